@@ -1,0 +1,22 @@
+#pragma once
+
+#include "project/controls.h"
+#include "project/page.h"
+
+namespace kelo {
+
+// MySQL field types page: memo and check-box fields.
+struct MySQLPage : Page {
+  MySQLPage() : Page("frmMySQL") {
+    memoFieldsList.setVisible(false);
+    checkboxFieldsList.setVisible(false);
+  }
+
+  Label latestVersion{*this, "latestVersion"};
+  CheckList MySQLmemoCheckList{*this, "MySQLmemoCheckList"};
+  CheckList MySQLcheckboxCheckList{*this, "MySQLcheckboxCheckList"};
+  ListBox memoFieldsList{*this, "memoFieldsList"};
+  ListBox checkboxFieldsList{*this, "checkboxFieldsList"};
+};
+
+}  // namespace kelo

@@ -1,0 +1,44 @@
+// Small text, path and timing routines shared across the wizard.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+// Item n (counted from 1) of a comma list. No quoting, nothing trimmed.
+// n past the last item gives the last item again; n < 1 gives "".
+std::string getListItem(int n, std::string_view text);
+
+// Everything after the first n - 1 commas, commas kept. A list with fewer
+// than n items gives its last item; n < 1 gives "".
+std::string getListTail(int n, std::string_view text);
+
+// Drops every U+0020; tabs and other blanks stay.
+std::string removeSpaces(std::string_view text);
+
+// Part after the last '\' or '/' (whole text when there is none).
+std::string fileNameOf(std::string_view path);
+
+// Part before the last '\' or '/'; nullopt when the path has no separator.
+std::optional<std::string> folderOf(std::string_view path);
+
+// True when a file or folder exists at path; any failure counts as false.
+bool pathExists(const std::string& path);
+
+// Drops template lines up to and including the first one that contains
+// `marker` (ASCII case-insensitive), starting with `line`, which the caller
+// has already read. The remainder of the marker line after the marker goes
+// to `out` followed by CR LF. Without a marker nothing is written and the
+// template is read to its end.
+void skipTemplateThroughMarker(std::istream& templ, std::ostream& out,
+                               std::string_view marker, std::string line);
+
+// Waits `seconds` while calling pumpEvents between polls so the UI stays
+// responsive. A negative (or NaN) wait returns without pumping.
+void pause(double seconds, const std::function<void()>& pumpEvents);
+
+}  // namespace kelo

@@ -1,0 +1,379 @@
+#include "schema/odbc_backend.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "schema/type_mapping.h"
+
+namespace kelo::schema {
+
+namespace {
+
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+  std::string out;
+  for (SQLSMALLINT i = 1;; ++i) {
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLCHAR message[1024] = {};
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc =
+        SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length);
+    if (!SQL_SUCCEEDED(rc)) break;
+    if (!out.empty()) out += "; ";
+    out += '[';
+    out += reinterpret_cast<const char*>(state);
+    out += "] ";
+    out += reinterpret_cast<const char*>(message);
+  }
+  return out.empty() ? std::string("no diagnostic from the driver") : out;
+}
+
+[[noreturn]] void raise(const std::string& what, SQLSMALLINT type, SQLHANDLE handle) {
+  throw SchemaError(what + ": " + diagnostics(type, handle));
+}
+
+// Owns one ODBC handle.
+class Handle {
+ public:
+  Handle(SQLSMALLINT type, SQLHANDLE parent) : type_(type) {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle_))) {
+      handle_ = SQL_NULL_HANDLE;
+      if (parent != SQL_NULL_HANDLE) {
+        raise("cannot allocate an ODBC handle",
+             type == SQL_HANDLE_STMT ? SQL_HANDLE_DBC : SQL_HANDLE_ENV, parent);
+      }
+      throw SchemaError("cannot allocate an ODBC environment (unixODBC missing?)");
+    }
+  }
+  ~Handle() {
+    if (handle_ != SQL_NULL_HANDLE) SQLFreeHandle(type_, handle_);
+  }
+  Handle(Handle&& other) noexcept
+      : type_(other.type_), handle_(std::exchange(other.handle_, SQL_NULL_HANDLE)) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  Handle& operator=(Handle&&) = delete;
+
+  SQLHANDLE get() const { return handle_; }
+  SQLSMALLINT type() const { return type_; }
+  [[noreturn]] void fail(const std::string& what) const { raise(what, type_, handle_); }
+
+ private:
+  SQLSMALLINT type_;
+  SQLHANDLE handle_ = SQL_NULL_HANDLE;
+};
+
+Handle makeEnvironment() {
+  Handle env(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+  const SQLRETURN rc = SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
+                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(rc)) env.fail("cannot select ODBC 3");
+  return env;
+}
+
+SQLCHAR* sqlText(const std::string& text) {
+  return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
+}
+
+// Column `col` of the current row as text; nullopt for NULL.
+std::optional<std::string> getText(const Handle& stmt, SQLUSMALLINT col) {
+  std::string out;
+  char buffer[512];
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN rc =
+        SQLGetData(stmt.get(), col, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+    if (rc == SQL_NO_DATA) break;
+    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot read a result value");
+    if (indicator == SQL_NULL_DATA) return std::nullopt;
+    const std::size_t got =
+        (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer))
+            ? sizeof buffer - 1
+            : static_cast<std::size_t>(indicator);
+    out.append(buffer, got);
+    if (rc == SQL_SUCCESS) break;
+  }
+  return out;
+}
+
+std::optional<std::string> textAttribute(const Handle& stmt, SQLUSMALLINT col,
+                                         SQLUSMALLINT field) {
+  std::string buffer(256, '\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc =
+        SQLColAttribute(stmt.get(), col, field, buffer.data(),
+                        static_cast<SQLSMALLINT>(buffer.size()), &length, nullptr);
+    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+    if (length >= 0 && static_cast<std::size_t>(length) < buffer.size()) {
+      buffer.resize(static_cast<std::size_t>(length));
+      return buffer;
+    }
+    buffer.assign(static_cast<std::size_t>(length) + 1, '\0');
+  }
+  return std::nullopt;
+}
+
+std::optional<SQLLEN> numericAttribute(const Handle& stmt, SQLUSMALLINT col, SQLUSMALLINT field) {
+  SQLLEN value = 0;
+  const SQLRETURN rc = SQLColAttribute(stmt.get(), col, field, nullptr, 0, nullptr, &value);
+  if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+  return value;
+}
+
+bool isPlainIdentifier(const std::string& name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_';
+  });
+}
+
+class OdbcBackend final : public SchemaBackend {
+ public:
+  OdbcBackend(const std::string& connectionString, const BackendOptions& options)
+      : env_(makeEnvironment()),
+        dbc_(SQL_HANDLE_DBC, env_.get()),
+        queryTimeout_(options.queryTimeoutSeconds) {
+    // The driver manager's trace would write the connection string to a file.
+    SQLSetConnectAttr(dbc_.get(), SQL_ATTR_TRACE, reinterpret_cast<SQLPOINTER>(SQL_OPT_TRACE_OFF),
+                      0);
+    SQLSetConnectAttr(dbc_.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(options.loginTimeoutSeconds)),
+                      0);
+    const SQLRETURN rc = SQLDriverConnect(dbc_.get(), nullptr, sqlText(connectionString), SQL_NTS,
+                                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) dbc_.fail("cannot connect");
+    connected_ = true;
+    quote_ = info(SQL_IDENTIFIER_QUOTE_CHAR);
+    catalogsSupported_ = info(SQL_CATALOG_NAME) == "Y";
+    catalog_ = currentCatalog();
+  }
+
+  ~OdbcBackend() override {
+    if (connected_) SQLDisconnect(dbc_.get());
+  }
+
+  std::vector<TableRow> tables() override {
+    // A MySQL connection without a database would otherwise list every
+    // database's tables.
+    if (catalogsSupported_ && catalog_ && catalog_->empty()) return {};
+    const bool restrict = catalogsSupported_ && catalog_.has_value();
+    Handle stmt = statement();
+    const std::string all = "%";
+    const SQLRETURN rc =
+        SQLTables(stmt.get(), restrict ? sqlText(*catalog_) : nullptr,
+                  restrict ? SQL_NTS : 0, nullptr, 0, sqlText(all), SQL_NTS, nullptr, 0);
+    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot list the tables");
+    std::vector<TableRow> rows;
+    while (fetch(stmt)) {
+      const auto cat = getText(stmt, 1);
+      auto name = getText(stmt, 3);
+      auto type = getText(stmt, 4);
+      if (!name) continue;
+      // Some drivers ignore the catalog argument; drop other databases' rows.
+      if (restrict && cat && *cat != *catalog_) continue;
+      rows.push_back({std::move(*name), type.value_or("")});
+    }
+    return rows;
+  }
+
+  std::vector<ColumnInfo> columns(const std::string& table) override {
+    const std::string live = liveTable(table);
+    Handle stmt = statement();
+    const std::string sql = "SELECT * FROM " + quoteIdentifier(live) + " WHERE 1=0";
+    SQLRETURN rc = SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot read the columns of a table");
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(stmt.get(), &count))) stmt.fail("cannot count columns");
+
+    struct Raw {
+      std::string name, base;
+      int type;
+      bool isUnsigned;
+      int nullable;
+      std::optional<bool> autoIncrement;
+    };
+    std::vector<Raw> raw;
+    for (SQLSMALLINT i = 1; i <= count; ++i) {
+      const auto col = static_cast<SQLUSMALLINT>(i);
+      Raw r;
+      r.name = textAttribute(stmt, col, SQL_DESC_NAME).value_or("");
+      r.base = textAttribute(stmt, col, SQL_DESC_BASE_COLUMN_NAME).value_or("");
+      if (r.base.empty()) r.base = r.name;
+      r.type = static_cast<int>(numericAttribute(stmt, col, SQL_DESC_CONCISE_TYPE).value_or(0));
+      r.isUnsigned = numericAttribute(stmt, col, SQL_DESC_UNSIGNED).value_or(SQL_FALSE) == SQL_TRUE;
+      r.nullable = static_cast<int>(
+          numericAttribute(stmt, col, SQL_DESC_NULLABLE).value_or(SQL_NULLABLE_UNKNOWN));
+      if (auto a = numericAttribute(stmt, col, SQL_DESC_AUTO_UNIQUE_VALUE)) {
+        r.autoIncrement = *a == SQL_TRUE;
+      }
+      raw.push_back(std::move(r));
+    }
+    SQLFreeStmt(stmt.get(), SQL_CLOSE);
+
+    const auto key = primaryKey(live);
+    std::vector<ColumnInfo> out;
+    out.reserve(raw.size());
+    for (const auto& r : raw) {
+      ColumnInfo c;
+      c.name = r.name;
+      c.adoType = adoTypeFromOdbc(r.type, r.isUnsigned);
+      c.attributes = adoAttributesFromOdbcNullable(r.nullable);
+      c.props.push_back({"BASECOLUMNNAME", PropValue{r.base}});
+      c.props.push_back({"ISAUTOINCREMENT",
+                         r.autoIncrement ? std::optional<PropValue>(*r.autoIncrement)
+                                         : std::nullopt});
+      std::optional<PropValue> isKey;
+      if (key) isKey = std::find(key->begin(), key->end(), r.base) != key->end();
+      c.props.push_back({"KEYCOLUMN", isKey});
+      out.push_back(std::move(c));
+    }
+    return out;
+  }
+
+  std::optional<CatalogInfo> catalog(const std::string&) override { return std::nullopt; }
+
+  void execute(const std::string& sql) override {
+    Handle stmt = statement();
+    SQLRETURN rc = SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) stmt.fail("statement failed");
+    // Drain further results so an error in any of them is not lost.
+    while ((rc = SQLMoreResults(stmt.get())) != SQL_NO_DATA) {
+      if (!SQL_SUCCEEDED(rc)) stmt.fail("statement failed");
+    }
+  }
+
+  std::string quoteIdentifier(const std::string& name) const override {
+    if (name.empty() || name.find('\0') != std::string::npos) {
+      throw SchemaError("not a usable identifier");
+    }
+    if (quote_.empty() || quote_ == " ") {
+      if (!isPlainIdentifier(name)) {
+        throw SchemaError("this data source cannot quote the name \"" + name + "\"");
+      }
+      return name;
+    }
+    const std::string open = quote_;
+    const std::string close = quote_ == "[" ? std::string("]") : quote_;
+    std::string out = open;
+    for (std::size_t i = 0; i < name.size();) {
+      if (name.compare(i, close.size(), close) == 0) {
+        out += close;
+        out += close;
+        i += close.size();
+      } else {
+        out += name[i++];
+      }
+    }
+    out += close;
+    return out;
+  }
+
+ private:
+  Handle statement() const {
+    Handle stmt(SQL_HANDLE_STMT, dbc_.get());
+    // Not every driver supports a timeout; a refusal is not an error here.
+    SQLSetStmtAttr(stmt.get(), SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(queryTimeout_)), 0);
+    return stmt;
+  }
+
+  static bool fetch(const Handle& stmt) {
+    const SQLRETURN rc = SQLFetch(stmt.get());
+    if (rc == SQL_NO_DATA) return false;
+    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot fetch a row");
+    return true;
+  }
+
+  std::string info(SQLUSMALLINT type) const {
+    char buffer[64] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(dbc_.get(), type, buffer, sizeof buffer, &length))) return {};
+    return std::string(buffer);
+  }
+
+  std::optional<std::string> currentCatalog() const {
+    char buffer[512] = {};
+    SQLINTEGER length = 0;
+    const SQLRETURN rc = SQLGetConnectAttr(dbc_.get(), SQL_ATTR_CURRENT_CATALOG, buffer,
+                                           sizeof buffer, &length);
+    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+    return std::string(buffer);
+  }
+
+  std::string liveTable(const std::string& wanted) {
+    std::vector<std::string> names;
+    for (auto& row : tables()) names.push_back(std::move(row.name));
+    return resolveName(names, wanted, "table");
+  }
+
+  // Primary key columns in key order; nullopt when the driver cannot tell.
+  std::optional<std::vector<std::string>> primaryKey(const std::string& table) const {
+    Handle stmt = statement();
+    const bool restrict = catalogsSupported_ && catalog_.has_value();
+    const SQLRETURN rc =
+        SQLPrimaryKeys(stmt.get(), restrict ? sqlText(*catalog_) : nullptr,
+                       restrict ? SQL_NTS : 0, nullptr, 0, sqlText(table), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+    std::vector<std::pair<int, std::string>> keyed;
+    for (;;) {
+      const SQLRETURN f = SQLFetch(stmt.get());
+      if (f == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(f)) return std::nullopt;
+      auto name = getText(stmt, 4);
+      const auto seq = getText(stmt, 5);
+      if (!name) continue;
+      int n = 0;
+      try {
+        n = seq ? std::stoi(*seq) : 0;
+      } catch (const std::exception&) {
+      }
+      keyed.emplace_back(n, std::move(*name));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (auto& k : keyed) out.push_back(std::move(k.second));
+    return out;
+  }
+
+  Handle env_;
+  Handle dbc_;
+  int queryTimeout_;
+  bool connected_ = false;
+  std::string quote_;
+  bool catalogsSupported_ = false;
+  std::optional<std::string> catalog_;
+};
+
+}  // namespace
+
+std::unique_ptr<SchemaBackend> openOdbcBackend(const std::string& connectionString,
+                                               const BackendOptions& options) {
+  return std::make_unique<OdbcBackend>(connectionString, options);
+}
+
+std::vector<std::string> installedOdbcDrivers() {
+  Handle env = makeEnvironment();
+  std::vector<std::string> names;
+  SQLUSMALLINT direction = SQL_FETCH_FIRST;
+  for (;;) {
+    SQLCHAR description[256] = {};
+    SQLCHAR attributes[1024] = {};
+    SQLSMALLINT descriptionLength = 0;
+    SQLSMALLINT attributesLength = 0;
+    const SQLRETURN rc =
+        SQLDrivers(env.get(), direction, description, sizeof description, &descriptionLength,
+                   attributes, sizeof attributes, &attributesLength);
+    if (!SQL_SUCCEEDED(rc)) break;
+    names.emplace_back(reinterpret_cast<const char*>(description));
+    direction = SQL_FETCH_NEXT;
+  }
+  return names;
+}
+
+}  // namespace kelo::schema

@@ -1,0 +1,113 @@
+// One open connection to the user's database, as the schema readers see it.
+//
+// Every backend reports columns the way ADO did on Windows (type numbers,
+// attribute bits and the provider properties BASECOLUMNNAME, ISAUTOINCREMENT
+// and KEYCOLUMN), so the key detection and the type words stay the same for
+// every kind of database. A backend is opened by openBackend and closed by its
+// destructor; it is meant for one reader's use, not to be kept around.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "schema/connection_recipe.h"
+
+namespace kelo::schema {
+
+// A connect, read or statement failure. what() carries the driver's own
+// diagnostic and never the connection string.
+class SchemaError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TableRow {
+  std::string name;
+  std::string type;  // "TABLE", "VIEW", "SYSTEM TABLE", "LINK", or what a driver says
+};
+
+using PropValue = std::variant<std::string, bool>;
+
+struct FieldProp {
+  std::string name;
+  std::optional<PropValue> value;  // nullopt: the provider has no value (skipped by readers)
+};
+
+struct ColumnInfo {
+  std::string name;
+  int adoType = 0;
+  std::uint32_t attributes = 0;
+  std::vector<FieldProp> props;  // BASECOLUMNNAME, ISAUTOINCREMENT, KEYCOLUMN
+};
+
+// What an Access catalog tells about one table.
+struct CatalogInfo {
+  std::vector<std::string> pkColumns;                    // index order
+  std::vector<std::pair<std::string, bool>> nullable;    // column order
+};
+
+class SchemaBackend {
+ public:
+  virtual ~SchemaBackend() = default;
+  SchemaBackend(const SchemaBackend&) = delete;
+  SchemaBackend& operator=(const SchemaBackend&) = delete;
+
+  // Tables and views of the connected database only, in the order the
+  // backend lists them. Base user tables have the type "TABLE".
+  virtual std::vector<TableRow> tables() = 0;
+
+  // Columns of a table, in result order, without reading rows. The name must
+  // be one of tables(); it is never pasted into SQL as given.
+  virtual std::vector<ColumnInfo> columns(const std::string& table) = 0;
+
+  // The one column `field` of `table` (both checked against the live lists).
+  virtual std::vector<ColumnInfo> column(const std::string& table, const std::string& field);
+
+  // Primary key and column nullability from an Access catalog; nullopt for
+  // other backends and for a table the catalog does not have.
+  virtual std::optional<CatalogInfo> catalog(const std::string& table) = 0;
+
+  // Runs one statement; results are discarded.
+  virtual void execute(const std::string& sql) = 0;
+
+  // The name as a quoted identifier of this database. Throws SchemaError for
+  // a name that cannot be quoted safely.
+  virtual std::string quoteIdentifier(const std::string& name) const = 0;
+
+ protected:
+  SchemaBackend() = default;
+
+  // The live spelling of `wanted` among `names`: the exact name, else the one
+  // name equal to it ignoring ASCII case. Throws SchemaError otherwise.
+  static std::string resolveName(const std::vector<std::string>& names, const std::string& wanted,
+                                 const char* what);
+};
+
+struct BackendOptions {
+  // ODBC driver for MySQL servers; empty: the best installed MariaDB or
+  // MySQL driver.
+  std::string mysqlDriver;
+  int loginTimeoutSeconds = 15;
+  int queryTimeoutSeconds = 30;
+};
+
+// Opens the database the recipe names. Throws SchemaError when it cannot.
+std::unique_ptr<SchemaBackend> openBackend(const ConnectionRecipe& recipe,
+                                           const BackendOptions& options = {});
+
+// Names of the ODBC drivers that the driver manager knows (odbcinst.ini).
+std::vector<std::string> installedOdbcDrivers();
+
+// The table list's rule: type exactly "TABLE" and "MSys" nowhere in the name.
+bool isListedUserTable(const TableRow& row);
+
+// Value of a named provider property, nullopt when missing or null.
+std::optional<PropValue> findProp(const ColumnInfo& column, const std::string& name);
+
+}  // namespace kelo::schema

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "startup/version.h"
+
+TEST(Version, IsTheVersionUsersSee) { EXPECT_EQ(kelo::versionString(), "3.2.6"); }

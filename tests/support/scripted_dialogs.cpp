@@ -1,0 +1,13 @@
+#include "support/scripted_dialogs.h"
+
+namespace kelo::testing {
+
+int ScriptedDialogs::msgBox(const MessageBoxRequest& request) {
+  shown.push_back(request);
+  if (answers_.empty()) return kButtonOk;
+  const int a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+}  // namespace kelo::testing

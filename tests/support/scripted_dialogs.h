@@ -1,0 +1,23 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "project/dialogs.h"
+
+namespace kelo::testing {
+
+// Answers message boxes from a script (OK when the script is empty) and
+// records every box shown.
+class ScriptedDialogs : public Dialogs {
+ public:
+  int msgBox(const MessageBoxRequest& request) override;
+  void answer(int button) { answers_.push_back(button); }
+
+  std::vector<MessageBoxRequest> shown;
+
+ private:
+  std::deque<int> answers_;
+};
+
+}  // namespace kelo::testing
