@@ -7,6 +7,8 @@ namespace kelo {
 
 ErrorLog::ErrorLog(std::filesystem::path path, Clock clock) : path_(std::move(path)), clock_(std::move(clock)) {}
 
+ErrorLog ErrorLog::inUserDataDir() { return ErrorLog(userDataDir() / "Error.log"); }
+
 std::string generalDate(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
   std::tm tm{};

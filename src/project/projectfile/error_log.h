@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "project/app_paths.h"
 #include "project/errors.h"
 
 namespace kelo {
@@ -15,6 +16,9 @@ class ErrorLog {
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
   explicit ErrorLog(std::filesystem::path path, Clock clock = std::chrono::system_clock::now);
+
+  // The log in the user's data folder.
+  static ErrorLog inUserDataDir();
 
   const std::filesystem::path& path() const { return path_; }
   // Appends one record; false when the log could not be written (the load's

@@ -104,6 +104,9 @@ class Reader {
       return;
     }
     const std::string& line = read(r);
+    // The advanced query switch is written but never read back: the Fields
+    // page keeps its own setting.
+    if (r.number == 76) return;
     const std::string piece = getListItem(1, line);
     switch (r.form) {
       case RecordForm::T: m_.get<TextBox>(r.control).setText(piece); break;

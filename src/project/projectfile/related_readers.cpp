@@ -67,6 +67,8 @@ void loadStylesFromProject(ProjectModel& m, Dialogs& dialogs) {
     cursor.skipRecords(101, 107);
     paintMenuColour(d, m.designRgb[DesignElement::menuRgb]);
     copySampleColours(d);
+    // Taking over a design is an edit of this project, even when nothing differed.
+    m.shared.projectChanged = true;
   } catch (const KeloError&) {
     projectError(dialogs, "An error occurred loading this project file.", 60);
   }
