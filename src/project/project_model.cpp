@@ -50,7 +50,7 @@ void ProjectModel::trackChanges() {
       "frmAdvanced.chooseWhereField",   "frmDropDown.LinkedType",        "frmOptions.adminUserLoaded",
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
-      "frmDesign.globalFile"};
+      "frmDesign.globalFile",           "frmTables.autonumberField"};
   auto track = [this](Control& c) { c.onChange([this] { shared.projectChanged = true; }); };
   for (Page* p : pages_) {
     if (p == &frmStart || p == &frmLoad) continue;

@@ -53,7 +53,7 @@ class Handle {
     if (handle_ != SQL_NULL_HANDLE) SQLFreeHandle(type_, handle_);
   }
   Handle(Handle&& other) noexcept
-      : type_(other.type_), handle_(std::exchange(other.handle_, SQL_NULL_HANDLE)) {}
+      : type_(other.type_), handle_(std::exchange(other.handle_, nullptr)) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   Handle& operator=(Handle&&) = delete;

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Database connection page.
 struct DatabasePage : Page {
-  DatabasePage() : Page("frmDatabase") {}
+  DatabasePage() : Page("frmDatabase") { reminderList.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox databaseName{*this, "databaseName"};  // data source name
@@ -40,6 +40,8 @@ struct DatabasePage : Page {
   Frame SQLServerCheckFrame{*this, "SQLServerCheckFrame"};
   Frame sqlDSNlessFrame{*this, "sqlDSNlessFrame"};
   Frame dbnameLabelFrame{*this, "dbnameLabelFrame"};
+  // Field names the field reader warns about, one entry per failed check.
+  ListBox reminderList{*this, "reminderList"};
 };
 
 }  // namespace kelo

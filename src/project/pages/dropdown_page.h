@@ -7,7 +7,7 @@ namespace kelo {
 
 // Drop-down page: look-up lists for fields.
 struct DropDownPage : Page {
-  DropDownPage() : Page("frmDropDown") {}
+  DropDownPage() : Page("frmDropDown") { chooseDDtype.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   ListBox dropdownFieldsList{*this, "dropdownFieldsList"};
@@ -25,6 +25,8 @@ struct DropDownPage : Page {
   ListBox selectedDropDownList{*this, "selectedDropDownList"};
   // Type of the linked field being edited; never stored.
   TextBox LinkedType{*this, "LinkedType"};
+  // Type word of each field of linkedFieldsList, item for item.
+  ListBox chooseDDtype{*this, "chooseDDtype"};
 };
 
 }  // namespace kelo

@@ -10,7 +10,8 @@ struct FieldsPage : Page {
   FieldsPage() : Page("frmFields") {
     for (Control* c : std::initializer_list<Control*>{&fieldNamesList, &searchColumnsList, &reportColumnsList,
                                                     &chosenCurrencyList, &UseAdvancedQuery, &chooseSearchColumns,
-                                                    &chooseSearchColumnTypes, &NullableList})
+                                                    &chooseSearchColumnTypes, &NullableList, &databaseFieldsList,
+                                                    &chooseReportColumns})
       c->setVisible(false);
   }
 
@@ -32,6 +33,12 @@ struct FieldsPage : Page {
   ListBox fieldTypesList{*this, "fieldTypesList"};
   ListBox searchColumnTypeList{*this, "searchColumnTypeList"};
   Picture copyAll{*this, "copyAll"};
+  // Every field of the chosen table, in column order.
+  ListBox databaseFieldsList{*this, "databaseFieldsList"};
+  ListBox chooseReportColumns{*this, "chooseReportColumns"};
+  Frame chooseSearchFrame{*this, "chooseSearchFrame"};
+  Frame chooseReportFrame{*this, "chooseReportFrame"};
+  Frame chooseDetailFrame{*this, "chooseDetailFrame"};
 };
 
 }  // namespace kelo

@@ -10,6 +10,8 @@ struct MySQLPage : Page {
   MySQLPage() : Page("frmMySQL") {
     memoFieldsList.setVisible(false);
     checkboxFieldsList.setVisible(false);
+    choosememoFields.setVisible(false);
+    chooseCheckboxFields.setVisible(false);
   }
 
   Label latestVersion{*this, "latestVersion"};
@@ -17,6 +19,9 @@ struct MySQLPage : Page {
   CheckList MySQLcheckboxCheckList{*this, "MySQLcheckboxCheckList"};
   ListBox memoFieldsList{*this, "memoFieldsList"};
   ListBox checkboxFieldsList{*this, "checkboxFieldsList"};
+  // Every field of the chosen table, in column order.
+  ListBox choosememoFields{*this, "choosememoFields"};
+  ListBox chooseCheckboxFields{*this, "chooseCheckboxFields"};
 };
 
 }  // namespace kelo

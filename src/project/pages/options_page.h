@@ -48,6 +48,10 @@ struct OptionsPage : Page {
   CheckBox thumbExtCheck{*this, "thumbExtCheck"};
   Label loginAdminUserNameLabel{*this, "loginAdminUserNameLabel"};
   Label loginAdminPasswordLabel{*this, "loginAdminPasswordLabel"};
+  // Every field of the chosen table, to pick the picture, thumbnail and link fields from.
+  ListBox choosePictureFromList{*this, "choosePictureFromList"};
+  ListBox chooseThumnailsFromList{*this, "chooseThumnailsFromList"};
+  ListBox chooseHyperlinkFromList{*this, "chooseHyperlinkFromList"};
 };
 
 }  // namespace kelo

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Relations page: related tables shown on the detail page.
 struct RelationsPage : Page {
-  RelationsPage() : Page("frmRelations") {}
+  RelationsPage() : Page("frmRelations") { relatedType.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   // Entries: local field, related table or project, foreign field.
@@ -29,6 +29,8 @@ struct RelationsPage : Page {
   Label fieldLabel2{*this, "fieldLabel2"};
   TextBox fieldToRelateTo{*this, "fieldToRelateTo"};
   Picture addRelation{*this, "addRelation"};
+  // Type word of each field of fieldsToRelateTo, item for item.
+  ListBox relatedType{*this, "relatedType"};
 };
 
 }  // namespace kelo

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Table page: the table, its unique key and the sort order.
 struct TablesPage : Page {
-  TablesPage() : Page("frmTables") {}
+  TablesPage() : Page("frmTables") { autonumberField.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox tableName{*this, "tableName"};
@@ -17,6 +17,13 @@ struct TablesPage : Page {
   CheckBox autoNumberKey{*this, "autoNumberKey"};
   TextBox orderby{*this, "orderby"};
   CheckBox sortDescendingCheck{*this, "sortDescendingCheck"};
+  // The user tables of the connected database.
+  ListBox tables{*this, "tables"};
+  // Every field of the chosen table, to pick the key and the sort field from.
+  ListBox uniqueKeyList{*this, "uniqueKeyList"};
+  ListBox SortFieldList{*this, "SortFieldList"};
+  // The table's auto-increment field as the field reader found it; never stored.
+  TextBox autonumberField{*this, "autonumberField"};
 };
 
 }  // namespace kelo

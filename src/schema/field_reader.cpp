@@ -1,0 +1,230 @@
+#include "schema/field_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "project/lookups.h"
+#include "project/project_model.h"
+#include "schema/key_detection.h"
+#include "schema/saved_choices.h"
+#include "schema/type_mapping.h"
+
+namespace kelo::schema {
+
+namespace {
+
+constexpr std::string_view kSpecialCharacters = "#~!$%^&*()+`={}[]|\\<>,.?/;':";
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return out;
+}
+
+// The table's own choices, cleared when another table is chosen.
+void resetTableChoices(ProjectModel& m) {
+  m.frmRelations.relatedTablesFieldsList.clear();
+  m.frmTables.uniqueKey.setText("");
+  m.frmTables.orderby.setText("");
+  m.frmTables.keyNumeric.setValue(0);
+  m.frmTables.autoNumberKey.setValue(0);
+  m.frmTables.sortDescendingCheck.setValue(0);
+  m.frmFields.searchColumnsList.clear();
+  m.frmFields.searchColumnTypeList.clear();
+  m.frmFields.reportColumnsList.clear();
+  m.frmFields.fieldNamesList.clear();
+  m.frmFields.fieldTypesList.clear();
+  m.frmOptions.pictureField.setText("");
+  m.frmOptions.pictureBottomOfPage.setValue(0);
+  m.frmOptions.hyperlinkField.setText("");
+  m.frmOptions.hyperLinkText.setText("");
+  m.frmOptions.email.setValue(false);
+  m.frmOptions.hyperlinkPopupCheck.setValue(false);
+}
+
+void emptyFieldLists(ProjectModel& m) {
+  for (ListBox* list : {&m.frmFields.databaseFieldsList, &m.frmMySQL.choosememoFields,
+                        &m.frmMySQL.chooseCheckboxFields, &m.frmAdvanced.chooseWhereField,
+                        &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmFormatting.formattingList,
+                        &m.frmFormatting.editFormattingList, &m.frmFormatting.searchFormattingList,
+                        &m.frmFields.chooseSearchColumns, &m.frmRelations.fieldsToRelate,
+                        &m.frmDropDown.dropdownFieldsList, &m.frmFields.chooseReportColumns,
+                        &m.frmFields.chooseSearchColumnTypes, &m.frmOptions.choosePictureFromList,
+                        &m.frmOptions.chooseThumnailsFromList, &m.frmOptions.chooseHyperlinkFromList,
+                        // Emptied with the others so a failed read cannot leave it
+                        // longer than the field list it runs beside.
+                        &m.frmFields.NullableList})
+    list->clear();
+  for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                          &m.frmFields.DetailColumnsCheckList, &m.frmMySQL.MySQLmemoCheckList,
+                          &m.frmMySQL.MySQLcheckboxCheckList, &m.frmFormatting.htmlAreaList})
+    list->clear();
+}
+
+void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
+  const std::string& name = column.name;
+  m.frmFields.databaseFieldsList.addItem(name);
+  m.frmFields.DetailColumnsCheckList.addItem(name);
+  m.frmMySQL.choosememoFields.addItem(name);
+  m.frmMySQL.MySQLmemoCheckList.addItem(name);
+  m.frmMySQL.MySQLcheckboxCheckList.addItem(name);
+  m.frmMySQL.chooseCheckboxFields.addItem(name);
+  m.frmTables.uniqueKeyList.addItem(name);
+  m.frmTables.SortFieldList.addItem(name);
+  m.frmFields.chooseSearchColumns.addItem(name);
+  m.frmFields.SearchColumnsCheckList.addItem(name);
+  m.frmRelations.fieldsToRelate.addItem(name);
+  m.frmDropDown.dropdownFieldsList.addItem(name);
+  m.frmFields.ReportColumnsCheckList.addItem(name);
+  m.frmFields.chooseReportColumns.addItem(name);
+  m.frmAdvanced.chooseWhereField.addItem(name);
+  if (m.frmLoad.newProjectCheck.ticked()) {
+    // A new project takes over no saved labels or tooltips.
+    m.frmFormatting.projectDisplayFields.clear();
+    m.frmFormatting.projectDisplayFieldsEF.clear();
+    m.frmFormatting.projectDisplayFieldsSF.clear();
+  }
+  m.frmFormatting.formattingList.addItem(name + "," + name);
+  m.frmFormatting.editFormattingList.addItem(name);
+  m.frmFormatting.searchFormattingList.addItem(name);
+  m.frmFields.chooseSearchColumnTypes.addItem(adoTypeCategory(column.adoType));
+  m.frmOptions.choosePictureFromList.addItem(name);
+  m.frmOptions.chooseThumnailsFromList.addItem(name);
+  m.frmOptions.chooseHyperlinkFromList.addItem(name);
+  if (withNullability) m.frmFields.NullableList.addItem(nullabilityWord(column.attributes));
+}
+
+// Writes what the key detection found through the Table page's controls, so
+// the page's own rules run as for a user's edit. Returns true when a new
+// project's table has a key of several fields.
+bool applyKeyDetection(ProjectModel& m, const TableSchema& schema) {
+  const bool newProject = m.frmLoad.newProjectCheck.ticked();
+  const TypeLookup columnType = [&m](const std::string& field) { return getColumnType(m, field); };
+
+  const KeyDetection found = detectKeyFields(schema.columns, newProject, columnType);
+  if (found.uniqueKey) m.frmTables.uniqueKey.setText(*found.uniqueKey);
+  if (found.keyNumeric) m.frmTables.keyNumeric.setValue(*found.keyNumeric ? 1 : 0);
+  if (found.tickAutoNumber) m.frmTables.autoNumberKey.setValue(1);
+  m.frmTables.autonumberField.setText(found.autonumberField);
+  bool composite = found.compositeKey;
+  // No column of a key of several fields is offered as the key: a page keyed
+  // on one of them could change or delete several rows.
+  if (composite) m.frmTables.uniqueKey.setText("");
+
+  if (m.frmLoad.Option1.value()) {
+    const AccessKeyInfo access = readAccessKeyInfo(schema.catalog, newProject, m.frmTables.uniqueKey.text(),
+                                                   m.frmFields.chooseSearchColumns.items(), columnType);
+    m.frmFields.NullableList.setItems(access.nullableList);
+    if (access.compositeKey) {
+      composite = true;
+      m.frmTables.uniqueKey.setText("");
+    } else if (access.uniqueKey) {
+      composite = false;  // the catalog's one-field key settles it
+      m.frmTables.uniqueKey.setText(*access.uniqueKey);
+    }
+    const bool numeric = getColumnType(m, m.frmTables.uniqueKey.text()) == "numeric";
+    m.frmTables.keyNumeric.setValue(numeric ? 1 : 0);
+    if (!m.frmTables.keyNumeric.ticked()) m.frmTables.autoNumberKey.setValue(0);
+  }
+  return composite;
+}
+
+}  // namespace
+
+int fieldNameProblems(std::string_view name, const std::vector<std::string>& reservedWords) {
+  int problems = 0;
+  if (name.find(' ') != std::string_view::npos) ++problems;
+  if (name.find('-') != std::string_view::npos) ++problems;
+  const std::string upperName = upper(name);
+  for (const std::string& word : reservedWords)
+    if (upper(word) == upperName) ++problems;
+  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front()))) ++problems;
+  for (char c : name)
+    if (kSpecialCharacters.find(c) != std::string_view::npos) ++problems;
+  return problems;
+}
+
+std::string reservedWordsMessage(const std::vector<std::string>& reminders) {
+  std::string text =
+      "The following list of fields have names that are reserved for SQL commands or have special characters "
+      "that can result in errors when viewing the data online.   It is advised to change these before you "
+      "continue.\r\n";
+  for (const std::string& name : reminders) text += "\r\n-" + name;
+  return text;
+}
+
+std::string compositeKeyNotice(const std::string& table) {
+  return "The primary key of the table [" + table +
+         "] is made of several fields, so no unique key has been chosen.\r\n"
+         "Please choose a field whose values are unique as the unique key.";
+}
+
+FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableChosen) {
+  ProjectModel& m = context.model;
+  m.frmDatabase.reminderList.clear();
+  m.frmTables.uniqueKeyList.clear();
+  m.frmTables.SortFieldList.clear();
+  m.frmFields.chooseSearchColumns.clear();
+  m.frmFields.chooseSearchColumnTypes.clear();
+  m.frmRelations.fieldsToRelate.clear();
+  m.frmFields.chooseReportColumns.clear();
+  m.frmOptions.choosePictureFromList.clear();
+  m.frmOptions.chooseHyperlinkFromList.clear();
+
+  if (tableChosen) {
+    const std::string chosen = m.frmTables.tables.selectedText();
+    if (m.frmTables.tableName.text() != chosen) resetTableChoices(m);
+    m.frmTables.tableName.setText(chosen);
+  }
+
+  const FieldReadResult result = readTableFields(context);
+
+  for (Control* c : std::initializer_list<Control*>{&m.frmFields.chooseSearchFrame, &m.frmFields.chooseReportFrame,
+                                                    &m.frmFields.copyAll, &m.frmFields.chooseDetailFrame})
+    c->setVisible(true);
+  return result;
+}
+
+FieldReadResult readTableFields(const SchemaReaderContext& context) {
+  ProjectModel& m = context.model;
+  const std::string table = m.frmTables.tableName.text();
+  try {
+    emptyFieldLists(m);
+
+    TableSchema schema;
+    {
+      auto backend = context.open(ConnectionRecipe::forSchema(connectionSettings(m)));
+      schema = readTableSchema(*backend, table);
+    }  // closed before the lists are filled
+
+    const bool withNullability = m.frmLoad.Option2.value() || m.frmLoad.Option3.value();
+    const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
+    bool warn = false;
+    for (const ColumnInfo& column : schema.columns) {
+      const int problems = fieldNameProblems(column.name, reserved);
+      for (int i = 0; i < problems; ++i) m.frmDatabase.reminderList.addItem(column.name);
+      warn = warn || problems > 0;
+      addField(m, column, withNullability);
+    }
+
+    const bool compositeKey = applyKeyDetection(m, schema);
+    restoreSavedChoices(m);
+
+    if (warn) {
+      context.dialogs.msgBox(centredBox(reservedWordsMessage(m.frmDatabase.reminderList.items()), kStyleCritical,
+                                        "SQL Reserved Words", 54));
+    }
+    if (compositeKey) {
+      context.dialogs.msgBox(centredBox(compositeKeyNotice(table), kStyleInformation, "Unique Key", 54));
+    }
+    return {true, 0};
+  } catch (const std::exception& e) {
+    reportDiagnostic(context, e.what());
+    context.dialogs.msgBox(centredBox(kCheckConnectionText, kStyleCritical, "Database Connection Error", 54));
+    return {false, kDatabaseHelpTopic};
+  }
+}
+
+}  // namespace kelo::schema

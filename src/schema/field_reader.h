@@ -1,0 +1,42 @@
+// The table field reader: reads the chosen table's columns and refills every
+// field list of the later pages, with a type word and a nullability word per
+// field, the detected key, and the user's saved choices put back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schema/wizard_connection.h"
+
+namespace kelo::schema {
+
+struct FieldReadResult {
+  bool ok = true;
+  // Help topic to open after a failure; 0 for none.
+  int helpTopic = 0;
+};
+
+// The Table page's choice of a table (tableChosen true, the selected item of
+// frmTables.tables), or a re-read of frmTables.tableName after the table list
+// (false). A different table resets the table's own choices first. The
+// Fields page's frames are shown afterwards, after a failed read too.
+FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableChosen);
+
+// Reads the columns of frmTables.tableName and fills the lists. Everything is
+// read before any list is filled, so a failure leaves the field lists empty
+// and in step with each other; the failure is shown and never thrown.
+FieldReadResult readTableFields(const SchemaReaderContext& context);
+
+// One entry per check the field name fails: a blank, a dash, each reserved
+// word equal to it ignoring case (whole texts), a leading digit, and each
+// character among #~!$%^&*()+`={}[]|\<>,.?/;':.
+int fieldNameProblems(std::string_view name, const std::vector<std::string>& reservedWords);
+
+// The warning that lists the troublesome field names.
+std::string reservedWordsMessage(const std::vector<std::string>& reminders);
+
+// Shown when a new project's table has a primary key of several fields.
+std::string compositeKeyNotice(const std::string& table);
+
+}  // namespace kelo::schema

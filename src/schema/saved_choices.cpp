@@ -1,0 +1,132 @@
+#include "schema/saved_choices.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "project/lookups.h"
+#include "project/project_model.h"
+#include "project/text.h"
+
+namespace kelo::schema {
+
+namespace {
+
+using Items = std::vector<CheckList::Item>;
+
+// Every entry of `list` whose first piece is `name` becomes `replacement`.
+void replaceEntries(ListBox& list, const std::string& name, const std::string& replacement) {
+  std::vector<std::string> entries = list.items();
+  bool any = false;
+  for (std::string& entry : entries) {
+    if (getListItem(1, entry) != name) continue;
+    entry = replacement;
+    any = true;
+  }
+  if (any) list.setItems(std::move(entries));
+}
+
+void restoreTooltips(const ListBox& staged, ListBox& target) {
+  for (const std::string& entry : staged.items())
+    replaceEntries(target, getListItem(1, entry), restoredTooltipEntry(entry));
+}
+
+// Replaces a check list's items without raising its Click: the mirrors stay
+// as they are.
+void refill(CheckList& list, const Items& items) {
+  list.clear();
+  for (const auto& item : items) list.addItem(item.text, item.checked);
+}
+
+void restoreOrdered(CheckList& list, const ListBox& mirror) {
+  if (mirror.empty()) return;
+  refill(list, tickInMirrorOrder(list.items(), mirror.items()));
+}
+
+void restoreInPlace(CheckList& list, const ListBox& mirror) {
+  if (mirror.empty()) return;
+  refill(list, tickInPlace(list.items(), mirror.items()));
+}
+
+// Drops the items whose field type word the filter rejects.
+void dropByType(CheckList& list, const ProjectModel& model, const std::function<bool(const std::string&)>& drop) {
+  if (list.size() == 0) return;
+  Items kept;
+  for (const auto& item : list.items())
+    if (!drop(getColumnType(model, item.text))) kept.push_back(item);
+  if (kept.size() != list.size()) refill(list, kept);
+}
+
+void rebuildSearchRanges(ProjectModel& m) {
+  Items ranges;
+  for (const std::string& field : m.frmFields.searchColumnsList.items()) {
+    const std::string type = getColumnType(m, field);
+    if (type == "numeric" && field != "loginID") ranges.push_back({field, false});
+    if (type == "date") ranges.push_back({field, false});
+  }
+  refill(m.frmAdvanced.SearchRangesList, ranges);
+  restoreInPlace(m.frmAdvanced.SearchRangesList, m.frmAdvanced.chosenSearchRangesList);
+}
+
+}  // namespace
+
+std::string restoredLabelEntry(const std::string& staged) {
+  const std::string name = getListItem(1, staged);
+  const std::string label = getListItem(2, staged);
+  const std::string rest = getListTail(3, staged);
+  return label == rest ? name + "," + label : name + "," + label + "," + rest;
+}
+
+std::string restoredTooltipEntry(const std::string& staged) {
+  const std::string name = getListItem(1, staged);
+  const std::string tip = getListItem(2, staged);
+  return tip == name ? name : name + "," + tip;
+}
+
+Items tickInMirrorOrder(Items items, const std::vector<std::string>& mirror) {
+  for (std::size_t j = 0; j < mirror.size(); ++j) {
+    const std::size_t count = items.size();
+    for (std::size_t p = 0; p < count; ++p) {
+      if (items[p].text != mirror[j]) continue;
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(p));
+      // A mirror longer than the list (fields the table no longer has) puts
+      // the field at the end.
+      const std::size_t at = std::min(j, items.size());
+      items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), {mirror[j], true});
+    }
+  }
+  return items;
+}
+
+Items tickInPlace(Items items, const std::vector<std::string>& mirror) {
+  for (const std::string& name : mirror)
+    for (auto& item : items)
+      if (item.text == name) item.checked = true;
+  return items;
+}
+
+void restoreSavedChoices(ProjectModel& m) {
+  FormattingPage& f = m.frmFormatting;
+  for (const std::string& entry : f.projectDisplayFields.items())
+    replaceEntries(f.formattingList, getListItem(1, entry), restoredLabelEntry(entry));
+  restoreTooltips(f.projectDisplayFieldsEF, f.editFormattingList);
+  restoreTooltips(f.projectDisplayFieldsSF, f.searchFormattingList);
+
+  restoreOrdered(m.frmFields.SearchColumnsCheckList, m.frmFields.searchColumnsList);
+  rebuildSearchRanges(m);
+  restoreOrdered(m.frmFields.ReportColumnsCheckList, m.frmFields.reportColumnsList);
+  restoreOrdered(m.frmFields.DetailColumnsCheckList, m.frmFields.fieldNamesList);
+
+  const bool mysql = m.frmLoad.Option3.value();
+  restoreInPlace(m.frmMySQL.MySQLmemoCheckList, m.frmMySQL.memoFieldsList);
+  if (mysql) {
+    dropByType(m.frmMySQL.MySQLmemoCheckList, m,
+               [](const std::string& type) { return type == "numeric" || type == "date"; });
+  }
+  restoreInPlace(m.frmMySQL.MySQLcheckboxCheckList, m.frmMySQL.checkboxFieldsList);
+  if (mysql) {
+    dropByType(m.frmMySQL.MySQLcheckboxCheckList, m,
+               [](const std::string& type) { return type == "text" || type == "date"; });
+  }
+}
+
+}  // namespace kelo::schema

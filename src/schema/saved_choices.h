@@ -1,0 +1,34 @@
+// Puts a project's saved choices back into freshly read field lists: the
+// staged labels and tooltips, and the ticks the mirror lists remember.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "project/controls.h"
+
+namespace kelo {
+class ProjectModel;
+}
+
+namespace kelo::schema {
+
+// The whole pass, run by the field reader after the lists are filled. Neither
+// the staging lists nor the mirrors change.
+void restoreSavedChoices(ProjectModel& model);
+
+// Label entry as it comes back from a staged one: field, label and any
+// further comma pieces.
+std::string restoredLabelEntry(const std::string& staged);
+// Tooltip entry as it comes back: the field alone, or field "," tooltip.
+std::string restoredTooltipEntry(const std::string& staged);
+
+// The mirror's fields ticked and moved to the front in the mirror's order;
+// the other fields follow in their order.
+std::vector<CheckList::Item> tickInMirrorOrder(std::vector<CheckList::Item> items,
+                                               const std::vector<std::string>& mirror);
+// The mirror's fields ticked where they stand.
+std::vector<CheckList::Item> tickInPlace(std::vector<CheckList::Item> items,
+                                         const std::vector<std::string>& mirror);
+
+}  // namespace kelo::schema

@@ -1,0 +1,53 @@
+// What the schema readers share: the wizard's connection settings as the
+// pages hold them, and the services a reader runs with.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "project/dialogs.h"
+#include "schema/connection_recipe.h"
+#include "schema/schema_backend.h"
+
+namespace kelo {
+class ProjectModel;
+}
+
+namespace kelo::schema {
+
+// Turns a recipe into an open backend or throws SchemaError.
+using BackendOpener = std::function<std::unique_ptr<SchemaBackend>(const ConnectionRecipe&)>;
+
+// The opener of the real databases.
+BackendOpener realBackendOpener(BackendOptions options = {});
+
+// The help page the views open after a connection failure.
+inline constexpr int kDatabaseHelpTopic = 200;
+
+// The fixed text every failed connection or read shows.
+inline constexpr const char* kCheckConnectionText =
+    "Please check your DSN, database path, user ID and password (if necessary) and try again.";
+
+struct SchemaReaderContext {
+  ProjectModel& model;
+  Dialogs& dialogs;
+  BackendOpener open;
+  // Where the driver's own diagnostic of a failure goes (never shown in the
+  // message box, never holding the connection text); may be empty.
+  std::function<void(const std::string&)> diagnostic;
+};
+
+// The Database page's settings and the Load page's database kind, as they
+// stand: the first of MS Access and MySQL that is chosen, SQL Server
+// otherwise.
+ConnectionSettings connectionSettings(const ProjectModel& model);
+
+// Reports a failure's diagnostic through the context, when it has a sink.
+void reportDiagnostic(const SchemaReaderContext& context, const std::string& text);
+
+// A box in the colours and placement every schema message uses: centred,
+// without a pointer.
+MessageBoxRequest centredBox(std::string prompt, int style, std::string title, int shadow);
+
+}  // namespace kelo::schema
