@@ -50,7 +50,8 @@ void ProjectModel::trackChanges() {
       "frmAdvanced.chooseWhereField",   "frmDropDown.LinkedType",        "frmOptions.adminUserLoaded",
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
-      "frmDesign.globalFile",           "frmTables.autonumberField"};
+      "frmDesign.globalFile",           "frmTables.autonumberField",
+      "frmDatabase.MySQLPath",         "frmDatabase.List1"};
   auto track = [this](Control& c) { c.onChange([this] { shared.projectChanged = true; }); };
   for (Page* p : pages_) {
     if (p == &frmStart || p == &frmLoad) continue;

@@ -40,6 +40,9 @@ struct DatabasePage : Page {
   Frame SQLServerCheckFrame{*this, "SQLServerCheckFrame"};
   Frame sqlDSNlessFrame{*this, "sqlDSNlessFrame"};
   Frame dbnameLabelFrame{*this, "dbnameLabelFrame"};
+  // MySQL script import: the script file and its statements.
+  TextBox MySQLPath{*this, "MySQLPath"};
+  ListBox List1{*this, "List1"};
   // Field names the field reader warns about, one entry per failed check.
   ListBox reminderList{*this, "reminderList"};
 };

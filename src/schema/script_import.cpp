@@ -1,0 +1,79 @@
+#include "schema/script_import.h"
+
+#include "project/project_model.h"
+#include "schema/sql_script.h"
+
+namespace kelo::schema {
+
+namespace {
+
+constexpr const char* kImportTitle = "MySQL Data Import";
+
+void tell(const SchemaReaderContext& c, const std::string& prompt, int style) {
+  c.dialogs.msgBox(centredBox(prompt, style, kImportTitle, 54));
+}
+
+// The statements of the script named on the page, also kept in the page's
+// statement list; none when no script is named.
+std::vector<ScriptStatement> loadSQL(const SchemaReaderContext& c) {
+  DatabasePage& db = c.model.frmDatabase;
+  db.List1.clear();
+  if (db.MySQLPath.text().empty()) return {};
+  std::vector<ScriptStatement> statements = readSqlScript(db.MySQLPath.text());
+  for (const ScriptStatement& s : statements) db.List1.addItem(s.text);
+  return statements;
+}
+
+}  // namespace
+
+bool loadMySqlData(const SchemaReaderContext& c) {
+  const DatabasePage& db = c.model.frmDatabase;
+  if (db.dbName.text().empty() || db.password.text().empty() || db.userID.text().empty() ||
+      db.dbserverName.text().empty()) {
+    MessageBoxRequest box;
+    box.prompt =
+        "You must supply all of the connection information on the right in order to run sql files.  \r\n"
+        "-User ID\r\n-Password\r\n-Database Name\r\n-Database Server";
+    box.buttons = kStyleInformation;
+    box.title = "Load MySQL Data";
+    box.shadowLevel = 53;
+    c.dialogs.msgBox(box);
+    return false;
+  }
+
+  std::vector<ScriptStatement> statements;
+  try {
+    statements = loadSQL(c);
+  } catch (const SchemaError& e) {
+    reportDiagnostic(c, e.what());
+    tell(c, std::string("The sql file could not be read: ") + e.what(), kStyleCritical);
+    return false;
+  }
+  if (statements.empty()) {
+    tell(c, kImportFailedText, kStyleInformation);
+    return false;
+  }
+
+  ImportResult result;
+  try {
+    auto backend = c.open(ConnectionRecipe::forScriptImport(connectionSettings(c.model)));
+    result = runSqlScript(*backend, statements);
+  } catch (const SchemaError& e) {
+    reportDiagnostic(c, e.what());
+    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, kStyleCritical);
+    return false;
+  }
+  if (!result.ok()) {
+    // Statements before the failing one stay in the database: say where it stopped.
+    tell(c,
+         std::string(kImportFailedText) + "\r\n\r\nStatement " + std::to_string(result.failedStatement) +
+             " (line " + std::to_string(result.failedLine) + ") was refused: " + result.serverMessage + "\r\n" +
+             std::to_string(result.executed) + " statements before it were imported.",
+         kStyleCritical);
+    return false;
+  }
+  tell(c, kImportDoneText, kStyleInformation);
+  return true;
+}
+
+}  // namespace kelo::schema
