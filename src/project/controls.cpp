@@ -197,9 +197,7 @@ DriveList::DriveList(Page& page, std::string name) : Control(page, std::move(nam
 void DriveList::setDrive(const std::string& drive) {
   if (drive.empty() || drive.front() != '/')
     throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + drive);
-  if (drive_ == "/") return;
-  drive_ = "/";
-  changed();
+  // "/" is the only drive and always selected: nothing changes.
 }
 
 void FolderList::setPath(const std::string& path) {
