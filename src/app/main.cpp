@@ -1,15 +1,25 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/batch_generate.h"
 #include "startup/version.h"
 
+namespace {
+
+bool hasOption(int argc, char** argv, const char* option) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], option) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << kelo::versionString() << '\n';
-      return 0;
-    }
+  if (hasOption(argc, argv, "--version")) {
+    std::cout << kelo::versionString() << '\n';
+    return 0;
   }
-  std::cerr << "usage: kelogen --version\n";
+  if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
+  std::cerr << "usage: kelogen --version | --generate PROJECT.sss [--out DIR]\n";
   return 2;
 }

@@ -101,6 +101,20 @@ void wireDesignPage(ProjectModel& m) {
 void wireGeneratePage(ProjectModel& m) {
   GeneratePage& g = m.frmGenerate;
   g.PHP.onChange([&g] { g.PHPversion22.setVisible(g.PHP.ticked()); });
+  // Report Only writes a results page without links: the pages those links
+  // would lead to are not wanted.
+  g.GenReportCheck.onChange([&g] {
+    if (!g.GenReportCheck.ticked()) return;
+    g.GenSearchResultsCheck.setValue(1);
+    g.GenDetailCheck.setValue(0);
+    g.GenDetailOnly.setValue(0);
+    g.GenEditDetailCheck.setValue(0);
+    g.GenAddFormCheck.setValue(0);
+    g.GenDeleteCheck.setValue(0);
+  });
+  g.GenDetailOnly.onChange([&g] {
+    if (g.GenDetailOnly.ticked()) g.GenDetailCheck.setValue(1);
+  });
 }
 
 void wireSavePage(ProjectModel& m) {

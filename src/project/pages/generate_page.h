@@ -7,7 +7,12 @@ namespace kelo {
 
 // Generate page: output folder, pages to generate, ASP or PHP.
 struct GeneratePage : Page {
-  GeneratePage() : Page("frmGenerate") { rawGen.setTop(720); }
+  GeneratePage() : Page("frmGenerate") {
+    rawGen.setTop(720);
+    GenPagesFrame.setVisible(false);
+    genSelectOff.setVisible(false);
+    WebBrowser1.setVisible(false);
+  }
 
   Label latestVersion{*this, "latestVersion"};
   DriveList generateDrive{*this, "generateDrive"};
@@ -30,6 +35,18 @@ struct GeneratePage : Page {
   CheckBox generateAdminCheck{*this, "generateAdminCheck"};
   CheckBox GenHeaderReflectsCheck{*this, "GenHeaderReflectsCheck"};
   CheckBox overwriteWarn{*this, "overwriteWarn", 1};
+
+  // The page-choices panel and its two FILE OPTIONS pictures; the browser
+  // that shows the after-run page.
+  Frame GenPagesFrame{*this, "GenPagesFrame"};
+  Picture genSelectOn{*this, "genSelectOn"};
+  Picture genSelectOff{*this, "genSelectOff"};
+  Picture WebBrowser1{*this, "WebBrowser1"};
+
+  // A run was started since the page was last left by NEXT.
+  bool generatedThisVisit = false;
+  // A run is in progress: a second press is refused.
+  bool generating = false;
 };
 
 }  // namespace kelo

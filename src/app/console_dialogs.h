@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "project/dialogs.h"
+
+namespace kelo {
+
+// Message boxes of a run without a window: every message goes to the error
+// stream, a Yes/No question is answered Yes and every other box OK.
+class ConsoleDialogs : public Dialogs {
+ public:
+  explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
+  int msgBox(const MessageBoxRequest& request) override;
+
+  // The messages shown, in order.
+  const std::vector<std::string>& shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace kelo {
+
+class RunContext;
+class WriterTable;
+struct SharedState;
+
+// What the Generate page shows after a run: the installed after-run page and
+// the output folder's files. The batch command has none.
+class AfterRunView {
+ public:
+  virtual ~AfterRunView() = default;
+  virtual void showAfterRun(const RunContext& run) = 0;
+};
+
+enum class DriverOutcome { Completed, InputCheckFailed };
+
+// The warnings of the driver's input checks, in the order they are made.
+inline constexpr const char* kNoDatabaseWarning = "Please supply either a database name or DSN on the database page.";
+inline constexpr const char* kNoTableWarning = "Please supply a table name on the Tables page.";
+inline constexpr const char* kNoKeyWarning = "Please supply a unique key on the Tables page.";
+inline constexpr const char* kNoFieldWarning = "Please supply at least one field name on the Fields page.";
+
+// Chooses the run's script delimiters, checks the project, fills the
+// field-name table and calls every installed writer in its fixed order under
+// its condition. A failed input check shows its warning and writes nothing;
+// a writer's failure throws and ends the run.
+DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view);
+
+// Sets the script delimiters and page extension of a PHP or an ASP run.
+void setScriptDelimiters(SharedState& shared, bool php);
+
+// True when the run writes PHP: the box is ticked and the database is MySQL,
+// the only server the PHP pages can talk to.
+bool phpRun(const RunContext& run);
+
+}  // namespace kelo

@@ -1,0 +1,156 @@
+#include "generate/generation_run.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "generate/driver.h"
+#include "generate/generation_error.h"
+#include "generate/run_context.h"
+#include "generate/upload_list.h"
+#include "generate/writer_table.h"
+#include "project/dialogs.h"
+#include "project/line_io.h"
+#include "project/project_model.h"
+
+namespace kelo {
+namespace {
+
+constexpr const char* kGeneratingError = "There was an error generating files.";
+
+void tell(Dialogs& dialogs, const std::string& prompt, int style, const std::string& title) {
+  MessageBoxRequest box;
+  box.prompt = prompt;
+  box.buttons = style;
+  box.title = title;
+  box.shadowLevel = 47;
+  dialogs.msgBox(box);
+}
+
+std::string lowerAscii(std::string text) {
+  for (auto& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+enum class TemplateCheck { Ok, Unreadable, NoData, NoTitle };
+
+// The frame merges at "<title>", "</title>" and "{data}", in that order.
+TemplateCheck checkTemplate(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path)) return TemplateCheck::Unreadable;
+  std::string line;
+  bool open = false;
+  bool close = false;
+  while (readLine(in, line)) {
+    const std::string lower = lowerAscii(line);
+    const auto titleAt = lower.find("<title>");
+    if (titleAt != std::string::npos) open = true;
+    if (open && lower.find("</title>", titleAt == std::string::npos ? 0 : titleAt) != std::string::npos) close = true;
+    if (lower.find("{data}") != std::string::npos) return close ? TemplateCheck::Ok : TemplateCheck::NoTitle;
+  }
+  if (in.bad()) return TemplateCheck::Unreadable;
+  return TemplateCheck::NoData;
+}
+
+void settleAdminChoice(ProjectModel& m) {
+  const auto& o = m.frmOptions;
+  const bool anyLogin = o.loginSearchView.value() == 1 || o.loginSearchModify.value() == 1 ||
+                        o.loginAdd.value() == 1 || o.loginDelete.value() == 1;
+  if (anyLogin) {
+    m.shared.adminPagesWanted = m.frmGenerate.generateAdminCheck.value() == 1;
+  } else {
+    m.shared.adminPagesWanted = false;
+    m.frmGenerate.generateAdminCheck.setValue(0);
+  }
+}
+
+// Clears the in-progress mark however the press ends.
+struct BusyMark {
+  explicit BusyMark(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyMark() { flag_ = false; }
+  BusyMark(const BusyMark&) = delete;
+  BusyMark& operator=(const BusyMark&) = delete;
+  bool& flag_;
+};
+
+}  // namespace
+
+ClockReading localClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_min, local.tm_sec};
+}
+
+std::string runToken(const std::string& table, ClockReading time) {
+  return table + "_" + std::to_string(time.minute) + std::to_string(time.second);
+}
+
+RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTable& writers,
+                          const GenerationServices& services) {
+  auto& page = model.frmGenerate;
+  RunResult result;
+  if (page.generating) {
+    result.outcome = RunOutcome::Busy;
+    return result;
+  }
+  BusyMark busy(page.generating);
+
+  page.GenPagesFrame.setVisible(false);
+  page.genSelectOn.setVisible(false);
+  model.shared.sessionKeySuffix = runToken(model.frmTables.tableName.text(), services.clock());
+  settleAdminChoice(model);
+
+  RunContext run(model, dialogs, services.outputDir, services.dataDir);
+  if (!model.frmFormatting.chosenHTMLareaList.empty()) {
+    if (const auto* editorFiles = writers.editorFiles()) (*editorFiles)(run);
+  }
+  page.generatedThisVisit = true;
+
+  const std::string& templatePath = model.frmDesign.PageTemplate.text();
+  if (!templatePath.empty()) {
+    switch (checkTemplate(templatePath)) {
+      case TemplateCheck::Ok:
+        break;
+      case TemplateCheck::Unreadable:
+        tell(dialogs, "Error: Template file [" + templatePath + "] does not exist in this location.",
+             kStyleExclamation, "Template Error");
+        result.outcome = RunOutcome::TemplateRefused;
+        result.written = run.written();
+        return result;
+      case TemplateCheck::NoData:
+      case TemplateCheck::NoTitle: {
+        const bool noData = checkTemplate(templatePath) == TemplateCheck::NoData;
+        tell(dialogs,
+             noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
+                    : "Error: Template file [" + templatePath +
+                          "] does not contain <title> and </title> before its {data} indicator.",
+             kStyleExclamation, "Template Error");
+        tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+        result.outcome = RunOutcome::TemplateRefused;
+        result.written = run.written();
+        return result;
+      }
+    }
+  }
+
+  try {
+    const auto outcome = generatePages(run, writers, services.view);
+    result.written = run.written();
+    if (outcome == DriverOutcome::InputCheckFailed) {
+      // Nothing was written: the previous list still names the site's files.
+      result.outcome = RunOutcome::InputCheckFailed;
+      return result;
+    }
+    model.frmFTP.ftpUploadList.setItems(uploadListFor(run));
+    result.outcome = RunOutcome::Completed;
+  } catch (const std::exception& e) {
+    result.written = run.written();
+    result.failure = e.what();
+    result.outcome = RunOutcome::Failed;
+    tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+  }
+  return result;
+}
+
+}  // namespace kelo

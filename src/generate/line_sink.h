@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelo {
+
+// Where generated lines go. Every line the program writes into a generated
+// file ends with CR LF.
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  virtual void writeLine(std::string_view text) = 0;
+};
+
+// A generated file, replaced when it exists. Throws GenerationError when the
+// file cannot be created or written.
+class FileLineSink : public LineSink {
+ public:
+  explicit FileLineSink(std::filesystem::path path);
+  ~FileLineSink() override;
+  FileLineSink(const FileLineSink&) = delete;
+  FileLineSink& operator=(const FileLineSink&) = delete;
+
+  void writeLine(std::string_view text) override;
+  // Flushes and reports a failed write; the destructor closes quietly.
+  void close();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::ofstream out_;
+};
+
+// Lines kept in memory, for the pieces' tests and for text assembled before
+// it is written.
+class StringLineSink : public LineSink {
+ public:
+  void writeLine(std::string_view text) override { lines_.emplace_back(text); }
+  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines joined as they would stand in a file.
+  std::string text() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace kelo

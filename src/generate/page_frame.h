@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+// The body tag a page gets in the built-in frame.
+enum class BodyTag { Plain, SearchFocus, EditFocus, AddFocus, LinkColours };
+
+// The question asked before an existing page is replaced.
+struct OverwriteQuestion {
+  std::string prompt;
+  int style = 36;
+  std::string title;
+};
+
+// What one page writer brings to the frame.
+struct PageMember {
+  // File name part after the page base name ("_menu"); unused when fileName
+  // is set.
+  std::string suffix;
+  // A page not named after the project ("login_form"), without extension.
+  std::string fileName;
+  bool baseInTitle = true;
+  // Text after company (and base) in the title, with its leading blank.
+  std::string titleWord;
+  // No question when absent: the page is always replaced.
+  std::optional<OverwriteQuestion> overwrite;
+  BodyTag bodyTag = BodyTag::Plain;
+  // The edit-detail page closes its recordset after the body in the
+  // built-in frame.
+  bool closesRecordset = false;
+  std::function<void(Printer&)> preamble;
+  std::function<void(Printer&)> head;
+  std::function<void(Printer&)> body;
+};
+
+// The page's file name: base name, suffix and extension, or the member's
+// own name and the extension.
+std::string pageFileName(const RunContext& run, const PageMember& member);
+
+// True only when the overwrite warning is on and the page file exists with
+// a first line that is not empty. Any failure counts as absent.
+bool pageFileExists(const RunContext& run, const std::string& fileName);
+
+// Writes one page: the overwrite question, then the preamble, and the page
+// merged into the user's template or the built-in frame. Returns false when
+// the user kept the existing page. Failures throw and end the run.
+bool writePageFrame(RunContext& run, const PageMember& member);
+
+// The field the edit and add forms focus: the second detail field when the
+// first is the auto-numbered key (and there is a second), else the first.
+std::string focusField(const RunContext& run);
+
+}  // namespace kelo

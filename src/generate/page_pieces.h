@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+// The first line of every PHP page: the include that lets the pages' PHP run
+// on PHP 8 (see compat_include.h).
+void writeCompatInclude(Printer& out);
+
+// The stylesheet link of a page head: none for raw pages, else the shared or
+// the project's stylesheet.
+void writeStyleLink(Printer& out, const RunContext& run);
+
+// How a page body includes the personal and default headers.
+enum class HeaderForm {
+  Plain,
+  // Left out when the page is shown in an iframe.
+  IframeAware,
+  // As IframeAware, and in an iframe the detail links open a new window.
+  IframeAwareWithLinkPrefix,
+};
+
+// The header includes at the start of a page body. The search results page
+// writes its ASP default header without the blank before "-->"; the add
+// result page with a blank after it.
+enum class AspHeaderSpacing { Standard, NoBlank, TrailingBlank };
+void writeBodyHeaderBlock(Printer& out, const RunContext& run, HeaderForm form,
+                          AspHeaderSpacing spacing = AspHeaderSpacing::Standard);
+
+// The outer table's width: the number, with "%" when the unit is percent.
+std::string reportWidth(const RunContext& run);
+std::string resultsWidth(const RunContext& run);
+
+// The closing comment naming the company, the generator and its version.
+void writeGeneratedBanner(Printer& out, const RunContext& run);
+
+// The privilege check of a page's server script. A visitor whose privilege
+// in the session is below the threshold (or who has none) is sent to the
+// login form, and the page stops there.
+struct LoginGuard {
+  int threshold = 1;
+  // "viewing", "edit", "delete", "admin".
+  std::string word = "viewing";
+  // The page to come back to after login, as a script expression's text.
+  std::string returnPage;
+  // The session key of the return page: "SSS_page_" + run token on the
+  // project's pages, "SSS_page" on the administration pages.
+  std::string sessionKey;
+  // Pages send a visitor to "login_form" or "admin_login_form".
+  std::string loginForm = "login_form";
+  // ASP: leave out the line that stores the return page.
+  bool storeReturnPage = true;
+  // ASP: "= 0" in place of "< threshold" (the detail page).
+  bool aspTestsZero = false;
+  // PHP: each branch between "{" and "}" (search form, add pages) or
+  // indented by five blanks (the others).
+  bool phpBraces = false;
+  // PHP: blanks before "// sets unique SSS_page".
+  int phpCommentBlanks = 2;
+  // PHP: the comment word of the privilege test line.
+  std::string phpWord = "view";
+};
+
+void writeAspLoginGuard(Printer& out, const LoginGuard& guard);
+void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard);
+
+}  // namespace kelo

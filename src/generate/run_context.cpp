@@ -1,0 +1,44 @@
+#include "generate/run_context.h"
+
+#include <algorithm>
+
+#include "project/project_model.h"
+
+namespace kelo {
+
+RunContext::RunContext(ProjectModel& m, Dialogs& d, std::filesystem::path outputDir, std::filesystem::path dataDir)
+    : model(m), dialogs(d), outputDir_(std::move(outputDir)), dataDir_(std::move(dataDir)) {}
+
+bool RunContext::php() const { return model.shared.pageExt == ".php"; }
+
+const std::string& RunContext::pageBaseName() const { return model.shared.pageBaseName; }
+
+const std::string& RunContext::pageExt() const { return model.shared.pageExt; }
+
+std::filesystem::path RunContext::pathOf(std::string_view fileName) const { return outputDir_ / std::string(fileName); }
+
+std::unique_ptr<FileLineSink> RunContext::create(const std::string& fileName) {
+  auto sink = std::make_unique<FileLineSink>(pathOf(fileName));
+  if (std::find(written_.begin(), written_.end(), fileName) == written_.end()) written_.push_back(fileName);
+  return sink;
+}
+
+bool RunContext::produced(const std::string& fileName) const {
+  return kept_.count(fileName) > 0 || std::find(written_.begin(), written_.end(), fileName) != written_.end();
+}
+
+Printer::Vars RunContext::vars() const {
+  const auto& s = model.shared;
+  return {
+      {"pageBaseName", s.pageBaseName},
+      {"pageExt", s.pageExt},
+      {"scriptOpen", s.scriptOpen},
+      {"scriptClose", s.scriptClose},
+      {"exprOpen", s.exprOpen},
+      {"sessionKeySuffix", s.sessionKeySuffix},
+      {"companyName", model.frmDesign.companyName.text()},
+      {"q", s.quoteChar},
+  };
+}
+
+}  // namespace kelo
