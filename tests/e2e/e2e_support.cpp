@@ -1,0 +1,299 @@
+#include "e2e_support.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "project/project_model.h"
+#include "project/projectfile/project_writer.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "schema/wizard_connection.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+// Runs a command; returns its exit status and standard output.
+std::pair<int, std::string> run(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, out};
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::map<std::string, std::string> readEnvFile(const fs::path& path) {
+  std::map<std::string, std::string> values;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return values;
+}
+
+void tickAll(CheckList& list) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!list.checked(i)) list.clickItem(i);
+}
+
+// The wizard's walk for a MySQL project: database page, table, fields.
+bool buildProject(ProjectModel& m, const ServiceEnv& env, const std::string& database, const SiteOptions& options) {
+  m.frmLoad.newProjectCheck.setValue(1);
+  m.frmLoad.Option3.select();
+  m.frmDatabase.dbserverName.setText(env.at("KELO_TEST_MYSQL_HOST") + ":" + env.at("KELO_TEST_MYSQL_PORT"));
+  m.frmDatabase.dbName.setText(database);
+  m.frmDatabase.userID.setText(env.at("KELO_TEST_MYSQL_USER"));
+  m.frmDatabase.password.setText(env.at("KELO_TEST_MYSQL_PASSWORD"));
+
+  testing::ScriptedDialogs dialogs;
+  schema::SchemaReaderContext context{m, dialogs, schema::realBackendOpener(), {}};
+  if (!schema::loadTableList(context).listed) {
+    ADD_FAILURE() << "the fixture database's tables could not be listed";
+    return false;
+  }
+  const auto& tables = m.frmTables.tables.items();
+  const auto it = std::find(tables.begin(), tables.end(), options.table);
+  if (it == tables.end()) {
+    ADD_FAILURE() << "no table " << options.table << " in the fixture database";
+    return false;
+  }
+  m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+  if (!schema::loadTableFields(context, true).ok) {
+    ADD_FAILURE() << "the fields of " << options.table << " could not be read";
+    return false;
+  }
+  tickAll(m.frmFields.SearchColumnsCheckList);
+  tickAll(m.frmFields.ReportColumnsCheckList);
+  tickAll(m.frmFields.DetailColumnsCheckList);
+  m.frmGenerate.PHP.setValue(options.php ? 1 : 0);
+  return true;
+}
+
+std::atomic<int> siteCounter{0};
+
+}  // namespace
+
+std::optional<std::string> missingService() {
+  if (!schema::test::serviceEnv()) return schema::test::missingServiceReason();
+  if (run("command -v php >/dev/null 2>&1").first != 0) return std::string("php is not installed (package php-cli)");
+  return std::nullopt;
+}
+
+std::unique_ptr<Site> generateSite(const SiteOptions& options) {
+  std::unique_ptr<Site> site(new Site());
+  const auto env = schema::test::serviceEnv();
+  if (!env) {
+    ADD_FAILURE() << schema::test::missingServiceReason();
+    return nullptr;
+  }
+  site->env_ = *env;
+  site->root_ = fs::temp_directory_path() /
+                ("kelo-e2e-" + std::to_string(getpid()) + "-" + std::to_string(siteCounter++));
+  fs::remove_all(site->root_);
+  fs::create_directories(site->root_ / "site");
+  fs::create_directories(site->root_ / "data");
+  site->dir_ = site->root_ / "site";
+  site->database_ = "kelo_e2e_" + std::to_string(getpid()) + "_" + std::to_string(siteCounter.load());
+
+  const std::string created = schema::test::mysqlQuery(
+      site->env_, "", "CREATE DATABASE `" + site->database_ + "` CHARACTER SET utf8mb4");
+  const std::string imported = schema::test::mysqlQuery(
+      site->env_, site->database_, fileText(fs::path(KELO_E2E_FIXTURES) / "e2e.sql") + options.extraSql);
+  if (!created.empty() || !imported.empty()) {
+    ADD_FAILURE() << "fixture import: " << created << imported;
+    return nullptr;
+  }
+
+  {
+    ProjectModel model;
+    if (!buildProject(model, site->env_, site->database_, options)) return nullptr;
+    model.frmGenerate.generateDir.setPath(site->dir_.string());
+    if (options.adjust) options.adjust(model);
+    model.frmSave.saveDir.setPath(site->root_.string());
+    model.frmSave.projectName.setText("e2e_" + options.table);
+    testing::ScriptedDialogs dialogs;
+    if (!saveProject(model, dialogs)) {
+      ADD_FAILURE() << "the project could not be saved";
+      return nullptr;
+    }
+  }
+
+  const fs::path project = site->root_ / ("e2e_" + options.table + ".sss");
+  const std::string command = "XDG_DATA_HOME=" + shellQuoted((site->root_ / "data").string()) + " " +
+                              shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(project.string()) + " 2>" +
+                              shellQuoted((site->root_ / "batch.err").string());
+  const auto [status, out] = run(command);
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) site->filesWritten_.push_back(line);
+  if (status != 0) {
+    ADD_FAILURE() << "kelogen --generate failed (" << status << "): " << fileText(site->root_ / "batch.err");
+    return nullptr;
+  }
+  for (const auto& file : site->filesWritten_) {
+    const std::string name = fs::path(file).filename().string();
+    const auto at = name.rfind("_connect.");
+    if (at != std::string::npos && name.rfind("admin_", 0) != 0) site->pageBaseName_ = name.substr(0, at);
+  }
+
+  const fs::path state = site->root_ / "php";
+  const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                                       shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
+  if (started != 0) {
+    ADD_FAILURE() << "php-start: " << startOut;
+    return nullptr;
+  }
+  site->serverStarted_ = true;
+  site->baseUrl_ = readEnvFile(state / "php.env")["KELO_PHP_URL"];
+  return site;
+}
+
+Site::~Site() {
+  if (serverStarted_) run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((root_ / "php").string()));
+  if (!database_.empty() && !env_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
+  std::error_code ec;
+  if (!root_.empty() && !std::getenv("KELO_E2E_KEEP")) fs::remove_all(root_, ec);
+}
+
+std::string Site::url(const std::string& path) const { return baseUrl_ + "/" + path; }
+
+std::string Site::serverLog() const { return fileText(root_ / "php" / "php.log"); }
+
+std::string Site::query(const std::string& sql) const { return schema::test::mysqlQuery(env_, database_, sql); }
+
+std::vector<std::string> phpProblems(const std::string& serverLog) {
+  static const std::regex problem(R"(PHP (Warning|Notice|Deprecated|Fatal error|Parse error|Strict Standards|Recoverable)|Uncaught)");
+  std::vector<std::string> found;
+  std::istringstream lines(serverLog);
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, problem)) found.push_back(line);
+  return found;
+}
+
+void expectCleanServerLog(const Site& site) {
+  for (const auto& line : phpProblems(site.serverLog())) ADD_FAILURE() << "PHP said: " << line;
+}
+
+// --- HTTP client ---------------------------------------------------------
+
+struct HttpClient::Handle {
+  CURL* curl = nullptr;
+};
+
+namespace {
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* target) {
+  auto* response = static_cast<Response*>(target);
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  const auto colon = line.find(':');
+  if (colon != std::string::npos) {
+    std::string name = line.substr(0, colon);
+    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string value = line.substr(colon + 1);
+    while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+    if (name == "location") response->location = value;
+    if (name == "content-type") response->contentType = value;
+  }
+  return size * count;
+}
+
+Response perform(CURL* curl, const std::string& url) {
+  Response response;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+  const CURLcode code = curl_easy_perform(curl);
+  if (code != CURLE_OK) {
+    ADD_FAILURE() << "request " << url << ": " << curl_easy_strerror(code);
+    return response;
+  }
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  return response;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {
+  handle_->curl = curl_easy_init();
+  curl_easy_setopt(handle_->curl, CURLOPT_COOKIEFILE, "");  // cookies kept in memory
+  curl_easy_setopt(handle_->curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(handle_->curl, CURLOPT_TIMEOUT, 30L);
+  curl_easy_setopt(handle_->curl, CURLOPT_NOPROXY, "*");
+}
+
+HttpClient::~HttpClient() {
+  if (handle_ && handle_->curl) curl_easy_cleanup(handle_->curl);
+}
+
+Response HttpClient::get(const std::string& url) {
+  curl_easy_setopt(handle_->curl, CURLOPT_HTTPGET, 1L);
+  return perform(handle_->curl, url);
+}
+
+Response HttpClient::post(const std::string& url, const Form& form) {
+  const std::string body = encode(form);
+  curl_easy_setopt(handle_->curl, CURLOPT_POST, 1L);
+  curl_easy_setopt(handle_->curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+  curl_easy_setopt(handle_->curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+  return perform(handle_->curl, url);
+}
+
+std::string HttpClient::encode(const Form& form) {
+  std::string out;
+  for (const auto& [name, value] : form) {
+    if (!out.empty()) out += '&';
+    for (const std::string* part : {&name, &value}) {
+      for (unsigned char c : *part) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+          out += static_cast<char>(c);
+        } else {
+          char hex[4];
+          std::snprintf(hex, sizeof hex, "%%%02X", c);
+          out += hex;
+        }
+      }
+      if (part == &name) out += '=';
+    }
+  }
+  return out;
+}
+
+}  // namespace kelo::e2e

@@ -1,0 +1,124 @@
+// The end-to-end harness: a real MariaDB database filled from the fixture,
+// a project built the way a user builds it in the wizard and saved as a
+// project file, a run of `kelogen --generate` on that file, and PHP's
+// built-in web server serving the output, asked by a client that keeps
+// cookies.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "schema/test_services.h"
+
+namespace kelo {
+class ProjectModel;
+}
+
+namespace kelo::e2e {
+
+using ServiceEnv = schema::test::ServiceEnv;
+
+// In a test's body or SetUp: skips (or fails when services are required)
+// without the MariaDB server and the PHP program.
+#define KELO_REQUIRE_E2E()                                                      \
+  do {                                                                          \
+    if (auto reason = ::kelo::e2e::missingService()) {                          \
+      if (::kelo::schema::test::servicesRequired()) FAIL() << *reason;          \
+      GTEST_SKIP() << *reason;                                                  \
+    }                                                                           \
+  } while (false)
+
+std::optional<std::string> missingService();
+
+struct SiteOptions {
+  // The table the application is generated for.
+  std::string table = "items";
+  // PHP pages (the only ones that run here).
+  bool php = true;
+  // Called after the table's fields are read and every field is ticked for
+  // search, results and detail, before the project is saved: the place to
+  // make the choices a test needs.
+  std::function<void(ProjectModel&)> adjust;
+  // Extra SQL run after the fixture is imported (more tables or rows).
+  std::string extraSql;
+};
+
+// One generated application on its own database and web server; both go
+// away with the object.
+class Site {
+ public:
+  ~Site();
+  Site(const Site&) = delete;
+  Site& operator=(const Site&) = delete;
+
+  // "http://127.0.0.1:PORT/" + path.
+  std::string url(const std::string& path) const;
+  const std::filesystem::path& dir() const { return dir_; }
+  const std::string& database() const { return database_; }
+  const std::string& pageBaseName() const { return pageBaseName_; }
+  // What `kelogen --generate` printed: one path per file written.
+  const std::vector<std::string>& filesWritten() const { return filesWritten_; }
+  // Everything the PHP server logged so far.
+  std::string serverLog() const;
+  // Rows of a query on the site's database, tab-separated lines.
+  std::string query(const std::string& sql) const;
+
+ private:
+  friend std::unique_ptr<Site> generateSite(const SiteOptions& options);
+  Site() = default;
+
+  ServiceEnv env_;
+  std::filesystem::path root_;  // state, project file, output
+  std::filesystem::path dir_;   // the generated application
+  std::string database_;
+  std::string pageBaseName_;
+  std::string baseUrl_;
+  std::vector<std::string> filesWritten_;
+  bool serverStarted_ = false;
+};
+
+// Builds, generates and serves an application. Failures are reported as
+// test failures and give nullptr.
+std::unique_ptr<Site> generateSite(const SiteOptions& options = {});
+
+// The lines a PHP warning, notice, deprecation or error leaves in the log.
+std::vector<std::string> phpProblems(const std::string& serverLog);
+// Adds a failure for each such line.
+void expectCleanServerLog(const Site& site);
+
+struct Response {
+  long status = 0;
+  std::string body;
+  // The Location header of a redirect (not followed), or empty.
+  std::string location;
+  std::string contentType;
+};
+
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+// A browser-like client: keeps its cookies (the session) between requests;
+// redirects are returned, not followed.
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  Response get(const std::string& url);
+  Response post(const std::string& url, const Form& form);
+
+  // A form body or query string, URL-encoded.
+  static std::string encode(const Form& form);
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+}  // namespace kelo::e2e
