@@ -95,6 +95,14 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
     return result;
   }
   BusyMark busy(page.generating);
+  // The panel's show button comes back when its hide button is not shown;
+  // otherwise the page choices could not be reached again.
+  struct RestoreOptionsButton {
+    GeneratePage& page;
+    ~RestoreOptionsButton() {
+      if (!page.genSelectOff.visible()) page.genSelectOn.setVisible(true);
+    }
+  } restore{page};
 
   page.GenPagesFrame.setVisible(false);
   page.genSelectOn.setVisible(false);

@@ -105,6 +105,7 @@ void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& g
     out.raw("$" + v + " = $SSS_page;" + std::string(static_cast<std::size_t>(guard.phpCommentBlanks), ' ') +
             "// sets unique SSS_page");
   }
+  if (guard.phpBlankBeforeRegistration) out.raw("");
   out.raw("if (!isset($HTTP_SESSION_VARS['" + v + "']))");
   if (guard.phpBraces) {
     out.raw("{");

@@ -62,6 +62,9 @@ struct LoginGuard {
   bool phpBraces = false;
   // PHP: blanks before "// sets unique SSS_page".
   int phpCommentBlanks = 2;
+  // PHP: an empty line between that line and the session registration (the
+  // search form).
+  bool phpBlankBeforeRegistration = false;
   // PHP: the comment word of the privilege test line.
   std::string phpWord = "view";
 };

@@ -91,3 +91,51 @@ TEST(HarnessE2eTest, ServerLogProblemsAreFound) {
 
 }  // namespace
 }  // namespace kelo::e2e
+
+namespace kelo::e2e {
+namespace {
+
+std::pair<int, std::string> runKelogen(const std::string& args) {
+  const std::string command = std::string("'") + KELO_KELOGEN + "' " + args + " 2>&1";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  const int status = pclose(pipe);
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(BatchCommandTest, BadInvocationsFailWithAMessage) {
+  testing::TempDir dir;
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  };
+  testing::writeFile(dir / "empty.sss", "");
+  const std::vector<Case> cases = {
+      {"--generate", 2, "usage: kelogen"},
+      {"--generate '" + (dir / "missing.sss").string() + "'", 1, "no project file"},
+      {"--generate '" + (dir / "empty.sss").string() + "'", 1, "kelogen: "},
+  };
+  for (const auto& c : cases) {
+    const auto [status, out] = runKelogen(c.args);
+    EXPECT_EQ(status, c.status) << c.args << "\n" << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
+  }
+}
+
+TEST(BatchCommandTest, AProjectWhoseTableIsGoneFailsWithTheWizardsMessage) {
+  KELO_REQUIRE_E2E();
+  auto site = generateSite();
+  ASSERT_TRUE(site);
+  site->query("DROP TABLE items");
+  const auto [status, out] = runKelogen("--generate '" + (site->dir().parent_path() / "e2e_items.sss").string() +
+                                        "' --out '" + (site->dir().parent_path() / "again").string() + "'");
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("kelogen: "), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace kelo::e2e

@@ -1,0 +1,188 @@
+#include "generate/generation_run.h"
+
+#include <gtest/gtest.h>
+
+#include "generate/generation_error.h"
+#include "generate/run_context.h"
+#include "generate/writer_table.h"
+#include "support/generation_fixture.h"
+
+namespace kelo {
+namespace {
+
+using testing::GenerationFixture;
+using testing::writeFile;
+
+// Writers that create their real file names, so the upload list can be
+// checked against what a run wrote.
+WriterTable fileWriters(const std::vector<std::pair<WriterId, std::string>>& files) {
+  WriterTable table;
+  for (const auto& [id, name] : files) {
+    table.install(id, [name](RunContext& run) {
+      const std::string file = name == "*page" ? run.pageBaseName() + "_menu" + run.pageExt() : name;
+      auto sink = run.create(file);
+      sink->writeLine("x");
+      sink->close();
+    });
+  }
+  return table;
+}
+
+class GenerationRunTest : public ::testing::Test, public GenerationFixture {
+ protected:
+  GenerationRunTest() {
+    model.frmDatabase.dbName.setText("kennel");
+    model.frmTables.tableName.setText("dogs");
+    model.frmTables.uniqueKey.setText("id");
+    model.frmFields.fieldNamesList.setItems({"id", "name"});
+    services.outputDir = dir.path();
+    services.clock = [] { return ClockReading{5, 7}; };
+  }
+  GenerationServices services;
+};
+
+TEST(RunTokenTest, MinuteAndSecondAreNotPadded) {
+  EXPECT_EQ(runToken("dogs", {5, 7}), "dogs_57");
+  EXPECT_EQ(runToken("dogs", {12, 3}), "dogs_123");
+  EXPECT_EQ(runToken("dogs", {1, 23}), "dogs_123");
+  EXPECT_EQ(runToken("dogs", {0, 0}), "dogs_00");
+}
+
+TEST_F(GenerationRunTest, CompletedRunSetsTokenAndListsTheFilesItWrote) {
+  model.frmFTP.ftpUploadList.setItems({"old.asp"});
+  const auto writers = fileWriters({{WriterId::TooltipScript, "main.js"},
+                                    {WriterId::ConnectFile, "dogs_connect.asp"},
+                                    {WriterId::ProjectStyles, "dogs_styles.css"},
+                                    {WriterId::HeaderInclude, "dogs_header.inc"},
+                                    {WriterId::ReadmeFile, "dogs_readme.txt"},
+                                    {WriterId::MenuPage, "*page"}});
+  const auto result = startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  EXPECT_EQ(model.shared.sessionKeySuffix, "dogs_57");
+  EXPECT_TRUE(model.frmGenerate.generatedThisVisit);
+  // In upload order; the readme is never listed; pages not written are not
+  // named.
+  EXPECT_EQ(model.frmFTP.ftpUploadList.items(),
+            (std::vector<std::string>{"dogs_styles.css", "dogs_connect.asp", "main.js", "dogs_menu.asp",
+                                      "dogs_header.inc"}));
+  EXPECT_EQ(result.written.size(), 6u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GenerationRunTest, GlobalStylesheetIsListedWhenItIsTheOneWritten) {
+  model.frmDesign.globalStyleCheck.setValue(1);
+  const auto writers = fileWriters({{WriterId::GlobalStyles, "styles.css"}});
+  startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"styles.css"});
+}
+
+TEST_F(GenerationRunTest, AdminChoiceNeedsALoginOption) {
+  model.frmGenerate.generateAdminCheck.setValue(1);
+  model.shared.adminPagesWanted = true;
+  startGeneration(model, dialogs, WriterTable{}, services);
+  EXPECT_EQ(model.frmGenerate.generateAdminCheck.value(), 0);
+  EXPECT_FALSE(model.shared.adminPagesWanted);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  model.frmOptions.loginAdd.setValue(1);
+  model.frmGenerate.generateAdminCheck.setValue(1);
+  startGeneration(model, dialogs, WriterTable{}, services);
+  EXPECT_TRUE(model.shared.adminPagesWanted);
+}
+
+TEST_F(GenerationRunTest, TemplateChecks) {
+  struct Case {
+    std::string content;  // empty: no file at all
+    std::vector<std::string> prompts;
+  };
+  const std::string path = (dir / "frame.htm").string();
+  const std::vector<Case> cases = {
+      {"", {"Error: Template file [" + path + "] does not exist in this location."}},
+      {"<title>x</title>\n<body></body>\n",
+       {"Error: Template file [" + path + "] does not contain a {data} indicator.",
+        "There was an error generating files."}},
+      {"<body>{data}</body>\n",
+       {"Error: Template file [" + path + "] does not contain <title> and </title> before its {data} indicator.",
+        "There was an error generating files."}},
+  };
+  for (const auto& c : cases) {
+    GenerationFixture f;
+    f.model.frmTables.tableName.setText("dogs");
+    f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    std::filesystem::remove(path);
+    if (!c.content.empty()) writeFile(path, c.content);
+    f.model.frmDesign.PageTemplate.setText(path);
+    f.model.frmFTP.ftpUploadList.setItems({"kept.asp"});
+    WriterTable writers;
+    bool editorWritten = false;
+    writers.installEditorFiles([&](RunContext&) { editorWritten = true; });
+    writers.install(WriterId::ReadmeFile, [](RunContext&) { FAIL() << "the driver ran"; });
+    const auto result = startGeneration(f.model, f.dialogs, writers, services);
+    EXPECT_EQ(result.outcome, RunOutcome::TemplateRefused);
+    std::vector<std::string> prompts;
+    for (const auto& box : f.dialogs.shown) prompts.push_back(box.prompt);
+    EXPECT_EQ(prompts, c.prompts);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Template Error");
+    EXPECT_EQ(f.dialogs.shown[0].buttons, kStyleExclamation);
+    EXPECT_TRUE(editorWritten);  // before the check
+    EXPECT_TRUE(f.model.frmGenerate.generatedThisVisit);
+    EXPECT_EQ(f.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"kept.asp"});
+  }
+}
+
+TEST_F(GenerationRunTest, MarkerInCapitalsMidLinePassesTheCheck) {
+  writeFile(dir / "frame.htm", "<TITLE>t</TITLE>\n<td>x{DATA}y</td>\n");
+  model.frmDesign.PageTemplate.setText((dir / "frame.htm").string());
+  EXPECT_EQ(startGeneration(model, dialogs, WriterTable{}, services).outcome, RunOutcome::Completed);
+}
+
+TEST_F(GenerationRunTest, WriterFailureKeepsEarlierFilesAndThePreviousUploadList) {
+  model.frmFTP.ftpUploadList.setItems({"previous.asp"});
+  WriterTable writers = fileWriters({{WriterId::TooltipScript, "main.js"}});
+  writers.install(WriterId::HeaderInclude, [](RunContext&) { throw GenerationError("disk full"); });
+  const auto result = startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  EXPECT_EQ(result.failure, "disk full");
+  EXPECT_TRUE(std::filesystem::exists(dir / "main.js"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "There was an error generating files.");
+  EXPECT_EQ(dialogs.shown[0].title, "Generating Error");
+  EXPECT_EQ(dialogs.shown[0].buttons, kStyleCritical);
+  EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"previous.asp"});
+}
+
+TEST_F(GenerationRunTest, FailedInputCheckKeepsThePreviousUploadList) {
+  model.frmTables.tableName.setText("");
+  model.frmFTP.ftpUploadList.setItems({"previous.asp"});
+  EXPECT_EQ(startGeneration(model, dialogs, WriterTable{}, services).outcome, RunOutcome::InputCheckFailed);
+  EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"previous.asp"});
+}
+
+TEST_F(GenerationRunTest, ASecondPressDuringARunIsRefused) {
+  WriterTable writers;
+  RunOutcome nested = RunOutcome::Completed;
+  writers.install(WriterId::ReadmeFile, [&](RunContext&) {
+    nested = startGeneration(model, dialogs, WriterTable{}, services).outcome;
+  });
+  EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+  EXPECT_EQ(nested, RunOutcome::Busy);
+  EXPECT_FALSE(model.frmGenerate.generating);
+}
+
+TEST_F(GenerationRunTest, RunHidesThePageChoicesPanel) {
+  model.frmGenerate.GenPagesFrame.setVisible(true);
+  model.frmGenerate.genSelectOff.setVisible(true);
+  startGeneration(model, dialogs, WriterTable{}, services);
+  EXPECT_FALSE(model.frmGenerate.GenPagesFrame.visible());
+  EXPECT_FALSE(model.frmGenerate.genSelectOn.visible());
+  EXPECT_TRUE(model.frmGenerate.genSelectOff.visible());
+
+  // Started with the panel closed: FILE OPTIONS stays reachable.
+  model.frmGenerate.genSelectOff.setVisible(false);
+  startGeneration(model, dialogs, WriterTable{}, services);
+  EXPECT_FALSE(model.frmGenerate.GenPagesFrame.visible());
+  EXPECT_TRUE(model.frmGenerate.genSelectOn.visible());
+}
+
+}  // namespace
+}  // namespace kelo
