@@ -132,6 +132,8 @@ const std::vector<Special>& specials() {
          m.frmFormatting.formattingList.setItems({"price,Unit Price", "breed,Breed"});
        },
        "frmFormatting.projectDisplayFields", "", "goes to a staging list"},
+      {108, {}, "", "Report Only, ticked by a later record, ticks Search Results", ""},
+      {110, {}, "", "Detail Only, ticked by a later record, ticks Detail", ""},
       {132, [](ProjectModel& m, const Folders&) { m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD"); }, "", "",
        ""},
       {138, {}, "", "one option group with record 142, which is the selected one", ""},
