@@ -1,4 +1,5 @@
 #include "generate/writer_table.h"
+#include "writers/search_form/search_form_page.h"
 
 // Each writer module adds its entries here.
 
@@ -6,6 +7,7 @@ namespace kelo {
 
 WriterTable installedWriters() {
   WriterTable table;
+  table.install(WriterId::SearchFormPage, writeSearchFormPage);
   return table;
 }
 

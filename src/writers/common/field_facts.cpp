@@ -1,0 +1,56 @@
+#include "writers/common/field_facts.h"
+
+#include <algorithm>
+
+#include "project/lookups.h"
+#include "project/project_model.h"
+#include "project/text.h"
+
+namespace kelo {
+namespace {
+
+int countOf(const ListBox& list, std::string_view field) {
+  const auto& items = list.items();
+  return static_cast<int>(std::count(items.begin(), items.end(), field));
+}
+
+}  // namespace
+
+std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field) {
+  std::optional<std::size_t> index;
+  for (std::size_t i = 0; i < tooltips.size(); ++i) {
+    const std::string& entry = tooltips.item(i);
+    const std::string first = getListItem(1, entry);
+    if (first == field && getListItem(2, entry) != first) index = i;
+  }
+  return index;
+}
+
+FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
+  FieldFacts facts;
+  facts.name = std::string(field);
+  facts.typeWord = getColumnType(model, field);
+  facts.label = getFieldLabel(model, field);
+  facts.searchTooltip = tooltipIndex(model.frmFormatting.searchFormattingList, field);
+  facts.formTooltip = tooltipIndex(model.frmFormatting.editFormattingList, field);
+  const auto& dropDowns = model.frmDropDown.selectedDropDownList;
+  for (std::size_t i = 0; i < dropDowns.size(); ++i) {
+    const std::string& entry = dropDowns.item(i);
+    if (getListItem(1, entry) != field) continue;
+    facts.lookups.push_back({i, getListItem(2, entry), getListItem(3, entry), getListItem(4, entry)});
+  }
+  facts.rangeCount = countOf(model.frmAdvanced.chosenSearchRangesList, field);
+  facts.currencyCount = countOf(model.frmFields.chosenCurrencyList, field);
+  facts.mysqlCheckboxCount = countOf(model.frmMySQL.checkboxFieldsList, field);
+  facts.mysqlMemoCount = countOf(model.frmMySQL.memoFieldsList, field);
+  return facts;
+}
+
+std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields) {
+  std::vector<FieldFacts> all;
+  all.reserve(fields.size());
+  for (const std::string& field : fields.items()) all.push_back(fieldFacts(model, field));
+  return all;
+}
+
+}  // namespace kelo

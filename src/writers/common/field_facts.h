@@ -1,0 +1,75 @@
+#pragma once
+
+// What the page writers need to know about one field of the table, looked up
+// once from the project's lists. Every list membership is an exact,
+// case-sensitive comparison of the field name with the list's items. Each
+// page applies its own rule on top of these facts (the search form, for
+// instance, takes the MySQL check-box list only in MySQL projects); nothing
+// else lives here.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelo {
+
+class ProjectModel;
+class ListBox;
+
+// One look-up entry of the drop-down page whose drop-down field is the field.
+struct LookupEntry {
+  // Position of the entry in the drop-down page's list, from 0.
+  std::size_t position = 0;
+  std::string linkedTable;
+  std::string valueField;
+  std::string displayField;
+};
+
+struct FieldFacts {
+  std::string name;
+  // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
+  std::string typeWord;
+  // The display label, "unknown" without a label entry.
+  std::string label;
+  // Index of the field's tooltip text in the search form's and in the
+  // edit/add forms' tooltip lists: the last entry for the field whose text
+  // differs from the field name. None: the field has no tooltip link.
+  std::optional<std::size_t> searchTooltip;
+  std::optional<std::size_t> formTooltip;
+  // Every drop-down entry for the field, in list order.
+  std::vector<LookupEntry> lookups;
+  // How often the field stands in the search-range, currency, MySQL
+  // check-box and MySQL memo lists. A writer that repeats its lines per
+  // matching item reads the count; the others test for > 0.
+  int rangeCount = 0;
+  int currencyCount = 0;
+  int mysqlCheckboxCount = 0;
+  int mysqlMemoCount = 0;
+
+  bool isText() const { return typeWord == "text"; }
+  bool isMemo() const { return typeWord == "memo"; }
+  bool isNumeric() const { return typeWord == "numeric"; }
+  bool isDate() const { return typeWord == "date"; }
+  bool isBoolean() const { return typeWord == "boolean"; }
+  bool hasLookup() const { return !lookups.empty(); }
+  bool isRange() const { return rangeCount > 0; }
+  bool isCurrency() const { return currencyCount > 0; }
+  bool inMysqlCheckboxList() const { return mysqlCheckboxCount > 0; }
+  bool inMysqlMemoList() const { return mysqlMemoCount > 0; }
+};
+
+// The facts of one field.
+FieldFacts fieldFacts(const ProjectModel& model, std::string_view field);
+
+// The facts of every item of a field list (search, results or detail
+// fields), in list order.
+std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields);
+
+// The tooltip rule on its own: the position of the last entry of a tooltip
+// list whose first item is the field and whose second item differs from the
+// first (an entry without a comma has none).
+std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field);
+
+}  // namespace kelo

@@ -1,0 +1,116 @@
+// The search form's server script: declarations, the connection and the
+// view guard.
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+#include <string_view>
+
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/search_form/search_form_parts.h"
+
+namespace kelo {
+namespace {
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// Names a field variable must not take: the page's own variables, VBScript's
+// keywords, and the objects and functions the page's script calls.
+constexpr std::array kTakenNames = {
+    "connect", "query", "query2", "recordset", "recordset2", "key", "itemnumber",
+    "and", "as", "byref", "byval", "call", "case", "class", "const", "dim", "do", "each", "else", "elseif",
+    "empty", "end", "eqv", "erase", "error", "exit", "explicit", "false", "for", "function", "get", "goto",
+    "if", "imp", "in", "is", "let", "like", "loop", "me", "mod", "new", "next", "not", "nothing", "null", "on",
+    "option", "or", "preserve", "private", "property", "public", "redim", "rem", "resume", "select", "set",
+    "step", "stop", "sub", "then", "to", "true", "until", "wend", "while", "with", "xor", "default",
+    "request", "response", "session", "server", "application", "objectcontext", "trim",
+};
+
+void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
+  // One declaration per name: VBScript compares names without letter case.
+  std::vector<const FieldFacts*> declared;
+  std::set<std::string> seen;
+  for (const auto& field : fields) {
+    if (aspDeclarableName(field.name) && seen.insert(lowered(field.name)).second) declared.push_back(&field);
+  }
+
+  out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
+  out.line("«scriptOpen»");
+  out.line("Option Explicit");
+  out.line("Response.Buffer = True");
+  out.line("Dim connect, query, query2, recordset, recordset2, key, itemNumber");
+  for (const auto* field : declared) {
+    out.set("field", field->name);
+    out.line("Dim «field»");
+  }
+  out.line("Session(\"SSS_query_«sessionKeySuffix»\") = \"\"");
+  out.line("«scriptClose»");
+  out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
+  out.line("«scriptOpen»");
+  out.line("Set recordset = Server.CreateObject(\"ADODB.Recordset\")          ' Create a recordset");
+  out.line("Set recordset2 = Server.CreateObject(\"ADODB.Recordset\")          ' Create a recordset2");
+  out.line("recordset.CursorType = 3  ' adOpenStatic");
+  out.line("recordset2.CursorType = 3  ' adOpenStatic");
+  if (run.model.frmOptions.loginSearchView.value() == 1) {
+    LoginGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
+    guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
+    writeAspLoginGuard(out, guard);
+  }
+  for (const auto* field : declared) {
+    out.set("field", field->name);
+    out.line("«field» = Trim(Request(\"«field»\"))");
+  }
+  out.line("«scriptClose»");
+}
+
+void writePhpPreamble(Printer& out, const RunContext& run) {
+  out.line("«scriptOpen»");
+  out.line("session_start();");
+  out.line("");
+  if (run.model.frmOptions.loginSearchView.value() == 1) {
+    out.line("");
+    LoginGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_search_form" + run.pageExt() + "\"";
+    guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
+    guard.phpBraces = true;
+    guard.phpCommentBlanks = 1;
+    guard.phpBlankBeforeRegistration = true;
+    writePhpLoginGuard(out, run, guard);
+  }
+  out.line("require(\"«pageBaseName»_connect.php\");");
+  out.line("$Link = mysql_pconnect ($Host, $User, $Password);");
+  out.line("mysql_select_db($DBName, $Link); ");
+  out.line("");
+  out.line("«scriptClose»");
+}
+
+}  // namespace
+
+bool aspDeclarableName(const std::string& name) {
+  if (name.empty() || name.size() > 255) return false;
+  auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (!ascii(name[0]) || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name) {
+    if (!ascii(c) || !(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  }
+  const std::string key = lowered(name);
+  return std::none_of(kTakenNames.begin(), kTakenNames.end(), [&](std::string_view taken) { return taken == key; });
+}
+
+void writeSearchFormScriptHeader(Printer& out, const RunContext& run, const SearchFields& fields) {
+  if (run.php()) {
+    writePhpPreamble(out, run);
+  } else {
+    writeAspPreamble(out, run, fields);
+  }
+}
+
+}  // namespace kelo

@@ -1,0 +1,85 @@
+#include "writers/common/field_facts.h"
+
+#include <gtest/gtest.h>
+
+#include "project/project_model.h"
+
+namespace kelo {
+namespace {
+
+TEST(FieldFactsTest, TooltipIsTheLastEntryWithATextOfItsOwn) {
+  ProjectModel model;
+  auto& tips = model.frmFormatting.searchFormattingList;
+  struct Case {
+    std::vector<std::string> entries;
+    std::optional<std::size_t> index;
+  } cases[] = {
+      {{"breed", "breed,Kind of dog"}, 1},
+      {{"x", "breed,Kind", "y", "breed,Type"}, 3},
+      {{"breed,Type", "breed"}, 0},  // a later entry without text does not clear it
+      {{"Breed,Kind of dog"}, std::nullopt},  // case-sensitive
+      {{"breed,breed"}, std::nullopt},
+      {{"breed"}, std::nullopt},
+      {{}, std::nullopt},
+      {{"breed,a,b"}, 0},
+  };
+  for (const auto& c : cases) {
+    tips.setItems(c.entries);
+    EXPECT_EQ(fieldFacts(model, "breed").searchTooltip, c.index) << ::testing::PrintToString(c.entries);
+  }
+}
+
+TEST(FieldFactsTest, GathersTheFieldsEntriesFromEveryList) {
+  ProjectModel model;
+  model.frmFields.chooseSearchColumns.setItems({"kind", "price"});
+  model.frmFields.chooseSearchColumnTypes.setItems({"numeric", "numeric"});
+  model.frmFormatting.formattingList.setItems({"kind,Kind of item"});
+  model.frmFormatting.editFormattingList.setItems({"price", "kind,Pick one"});
+  model.frmDropDown.selectedDropDownList.setItems({"price,a,b,c", "kind,kinds,kind_id,title", "kind,short"});
+  model.frmAdvanced.chosenSearchRangesList.setItems({"kind", "kind"});
+  model.frmFields.chosenCurrencyList.setItems({"price"});
+  model.frmMySQL.checkboxFieldsList.setItems({"kind"});
+  model.frmMySQL.memoFieldsList.setItems({"Kind"});
+
+  const FieldFacts kind = fieldFacts(model, "kind");
+  EXPECT_EQ(kind.typeWord, "numeric");
+  EXPECT_TRUE(kind.isNumeric());
+  EXPECT_EQ(kind.label, "Kind of item");
+  EXPECT_EQ(kind.formTooltip, std::optional<std::size_t>(1));
+  EXPECT_EQ(kind.searchTooltip, std::nullopt);
+  ASSERT_EQ(kind.lookups.size(), 2u);
+  EXPECT_EQ(kind.lookups[0].position, 1u);
+  EXPECT_EQ(kind.lookups[0].linkedTable, "kinds");
+  EXPECT_EQ(kind.lookups[0].valueField, "kind_id");
+  EXPECT_EQ(kind.lookups[0].displayField, "title");
+  // A short entry repeats its last item for the missing ones.
+  EXPECT_EQ(kind.lookups[1].position, 2u);
+  EXPECT_EQ(kind.lookups[1].valueField, "short");
+  EXPECT_EQ(kind.lookups[1].displayField, "short");
+  EXPECT_EQ(kind.rangeCount, 2);
+  EXPECT_FALSE(kind.isCurrency());
+  EXPECT_TRUE(kind.inMysqlCheckboxList());
+  EXPECT_FALSE(kind.inMysqlMemoList());
+
+  const FieldFacts price = fieldFacts(model, "price");
+  EXPECT_TRUE(price.isCurrency());
+  EXPECT_FALSE(price.isRange());
+
+  const FieldFacts missing = fieldFacts(model, "colour");
+  EXPECT_EQ(missing.typeWord, "unknown");
+  EXPECT_EQ(missing.label, "unknown");
+  EXPECT_FALSE(missing.hasLookup());
+}
+
+TEST(FieldFactsTest, FactsOfAListKeepItsOrder) {
+  ProjectModel model;
+  model.frmFields.searchColumnsList.setItems({"b", "a", "b"});
+  const auto all = fieldFactsOf(model, model.frmFields.searchColumnsList);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].name, "b");
+  EXPECT_EQ(all[1].name, "a");
+  EXPECT_EQ(all[2].name, "b");
+}
+
+}  // namespace
+}  // namespace kelo

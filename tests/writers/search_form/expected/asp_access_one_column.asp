@@ -1,0 +1,251 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, recordset, recordset2, key, itemNumber
+Dim breed
+Dim born
+Dim kind
+Dim active
+Dim weight
+Session("SSS_query_dogs_57") = ""
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+recordset.CursorType = 3  ' adOpenStatic
+recordset2.CursorType = 3  ' adOpenStatic
+breed = Trim(Request("breed"))
+born = Trim(Request("born"))
+kind = Trim(Request("kind"))
+active = Trim(Request("active"))
+weight = Trim(Request("weight"))
+%>
+<html>
+<head>
+<title>Acmedogs Search</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+var count = 0;
+var quoteFound = 'One or more fields contains a single or double quote.  These characters are not allowed.\nPlease remove them and try again.\n';
+
+      if (document.search.breed.value.indexOf('\'') != -1 || document.search.breed.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.born.value.indexOf('\'') != -1 || document.search.born.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.kind.value.indexOf('\'') != -1 || document.search.kind.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.active.value.indexOf('\'') != -1 || document.search.active.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.weight.value.indexOf('\'') != -1 || document.search.weight.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body onLoad="callJavaScript('document.search.breed.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+<!--#include file="dogs_header.inc" -->
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.asp?pageNumber=0">
+<div align="center">
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;SEARCH RECORDS</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Breed <a class="tooltips" href="#" onMouseOver="stm(Text[5],Style[2])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="breed" value="">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born on <a class="tooltips" href="#" onMouseOver="stm(Text[2],Style[2])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+<span class='data3'>(mm/dd/yyyy)</span>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="born" value="">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Kind <a class="tooltips" href="#" onMouseOver="stm(Text[3],Style[2])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="kind">
+<%
+query2 = "Select DISTINCT kind_id, kind from kinds ORDER BY kind"
+recordset2.Open query2, connect
+%>
+                <option value="" selected>Choose</option>
+<%
+Do While Not recordset2.EOF
+%>
+                <option value="<%=Server.HTMLEncode(recordset2("kind_id") & "")%>"><%=Server.HTMLEncode(recordset2("kind") & "")%></option>
+<%
+recordset2.MoveNext
+Loop
+recordset2.Close
+%>
+</select>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Active</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input type="checkbox" name="active" value="1">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Weight</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="weight" value=""><span class='data3'>-Lower</span><br>
+             <input class="fields" type="text" name="weight_range2" value=""><span class='data3'>-Upper</span>
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input name='begin_search' type='hidden' id='begin_search' value='1'>
+<input type="submit" name="submit" value="SEARCH">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+  <br>
+<!-- Acme web application generated by Kelo! 3.2.6 -->
+</body>
+</html>

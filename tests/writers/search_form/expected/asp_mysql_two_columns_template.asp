@@ -1,0 +1,167 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, recordset, recordset2, key, itemNumber
+Dim name
+Dim born
+Dim neutered
+Dim weight
+Session("SSS_query_dogs_57") = ""
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+recordset.CursorType = 3  ' adOpenStatic
+recordset2.CursorType = 3  ' adOpenStatic
+Session("SSS_page_dogs_57") = "dogs_search_form.asp"
+If Session("SSS_privilege") < 1 Then ' If person has not logged in with viewing privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+name = Trim(Request("name"))
+born = Trim(Request("born"))
+neutered = Trim(Request("neutered"))
+weight = Trim(Request("weight"))
+%>
+<html>
+<head>
+
+<title>Acmedogs Search</title>
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+var count = 0;
+var quoteFound = 'One or more fields contains a single or double quote.  These characters are not allowed.\nPlease remove them and try again.\n';
+var pcount = 0;
+var poundFound = 'One or more fields contains a pound symbol (#).  These characters are not allowed.\nPlease remove them and try again.\n';
+
+      if (document.search.name.value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}
+      if (document.search.name.value.indexOf('\'') != -1 || document.search.name.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.born.value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}
+      if (document.search.born.value.indexOf('\'') != -1 || document.search.born.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.neutered.value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}
+      if (document.search.neutered.value.indexOf('\'') != -1 || document.search.neutered.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      if (document.search.weight.value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}
+      if (document.search.weight.value.indexOf('\'') != -1 || document.search.weight.value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+
+<meta name="x">
+</head>
+<body bgcolor="#FFFFFF">
+<td>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+<!--#include file="dogs_header.inc" -->
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.asp?pageNumber=0">
+<div align="center">
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;SEARCH RECORDS</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+                    <span class="fieldname2">Name</span><br>
+             <input class="fields" type="text" name="name" value="">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+                    <span class="fieldname2">Born on</span><br>
+<span class='data3'>(dd/mm/yyyy)</span><br>
+             <input class="fields" type="text" name="born" value="">
+          </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+                    <span class="fieldname2">unknown</span><br>
+<input type="checkbox" name="neutered" value="1">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+                    <span class="fieldname2">Weight</span><br>
+             <input class="fields" type="text" name="weight" value=""><span class='data3'>-Lower</span><br>
+             <input class="fields" type="text" name="weight_range2" value=""><span class='data3'>-Upper</span>
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input name='begin_search' type='hidden' id='begin_search' value='1'>
+<input type="submit" name="submit" value="SEARCH">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+  <br>
+<!-- Acme web application generated by Kelo! 3.2.6 -->
+</td>
+</body>
+</html>

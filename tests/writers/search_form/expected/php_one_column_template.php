@@ -1,0 +1,263 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+
+$redirect = "login_form.php";
+$SSS_page = "dogs_search_form.php";
+$SSS_page_dogs_57 = $SSS_page; // sets unique SSS_page
+
+if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
+{
+session_register("SSS_page_dogs_57");
+}
+else
+{
+$HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+}
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+require("dogs_connect.php");
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link); 
+
+?>
+<html>
+<head>
+
+<title>Acmedogs Search</title>
+<link rel="stylesheet" href="styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+
+<meta name="x">
+</head>
+<body bgcolor="#FFFFFF">
+<td>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+<?php
+require("dogs_personal_header.inc");
+?>
+<div align="center"> 
+<table width="100%" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.php">
+<div align="center">
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;SEARCH RECORDS</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Breed <a class="tooltips" href="#" onMouseOver="stm(Text[5],Style[1])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="breed" value="">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Kind <a class="tooltips" href="#" onMouseOver="stm(Text[3],Style[1])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="kind">
+<?php
+$Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind";
+$Recordset2 = mysql_query($Query2, $Link);
+
+?>
+                <option value="" selected>Choose</option>
+<?php
+while ($Row = mysql_fetch_assoc ($Recordset2))
+{
+?>
+                <option value="<?php echo htmlspecialchars((string) $Row['kind_id'], ENT_QUOTES); ?>"><?php echo htmlspecialchars((string) $Row['kind'], ENT_QUOTES); ?></option>
+<?php
+} 
+mysql_free_result($Recordset2);
+?>
+</select>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">unknown</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input type="checkbox" name="neutered" value="1">
+             <input class="fields" type="text" name="neutered" value=""><span class='data3'>-Lower</span><br>
+             <input class="fields" type="text" name="neutered_range2" value=""><span class='data3'>-Upper</span>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born on <a class="tooltips" href="#" onMouseOver="stm(Text[2],Style[1])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+<span class='data3'>(yyyy/mm/dd)</span>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="born" value="">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Active</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+             <input class="fields" type="text" name="active" value="">
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input name='begin_search' type='hidden' id='begin_search' value='1'>
+<input type="submit" name="submit" value="SEARCH">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+  <br>
+<!-- Acme web application generated by Kelo! 3.2.6 -->
+</td>
+</body>
+</html>

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/generation_fixture.h"
+#include "writers/search_form/search_form_page.h"
+#include "writers/search_form/search_form_parts.h"
+
+namespace kelo {
+namespace {
+
+using testing::expectedText;
+using testing::GenerationFixture;
+
+// A table of dogs with a field of every kind the search form treats apart.
+struct SearchFormFixture : GenerationFixture {
+  SearchFormFixture() {
+    auto& fields = model.frmFields;
+    fields.chooseSearchColumns.setItems({"id", "name", "breed", "born", "kind", "weight", "active", "neutered"});
+    fields.chooseSearchColumnTypes.setItems({"numeric", "text", "text", "date", "numeric", "numeric", "boolean",
+                                             "numeric"});
+    model.frmFormatting.formattingList.setItems(
+        {"name,Name", "breed,Breed", "born,Born on", "kind,Kind", "weight,Weight", "active,Active"});
+    // breed: the last entry with a text wins; "kind,Kind" differs in case,
+    // so kind has a tooltip; name and weight have none.
+    model.frmFormatting.searchFormattingList.setItems(
+        {"name", "breed,Kind of dog", "born,Birthday", "kind,Kind", "weight", "breed,Breed of the dog"});
+    model.frmDropDown.selectedDropDownList.setItems({"kind,kinds,kind_id,kind"});
+    model.frmAdvanced.chosenSearchRangesList.setItems({"weight", "neutered"});
+    model.frmMySQL.checkboxFieldsList.setItems({"neutered"});
+    model.frmDesign.companyName.setText("Acme");
+  }
+
+  void search(const std::vector<std::string>& names) { model.frmFields.searchColumnsList.setItems(names); }
+
+  void useTemplate() {
+    const auto path = dir / "template.htm";
+    testing::writeFile(path,
+                       "<html>\n<head>\n<TITLE>Old title</TITLE>\n<meta name=\"x\">\n</head>\n"
+                       "<body bgcolor=\"#FFFFFF\">\n<td>{data}</td>\n</body>\n</html>\n");
+    model.frmDesign.PageTemplate.setText(path.string());
+  }
+
+  std::string page() const { return output(run.php() ? "dogs_search_form.php" : "dogs_search_form.asp"); }
+};
+
+struct PageCase {
+  const char* name;
+  const char* expected;
+  std::function<void(SearchFormFixture&)> adjust;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchFormPageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(SearchFormPageTest, WritesThePageOfTheChoices) {
+  SearchFormFixture f;
+  GetParam().adjust(f);
+  writeSearchFormPage(f.run);
+  EXPECT_EQ(f.page(), expectedText(std::string(KELO_EXPECTED_DIR) + "/" + GetParam().expected));
+}
+
+const PageCase kPageCases[] = {
+    {"AspAccessOneColumn", "asp_access_one_column.asp",
+     [](SearchFormFixture& f) {
+       f.model.frmLoad.Option1.select();
+       // Only MySQL projects take their check boxes from the MySQL page.
+       f.model.frmMySQL.checkboxFieldsList.setItems({"breed"});
+       f.search({"breed", "born", "kind", "active", "weight"});
+     }},
+    {"AspMysqlTwoColumnsTemplate", "asp_mysql_two_columns_template.asp",
+     [](SearchFormFixture& f) {
+       f.model.frmLoad.Option3.select();
+       f.search({"name", "born", "neutered", "weight"});
+       f.model.frmAdvanced.chosenSearchRangesList.setItems({"weight"});
+       f.model.frmFormatting.TwoColForms.setChecked(0, true);
+       f.model.frmFormatting.searchFormattingList.clear();
+       f.model.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY");
+       f.model.frmGenerate.rawGen.setValue(1);
+       f.model.frmOptions.loginSearchView.setValue(1);
+       f.useTemplate();
+     }},
+    {"PhpOneColumnTemplate", "php_one_column_template.php",
+     [](SearchFormFixture& f) {
+       f.model.frmLoad.Option3.select();
+       f.usePhp(true);
+       f.search({"breed", "kind", "neutered", "born", "active"});
+       f.model.frmFormatting.tooltipAlignList.setListIndex(2);
+       f.model.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD");
+       f.model.frmOptions.loginSearchView.setValue(1);
+       f.model.frmDesign.useGlobalStyleCheck.setValue(1);
+       f.model.frmDesign.personalheader.setText("header.htm");
+       f.model.frmDesign.omitheadercheck.setValue(1);
+       f.model.frmDesign.ReportWidth.setText("100");
+       f.model.frmDesign.ReportList.setListIndex(0);
+       f.useTemplate();
+     }},
+    {"PhpTwoColumnsOddCount", "php_two_columns.php",
+     [](SearchFormFixture& f) {
+       f.model.frmLoad.Option3.select();
+       f.usePhp(true);
+       f.search({"breed", "born", "kind"});
+       f.model.frmFormatting.TwoColForms.setChecked(0, true);
+       f.model.frmFormatting.tooltipAlignList.setListIndex(3);
+       f.model.frmDesign.personalfooter.setText("footer.htm");
+     }},
+    {"AspNoSearchFields", "asp_no_fields.asp",
+     [](SearchFormFixture& f) {
+       f.model.frmLoad.Option3.select();
+       f.search({});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SearchFormPageTest, ::testing::ValuesIn(kPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& start) {
+  std::vector<std::string> found;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    auto end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+    pos = end + 2;
+  }
+  return found;
+}
+
+// A field name VBScript cannot take as a variable must not stop the ASP
+// page from compiling; the page does not use these values.
+TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
+  SearchFormFixture f;
+  f.search({"breed", "key", "Query", "first name", "2nd", "Breed", "Trim", "request", "End", "size_cm", "Größe"});
+  writeSearchFormPage(f.run);
+  const std::string page = f.page();
+  EXPECT_EQ(linesStartingWith(page, "Dim "),
+            (std::vector<std::string>{"Dim connect, query, query2, recordset, recordset2, key, itemNumber",
+                                      "Dim breed", "Dim size_cm"}));
+  EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
+  EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(Request(\"size_cm\"))"}));
+  EXPECT_TRUE(linesStartingWith(page, "key = ").empty());
+  // Every field is still on the form under its own name.
+  EXPECT_NE(page.find("name=\"first name\" value=\"\">"), std::string::npos);
+  EXPECT_NE(page.find("name=\"key\" value=\"\">"), std::string::npos);
+  // The validation script reaches a name with a blank by index.
+  EXPECT_NE(page.find("      if (document.search['first name'].value.indexOf('\\'') != -1 || "
+                      "document.search['first name'].value.indexOf('\\\"') != -1)"),
+            std::string::npos);
+}
+
+TEST(SearchFormAspNames, PlainNamesOnly) {
+  struct Case {
+    const char* name;
+    bool declarable;
+  } cases[] = {{"breed", true},  {"Size_2", true},     {"itemNumber", false}, {"ITEMNUMBER", false},
+               {"recordset2", false}, {"session", false}, {"_x", false},       {"a-b", false},
+               {"", false},      {"dim", false},       {"Response", false},   {"x1", true}};
+  for (const auto& c : cases) EXPECT_EQ(aspDeclarableName(c.name), c.declarable) << c.name;
+}
+
+TEST(SearchFormInputs, EachLookupEntryGivesItsOwnListBeforeTheRange) {
+  SearchFormFixture f;
+  f.usePhp(true);
+  f.model.frmLoad.Option3.select();
+  f.model.frmDropDown.selectedDropDownList.setItems(
+      {"weight,scales,scale_id,label", "kind,kinds,kind_id,kind", "weight,units,unit,unit_name"});
+  f.search({"weight"});
+  writeSearchFormPage(f.run);
+  const std::string page = f.page();
+  const auto first = page.find("from scales ORDER BY label");
+  const auto second = page.find("from units ORDER BY unit_name");
+  const auto range = page.find("name=\"weight\" value=\"\"><span class='data3'>-Lower</span><br>");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, range);
+  EXPECT_EQ(page.find("from kinds"), std::string::npos);
+  EXPECT_EQ(linesStartingWith(page, "              <select name=\"weight\">").size(), 2u);
+}
+
+TEST(SearchFormPage, AnsweringNoKeepsTheExistingPage) {
+  SearchFormFixture f;
+  f.search({"breed"});
+  testing::writeFile(f.dir / "dogs_search_form.asp", "old page\r\n");
+  f.dialogs.answer(kButtonNo);
+  writeSearchFormPage(f.run);
+  ASSERT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");
+  EXPECT_EQ(f.dialogs.shown[0].buttons, 36);
+  EXPECT_EQ(f.dialogs.shown[0].title, "File Exists");
+  EXPECT_EQ(f.page(), "old page\r\n");
+}
+
+}  // namespace
+}  // namespace kelo
