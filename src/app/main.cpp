@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/batch_generate.h"
+#include "app/example_command.h"
 #include "startup/version.h"
 
 namespace {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::cout << kelo::versionString() << '\n';
     return 0;
   }
+  if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
   std::cerr << "usage: kelogen --version | --generate PROJECT.sss [--out DIR]\n";
   return 2;
