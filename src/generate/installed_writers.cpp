@@ -1,4 +1,11 @@
 #include "generate/writer_table.h"
+#include "writers/support/connect_file.h"
+#include "writers/support/header_include.h"
+#include "writers/support/logout_page.h"
+#include "writers/support/menu_page.h"
+#include "writers/support/mysql_date_file.h"
+#include "writers/support/personal_includes.h"
+#include "writers/support/readme_file.h"
 #include "writers/search_form/search_form_page.h"
 
 // Each writer module adds its entries here.
@@ -8,6 +15,15 @@ namespace kelo {
 WriterTable installedWriters() {
   WriterTable table;
   table.install(WriterId::SearchFormPage, writeSearchFormPage);
+  table.install(WriterId::HeaderInclude, writeHeaderInclude);
+  table.install(WriterId::MenuPage, writeMenuPage);
+  table.install(WriterId::PersonalHeader, writePersonalHeader);
+  table.install(WriterId::PersonalFooter, writePersonalFooter);
+  table.install(WriterId::ReadmeFile, writeReadmeFile);
+  table.install(WriterId::ConnectFile, writeConnectFile);
+  table.install(WriterId::MysqlDateFile, writeMysqlDateFile);
+  table.install(WriterId::LogoutPage, writeLogoutPage);
+  table.install(WriterId::AdminConnectFile, writeAdminConnectFile);
   return table;
 }
 

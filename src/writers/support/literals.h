@@ -1,0 +1,27 @@
+#pragma once
+
+// A designer's value written inside a string literal of a generated file:
+// whatever it holds (quotes, "$", "\", ";"), it stays the same text at run
+// time and cannot end the literal early.
+
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+// The inside of a PHP single-quoted literal: "\" and "'" escaped.
+std::string phpSingleQuotedText(std::string_view value);
+
+// The inside of a PHP double-quoted literal: "\", "\"" and "$" escaped.
+std::string phpDoubleQuotedText(std::string_view value);
+
+// The inside of a VBScript string literal: '"' doubled.
+std::string vbStringText(std::string_view value);
+
+// An ODBC connection-string value. One that could split the string or be
+// trimmed by the driver (";", "{", "}", "=", blanks at either end) is put
+// in braces with "}" doubled; any other value, the empty one included, is
+// written as it is.
+std::string odbcValue(std::string_view value);
+
+}  // namespace kelo

@@ -1,0 +1,94 @@
+// The logout page of the generated application.
+//
+// Lines that differ from the page's original text:
+// - Both: the "root" value of the request was glued into the redirect
+//   address as it came, so logout.asp?root=https://elsewhere/x sent the
+//   visitor off the site. It is now taken only when it is a bare page-name
+//   prefix (letters, digits, "_" and "-"); anything else, an empty value
+//   included, goes to this project's menu page, or its search form when no
+//   menu page is generated. The lines
+//     rooturl = root + "_menu.asp"
+//     $root = $HTTP_GET_VARS['root'];
+//     $rooturl = $root . "_menu.php";
+//   became the checked forms below (ASP: a RegExp test in an If block, with
+//   its variable declared; PHP: isset and is_string, then a preg_match test
+//   in an if/else).
+// - PHP: "<?php" opens the page, after the compatibility include line.
+// - PHP: session_unset() only emptied the session; session_destroy() after
+//   it ends it, as Session.Abandon does in ASP.
+// - Both: the return web address is written as a string literal with its
+//   quotes (and in PHP "\" and "$") escaped, so an address holding them
+//   cannot break the page. An ordinary address reads as before.
+
+#include "writers/support/logout_page.h"
+
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+// The page a refused or missing "root" leads to.
+std::string ownStartPage(const RunContext& run) {
+  const bool menu = run.model.frmGenerate.GenMenuCheck.ticked();
+  return run.pageBaseName() + (menu ? "_menu" : "_search_form") + run.pageExt();
+}
+
+void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
+  out.set("address", vbStringText(address));
+  out.set("fallback", vbStringText(fallback));
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<% 
+Option Explicit
+Response.Buffer = True 
+Dim root, rooturl, rootPattern
+root = Request(«q»root«q»)
+Set rootPattern = New RegExp
+rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»
+If rootPattern.Test(root) Then
+     rooturl = root + «q»_menu.asp«q»
+Else
+     rooturl = «q»«fallback»«q»
+End If
+Session.Abandon)");
+  out.line(address.empty() ? "Response.Redirect(rooturl)" : "Response.Redirect(«q»«address»«q»)");
+  out.line("%>");
+}
+
+void writePhpLogout(Printer& out, const std::string& address, const std::string& fallback) {
+  writeCompatInclude(out);
+  out.set("address", phpDoubleQuotedText(address));
+  out.set("fallback", phpDoubleQuotedText(fallback));
+  out.lines(R"(«scriptOpen»
+
+session_start();
+session_unset();
+session_destroy();
+$redirect = «q»«address»«q»;
+$root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : «q»«q»;
+if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root))
+     $rooturl = $root . «q»_menu.php«q»;
+else
+     $rooturl = «q»«fallback»«q»;)");
+  out.line(address.empty() ? "header(«q»Location:$rooturl«q»);"
+                           : "header(«q»Location:$redirect«q»);  // Send him/her to the login page!");
+  out.line("«scriptClose»");
+}
+
+}  // namespace
+
+void writeLogoutPage(RunContext& run) {
+  const std::string& address = run.model.frmDesign.returnWebAddress.text();
+  auto sink = run.create("logout" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writePhpLogout(out, address, ownStartPage(run));
+  } else {
+    writeAspLogout(out, address, ownStartPage(run));
+  }
+  sink->close();
+}
+
+}  // namespace kelo

@@ -1,0 +1,123 @@
+// The menu page of the generated application.
+//
+// Lines that differ from the page's original text:
+// - PHP: the preamble opens with "<?php" and the compatibility include comes
+//   first (the frame writes both).
+// - PHP: the preamble read and set the bare global $SSS_privilege, which
+//   only held the session value with register_globals on. Without it the
+//   test was always false and every visit to the menu set the privilege of
+//   a logged-in visitor back to 0. The preamble now tests and sets the
+//   session value itself:
+//     if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+//     {
+//     $HTTP_SESSION_VARS['SSS_privilege'] = 0;
+//     }
+//   and the line session_register("SSS_privilege"); is left out: the
+//   assignment stores the value in the session already, and registering
+//   the (unset) global afterwards would replace the 0 with null.
+
+#include "writers/support/menu_page.h"
+
+#include "generate/page_frame.h"
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+
+namespace kelo {
+namespace {
+
+void writeMenuPreamble(Printer& out, const RunContext& run) {
+  if (run.php()) {
+    out.lines(R"(«scriptOpen»
+session_start();
+
+if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+$HTTP_SESSION_VARS['SSS_privilege'] = 0;
+}
+«scriptClose»)");
+    return;
+  }
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+if session(«q»SSS_privilege«q») = «q»«q» then
+     Session(«q»SSS_privilege«q») = 0
+end if
+Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
+%>)");
+}
+
+void writeMenuBody(Printer& out, const RunContext& run) {
+  const auto& design = run.model.frmDesign;
+  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
+  out.set("width", reportWidth(run));
+  out.lines(R"(<div align=«q»center«q»>
+<table class=«q»report«q» width=«q»«width»«q» cellpadding=«q»0«q» cellspacing=«q»0«q»>
+  <tr>
+    <td>
+      <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
+        <tr>
+          <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> )");
+  const std::string& company = design.companyName.text();
+  out.set("welcome", company.empty() ? "Welcome to:" : capitalize(company));
+  out.line("            <span class=«q»welcome«q»>«welcome»</span>");
+  out.set("PageBaseName", capitalize(run.pageBaseName()));
+  out.lines(R"(          </td>
+        </tr>
+        <tr>
+          <td height=«q»125«q» valign=«q»top«q»><br><br>
+             <div align=«q»center«q»>
+            <span class=«q»tablename«q»>«PageBaseName»</span>)");
+  const std::string& remarks = design.welcomingRemarks.text();
+  if (!remarks.empty()) {
+    out.set("WelcomingRemarks", capitalize(remarks));
+    out.line("            <br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>");
+  }
+  out.lines(R"(             </div>
+          </td>
+        </tr>
+        <tr>
+          <td class=«q»strip«q» height=«q»40«q» valign=«q»top«q»>
+      <span class=«q»online«q»>Online</span>
+          </td>
+        </tr>
+      </table>
+    </td>
+  </tr>
+</table>
+<br>
+<table border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q» align=«q»center«q»>
+  <tr>
+    <td>
+      <div class='pagetext' align='center'>Just click on one of the hyperlinks above to get started.</div>
+    </td>
+  </tr>
+</table>
+</div>)");
+  writeGeneratedBanner(out, run);
+}
+
+}  // namespace
+
+std::string capitalize(std::string_view text) {
+  std::string out(text);
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  return out;
+}
+
+void writeMenuPage(RunContext& run) {
+  PageMember member;
+  member.suffix = "_menu";
+  member.baseInTitle = false;
+  member.titleWord = " Menu";
+  member.overwrite = OverwriteQuestion{"Menu Files already exists.   Do you wish to overwrite it.", 68, "Generate Warning"};
+  member.bodyTag = BodyTag::Plain;
+  member.preamble = [&run](Printer& out) { writeMenuPreamble(out, run); };
+  member.head = [&run](Printer& out) { writeStyleLink(out, run); };
+  member.body = [&run](Printer& out) { writeMenuBody(out, run); };
+  writePageFrame(run, member);
+}
+
+}  // namespace kelo

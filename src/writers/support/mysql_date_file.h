@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kelo {
+
+class RunContext;
+
+// mysql_date.asp: the VBScript function mysql_date(format, value) that the
+// ASP pages of a MySQL project format dates with.
+void writeMysqlDateFile(RunContext& run);
+
+}  // namespace kelo

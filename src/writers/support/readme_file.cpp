@@ -1,0 +1,15 @@
+// The readme of a generated application. Its line is the original one.
+
+#include "writers/support/readme_file.h"
+
+#include "generate/run_context.h"
+
+namespace kelo {
+
+void writeReadmeFile(RunContext& run) {
+  auto sink = run.create(run.pageBaseName() + "_readme.txt");
+  sink->writeLine("This is for any comments");
+  sink->close();
+}
+
+}  // namespace kelo

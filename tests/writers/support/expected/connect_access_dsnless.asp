@@ -1,0 +1,4 @@
+<%
+Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
+connect.Open "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=" & Server.MapPath ("/db/dogs97")
+%>

@@ -1,0 +1,40 @@
+#pragma once
+
+// PHP-level checks of generated files, run with the installed PHP command
+// line. Tests skip them when PHP is not installed.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace kelo::testing {
+
+inline bool phpInstalled() { return std::system("php -v >/dev/null 2>&1") == 0; }
+
+// Quotes a path for the shell.
+inline std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// The output of a PHP command line, stdout and stderr together; empty
+// output of a command that failed is reported as "exit status N".
+inline std::string runPhp(const std::string& arguments, const std::filesystem::path& scratch) {
+  const auto out = scratch / "php-output.txt";
+  const int status = std::system(("php " + arguments + " >" + shellQuoted(out.string()) + " 2>&1").c_str());
+  std::string text = readFile(out);
+  std::filesystem::remove(out);
+  if (status != 0 && text.empty()) text = "exit status " + std::to_string(status);
+  return text;
+}
+
+// "" when php -l finds the file sound, else its complaint.
+inline std::string phpSyntaxError(const std::filesystem::path& file) {
+  const std::string text = runPhp("-l " + shellQuoted(file.string()), file.parent_path());
+  return text.rfind("No syntax errors detected", 0) == 0 ? std::string() : text;
+}
+
+}  // namespace kelo::testing
