@@ -1,4 +1,7 @@
 #include "generate/writer_table.h"
+#include "writers/scripts/html_area_files.h"
+#include "writers/scripts/tooltip_script.h"
+#include "writers/scripts/tooltip_styles.h"
 #include "writers/support/connect_file.h"
 #include "writers/support/header_include.h"
 #include "writers/support/logout_page.h"
@@ -14,6 +17,10 @@ namespace kelo {
 
 WriterTable installedWriters() {
   WriterTable table;
+  table.install(WriterId::TooltipScript, writeTooltipScript);
+  table.install(WriterId::TooltipStyles, writeTooltipStyles);
+  table.install(WriterId::SearchTooltipStyles, writeSearchTooltipStyles);
+  table.installEditorFiles(writeHtmlAreaFiles);
   table.install(WriterId::SearchFormPage, writeSearchFormPage);
   table.install(WriterId::HeaderInclude, writeHeaderInclude);
   table.install(WriterId::MenuPage, writeMenuPage);

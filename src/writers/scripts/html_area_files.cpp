@@ -1,0 +1,130 @@
+// The rich-text editor's files: htmlarea/editor.js, htmlarea/images/*.gif
+// and htmlarea/popups/*.html.
+//
+// Where this differs from the original writer, and why:
+// - A file or folder that is not part of the set (a user's own file in
+//   htmlarea/images) no longer stops the rebuild halfway, with the set
+//   deleted and nothing written in its place: only the set's files are
+//   deleted, folders are kept, missing folders are made, and every file is
+//   still written.
+// - Any failure (a file that cannot be deleted, copied or written, a folder
+//   that cannot be made) shows one warning after the rebuild instead of one
+//   box per failed picture and silence for everything else, so a broken
+//   editor folder is never reported as written.
+// - The script and the pages are the program's own editor, written for
+//   today's browsers.
+
+#include "writers/scripts/html_area_files.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "generate/line_sink.h"
+#include "generate/run_context.h"
+#include "project/dialogs.h"
+#include "project/text.h"
+#include "writers/scripts/fixed_text.h"
+#include "writers/scripts/html_area_file_set.h"
+#include "writers/scripts/script_texts.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCopyErrorText = "There was an error copying one of the HTML area resource files. ";
+
+// Deletes the set's own files from an earlier run; entries of other names
+// stay. False when a file of the set could not be deleted.
+bool removeOldSet(const fs::path& site) {
+  bool ok = true;
+  const auto& names = htmlAreaFileNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const fs::path path = site / std::string(htmlAreaFolderOf(i)) / std::string(names[i]);
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status)) continue;
+    if (fs::is_directory(status)) {
+      ok = false;  // a folder in a file's place: the write below fails too
+      continue;
+    }
+    if (!fs::remove(path, ec) || ec) ok = false;
+  }
+  return ok;
+}
+
+bool makeFolders(const fs::path& site) {
+  bool ok = true;
+  for (const char* folder : {"htmlarea", "htmlarea/popups", "htmlarea/images"}) {
+    std::error_code ec;
+    fs::create_directories(site / folder, ec);
+    if (ec || !fs::is_directory(site / folder, ec)) ok = false;
+  }
+  return ok;
+}
+
+bool copyPicture(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) return false;
+  return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool writeText(const fs::path& path, std::string_view text) {
+  try {
+    FileLineSink sink(path);
+    writeFixedText(sink, text);
+    sink.close();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void warnCopyFailed(Dialogs& dialogs) {
+  MessageBoxRequest box;
+  box.prompt = kCopyErrorText;
+  box.buttons = kStyleInformation;
+  box.title = "File Copy Error";
+  box.noPointer = true;
+  box.shadowLevel = 53;
+  dialogs.msgBox(box);
+}
+
+}  // namespace
+
+void rebuildHtmlAreaFiles(RunContext& run, const PauseFunction& pause) {
+  bool ok = true;
+  try {
+    const fs::path site = run.outputDir();
+    std::error_code ec;
+    if (fs::is_directory(site / "htmlarea", ec)) {
+      ok = removeOldSet(site) && ok;
+      if (pause) pause(1);
+    }
+    ok = makeFolders(site) && ok;
+
+    const auto& names = htmlAreaFileNames();
+    const fs::path pictures = run.dataDir() / "images";
+    for (std::size_t i = kHtmlAreaFirstImage; i < kHtmlAreaFirstPopup; ++i) {
+      const std::string name(names[i]);
+      ok = copyPicture(pictures / name, site / "htmlarea" / "images" / name) && ok;
+    }
+
+    ok = writeText(site / "htmlarea" / "editor.js", editorScriptText()) && ok;
+    for (std::size_t i = kHtmlAreaFirstPopup; i < names.size(); ++i) {
+      const std::string name(names[i]);
+      ok = writeText(site / "htmlarea" / "popups" / name, editorPopupText(name)) && ok;
+    }
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!ok) warnCopyFailed(run.dialogs);
+}
+
+void writeHtmlAreaFiles(RunContext& run) {
+  rebuildHtmlAreaFiles(run, [](double seconds) { pause(seconds, {}); });
+}
+
+}  // namespace kelo

@@ -1,0 +1,147 @@
+// The tooltip data files style.js and style_sf.js.
+//
+// Lines that differ from the original text, and why:
+// - A tooltip's title and text are written as JavaScript string literals:
+//   a backslash, a double quote, a line break or "</" in a label or a
+//   tooltip is escaped. Written as typed, one quote broke the whole file
+//   and every tooltip of the page with it.
+// - The floating tooltip's left and top coordinates are written only when
+//   they are numbers; any other text leaves the element empty, which the
+//   engine reads as its default, instead of a syntax error or a script.
+// - A tooltip holding commas keeps all of them: the text is everything
+//   after the field name and its comma, as the Formatting page shows it.
+
+#include "writers/scripts/tooltip_styles.h"
+
+#include <string>
+#include <string_view>
+
+#include "generate/printer.h"
+#include "generate/run_context.h"
+#include "project/colour.h"
+#include "project/project_model.h"
+#include "project/text.h"
+
+namespace kelo {
+namespace {
+
+// The text inside a double-quoted JavaScript string. "</" becomes "<\/" so
+// the file stays harmless even when pasted into a page's script block.
+std::string jsString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '/':
+        out += (i > 0 && text[i - 1] == '<') ? "\\/" : "/";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          constexpr char kHex[] = "0123456789ABCDEF";
+          out += "\\x";
+          out += kHex[(c >> 4) & 0xF];
+          out += kHex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+// A coordinate as a bare number, or "" (an empty array element) when the
+// text is not a plain decimal number.
+std::string coordinate(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  bool seenDigit = false;
+  bool seenPoint = false;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9') {
+      seenDigit = true;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      return {};
+    }
+  }
+  return seenDigit ? std::string(text) : std::string();
+}
+
+void writeStyles(RunContext& run, const ListBox& tooltips, const std::string& fileName) {
+  const auto& page = run.model.frmFormatting;
+  const auto& menu = run.model.designRgb[DesignElement::menuRgb];
+  const bool useTitle = page.useTitleCheck.value() == 1;
+
+  auto sink = run.create(fileName);
+  Printer out(*sink, run.vars());
+  out.set("menu", rgbToHexColor(menu.red, menu.green, menu.blue));
+  out.set("left", coordinate(page.leftPos.text()));
+  out.set("top", coordinate(page.topPos.text()));
+
+  out.lines(
+      "/*\n"
+      "Please refer to readme.html for full Instructions\n"
+      "\n"
+      "Text[...]=[title,text]\n"
+      "\n"
+      "Style[...]=[TitleColor,TextColor,TitleBgColor,TextBgColor,TitleBgImag,TextBgImag,TitleTextAlign,"
+      "TextTextAlign, TitleFontFace, TextFontFace, TipPosition, StickyStyle, TitleFontSize, TextFontSize, Width, "
+      "Height, BorderSize, PadTextArea, CoordinateX , CoordinateY, TransitionNumber, TransitionDuration, "
+      "TransparencyLevel ,ShadowType, ShadowColor]\n"
+      "*/\n"
+      "\n"
+      "var FiltersEnabled = 1 // if your not going to use transitions or filters in any of the tips set this to 0\n"
+      "\n");
+
+  const auto& labels = page.formattingList;
+  for (std::size_t i = 0; i < tooltips.size(); ++i) {
+    const std::string& entry = tooltips.item(i);
+    if (getListItem(1, entry) == getListItem(2, entry)) continue;
+    const std::string title = useTitle && i < labels.size() ? getListItem(2, labels.item(i)) : std::string();
+    out.raw("Text[" + std::to_string(i) + "]=[\"" + jsString(title) + "\",\"" + jsString(getListTail(2, entry)) +
+            "\"]");
+  }
+
+  out.lines(
+      "\n"
+      "\n"
+      "\n"
+      "Style[0]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,1,0,\"\",\"\"]\n"
+      "Style[1]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"center\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[2]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"left\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[3]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"float\",\"\",\"\",\"\",200,\"\",2,2,«left»,«top»,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[4]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"fixed\",\"\",\"\",\"\",200,\"\",2,2,1,1,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[5]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"sticky\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[6]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"keep\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[7]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,40,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[8]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,50,\"\",\"\",\"\",\"\",\"\"]\n"
+      "Style[9]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,0.5,75,\"simple\",\"gray\"]\n"
+      "Style[10]=[\"white\",\"black\",\"black\",\"white\",\"\",\"\",\"right\",\"\",\"Impact\",\"cursive\",\"center\",\"\",3,5,200,150,5,20,10,0,50,1,80,\"complex\",\"gray\"]\n"
+      "Style[11]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,0.5,45,\"simple\",\"gray\"]\n"
+      "Style[12]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
+      "\n"
+      "applyCssFilter()\n"
+      "\n");
+  sink->close();
+}
+
+}  // namespace
+
+void writeTooltipStyles(RunContext& run) {
+  writeStyles(run, run.model.frmFormatting.editFormattingList, "style.js");
+}
+
+void writeSearchTooltipStyles(RunContext& run) {
+  writeStyles(run, run.model.frmFormatting.searchFormattingList, "style_sf.js");
+}
+
+}  // namespace kelo
