@@ -10,6 +10,8 @@
 #include "writers/support/personal_includes.h"
 #include "writers/support/readme_file.h"
 #include "writers/search_form/search_form_page.h"
+#include "writers/search_results/search_results_page.h"
+#include "writers/detail/detail_page.h"
 
 // Each writer module adds its entries here.
 
@@ -31,6 +33,8 @@ WriterTable installedWriters() {
   table.install(WriterId::MysqlDateFile, writeMysqlDateFile);
   table.install(WriterId::LogoutPage, writeLogoutPage);
   table.install(WriterId::AdminConnectFile, writeAdminConnectFile);
+  table.install(WriterId::SearchResultsPage, writeSearchResultsPage);
+  table.install(WriterId::DetailPage, writeDetailPage);
   return table;
 }
 

@@ -1,0 +1,100 @@
+#include "writers/detail/detail_facts.h"
+
+#include <algorithm>
+
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "project/text.h"
+
+namespace kelo {
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool isDetailField(const RunContext& run, const std::string& name) {
+  const auto& shared = run.model.shared;
+  for (int i = 1; i <= shared.fieldCount; ++i)
+    if (shared.fieldNames[static_cast<std::size_t>(i)] == name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool DetailFacts::hasDateField() const {
+  return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate(); });
+}
+
+std::optional<int> recordsPerPage(const std::string& text) {
+  std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return std::nullopt;
+  std::size_t end = text.find_last_not_of(' ') + 1;
+  long value = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    // The setting is a 16-bit number on the design page.
+    if (value > 32767) return std::nullopt;
+  }
+  if (value <= 0) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+DetailFacts detailFacts(const RunContext& run) {
+  const auto& model = run.model;
+  DetailFacts facts;
+
+  const auto currency = model.frmFields.CurrencyCheckList.checkedItems();
+  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
+  const std::string& hyperlink = model.frmOptions.hyperlinkField.text();
+  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+    DetailField detail;
+    detail.facts = field;
+    detail.richText = contains(richText, field.name);
+    detail.currency = contains(currency, field.name);
+    detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
+    detail.hidden = field.name == "loginID";
+    facts.fields.push_back(std::move(detail));
+  }
+
+  for (const std::string& name : currency)
+    if (isDetailField(run, name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
+
+  for (const std::string& entry : model.frmRelations.relatedTablesFieldsList.items()) {
+    facts.relations.push_back(entry);
+    const std::string local = getListItem(1, entry);
+    if (!isDetailField(run, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
+  }
+
+  const auto& options = model.frmOptions;
+  facts.pictureField = options.pictureField.text();
+  if (options.picExtCheck.ticked()) facts.pictureExt = options.picExt.text();
+  facts.pictureBeside = !facts.pictureField.empty() && options.pictureBottomOfPage.value() == 0;
+
+  facts.perPage = recordsPerPage(model.frmDesign.recordsPerPage.text());
+  facts.twoColumns = model.frmFormatting.TwoColForms.size() > 1 && model.frmFormatting.TwoColForms.checked(1);
+
+  const std::string& table = model.frmTables.tableName.text();
+  for (const std::string& entry : model.frmAdvanced.AdvancedQueryList.items())
+    facts.defaultWhere += (facts.defaultWhere.empty() ? "WHERE " : " AND ") + table + "." + entry;
+  const std::string& orderBy = model.frmTables.orderby.text();
+  if (!orderBy.empty()) {
+    facts.defaultOrder = " ORDER BY " + table + "." + orderBy;
+    if (model.frmTables.sortDescendingCheck.ticked()) facts.defaultOrder += " DESC";
+  }
+  return facts;
+}
+
+std::string shownValue(const RunContext& run, const DetailField& field) {
+  const std::string& name = field.name();
+  if (run.php()) {
+    if (field.richText) return "<?=$" + name + "?>";
+    return "<?=htmlspecialchars((string)$" + name + ", ENT_QUOTES)?>";
+  }
+  if (field.richText) return "<%=" + name + "%>";
+  return "<%=Server.HTMLEncode(" + name + " & \"\")%>";
+}
+
+}  // namespace kelo

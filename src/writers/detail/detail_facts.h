@@ -1,0 +1,76 @@
+#pragma once
+
+// What the detail page's generators share, worked out once per page: the
+// detail fields with what each needs (label, date formatting, yes/no,
+// currency, rich text, hyperlink), the relation fields that need their own
+// variable, the picture settings and the paging. The per-field facts come
+// from the shared field facts; whether a field is a rich-text memo and
+// whether it is a ticked currency field (read from the Fields page's check
+// list itself, as this page always has) are added here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+class RunContext;
+
+struct DetailField {
+  FieldFacts facts;
+  // Edited with the HTML editor: shown as HTML, not encoded.
+  bool richText = false;
+  // A ticked currency field (formatted by the script).
+  bool currency = false;
+  // Shown as the page's hyperlink.
+  bool hyperlink = false;
+  // The "loginID" column: never shown, but it keeps its place in the
+  // two-column pairing.
+  bool hidden = false;
+
+  const std::string& name() const { return facts.name; }
+};
+
+struct DetailFacts {
+  // Every detail field, in list order.
+  std::vector<DetailField> fields;
+  // The ticked currency fields that are detail fields, each once, in the
+  // check list's order.
+  std::vector<std::string> currencyFields;
+  // The relational fields that are not detail fields, each once, in the
+  // order of their first relation.
+  std::vector<std::string> relationLocals;
+  // The relation entries as stored: local field, related table or project,
+  // foreign field.
+  std::vector<std::string> relations;
+  // The picture field, empty for none, and the extension its file names
+  // get ("" when none is appended).
+  std::string pictureField;
+  std::string pictureExt;
+  // Records per results page; none when paging is off or the setting is not
+  // a positive whole number.
+  std::optional<int> perPage;
+  // The stored search a visitor without one gets, as the results page
+  // starts it: the advanced conditions and the default order.
+  std::string defaultWhere;
+  std::string defaultOrder;
+  // Two-column detail layout.
+  bool twoColumns = false;
+  // The picture stands in a column beside the fields.
+  bool pictureBeside = false;
+
+  bool hasDateField() const;
+};
+
+DetailFacts detailFacts(const RunContext& run);
+
+// The records-per-page text as a positive whole number, or none.
+std::optional<int> recordsPerPage(const std::string& text);
+
+// How a field's value is written into the page: HTML-encoded, or as it is
+// for a rich-text memo field.
+std::string shownValue(const RunContext& run, const DetailField& field);
+
+}  // namespace kelo

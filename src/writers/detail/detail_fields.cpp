@@ -1,0 +1,188 @@
+// The detail page's header includes, outer tables, field table and picture
+// column. Its changed lines are listed at the top of detail_page.cpp.
+
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/detail/detail_parts.h"
+
+namespace kelo {
+namespace {
+
+void writeSeparatorRow(Printer& out, const RunContext& run) {
+  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  out.lines(R"(          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>)");
+}
+
+std::string hyperlinkTag(const RunContext& run, const DetailField& field) {
+  const auto& options = run.model.frmOptions;
+  const std::string value = shownValue(run, field);
+  const std::string target = options.hyperlinkPopupCheck.value() ? " target=\"_blank\"" : "";
+  const std::string mailto = options.email.value() ? "mailto:" : "";
+  const std::string& base = options.hyperLinkBaseURL.text();
+  const std::string prefix = base.empty() ? "" : base + "/";
+  const std::string& text = options.hyperLinkText.text();
+  return "<a class=\"hyperlink\" " + target + " href=\"" + mailto + prefix + value + "\">" +
+         (text.empty() ? value : text) + "</a>";
+}
+
+// The hyperlink field's value: the link, or "No link available" for an
+// empty value.
+void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailField& field, bool oneColumn) {
+  const std::string cell = "<td width=\"78%\" valign=\"top\" class=\"data3\">";
+  const std::string link = "            " + (oneColumn ? cell + hyperlinkTag(run, field) + "</td>" : hyperlinkTag(run, field));
+  const std::string none = "            " + (oneColumn ? cell + "No link available</td>" : "No link available");
+  out.set("field", field.name());
+  if (run.php()) {
+    out.lines(R"(«scriptOpen»
+if ($«field» <> "" && $«field» <> " ")
+{
+«scriptClose»)");
+    out.raw(link);
+    out.lines(R"(«scriptOpen»
+}
+else
+{
+«scriptClose»)");
+    out.raw(none);
+    out.lines(R"(«scriptOpen»
+}
+«scriptClose»)");
+    return;
+  }
+  out.lines(R"(«scriptOpen»
+If «field» <> "" AND «field» <> " " Then
+«scriptClose»)");
+  out.raw(link);
+  out.lines(R"(«scriptOpen»
+Else
+«scriptClose»)");
+  out.raw(none);
+  out.lines(R"(«scriptOpen»
+End If
+«scriptClose»)");
+}
+
+void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  for (std::size_t p = 0; p < facts.fields.size(); ++p) {
+    const auto& field = facts.fields[p];
+    if (field.hidden) continue;
+    if (p % 2 == 0) {
+      writeSeparatorRow(out, run);
+      out.line("          <tr> ");
+    }
+    out.lines(R"(            <td width="2%" valign="top">&nbsp;</td>
+            <td class="data3" width="48%" valign="top"> )");
+    out.raw("            <span class=\"fieldname2\">" + field.facts.label + "</span><br>");
+    if (field.hyperlink) {
+      writeHyperlinkBlock(out, run, field, false);
+    } else {
+      out.raw("            " + shownValue(run, field));
+    }
+    out.line("          </td>");
+    if (p % 2 == 1) out.line("          </tr>");
+  }
+}
+
+void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  for (const auto& field : facts.fields) {
+    if (field.hidden) continue;
+    writeSeparatorRow(out, run);
+    out.lines(R"(          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> )");
+    out.raw("                    <td class=\"fieldname\">" + field.facts.label + "</td>");
+    out.lines(R"(                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>)");
+    if (field.hyperlink) {
+      writeHyperlinkBlock(out, run, field, true);
+    } else {
+      out.raw("            <td width=\"78%\" valign=\"top\" class=\"data3\">" + shownValue(run, field) + "</td>");
+    }
+    out.line("          </tr>");
+  }
+}
+
+// The picture beside the fields. The script leaves the file name empty
+// when the record has no picture.
+void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const auto& options = run.model.frmOptions;
+  const std::string source = options.picturesFolder.text() + "/" + pictureSource(run, facts);
+  const bool popup = options.PopupCheck.ticked();
+  out.set("pic", facts.pictureField);
+  out.line("      <td width='20%' class=\"data3\" valign=\"top\">");
+  if (run.php()) {
+    out.lines(R"(      «scriptOpen» If ( $img_«pic» <> "")
+      {
+      «scriptClose»)");
+  } else {
+    out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
+  }
+  if (popup) out.raw("     <a class='nhdatalink' href='" + source + "' target='_blank'>");
+  out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + pictureSize(run) + ">");
+  if (popup) out.line("     </a>");
+  if (run.php()) {
+    out.lines(R"(      «scriptOpen»
+      }
+      «scriptClose»
+     </td>)");
+  } else {
+    out.line("      «scriptOpen» End If «scriptClose»");
+  }
+}
+
+}  // namespace
+
+std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
+  const std::string name = "img_" + facts.pictureField;
+  // HTMLEncode leaves "'" alone; the popup link's address stands in single
+  // quotes.
+  if (run.php()) return "<?=htmlspecialchars($" + name + ", ENT_QUOTES)?>";
+  return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
+}
+
+std::string pictureSize(const RunContext& run) {
+  const auto& options = run.model.frmOptions;
+  std::string size;
+  if (!options.forcedWidth.text().empty()) size += " width=\"" + options.forcedWidth.text() + "\"";
+  if (!options.forcedHeight.text().empty()) size += " height=\"" + options.forcedHeight.text() + "\"";
+  return size;
+}
+
+void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
+  out.set("tablewidth", reportWidth(run));
+  out.lines(R"(<div align="center"> 
+<table width="«tablewidth»" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<div align="center"> 
+  <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
+    </tr>
+    <tr> 
+      <td width='80%' valign='top' class="data3">
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  if (facts.twoColumns) {
+    writeTwoColumnRows(out, run, facts);
+  } else {
+    writeOneColumnRows(out, run, facts);
+  }
+  out.lines(R"(        </table>
+      </td>)");
+  if (facts.pictureBeside) writePictureColumn(out, run, facts);
+  out.line("    </tr>");
+}
+
+}  // namespace kelo

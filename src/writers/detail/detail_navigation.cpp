@@ -1,0 +1,248 @@
+// The detail page's record navigation and closing lines. Its changed lines
+// are listed at the top of detail_page.cpp.
+
+#include <array>
+
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/detail/detail_parts.h"
+
+namespace kelo {
+namespace {
+
+// Button widths by the site's font size: Small, Medium, Large.
+struct ButtonWidths {
+  std::array<int, 3> phpPrevious{80, 100, 130};
+  std::array<int, 3> aspPrevious{150, 150, 150};
+  std::array<int, 3> edit{100, 120, 150};
+  std::array<int, 3> next{80, 100, 130};
+};
+
+struct Button {
+  int width = 0;
+  std::string href;
+  std::string caption;
+  // A blank after the opening tags of the row, cell and centring.
+  bool trailingBlanks = false;
+  // Blanks before "<p>".
+  int indent = 16;
+};
+
+void writeButton(Printer& out, const Button& b) {
+  const std::string blank = b.trailingBlanks ? " " : "";
+  out.raw("        <table width=\"" + std::to_string(b.width) +
+          "\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" bordercolor=\"#000000\" bgcolor=\"#CCCCCC\">");
+  out.raw("          <tr>" + blank);
+  out.raw("            <td class=\"button\">" + blank);
+  out.raw("              <div align=\"center\">" + blank);
+  out.raw(std::string(static_cast<std::size_t>(b.indent), ' ') + "<p><a class=\"button\" href=\"" + b.href + "\">" +
+          b.caption + "</a></p>");
+  out.lines(R"(              </div>
+            </td>
+          </tr>
+        </table>)");
+}
+
+void writePhpSpacer(Printer& out, int width, const std::string& rowLine) {
+  out.raw("        <table width=\"" + std::to_string(width) + "\" border=\"0\">");
+  out.raw(rowLine);
+  out.lines(R"(            <td></td>
+          </tr>
+        </table>)");
+}
+
+void writeAspSpacer(Printer& out, int width) {
+  out.raw("        <table width=\"" + std::to_string(width) + "\" border=\"0\">");
+  out.lines(R"(             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>)");
+}
+
+bool editButtonWanted(const RunContext& run) {
+  const auto& g = run.model.frmGenerate;
+  return g.GenDetailCheck.ticked() && g.GenDetailOnly.value() == 0;
+}
+
+void writePhpNavigation(Printer& out, const RunContext& run, std::size_t size) {
+  const ButtonWidths widths;
+  out.lines(R"(  «scriptOpen»
+if ($total_changed == 1)
+{
+$nexturl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . $itemNumber;
+}
+else
+{
+$nexturl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+}
+$previousurl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$total_changed = 0;
+$HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
+«scriptClose»
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        «scriptOpen»
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+«scriptClose»)");
+  writeButton(out, {widths.phpPrevious[size], "<?php echo $previousurl ?>", "PREVIOUS", true});
+  out.lines(R"(        «scriptOpen»
+}
+else
+{
+«scriptClose»)");
+  writePhpSpacer(out, widths.phpPrevious[size], "          <tr> ");
+  out.lines(R"(        «scriptOpen»
+}
+«scriptClose»
+      </div>
+    </td>
+    <td> )");
+  if (editButtonWanted(run)) {
+    out.line("      <div align=\"center\">");
+    writeButton(out, {widths.edit[size], "<?=$URL?>", "Edit This Record", false});
+    out.line("      </div>");
+  }
+  out.lines(R"(    </td>
+    <td> 
+      <div align="center">
+        «scriptOpen»
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+«scriptClose»)");
+  writeButton(out, {widths.next[size], "<?php echo $nexturl ?>", "NEXT", false});
+  out.lines(R"(        «scriptOpen»
+}
+else
+{
+«scriptClose»)");
+  writePhpSpacer(out, widths.next[size], "          <tr>");
+  out.lines(R"(«scriptOpen»
+}
+«scriptClose»
+      </div>
+     </td>
+    </tr>
+</table>
+</div>
+<br>
+<div align="center">
+«scriptOpen»
+if (!isset($keloIfr))
+{
+«scriptClose»
+<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
+«scriptOpen»
+}
+«scriptClose»
+</div>)");
+}
+
+void writeAspNavigation(Printer& out, const RunContext& run, std::size_t size) {
+  const ButtonWidths widths;
+  out.lines(R"(<%
+If Session("total_changed_«sessionKeySuffix»") = 1 Then
+nexturl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber) + "&edit=0"
+Else
+nexturl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber + 1) + "&edit=0"
+End If
+previousurl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber - 1) + "&edit=0"
+Session("total_changed_«sessionKeySuffix»") = 0
+%>
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail">
+  <tr> 
+    <td> 
+      <div align="center"> 
+                 <%If itemNumber > 0 Then%>)");
+  writeButton(out, {widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true});
+  out.line("             <%Else%>");
+  writeAspSpacer(out, widths.aspPrevious[size]);
+  out.lines(R"(             <%End If%>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> )");
+  if (editButtonWanted(run)) {
+    const std::string href = run.pageBaseName() + "_edit_detail" + run.pageExt() +
+                             "?key=<%=Server.URLEncode(key & \"\")%>&itemNumber=<%=itemNumber%>";
+    writeButton(out, {widths.edit[size], href, "Edit This Record", true, 17});
+  }
+  out.lines(R"(      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+             <%if CLng(itemNumber) < CLng(recordset.RecordCount) - 1 Then%>)");
+  writeButton(out, {widths.next[size], "<%=nexturl%>", "NEXT", true});
+  out.line("             <%Else%>");
+  writeAspSpacer(out, widths.next[size]);
+  out.lines(R"(             <%End If%>
+      </div>
+    </td>
+  </tr>
+</table>
+</div>
+<br>
+<div align="center">
+<%
+If keloIfr = "" Then
+%>
+<a class='links' href='<%=backToSearch%>'>Back to search results</a>
+<%
+End If
+%>
+</div>)");
+}
+
+void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  out.set("pic", facts.pictureField);
+  out.lines(R"(   <p>
+   <div align="center">)");
+  if (run.php()) {
+    out.lines(R"(      «scriptOpen» if ( $img_«pic» <> "")
+      {
+      «scriptClose»)");
+  } else {
+    out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
+  }
+  out.raw("      <img border=\"1\" src=\"" + run.model.frmOptions.picturesFolder.text() + "/" +
+          pictureSource(run, facts) + "\"" + pictureSize(run) + ">");
+  if (run.php()) {
+    out.lines(R"(      «scriptOpen»
+      }
+      «scriptClose»)");
+  } else {
+    out.line("      «scriptOpen» End If «scriptClose»");
+  }
+  out.lines(R"(   </div>
+   </p>)");
+}
+
+}  // namespace
+
+void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  out.lines(R"(  </table>
+  <br>
+</div>)");
+  const int index = run.model.frmDesign.FtSize.listIndex();
+  // A font size that was never chosen counts as Medium, the start-up choice.
+  const std::size_t size = (index >= 0 && index <= 2) ? static_cast<std::size_t>(index) : 1;
+  if (run.php()) {
+    writePhpNavigation(out, run, size);
+  } else {
+    writeAspNavigation(out, run, size);
+  }
+  if (!facts.pictureField.empty() && run.model.frmOptions.pictureBottomOfPage.ticked()) writeBottomPicture(out, run, facts);
+  out.lines(R"(</td>
+</tr>
+</table>
+</div>)");
+  writeGeneratedBanner(out, run);
+}
+
+}  // namespace kelo

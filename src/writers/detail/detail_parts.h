@@ -1,0 +1,38 @@
+#pragma once
+
+// The generators the detail page is made of, each writing its lines to the
+// open page through the page's printer, from the facts worked out once for
+// the page.
+
+#include "generate/printer.h"
+#include "writers/detail/detail_facts.h"
+
+namespace kelo {
+
+class RunContext;
+
+// The server script at the top of the page: the guard, the stored search,
+// the record at the asked position (or by key after an edit) and one
+// variable per shown value.
+void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts);
+void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts);
+
+// The start of the body: header includes, the outer tables with the
+// "DETAIL PAGE" strip, the field table and the picture column.
+void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts);
+
+// The row of related tables and the strip that closes the report table.
+void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts& facts);
+
+// PREVIOUS, "Edit This Record" and NEXT, the link back to the results, the
+// picture below the page and the closing lines.
+void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFacts& facts);
+
+// The picture file name as the page writes it into an attribute.
+std::string pictureSource(const RunContext& run, const DetailFacts& facts);
+
+// The size attributes of the picture: " width=..." and " height=..." when
+// forced.
+std::string pictureSize(const RunContext& run);
+
+}  // namespace kelo

@@ -1,0 +1,149 @@
+// The detail page's related tables: links to, or inline frames of, the
+// related results pages, asked for the records that belong to the shown one.
+// Its changed lines are listed at the top of detail_page.cpp.
+
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "project/text.h"
+#include "writers/detail/detail_parts.h"
+
+namespace kelo {
+namespace {
+
+struct Relation {
+  std::string local;
+  std::string related;
+  std::string foreign;
+};
+
+void writeListSeparator(Printer& out, const RunContext& run) {
+  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  out.lines(R"(          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>)");
+}
+
+void writeGridSeparator(Printer& out, const RunContext& run) {
+  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  out.lines(R"(         <tr> 
+             <td height="16" colspan="4" valign="top"> 
+                 <hr class="line" size="1">
+            </td>
+         </tr>)");
+}
+
+class RelationWriter {
+ public:
+  RelationWriter(Printer& out, const RunContext& run) : out_(out), run_(run) {
+    const auto& page = run.model.frmRelations;
+    const std::string scrolling = page.IframeScrollingCheckbox.value() == 1 ? " scrolling='yes'" : " scrolling='no'";
+    frameAttributes_ = " width=" + page.IframeWidth.text() + " height=" + page.IframeHeight.text() + scrolling;
+    if (!page.LinkTarget.text().empty()) targetAttribute_ = " target='" + page.LinkTarget.text() + "'";
+  }
+
+  // The address of the related results page asked for the related records;
+  // the relational field's value is URL-encoded when the page runs.
+  std::string address(const Relation& r) const {
+    const std::string value = run_.php() ? "<?=urlencode((string)$" + r.local + ")?>"
+                                         : "<%=Server.URLEncode(" + r.local + " & \"\")%>";
+    return r.related + "_search_results" + run_.pageExt() + "?" + r.foreign + "=" + value;
+  }
+  std::string link(const Relation& r) const {
+    return "<a class='links' href='" + address(r) + "'" + targetAttribute_ + ">[Go To " + r.related + "]</a>";
+  }
+  std::string frame(const Relation& r) const {
+    return "<iframe class='links' src='" + address(r) + "&keloIfr=1'" + frameAttributes_ + "></iframe>";
+  }
+
+  void grid(const std::vector<Relation>& relations) {
+    for (std::size_t i = 0; i < relations.size(); ++i) {
+      const auto& r = relations[i];
+      if (i % 2 == 0) {
+        writeGridSeparator(out_, run_);
+        out_.line("         <tr>");
+      }
+      out_.lines(R"(             <td width="2%" valign="top">&nbsp;</td>
+             <td class="data3" width="48%" valign="top"> )");
+      out_.raw("                 <span class=\"fieldname2\">" + r.related + " (related)</span><br>");
+      out_.raw("                 " + link(r));
+      out_.line("             </td>");
+      if (i % 2 == 1) out_.line("         </tr>");
+    }
+  }
+
+  void linkList(const std::vector<Relation>& relations) {
+    for (const auto& r : relations) {
+      writeListSeparator(out_, run_);
+      out_.lines(R"(          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> )");
+      out_.raw("                    <td class=\"fieldname\">" + r.related + " (related)</td>");
+      out_.lines(R"(                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">)");
+      out_.raw("            " + link(r));
+      out_.lines(R"(             </td>
+          </tr>)");
+    }
+  }
+
+  void oneColumnList(const std::vector<Relation>& relations, bool frames) {
+    for (const auto& r : relations) {
+      writeListSeparator(out_, run_);
+      out_.lines(R"(          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> )");
+      out_.raw("                    <td class=\"fieldname\">" + r.related + " (related)</td>");
+      out_.lines(R"(                  </tr>
+                </table>)");
+      out_.raw("            " + (frames ? frame(r) : link(r)));
+      out_.lines(R"(             </td>
+          </tr>)");
+    }
+  }
+
+ private:
+  Printer& out_;
+  const RunContext& run_;
+  std::string frameAttributes_;
+  std::string targetAttribute_;
+};
+
+}  // namespace
+
+void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  std::vector<Relation> relations;
+  for (const auto& entry : facts.relations)
+    relations.push_back({getListItem(1, entry), getListItem(2, entry), getListItem(3, entry)});
+  if (!relations.empty()) {
+    const auto& page = run.model.frmRelations;
+    RelationWriter writer(out, run);
+    out.line("<tr>");
+    out.line(facts.pictureBeside ? "<td colspan='2' class='data3'>" : "<td class='data3'>");
+    out.line("<table width='100%' border='0'>");
+    if (facts.twoColumns && page.Link.value()) {
+      writer.grid(relations);
+      writer.linkList(relations);
+    } else {
+      writer.oneColumnList(relations, page.Iframe.value());
+    }
+    out.lines(R"(</table>
+</td>
+</tr>)");
+  }
+  out.lines(R"(    <tr> 
+      <td class="strip" colspan="2">&nbsp;</td>
+    </tr>)");
+}
+
+}  // namespace kelo

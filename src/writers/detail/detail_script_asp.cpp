@@ -1,0 +1,177 @@
+// The ASP server script of the detail page. Its changed lines are listed at
+// the top of detail_page.cpp.
+
+#include <set>
+
+#include "generate/page_pieces.h"
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/detail/detail_parts.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+std::string lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// VBScript names do not depend on letter case; a name declared twice stops
+// the page from compiling, so each is declared once.
+class Declarations {
+ public:
+  Declarations() {
+    for (const char* name : {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber", "edit",
+                             "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl", "nexturl",
+                             "longPages", "intPages", "keloDigits"})
+      declared_.insert(lowered(name));
+  }
+  void dim(Printer& out, const std::string& name) {
+    if (declared_.insert(lowered(name)).second) out.raw("Dim " + name);
+  }
+
+ private:
+  std::set<std::string> declared_;
+};
+
+void writeRedirectToResults(Printer& out) {
+  out.lines(R"(     Response.Redirect backToSearch
+     Response.End)");
+}
+
+// The values of the shown record, read from one of the two recordsets.
+void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
+  for (const auto& field : facts.fields) out.raw(field.name() + " = " + recordset + "(\"" + field.name() + "\")");
+  for (const auto& local : facts.relationLocals) out.raw(local + " = " + recordset + "(\"" + local + "\")");
+  out.raw("key = " + recordset + "(\"" + run.model.frmTables.uniqueKey.text() + "\")");
+  if (!facts.pictureField.empty())
+    out.raw("img_" + facts.pictureField + " = " + recordset + "(\"" + facts.pictureField + "\")");
+}
+
+void writeKeyQuery(Printer& out, const RunContext& run) {
+  const auto& model = run.model;
+  if (model.frmTables.keyNumeric.ticked()) {
+    out.lines(R"X(keloDigits.Pattern = "^-?\d+$"
+If Not keloDigits.Test(key) Then)X");
+    writeRedirectToResults(out);
+    out.line("End If");
+    out.line("query1 = \"Select * from «table» WHERE «uniqueKey» = \" & key");
+  } else if (model.frmDatabase.MySQLCheck.ticked()) {
+    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'")");
+  } else {
+    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'")");
+  }
+}
+
+}  // namespace
+
+void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const auto& model = run.model;
+  out.set("table", model.frmTables.tableName.text());
+  out.set("uniqueKey", model.frmTables.uniqueKey.text());
+
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
+Dim pageNumber, backToSearch, fullOrderBy, keloIfr
+Dim previousurl, nexturl, longPages, intPages
+Dim keloDigits)");
+  Declarations declarations;
+  for (const auto& field : facts.fields) declarations.dim(out, field.name());
+  for (const auto& local : facts.relationLocals) declarations.dim(out, local);
+  out.lines(R"(
+' iframe stuff here ------------------------------
+If Session("keloIfr_«sessionKeySuffix»") <> "" Then
+     keloIfr = Session("keloIfr_«sessionKeySuffix»")
+End If
+
+edit = Request("edit")
+fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))");
+  if (!facts.pictureField.empty()) declarations.dim(out, "img_" + facts.pictureField);
+  out.lines(R"X(itemNumber = Request("itemNumber")
+key = Request("key")
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If)X");
+  if (facts.perPage) {
+    out.set("perPage", std::to_string(*facts.perPage));
+    out.lines(R"(longPages = (itemNumber / «perPage»)
+intPages = Int(itemNumber / «perPage»)
+If longPages >= intPages Then
+pageNumber = intPages + 1
+Else
+pageNumber = intPages
+End If)");
+  } else {
+    // Without paging the results page has one page.
+    out.line("pageNumber = 1");
+  }
+  out.line("backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
+  if (model.frmOptions.loginSearchView.ticked()) {
+    LoginGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
+    guard.sessionKey = "SSS_page_" + model.shared.sessionKeySuffix;
+    guard.aspTestsZero = true;
+    writeAspLoginGuard(out, guard);
+  }
+  out.lines(R"(%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+recordset.CursorType = 3  ' adOpenStatic
+query = Session("SSS_query_«sessionKeySuffix»")
+If query = "" Then)");
+  out.raw("     query = \"" + vbStringText("SELECT * FROM " + model.frmTables.tableName.text() + " " + facts.defaultWhere) +
+          "\"");
+  out.raw("     fullOrderBy = \"" + vbStringText(facts.defaultOrder) + "\"");
+  out.lines(R"(End If
+query = query + fullOrderBy
+recordset.Open query, connect
+if not recordset.eof then
+     If itemNumber > recordset.RecordCount - 1 Then itemNumber = recordset.RecordCount - 1
+     recordset.Move(CLng(itemNumber))
+end if
+Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+recordset1.CursorType = 3  ' adOpenStatic
+If edit = "1" Then)");
+  writeKeyQuery(out, run);
+  out.lines(R"(recordset1.Open query1, connect
+If recordset1.EOF Then)");
+  writeRedirectToResults(out);
+  out.line("End If");
+  writeValueLines(out, run, facts, "recordset1");
+  out.lines(R"(Else
+If recordset.EOF Then)");
+  writeRedirectToResults(out);
+  out.line("End If");
+  writeValueLines(out, run, facts, "recordset");
+  out.line("End If");
+  for (const auto& currency : facts.currencyFields) {
+    out.set("cur", currency);
+    out.lines(R"(If «cur» <> "" Then
+«cur» = FormatCurrency(«cur», -1)
+End If)");
+  }
+  if (!facts.pictureField.empty()) {
+    out.set("pic", facts.pictureField);
+    out.line(R"(If img_«pic» & "" = "" Or img_«pic» & "" = " " Then)");
+    out.line("     img_«pic» = \"\"");
+    if (!facts.pictureExt.empty()) {
+      out.line("Else");
+      out.raw("     img_" + facts.pictureField + " = img_" + facts.pictureField + " & \"" +
+              vbStringText(facts.pictureExt) + "\"");
+    }
+    out.line("End If");
+  }
+  out.line("%>");
+}
+
+}  // namespace kelo

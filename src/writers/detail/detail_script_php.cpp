@@ -1,0 +1,208 @@
+// The PHP server script of the detail page. Its changed lines are listed at
+// the top of detail_page.cpp.
+
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/detail/detail_parts.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+// The MySQL pattern of the chosen date format; empty for an unknown one.
+std::string dateFormatPattern(const std::string& format) {
+  if (format == "MM/DD/YYYY") return "%m/%d/%Y";
+  if (format == "DD/MM/YYYY") return "%d/%m/%Y";
+  if (format == "YYYY/MM/DD") return "%Y/%m/%d";
+  return "";
+}
+
+void writeGuard(Printer& out) {
+  // A visitor without the view privilege gets nothing of the page.
+  out.lines(R"($redirect = "login_form«pageExt»";
+$SSS_page = "«pageBaseName»_search_form«pageExt»";
+$SSS_page_«sessionKeySuffix» = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_«sessionKeySuffix»']))
+     session_register("SSS_page_«sessionKeySuffix»");
+else
+     $HTTP_SESSION_VARS['SSS_page_«sessionKeySuffix»'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+})");
+}
+
+// The query's text up to FROM: the date fields come back formatted under
+// their own names. Returns what the rest of the query starts with.
+std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
+  if (!facts.hasDateField()) return "$Query = \"SELECT * FROM ";
+  out.line("$Query = \"SELECT *\";");
+  for (const auto& field : facts.fields) {
+    if (!field.facts.isDate()) continue;
+    out.set("field", field.name());
+    out.line("$Query = $Query . \", date_format(«field», '«fmt»') as «field»\";");
+  }
+  return "$Query = $Query . \" FROM ";
+}
+
+void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const std::string start = writeQueryStart(out, facts);
+  if (run.model.frmTables.keyNumeric.ticked()) {
+    out.line(start + "«table» WHERE «uniqueKey» = \" . (int)$key;");
+  } else {
+    out.line(start + "«table» WHERE «uniqueKey» = '\" . mysql_real_escape_string($key, $Link) . \"'\";");
+  }
+}
+
+void writePositionQuery(Printer& out, const DetailFacts& facts) {
+  const std::string start = writeQueryStart(out, facts);
+  out.line(start + "«table» \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";");
+}
+
+void writeFetch(Printer& out) {
+  // No record there (a stale position or key): back to the results.
+  out.lines(R"($Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+if (!$Row)
+{
+     header("Location:$backToSearch");
+     exit;
+})");
+}
+
+void writeValueLines(Printer& out, const DetailFacts& facts) {
+  for (const auto& field : facts.fields) {
+    out.set("field", field.name());
+    out.line("$«field» = $Row['«field»'];");
+    if (field.facts.inMysqlCheckboxList()) {
+      out.lines(R"(if ($«field» == 1)
+ {
+ $«field» = 'yes';
+ }
+else
+ {
+ $«field» = 'no';
+ })");
+    }
+  }
+  for (const auto& local : facts.relationLocals) {
+    out.set("field", local);
+    out.line("$«field» = $Row['«field»'];");
+  }
+  if (!facts.pictureField.empty()) {
+    out.set("pic", facts.pictureField);
+    out.lines(R"($img_«pic» = "";
+if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " "))");
+    if (facts.pictureExt.empty()) {
+      out.line("     $img_«pic» = $Row['«pic»'];");
+    } else {
+      out.raw("     $img_" + facts.pictureField + " = $Row['" + facts.pictureField + "'] . \"" +
+              phpDoubleQuotedText(facts.pictureExt) + "\";");
+    }
+  }
+}
+
+}  // namespace
+
+void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const auto& model = run.model;
+  out.set("table", model.frmTables.tableName.text());
+  out.set("uniqueKey", model.frmTables.uniqueKey.text());
+  out.set("fmt", dateFormatPattern(model.frmFormatting.chosenDateFormat.text()));
+
+  out.lines(R"(«scriptOpen»
+session_start();)");
+  if (model.frmOptions.loginSearchView.ticked()) writeGuard(out);
+  out.lines(R"(
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»'];
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']))
+{
+ $key = $HTTP_GET_VARS['key'];
+}
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+{)");
+  out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.defaultWhere) + "\";");
+  out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.defaultOrder) + "\";");
+  out.lines(R"(}
+if (isset($total_results) && $itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
+if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
+{
+ $total_changed = $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'];
+}
+else
+{
+ $total_changed = 0;
+}
+require("«pageBaseName»_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{)");
+  if (facts.perPage) {
+    out.set("perPage", std::to_string(*facts.perPage));
+    out.lines(R"(if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
+      {
+      $screen = ceil($itemNumber / «perPage»);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / «perPage») + 1;
+      })");
+  } else {
+    // Without paging the results page has one page.
+    out.line("$screen = 1;");
+  }
+  out.lines(R"(}
+$backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+if (isset($HTTP_GET_VARS['edit']))
+{)");
+  writeKeyQuery(out, run, facts);
+  writeFetch(out);
+  writeValueLines(out, facts);
+  out.lines(R"(}
+else
+{)");
+  writePositionQuery(out, facts);
+  writeFetch(out);
+  out.line("$key = $Row['«uniqueKey»'];");
+  writeValueLines(out, facts);
+  out.line("}");
+  for (const auto& currency : facts.currencyFields) {
+    out.set("cur", currency);
+    out.lines(R"(if ($«cur» <> "")
+{
+$«cur» = "$" . number_format($«cur», 2, '.',',');
+})");
+  }
+  out.lines(R"($URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+«scriptClose»)");
+}
+
+}  // namespace kelo

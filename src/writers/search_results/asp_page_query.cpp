@@ -1,0 +1,149 @@
+// The second half of the ASP results script: the query of a new search kept
+// in the session, the default search, the stored search in the requested
+// order, the page of records, the counts and the column totals; then the
+// functions through which criteria reach the SQL text. The lines that differ
+// from the page's original text are listed in search_results_page.cpp.
+
+#include "writers/search_results/results_parts.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+void writeTotalQueries(Printer& out, const ResultsPlan& plan) {
+  for (const auto& total : plan.totals) {
+    out.set("total", total);
+    out.line("     «total»Query = \"SELECT SUM(«total») as «total»Total FROM «table» \" & whereclause");
+    out.line("     Session(\"«total»Query_«key»\") = «total»Query");
+  }
+}
+
+void writeSearches(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(     query = "SELECT * FROM «table» " & whereclause
+     Session("SSS_query_«key»") = query
+)");
+  out.line("");
+  writeTotalQueries(out, plan);
+  out.set("order", plan.order);
+  out.lines(R"(End If
+If Session("SSS_query_«key»") = "" Then
+fullOrderBy = "«order»"
+Session("fullOrderBy_«key»") = fullOrderBy)");
+  if (!plan.advanced.empty()) {
+    out.line("     whereclause = \"WHERE \"");
+    for (const auto& entry : plan.advanced) {
+      out.set("entry", vbStringText(entry));
+      out.line("     whereclause = whereclause & \"«table».«entry» AND \"");
+    }
+    out.line("     whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '");
+  }
+  out.lines(R"(     query = " SELECT * FROM «table» " & whereclause
+     Session("SSS_query_«key»") = query
+     query = query + fullOrderBy
+)");
+  out.line("");
+  writeTotalQueries(out, plan);
+  out.lines(R"(Else
+     If keloOrder = "" Then
+         fullOrderBy = Session("fullOrderBy_«key»")
+         query = Session("SSS_query_«key»") + fullOrderBy
+     Else
+         fullOrderBy = preOrder + keloOrder + keloDesc
+         Session("fullOrderBy_«key»") = fullOrderBy
+         query = Session("SSS_query_«key»") + fullOrderBy
+     End If
+)");
+  out.line("");
+  for (const auto& total : plan.totals) {
+    out.set("total", total);
+    out.line("     «total»Query = Session(\"«total»Query_«key»\")");
+  }
+  out.line("");
+  out.line("End If");
+}
+
+// A page past the last shows the last one; a search without records shows
+// page 1.
+void writeRecords(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(set recordset = Server.CreateObject("ADODB.Recordset")
+recordset.CursorType = 3  ' adOpenStatic)");
+  if (plan.rowsPerPage) {
+    out.set("rpp", std::to_string(*plan.rowsPerPage));
+    out.line("recordset.PageSize = «rpp»");
+  }
+  out.line("recordset.Open query, connect");
+  if (plan.rowsPerPage) {
+    out.lines(R"(if not recordset.eof then
+     If pageNumber > recordset.PageCount Then
+          pageNumber = recordset.PageCount
+     End If
+     recordset.AbsolutePage = pageNumber
+else
+     pageNumber = 1
+end if)");
+  }
+  out.lines(R"(allRecords = recordset.RecordCount
+Session("allRecords_«key»") = allRecords)");
+  if (plan.rowsPerPage) out.line("keloPages = (allRecords / «rpp»)");
+  out.line("");
+}
+
+void writeTotals(Printer& out, const ResultsPlan& plan) {
+  for (const auto& total : plan.totals) {
+    out.set("total", total);
+    out.lines(R"(set «total»Recordset = Server.CreateObject("ADODB.Recordset")
+«total»Recordset.Open «total»Query, connect)");
+    if (plan.isCurrency(total)) {
+      // A search without records sums to Null, which FormatCurrency refuses.
+      out.lines(R"(If IsNull(«total»Recordset("«total»Total")) Then
+     «total»Total = FormatCurrency(0, -1)
+Else
+     «total»Total = FormatCurrency(«total»Recordset("«total»Total"), -1)
+End If)");
+    } else {
+      out.line("«total»Total = «total»Recordset(\"«total»Total\")");
+    }
+    out.line("«total»Recordset.close");
+  }
+}
+
+// Text goes into SQL with its quotes doubled (and, on MySQL, its
+// backslashes, which MySQL reads as escapes); a number only when it is one,
+// else as NULL, which matches nothing; an Access date without "#".
+void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
+  out.line("");
+  out.line("Function sqlText(value)");
+  out.line(plan.mysql ? "     sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"
+                      : "     sqlText = Replace(value, \"'\", \"''\")");
+  out.lines(R"(End Function
+
+Function sqlNumber(value)
+     Dim pattern
+     Set pattern = New RegExp
+     pattern.Pattern = "^-?\d+(\.\d+)?$"
+     If pattern.Test(value) Then
+          sqlNumber = value
+     Else
+          sqlNumber = "NULL"
+     End If
+End Function)");
+  if (plan.accessDb && !plan.mysql) {
+    out.lines(R"(
+Function sqlAccessDate(value)
+     sqlAccessDate = Replace(value, "#", "")
+End Function)");
+  }
+}
+
+}  // namespace
+
+void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
+  writeSearches(out, plan);
+  writeRecords(out, plan);
+  writeTotals(out, plan);
+  writeSqlFunctions(out, plan);
+  out.line("");
+  out.line("«scriptClose»");
+}
+
+}  // namespace kelo

@@ -1,0 +1,121 @@
+// The second half of the PHP results script: the record count kept for the
+// detail page, the column totals, the page number, the page query and the
+// chapters of ten page links. The lines that differ from the page's original
+// text are listed in search_results_page.cpp.
+
+#include "writers/search_results/results_parts.h"
+
+namespace kelo {
+namespace {
+
+void writeCount(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(// counting records here //
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$Count = "SELECT * FROM «table» " . $whereclause;
+$Recordset = mysql_query($Count, $Link);
+
+     $total_records = mysql_num_rows($Recordset);
+     $total_results = $total_records - 1;
+     $total_results_«key» = $total_results;  // sets unique total_results
+
+     if (!isset($HTTP_SESSION_VARS['total_results_«key»'])))");
+  out.line(plan.directSessionStore ? "             $HTTP_SESSION_VARS['total_results_«key»'] = $total_results;"
+                                   : "             session_register(\"total_results_«key»\");");
+  out.lines(R"(     else
+             $HTTP_SESSION_VARS['total_results_«key»'] = $total_results;)");
+  if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
+  out.line("mysql_free_result($Recordset);");
+  out.line("");
+}
+
+void writeTotals(Printer& out, const ResultsPlan& plan) {
+  if (plan.totals.empty()) return;
+  out.line("//  handling column totals here //");
+  for (const auto& total : plan.totals) {
+    out.set("f", total);
+    out.lines(R"($«f»Query = "SELECT SUM(«f») as «f»Total FROM «table» " . $whereclause;
+$«f»Recordset = mysql_query($«f»Query, $Link);
+while ($Row = mysql_fetch_assoc($«f»Recordset))
+{)");
+    // Formatted once, however often the currency list names the column.
+    out.line(plan.isCurrency(total) ? "     $«f»Total = number_format($Row['«f»Total'], 2, '.',',');" : "     $«f»Total = $Row['«f»Total'];");
+    out.lines(R"(}
+mysql_free_result($«f»Recordset);)");
+  }
+}
+
+void writePageNumber(Printer& out, const ResultsPlan& plan) {
+  out.line("");
+  out.line("//  looking for request of screen number (alias Page Number) //");
+  if (!plan.rowsPerPage) return;
+  out.lines(R"(if (!isset($HTTP_GET_VARS['screen']))
+     $screen = 1;
+else
+     $screen = (int)$HTTP_GET_VARS['screen'];
+if ($screen > $keloPages)
+     $screen = (int)$keloPages;
+if ($screen < 1)
+     $screen = 1;
+$start = ($screen - 1) * $rows_per_page;
+)");
+  out.line("");
+}
+
+void writeQuery(Printer& out, const ResultsPlan& plan) {
+  out.lines("// Querying database here //\n\n");
+  if (!plan.columns.empty()) {
+    out.line("$Query = \"SELECT *\";");
+    out.set("fmt", plan.datePattern);
+    for (const auto& column : plan.columns) {
+      if (!column.facts.isDate()) continue;
+      out.set("field", column.facts.name);
+      out.line("$Query = $Query . \", date_format(«field», '«fmt»') as «field»\";");
+    }
+  }
+  out.line(plan.rowsPerPage
+               ? "$Query = $Query . \" FROM «table» \" . $whereclause . $fullOrderBy . \" LIMIT $start, $rows_per_page\";"
+               : "$Query = $Query . \" FROM «table» \" . $whereclause . $fullOrderBy;");
+  out.lines(R"($Recordset = mysql_query($Query, $Link);
+$rows = mysql_num_rows($Recordset);
+
+)");
+}
+
+void writeChapters(Printer& out) {
+  out.lines(R"(// this is the total number of chapters holding the pages //
+$keloChapters = ceil($keloPages / 10);
+
+// this is the current chapter //
+$keloChapter = ceil($screen * .1);
+
+// this would be the first page in the current chapter //
+$start10 = ($keloChapter * 10) - 9;
+
+// this would be the last page in the current chapter //
+$stop10 = $keloChapter * 10;
+if ($stop10 > $keloPages)
+{
+  $stop10 = $keloPages;
+}
+
+$next1 = $stop10 + 1;
+$previous1 = $start10 - 1;
+
+$Next = "«base»_search_results.php?screen=" . $next1;
+$Previous = "«base»_search_results.php?screen=" . $previous1;
+«scriptClose»)");
+}
+
+}  // namespace
+
+void writePhpPageQuery(Printer& out, const ResultsPlan& plan) {
+  writeCount(out, plan);
+  writeTotals(out, plan);
+  writePageNumber(out, plan);
+  writeQuery(out, plan);
+  writeChapters(out);
+}
+
+}  // namespace kelo

@@ -1,0 +1,392 @@
+// The first half of the PHP results script: the view guard, the fixed
+// variables, the iframe flag, the run identity, the visitor's criteria from
+// the URL and from the search form with the WHERE clause built from each,
+// the sort request and the reuse of the stored search. The lines that
+// differ from the page's original text are listed in
+// search_results_page.cpp.
+
+#include "writers/search_results/results_parts.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+// "$HTTP_GET_VARS" with "$get", or "$HTTP_POST_VARS" with "$post".
+struct Source {
+  const char* vars;
+  const char* flag;
+  bool post;
+};
+constexpr Source kUrl{"HTTP_GET_VARS", "get", false};
+constexpr Source kForm{"HTTP_POST_VARS", "post", true};
+
+// The first store of a session value: registering the global of the same
+// name, or (the PHP 2.1 form) assigning the session directly.
+void firstStore(Printer& out, const ResultsPlan& plan, int blanks, const std::string& registerLine,
+                const std::string& assignLine) {
+  const std::string indent(static_cast<std::size_t>(blanks), ' ');
+  out.line(indent + (plan.directSessionStore ? assignLine : registerLine));
+}
+
+void writeOpening(Printer& out, const ResultsPlan& plan) {
+  out.lines("«scriptOpen»\nsession_start();\n\n");
+  if (!plan.viewGuard) return;
+  out.line("");
+  out.line("// login stuff here -----------------------------\"");
+  out.lines(R"($redirect = "login_form«ext»";
+$SSS_page = "«base»_search_form«ext»";
+$SSS_page_«key» = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_«key»'])))");
+  firstStore(out, plan, 5, "session_register(\"SSS_page_«key»\");", "$HTTP_SESSION_VARS['SSS_page_«key»'] = $SSS_page;");
+  out.lines(R"(else
+     $HTTP_SESSION_VARS['SSS_page_«key»'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
+     {
+         header("Location:$redirect");  // Send him/her to the login page!
+         die();
+     }
+}
+else
+{
+     header("Location:$redirect");  // Send him/her to the login page!
+     die();
+}
+)");
+  out.line("");
+}
+
+void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(require("«base»_connect.php");
+
+// hardwired stuff here --------------------------
+$THISuniqueID = "«key»";
+$lineIndex = 0;
+$linkCount = 0;
+$itemNumber = 0;
+$get = 0;
+$post = 0;
+$newID = 0;
+$prefix = "";
+$suffix = "";
+)");
+  if (plan.rowsPerPage) {
+    out.set("rpp", std::to_string(*plan.rowsPerPage));
+    out.line("$rows_per_page = «rpp»;");
+  }
+  out.lines(R"($keloPages = 1;
+$screen = 1;
+$preOrder = " ORDER BY «table».";
+)");
+  out.line("");
+}
+
+void writeIframeFlag(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(// iframe stuff here ------------------------------
+if (isset($HTTP_GET_VARS['keloIfr']))
+{
+    $keloIfr = $HTTP_GET_VARS['keloIfr'];
+)");
+  if (plan.directSessionStore) {
+    out.line("    $HTTP_SESSION_VARS['keloIfr_«key»'] = $keloIfr;");
+  } else {
+    out.line("    $keloIfr_«key» = $keloIfr;");
+    out.line("    session_register('keloIfr_«key»');");
+  }
+  out.lines(R"(}
+
+if (isset($HTTP_SESSION_VARS['keloIfr_«key»']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«key»'];
+)");
+  out.line("");
+}
+
+void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
+  out.lines(R"(// looking for uniqueID information here ---------------------------
+if (!isset($HTTP_SESSION_VARS['uniqueID_«key»']))
+{
+     $uniqueID = "«key»";
+     $uniqueID_«key» = $uniqueID;
+)");
+  if (plan.directSessionStore) {
+    out.line("    $HTTP_SESSION_VARS['uniqueID_«key»'] = $uniqueID;");
+  } else {
+    out.line("     session_register('uniqueID_«key»');");
+  }
+  out.lines(R"(}
+if (isset($HTTP_SESSION_VARS['uniqueID_«key»']))
+{
+     if ($HTTP_SESSION_VARS['uniqueID_«key»'] <> $THISuniqueID)
+     {
+         $newID = 1;
+         $HTTP_SESSION_VARS['uniqueID_«key»'] = $THISuniqueID;
+     }
+}
+
+// looking to see Ascending or Descending --------------------------
+if (isset($HTTP_GET_VARS['keloDesc']))
+     $keloDesc = " DESC";
+else
+     $keloDesc = " ASC";
+
+)");
+}
+
+// One criterion read from the request, escaped for the SQL text it joins.
+void writeReadBlock(Printer& out, const Source& from, const std::string& n) {
+  out.set("vars", from.vars);
+  out.set("flag", from.flag);
+  out.set("n", n);
+  out.lines(R"(if (isset($«vars»['«n»']))
+{
+     $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
+     $«flag» = 1;
+}
+)");
+}
+
+// A date criterion, turned from the visitor's order into year-month-day with
+// two-digit month and day, as MySQL writes dates.
+void writeDateReadBlock(Printer& out, const ResultsPlan& plan, const Source& from, const std::string& n) {
+  if (plan.dateSplit.empty()) {
+    writeReadBlock(out, from, n);
+    return;
+  }
+  out.set("vars", from.vars);
+  out.set("flag", from.flag);
+  out.set("n", n);
+  out.set("split", plan.dateSplit);
+  out.lines(R"(if (isset($«vars»['«n»']))
+{
+     $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
+)");
+  if (from.post) out.line("     $«flag» = 1;");
+  out.lines(R"(     if (!empty($«vars»['«n»']))
+     {
+         $date_input = $«n»;
+          «split» = array_pad(split('[/.-]', $date_input), 3, '');
+         if (is_numeric($year) && is_numeric($month) && is_numeric($day))
+             $«n» = sprintf('%04d-%02d-%02d', $year, $month, $day);
+         else
+             $«n» = "$year-$month-$day";
+     }
+)");
+  if (!from.post) out.line("     $«flag» = 1;");
+  out.line("}");
+}
+
+void writeCriteria(Printer& out, const ResultsPlan& plan, const Source& from) {
+  for (const auto& field : plan.search) {
+    const std::string& name = field.name;
+    const std::string upper = name + "_range2";
+    const bool checkbox = field.inMysqlCheckboxList();
+    if (plan.mysql && field.isDate()) {
+      writeDateReadBlock(out, plan, from, name);
+      for (int i = 0; i < field.rangeCount; ++i) writeDateReadBlock(out, plan, from, upper);
+    }
+    if (plan.mysql && field.isText()) writeReadBlock(out, from, name);
+    if (plan.mysql && field.isNumeric()) {
+      if (!checkbox) writeReadBlock(out, from, name);
+      // The form's check box has no upper bound to read.
+      if (!(from.post && checkbox)) {
+        for (int i = 0; i < field.rangeCount; ++i) writeReadBlock(out, from, upper);
+      }
+    }
+    if (plan.mysql && field.isMemo()) writeReadBlock(out, from, name);
+    if (checkbox) {
+      writeReadBlock(out, from, name);
+      out.set("field", name);
+      out.line("if (!isset($«vars»['«field»']))");
+      out.line("     $«field» = \"0\";");
+    }
+  }
+}
+
+void writeCondition(Printer& out, const FieldFacts& field, const Source& from) {
+  out.set("field", field.name);
+  const bool ranged = (field.isDate() || field.isNumeric()) && field.isRange();
+  if (field.isText() || field.isMemo() || ((field.isDate() || field.isNumeric()) && !ranged)) {
+    out.line(from.post ? "     if ($«field» <> \"\")" : "     if (isset($«field»))");
+    out.line("         $whereclause = $whereclause . \"«table».«field» LIKE '%\" . $«field» . \"%' AND \";");
+    return;
+  }
+  if (!ranged) return;
+  for (int i = 0; i < field.rangeCount; ++i) {
+    if (from.post) {
+      out.lines(R"(     if ($«field» <> "" && $«field»_range2 == "")
+         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field» . "%' AND ";
+     elseif ($«field» == "" && $«field»_range2 <> "")
+         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field»_range2 . "%' AND ";
+     elseif ($«field» <> "" && $«field»_range2 <> "")
+         $whereclause = $whereclause . "«table».«field» between '" . $«field» . "' AND '" . $«field»_range2 . "' AND ";
+)");
+    } else {
+      out.lines(R"(     if (isset($«field»))
+     {
+         if ($«field» <> "" && $«field»_range2 == "")
+             $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field» . "%' AND ";
+         elseif ($«field» == "" && $«field»_range2 <> "")
+             $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field»_range2 . "%' AND ";
+         elseif ($«field» <> "" && $«field»_range2 <> "")
+             $whereclause = $whereclause . "«table».«field» between '" . $«field» . "' AND '" . $«field»_range2 . "' AND ";
+     }
+)");
+    }
+  }
+}
+
+// The WHERE clause of the advanced-query entries alone, with its strip; the
+// entries are the designer's text, kept as typed inside the PHP literal.
+void writeAdvancedClause(Printer& out, const ResultsPlan& plan, int blanks) {
+  const std::string indent(static_cast<std::size_t>(blanks), ' ');
+  out.line(indent + "$whereclause = \"WHERE \";");
+  for (const auto& entry : plan.advanced) {
+    out.set("entry", phpDoubleQuotedText(entry));
+    out.line(indent + "$whereclause = $whereclause . \"«table».«entry» AND \";");
+  }
+}
+
+void writeStrip(Printer& out, int blanks) {
+  const std::string indent(static_cast<std::size_t>(blanks), ' ');
+  const std::string inner(static_cast<std::size_t>(blanks + 4), ' ');
+  out.line(indent + "if ( substr($whereclause,-5) == \" AND \")");
+  out.line(inner + "$whereclause = substr_replace($whereclause,\"\",-5);  // strip off ' AND'");
+  out.line(indent + "else");
+  out.line(inner + "$whereclause = substr_replace($whereclause,\"\",-6);  // strip off 'WHERE '");
+}
+
+void writeWhereClause(Printer& out, const ResultsPlan& plan, const Source& from) {
+  out.set("flag", from.flag);
+  out.line("");
+  out.line("if ($«flag» == 1)");
+  out.line("{");
+  writeAdvancedClause(out, plan, 5);
+  for (const auto& field : plan.search) writeCondition(out, field, from);
+  writeStrip(out, 5);
+  out.line("");
+  out.line(from.post ? "         $whereclause_«key» = $whereclause;  // this sets unique whereclause"
+                     : "         $whereclause_«key» = $whereclause;  // sets unique whereclause");
+  if (from.post) out.line("");
+  out.line("     if (!isset($HTTP_SESSION_VARS['whereclause_«key»']))");
+  firstStore(out, plan, 9, "session_register('whereclause_«key»');", "$HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;");
+  out.set("order", plan.order);
+  out.lines(R"(     else
+         $HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;
+
+     $fullOrderBy = "«order»";
+)");
+  out.line("");
+  out.line(from.post ? "     $fullOrderBy_«key» = $fullOrderBy;   // this sets unique fullOrderBy"
+                     : "     $fullOrderBy_«key» = $fullOrderBy;   // sets unique fullOrderBy");
+  out.line("");
+  out.line("     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«key»']))");
+  firstStore(out, plan, 9, "session_register('fullOrderBy_«key»');", "$HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;");
+  out.lines(R"(     else
+         $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
+}
+)");
+  out.line("");
+}
+
+// A sort request names one of the page's own columns, or it is ignored.
+void writeSortRequest(Printer& out, const ResultsPlan& plan) {
+  std::string allowed;
+  for (const auto& name : plan.sortColumns()) {
+    if (!allowed.empty()) allowed += ", ";
+    allowed += "'" + phpSingleQuotedText(name) + "'";
+  }
+  out.set("allowed", allowed);
+  out.lines(R"(// looking to see if we've received some commands to orderby a certain field //
+if (isset($HTTP_GET_VARS['keloOrder']))
+{
+     $keloOrder = $HTTP_GET_VARS['keloOrder'];
+     $keloOrderOK = array(«allowed»);
+     if (in_array($keloOrder, $keloOrderOK, true))
+     {
+         $fullOrderBy = $preOrder . $keloOrder . $keloDesc;
+         $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
+         $whereclause = $HTTP_SESSION_VARS['whereclause_«key»'];
+     }
+}
+)");
+  out.line("");
+}
+
+void writeReuse(Printer& out, const ResultsPlan& plan) {
+  out.set("order", plan.order);
+  out.lines(R"(// looking to see if search without search form and reusing session if set //
+if ($get == 0 && $post == 0)
+{
+     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«key»']))
+     {
+         $fullOrderBy = "«order»";
+         $fullOrderBy_«key» = $fullOrderBy;  // sets unique fullOrderBy
+)");
+  firstStore(out, plan, 9, "session_register('fullOrderBy_«key»');", "$HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;");
+  out.lines(R"(     }
+     else
+     {
+         if($newID == 1)
+         {
+             $fullOrderBy = "«order»";
+             $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
+         }
+         else
+             $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«key»'];
+     }
+
+     if (!isset($HTTP_SESSION_VARS['whereclause_«key»']))
+     {
+)");
+  writeAdvancedClause(out, plan, 9);
+  writeStrip(out, 9);
+  out.line("");
+  out.line("             $whereclause_«key» = $whereclause;   // sets unique whereclause");
+  out.line("");
+  firstStore(out, plan, 13, "session_register('whereclause_«key»');", "$HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;");
+  out.lines(R"(     }
+     else
+     {
+         if($newID == 1)
+         {
+)");
+  writeAdvancedClause(out, plan, 13);
+  writeStrip(out, 13);
+  out.lines(R"(                 $HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;
+         }
+         else
+             $whereclause = $HTTP_SESSION_VARS['whereclause_«key»'];
+     }
+}
+)");
+  out.line("");
+}
+
+}  // namespace
+
+void writePhpSearchState(Printer& out, const ResultsPlan& plan) {
+  writeOpening(out, plan);
+  writeFixedVariables(out, plan);
+  writeIframeFlag(out, plan);
+  writeRunIdentity(out, plan);
+
+  out.lines(R"(// looking for variables from url HTTP_GET_VARS ------------------------------
+if (isset($HTTP_GET_VARS['begin_search']))
+{
+     $get = 1;
+}
+)");
+  writeCriteria(out, plan, kUrl);
+  writeWhereClause(out, plan, kUrl);
+
+  out.line("// looking for variables from search form HTTP_POST_VARS -----------------------------");
+  writeCriteria(out, plan, kForm);
+  writeWhereClause(out, plan, kForm);
+
+  writeSortRequest(out, plan);
+  writeReuse(out, plan);
+}
+
+}  // namespace kelo

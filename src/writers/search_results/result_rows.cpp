@@ -1,0 +1,247 @@
+// The rows of the record loop: the first row form, the switch, the second
+// row form. Values from the database are encoded for HTML (rich-text memos
+// excepted: they hold HTML on purpose) and the key is URL-encoded in the
+// detail links.
+
+#include "generate/run_context.h"
+#include "project/project_model.h"
+#include "writers/search_results/results_parts.h"
+
+namespace kelo {
+namespace {
+
+// The CSS classes of one row form: odd rows (and every row of raw pages)
+// take the first, even rows the second.
+struct ResultRowForm {
+  const char* rowClass;
+  const char* linkClass;
+  const char* seeClass;
+  const char* thumbClass;
+};
+constexpr ResultRowForm kOddRow{"data1", "datalink", "nhdatalink", "thumb1"};
+constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
+
+// The language pieces of a row: a field's value, the key in a link, the
+// record's position in the stored search and the detail address.
+class RowPieces {
+ public:
+  explicit RowPieces(const ResultsPlan& plan) : plan_(plan) {}
+
+  std::string value(const ResultColumn& column) const { return value(column.facts.name, column.richText); }
+
+  std::string value(const std::string& field, bool richText) const {
+    if (plan_.php) {
+      return richText ? "«scriptOpen» echo $Row['" + field + "']; «scriptClose»"
+                      : "«scriptOpen» echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES); «scriptClose»";
+    }
+    return richText ? "<%=recordset(\"" + field + "\")%>" : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
+  }
+
+  // A file name inside an attribute.
+  std::string fileValue(const std::string& field) const {
+    if (plan_.php) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
+    return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
+  }
+
+  std::string keyValue() const {
+    if (plan_.php) return "«scriptOpen» echo urlencode((string)$Row['" + plan_.uniqueKey + "']); «scriptClose»";
+    return "<%=Server.URLEncode(recordset(\"" + plan_.uniqueKey + "\") & \"\")%>";
+  }
+
+  std::string num() const {
+    if (plan_.php) return "«scriptOpen» echo $newitemNumber; «scriptClose»";
+    // Without paging the position on the page is the position in the search.
+    if (!plan_.rowsPerPage) return "<%=itemNumber%>";
+    return "<%=(CLng(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
+  }
+
+  std::string detailAddress() const { return "«base»_detail«ext»?key=" + keyValue() + "&itemNumber=" + num(); }
+
+  std::string detailHref() const {
+    if (plan_.php) return "«scriptOpen» echo $prefix; «scriptClose»" + detailAddress() + "«scriptOpen» echo $suffix; «scriptClose»";
+    return "<%=prefix%>" + detailAddress() + "<%=suffix%>";
+  }
+
+ private:
+  const ResultsPlan& plan_;
+};
+
+void setRowForm(Printer& out, const ResultRowForm& form) {
+  out.set("rowClass", form.rowClass);
+  out.set("linkClass", form.linkClass);
+  out.set("seeClass", form.seeClass);
+  out.set("thumbClass", form.thumbClass);
+}
+
+void writeSpacer(Printer& out) {
+  out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
+}
+
+// yes when the stored value is 1, no otherwise, in the page variable named
+// after the field.
+void writeYesNo(Printer& out) {
+  out.lines(R"(         «scriptOpen»
+         if ($Row['«field»'] == 1)
+         {
+         $«field» = 'yes';
+         }
+         else
+         {
+         $«field» = 'no';
+         }
+         «scriptClose»)");
+}
+
+void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowPieces& pieces) {
+  for (std::size_t i = 1; i < plan.columns.size(); ++i) {
+    const auto& column = plan.columns[i];
+    out.set("field", column.facts.name);
+    out.set("value", pieces.value(column));
+    out.set("value", out.substitute(out.get("value")));
+    if (column.facts.isCurrency()) {
+      if (plan.php) {
+        out.lines(R"(«scriptOpen»
+if ($Row['«field»'] <> "")
+{
+«scriptClose»
+          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format($Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
+        writeSpacer(out);
+        out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\n          <td class=\"«rowClass»\">«value»</td>");
+        writeSpacer(out);
+        out.lines("«scriptOpen»\n}\n«scriptClose»");
+      } else {
+        out.lines(R"(         <% If recordset("«field»") <> "" Then %>
+          <td class="«rowClass»"><div align="right"><%=FormatCurrency(recordset("«field»"), -1)%></div></td>)");
+        writeSpacer(out);
+        out.lines("         <% Else %>\n          <td class=\"«rowClass»\">«value»</td>");
+        writeSpacer(out);
+        out.line("         <% End If %>");
+      }
+    } else if (plan.php && column.facts.inMysqlCheckboxList()) {
+      out.line("         <td class=\"«rowClass»\">");
+      writeYesNo(out);
+      out.lines("         «scriptOpen» echo $«field»; «scriptClose»\n         </td>");
+    } else {
+      out.line("          <td class=\"«rowClass»\">«value»</td>");
+    }
+  }
+}
+
+void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowPieces& pieces) {
+  out.line(plan.thumbnails ? "          <td width=\"68%\" class=\"«rowClass»\">"
+                           : "          <td width=\"98%\" class=\"«rowClass»\">");
+  for (const auto& column : plan.columns) {
+    out.set("field", column.facts.name);
+    out.set("label", column.facts.label);
+    out.set("value", pieces.value(column));
+    out.set("value", out.substitute(out.get("value")));
+    out.line("         <span class='vfieldname'>«label»</span>: ");
+    if (column.facts.isCurrency()) {
+      if (plan.php) {
+        out.lines(R"(«scriptOpen»
+if ($Row['«field»'] <> "")
+{
+«scriptClose»
+          $«scriptOpen» echo number_format($Row['«field»'], 2, '.',','); «scriptClose»<br>
+«scriptOpen»
+}
+else
+{
+«scriptClose»
+           «value»<br>
+«scriptOpen»
+}
+«scriptClose»)");
+      } else {
+        out.lines(R"(         <% If recordset("«field»") <> "" Then %>
+          <%=FormatCurrency(recordset("«field»"), -1)%><br>
+         <% Else %>
+          «value»<br>
+         <% End If %>)");
+      }
+    } else if (plan.php && column.facts.inMysqlCheckboxList()) {
+      writeYesNo(out);
+      out.line("         «scriptOpen» echo $«field»; «scriptClose»<br>");
+    } else {
+      out.line("          «value»<br>");
+    }
+  }
+  if (!plan.reportOnly) {
+    out.set("detailAddress", out.substitute(pieces.detailAddress()));
+    out.line(std::string(plan.php ? "          " : "") +
+             "<a class=\"«seeClass»\" href=\"«detailAddress»\">See Details</a>");
+  }
+  out.line(plan.php ? "          </td>" : "</td>");
+}
+
+void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowPieces& pieces) {
+  const auto& options = run.model.frmOptions;
+  const std::string& thumbField = options.thumbnailField.text();
+  out.set("thumbField", thumbField);
+  out.line("          <td width=\"20%\" class=\"«thumbClass»\">");
+  if (plan.php) {
+    out.lines("«scriptOpen»\nif ($Row['«thumbField»'] <> \"\" && $Row['«thumbField»'] <> \" \")\n{\n«scriptClose»");
+  } else {
+    out.line("<%If recordset(\"«thumbField»\") <> \"\" AND recordset(\"«thumbField»\") <> \" \" Then%>");
+  }
+  const bool popup = options.PopupCheck.ticked();
+  if (popup) {
+    out.set("picFolder", options.picturesFolder.text());
+    out.set("picValue", out.substitute(pieces.fileValue(options.pictureField.text())));
+    out.set("picExt", options.picExtCheck.ticked() ? options.picExt.text() : "");
+    out.line("         <a href='«picFolder»/«picValue»«picExt»' target='_blank'>");
+  }
+  const std::string& folder = options.thumbnailsFolder.text();
+  out.set("thumbFolder", folder.empty() ? "" : folder + "/");
+  out.set("thumbValue", out.substitute(pieces.fileValue(thumbField)));
+  out.set("thumbExt", options.thumbExtCheck.ticked() ? options.thumbExt.text() : "");
+  out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>");
+  if (popup) out.line(plan.php ? "             </a>" : "         </a>");
+  if (plan.php) {
+    out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\nno image available\n«scriptOpen»\n}\n«scriptClose»");
+  } else {
+    out.lines("<%Else%>\nno image available\n<%End If%>");
+  }
+  out.line("          </td>");
+}
+
+void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
+  const RowPieces pieces(plan);
+  setRowForm(out, form);
+  if (plan.rowsLayout) {
+    out.line("          <td width=\"2%\" class=\"«rowClass»\">&nbsp;</td>");
+    writeRowsCell(out, plan, pieces);
+    if (plan.thumbnails) writeThumbnailCell(out, run, plan, pieces);
+    out.line("</tr>");
+    return;
+  }
+  const ResultColumn* first = plan.columns.empty() ? nullptr : &plan.columns.front();
+  if (first) {
+    out.set("firstValue", out.substitute(pieces.value(first->facts.name, first->richText)));
+  }
+  if (plan.reportOnly) {
+    out.line("<td width=\"10\" class=\"«rowClass»\"></td>");
+    if (first) out.line("          <td class=\"«rowClass»\">«firstValue»</td>");
+  } else {
+    out.set("detailHref", out.substitute(pieces.detailHref()));
+    out.line("<td width=\"10\" class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">></a></td>");
+    if (first) out.line("          <td class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">«firstValue»</a></td>");
+  }
+  // The heading and the totals give a currency column a spacer cell; the
+  // first column takes one here too, so the cells stay under their headings.
+  if (first && first->facts.isCurrency()) writeSpacer(out);
+  writeColumnCells(out, plan, pieces);
+  out.line("</tr>");
+}
+
+}  // namespace
+
+void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  writeResultRow(out, run, plan, kOddRow);
+  if (plan.raw) return;
+  out.lines(plan.php ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "«scriptOpen»\n Else \n«scriptClose»");
+  out.line("<tr>");
+  writeResultRow(out, run, plan, kEvenRow);
+}
+
+}  // namespace kelo

@@ -1,0 +1,49 @@
+#pragma once
+
+// The generators the search results page is made of, each writing its lines
+// to the open page through the page's printer. The page's plan is made once
+// per page; the printer carries «key», «base», «ext» and «table» for all of
+// them (see setResultsVars).
+
+#include <string>
+
+#include "generate/printer.h"
+#include "writers/search_results/results_plan.h"
+
+namespace kelo {
+
+class RunContext;
+
+// «key» (the run token), «base», «ext» and «table».
+void setResultsVars(Printer& out, const RunContext& run, const ResultsPlan& plan);
+
+// The server script at the top of the page, in one language or the other.
+void writeSearchResultsPhpScript(Printer& out, const ResultsPlan& plan);
+void writeSearchResultsAspScript(Printer& out, const RunContext& run, const ResultsPlan& plan);
+
+// Its halves. PHP: request, search state and WHERE clause; then the count,
+// totals, page query and chapter arithmetic. ASP: request, search state and
+// WHERE clause; then the stored search, the page of records and the totals.
+void writePhpSearchState(Printer& out, const ResultsPlan& plan);
+void writePhpPageQuery(Printer& out, const ResultsPlan& plan);
+void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
+void writeAspPageQuery(Printer& out, const ResultsPlan& plan);
+
+// The head extras after the title: the popup-window script and the
+// stylesheet link.
+void writeSearchResultsHead(Printer& out, const RunContext& run);
+
+// The body. `pageNumberKey` is "screen" (PHP) or "pageNumber" (ASP), the
+// request key of the page number in the sort links.
+void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPlan& plan,
+                            const std::string& pageNumberKey);
+
+// Its sections: header includes, outer tables, header row and loop head;
+// the rows of one record in both row forms; the loop end, totals, record
+// count, navigation and closing.
+void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& plan,
+                        const std::string& pageNumberKey);
+void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan);
+void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan);
+
+}  // namespace kelo

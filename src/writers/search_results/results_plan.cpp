@@ -1,0 +1,197 @@
+#include "writers/search_results/results_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+
+#include "generate/run_context.h"
+#include "project/project_model.h"
+
+namespace kelo {
+namespace {
+
+bool inList(const ListBox& list, std::string_view name) {
+  const auto& items = list.items();
+  return std::find(items.begin(), items.end(), name) != items.end();
+}
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+bool asciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The results page's own variables and functions, VBScript's keywords, and
+// the objects and functions its script calls or a visitor's data could
+// shadow.
+constexpr std::array kAspTakenNames = {
+    "connect", "recordset", "whereclause", "query", "key", "itemnumber", "lineindex", "begin_search",
+    "preorder", "keloorder", "kelodesc", "fullorderby", "pagenumber", "uniqueid", "newid", "keloifr",
+    "prefix", "suffix", "allrecords", "kelopages", "kelochapters", "kelochapter", "url", "start10",
+    "stop10", "next1", "previous1", "nextbutton", "previousbutton", "nexturl", "previousurl", "noresults",
+    "i", "sqltext", "sqlnumber", "sqlaccessdate", "mysql_date",
+    "and", "as", "boolean", "byref", "byval", "call", "case", "class", "const", "currency", "dim", "do",
+    "double", "each", "else", "elseif", "empty", "end", "endif", "enum", "eqv", "erase", "error", "event",
+    "exit", "explicit", "false", "for", "function", "get", "goto", "if", "imp", "implements", "in",
+    "integer", "is", "let", "like", "long", "loop", "lset", "me", "mod", "new", "next", "not", "nothing",
+    "null", "on", "option", "optional", "or", "paramarray", "preserve", "private", "property", "public",
+    "raiseevent", "redim", "rem", "resume", "rset", "select", "set", "shared", "single", "static", "step",
+    "stop", "sub", "then", "to", "true", "type", "typeof", "until", "variant", "wend", "while", "with", "xor",
+    "default", "request", "response", "session", "server", "application", "objectcontext", "trim", "replace",
+    "left", "right", "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate",
+    "formatcurrency", "regexp", "date", "time", "now", "year", "month", "day", "hour", "minute", "second",
+    "weekday", "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err",
+};
+
+bool plainVbName(const std::string& field) {
+  bool plain = !field.empty() && field.size() <= 200 && asciiAlpha(field[0]);
+  for (char c : field) plain = plain && (asciiAlpha(c) || asciiDigit(c) || c == '_');
+  return plain;
+}
+
+// "fld_" and the name with every character that VBScript does not allow in
+// names made "_".
+std::string prefixedName(const std::string& field) {
+  std::string name = "fld_";
+  for (char c : field) name += (asciiAlpha(c) || asciiDigit(c)) ? c : '_';
+  return name.substr(0, 200);
+}
+
+const std::array<std::string_view, 4> kDerived = {"", "_range2", "old", "_range2old"};
+
+bool unclaimed(const std::set<std::string>& taken, const std::string& name) {
+  return std::none_of(kDerived.begin(), kDerived.end(),
+                      [&](std::string_view tail) { return taken.count(lowered(name + std::string(tail))) > 0; });
+}
+
+}  // namespace
+
+std::optional<int> wholeRecordsPerPage(std::string_view text) {
+  std::string s(text);
+  s.erase(0, s.find_first_not_of(" \t"));
+  s.erase(s.find_last_not_of(" \t") + 1);
+  if (s.empty()) return std::nullopt;
+  double value = 0;
+  if (s.size() > 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+    char* end = nullptr;
+    const long n = std::strtol(s.c_str() + 2, &end, base);
+    if (*end != '\0') return std::nullopt;
+    value = static_cast<double>(n);
+  } else {
+    // Only a plain decimal number: no hexadecimal, infinity or NaN forms.
+    const bool decimal = std::all_of(s.begin(), s.end(), [](char c) {
+      return asciiDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    });
+    if (!decimal) return std::nullopt;
+    char* end = nullptr;
+    value = std::strtod(s.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    value = std::nearbyint(value);  // rounds half to even, as the design page's conversion does
+  }
+  if (!(value >= 1) || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
+                                                                 const std::vector<std::string>& reserved) {
+  std::set<std::string> taken;
+  for (std::string_view name : kAspTakenNames) taken.insert(std::string(name));
+  for (const auto& name : reserved) taken.insert(lowered(name));
+  std::map<std::string, std::string, std::less<>> names;
+  for (const auto& field : fields) {
+    if (names.count(field)) continue;
+    std::string candidate = field;
+    if (!plainVbName(field) || !unclaimed(taken, candidate)) {
+      const std::string base = prefixedName(field);
+      candidate = base;
+      for (int n = 2; !unclaimed(taken, candidate); ++n) candidate = base + "_" + std::to_string(n);
+    }
+    for (std::string_view tail : kDerived) taken.insert(lowered(candidate + std::string(tail)));
+    names[field] = candidate;
+  }
+  return names;
+}
+
+std::vector<std::string> ResultsPlan::sortColumns() const {
+  std::vector<std::string> names;
+  for (const auto& column : columns)
+    if (std::find(names.begin(), names.end(), column.facts.name) == names.end()) names.push_back(column.facts.name);
+  return names;
+}
+
+const std::string& ResultsPlan::aspVar(std::string_view field) const {
+  const auto it = aspVars.find(field);
+  if (it == aspVars.end()) throw std::logic_error("no ASP variable for " + std::string(field));
+  return it->second;
+}
+
+bool ResultsPlan::isCurrency(std::string_view field) const {
+  return std::find(currency.begin(), currency.end(), field) != currency.end();
+}
+
+ResultsPlan planResults(const RunContext& run) {
+  const auto& m = run.model;
+  ResultsPlan plan;
+  plan.php = run.php();
+  plan.table = m.frmTables.tableName.text();
+  plan.uniqueKey = m.frmTables.uniqueKey.text();
+  const std::string& orderby = m.frmTables.orderby.text();
+  if (!orderby.empty()) {
+    plan.order = " ORDER BY " + plan.table + "." + orderby;
+    if (m.frmTables.sortDescendingCheck.ticked()) plan.order += " DESC";
+  }
+  plan.rowsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
+  plan.mysql = m.frmDatabase.MySQLCheck.ticked();
+  plan.accessDb = m.frmLoad.Option1.value();
+  plan.mysqlOption = m.frmLoad.Option3.value();
+  plan.viewGuard = m.frmOptions.loginSearchView.ticked();
+  plan.directSessionStore = m.frmGenerate.PHPversion22.ticked();
+  plan.rowsLayout = m.frmDesign.SearchResultsVerticalCheck.ticked();
+  plan.thumbnails = m.frmOptions.includeThumbsOnResultsCheck.ticked();
+  plan.reportOnly = m.frmGenerate.GenReportCheck.ticked();
+  plan.raw = m.frmGenerate.rawGen.ticked();
+
+  const std::string& format = m.frmFormatting.chosenDateFormat.text();
+  if (format == "MM/DD/YYYY") {
+    plan.dateSplit = "list($month, $day, $year)";
+    plan.datePattern = "%m/%d/%Y";
+  } else if (format == "DD/MM/YYYY") {
+    plan.dateSplit = "list($day, $month, $year)";
+    plan.datePattern = "%d/%m/%Y";
+  } else if (format == "YYYY/MM/DD") {
+    plan.dateSplit = "list($year, $month, $day)";
+    plan.datePattern = "%Y/%m/%d";
+  }
+
+  plan.search = fieldFactsOf(m, m.frmFields.searchColumnsList);
+  for (auto& facts : fieldFactsOf(m, m.frmFields.reportColumnsList)) {
+    ResultColumn column;
+    column.richText = inList(m.frmFormatting.chosenHTMLareaList, facts.name);
+    column.totalled = inList(m.frmAdvanced.chosenColumnTotals, facts.name);
+    column.facts = std::move(facts);
+    plan.columns.push_back(std::move(column));
+  }
+  plan.totals = m.frmAdvanced.chosenColumnTotals.items();
+  plan.currency = m.frmFields.chosenCurrencyList.items();
+  plan.advanced = m.frmAdvanced.AdvancedQueryList.items();
+
+  std::vector<std::string> searchNames;
+  for (const auto& field : plan.search) searchNames.push_back(field.name);
+  std::vector<std::string> reserved;
+  for (const auto& total : plan.totals) {
+    for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(total + tail);
+  }
+  plan.aspVars = aspVariableNames(searchNames, reserved);
+  return plan;
+}
+
+}  // namespace kelo

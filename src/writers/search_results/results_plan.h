@@ -1,0 +1,93 @@
+#pragma once
+
+// What the search results page is made of, looked up once per page: the
+// settings its script and body read, and the facts of its search fields and
+// result columns. Every list membership is an exact, case-sensitive
+// comparison of the field name with the list's items.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+class RunContext;
+
+struct ResultColumn {
+  FieldFacts facts;
+  // A memo edited with the rich-text editor holds HTML on purpose and is
+  // shown as HTML; every other value is encoded.
+  bool richText = false;
+  // The column is in the column totals list.
+  bool totalled = false;
+};
+
+struct ResultsPlan {
+  bool php = false;
+  std::string table;
+  std::string uniqueKey;
+  // The default order: " ORDER BY «table».«orderby»" (and " DESC"), or
+  // empty without a sort field.
+  std::string order;
+  // Records per page as a positive whole number; none turns paging off.
+  std::optional<int> rowsPerPage;
+  // The database is MySQL (Database page), for quoting and escaping.
+  bool mysql = false;
+  // The project's database type on the Load page.
+  bool accessDb = false;
+  bool mysqlOption = false;
+  // Viewing needs a login.
+  bool viewGuard = false;
+  // PHP: first session stores assign $HTTP_SESSION_VARS directly.
+  bool directSessionStore = false;
+  bool rowsLayout = false;
+  bool thumbnails = false;
+  bool reportOnly = false;
+  bool raw = false;
+  // PHP: the statement that splits a visitor's date in the chosen order, and
+  // the MySQL pattern that formats stored dates; both empty for a format the
+  // pages do not know.
+  std::string dateSplit;
+  std::string datePattern;
+
+  std::vector<FieldFacts> search;
+  std::vector<ResultColumn> columns;
+  // The column totals list, the currency list and the advanced query
+  // entries, in list order.
+  std::vector<std::string> totals;
+  std::vector<std::string> currency;
+  std::vector<std::string> advanced;
+  // ASP: the variable that holds each search field's criterion.
+  std::map<std::string, std::string, std::less<>> aspVars;
+
+  // The result columns once each, in list order: the sort columns a visitor
+  // may ask for.
+  std::vector<std::string> sortColumns() const;
+  const std::string& aspVar(std::string_view field) const;
+  // The currency list names the field (once or more often).
+  bool isCurrency(std::string_view field) const;
+};
+
+ResultsPlan planResults(const RunContext& run);
+
+// The Records / Page text as the page uses it: a number (whole, rounded to
+// even, or written "&H..."/"&O..." as the design page accepts it) of at
+// least 1. Empty text, zero, a negative number or no number at all turns
+// paging off.
+std::optional<int> wholeRecordsPerPage(std::string_view text);
+
+// ASP: a variable name for each search field. A field keeps its own name
+// when that is a plain VBScript name that none of the page's own names,
+// keywords or called functions take (VBScript ignores letter case);
+// otherwise it gets "fld_" and its name with every other character made
+// "_", numbered when that is taken too. The names derived from a variable
+// ("_range2", "old", "_range2old") are reserved with it; `reserved` names
+// other variables of the page (the totals').
+std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
+                                                                 const std::vector<std::string>& reserved);
+
+}  // namespace kelo

@@ -1,0 +1,326 @@
+// The detail page of a generated PHP application on a real stack: served by
+// PHP 8.2 from a run on the fixture database, it shows the record asked for,
+// walks the visitor's stored search with PREVIOUS and NEXT, and gives hostile
+// requests a normal page or the way back to the results, never an SQL error
+// or an echoed script, leaving the database as it was.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "project/project_model.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+// Stores request values in the visitor's session, as the results page (and
+// a login) would: the stored search under the run's names, the privilege.
+constexpr const char* kSessionProbe = R"(<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+foreach ($_GET as $name => $value)
+    $_SESSION[$name] = is_numeric($value) ? (int)$value : $value;
+echo 'ok';
+)";
+
+struct Record {
+  std::string id;
+  std::string name;
+};
+
+// A value of the command-line client's tab-separated output, which writes
+// "\", tab and line end as escapes.
+std::string unescaped(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char c = text[++i];
+    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == '0' ? '\0' : c;
+  }
+  return out;
+}
+
+std::vector<Record> records(const Site& site, const std::string& sql) {
+  std::vector<Record> rows;
+  std::istringstream lines(site.query(sql));
+  for (std::string line; std::getline(lines, line);) {
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos) rows.push_back({line.substr(0, tab), unescaped(line.substr(tab + 1))});
+  }
+  return rows;
+}
+
+// The text as htmlspecialchars(..., ENT_QUOTES) writes it.
+std::string htmlEncoded(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#039;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The value cell of a one-column detail row.
+std::string shownCell(const std::string& value) {
+  return "<td width=\"78%\" valign=\"top\" class=\"data3\">" + htmlEncoded(value) + "</td>";
+}
+
+// The address of a navigation button, or empty when the page shows none.
+std::string buttonHref(const std::string& html, const std::string& caption) {
+  const std::regex button("<a class=\"button\" href=\"([^\"]*)\">" + caption + "</a>");
+  std::smatch m;
+  return std::regex_search(html, m, button) ? m[1].str() : std::string();
+}
+
+// The run token the pages put after their session names.
+std::string runToken(const Site& site) {
+  const std::string page = testing::readFile(site.dir() / (site.pageBaseName() + "_detail.php"));
+  const std::regex name("fullOrderBy_([A-Za-z0-9_]+)'");
+  std::smatch m;
+  return std::regex_search(page, m, name) ? m[1].str() : std::string();
+}
+
+void expectNoLeak(const Response& r) {
+  EXPECT_EQ(r.body.find("<?"), std::string::npos) << "PHP source reached the browser";
+  EXPECT_EQ(r.body.find("SQL syntax"), std::string::npos) << r.body;
+  EXPECT_EQ(r.body.find("<script"), std::string::npos) << "a script was echoed";
+}
+
+struct DetailE2eTest : ::testing::Test {
+  void SetUp() override { KELO_REQUIRE_E2E(); }
+
+  void serve(const SiteOptions& options) {
+    site = generateSite(options);
+    ASSERT_TRUE(site);
+    base = site->pageBaseName();
+    ASSERT_FALSE(base.empty());
+    token = runToken(*site);
+    ASSERT_FALSE(token.empty());
+    testing::writeFile(site->dir() / "session_probe.php", kSessionProbe);
+  }
+
+  // Leaves the visitor's session holding a search, as the results page does.
+  void storeSearch(const std::string& where, const std::string& order, std::size_t found) {
+    const auto r = visitor.get(site->url("session_probe.php?" +
+                                         HttpClient::encode({{"whereclause_" + token, where},
+                                                             {"fullOrderBy_" + token, order},
+                                                             {"total_results_" + token, std::to_string(found - 1)}})));
+    ASSERT_EQ(r.body, "ok");
+  }
+
+  std::string detail(const std::string& query) const { return site->url(base + "_detail.php?" + query); }
+
+  std::unique_ptr<Site> site;
+  std::string base;
+  std::string token;
+  HttpClient visitor;
+};
+
+TEST_F(DetailE2eTest, ShowsTheRecordAskedForAndWalksTheStoredSearch) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) {
+    m.frmMySQL.checkboxFieldsList.setItems({"active"});
+    m.frmRelations.relatedTablesFieldsList.setItems({"name,gifts,item_name"});
+    m.frmRelations.Link.select();
+  };
+  serve(options);
+  const auto found = records(*site, "SELECT id, name FROM items WHERE price > 50 ORDER BY price");
+  ASSERT_EQ(found.size(), 14u);
+  storeSearch("WHERE items.price > 50", " ORDER BY items.price", found.size());
+
+  // The results page links every record with its key and position.
+  auto page = visitor.get(detail("key=" + found[0].id + "&itemNumber=0"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  expectNoLeak(page);
+  EXPECT_NE(page.body.find(shownCell(found[0].name)), std::string::npos) << page.body;
+  EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), "");
+  EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=1'"), std::string::npos);
+
+  // NEXT walks the search to its last record, which offers no NEXT.
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    const std::string next = buttonHref(page.body, "NEXT");
+    ASSERT_FALSE(next.empty()) << "no NEXT at position " << i - 1;
+    page = visitor.get(site->url(next));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find(shownCell(found[i].name)), std::string::npos) << "position " << i;
+  }
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
+  EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=2'"), std::string::npos);
+  // The edit link carries the shown record's key.
+  EXPECT_EQ(buttonHref(page.body, "Edit This Record"),
+            base + "_edit_detail.php?key=" + found.back().id + "&itemNumber=13");
+
+  // PREVIOUS walks back.
+  page = visitor.get(site->url(buttonHref(page.body, "PREVIOUS")));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find(shownCell(found[12].name)), std::string::npos);
+
+  // After an edit the record is read by its key, and the related page gets
+  // the shown value URL-encoded.
+  page = visitor.get(detail("edit=1&key=5&itemNumber=3"));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find(shownCell("Salt & Pepper")), std::string::npos);
+  EXPECT_NE(page.body.find("href='gifts_search_results.php?item_name=Salt+%26+Pepper'"), std::string::npos);
+  expectCleanServerLog(*site);
+}
+
+// The detail addresses of a results page, in page order.
+std::vector<std::string> detailLinks(const std::string& html, const std::string& base) {
+  std::vector<std::string> links;
+  const std::regex link("href=\"(" + base + "_detail\\.php\\?key=[^\"]*)\"");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+    std::string href = (*it)[1].str();
+    for (std::size_t at; (at = href.find("&amp;")) != std::string::npos;) href.replace(at, 5, "&");
+    if (links.empty() || links.back() != href) links.push_back(href);
+  }
+  return links;
+}
+
+// The search as a visitor runs it: the results page stores it, a record is
+// clicked, and NEXT walks on across the results pages.
+TEST_F(DetailE2eTest, TheRecordClickedOnTheResultsPageAndTheSearchAfterIt) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) { m.frmTables.orderby.setText("price"); };
+  serve(options);
+  const auto byPrice = records(*site, "SELECT id, name FROM items ORDER BY price");
+  ASSERT_EQ(byPrice.size(), 30u);
+
+  const auto results = visitor.get(site->url(base + "_search_results.php"));
+  ASSERT_EQ(results.status, 200) << results.body;
+  const auto links = detailLinks(results.body, base);
+  ASSERT_EQ(links.size(), 10u) << results.body;
+  EXPECT_EQ(links[2], base + "_detail.php?key=" + byPrice[2].id + "&itemNumber=2");
+
+  auto page = visitor.get(site->url(links[2]));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find(shownCell(byPrice[2].name)), std::string::npos);
+  for (std::size_t i = 3; i < byPrice.size(); ++i) {
+    const std::string next = buttonHref(page.body, "NEXT");
+    ASSERT_FALSE(next.empty()) << "no NEXT at position " << i - 1;
+    page = visitor.get(site->url(next));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find(shownCell(byPrice[i].name)), std::string::npos) << "position " << i;
+  }
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
+  EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=3'"), std::string::npos);
+  expectCleanServerLog(*site);
+}
+
+// An update that changed the record count leaves NEXT on the same position
+// once, then NEXT moves on again.
+TEST_F(DetailE2eTest, NextAfterAnEditStaysOnceThenMovesOn) {
+  serve({});
+  storeSearch("", " ORDER BY items.id", 30);
+  ASSERT_EQ(visitor.get(site->url("session_probe.php?total_changed_" + token + "=1")).body, "ok");
+  auto page = visitor.get(detail("itemNumber=4"));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&itemNumber=4");
+  page = visitor.get(detail("itemNumber=4"));
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&itemNumber=5");
+  expectCleanServerLog(*site);
+}
+
+TEST_F(DetailE2eTest, HostileRequestsGetANormalPageOrTheResultsAndChangeNothing) {
+  serve({});
+  const auto found = records(*site, "SELECT id, name FROM items WHERE quantity < 20 ORDER BY quantity DESC");
+  ASSERT_EQ(found.size(), 13u);
+  storeSearch("WHERE items.quantity < 20", " ORDER BY items.quantity DESC", found.size());
+  const std::string before = site->query("CHECKSUM TABLE items; SHOW TABLES");
+
+  struct Case {
+    std::string query;
+    // The record the page shows, or none for the way back to the results.
+    std::string shows;
+  };
+  const std::vector<Case> cases = {
+      {"itemNumber=abc", found[0].name},
+      {"itemNumber=-3", found[0].name},
+      {"itemNumber=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), found[0].name},
+      {"itemNumber=2%20UNION%20SELECT%201", found[2].name},
+      {"itemNumber=99999", found.back().name},
+      {"edit=1&key=" + HttpClient::encode({{"", "0 UNION SELECT * FROM items WHERE id=7"}}).substr(1), ""},
+      {"edit=1&key=7%20OR%201=1", "Smørrebrød"},
+      {"edit=1&key=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), ""},
+      {"edit=1&key=1;DROP%20TABLE%20items", "Anchor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const auto r = visitor.get(detail(c.query));
+    expectNoLeak(r);
+    if (c.shows.empty()) {
+      EXPECT_EQ(r.status, 302);
+      EXPECT_EQ(r.location.rfind(base + "_search_results.php?screen=", 0), 0u) << r.location;
+    } else {
+      ASSERT_EQ(r.status, 200);
+      EXPECT_NE(r.body.find(shownCell(c.shows)), std::string::npos);
+    }
+  }
+  EXPECT_EQ(site->query("CHECKSUM TABLE items; SHOW TABLES"), before);
+  expectCleanServerLog(*site);
+}
+
+// A text key is escaped: quotes are searched for, not run.
+TEST_F(DetailE2eTest, TextKeysAreEscapedForTheServer) {
+  SiteOptions options;
+  options.table = "tags";
+  options.extraSql = R"(
+CREATE TABLE tags (code VARCHAR(20) NOT NULL PRIMARY KEY, label VARCHAR(40) NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO tags VALUES ('plain', 'Plain tag'), ('O''Neil', 'Irish tag'), ('back\\slash', 'Slashed tag');
+)";
+  serve(options);
+  const std::string before = site->query("CHECKSUM TABLE tags");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"O'Neil", "Irish tag"},
+      {"back\\slash", "Slashed tag"},
+      {"x' OR '1'='1", ""},
+      {"\\' OR 1=1 -- ", ""},
+      {"plain' UNION SELECT code, label FROM tags WHERE '1'='1", ""},
+  };
+  for (const auto& [key, label] : cases) {
+    SCOPED_TRACE(key);
+    const auto r = visitor.get(detail("edit=1&" + HttpClient::encode({{"key", key}})));
+    expectNoLeak(r);
+    if (label.empty()) {
+      EXPECT_EQ(r.status, 302);
+    } else {
+      ASSERT_EQ(r.status, 200);
+      EXPECT_NE(r.body.find(shownCell(label)), std::string::npos);
+      // The edit link carries the key URL-encoded.
+      EXPECT_NE(r.body.find(HttpClient::encode({{"key", key}})), std::string::npos);
+    }
+  }
+  EXPECT_EQ(site->query("CHECKSUM TABLE tags"), before);
+  expectCleanServerLog(*site);
+}
+
+TEST_F(DetailE2eTest, ViewGuardSendsAnonymousVisitorsAwayWithNothingOfTheRecord) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) { m.frmOptions.loginSearchView.setValue(1); };
+  serve(options);
+  const auto refused = visitor.get(detail("itemNumber=0"));
+  EXPECT_EQ(refused.status, 302);
+  EXPECT_EQ(refused.location, "login_form.php");
+  EXPECT_EQ(refused.body.find("DETAIL PAGE"), std::string::npos) << refused.body;
+
+  ASSERT_EQ(visitor.get(site->url("session_probe.php?SSS_privilege=1")).body, "ok");
+  const auto shown = visitor.get(detail("itemNumber=0"));
+  EXPECT_EQ(shown.status, 200);
+  EXPECT_NE(shown.body.find("DETAIL PAGE"), std::string::npos);
+  expectCleanServerLog(*site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e

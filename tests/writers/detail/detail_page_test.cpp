@@ -1,0 +1,261 @@
+#include "writers/detail/detail_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "project/dialogs.h"
+#include "support/generation_fixture.h"
+#include "writers/detail/detail_facts.h"
+
+namespace kelo {
+namespace {
+
+using testing::expectedText;
+
+std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
+
+// The dogs table: a numeric key, a date, a currency, a yes/no, a picture, a
+// hyperlink and a rich-text memo field, and relations to owners, vets and
+// shows.
+struct DetailPageTest : ::testing::Test, testing::GenerationFixture {
+  DetailPageTest() {
+    auto& m = model;
+    m.frmDesign.companyName.setText("Acme ");
+    m.frmTables.tableName.setText("dogs");
+    m.frmTables.uniqueKey.setText("id");
+    m.frmTables.keyNumeric.setValue(1);
+    m.frmTables.orderby.setText("name");
+    m.frmFields.chooseSearchColumns.setItems(
+        {"id", "name", "born", "price", "vaccinated", "photo", "website", "notes", "owner_id", "loginID"});
+    m.frmFields.chooseSearchColumnTypes.setItems(
+        {"numeric", "text", "date", "numeric", "numeric", "text", "text", "memo", "numeric", "text"});
+    m.frmFormatting.formattingList.setItems({"id,Dog No", "name,Name", "born,Born", "price,Price",
+                                             "vaccinated,Vaccinated", "photo,Photo", "website,Web Site",
+                                             "notes,Notes"});
+    m.frmFields.CurrencyCheckList.addItem("owner_id", true);
+    m.frmFields.CurrencyCheckList.addItem("price", true);
+    m.frmFields.CurrencyCheckList.addItem("born", false);
+    m.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    m.frmOptions.pictureField.setText("photo");
+    m.frmOptions.picExtCheck.setValue(1);
+    m.frmOptions.PopupCheck.setValue(1);
+    m.frmOptions.hyperlinkField.setText("website");
+    m.frmOptions.hyperLinkBaseURL.setText("http://dogs.example");
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmAdvanced.AdvancedQueryList.setItems({"shown = 1"});
+    m.frmRelations.relatedTablesFieldsList.setItems({"owner_id,owners,id", "owner_id,vets,owner", "name,shows,dog_name"});
+    m.frmRelations.Link.select();
+  }
+
+  void useAll() { setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "website", "notes"}); }
+
+  std::string page() const { return output(run.php() ? "dogs_detail.php" : "dogs_detail.asp"); }
+};
+
+TEST_F(DetailPageTest, PhpOneColumnWithPictureBesideHyperlinkAndRelationLinks) {
+  usePhp(true);
+  useAll();
+  writeDetailPage(run);
+  EXPECT_EQ(page(), expected("php_one_column.php"));
+}
+
+TEST_F(DetailPageTest, AspOneColumnWithTextKeyOnMysql) {
+  useAll();
+  model.frmTables.keyNumeric.setValue(0);
+  model.frmDatabase.MySQLCheck.setValue(1);
+  writeDetailPage(run);
+  EXPECT_EQ(page(), expected("asp_one_column.asp"));
+}
+
+// Two columns with "loginID" in the pairing, inline frames, the picture
+// below the page, no paging, an e-mail link, no edit button, and a template.
+TEST_F(DetailPageTest, PhpTwoColumnInTemplateWithFramesAndPictureBelow) {
+  usePhp(true);
+  setDetailFields({"id", "loginID", "name", "website", "born"});
+  auto& m = model;
+  m.frmFormatting.TwoColForms.setChecked(1, true);
+  m.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY");
+  m.frmRelations.Iframe.select();
+  m.frmRelations.IframeWidth.setText("400");
+  m.frmRelations.IframeHeight.setText("200");
+  m.frmRelations.IframeScrollingCheckbox.setValue(1);
+  m.frmOptions.pictureBottomOfPage.setValue(1);
+  m.frmOptions.picExtCheck.setValue(0);
+  m.frmOptions.forcedWidth.setText("200");
+  m.frmOptions.forcedHeight.setText("150");
+  m.frmOptions.email.select();
+  m.frmOptions.hyperLinkBaseURL.setText("");
+  m.frmOptions.hyperLinkText.setText("Write to us");
+  m.frmOptions.loginSearchView.setValue(0);
+  m.frmDesign.recordsPerPage.setText("");
+  m.frmDesign.FtSize.setListIndex(0);
+  m.frmGenerate.GenDetailOnly.setValue(1);
+  const auto templ = dir / "template.html";
+  testing::writeFile(templ, "<html>\n<head><Title>Old</TITLE></head>\n<body>\n<td>{data}</td>\n</body></html>\n");
+  m.frmDesign.PageTemplate.setText(templ.string());
+  writeDetailPage(run);
+  EXPECT_EQ(page(), expected("php_two_column.php"));
+}
+
+// Two columns with the grid of relation links and the list after it, raw
+// pages, a popup hyperlink, the picture below the page and large buttons.
+TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {
+  setDetailFields({"id", "name", "price", "website", "notes"});
+  auto& m = model;
+  m.frmFormatting.TwoColForms.setChecked(1, true);
+  m.frmFormatting.chosenHTMLareaList.clear();
+  m.frmRelations.LinkTarget.setText("related");
+  m.frmGenerate.rawGen.setValue(1);
+  m.frmOptions.hyperlinkPopupCheck.select();
+  m.frmOptions.pictureBottomOfPage.setValue(1);
+  m.frmOptions.forcedWidth.setText("300");
+  m.frmOptions.loginSearchView.setValue(0);
+  m.frmDesign.FtSize.setListIndex(2);
+  m.frmDesign.recordsPerPage.setText("25");
+  m.frmDesign.personalheader.setText("/home/me/header.html");
+  m.frmDesign.omitheadercheck.setValue(1);
+  m.frmDesign.ReportWidth.setText("90");
+  m.frmDesign.ReportList.setListIndex(0);
+  m.frmLoad.Option1.select();
+  writeDetailPage(run);
+  EXPECT_EQ(page(), expected("asp_two_column.asp"));
+}
+
+// Without paging the back link names page 1 on both pages; the ASP page
+// does not divide by the stored record count.
+TEST_F(DetailPageTest, WithoutPagingTheBackLinkNamesPageOne) {
+  useAll();
+  for (const std::string perPage : {"", "0", "-5", "&H10", "1e1"}) {
+    SCOPED_TRACE("records per page \"" + perPage + "\"");
+    model.frmDesign.recordsPerPage.setText(perPage);
+    writeDetailPage(run);
+    const std::string text = page();
+    EXPECT_NE(text.find("\r\npageNumber = 1\r\nbackToSearch = "), std::string::npos);
+    EXPECT_EQ(text.find("longPages ="), std::string::npos);
+    EXPECT_EQ(text.find("allRecords"), std::string::npos);
+  }
+}
+
+TEST(RecordsPerPageTest, OnlyPositiveWholeNumbersTurnPagingOn) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"10", 10}, {" 25 ", 25}, {"32767", 32767}, {"", std::nullopt},   {"0", std::nullopt},
+      {"-5", std::nullopt}, {"&H10", std::nullopt}, {"$10", std::nullopt}, {"1e1", std::nullopt},
+      {"32768", std::nullopt}};
+  for (const auto& [text, perPage] : cases) EXPECT_EQ(recordsPerPage(text), perPage) << '"' << text << '"';
+}
+
+TEST_F(DetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
+  usePhp(true);
+  useAll();
+  testing::writeFile(dir / "dogs_detail.php", "old page\n");
+  dialogs.answer(kButtonNo);
+  writeDetailPage(run);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Detail Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].title, "File Exists");
+  EXPECT_EQ(page(), "old page\n");
+}
+
+// Each VBScript name is declared once, whatever the relations and field
+// names repeat; otherwise the page does not compile.
+TEST_F(DetailPageTest, AspDeclaresEveryNameOnce) {
+  setDetailFields({"id", "Key", "name", "owner_id"});
+  model.frmRelations.relatedTablesFieldsList.setItems(
+      {"breeder,breeders,id", "Breeder,clubs,breeder", "owner_id,owners,id", "img_photo,x,y"});
+  writeDetailPage(run);
+  const std::string text = page();
+  std::vector<std::string> dims;
+  for (std::size_t at = text.find("\nDim "); at != std::string::npos; at = text.find("\nDim ", at + 1)) {
+    const std::size_t end = text.find('\r', at);
+    std::string names = text.substr(at + 5, end - at - 5);
+    for (std::size_t comma; (comma = names.find(", ")) != std::string::npos; names.erase(0, comma + 2))
+      dims.push_back(names.substr(0, comma));
+    dims.push_back(names);
+  }
+  std::set<std::string> seen;
+  for (std::string name : dims) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(seen.insert(name).second) << "declared twice: " << name;
+  }
+  EXPECT_TRUE(seen.count("breeder"));
+  EXPECT_TRUE(seen.count("img_photo"));
+}
+
+// The VBScript of a page, statement lines only: the text inside "<%" ... "%>".
+std::vector<std::string> aspStatements(const std::string& page) {
+  std::vector<std::string> statements;
+  for (std::size_t open = page.find("<%"); open != std::string::npos; open = page.find("<%", open + 2)) {
+    const std::size_t close = page.find("%>", open);
+    std::string code = page.substr(open + 2, close - open - 2);
+    if (!code.empty() && (code[0] == '=' || code[0] == '@')) continue;
+    std::size_t start = 0;
+    while (start <= code.size()) {
+      std::size_t end = code.find('\n', start);
+      if (end == std::string::npos) end = code.size();
+      std::string line = code.substr(start, end - start);
+      // A comment runs from a "'" outside a string to the line's end.
+      bool quoted = false;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '\'' && !quoted) {
+          line.erase(i);
+          break;
+        }
+      }
+      const auto first = line.find_first_not_of(" \r\t");
+      const auto last = line.find_last_not_of(" \r\t");
+      if (first != std::string::npos) statements.push_back(line.substr(first, last - first + 1));
+      start = end + 1;
+    }
+  }
+  return statements;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Every block If of the ASP page is closed, in every form of the page.
+TEST_F(DetailPageTest, AspBlocksAreBalancedInEveryForm) {
+  using Adjust = std::function<void(ProjectModel&)>;
+  const std::vector<std::pair<std::string, Adjust>> forms = {
+      {"as set up", [](ProjectModel&) {}},
+      {"text key", [](ProjectModel& m) { m.frmTables.keyNumeric.setValue(0); }},
+      {"no picture, no guard", [](ProjectModel& m) {
+         m.frmOptions.pictureField.setText("");
+         m.frmOptions.loginSearchView.setValue(0);
+       }},
+      {"picture below, no extension", [](ProjectModel& m) {
+         m.frmOptions.pictureBottomOfPage.setValue(1);
+         m.frmOptions.picExtCheck.setValue(0);
+       }},
+      {"two columns, no paging, no edit button", [](ProjectModel& m) {
+         m.frmFormatting.TwoColForms.setChecked(1, true);
+         m.frmDesign.recordsPerPage.setText("");
+         m.frmGenerate.GenDetailOnly.setValue(1);
+       }},
+  };
+  useAll();
+  for (const auto& [name, adjust] : forms) {
+    SCOPED_TRACE(name);
+    adjust(model);
+    writeDetailPage(run);
+    int depth = 0;
+    for (const std::string& s : aspStatements(page())) {
+      std::string lower = s;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if ((lower.rfind("if ", 0) == 0 || lower.rfind("if(", 0) == 0) && endsWith(lower, " then")) ++depth;
+      if (lower == "end if") --depth;
+      ASSERT_GE(depth, 0) << "End If without If: " << s;
+    }
+    EXPECT_EQ(depth, 0);
+  }
+}
+
+}  // namespace
+}  // namespace kelo

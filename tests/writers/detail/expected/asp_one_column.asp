@@ -1,0 +1,455 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
+Dim pageNumber, backToSearch, fullOrderBy, keloIfr
+Dim previousurl, nexturl, longPages, intPages
+Dim keloDigits
+Dim id
+Dim name
+Dim born
+Dim price
+Dim vaccinated
+Dim photo
+Dim website
+Dim notes
+Dim owner_id
+
+' iframe stuff here ------------------------------
+If Session("keloIfr_dogs_57") <> "" Then
+     keloIfr = Session("keloIfr_dogs_57")
+End If
+
+edit = Request("edit")
+fullOrderBy = Session("fullOrderBy_dogs_57")
+Dim img_photo
+itemNumber = Request("itemNumber")
+key = Request("key")
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If
+longPages = (itemNumber / 10)
+intPages = Int(itemNumber / 10)
+If longPages >= intPages Then
+pageNumber = intPages + 1
+Else
+pageNumber = intPages
+End If
+backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+Session("SSS_page_dogs_57") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
+If Session("SSS_privilege") = 0 Then ' If person has not logged in with viewing privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+recordset.CursorType = 3  ' adOpenStatic
+query = Session("SSS_query_dogs_57")
+If query = "" Then
+     query = "SELECT * FROM dogs WHERE dogs.shown = 1"
+     fullOrderBy = " ORDER BY dogs.name"
+End If
+query = query + fullOrderBy
+recordset.Open query, connect
+if not recordset.eof then
+     If itemNumber > recordset.RecordCount - 1 Then itemNumber = recordset.RecordCount - 1
+     recordset.Move(CLng(itemNumber))
+end if
+Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+recordset1.CursorType = 3  ' adOpenStatic
+If edit = "1" Then
+query1 = "Select * from dogs WHERE id = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"
+recordset1.Open query1, connect
+If recordset1.EOF Then
+     Response.Redirect backToSearch
+     Response.End
+End If
+id = recordset1("id")
+name = recordset1("name")
+born = recordset1("born")
+price = recordset1("price")
+vaccinated = recordset1("vaccinated")
+photo = recordset1("photo")
+website = recordset1("website")
+notes = recordset1("notes")
+owner_id = recordset1("owner_id")
+key = recordset1("id")
+img_photo = recordset1("photo")
+Else
+If recordset.EOF Then
+     Response.Redirect backToSearch
+     Response.End
+End If
+id = recordset("id")
+name = recordset("name")
+born = recordset("born")
+price = recordset("price")
+vaccinated = recordset("vaccinated")
+photo = recordset("photo")
+website = recordset("website")
+notes = recordset("notes")
+owner_id = recordset("owner_id")
+key = recordset("id")
+img_photo = recordset("photo")
+End If
+If price <> "" Then
+price = FormatCurrency(price, -1)
+End If
+If img_photo & "" = "" Or img_photo & "" = " " Then
+     img_photo = ""
+Else
+     img_photo = img_photo & ".jpg"
+End If
+%>
+<html>
+<head>
+<title>Acme dogs Detail</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 link='#003465' alink='#003465' vlink='#003465'>
+<%
+If keloIfr = "" Then
+%>
+<!--#include file="dogs_header.inc" -->
+<%
+End If
+%>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<div align="center"> 
+  <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
+    </tr>
+    <tr> 
+      <td width='80%' valign='top' class="data3">
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Dog No</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(id & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Name</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(name & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(born & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Price</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(price & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Vaccinated</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(vaccinated & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Photo</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(photo & "")%></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Web Site</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+<%
+If website <> "" AND website <> " " Then
+%>
+            <td width="78%" valign="top" class="data3"><a class="hyperlink"  href="http://dogs.example/<%=Server.HTMLEncode(website & "")%>"><%=Server.HTMLEncode(website & "")%></a></td>
+<%
+Else
+%>
+            <td width="78%" valign="top" class="data3">No link available</td>
+<%
+End If
+%>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Notes</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><%=notes%></td>
+          </tr>
+        </table>
+      </td>
+      <td width='20%' class="data3" valign="top">
+      <% If img_photo <> "" Then %>
+     <a class='nhdatalink' href='images/<%=Replace(Server.HTMLEncode(img_photo), "'", "&#39;")%>' target='_blank'>
+      <img border="1" vspace="10" hspace="10" src="images/<%=Replace(Server.HTMLEncode(img_photo), "'", "&#39;")%>" >
+     </a>
+      <% End If %>
+    </tr>
+<tr>
+<td colspan='2' class='data3'>
+<table width='100%' border='0'>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">owners (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='owners_search_results.asp?id=<%=Server.URLEncode(owner_id & "")%>'>[Go To owners]</a>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">vets (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='vets_search_results.asp?owner=<%=Server.URLEncode(owner_id & "")%>'>[Go To vets]</a>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">shows (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='shows_search_results.asp?dog_name=<%=Server.URLEncode(name & "")%>'>[Go To shows]</a>
+             </td>
+          </tr>
+</table>
+</td>
+</tr>
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;</td>
+    </tr>
+  </table>
+  <br>
+</div>
+<%
+If Session("total_changed_dogs_57") = 1 Then
+nexturl = "dogs_detail.asp?itemNumber=" + CStr(itemNumber) + "&edit=0"
+Else
+nexturl = "dogs_detail.asp?itemNumber=" + CStr(itemNumber + 1) + "&edit=0"
+End If
+previousurl = "dogs_detail.asp?itemNumber=" + CStr(itemNumber - 1) + "&edit=0"
+Session("total_changed_dogs_57") = 0
+%>
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail">
+  <tr> 
+    <td> 
+      <div align="center"> 
+                 <%If itemNumber > 0 Then%>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<%=previousurl%>">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+             <%Else%>
+        <table width="150" border="0">
+             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>
+             <%End If%>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <table width="120" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                 <p><a class="button" href="dogs_edit_detail.asp?key=<%=Server.URLEncode(key & "")%>&itemNumber=<%=itemNumber%>">Edit This Record</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+             <%if CLng(itemNumber) < CLng(recordset.RecordCount) - 1 Then%>
+        <table width="100" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<%=nexturl%>">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+             <%Else%>
+        <table width="100" border="0">
+             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>
+             <%End If%>
+      </div>
+    </td>
+  </tr>
+</table>
+</div>
+<br>
+<div align="center">
+<%
+If keloIfr = "" Then
+%>
+<a class='links' href='<%=backToSearch%>'>Back to search results</a>
+<%
+End If
+%>
+</div>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</body>
+</html>

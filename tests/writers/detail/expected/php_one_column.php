@@ -1,0 +1,520 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+$redirect = "login_form.php";
+$SSS_page = "dogs_search_form.php";
+$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
+     session_register("SSS_page_dogs_57");
+else
+     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']))
+{
+ $key = $HTTP_GET_VARS['key'];
+}
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
+$total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
+if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
+{
+     $whereclause = "WHERE dogs.shown = 1";
+     $fullOrderBy = " ORDER BY dogs.name";
+}
+if (isset($total_results) && $itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
+if (isset($HTTP_SESSION_VARS['total_changed_dogs_57']))
+{
+ $total_changed = $HTTP_SESSION_VARS['total_changed_dogs_57'];
+}
+else
+{
+ $total_changed = 0;
+}
+require("dogs_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{
+if (($itemNumber / 10 ) < ceil($itemNumber / 10))
+      {
+      $screen = ceil($itemNumber / 10);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / 10) + 1;
+      }
+}
+$backToSearch = "dogs_search_results.php?screen=" . $screen;
+if (isset($HTTP_GET_VARS['edit']))
+{
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs WHERE id = " . (int)$key;
+$Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+if (!$Row)
+{
+     header("Location:$backToSearch");
+     exit;
+}
+$id = $Row['id'];
+$name = $Row['name'];
+$born = $Row['born'];
+$price = $Row['price'];
+$vaccinated = $Row['vaccinated'];
+if ($vaccinated == 1)
+ {
+ $vaccinated = 'yes';
+ }
+else
+ {
+ $vaccinated = 'no';
+ }
+$photo = $Row['photo'];
+$website = $Row['website'];
+$notes = $Row['notes'];
+$owner_id = $Row['owner_id'];
+$img_photo = "";
+if ($Row['photo'] <> "" && $Row['photo'] <> " ")
+     $img_photo = $Row['photo'] . ".jpg";
+}
+else
+{
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+$Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+if (!$Row)
+{
+     header("Location:$backToSearch");
+     exit;
+}
+$key = $Row['id'];
+$id = $Row['id'];
+$name = $Row['name'];
+$born = $Row['born'];
+$price = $Row['price'];
+$vaccinated = $Row['vaccinated'];
+if ($vaccinated == 1)
+ {
+ $vaccinated = 'yes';
+ }
+else
+ {
+ $vaccinated = 'no';
+ }
+$photo = $Row['photo'];
+$website = $Row['website'];
+$notes = $Row['notes'];
+$owner_id = $Row['owner_id'];
+$img_photo = "";
+if ($Row['photo'] <> "" && $Row['photo'] <> " ")
+     $img_photo = $Row['photo'] . ".jpg";
+}
+if ($price <> "")
+{
+$price = "$" . number_format($price, 2, '.',',');
+}
+$URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+?>
+<html>
+<head>
+<title>Acme dogs Detail</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 link='#003465' alink='#003465' vlink='#003465'>
+<?php
+if (!isset($keloIfr))
+     require("dogs_header.inc");
+?>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<div align="center"> 
+  <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
+    </tr>
+    <tr> 
+      <td width='80%' valign='top' class="data3">
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Dog No</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$id, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Name</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$name, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$born, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Price</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$price, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Vaccinated</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$vaccinated, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Photo</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$photo, ENT_QUOTES)?></td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Web Site</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+<?php
+if ($website <> "" && $website <> " ")
+{
+?>
+            <td width="78%" valign="top" class="data3"><a class="hyperlink"  href="http://dogs.example/<?=htmlspecialchars((string)$website, ENT_QUOTES)?>"><?=htmlspecialchars((string)$website, ENT_QUOTES)?></a></td>
+<?php
+}
+else
+{
+?>
+            <td width="78%" valign="top" class="data3">No link available</td>
+<?php
+}
+?>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Notes</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3"><?=$notes?></td>
+          </tr>
+        </table>
+      </td>
+      <td width='20%' class="data3" valign="top">
+      <?php If ( $img_photo <> "")
+      {
+      ?>
+     <a class='nhdatalink' href='images/<?=htmlspecialchars($img_photo, ENT_QUOTES)?>' target='_blank'>
+      <img border="1" vspace="10" hspace="10" src="images/<?=htmlspecialchars($img_photo, ENT_QUOTES)?>" >
+     </a>
+      <?php
+      }
+      ?>
+     </td>
+    </tr>
+<tr>
+<td colspan='2' class='data3'>
+<table width='100%' border='0'>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">owners (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='owners_search_results.php?id=<?=urlencode((string)$owner_id)?>'>[Go To owners]</a>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">vets (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='vets_search_results.php?owner=<?=urlencode((string)$owner_id)?>'>[Go To vets]</a>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">shows (related)</td>
+                  </tr>
+                </table>
+            <a class='links' href='shows_search_results.php?dog_name=<?=urlencode((string)$name)?>'>[Go To shows]</a>
+             </td>
+          </tr>
+</table>
+</td>
+</tr>
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;</td>
+    </tr>
+  </table>
+  <br>
+</div>
+  <?php
+if ($total_changed == 1)
+{
+$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . $itemNumber;
+}
+else
+{
+$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+}
+$previousurl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$total_changed = 0;
+$HTTP_SESSION_VARS['total_changed_dogs_57'] = 0;
+?>
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+?>
+        <table width="100" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="100" border="0">
+          <tr> 
+            <td></td>
+          </tr>
+        </table>
+        <?php
+}
+?>
+      </div>
+    </td>
+    <td> 
+      <div align="center">
+        <table width="120" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr>
+            <td class="button">
+              <div align="center">
+                <p><a class="button" href="<?=$URL?>">Edit This Record</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+      </div>
+    </td>
+    <td> 
+      <div align="center">
+        <?php
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+?>
+        <table width="100" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr>
+            <td class="button">
+              <div align="center">
+                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="100" border="0">
+          <tr>
+            <td></td>
+          </tr>
+        </table>
+<?php
+}
+?>
+      </div>
+     </td>
+    </tr>
+</table>
+</div>
+<br>
+<div align="center">
+<?php
+if (!isset($keloIfr))
+{
+?>
+<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
+<?php
+}
+?>
+</div>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</body>
+</html>

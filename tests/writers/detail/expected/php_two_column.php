@@ -1,0 +1,343 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']))
+{
+ $key = $HTTP_GET_VARS['key'];
+}
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
+$total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
+if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
+{
+     $whereclause = "WHERE dogs.shown = 1";
+     $fullOrderBy = " ORDER BY dogs.name";
+}
+if (isset($total_results) && $itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
+if (isset($HTTP_SESSION_VARS['total_changed_dogs_57']))
+{
+ $total_changed = $HTTP_SESSION_VARS['total_changed_dogs_57'];
+}
+else
+{
+ $total_changed = 0;
+}
+require("dogs_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{
+$screen = 1;
+}
+$backToSearch = "dogs_search_results.php?screen=" . $screen;
+if (isset($HTTP_GET_VARS['edit']))
+{
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
+$Query = $Query . " FROM dogs WHERE id = " . (int)$key;
+$Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+if (!$Row)
+{
+     header("Location:$backToSearch");
+     exit;
+}
+$id = $Row['id'];
+$loginID = $Row['loginID'];
+$name = $Row['name'];
+$website = $Row['website'];
+$born = $Row['born'];
+$owner_id = $Row['owner_id'];
+$img_photo = "";
+if ($Row['photo'] <> "" && $Row['photo'] <> " ")
+     $img_photo = $Row['photo'];
+}
+else
+{
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
+$Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+$Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+if (!$Row)
+{
+     header("Location:$backToSearch");
+     exit;
+}
+$key = $Row['id'];
+$id = $Row['id'];
+$loginID = $Row['loginID'];
+$name = $Row['name'];
+$website = $Row['website'];
+$born = $Row['born'];
+$owner_id = $Row['owner_id'];
+$img_photo = "";
+if ($Row['photo'] <> "" && $Row['photo'] <> " ")
+     $img_photo = $Row['photo'];
+}
+$URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+?>
+<html>
+<head>
+<title>Acme dogs Detail</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body>
+<td>
+<?php
+if (!isset($keloIfr))
+     require("dogs_header.inc");
+?>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<div align="center"> 
+  <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
+    </tr>
+    <tr> 
+      <td width='80%' valign='top' class="data3">
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td class="data3" width="48%" valign="top"> 
+            <span class="fieldname2">Dog No</span><br>
+            <?=htmlspecialchars((string)$id, ENT_QUOTES)?>
+          </td>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td class="data3" width="48%" valign="top"> 
+            <span class="fieldname2">Name</span><br>
+            <?=htmlspecialchars((string)$name, ENT_QUOTES)?>
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td class="data3" width="48%" valign="top"> 
+            <span class="fieldname2">Web Site</span><br>
+<?php
+if ($website <> "" && $website <> " ")
+{
+?>
+            <a class="hyperlink"  href="mailto:<?=htmlspecialchars((string)$website, ENT_QUOTES)?>">Write to us</a>
+<?php
+}
+else
+{
+?>
+            No link available
+<?php
+}
+?>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td class="data3" width="48%" valign="top"> 
+            <span class="fieldname2">Born</span><br>
+            <?=htmlspecialchars((string)$born, ENT_QUOTES)?>
+          </td>
+        </table>
+      </td>
+    </tr>
+<tr>
+<td class='data3'>
+<table width='100%' border='0'>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">owners (related)</td>
+                  </tr>
+                </table>
+            <iframe class='links' src='owners_search_results.php?id=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">vets (related)</td>
+                  </tr>
+                </table>
+            <iframe class='links' src='vets_search_results.php?owner=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+             </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%" colspan="2" valign="top" class="data3">
+                <table cellpadding="1" cellspacing="0" width="18%">
+                  <tr> 
+                    <td class="fieldname">shows (related)</td>
+                  </tr>
+                </table>
+            <iframe class='links' src='shows_search_results.php?dog_name=<?=urlencode((string)$name)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+             </td>
+          </tr>
+</table>
+</td>
+</tr>
+    <tr> 
+      <td class="strip" colspan="2">&nbsp;</td>
+    </tr>
+  </table>
+  <br>
+</div>
+  <?php
+if ($total_changed == 1)
+{
+$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . $itemNumber;
+}
+else
+{
+$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+}
+$previousurl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$total_changed = 0;
+$HTTP_SESSION_VARS['total_changed_dogs_57'] = 0;
+?>
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+?>
+        <table width="80" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="80" border="0">
+          <tr> 
+            <td></td>
+          </tr>
+        </table>
+        <?php
+}
+?>
+      </div>
+    </td>
+    <td> 
+    </td>
+    <td> 
+      <div align="center">
+        <?php
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+?>
+        <table width="80" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr>
+            <td class="button">
+              <div align="center">
+                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="80" border="0">
+          <tr>
+            <td></td>
+          </tr>
+        </table>
+<?php
+}
+?>
+      </div>
+     </td>
+    </tr>
+</table>
+</div>
+<br>
+<div align="center">
+<?php
+if (!isset($keloIfr))
+{
+?>
+<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
+<?php
+}
+?>
+</div>
+   <p>
+   <div align="center">
+      <?php if ( $img_photo <> "")
+      {
+      ?>
+      <img border="1" src="images/<?=htmlspecialchars($img_photo, ENT_QUOTES)?>" width="200" height="150">
+      <?php
+      }
+      ?>
+   </div>
+   </p>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</td>
+</body></html>

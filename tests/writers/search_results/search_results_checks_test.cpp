@@ -1,0 +1,282 @@
+// Checks of the results page over many settings at once: the PHP page
+// parses, the ASP script's blocks close and declare each name once, the
+// records-per-page text and the ASP variable names, and the overwrite
+// question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "project/dialogs.h"
+#include "support/generation_fixture.h"
+#include "writers/search_results/results_plan.h"
+#include "writers/search_results/search_results_page.h"
+#include "writers/support/php_check.h"
+
+namespace kelo {
+namespace {
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A statement without its trailing comment (an apostrophe outside a string).
+std::string withoutComment(const std::string& statement) {
+  bool inString = false;
+  for (std::size_t i = 0; i < statement.size(); ++i) {
+    if (statement[i] == '"') inString = !inString;
+    if (statement[i] == '\'' && !inString) return trimmed(statement.substr(0, i));
+  }
+  return statement;
+}
+
+// The statements of a VBScript page: the code between "<%" and "%>", one
+// statement per line without comments, leaving out "<%=" expressions and
+// the "<%@" directive.
+std::vector<std::string> aspStatements(const std::string& page) {
+  std::vector<std::string> statements;
+  std::size_t pos = 0;
+  while ((pos = page.find("<%", pos)) != std::string::npos) {
+    const auto end = page.find("%>", pos);
+    if (end == std::string::npos) break;
+    const char kind = pos + 2 < page.size() ? page[pos + 2] : ' ';
+    if (kind != '=' && kind != '@') {
+      std::istringstream code(page.substr(pos + 2, end - pos - 2));
+      for (std::string line; std::getline(code, line);) {
+        const std::string statement = withoutComment(trimmed(line));
+        if (!statement.empty()) statements.push_back(statement);
+      }
+    }
+    pos = end + 2;
+  }
+  return statements;
+}
+
+// What is wrong with the script's structure: a block closed that was not
+// open or left open, a name declared twice.
+std::string aspProblems(const std::string& page) {
+  std::vector<std::string> open;
+  std::set<std::string> declared;
+  std::string problems;
+  auto close = [&](const std::string& kind, const std::string& statement) {
+    if (open.empty() || open.back() != kind) {
+      problems += "unexpected '" + statement + "'\n";
+    } else {
+      open.pop_back();
+    }
+  };
+  for (const auto& original : aspStatements(page)) {
+    const std::string s = lowered(original);
+    const bool inFunction = std::find(open.begin(), open.end(), "function") != open.end();
+    if (startsWith(s, "if ") && endsWith(s, " then")) {
+      open.push_back("if");
+    } else if (s == "end if") {
+      close("if", original);
+    } else if (startsWith(s, "select case ")) {
+      open.push_back("select");
+    } else if (s == "end select") {
+      close("select", original);
+    } else if (s == "do" || startsWith(s, "do while ")) {
+      open.push_back("do");
+    } else if (s == "loop") {
+      close("do", original);
+    } else if (startsWith(s, "for ")) {
+      open.push_back("for");
+    } else if (s == "next") {
+      close("for", original);
+    } else if (startsWith(s, "function ")) {
+      open.push_back("function");
+    } else if (s == "end function") {
+      close("function", original);
+    } else if (startsWith(s, "dim ") && !inFunction) {
+      std::istringstream names(s.substr(4));
+      for (std::string name; std::getline(names, name, ',');)
+        if (!declared.insert(trimmed(name)).second) problems += "'" + trimmed(name) + "' declared twice\n";
+    }
+  }
+  for (const auto& kind : open) problems += "'" + kind + "' left open\n";
+  return problems;
+}
+
+struct ResultsChecksTest : ::testing::Test, testing::GenerationFixture {
+  ResultsChecksTest() {
+    auto& m = model;
+    m.frmLoad.Option3.select();
+    m.frmTables.tableName.setText("dogs");
+    m.frmTables.uniqueKey.setText("dogID");
+    m.frmTables.orderby.setText("name");
+    m.frmFields.chooseSearchColumns.setItems({"dogID", "name", "weight", "born", "shown", "notes", "active", "price",
+                                              "bio", "photo", "thumb", "key", "yes"});
+    m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "numeric", "date", "date", "memo", "numeric",
+                                                  "numeric", "memo", "text", "text", "text", "boolean"});
+    m.frmFields.searchColumnsList.setItems({"name", "weight", "born", "shown", "notes", "active", "key", "yes"});
+    m.frmFields.reportColumnsList.setItems({"price", "name", "born", "active", "bio"});
+    // Repeated entries, as a list kept by hand in a project file may hold.
+    m.frmFields.chosenCurrencyList.setItems({"price", "price"});
+    m.frmAdvanced.chosenSearchRangesList.setItems({"weight", "born", "born"});
+    m.frmAdvanced.chosenColumnTotals.setItems({"price", "weight", "price"});
+    m.frmAdvanced.AdvancedQueryList.setItems({"name LIKE '%a%'", "notes <> \"$x\\\""});
+    m.frmMySQL.checkboxFieldsList.setItems({"active"});
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmOptions.thumbnailField.setText("thumb");
+    m.frmOptions.pictureField.setText("photo");
+    m.frmOptions.PopupCheck.setValue(1);
+    setDetailFields({"dogID", "name"});
+  }
+
+  std::string page() const { return output(run.php() ? "dogs_search_results.php" : "dogs_search_results.asp"); }
+};
+
+// Each variation of the settings that changes the script or the body; each
+// adds to the ones before it.
+const std::vector<std::pair<std::string, std::function<void(ProjectModel&)>>> kVariations = {
+    {"as set up", [](ProjectModel&) {}},
+    {"no paging", [](ProjectModel& m) { m.frmDesign.recordsPerPage.setText(""); }},
+    {"zero per page", [](ProjectModel& m) { m.frmDesign.recordsPerPage.setText("0"); }},
+    {"raw", [](ProjectModel& m) { m.frmGenerate.rawGen.setValue(1); }},
+    {"report only", [](ProjectModel& m) { m.frmGenerate.GenReportCheck.setValue(1); }},
+    {"rows with thumbnails",
+     [](ProjectModel& m) {
+       m.frmDesign.SearchResultsVerticalCheck.setValue(1);
+       m.frmOptions.includeThumbsOnResultsCheck.setValue(1);
+     }},
+    {"PHP 2.1 session form, no guard",
+     [](ProjectModel& m) {
+       m.frmGenerate.PHPversion22.setValue(1);
+       m.frmOptions.loginSearchView.setValue(0);
+     }},
+    {"headers and footer",
+     [](ProjectModel& m) {
+       m.frmDesign.personalheader.setText("/x/h.htm");
+       m.frmDesign.personalfooter.setText("/x/f.htm");
+     }},
+    {"no results columns, unknown date format",
+     [](ProjectModel& m) {
+       m.frmFields.reportColumnsList.clear();
+       m.frmFormatting.chosenDateFormat.setText("Julian");
+     }},
+    {"Access", [](ProjectModel& m) { m.frmLoad.Option1.select(); }},
+    {"SQL Server", [](ProjectModel& m) { m.frmLoad.Option2.select(); }},
+};
+
+TEST_F(ResultsChecksTest, EveryPhpVariationParses) {
+  if (!testing::phpInstalled()) GTEST_SKIP() << "php is not installed";
+  usePhp(true);
+  for (const auto& [name, adjust] : kVariations) {
+    if (name == "Access" || name == "SQL Server") continue;  // PHP pages are MySQL pages
+    SCOPED_TRACE(name);
+    adjust(model);
+    writeSearchResultsPage(run);
+    EXPECT_EQ(testing::phpSyntaxError(dir.path() / "dogs_search_results.php"), "");
+  }
+}
+
+TEST_F(ResultsChecksTest, EveryAspVariationClosesItsBlocksAndDeclaresEachNameOnce) {
+  for (const auto& [name, adjust] : kVariations) {
+    SCOPED_TRACE(name);
+    adjust(model);
+    writeSearchResultsPage(run);
+    EXPECT_EQ(aspProblems(page()), "");
+  }
+}
+
+TEST_F(ResultsChecksTest, TheLintFindsWhatItLooksFor) {
+  EXPECT_EQ(aspProblems("<%\nIf a Then\nDim x, y\nDim X\n%>x<% Loop %>"),
+            "'x' declared twice\nunexpected 'Loop'\n'if' left open\n");
+  EXPECT_EQ(aspProblems("<%\nIf a Then b = 1\nFunction f(v)\nDim p\nEnd Function\nDim p\n%><%=p%>"), "");
+}
+
+// Every criterion that can carry text reaches the ASP page's SQL text
+// through the escaping functions; the escaping matches the server.
+TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
+  writeSearchResultsPage(run);
+  const std::string mysql = page();
+  EXPECT_NE(mysql.find("sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"), std::string::npos);
+  EXPECT_NE(mysql.find("\"dogs.key LIKE '%\" &  sqlText(fld_key) & \"%' AND \""), std::string::npos);
+
+  model.frmLoad.Option2.select();
+  writeSearchResultsPage(run);
+  const std::string sqlServer = page();
+  EXPECT_NE(sqlServer.find("sqlText = Replace(value, \"'\", \"''\")"), std::string::npos);
+  // Dates of a SQL Server project are searched, in single quotes.
+  EXPECT_NE(sqlServer.find("whereclause = whereclause & \"dogs.shown = '\" & sqlText(shown) & \"' AND \""),
+            std::string::npos);
+  EXPECT_EQ(sqlServer.find("sqlAccessDate"), std::string::npos);
+  // The "boolean" search box of a database other than MySQL: 1 or 0.
+  EXPECT_NE(sqlServer.find("\"dogs.yes = \" &  yes & \" AND \""), std::string::npos);
+}
+
+TEST_F(ResultsChecksTest, ZeroOrNoRecordsPerPageTurnsPagingOff) {
+  for (bool php : {false, true}) {
+    usePhp(php);
+    for (const char* text : {"", "0", "-5", "many"}) {
+      SCOPED_TRACE(std::string(php ? "PHP " : "ASP ") + "'" + text + "'");
+      model.frmDesign.recordsPerPage.setText(text);
+      writeSearchResultsPage(run);
+      const std::string p = page();
+      EXPECT_EQ(p.find("rows_per_page ="), std::string::npos);
+      EXPECT_EQ(p.find("PageSize ="), std::string::npos);
+      EXPECT_EQ(p.find("NEXT 10"), std::string::npos);
+    }
+  }
+}
+
+TEST(RecordsPerPageTest, TheTextReadsAsTheDesignPageConvertsIt) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"10", 10},         {" 25 ", 25},         {"&H10", 16},         {"&o10", 8},          {"1e1", 10},
+      {"2.5", 2},         {"3.5", 4},           {"+7", 7},            {"", std::nullopt},   {"0", std::nullopt},
+      {"-5", std::nullopt}, {"0.4", std::nullopt}, {"ten", std::nullopt}, {"$10", std::nullopt},
+      {"40000", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(wholeRecordsPerPage(text), value) << "'" << text << "'";
+}
+
+TEST(AspVariableNamesTest, FieldsKeepTheirNamesUnlessVbscriptOrThePageTakesThem) {
+  const auto names = aspVariableNames({"weight", "KEY", "date", "dog name", "price", "price_range2", "priceTotal",
+                                       "fld_key", "weight", "Straße"},
+                                      {"priceTotal"});
+  const std::map<std::string, std::string, std::less<>> want = {
+      {"weight", "weight"},
+      {"KEY", "fld_KEY"},                        // the page's own variable
+      {"date", "fld_date"},                      // a VBScript function
+      {"dog name", "fld_dog_name"},              // no VBScript name
+      {"price", "price"},
+      {"price_range2", "fld_price_range2"},      // price's upper bound
+      {"priceTotal", "fld_priceTotal"},          // a total's variable
+      {"fld_key", "fld_fld_key"},                // taken by KEY's variable
+      {"Straße", "fld_Stra__e"},
+  };
+  EXPECT_EQ(names, want);
+}
+
+TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
+  testing::writeFile(dir.path() / "dogs_search_results.asp", "old page\r\n");
+  dialogs.answer(kButtonNo);
+  writeSearchResultsPage(run);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "The Search Results Page already exists.  Overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].title, "File Exists");
+  EXPECT_EQ(dialogs.shown[0].buttons, 36);
+  EXPECT_EQ(page(), "old page\r\n");
+
+  dialogs.answer(kButtonYes);
+  writeSearchResultsPage(run);
+  EXPECT_NE(page(), "old page\r\n");
+}
+
+}  // namespace
+}  // namespace kelo
