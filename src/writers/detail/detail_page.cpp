@@ -43,7 +43,9 @@
 //   and the page did not compile. Each relation field gets one variable.
 // - Currency formatting is limited to detail fields, each formatted once:
 //   ASP used undeclared variables for the others, and a second
-//   number_format of the formatted text fails on PHP 8.
+//   number_format of the formatted text fails on PHP 8. PHP formats
+//   number_format((float) ...), so an empty (NULL) amount is no deprecated
+//   input on PHP 8.1 and later.
 // - ASP after an edit (records read by key) takes the picture and the key of
 //   the edit link from that record, not from the record at the stored
 //   position, which may be another one; the script sets `key` from the shown

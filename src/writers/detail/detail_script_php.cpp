@@ -198,7 +198,7 @@ else
     out.set("cur", currency);
     out.lines(R"(if ($«cur» <> "")
 {
-$«cur» = "$" . number_format($«cur», 2, '.',',');
+$«cur» = "$" . number_format((float) $«cur», 2, '.',',');
 })");
   }
   out.lines(R"($URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;

@@ -40,7 +40,7 @@ $«f»Recordset = mysql_query($«f»Query, $Link);
 while ($Row = mysql_fetch_assoc($«f»Recordset))
 {)");
     // Formatted once, however often the currency list names the column.
-    out.line(plan.isCurrency(total) ? "     $«f»Total = number_format($Row['«f»Total'], 2, '.',',');" : "     $«f»Total = $Row['«f»Total'];");
+    out.line(plan.isCurrency(total) ? "     $«f»Total = number_format((float) $Row['«f»Total'], 2, '.',',');" : "     $«f»Total = $Row['«f»Total'];");
     out.lines(R"(}
 mysql_free_result($«f»Recordset);)");
   }

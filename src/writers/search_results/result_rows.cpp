@@ -104,7 +104,7 @@ void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowPieces& pi
 if ($Row['«field»'] <> "")
 {
 «scriptClose»
-          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format($Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
+          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
         writeSpacer(out);
         out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\n          <td class=\"«rowClass»\">«value»</td>");
         writeSpacer(out);
@@ -142,7 +142,7 @@ void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowPieces& piece
 if ($Row['«field»'] <> "")
 {
 «scriptClose»
-          $«scriptOpen» echo number_format($Row['«field»'], 2, '.',','); «scriptClose»<br>
+          $«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»<br>
 «scriptOpen»
 }
 else

@@ -39,6 +39,8 @@
 //   links.
 // - Row values: htmlspecialchars((string)..., ENT_QUOTES); the key:
 //   urlencode((string)...).
+// - Currency values and totals go through number_format((float) ...): an
+//   empty (NULL) value or total is deprecated input on PHP 8.1 and later.
 //
 // ASP
 // - The view guard ends the page (Response.End) after the redirect.

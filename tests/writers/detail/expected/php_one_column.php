@@ -143,7 +143,7 @@ if ($Row['photo'] <> "" && $Row['photo'] <> " ")
 }
 if ($price <> "")
 {
-$price = "$" . number_format($price, 2, '.',',');
+$price = "$" . number_format((float) $price, 2, '.',',');
 }
 $URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
