@@ -4,6 +4,7 @@
 #include "app/batch_generate.h"
 #include "app/example_command.h"
 #include "startup/version.h"
+#include "ui/wizard_app.h"
 
 namespace {
 
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
-  std::cerr << "usage: kelogen --version | --generate PROJECT.sss [--out DIR]\n";
-  return 2;
+  // Anything else (nothing, or a project file to offer) opens the wizard.
+  return kelo::runWizard(argc, argv);
 }

@@ -41,6 +41,9 @@ struct MessageBoxRequest {
   int shadowLevel = 50;
   // The plain system box instead of the program's own balloon.
   bool plainBox = false;
+  // The answer when the box is closed without a button (Escape, window
+  // close); 0 takes the box's own: Cancel when shown, else No, else OK.
+  int dismissAnswer = 0;
 };
 
 // The program's modal message box; the views supply it, tests script it.

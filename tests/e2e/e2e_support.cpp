@@ -167,7 +167,9 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   }
 
   const fs::path state = site->root_ / "php";
-  const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+  // Deprecations are logged too: what PHP 8.2 only frowns upon, a later PHP
+  // refuses.
+  const auto [started, startOut] = run("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
                                        shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
   if (started != 0) {
     ADD_FAILURE() << "php-start: " << startOut;

@@ -10,6 +10,8 @@ struct StartPage : Page {
   StartPage() : Page("frmStart") {}
 
   Label latestVersion{*this, "latestVersion"};
+  // "Do not show this at startup"
+  CheckBox dontShow{*this, "dontShow"};
   // Host test
   TextBox ftpServer{*this, "ftpServer"};
   TextBox ftpServerFolder{*this, "ftpServerFolder"};

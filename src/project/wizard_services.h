@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace kelo {
+
+class Dialogs;
+class InputBoxes;
+class HelpViewer;
+class UrlOpener;
+class SettingsStore;
+class PageWindows;
+
+// What the page logic needs from outside the model: the boxes, the help, the
+// browser, the settings store, the page windows, and waiting and ending the
+// program. The views supply the real ones, tests their fakes.
+struct WizardServices {
+  Dialogs& dialogs;
+  InputBoxes& inputs;
+  HelpViewer& help;
+  UrlOpener& urls;
+  SettingsStore& settings;
+  PageWindows& windows;
+  // Waits the given seconds while window events are delivered.
+  std::function<void(double seconds)> pause;
+  // Ends the program (returns to the caller, which leaves the event loop).
+  std::function<void()> quit;
+};
+
+}  // namespace kelo

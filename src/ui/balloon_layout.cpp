@@ -1,0 +1,190 @@
+#include "ui/balloon_layout.h"
+
+#include "project/dialogs.h"
+
+namespace kelo::balloon {
+
+ButtonRow buttonRow(int style, const std::string& caption1, const std::string& caption2, const std::string& caption3,
+                    int frameWidthTwips) {
+  ButtonRow row;
+  auto set = [&row](int i, std::string caption, int code) {
+    row.buttons[static_cast<std::size_t>(i)] = {std::move(caption), code, true, 0};
+  };
+  switch (style & 7) {
+    case 1:
+      set(0, "OK", kButtonOk);
+      set(1, "Cancel", kButtonCancel);
+      row.laidOut = 2;
+      break;
+    case 2:
+      set(0, "Abort", kButtonAbort);
+      set(1, "Retry", kButtonRetry);
+      set(2, "Ignore", kButtonIgnore);
+      row.laidOut = 3;
+      break;
+    case 3:
+      set(0, "Yes", kButtonYes);
+      set(1, "No", kButtonNo);
+      set(2, "Cancel", kButtonCancel);
+      row.laidOut = 3;
+      break;
+    case 4:
+      set(0, "Yes", kButtonYes);
+      set(1, "No", kButtonNo);
+      row.laidOut = 2;
+      break;
+    case 5:
+      set(0, "Retry", kButtonRetry);
+      set(1, "Cancel", kButtonCancel);
+      row.laidOut = 2;
+      break;
+    case 6: {
+      const std::string captions[3] = {caption1, caption2, caption3};
+      row.laidOut = 3;
+      for (int i = 0; i < 3; ++i) {
+        row.buttons[static_cast<std::size_t>(i)] = {captions[i], i + 1, !captions[i].empty(), 0};
+        if (!captions[i].empty()) row.laidOut = i + 1;
+      }
+      break;
+    }
+    default:
+      set(0, "OK", kButtonOk);
+      row.laidOut = 1;
+      break;
+  }
+  const double f = frameWidthTwips;
+  const double w = kButtonWidth;
+  auto& b = row.buttons;
+  if (row.laidOut == 1) {
+    b[0].left = (f - w) / 2;
+  } else if (row.laidOut == 2) {
+    b[0].left = f / 3 - w / 2;
+    b[1].left = f - b[0].left - w;
+  } else {
+    // The first button is placed from the middle one's design place.
+    b[0].left = (1815 - w) / 2;
+    b[1].left = (f - w) / 2;
+    b[2].left = f - w - b[0].left;
+  }
+  return row;
+}
+
+int defaultButton(int style, int previous) {
+  switch (style & 0x300) {
+    case 0:
+      return 1;
+    case 0x100:
+      return 2;
+    case 0x200:
+      return 3;
+    default:
+      return previous;
+  }
+}
+
+int dismissCode(const ButtonRow& row) {
+  for (const char* wanted : {"Cancel", "No", "OK"})
+    for (const Button& b : row.buttons)
+      if (b.shown && b.caption == wanted) return b.code;
+  for (auto it = row.buttons.rbegin(); it != row.buttons.rend(); ++it)
+    if (it->shown) return it->code;
+  return kButtonCancel;
+}
+
+int iconNumber(int style) {
+  switch (style & 0x70) {
+    case 16:
+      return 1;
+    case 32:
+      return 4;
+    case 48:
+      return 2;
+    case 64:
+      return 3;
+    case 80:
+      return 5;
+    case 96:
+      return 6;
+    case 112:
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+MessageHeights messageHeights(int messageHeightTwips, int messageTopTwips) {
+  MessageHeights h;
+  const int labelEnd = messageHeightTwips + messageTopTwips;
+  h.frame = (labelEnd + 900) / kTwipsPerPixel;
+  h.window = h.frame + 65;
+  h.buttonTop = kTwipsPerPixel * h.frame - kButtonHeight - 100;
+  h.checkTop = labelEnd + 70;
+  return h;
+}
+
+InputLayout inputLayout(int messageHeightTwips, int textHeightTwips) {
+  InputLayout l;
+  l.textTop = messageHeightTwips + kInputMessageTop + 300;
+  l.textLeft = kMessageLeft;
+  l.textWidth = kMessageWidth;
+  l.buttonTop = textHeightTwips + l.textTop + 70;
+  l.okLeft = l.textLeft + l.textWidth - kInputButtonWidth;
+  l.cancelLeft = l.okLeft - kInputButtonWidth - 70;
+  l.checkWidth = l.cancelLeft - l.textLeft - 10;
+  l.frame = (kInputButtonHeight + l.buttonTop + 115) / kTwipsPerPixel;
+  l.window = l.frame + 65;
+  return l;
+}
+
+Placement placeForTarget(int targetX, int targetY, int screenLeft, int screenTop, int screenWidth, int screenHeight,
+                         int windowWidth, int windowHeight) {
+  // Compared with the exact halves: twice the offset against the size.
+  const bool left = 2 * (targetX - screenLeft) <= screenWidth;
+  const bool top = 2 * (targetY - screenTop) <= screenHeight;
+  Placement p;
+  if (left && top) p = {4, targetX - 42, targetY};
+  if (!left && top) p = {2, targetX + 42 - windowWidth, targetY};
+  if (!left && !top) p = {1, targetX + 42 - windowWidth, targetY - windowHeight};
+  if (left && !top) p = {3, targetX - 42, targetY - windowHeight};
+  return p;
+}
+
+Triangle outerPointer(int style, int sw, int sh) {
+  switch (style) {
+    case 1:
+      return {{{sw - 61, sh - 34}, {sw - 36, sh - 34}, {sw - 36, sh - 9}}};
+    case 2:
+      return {{{sw - 58, 20}, {sw - 38, 20}, {sw - 38, 0}}};
+    case 3:
+      return {{{41, sh - 34}, {66, sh - 34}, {41, sh - 9}}};
+    default:
+      return {{{40, 20}, {60, 20}, {40, 0}}};
+  }
+}
+
+Triangle innerPointer(int style, int sw, int sh) {
+  switch (style) {
+    case 1:
+      return {{{sw - 62, sh - 35}, {sw - 37, sh - 35}, {sw - 37, sh - 11}}};
+    case 2:
+      return {{{sw - 59, 22}, {sw - 39, 22}, {sw - 39, 2}}};
+    case 3:
+      return {{{42, sh - 35}, {66, sh - 35}, {42, sh - 11}}};
+    default:
+      return {{{41, 21}, {59, 21}, {41, 3}}};
+  }
+}
+
+int blendShadowChannel(int channel, int ringWeight, int shadowLevel) {
+  const int weight = ringWeight + shadowLevel;
+  const int v = channel * weight / 256;
+  return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+int ringWeight(int ring) {
+  if (ring < 0 || ring > 17) return 0;
+  // Rings 17 and 16 weigh 20, 15 and 14 weigh 40, ... 1 and 0 weigh 180.
+  return 20 * ((17 - ring) / 2 + 1);
+}
+
+}  // namespace kelo::balloon

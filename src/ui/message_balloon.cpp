@@ -1,0 +1,52 @@
+#include "ui/message_balloon.h"
+
+namespace kelo {
+
+using balloon::toPixels;
+
+MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDefault)
+    : BalloonBox(colourOf(request.backColor), request.shadowLevel),
+      check_(&frame()),
+      buttons_{QPushButton(&frame()), QPushButton(&frame()), QPushButton(&frame())},
+      dismissAnswer_(request.dismissAnswer) {
+  const int messageHeight = setHeading(request.title, request.buttons, request.prompt, balloon::kMessageTop);
+  const balloon::MessageHeights heights = balloon::messageHeights(messageHeight * balloon::kTwipsPerPixel);
+  frame().setFixedHeight(heights.frame);
+
+  check_.setVisible(!request.checkCaption.empty());
+  check_.setText(QString::fromStdString(request.checkCaption));
+  check_.setGeometry(toPixels(balloon::kMessageLeft), toPixels(heights.checkTop), toPixels(4470), 17);
+
+  row_ = balloon::buttonRow(request.buttons, request.caption1, request.caption2, request.caption3);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const balloon::Button& b = row_.buttons[i];
+    QPushButton& button = buttons_[i];
+    button.setText(QString::fromStdString(b.caption));
+    button.setGeometry(toPixels(b.left), toPixels(heights.buttonTop), toPixels(balloon::kButtonWidth),
+                       toPixels(balloon::kButtonHeight));
+    button.setVisible(b.shown);
+    // Enter presses the button that has the focus.
+    button.setAutoDefault(true);
+    const int code = b.code;
+    connect(&button, &QPushButton::clicked, this, [this, code] { finish(code); });
+  }
+  defaultButton_ = balloon::defaultButton(request.buttons, previousDefault);
+
+  placeAndShape(heights.window, request.noPointer, request.pointerX, request.pointerY);
+}
+
+void MessageBalloon::showEvent(QShowEvent* event) {
+  BalloonBox::showEvent(event);
+  if (defaultButton_ >= 1 && defaultButton_ <= 3) {
+    QPushButton& b = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
+    if (b.isVisibleTo(this)) b.setFocus();
+  }
+}
+
+void MessageBalloon::finish(int code) { done(code + (!check_.isHidden() && check_.isChecked() ? kCheckBoxTicked : 0)); }
+
+void MessageBalloon::dismiss() { finish(dismissAnswer_ != 0 ? dismissAnswer_ : balloon::dismissCode(row_)); }
+
+int MessageBalloon::run() { return exec(); }
+
+}  // namespace kelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "project/dialogs.h"
+#include "ui/balloon_box.h"
+#include "ui/balloon_layout.h"
+
+namespace kelo {
+
+// The balloon message box: bold title, icon, word-wrapped message, one to
+// three buttons and an optional check box. run() returns the pressed
+// button's code, plus 100 when the check box is ticked.
+class MessageBalloon : public BalloonBox {
+ public:
+  // `previousDefault`: the focused button of the last box, kept by style 0x300.
+  MessageBalloon(const MessageBoxRequest& request, int previousDefault);
+
+  int run();
+  int defaultButtonNumber() const { return defaultButton_; }
+
+  QPushButton& button(int index) { return buttons_[static_cast<std::size_t>(index)]; }
+  QCheckBox& checkBox() { return check_; }
+
+ protected:
+  void dismiss() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void finish(int code);
+
+  QCheckBox check_;
+  std::array<QPushButton, 3> buttons_;
+  balloon::ButtonRow row_;
+  int defaultButton_ = 0;
+  int dismissAnswer_ = 0;
+};
+
+}  // namespace kelo

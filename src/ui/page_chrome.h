@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kelo {
+
+// A picture button of the bottom row: its name ("" when the page has none)
+// and whether a double click presses it again.
+struct RowButton {
+  std::string_view name;
+  bool doubleClickPresses = false;
+};
+
+// What every wizard page shows around its own controls.
+struct PageChrome {
+  std::string_view page;
+  std::string_view heading;
+  int helpTopic = 0;
+  RowButton back, help, close, next;
+  std::string_view sideWord;  // "" for no side panel
+};
+
+const std::array<PageChrome, 15>& allPageChrome();
+// The chrome of a page by its form name; throws for an unknown name.
+const PageChrome& pageChrome(std::string_view page);
+
+}  // namespace kelo

@@ -1,0 +1,88 @@
+#include "ui/wizard_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <iostream>
+
+#include "project/app_paths.h"
+#include "project/projectfile/error_log.h"
+#include "ui/load_view.h"
+#include "ui/page_art.h"
+#include "ui/page_chrome.h"
+#include "ui/row_page_view.h"
+#include "ui/save_view.h"
+
+namespace kelo {
+
+namespace {
+
+WizardOptions withDefaults(WizardOptions o) {
+  if (o.helpFolder.empty()) o.helpFolder = installedDataDir() / "help";
+  if (o.errorLog.empty()) o.errorLog = ErrorLog::inUserDataDir().path();
+  if (o.startFolder.empty()) o.startFolder = QDir::homePath().toStdString();
+  if (!o.pause) o.pause = pauseWithEvents;
+  if (!o.quit) o.quit = [] { QCoreApplication::exit(0); };
+  if (!o.desktop) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+    o.desktop = ScreenArea{area.x(), area.y(), area.width(), area.height()};
+  }
+  return o;
+}
+
+}  // namespace
+
+Wizard::Wizard(WizardOptions options)
+    : options_(withDefaults(std::move(options))),
+      help_(dialogs_, options_.helpFolder),
+      settings_(options_.settingsFile),
+      services_{dialogs_, dialogs_, help_, browser_, settings_, windows_, options_.pause, options_.quit},
+      exit_(model_, services_),
+      load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
+      save_(model_, services_, exit_) {
+  views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
+  views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
+  for (const PageChrome& chrome : allPageChrome()) {
+    if (views_.contains(chrome.page)) continue;
+    views_.emplace(std::string(chrome.page), std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
+  }
+}
+
+Wizard::~Wizard() = default;
+
+StartupResult Wizard::start() {
+  StartupEnv env;
+  env.desktop = *options_.desktop;
+  env.arguments = options_.arguments;
+  env.startFolder = options_.startFolder;
+  return initializeWizard(model_, services_, env);
+}
+
+WizardPage& Wizard::page(const std::string& name) { return *views_.at(name); }
+
+LoadView& Wizard::loadView() { return static_cast<LoadView&>(page("frmLoad")); }
+
+SaveView& Wizard::saveView() { return static_cast<SaveView&>(page("frmSave")); }
+
+int runWizard(int argc, char** argv) {
+  // Without a display Qt would abort; say what is wrong instead.
+  auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+    std::cerr << "kelogen: no display to show the wizard on (kelogen --generate PROJECT.sss runs without one)\n";
+    return 2;
+  }
+  QApplication app(argc, argv);
+  app.setApplicationName("kelo");
+  app.setWindowIcon(art::programIcon());
+  // Pages are hidden and shown, never closed: only the exit routine ends.
+  app.setQuitOnLastWindowClosed(false);
+  WizardOptions options;
+  const QStringList args = app.arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) options.arguments.push_back(args[i].toStdString());
+  Wizard wizard(std::move(options));
+  wizard.start();
+  return app.exec();
+}
+
+}  // namespace kelo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/exit_wizard.h"
+#include "project/page_windows.h"
+#include "project/project_model.h"
+#include "project/save_page_logic.h"
+#include "project/wizard_services.h"
+#include "startup/ini_settings_store.h"
+#include "startup/load_page_logic.h"
+#include "startup/startup.h"
+#include "ui/desktop_services.h"
+#include "ui/help_window.h"
+#include "ui/qt_dialogs.h"
+
+namespace kelo {
+
+class WizardPage;
+class LoadView;
+class SaveView;
+
+// Where the wizard keeps and finds things, and how it waits and ends;
+// every value has the program's own default.
+struct WizardOptions {
+  std::filesystem::path settingsFile = IniSettingsStore::defaultPath();
+  std::filesystem::path helpFolder;  // default: the installed help pages
+  std::filesystem::path errorLog;    // default: Error.log in the user's data folder
+  std::vector<std::string> arguments;
+  std::string startFolder;                    // default: the user's home folder
+  std::optional<ScreenArea> desktop;          // default: the screens' available area
+  std::function<void(double seconds)> pause;  // default: waits with the window events running
+  std::function<void()> quit;                 // default: leaves the event loop
+};
+
+// The whole wizard: the project, the page logic, the boxes, the help and
+// every page window. Needs a QApplication.
+class Wizard {
+ public:
+  explicit Wizard(WizardOptions options = {});
+  ~Wizard();
+  Wizard(const Wizard&) = delete;
+  Wizard& operator=(const Wizard&) = delete;
+
+  // Start-up: restores the settings, applies the command line, shows the
+  // first page.
+  StartupResult start();
+
+  ProjectModel& model() { return model_; }
+  PageWindows& windows() { return windows_; }
+  SettingsStore& settings() { return settings_; }
+  HelpWindow& help() { return help_; }
+  LoadPageLogic& loadLogic() { return load_; }
+  SavePageLogic& saveLogic() { return save_; }
+  ExitWizard& exitRoutine() { return exit_; }
+  WizardPage& page(const std::string& name);
+  LoadView& loadView();
+  SaveView& saveView();
+
+ private:
+  WizardOptions options_;
+  ProjectModel model_;
+  QtDialogs dialogs_;
+  HelpWindow help_;
+  BrowserOpener browser_;
+  IniSettingsStore settings_;
+  PageWindows windows_;
+  WizardServices services_;
+  ExitWizard exit_;
+  LoadPageLogic load_;
+  SavePageLogic save_;
+  std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
+};
+
+// The wizard as a program: runs until the exit routine ends it.
+int runWizard(int argc, char** argv);
+
+}  // namespace kelo

@@ -1,0 +1,192 @@
+#include "ui/wizard_page.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QWindow>
+
+#include "project/controls.h"
+#include "project/page_windows.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+
+namespace kelo {
+
+namespace {
+
+// Places in pixels (twips / 15).
+const QRect kContent(42, 48, 707, 377);
+const QPoint kHeading(48, 24);
+const QPoint kVersionCaption(632, 446);
+const QRect kVersion(688, 448, 57, 17);
+const QPoint kMinimize(678, 8);  // in the content frame
+const QRect kSidePanel(568, 27, 100, 138);
+constexpr int kRowTop = 345;  // in the content frame
+constexpr int kRowLefts[4] = {210, 290, 370, 450};
+
+QFont pixelFont(int pixels, bool bold) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+QRegion pageShape() {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(0, 0, art::kPageSize.width(), art::kPageSize.height()), 10, 10);
+  return QRegion(path.toFillPolygon().toPolygon());
+}
+
+WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& latestVersion)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      name_(chrome.page),
+      windows_(windows),
+      content_(this),
+      heading_(this),
+      versionCaption_(this),
+      version_(this),
+      sidePicture_(&content_),
+      sideWord_(&content_),
+      minimize_(&content_, "minimize", art::minimizeMark(), PictureButton::Acts::OnClick) {
+  setObjectName(QString::fromStdString(name_));
+  setWindowTitle(name_ == "frmTables" ? "ASP Kelo" : "Kelo!");
+  setWindowIcon(art::programIcon());
+  setFixedSize(art::kPageSize);
+  setMask(pageShape());
+
+  content_.setGeometry(kContent);
+  content_.setAutoFillBackground(true);
+  QPalette pal = content_.palette();
+  pal.setColor(QPalette::Window, art::kFrameColour);
+  content_.setPalette(pal);
+
+  heading_.setTextFormat(Qt::PlainText);
+  heading_.setText(QString::fromUtf8(chrome.heading.data(), static_cast<int>(chrome.heading.size())));
+  heading_.setFont(pixelFont(14, false));
+  heading_.move(kHeading);
+  heading_.adjustSize();
+
+  versionCaption_.setText("Version:");
+  versionCaption_.setFont(pixelFont(13, true));
+  versionCaption_.move(kVersionCaption);
+  versionCaption_.adjustSize();
+  version_.setGeometry(kVersion);
+  version_.setAlignment(Qt::AlignCenter);
+  version_.setFont(pixelFont(11, true));
+  bindCaption(version_, latestVersion);
+
+  minimize_.move(kMinimize);
+  minimize_.setSinks(false);
+  minimize_.onActivated([this] { showMinimized(); });
+
+  sidePicture_.setPixmap(art::sidePanel());
+  sidePicture_.setGeometry(kSidePanel.x() + 14, kSidePanel.y(), 72, 72);
+  sideWord_.setText(QString::fromUtf8(chrome.sideWord.data(), static_cast<int>(chrome.sideWord.size())));
+  sideWord_.setFont(pixelFont(14, true));
+  sideWord_.setAlignment(Qt::AlignCenter);
+  sideWord_.setGeometry(kSidePanel.x(), kSidePanel.y() + 76, kSidePanel.width(), 20);
+  sidePicture_.setVisible(!chrome.sideWord.empty());
+  sideWord_.setVisible(!chrome.sideWord.empty());
+
+  auto make = [this](const RowButton& b, const char* caption, int place) -> std::unique_ptr<PictureButton> {
+    if (b.name.empty()) return nullptr;
+    auto button = std::make_unique<PictureButton>(
+        &content_, QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size())), art::pictureButton(caption),
+        PictureButton::Acts::OnRelease, b.doubleClickPresses);
+    button->move(kRowLefts[place], kRowTop);
+    return button;
+  };
+  back_ = make(chrome.back, "Back", 0);
+  help_ = make(chrome.help, "Help", 1);
+  close_ = make(chrome.close, "Close", 2);
+  next_ = make(chrome.next, "Next", 3);
+
+  QPointer<WizardPage> self(this);
+  windows_.onUpdate([self](const std::string& page) {
+    if (self && page == self->name_) self->follow();
+  });
+  follow();
+}
+
+WizardPage::~WizardPage() = default;
+
+PictureButton* WizardPage::rowButton(Row row) const {
+  switch (row) {
+    case Row::Back:
+      return back_.get();
+    case Row::Help:
+      return help_.get();
+    case Row::Close:
+      return close_.get();
+    case Row::Next:
+      return next_.get();
+  }
+  return nullptr;
+}
+
+void WizardPage::onRow(Row row, std::function<void()> action) {
+  if (row == Row::Close) closeAction_ = action;
+  if (PictureButton* b = rowButton(row)) b->onActivated(std::move(action));
+}
+
+void WizardPage::setNextPlace(PictureButton& button) { button.move(kRowLefts[3], kRowTop); }
+
+void WizardPage::follow() {
+  const PageWindows::State& s = windows_.state(name_);
+  following_ = true;
+  if (pos() != QPoint(s.left, s.top)) move(s.left, s.top);
+  if (s.busy)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+  const bool wasShown = isVisible();
+  setVisible(s.shown);
+  following_ = false;
+  if (s.shown && !wasShown && shown_) shown_();
+}
+
+void WizardPage::paintEvent(QPaintEvent*) {
+  // Painted once and shared by the pages for as long as the application runs.
+  const QString key = QStringLiteral("kelo-page-background");
+  QPixmap background;
+  if (!QPixmapCache::find(key, &background)) {
+    background = art::pageBackground();
+    QPixmapCache::insert(key, background);
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, background);
+}
+
+void WizardPage::mousePressEvent(QMouseEvent* event) {
+  // Only the left button on the background itself moves the page.
+  if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton) return;
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void WizardPage::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void WizardPage::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void WizardPage::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A drag by the user; the page's own moves come from PageWindows.
+  if (!following_ && isVisible()) windows_.move(name_, pos().x(), pos().y());
+}
+
+void WizardPage::closeEvent(QCloseEvent* event) {
+  // Closing the window by other means is the Close picture.
+  event->ignore();
+  if (closeAction_) closeAction_();
+}
+
+}  // namespace kelo

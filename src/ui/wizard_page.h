@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/focus_groups.h"
+#include "ui/page_chrome.h"
+#include "ui/picture_button.h"
+
+namespace kelo {
+
+class PageWindows;
+class Label;
+
+// One wizard page window: borderless, 790 x 473 pixels with rounded corners,
+// the program's background, the heading, the version, the minimize mark and
+// the Back, Help, Close and Next pictures; the page's own controls go into
+// its content frame. It is dragged by its background, and it follows the
+// page's place and visibility in PageWindows.
+class WizardPage : public QWidget {
+ public:
+  WizardPage(const PageChrome& chrome, PageWindows& windows, Label& latestVersion);
+  ~WizardPage() override;
+
+  const std::string& pageName() const { return name_; }
+  QFrame& content() { return content_; }
+  FocusGroups& focusGroups() { return focus_; }
+  QLabel& heading() { return heading_; }
+  QLabel& version() { return version_; }
+
+  enum class Row { Back, Help, Close, Next };
+  // The picture of the bottom row, or nullptr when the page has none there.
+  PictureButton* rowButton(Row row) const;
+  void onRow(Row row, std::function<void()> action);
+  // Puts a button of the page's own into the Next place (the Save page's Save).
+  void setNextPlace(PictureButton& button);
+
+  // Runs each time the page is shown.
+  void onShown(std::function<void()> action) { shown_ = std::move(action); }
+
+  // The side panel: picture and word, with room below for the page's own use.
+  QLabel& sideWord() { return sideWord_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void follow();
+
+  std::string name_;
+  PageWindows& windows_;
+  QFrame content_;
+  QLabel heading_;
+  QLabel versionCaption_;
+  QLabel version_;
+  QLabel sidePicture_;
+  QLabel sideWord_;
+  PictureButton minimize_;
+  std::unique_ptr<PictureButton> back_, help_, close_, next_;
+  FocusGroups focus_;
+  std::function<void()> shown_;
+  std::function<void()> closeAction_;
+  bool dragging_ = false;
+  bool following_ = false;
+  QPoint dragOffset_;
+};
+
+// The rounded shape of a page.
+QRegion pageShape();
+
+}  // namespace kelo

@@ -1,0 +1,155 @@
+#include "ui/balloon_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "project/dialogs.h"
+
+namespace kelo::balloon {
+namespace {
+
+struct RowCase {
+  int style;
+  std::vector<std::string> captions;  // of the shown buttons
+  std::vector<int> codes;
+  std::vector<double> lefts;  // twips at 15 twips per pixel
+  int focused;                // the default button
+};
+
+TEST(BalloonLayout, ButtonStylesGiveTheirCaptionsCodesPlacesAndFocus) {
+  const RowCase cases[] = {
+      {0, {"OK"}, {1}, {1867.5}, 1},
+      {1, {"OK", "Cancel"}, {1, 2}, {1045, 2690}, 1},
+      {2, {"Abort", "Retry", "Ignore"}, {3, 4, 5}, {307.5, 1867.5, 3427.5}, 1},
+      {3 + 512, {"Yes", "No", "Cancel"}, {6, 7, 2}, {307.5, 1867.5, 3427.5}, 3},
+      {36, {"Yes", "No"}, {6, 7}, {1045, 2690}, 1},
+      {5 + 256, {"Retry", "Cancel"}, {4, 2}, {1045, 2690}, 2},
+      {7, {"OK"}, {1}, {1867.5}, 1},
+      {48, {"OK"}, {1}, {1867.5}, 1},
+  };
+  for (const RowCase& c : cases) {
+    const ButtonRow row = buttonRow(c.style);
+    std::vector<std::string> captions;
+    std::vector<int> codes;
+    std::vector<double> lefts;
+    for (const Button& b : row.buttons) {
+      if (!b.shown) continue;
+      captions.push_back(b.caption);
+      codes.push_back(b.code);
+      lefts.push_back(b.left);
+    }
+    EXPECT_EQ(captions, c.captions) << c.style;
+    EXPECT_EQ(codes, c.codes) << c.style;
+    EXPECT_EQ(lefts, c.lefts) << c.style;
+    EXPECT_EQ(defaultButton(c.style, 0), c.focused) << c.style;
+  }
+  EXPECT_EQ(defaultButton(768, 2), 2);
+}
+
+TEST(BalloonLayout, CustomCaptionsShowOnlyTheGivenButtons) {
+  const ButtonRow second = buttonRow(6 + 256, "", "Later", "");
+  EXPECT_EQ(second.laidOut, 2);
+  EXPECT_FALSE(second.buttons[0].shown);
+  EXPECT_TRUE(second.buttons[1].shown);
+  EXPECT_EQ(second.buttons[1].code, 2);
+  EXPECT_EQ(second.buttons[1].left, 2690);
+  EXPECT_EQ(defaultButton(6 + 256, 0), 2);
+
+  const ButtonRow none = buttonRow(6);
+  EXPECT_EQ(none.laidOut, 3);
+  for (const Button& b : none.buttons) EXPECT_FALSE(b.shown);
+}
+
+TEST(BalloonLayout, ABoxClosedWithoutAButtonAnswersCancelElseNoElseOk) {
+  EXPECT_EQ(dismissCode(buttonRow(0)), kButtonOk);
+  EXPECT_EQ(dismissCode(buttonRow(1)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(3)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(4)), kButtonNo);
+  EXPECT_EQ(dismissCode(buttonRow(5)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(2)), kButtonIgnore);
+  EXPECT_EQ(dismissCode(buttonRow(6, "Now", "Later", "")), 2);
+}
+
+TEST(BalloonLayout, IconsFollowTheIconBits) {
+  const std::pair<int, int> cases[] = {{0, 0},  {16, 1}, {20, 1}, {32, 4}, {36, 4},  {48, 2},
+                                       {64, 3}, {68, 3}, {80, 5}, {96, 6}, {112, 7}, {512 + 48, 2}};
+  for (const auto& [style, icon] : cases) EXPECT_EQ(iconNumber(style), icon) << style;
+}
+
+TEST(BalloonLayout, HeightsFollowTheMessage) {
+  // A one-line message ends at 645 twips: a frame of 103 pixels, a window of 168.
+  const MessageHeights one = messageHeights(195);
+  EXPECT_EQ(one.frame, 103);
+  EXPECT_EQ(one.window, 168);
+  EXPECT_EQ(one.buttonTop, 103 * 15 - 375 - 100);
+  EXPECT_EQ(one.checkTop, 715);
+  // A longer message: the buttons stay 100 twips above the frame's bottom.
+  const MessageHeights three = messageHeights(585);
+  EXPECT_EQ(three.frame, (585 + 450 + 900) / 15);
+  EXPECT_EQ(three.buttonTop + 375 + 100, three.frame * 15);
+}
+
+TEST(BalloonLayout, InputBoxesPlaceTheirTextAndButtons) {
+  const InputLayout one = inputLayout(195, kInputLineHeight);
+  EXPECT_EQ(one.textTop, 960);
+  EXPECT_EQ(one.textLeft, 75);
+  EXPECT_EQ(one.textWidth, 4805);
+  EXPECT_EQ(one.buttonTop, 1345);
+  EXPECT_EQ(one.okLeft, 3965);
+  EXPECT_EQ(one.cancelLeft, 2980);
+  EXPECT_EQ(one.checkWidth, 2980 - 75 - 10);
+  EXPECT_EQ(one.frame, 121);
+  EXPECT_EQ(one.window, 186);
+
+  const InputLayout area = inputLayout(195, kInputAreaHeight);
+  EXPECT_EQ(area.buttonTop, 2185);
+  EXPECT_EQ((area.frame + 65) * 15, 3630);  // within a pixel of 3635 twips
+}
+
+TEST(BalloonLayout, TheBoxOpensTowardTheScreensCentre) {
+  struct Case {
+    int x, y;
+    Placement p;
+  } const cases[] = {
+      {512, 384, {4, 470, 384}},  // the centre counts as top left
+      {100, 100, {4, 58, 100}},
+      {900, 100, {2, 900 + 42 - 359, 100}},
+      {900, 700, {1, 900 + 42 - 359, 700 - 168}},
+      {100, 700, {3, 58, 700 - 168}},
+      {1020, 760, {1, 1020 + 42 - 359, 760 - 168}},  // near the edge: not pulled back
+  };
+  for (const Case& c : cases) {
+    const Placement p = placeForTarget(c.x, c.y, 0, 0, 1024, 768, 359, 168);
+    EXPECT_EQ(p.pointerStyle, c.p.pointerStyle) << c.x << "," << c.y;
+    EXPECT_EQ(p.left, c.p.left) << c.x << "," << c.y;
+    EXPECT_EQ(p.top, c.p.top) << c.x << "," << c.y;
+  }
+  // A second screen to the right: halves are taken from its own origin.
+  EXPECT_EQ(placeForTarget(1024 + 100, 100, 1024, 0, 1024, 768, 359, 168).pointerStyle, 4);
+}
+
+TEST(BalloonLayout, PointerTrianglesSitAtTheirCorner) {
+  const Triangle bottomRight = outerPointer(1, 359, 168);
+  EXPECT_EQ(bottomRight[0].x, 298);
+  EXPECT_EQ(bottomRight[2].y, 159);
+  const Triangle topLeft = outerPointer(4, 359, 168);
+  EXPECT_EQ(topLeft[2].y, 0);
+  const Triangle innerTopLeft = innerPointer(4, 359, 168);
+  EXPECT_EQ(innerTopLeft[0].x, 41);
+  EXPECT_EQ(innerTopLeft[2].y, 3);
+}
+
+TEST(BalloonLayout, ShadowRingsDarkenTowardTheBody) {
+  EXPECT_EQ(ringWeight(17), 20);
+  EXPECT_EQ(ringWeight(16), 20);
+  EXPECT_EQ(ringWeight(15), 40);
+  EXPECT_EQ(ringWeight(9), 100);
+  EXPECT_EQ(ringWeight(1), 180);
+  EXPECT_EQ(ringWeight(0), 180);
+  EXPECT_EQ(blendShadowChannel(200, 180, 46), 200 * 226 / 256);
+  EXPECT_EQ(blendShadowChannel(200, 100, 46), 200 * 146 / 256);
+  EXPECT_EQ(blendShadowChannel(255, 180, 75), 254);
+  EXPECT_EQ(blendShadowChannel(255, 20, -20), 0);
+}
+
+}  // namespace
+}  // namespace kelo::balloon
