@@ -104,12 +104,7 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
   const auto& fields = model.frmFields.fieldNamesList;
   shared.fieldCount = static_cast<int>(fields.size());
   if (const char* warning = failedInputCheck(model)) {
-    MessageBoxRequest box;
-    box.prompt = warning;
-    box.buttons = kStyleCritical;
-    box.title = "File Generate Warning";
-    box.shadowLevel = 53;
-    run.dialogs.msgBox(box);
+    run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
     if (view) view->showAfterRun(run);
     return DriverOutcome::InputCheckFailed;
   }

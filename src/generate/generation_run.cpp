@@ -18,12 +18,7 @@ namespace {
 constexpr const char* kGeneratingError = "There was an error generating files.";
 
 void tell(Dialogs& dialogs, const std::string& prompt, int style, const std::string& title) {
-  MessageBoxRequest box;
-  box.prompt = prompt;
-  box.buttons = style;
-  box.title = title;
-  box.shadowLevel = 47;
-  dialogs.msgBox(box);
+  dialogs.msgBox(messageBox(prompt, style, title, 47));
 }
 
 std::string lowerAscii(std::string text) {

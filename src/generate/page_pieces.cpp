@@ -120,6 +120,7 @@ void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& g
     out.raw("else");
     out.raw("     $HTTP_SESSION_VARS['" + v + "'] = $SSS_page;");
   }
+  if (guard.phpBlankBeforePrivilegeCheck) out.raw("");
   out.raw("if (isset($HTTP_SESSION_VARS['SSS_privilege']))");
   out.raw("{");
   out.raw(" if ($HTTP_SESSION_VARS['SSS_privilege'] < " + std::to_string(guard.threshold) +

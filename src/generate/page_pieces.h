@@ -65,6 +65,9 @@ struct LoginGuard {
   // PHP: an empty line between that line and the session registration (the
   // search form).
   bool phpBlankBeforeRegistration = false;
+  // PHP: an empty line between the registration and the privilege check
+  // (the detail page).
+  bool phpBlankBeforePrivilegeCheck = false;
   // PHP: the comment word of the privilege test line.
   std::string phpWord = "view";
 };

@@ -46,6 +46,16 @@ struct MessageBoxRequest {
   int dismissAnswer = 0;
 };
 
+// The usual box: the balloon with its pointer, in the default colour.
+inline MessageBoxRequest messageBox(std::string prompt, int style, std::string title, int shadow) {
+  MessageBoxRequest box;
+  box.prompt = std::move(prompt);
+  box.buttons = style;
+  box.title = std::move(title);
+  box.shadowLevel = shadow;
+  return box;
+}
+
 // The program's modal message box; the views supply it, tests script it.
 class Dialogs {
  public:

@@ -7,12 +7,7 @@ namespace kelo {
 namespace {
 
 void inform(Dialogs& dialogs, const char* prompt, const char* title) {
-  MessageBoxRequest box;
-  box.prompt = prompt;
-  box.buttons = kStyleInformation;
-  box.title = title;
-  box.shadowLevel = 47;
-  dialogs.msgBox(box);
+  dialogs.msgBox(messageBox(prompt, kStyleInformation, title, 47));
 }
 
 }  // namespace

@@ -15,14 +15,6 @@ namespace {
 
 constexpr std::string_view kExtension = ".sss";
 
-MessageBoxRequest saveBox(std::string prompt, int style, std::string title, int shadow) {
-  MessageBoxRequest box;
-  box.prompt = std::move(prompt);
-  box.buttons = style;
-  box.title = std::move(title);
-  box.shadowLevel = shadow;
-  return box;
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
   // A name may come from a project file or the command line; ".." never names
   // a project, and the writer refuses the rest of what could leave the folder.
   if (model.frmSave.projectName.text().find("..") != std::string::npos) {
-    dialogs.msgBox(saveBox("A project name cannot hold \"..\".", kStyleCritical, "Save Project", 53));
+    dialogs.msgBox(messageBox("A project name cannot hold \"..\".", kStyleCritical, "Save Project", 53));
     return false;
   }
   return saveProject(model, dialogs);
@@ -77,7 +69,7 @@ void SavePageLogic::changeDrive(const std::string& drive) {
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
       services_.dialogs.msgBox(
-          saveBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Save Error", 50));
+          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Save Error", 50));
     return;
   }
   page.saved.setVisible(false);
@@ -98,13 +90,13 @@ void SavePageLogic::goOnline() {
     services_.urls.openUrl(*address);
     return;
   }
-  services_.dialogs.msgBox(saveBox("Only web addresses (http:// or https://) can be opened in your Browser: " + typed,
+  services_.dialogs.msgBox(messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + typed,
                                    kStyleExclamation, "View Project on Web", 50));
 }
 
 void SavePageLogic::explainAddress() {
   services_.dialogs.msgBox(
-      saveBox("Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
+      messageBox("Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
               "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
               "Browser to your DATA ONLINE! ",
               kStyleOkOnly, "View Project on Web", 50));

@@ -1,12 +1,9 @@
 #include "startup/example_records.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <stdexcept>
 #include <system_error>
+
+#include "project/atomic_file.h"
 
 namespace kelo {
 
@@ -36,25 +33,6 @@ int indexOf(const RecordSpec& r, const std::string& value, std::size_t size) {
   }
   refuse(r, "no entry " + value);
 }
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd);
-  }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -155,28 +133,9 @@ std::string ExampleRecords::encode() const {
 }
 
 void writeProjectText(const std::filesystem::path& path, const std::string& text) {
-  auto fail = [&path](int err, const std::string& what) {
-    throw std::filesystem::filesystem_error(what, path, std::error_code(err, std::generic_category()));
-  };
-  std::string tmp = path.string() + ".XXXXXX";
-  FileHandle fd(::mkstemp(tmp.data()));
-  if (fd.get() < 0) fail(errno, "cannot create the project file");
-  auto failAndRemove = [&](int err, const std::string& what) {
-    ::unlink(tmp.c_str());
-    fail(err, what);
-  };
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failAndRemove(errno, "cannot write the project file");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd.get()) != 0) failAndRemove(errno, "cannot write the project file");
-  if (fd.release() != 0) failAndRemove(errno, "cannot write the project file");
-  if (::rename(tmp.c_str(), path.c_str()) != 0) failAndRemove(errno, "cannot replace the project file");
+  if (const int err = writeFileAtomically(path.string(), text))
+    throw std::filesystem::filesystem_error("cannot write the project file", path,
+                                            std::error_code(err, std::generic_category()));
 }
 
 }  // namespace kelo

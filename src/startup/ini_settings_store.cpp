@@ -1,12 +1,10 @@
 #include "startup/ini_settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+
+#include "project/atomic_file.h"
 
 namespace kelo {
 
@@ -46,26 +44,6 @@ std::string unescape(std::string_view text) {
   }
   return out;
 }
-
-// Owns a file descriptor until it is closed.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -144,21 +122,7 @@ bool IniSettingsStore::write() const {
   }
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-  std::string tmp = path_.string() + ".XXXXXX";
-  Descriptor fd(::mkstemp(tmp.data()));
-  if (fd.get() < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = fd.close() && ok;
-  if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  return writeFileAtomically(path_.string(), text) == 0;
 }
 
 }  // namespace kelo

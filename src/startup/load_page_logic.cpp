@@ -13,19 +13,6 @@
 
 namespace kelo {
 
-namespace {
-
-MessageBoxRequest loadBox(std::string prompt, int style, std::string title, int shadow) {
-  MessageBoxRequest box;
-  box.prompt = std::move(prompt);
-  box.buttons = style;
-  box.title = std::move(title);
-  box.shadowLevel = shadow;
-  return box;
-}
-
-}  // namespace
-
 LoadPageLogic::LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log)
     : m_(model), services_(services), exit_(exit), log_(std::move(log)) {
   LoadPage& page = m_.frmLoad;
@@ -120,7 +107,7 @@ void LoadPageLogic::changeDrive(const std::string& drive) {
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
       services_.dialogs.msgBox(
-          loadBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Load Error", 52));
+          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Load Error", 52));
   }
 }
 
@@ -138,10 +125,10 @@ bool LoadPageLogic::next() {
 
   if (!page.databaseTypeGroup.selected()) {
     if (page.newProjectCheck.ticked())
-      services_.dialogs.msgBox(loadBox("You must select a database type first.", kStyleExclamation, "Database", 52));
+      services_.dialogs.msgBox(messageBox("You must select a database type first.", kStyleExclamation, "Database", 52));
     else
       services_.dialogs.msgBox(
-          loadBox("You must select a project file or click on 'New Project'.", kStyleExclamation, "Project", 52));
+          messageBox("You must select a project file or click on 'New Project'.", kStyleExclamation, "Project", 52));
     return false;
   }
 
@@ -173,7 +160,7 @@ bool LoadPageLogic::next() {
 }
 
 void LoadPageLogic::explainProjectName() {
-  services_.dialogs.msgBox(loadBox(
+  services_.dialogs.msgBox(messageBox(
       "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
       "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
       "table name will be used instead.",
@@ -181,7 +168,7 @@ void LoadPageLogic::explainProjectName() {
 }
 
 void LoadPageLogic::explainProjectFile() {
-  services_.dialogs.msgBox(loadBox(
+  services_.dialogs.msgBox(messageBox(
       "This field will show all available project files within any directory.  Simply click on the project file of "
       "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
       kStyleInformation, "Select Project File", 51));

@@ -1,13 +1,9 @@
 #include "project/projectfile/project_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "project/atomic_file.h"
 #include "project/dialogs.h"
 #include "project/project_model.h"
 #include "project/projectfile/record_table.h"
@@ -117,53 +113,6 @@ class Encoder {
   std::string choiceName_;
 };
 
-// Owns a file descriptor.
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// Writes `text` to `path` through a temporary file in the same folder and a
-// rename, so the file on disk is always either the old or the new one. The
-// file holds passwords: only its owner may read it.
-std::string writeWhole(const std::string& path, const std::string& text) {
-  std::string tmp = path + ".XXXXXX";
-  FileHandle fd(::mkstemp(tmp.data()));
-  if (fd.get() < 0) return std::strerror(errno);
-  auto fail = [&tmp](int err) {
-    ::unlink(tmp.c_str());
-    return std::string(std::strerror(err));
-  };
-  if (::fchmod(fd.get(), S_IRUSR | S_IWUSR) != 0) return fail(errno);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd.get()) != 0) return fail(errno);
-  if (!fd.close()) return fail(errno);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
-  return {};
-}
-
 void tell(Dialogs& dialogs, const std::string& prompt) {
   MessageBoxRequest box;
   box.prompt = prompt;
@@ -208,8 +157,8 @@ bool saveProject(ProjectModel& model, Dialogs& dialogs) {
     return false;
   }
   const std::string path = projectFilePath(model);
-  if (const std::string error = writeWhole(path, encoded.text); !error.empty()) {
-    tell(dialogs, "The project could not be saved to " + path + ": " + error + ".");
+  if (const int error = writeFileAtomically(path, encoded.text)) {
+    tell(dialogs, "The project could not be saved to " + path + ": " + std::strerror(error) + ".");
     return false;
   }
   model.shared.projectChanged = false;

@@ -1,6 +1,7 @@
 // The PHP server script of the detail page. Its changed lines are listed at
 // the top of detail_page.cpp.
 
+#include "generate/page_pieces.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/detail/detail_parts.h"
@@ -17,29 +18,13 @@ std::string dateFormatPattern(const std::string& format) {
   return "";
 }
 
-void writeGuard(Printer& out) {
+void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
-  out.lines(R"($redirect = "login_form«pageExt»";
-$SSS_page = "«pageBaseName»_search_form«pageExt»";
-$SSS_page_«sessionKeySuffix» = $SSS_page;  // sets unique SSS_page
-if (!isset($HTTP_SESSION_VARS['SSS_page_«sessionKeySuffix»']))
-     session_register("SSS_page_«sessionKeySuffix»");
-else
-     $HTTP_SESSION_VARS['SSS_page_«sessionKeySuffix»'] = $SSS_page;
-
-if (isset($HTTP_SESSION_VARS['SSS_privilege']))
-{
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
- {
-     header("Location:$redirect");  // Send him/her to the login page!
-     exit;
- }
-}
-else
-{
-header("Location:$redirect");  // Send him/her to the login page!
-exit;
-})");
+  LoginGuard guard;
+  guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
+  guard.returnPage = "\"" + run.pageBaseName() + "_search_form" + run.pageExt() + "\"";
+  guard.phpBlankBeforePrivilegeCheck = true;
+  writePhpLoginGuard(out, run, guard);
 }
 
 // The query's text up to FROM: the date fields come back formatted under
@@ -122,7 +107,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
 
   out.lines(R"(«scriptOpen»
 session_start();)");
-  if (model.frmOptions.loginSearchView.ticked()) writeGuard(out);
+  if (model.frmOptions.loginSearchView.ticked()) writeGuard(out, run);
   out.lines(R"(
 // iframe stuff here ------------------------------
 if (isset($HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»']))
