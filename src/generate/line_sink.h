@@ -35,7 +35,7 @@ class FileLineSink : public LineSink {
   std::ofstream out_;
 };
 
-// Lines kept in memory, for the pieces' tests and for text assembled before
+// Lines kept in memory, for the tests of page fragments and for text assembled before
 // it is written.
 class StringLineSink : public LineSink {
  public:

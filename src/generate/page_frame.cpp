@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "generate/generation_error.h"
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/colour.h"
 #include "project/dialogs.h"

@@ -13,7 +13,7 @@ namespace {
 
 using Items = std::vector<CheckList::Item>;
 
-// Every entry of `list` whose first piece is `name` becomes `replacement`.
+// Every entry of `list` whose first item is `name` becomes `replacement`.
 void replaceEntries(ListBox& list, const std::string& name, const std::string& replacement) {
   std::vector<std::string> entries = list.items();
   bool any = false;

@@ -18,7 +18,7 @@ namespace kelo::schema {
 void restoreSavedChoices(ProjectModel& model);
 
 // Label entry as it comes back from a staged one: field, label and any
-// further comma pieces.
+// further comma-separated items.
 std::string restoredLabelEntry(const std::string& staged);
 // Tooltip entry as it comes back: the field alone, or field "," tooltip.
 std::string restoredTooltipEntry(const std::string& staged);

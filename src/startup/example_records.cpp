@@ -20,7 +20,7 @@ void checkLine(const RecordSpec& r, const std::string& value) {
 }
 
 // The reader takes only the text before the first comma of these lines.
-void checkFirstPiece(const RecordSpec& r, const std::string& value) {
+void checkFirstItem(const RecordSpec& r, const std::string& value) {
   if (value.find(',') != std::string::npos) refuse(r, "a comma would cut the value \"" + value + "\"");
 }
 
@@ -93,7 +93,7 @@ std::string ExampleRecords::encode() const {
     const std::string suffix(r.suffix);
     switch (r.form) {
       case RecordForm::T:
-        checkFirstPiece(r, v[0]);
+        checkFirstItem(r, v[0]);
         line(v[0] + suffix);
         break;
       case RecordForm::C:
@@ -115,7 +115,7 @@ std::string ExampleRecords::encode() const {
         break;
       case RecordForm::LL:
         for (std::size_t i = 0; i < v.size(); ++i) {
-          checkFirstPiece(r, v[i]);
+          checkFirstItem(r, v[i]);
           line(v[i] + suffix + std::to_string(i + 1));
         }
         line(kListEnd);

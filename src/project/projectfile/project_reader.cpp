@@ -107,16 +107,16 @@ class Reader {
     // The advanced query switch is written but never read back: the Fields
     // page keeps its own setting.
     if (r.number == 76) return;
-    const std::string piece = getListItem(1, line);
+    const std::string first = getListItem(1, line);
     switch (r.form) {
-      case RecordForm::T: m_.get<TextBox>(r.control).setText(piece); break;
-      case RecordForm::C: m_.get<CheckBox>(r.control).setValue(toInteger16(piece)); break;
-      case RecordForm::O: m_.get<OptionButton>(r.control).setValue(piece == "1"); break;
+      case RecordForm::T: m_.get<TextBox>(r.control).setText(first); break;
+      case RecordForm::C: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
+      case RecordForm::O: m_.get<OptionButton>(r.control).setValue(first == "1"); break;
       case RecordForm::B:
         if (r.item >= 0)
-          m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(piece));
+          m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(first));
         else
-          m_.get<OptionButton>(r.control).setValue(toBoolean(piece));
+          m_.get<OptionButton>(r.control).setValue(toBoolean(first));
         break;
       case RecordForm::RGB: {
         const RgbTriple colour = toRgb(line);
@@ -125,14 +125,14 @@ class Reader {
         break;
       }
       case RecordForm::I: {
-        const int index = toInteger16(piece);
+        const int index = toInteger16(first);
         m_.get<ListBox>(r.control).setListIndex(r.number == 95 && index < 0 ? 8 : index);
         break;
       }
       case RecordForm::A: {
         const auto& words = alignmentWords();
         for (std::size_t i = 0; i < words.size(); ++i)
-          if (piece == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
+          if (first == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
         break;
       }
       case RecordForm::W:
@@ -144,25 +144,25 @@ class Reader {
       case RecordForm::LL:
       case RecordForm::RL: break;
     }
-    afterRecord(r.number, piece);
+    afterRecord(r.number, first);
   }
 
   // What some records do besides setting their own control.
-  void afterRecord(int number, const std::string& piece) {
+  void afterRecord(int number, const std::string& first) {
     switch (number) {
       case 21: m_.frmDatabase.chosenDBFile.setText(databaseLocation_[2]); break;
       case 35:
         if (m_.frmDatabase.sqlServerCheck.value() == 1) m_.frmLoad.databaseType.setText("sql");
         break;
-      case 41: m_.frmOptions.adminUserLoaded.setText(piece); break;
-      case 42: m_.frmOptions.adminPasswordLoaded.setText(piece); break;
+      case 41: m_.frmOptions.adminUserLoaded.setText(first); break;
+      case 42: m_.frmOptions.adminPasswordLoaded.setText(first); break;
       case 51: {
         OptionsPage& o = m_.frmOptions;
         o.normalHyperlink.setValue(!o.email.value() && !o.hyperlinkPopupCheck.value());
         break;
       }
       case 57:
-        if (piece == "1") {
+        if (first == "1") {
           m_.frmLoad.databaseType.setText("mysql");
           m_.frmLoad.Option3.select();
         }
@@ -170,9 +170,9 @@ class Reader {
       case 74: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
       case 99: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
       case 101:
-        if (piece == "access") m_.frmLoad.Option1.select();
-        if (piece == "sql") m_.frmLoad.Option2.select();
-        if (piece == "mysql") m_.frmLoad.Option3.select();
+        if (first == "access") m_.frmLoad.Option1.select();
+        if (first == "sql") m_.frmLoad.Option2.select();
+        if (first == "mysql") m_.frmLoad.Option3.select();
         checkDatabaseLocation();
         break;
       case 115:

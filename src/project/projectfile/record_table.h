@@ -27,9 +27,9 @@ enum class RecordForm {
 
 // How the reader's trace names a record when the read fails there.
 enum class TraceStyle {
-  Normal,        // "Line n: <label><sep><first piece>"
+  Normal,        // "Line n: <label><sep><first item>"
   NoValue,       // the value is left out
-  NoLineNumber,  // "<label><sep><first piece>"
+  NoLineNumber,  // "<label><sep><first item>"
   Masked,        // a password: the value is shown as "****"
   Unreported,    // read by the location readers, never traced
 };

@@ -1,7 +1,7 @@
 // The detail page's header includes, outer tables, field table and picture
 // column. Its changed lines are listed at the top of detail_page.cpp.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/detail/detail_parts.h"

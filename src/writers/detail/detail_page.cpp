@@ -61,7 +61,7 @@
 #include "writers/detail/detail_page.h"
 
 #include "generate/page_frame.h"
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
 

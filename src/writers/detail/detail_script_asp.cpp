@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/detail/detail_parts.h"

@@ -1,7 +1,7 @@
 // The PHP server script of the detail page. Its changed lines are listed at
 // the top of detail_page.cpp.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/detail/detail_parts.h"

@@ -1,7 +1,7 @@
 // The search form's body: the frame of the form and the field table in one
 // or two columns.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/search_form/search_form_parts.h"

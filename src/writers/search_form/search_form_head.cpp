@@ -1,6 +1,6 @@
 // The search form's head extras.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/search_form/search_form_parts.h"

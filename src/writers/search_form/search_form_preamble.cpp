@@ -7,7 +7,7 @@
 #include <set>
 #include <string_view>
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/search_form/search_form_parts.h"

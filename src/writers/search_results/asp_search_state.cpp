@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/search_results/results_parts.h"

@@ -21,11 +21,11 @@ struct ResultRowForm {
 constexpr ResultRowForm kOddRow{"data1", "datalink", "nhdatalink", "thumb1"};
 constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 
-// The language pieces of a row: a field's value, the key in a link, the
+// The script expressions of a row: a field's value, the key in a link, the
 // record's position in the stored search and the detail address.
-class RowPieces {
+class RowExpressions {
  public:
-  explicit RowPieces(const ResultsPlan& plan) : plan_(plan) {}
+  explicit RowExpressions(const ResultsPlan& plan) : plan_(plan) {}
 
   std::string value(const ResultColumn& column) const { return value(column.facts.name, column.richText); }
 
@@ -92,11 +92,11 @@ void writeYesNo(Printer& out) {
          «scriptClose»)");
 }
 
-void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowPieces& pieces) {
+void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
   for (std::size_t i = 1; i < plan.columns.size(); ++i) {
     const auto& column = plan.columns[i];
     out.set("field", column.facts.name);
-    out.set("value", pieces.value(column));
+    out.set("value", expressions.value(column));
     out.set("value", out.substitute(out.get("value")));
     if (column.facts.isCurrency()) {
       if (plan.php) {
@@ -127,13 +127,13 @@ if ($Row['«field»'] <> "")
   }
 }
 
-void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowPieces& pieces) {
+void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
   out.line(plan.thumbnails ? "          <td width=\"68%\" class=\"«rowClass»\">"
                            : "          <td width=\"98%\" class=\"«rowClass»\">");
   for (const auto& column : plan.columns) {
     out.set("field", column.facts.name);
     out.set("label", column.facts.label);
-    out.set("value", pieces.value(column));
+    out.set("value", expressions.value(column));
     out.set("value", out.substitute(out.get("value")));
     out.line("         <span class='vfieldname'>«label»</span>: ");
     if (column.facts.isCurrency()) {
@@ -167,14 +167,14 @@ else
     }
   }
   if (!plan.reportOnly) {
-    out.set("detailAddress", out.substitute(pieces.detailAddress()));
+    out.set("detailAddress", out.substitute(expressions.detailAddress()));
     out.line(std::string(plan.php ? "          " : "") +
              "<a class=\"«seeClass»\" href=\"«detailAddress»\">See Details</a>");
   }
   out.line(plan.php ? "          </td>" : "</td>");
 }
 
-void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowPieces& pieces) {
+void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
   const auto& options = run.model.frmOptions;
   const std::string& thumbField = options.thumbnailField.text();
   out.set("thumbField", thumbField);
@@ -187,13 +187,13 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
   const bool popup = options.PopupCheck.ticked();
   if (popup) {
     out.set("picFolder", options.picturesFolder.text());
-    out.set("picValue", out.substitute(pieces.fileValue(options.pictureField.text())));
+    out.set("picValue", out.substitute(expressions.fileValue(options.pictureField.text())));
     out.set("picExt", options.picExtCheck.ticked() ? options.picExt.text() : "");
     out.line("         <a href='«picFolder»/«picValue»«picExt»' target='_blank'>");
   }
   const std::string& folder = options.thumbnailsFolder.text();
   out.set("thumbFolder", folder.empty() ? "" : folder + "/");
-  out.set("thumbValue", out.substitute(pieces.fileValue(thumbField)));
+  out.set("thumbValue", out.substitute(expressions.fileValue(thumbField)));
   out.set("thumbExt", options.thumbExtCheck.ticked() ? options.thumbExt.text() : "");
   out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>");
   if (popup) out.line(plan.php ? "             </a>" : "         </a>");
@@ -206,31 +206,31 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
 }
 
 void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
-  const RowPieces pieces(plan);
+  const RowExpressions expressions(plan);
   setRowForm(out, form);
   if (plan.rowsLayout) {
     out.line("          <td width=\"2%\" class=\"«rowClass»\">&nbsp;</td>");
-    writeRowsCell(out, plan, pieces);
-    if (plan.thumbnails) writeThumbnailCell(out, run, plan, pieces);
+    writeRowsCell(out, plan, expressions);
+    if (plan.thumbnails) writeThumbnailCell(out, run, plan, expressions);
     out.line("</tr>");
     return;
   }
   const ResultColumn* first = plan.columns.empty() ? nullptr : &plan.columns.front();
   if (first) {
-    out.set("firstValue", out.substitute(pieces.value(first->facts.name, first->richText)));
+    out.set("firstValue", out.substitute(expressions.value(first->facts.name, first->richText)));
   }
   if (plan.reportOnly) {
     out.line("<td width=\"10\" class=\"«rowClass»\"></td>");
     if (first) out.line("          <td class=\"«rowClass»\">«firstValue»</td>");
   } else {
-    out.set("detailHref", out.substitute(pieces.detailHref()));
+    out.set("detailHref", out.substitute(expressions.detailHref()));
     out.line("<td width=\"10\" class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">></a></td>");
     if (first) out.line("          <td class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">«firstValue»</a></td>");
   }
   // The heading and the totals give a currency column a spacer cell; the
   // first column takes one here too, so the cells stay under their headings.
   if (first && first->facts.isCurrency()) writeSpacer(out);
-  writeColumnCells(out, plan, pieces);
+  writeColumnCells(out, plan, expressions);
   out.line("</tr>");
 }
 

@@ -2,7 +2,7 @@
 // count, PREVIOUS and NEXT, the no-match text, the chapter of ten page
 // links, the release of the records and the closing tags.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
 

@@ -2,7 +2,7 @@
 // the centred outer tables, the column headings with their sort links (or
 // the strip of the Rows layout) and the head of the record loop.
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
 

@@ -66,7 +66,7 @@
 #include "writers/search_results/search_results_page.h"
 
 #include "generate/page_frame.h"
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/search_results/results_parts.h"

@@ -22,7 +22,7 @@
 
 #include "writers/support/logout_page.h"
 
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/support/literals.h"

@@ -19,7 +19,7 @@
 #include "writers/support/menu_page.h"
 
 #include "generate/page_frame.h"
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
 

@@ -1,4 +1,4 @@
-// The small pieces behind the wizard's windows: the tooltip store, the help
+// What the wizard's windows stand on: the tooltip store, the help
 // pages and the page windows with the wizard row.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generate/page_pieces.h"
+#include "generate/page_fragments.h"
 
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
