@@ -17,16 +17,6 @@
 namespace kelo::e2e {
 namespace {
 
-// Stores request values in the visitor's session, as the results page (and
-// a login) would: the stored search under the run's names, the privilege.
-constexpr const char* kSessionProbe = R"(<?php require_once('kelo_compat.php'); ?>
-<?php
-session_start();
-foreach ($_GET as $name => $value)
-    $_SESSION[$name] = is_numeric($value) ? (int)$value : $value;
-echo 'ok';
-)";
-
 struct Record {
   std::string id;
   std::string name;
@@ -109,16 +99,14 @@ struct DetailE2eTest : ::testing::Test {
     ASSERT_FALSE(base.empty());
     token = runToken(*site);
     ASSERT_FALSE(token.empty());
-    testing::writeFile(site->dir() / "session_probe.php", kSessionProbe);
   }
 
   // Leaves the visitor's session holding a search, as the results page does.
   void storeSearch(const std::string& where, const std::string& order, std::size_t found) {
-    const auto r = visitor.get(site->url("session_probe.php?" +
-                                         HttpClient::encode({{"whereclause_" + token, where},
-                                                             {"fullOrderBy_" + token, order},
-                                                             {"total_results_" + token, std::to_string(found - 1)}})));
-    ASSERT_EQ(r.body, "ok");
+    ASSERT_TRUE(setSessionValues(*site, visitor,
+                                 {{"whereclause_" + token, where},
+                                  {"fullOrderBy_" + token, order},
+                                  {"total_results_" + token, std::to_string(found - 1)}}));
   }
 
   std::string detail(const std::string& query) const { return site->url(base + "_detail.php?" + query); }
@@ -224,7 +212,7 @@ TEST_F(DetailE2eTest, TheRecordClickedOnTheResultsPageAndTheSearchAfterIt) {
 TEST_F(DetailE2eTest, NextAfterAnEditStaysOnceThenMovesOn) {
   serve({});
   storeSearch("", " ORDER BY items.id", 30);
-  ASSERT_EQ(visitor.get(site->url("session_probe.php?total_changed_" + token + "=1")).body, "ok");
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"total_changed_" + token, "1"}}));
   auto page = visitor.get(detail("itemNumber=4"));
   ASSERT_EQ(page.status, 200);
   EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&itemNumber=4");
@@ -315,7 +303,7 @@ TEST_F(DetailE2eTest, ViewGuardSendsAnonymousVisitorsAwayWithNothingOfTheRecord)
   EXPECT_EQ(refused.location, "login_form.php");
   EXPECT_EQ(refused.body.find("DETAIL PAGE"), std::string::npos) << refused.body;
 
-  ASSERT_EQ(visitor.get(site->url("session_probe.php?SSS_privilege=1")).body, "ok");
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "1"}}));
   const auto shown = visitor.get(detail("itemNumber=0"));
   EXPECT_EQ(shown.status, 200);
   EXPECT_NE(shown.body.find("DETAIL PAGE"), std::string::npos);

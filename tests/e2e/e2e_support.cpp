@@ -193,6 +193,20 @@ std::string Site::serverLog() const { return fileText(root_ / "php" / "php.log")
 
 std::string Site::query(const std::string& sql) const { return schema::test::mysqlQuery(env_, database_, sql); }
 
+bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values) {
+  const fs::path probe = site.dir() / "kelo_session_probe.php";
+  if (!fs::exists(probe)) {
+    std::ofstream out(probe, std::ios::binary);
+    out << "<?php require_once('kelo_compat.php'); ?>\n"
+           "<?php\n"
+           "session_start();\n"
+           "foreach ($_GET as $name => $value)\n"
+           "    $_SESSION[$name] = is_numeric($value) ? (int)$value : $value;\n"
+           "echo 'ok';\n";
+  }
+  return visitor.get(site.url("kelo_session_probe.php?" + HttpClient::encode(values))).body == "ok";
+}
+
 std::vector<std::string> phpProblems(const std::string& serverLog) {
   static const std::regex problem(R"(PHP (Warning|Notice|Deprecated|Fatal error|Parse error|Strict Standards|Recoverable)|Uncaught)");
   std::vector<std::string> found;

@@ -86,6 +86,14 @@ class Site {
 // test failures and give nullptr.
 std::unique_ptr<Site> generateSite(const SiteOptions& options = {});
 
+class HttpClient;
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+// Stores values in the visitor's session through a test page beside the
+// generated ones, as a login or the results page would (numbers as
+// integers). True when the page said so.
+bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values);
+
 // The lines a PHP warning, notice, deprecation or error leaves in the log.
 std::vector<std::string> phpProblems(const std::string& serverLog);
 // Adds a failure for each such line.
@@ -98,8 +106,6 @@ struct Response {
   std::string location;
   std::string contentType;
 };
-
-using Form = std::vector<std::pair<std::string, std::string>>;
 
 // A browser-like client: keeps its cookies (the session) between requests;
 // redirects are returned, not followed.

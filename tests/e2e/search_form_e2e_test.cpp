@@ -16,14 +16,6 @@
 namespace kelo::e2e {
 namespace {
 
-// Sets the visitor's privilege as a successful login would.
-constexpr const char* kLoginProbe = R"(<?php require_once('kelo_compat.php'); ?>
-<?php
-session_start();
-$_SESSION['SSS_privilege'] = (int)$_GET['set'];
-echo 'ok';
-)";
-
 struct Control {
   std::string tag;
   std::string name;
@@ -78,7 +70,6 @@ TEST(SearchFormE2eTest, ServedFormListsTheLinkedValuesEncodedAndPostsToTheResult
   ASSERT_TRUE(site);
   const std::string base = site->pageBaseName();
   ASSERT_FALSE(base.empty());
-  testing::writeFile(site->dir() / "login_probe.php", kLoginProbe);
   const std::string formUrl = site->url(base + "_search_form.php");
 
   HttpClient visitor;
@@ -89,7 +80,7 @@ TEST(SearchFormE2eTest, ServedFormListsTheLinkedValuesEncodedAndPostsToTheResult
   EXPECT_EQ(refused.location, "login_form.php");
   EXPECT_EQ(refused.body.find("<form"), std::string::npos) << refused.body;
 
-  ASSERT_EQ(visitor.get(site->url("login_probe.php?set=1")).body, "ok");
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "1"}}));
   const auto page = visitor.get(formUrl);
   ASSERT_EQ(page.status, 200);
   const std::string& html = page.body;
