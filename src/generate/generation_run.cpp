@@ -11,6 +11,7 @@
 #include "project/dialogs.h"
 #include "project/line_io.h"
 #include "project/project_model.h"
+#include "project/text.h"
 
 namespace kelo {
 namespace {
@@ -19,12 +20,6 @@ constexpr const char* kGeneratingError = "There was an error generating files.";
 
 void tell(Dialogs& dialogs, const std::string& prompt, int style, const std::string& title) {
   dialogs.msgBox(messageBox(prompt, style, title, 47));
-}
-
-std::string lowerAscii(std::string text) {
-  for (auto& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 enum class TemplateCheck { Ok, Unreadable, NoData, NoTitle };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "project/text.h"
+
 namespace kelo {
 
 std::filesystem::path helpPagePath(const std::filesystem::path& helpFolder, int topic) {
@@ -11,8 +13,7 @@ std::filesystem::path helpPagePath(const std::filesystem::path& helpFolder, int 
 
 std::optional<std::string> helpPageProblem(const std::filesystem::path& page) {
   const std::string text = page.string();
-  std::string ext = page.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string ext = lowerAscii(page.extension().string());
   if (ext != ".html" && ext != ".htm") return text + " is not a valid help page.";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(page, ec))

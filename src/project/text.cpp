@@ -42,6 +42,13 @@ std::string getListTail(int n, std::string_view text)
     return n < 1 ? std::string() : std::string(rest);
 }
 
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 std::string removeSpaces(std::string_view text)
 {
     std::string result;

@@ -17,6 +17,10 @@ std::string getListItem(int n, std::string_view text);
 // than n items gives its last item; n < 1 gives "".
 std::string getListTail(int n, std::string_view text);
 
+// A to Z made a to z; every other byte stays (safe on UTF-8 and
+// Windows-1252 text).
+std::string lowerAscii(std::string_view text);
+
 // Drops every U+0020; tabs and other blanks stay.
 std::string removeSpaces(std::string_view text);
 

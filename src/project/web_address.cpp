@@ -2,15 +2,11 @@
 
 #include <cctype>
 
+#include "project/text.h"
+
 namespace kelo {
 
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -31,7 +27,7 @@ std::string schemeOf(std::string_view s) {
   // "myserver:8080/dogs" is a host and a port, not a scheme.
   const std::string_view after = s.substr(colon + 1);
   if (!after.empty() && std::isdigit(static_cast<unsigned char>(after[0]))) return {};
-  return lower(s.substr(0, colon));
+  return lowerAscii(s.substr(0, colon));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "project/text.h"
+
 namespace kelo {
 
 namespace fs = std::filesystem;
@@ -22,8 +24,7 @@ std::variant<CommandLineProject, UnusableArgument> parseProjectArgument(const st
   if (ec) return unusable("the path is not valid.");
   path = path.lexically_normal();
   const std::string file = path.filename().string();
-  std::string ext = path.extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string ext = lowerAscii(path.extension().string());
   if (file.size() <= 4 || ext != ".sss") return unusable("project files end in \".sss\".");
   if (!fs::is_directory(path.parent_path(), ec)) return unusable("its folder does not exist.");
 

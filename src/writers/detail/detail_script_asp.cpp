@@ -7,34 +7,11 @@
 #include "generate/run_context.h"
 #include "project/project_model.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-std::string lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-// VBScript names do not depend on letter case; a name declared twice stops
-// the page from compiling, so each is declared once.
-class Declarations {
- public:
-  Declarations() {
-    for (const char* name : {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber", "edit",
-                             "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl", "nexturl",
-                             "longPages", "intPages", "keloDigits"})
-      declared_.insert(lowered(name));
-  }
-  void dim(Printer& out, const std::string& name) {
-    if (declared_.insert(lowered(name)).second) out.raw("Dim " + name);
-  }
-
- private:
-  std::set<std::string> declared_;
-};
 
 void writeRedirectToResults(Printer& out) {
   out.lines(R"(     Response.Redirect backToSearch
@@ -80,9 +57,11 @@ Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
 Dim keloDigits)");
-  Declarations declarations;
-  for (const auto& field : facts.fields) declarations.dim(out, field.name());
-  for (const auto& local : facts.relationLocals) declarations.dim(out, local);
+  VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
+                                    "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
+                                    "nexturl", "longPages", "intPages", "keloDigits"});
+  for (const auto& field : facts.fields) declarations.dim(field.name());
+  for (const auto& local : facts.relationLocals) declarations.dim(local);
   out.lines(R"(
 ' iframe stuff here ------------------------------
 If Session("keloIfr_«sessionKeySuffix»") <> "" Then
@@ -91,7 +70,7 @@ End If
 
 edit = Request("edit")
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))");
-  if (!facts.pictureField.empty()) declarations.dim(out, "img_" + facts.pictureField);
+  if (!facts.pictureField.empty()) declarations.dim("img_" + facts.pictureField);
   out.lines(R"X(itemNumber = Request("itemNumber")
 key = Request("key")
 Set keloDigits = New RegExp

@@ -3,42 +3,29 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <set>
 #include <string_view>
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
+#include "project/text.h"
+#include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
 namespace {
 
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-// Names a field variable must not take: the page's own variables, VBScript's
-// keywords, and the objects and functions the page's script calls.
-constexpr std::array kTakenNames = {
-    "connect", "query", "query2", "recordset", "recordset2", "key", "itemnumber",
-    "and", "as", "byref", "byval", "call", "case", "class", "const", "dim", "do", "each", "else", "elseif",
-    "empty", "end", "eqv", "erase", "error", "exit", "explicit", "false", "for", "function", "get", "goto",
-    "if", "imp", "in", "is", "let", "like", "loop", "me", "mod", "new", "next", "not", "nothing", "null", "on",
-    "option", "or", "preserve", "private", "property", "public", "redim", "rem", "resume", "select", "set",
-    "step", "stop", "sub", "then", "to", "true", "until", "wend", "while", "with", "xor", "default",
-    "request", "response", "session", "server", "application", "objectcontext", "trim",
-};
+// The page's own variables: no field variable may take their names.
+constexpr std::array<std::string_view, 7> kPageNames = {"connect", "query", "query2", "recordset", "recordset2", "key",
+                                                        "itemnumber"};
 
 void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
   // One declaration per name: VBScript compares names without letter case.
   std::vector<const FieldFacts*> declared;
   std::set<std::string> seen;
   for (const auto& field : fields) {
-    if (aspDeclarableName(field.name) && seen.insert(lowered(field.name)).second) declared.push_back(&field);
+    if (aspDeclarableName(field.name) && seen.insert(lowerAscii(field.name)).second) declared.push_back(&field);
   }
 
   out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
@@ -95,14 +82,9 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
 }  // namespace
 
 bool aspDeclarableName(const std::string& name) {
-  if (name.empty() || name.size() > 255) return false;
-  auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-  if (!ascii(name[0]) || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
-  for (char c : name) {
-    if (!ascii(c) || !(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  }
-  const std::string key = lowered(name);
-  return std::none_of(kTakenNames.begin(), kTakenNames.end(), [&](std::string_view taken) { return taken == key; });
+  if (!isPlainVbScriptName(name) || isVbScriptReservedName(name)) return false;
+  const std::string key = lowerAscii(name);
+  return std::find(kPageNames.begin(), kPageNames.end(), key) == kPageNames.end();
 }
 
 void writeSearchFormScriptHeader(Printer& out, const RunContext& run, const SearchFields& fields) {

@@ -9,18 +9,12 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "project/project_model.h"
+#include "writers/common/vbscript_names.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-std::string lowered(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 // A check box of the search form: the MySQL list in a MySQL project, the
 // "boolean" fields in the others.
@@ -92,27 +86,11 @@ End If
 lineIndex = 0)");
 }
 
-// One declaration per name, whatever the lists repeat (VBScript ignores
-// letter case).
-class Declarations {
- public:
-  explicit Declarations(Printer& out) : out_(out) {
-    for (const char* name : {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
-                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                             "uniqueID", "newID", "keloIfr", "prefix", "suffix"})
-      seen_.insert(lowered(name));
-  }
-  void dim(const std::string& name) {
-    if (seen_.insert(lowered(name)).second) out_.raw("Dim " + name);
-  }
-
- private:
-  Printer& out_;
-  std::set<std::string> seen_;
-};
-
 void writeDeclarations(Printer& out, const ResultsPlan& plan) {
-  Declarations dims(out);
+  // One declaration per name, whatever the lists repeat.
+  VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
+                            "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
+                            "uniqueID", "newID", "keloIfr", "prefix", "suffix"});
   for (const auto& field : plan.search) {
     const std::string& var = plan.aspVar(field.name);
     dims.dim(var);

@@ -10,6 +10,8 @@
 
 #include "generate/run_context.h"
 #include "project/project_model.h"
+#include "project/text.h"
+#include "writers/common/vbscript_names.h"
 
 namespace kelo {
 namespace {
@@ -19,43 +21,21 @@ bool inList(const ListBox& list, std::string_view name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 bool asciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The results page's own variables and functions, VBScript's keywords, and
-// the objects and functions its script calls or a visitor's data could
-// shadow.
+// The results page's own variables and the VBScript functions its script
+// calls; VBScript's keywords and objects are taken as well.
 constexpr std::array kAspTakenNames = {
     "connect", "recordset", "whereclause", "query", "key", "itemnumber", "lineindex", "begin_search",
     "preorder", "keloorder", "kelodesc", "fullorderby", "pagenumber", "uniqueid", "newid", "keloifr",
     "prefix", "suffix", "allrecords", "kelopages", "kelochapters", "kelochapter", "url", "start10",
     "stop10", "next1", "previous1", "nextbutton", "previousbutton", "nexturl", "previousurl", "noresults",
-    "i", "sqltext", "sqlnumber", "sqlaccessdate", "mysql_date",
-    "and", "as", "boolean", "byref", "byval", "call", "case", "class", "const", "currency", "dim", "do",
-    "double", "each", "else", "elseif", "empty", "end", "endif", "enum", "eqv", "erase", "error", "event",
-    "exit", "explicit", "false", "for", "function", "get", "goto", "if", "imp", "implements", "in",
-    "integer", "is", "let", "like", "long", "loop", "lset", "me", "mod", "new", "next", "not", "nothing",
-    "null", "on", "option", "optional", "or", "paramarray", "preserve", "private", "property", "public",
-    "raiseevent", "redim", "rem", "resume", "rset", "select", "set", "shared", "single", "static", "step",
-    "stop", "sub", "then", "to", "true", "type", "typeof", "until", "variant", "wend", "while", "with", "xor",
-    "default", "request", "response", "session", "server", "application", "objectcontext", "trim", "replace",
+    "i", "sqltext", "sqlnumber", "sqlaccessdate", "mysql_date", "replace",
     "left", "right", "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate",
     "formatcurrency", "regexp", "date", "time", "now", "year", "month", "day", "hour", "minute", "second",
     "weekday", "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err",
 };
-
-bool plainVbName(const std::string& field) {
-  bool plain = !field.empty() && field.size() <= 200 && asciiAlpha(field[0]);
-  for (char c : field) plain = plain && (asciiAlpha(c) || asciiDigit(c) || c == '_');
-  return plain;
-}
 
 // "fld_" and the name with every character that VBScript does not allow in
 // names made "_".
@@ -69,7 +49,10 @@ const std::array<std::string_view, 4> kDerived = {"", "_range2", "old", "_range2
 
 bool unclaimed(const std::set<std::string>& taken, const std::string& name) {
   return std::none_of(kDerived.begin(), kDerived.end(),
-                      [&](std::string_view tail) { return taken.count(lowered(name + std::string(tail))) > 0; });
+                      [&](std::string_view tail) {
+    const std::string derived = name + std::string(tail);
+    return taken.count(lowerAscii(derived)) > 0 || isVbScriptReservedName(derived);
+  });
 }
 
 }  // namespace
@@ -105,17 +88,17 @@ std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vect
                                                                  const std::vector<std::string>& reserved) {
   std::set<std::string> taken;
   for (std::string_view name : kAspTakenNames) taken.insert(std::string(name));
-  for (const auto& name : reserved) taken.insert(lowered(name));
+  for (const auto& name : reserved) taken.insert(lowerAscii(name));
   std::map<std::string, std::string, std::less<>> names;
   for (const auto& field : fields) {
     if (names.count(field)) continue;
     std::string candidate = field;
-    if (!plainVbName(field) || !unclaimed(taken, candidate)) {
+    if (!isPlainVbScriptName(field, 200) || !unclaimed(taken, candidate)) {
       const std::string base = prefixedName(field);
       candidate = base;
       for (int n = 2; !unclaimed(taken, candidate); ++n) candidate = base + "_" + std::to_string(n);
     }
-    for (std::string_view tail : kDerived) taken.insert(lowered(candidate + std::string(tail)));
+    for (std::string_view tail : kDerived) taken.insert(lowerAscii(candidate + std::string(tail)));
     names[field] = candidate;
   }
   return names;

@@ -1,0 +1,45 @@
+#include "writers/common/vbscript_names.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "project/text.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kReserved[] = {
+    "and", "as", "boolean", "byref", "byval", "call", "case", "class", "const", "currency", "dim", "do",
+    "double", "each", "else", "elseif", "empty", "end", "endif", "enum", "eqv", "erase", "error", "event",
+    "exit", "explicit", "false", "for", "function", "get", "goto", "if", "imp", "implements", "in",
+    "integer", "is", "let", "like", "long", "loop", "lset", "me", "mod", "new", "next", "not", "nothing",
+    "null", "on", "option", "optional", "or", "paramarray", "preserve", "private", "property", "public",
+    "raiseevent", "redim", "rem", "resume", "rset", "select", "set", "shared", "single", "static", "step",
+    "stop", "sub", "then", "to", "true", "type", "typeof", "until", "variant", "wend", "while", "with", "xor",
+    "default", "request", "response", "session", "server", "application", "objectcontext", "trim",
+};
+
+bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool isVbScriptReservedName(std::string_view name) {
+  const std::string key = lowerAscii(name);
+  return std::find(std::begin(kReserved), std::end(kReserved), key) != std::end(kReserved);
+}
+
+bool isPlainVbScriptName(std::string_view name, std::size_t maxLength) {
+  if (name.empty() || name.size() > maxLength || !asciiLetter(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
+}
+
+VbDeclarations::VbDeclarations(Printer& out, std::initializer_list<std::string_view> pageNames) : out_(out) {
+  for (std::string_view name : pageNames) declared_.insert(lowerAscii(name));
+}
+
+void VbDeclarations::dim(const std::string& name) {
+  if (declared_.insert(lowerAscii(name)).second) out_.raw("Dim " + name);
+}
+
+}  // namespace kelo
