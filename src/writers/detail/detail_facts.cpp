@@ -26,22 +26,6 @@ bool DetailFacts::hasDateField() const {
   return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate(); });
 }
 
-std::optional<int> recordsPerPage(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::nullopt;
-  std::size_t end = text.find_last_not_of(' ') + 1;
-  long value = 0;
-  for (std::size_t i = begin; i < end; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    // The setting is a 16-bit number on the design page.
-    if (value > 32767) return std::nullopt;
-  }
-  if (value <= 0) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 DetailFacts detailFacts(const RunContext& run) {
   const auto& model = run.model;
   DetailFacts facts;
@@ -73,7 +57,7 @@ DetailFacts detailFacts(const RunContext& run) {
   if (options.picExtCheck.ticked()) facts.pictureExt = options.picExt.text();
   facts.pictureBeside = !facts.pictureField.empty() && options.pictureBottomOfPage.value() == 0;
 
-  facts.perPage = recordsPerPage(model.frmDesign.recordsPerPage.text());
+  facts.perPage = wholeRecordsPerPage(model.frmDesign.recordsPerPage.text());
   facts.twoColumns = model.frmFormatting.TwoColForms.size() > 1 && model.frmFormatting.TwoColForms.checked(1);
 
   const std::string& table = model.frmTables.tableName.text();

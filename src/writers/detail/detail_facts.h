@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "writers/common/field_facts.h"
+#include "writers/common/records_per_page.h"
 
 namespace kelo {
 
@@ -66,8 +67,6 @@ struct DetailFacts {
 
 DetailFacts detailFacts(const RunContext& run);
 
-// The records-per-page text as a positive whole number, or none.
-std::optional<int> recordsPerPage(const std::string& text);
 
 // How a field's value is written into the page: HTML-encoded, or as it is
 // for a rich-text memo field.

@@ -35,9 +35,10 @@
 //   with: the fixed conditions and the default order. The ASP page opened
 //   an empty query and failed; the PHP page listed the whole table,
 //   conditions included.
-// - Without records per page (or with a value that is not a positive whole
-//   number) the results page has one page, so the back link names page 1:
-//   the page divided by the stored record count, which is 0 for one record.
+// - Records per page is read exactly as the results page reads it. Without
+//   it (or with a value that turns the results page's paging off) the
+//   results page has one page, so the back link names page 1: the page
+//   divided by the stored record count, which is 0 for one record.
 // - ASP declares every variable once: two relations on the same field, or
 //   a field named like one of the script's own variables, declared it twice
 //   and the page did not compile. Each relation field gets one variable.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "writers/common/field_facts.h"
+#include "writers/common/records_per_page.h"
 
 namespace kelo {
 
@@ -73,12 +74,6 @@ struct ResultsPlan {
 };
 
 ResultsPlan planResults(const RunContext& run);
-
-// The Records / Page text as the page uses it: a number (whole, rounded to
-// even, or written "&H..."/"&O..." as the design page accepts it) of at
-// least 1. Empty text, zero, a negative number or no number at all turns
-// paging off.
-std::optional<int> wholeRecordsPerPage(std::string_view text);
 
 // ASP: a variable name for each search field. A field keeps its own name
 // when that is a plain VBScript name that none of the page's own names,

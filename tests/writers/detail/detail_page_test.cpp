@@ -126,11 +126,23 @@ TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {
   EXPECT_EQ(page(), expected("asp_two_column.asp"));
 }
 
+// The detail page reads Records / Page as the results page does, so its
+// back link names the results page that holds the record.
+TEST_F(DetailPageTest, RecordsPerPageReadsAsOnTheResultsPage) {
+  useAll();
+  for (const auto& [perPage, value] : std::vector<std::pair<std::string, std::string>>{{"&H10", "16"}, {"1e1", "10"}}) {
+    SCOPED_TRACE("records per page \"" + perPage + "\"");
+    model.frmDesign.recordsPerPage.setText(perPage);
+    writeDetailPage(run);
+    EXPECT_NE(page().find("longPages = (itemNumber / " + value + ")"), std::string::npos);
+  }
+}
+
 // Without paging the back link names page 1 on both pages; the ASP page
 // does not divide by the stored record count.
 TEST_F(DetailPageTest, WithoutPagingTheBackLinkNamesPageOne) {
   useAll();
-  for (const std::string perPage : {"", "0", "-5", "&H10", "1e1"}) {
+  for (const std::string perPage : {"", "0", "-5", "0.4", "many"}) {
     SCOPED_TRACE("records per page \"" + perPage + "\"");
     model.frmDesign.recordsPerPage.setText(perPage);
     writeDetailPage(run);
@@ -139,14 +151,6 @@ TEST_F(DetailPageTest, WithoutPagingTheBackLinkNamesPageOne) {
     EXPECT_EQ(text.find("longPages ="), std::string::npos);
     EXPECT_EQ(text.find("allRecords"), std::string::npos);
   }
-}
-
-TEST(RecordsPerPageTest, OnlyPositiveWholeNumbersTurnPagingOn) {
-  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"10", 10}, {" 25 ", 25}, {"32767", 32767}, {"", std::nullopt},   {"0", std::nullopt},
-      {"-5", std::nullopt}, {"&H10", std::nullopt}, {"$10", std::nullopt}, {"1e1", std::nullopt},
-      {"32768", std::nullopt}};
-  for (const auto& [text, perPage] : cases) EXPECT_EQ(recordsPerPage(text), perPage) << '"' << text << '"';
 }
 
 TEST_F(DetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
