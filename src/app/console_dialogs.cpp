@@ -8,7 +8,7 @@ int ConsoleDialogs::msgBox(const MessageBoxRequest& request) {
   shown_.push_back(request.prompt);
   err_ << "kelogen: " << (request.title.empty() ? "" : request.title + ": ") << request.prompt << '\n';
   const int buttons = request.buttons & 0x0F;
-  if (buttons == kStyleYesNo || buttons == 3) return kButtonYes;  // Yes/No, Yes/No/Cancel
+  if (buttons == kStyleYesNo || buttons == kStyleYesNoCancel) return kButtonYes;
   return kButtonOk;
 }
 

@@ -107,7 +107,8 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
 
   const std::string& templatePath = model.frmDesign.PageTemplate.text();
   if (!templatePath.empty()) {
-    switch (checkTemplate(templatePath)) {
+    const TemplateCheck check = checkTemplate(templatePath);
+    switch (check) {
       case TemplateCheck::Ok:
         break;
       case TemplateCheck::Unreadable:
@@ -118,7 +119,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
         return result;
       case TemplateCheck::NoData:
       case TemplateCheck::NoTitle: {
-        const bool noData = checkTemplate(templatePath) == TemplateCheck::NoData;
+        const bool noData = check == TemplateCheck::NoData;
         tell(dialogs,
              noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
                     : "Error: Template file [" + templatePath +

@@ -18,6 +18,7 @@ inline constexpr int kCheckBoxTicked = 100;
 
 // Message box styles the program uses: buttons in the low bits, icon in 0x70.
 inline constexpr int kStyleOkOnly = 0;
+inline constexpr int kStyleYesNoCancel = 3;
 inline constexpr int kStyleYesNo = 4;
 inline constexpr int kStyleCritical = 16;
 inline constexpr int kStyleQuestion = 32;

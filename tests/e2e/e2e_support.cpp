@@ -22,15 +22,7 @@ namespace kelo::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string shellQuoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
-  }
-  return out + "'";
-}
+using schema::test::shellQuoted;
 
 // Runs a command; returns its exit status and standard output.
 std::pair<int, std::string> run(const std::string& command) {

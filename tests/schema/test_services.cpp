@@ -56,8 +56,6 @@ ConnectionSettings mysqlSettings(const ServiceEnv& env, const std::string& datab
   return s;
 }
 
-namespace {
-
 // Single-quoted for the shell.
 std::string shellQuoted(const std::string& text) {
   std::string out = "'";
@@ -67,6 +65,8 @@ std::string shellQuoted(const std::string& text) {
   }
   return out + "'";
 }
+
+namespace {
 
 // Points unixODBC at the test data sources before any test connects.
 const bool odbcIniSet = [] {

@@ -34,6 +34,9 @@ std::string fixtureFile(const std::string& name);
 // Database page settings that reach the test server directly.
 ConnectionSettings mysqlSettings(const ServiceEnv& env, const std::string& database);
 
+// Single-quoted for the shell.
+std::string shellQuoted(const std::string& text);
+
 // Runs a query through the mariadb command-line client (an oracle independent
 // of the code under test) and returns its tab-separated output.
 std::string mysqlQuery(const ServiceEnv& env, const std::string& database,
