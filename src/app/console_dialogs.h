@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 
 namespace kelo {
 

@@ -3,7 +3,7 @@
 
 #include "app/batch_generate.h"
 #include "app/example_command.h"
-#include "startup/version.h"
+#include "services/version.h"
 #include "ui/wizard_app.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
 #include "generate/writer_table.h"
-#include "project/dialogs.h"
-#include "project/project_model.h"
+#include "services/dialogs.h"
+#include "model/project_model.h"
 
 namespace kelo {
 namespace {

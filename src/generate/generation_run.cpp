@@ -8,10 +8,10 @@
 #include "generate/run_context.h"
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
-#include "project/dialogs.h"
-#include "project/line_io.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "services/dialogs.h"
+#include "base/line_io.h"
+#include "model/project_model.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
-#include "startup/version.h"
+#include "model/project_model.h"
+#include "services/version.h"
 
 namespace kelo {
 namespace {

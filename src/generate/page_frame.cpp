@@ -5,11 +5,11 @@
 #include "generate/generation_error.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/colour.h"
-#include "project/dialogs.h"
-#include "project/line_io.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "base/colour.h"
+#include "services/dialogs.h"
+#include "base/line_io.h"
+#include "model/project_model.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

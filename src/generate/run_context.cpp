@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo {
 

@@ -2,7 +2,7 @@
 
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo {
 

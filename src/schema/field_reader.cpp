@@ -4,8 +4,8 @@
 #include <cctype>
 #include <exception>
 
-#include "project/lookups.h"
-#include "project/project_model.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
 #include "schema/key_detection.h"
 #include "schema/saved_choices.h"
 #include "schema/type_mapping.h"

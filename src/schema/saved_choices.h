@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "project/controls.h"
+#include "model/controls.h"
 
 namespace kelo {
 class ProjectModel;

@@ -1,6 +1,6 @@
 #include "schema/script_import.h"
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "schema/sql_script.h"
 
 namespace kelo::schema {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/project_model.h"
+#include "base/text.h"
 #include "schema/side_tables.h"
 
 namespace kelo::schema {

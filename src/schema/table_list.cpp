@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "schema/field_reader.h"
 
 namespace kelo::schema {

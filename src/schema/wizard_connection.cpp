@@ -1,6 +1,6 @@
 #include "schema/wizard_connection.h"
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo::schema {
 

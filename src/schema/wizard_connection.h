@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "schema/connection_recipe.h"
 #include "schema/schema_backend.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "project/text.h"
+#include "base/text.h"
 
 namespace kelo {
 

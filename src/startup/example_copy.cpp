@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "project/app_paths.h"
-#include "project/dialogs.h"
-#include "project/errors.h"
-#include "project/project_model.h"
-#include "project/web_address.h"
+#include "base/app_paths.h"
+#include "services/dialogs.h"
+#include "base/errors.h"
+#include "model/project_model.h"
+#include "base/web_address.h"
 
 namespace kelo {
 

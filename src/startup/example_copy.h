@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/colour.h"
+#include "base/colour.h"
 #include "startup/example_projects.h"
 
 namespace kelo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "startup/version.h"
+#include "services/version.h"
 
 namespace kelo {
 

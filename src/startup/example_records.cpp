@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "project/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace kelo {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/design_colours.h"
-#include "project/projectfile/record_table.h"
+#include "model/design_colours.h"
+#include "model/projectfile/record_table.h"
 
 namespace kelo {
 

@@ -1,12 +1,12 @@
 #include "startup/startup.h"
 
-#include "project/dialogs.h"
-#include "project/page_windows.h"
-#include "project/project_model.h"
-#include "project/wizard_services.h"
+#include "services/dialogs.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
+#include "services/wizard_services.h"
 #include "startup/reserved_words.h"
-#include "startup/settings_store.h"
-#include "startup/version.h"
+#include "services/settings_store.h"
+#include "services/version.h"
 
 namespace kelo {
 
@@ -145,13 +145,6 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   }
   s.windows.show(result.firstPage);
   return result;
-}
-
-void activateLoadPage(ProjectModel& m) {
-  m.shared.loadOk = true;
-  m.shared.colorChooserMode = true;
-  m.shared.colorPickerMode = false;
-  m.shared.currentFormName = "frmLoad";
 }
 
 }  // namespace kelo

@@ -34,7 +34,4 @@ inline constexpr int kPageHeight = 473;
 // without a command line, has no unsaved changes.
 StartupResult initializeWizard(ProjectModel& model, WizardServices& services, const StartupEnv& env);
 
-// Each time the Load page becomes the active window.
-void activateLoadPage(ProjectModel& model);
-
 }  // namespace kelo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "project/page_windows.h"
+#include "pages/wizard/page_windows.h"
 
 namespace kelo {
 

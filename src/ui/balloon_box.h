@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <string>
 
-#include "project/colour.h"
+#include "base/colour.h"
 
 namespace kelo {
 

@@ -1,6 +1,6 @@
 #include "ui/balloon_layout.h"
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 
 namespace kelo::balloon {
 

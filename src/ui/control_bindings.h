@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "project/controls.h"
+#include "model/controls.h"
 
 namespace kelo {
 

@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QUrl>
 
-#include "project/text.h"
+#include "base/text.h"
 
 namespace kelo {
 

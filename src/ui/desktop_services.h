@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "project/web_address.h"
+#include "base/web_address.h"
 
 namespace kelo {
 

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "ui/page_art.h"
 
 namespace kelo {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "project/help_viewer.h"
+#include "services/help_viewer.h"
 
 namespace kelo {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "project/input_boxes.h"
+#include "services/input_boxes.h"
 #include "ui/balloon_box.h"
 
 namespace kelo {

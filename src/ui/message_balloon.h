@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "ui/balloon_box.h"
 #include "ui/balloon_layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/dialogs.h"
-#include "project/input_boxes.h"
+#include "services/dialogs.h"
+#include "services/input_boxes.h"
 
 namespace kelo {
 

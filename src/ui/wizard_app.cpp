@@ -5,13 +5,14 @@
 #include <QScreen>
 #include <iostream>
 
-#include "project/app_paths.h"
-#include "project/projectfile/error_log.h"
-#include "ui/load_view.h"
+#include "base/app_paths.h"
+#include "model/projectfile/error_log.h"
+#include "ui/pages/load_view.h"
 #include "ui/page_art.h"
 #include "ui/page_chrome.h"
 #include "ui/row_page_view.h"
-#include "ui/save_view.h"
+#include "ui/pages/save_view.h"
+#include "ui/pages/start_view.h"
 
 namespace kelo {
 
@@ -43,6 +44,7 @@ Wizard::Wizard(WizardOptions options)
       save_(model_, services_, exit_) {
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
+  views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
     views_.emplace(std::string(chrome.page), std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "project/exit_wizard.h"
-#include "project/page_windows.h"
-#include "project/project_model.h"
-#include "project/save_page_logic.h"
-#include "project/wizard_services.h"
-#include "startup/ini_settings_store.h"
-#include "startup/load_page_logic.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
+#include "pages/save/save_page_logic.h"
+#include "services/wizard_services.h"
+#include "services/ini_settings_store.h"
+#include "pages/load/load_page_logic.h"
 #include "startup/startup.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"

@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "project/controls.h"
-#include "project/page_windows.h"
+#include "model/controls.h"
+#include "pages/wizard/page_windows.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"

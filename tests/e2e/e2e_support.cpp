@@ -10,8 +10,8 @@
 #include <regex>
 #include <sstream>
 
-#include "project/project_model.h"
-#include "project/projectfile/project_writer.h"
+#include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
 #include "schema/field_reader.h"
 #include "schema/table_list.h"
 #include "schema/wizard_connection.h"

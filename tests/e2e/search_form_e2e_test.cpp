@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {

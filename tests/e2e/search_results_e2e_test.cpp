@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "e2e_support.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo::e2e {
 namespace {

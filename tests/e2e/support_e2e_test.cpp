@@ -9,7 +9,7 @@
 #include "e2e_support.h"
 #include "generate/driver.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "writers/support/connect_file.h"

@@ -73,7 +73,7 @@ class FakeBackend : public SchemaBackend {
 
 }  // namespace kelo::schema::test
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelo::schema::test {

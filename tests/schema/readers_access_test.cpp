@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "project/lookups.h"
-#include "project/project_model.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
 #include "schema/field_reader.h"
 #include "schema/side_readers.h"
 #include "schema/table_list.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "project/dialogs.h"
-#include "project/project_model.h"
-#include "project/projectfile/error_log.h"
-#include "project/projectfile/project_reader.h"
-#include "project/web_address.h"
+#include "services/dialogs.h"
+#include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+#include "base/web_address.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 

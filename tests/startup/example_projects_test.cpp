@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "project/project_model.h"
-#include "project/projectfile/error_log.h"
-#include "project/projectfile/project_reader.h"
-#include "project/project_file_lines.h"
+#include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+#include "support/project_file_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 

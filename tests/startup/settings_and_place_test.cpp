@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "startup/command_line.h"
-#include "startup/ini_settings_store.h"
+#include "services/ini_settings_store.h"
 #include "startup/window_position.h"
 #include "support/temp_dir.h"
 

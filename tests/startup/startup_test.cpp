@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "startup/reserved_words.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
@@ -154,17 +154,6 @@ TEST_F(Startup, AnUnusableCommandLineIsReportedAndIgnored) {
   EXPECT_EQ(m.frmSave.projectName.text(), "");
   EXPECT_EQ(m.frmLoad.LoadDir.path(), home.path().string());
   EXPECT_FALSE(m.shared.projectChanged);
-}
-
-TEST(LoadPageActivation, RearmsTheSharedFlags) {
-  ProjectModel m;
-  m.shared.loadOk = false;
-  m.shared.colorPickerMode = true;
-  activateLoadPage(m);
-  EXPECT_TRUE(m.shared.loadOk);
-  EXPECT_TRUE(m.shared.colorChooserMode);
-  EXPECT_FALSE(m.shared.colorPickerMode);
-  EXPECT_EQ(m.shared.currentFormName, "frmLoad");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "startup/version.h"
+#include "services/version.h"
 
 TEST(Version, IsTheVersionUsersSee) { EXPECT_EQ(kelo::versionString(), "3.2.6"); }

@@ -9,7 +9,7 @@
 
 #include "generate/driver.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 
 namespace kelo::testing {
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "project/help_viewer.h"
-#include "project/input_boxes.h"
-#include "project/page_windows.h"
-#include "project/web_address.h"
-#include "project/wizard_services.h"
-#include "startup/settings_store.h"
+#include "services/help_viewer.h"
+#include "services/input_boxes.h"
+#include "pages/wizard/page_windows.h"
+#include "base/web_address.h"
+#include "services/wizard_services.h"
+#include "services/settings_store.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelo::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 
 namespace kelo::balloon {
 namespace {

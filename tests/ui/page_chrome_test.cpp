@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "modal_script.h"
-#include "project/page_windows.h"
-#include "project/project_model.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/desktop_services.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "modal_script.h"
-#include "project/projectfile/project_writer.h"
+#include "model/projectfile/project_writer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
-#include "ui/load_view.h"
-#include "ui/save_view.h"
+#include "ui/pages/load_view.h"
+#include "ui/pages/save_view.h"
 #include "ui/wizard_app.h"
 #include "ui/wizard_page.h"
 

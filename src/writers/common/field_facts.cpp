@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "project/lookups.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "project/text.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

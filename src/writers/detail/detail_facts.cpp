@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/project_model.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

@@ -3,8 +3,8 @@
 // Its changed lines are listed at the top of detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/project_model.h"
+#include "base/text.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {

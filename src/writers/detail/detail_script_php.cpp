@@ -3,7 +3,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 

@@ -23,8 +23,8 @@
 
 #include "generate/line_sink.h"
 #include "generate/run_context.h"
-#include "project/dialogs.h"
-#include "project/text.h"
+#include "services/dialogs.h"
+#include "base/text.h"
 #include "writers/scripts/fixed_text.h"
 #include "writers/scripts/html_area_file_set.h"
 #include "writers/scripts/script_texts.h"

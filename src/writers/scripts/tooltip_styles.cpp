@@ -18,9 +18,9 @@
 
 #include "generate/printer.h"
 #include "generate/run_context.h"
-#include "project/colour.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "base/colour.h"
+#include "model/project_model.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {

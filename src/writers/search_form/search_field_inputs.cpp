@@ -1,7 +1,7 @@
 // The input controls of one search field.
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {

@@ -2,7 +2,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {

@@ -8,8 +8,8 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/project_model.h"
+#include "base/text.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
 

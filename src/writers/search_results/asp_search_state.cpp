@@ -8,7 +8,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"

@@ -4,7 +4,7 @@
 // detail links.
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {

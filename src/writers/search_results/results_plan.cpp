@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
-#include "project/text.h"
+#include "model/project_model.h"
+#include "base/text.h"
 #include "writers/common/vbscript_names.h"
 
 namespace kelo {

@@ -68,7 +68,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {

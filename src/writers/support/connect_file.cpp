@@ -14,7 +14,7 @@
 #include "writers/support/connect_file.h"
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 #include "writers/support/literals.h"
 
 namespace kelo {

@@ -4,7 +4,7 @@
 #include "writers/support/header_include.h"
 
 #include "generate/run_context.h"
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo {
 

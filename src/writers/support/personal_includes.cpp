@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "generate/run_context.h"
-#include "project/dialogs.h"
-#include "project/line_io.h"
-#include "project/project_model.h"
+#include "services/dialogs.h"
+#include "base/line_io.h"
+#include "model/project_model.h"
 
 namespace kelo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "project/project_model.h"
+#include "model/project_model.h"
 
 namespace kelo {
 namespace {

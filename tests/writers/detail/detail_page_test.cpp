@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "support/generation_fixture.h"
 #include "writers/detail/detail_facts.h"
 

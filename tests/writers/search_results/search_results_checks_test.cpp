@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "support/generation_fixture.h"
 #include "writers/search_results/results_plan.h"
 #include "writers/search_results/search_results_page.h"

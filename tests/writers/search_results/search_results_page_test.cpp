@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "generate/page_frame.h"
-#include "project/dialogs.h"
+#include "services/dialogs.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {

@@ -1,0 +1,281 @@
+#include "model/controls.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/errors.h"
+#include "model/page.h"
+
+namespace kelo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void refuse(const Control& c, const std::string& what) {
+  throw KeloError(ErrorNumber::InvalidPropertyValue, c.key(), "Invalid property value: " + what);
+}
+
+// "C:", "c:\web" and the like: a drive of the machine the file was written on.
+bool isWindowsDrivePath(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+}  // namespace
+
+Control::Control(Page& page, std::string name) : page_(page), name_(std::move(name)) {
+  page_.add(this);
+}
+
+std::string Control::key() const { return page_.name() + "." + name_; }
+
+void Control::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  updated();
+}
+
+void Control::setTop(int twips) {
+  if (top_ == twips) return;
+  top_ = twips;
+  updated();
+}
+
+void Control::changed() {
+  // Handlers may register further handlers; iterate by index.
+  for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i]();
+  updated();
+}
+
+void Control::updated() {
+  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]();
+}
+
+Label::Label(Page& page, std::string name, std::string caption)
+    : Control(page, std::move(name)), caption_(std::move(caption)) {}
+
+void Label::setCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  updated();
+}
+
+TextBox::TextBox(Page& page, std::string name, std::string text)
+    : Control(page, std::move(name)), text_(std::move(text)) {}
+
+void TextBox::setText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  changed();
+}
+
+CheckBox::CheckBox(Page& page, std::string name, int value)
+    : Control(page, std::move(name)), value_(value) {}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2) refuse(*this, std::to_string(value));
+  if (value_ == value) return;
+  value_ = value;
+  changed();
+}
+
+OptionButton* OptionGroup::selected() const {
+  for (OptionButton* o : options_)
+    if (o->value()) return o;
+  return nullptr;
+}
+
+OptionButton::OptionButton(Page& page, std::string name, OptionGroup& group)
+    : Control(page, std::move(name)), group_(group) {
+  group_.add(*this);
+}
+
+void OptionButton::setValue(bool selected) {
+  if (value_ == selected) return;
+  if (!selected) {
+    value_ = false;
+    updated();
+    return;
+  }
+  for (OptionButton* other : group_.options()) {
+    if (other != this && other->value_) {
+      other->value_ = false;
+      other->updated();
+    }
+  }
+  value_ = true;
+  changed();
+}
+
+void ListBox::addItem(std::string item) {
+  items_.push_back(std::move(item));
+  updated();
+}
+
+void ListBox::removeItem(std::size_t index) {
+  if (index >= items_.size()) refuse(*this, "index " + std::to_string(index));
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
+  updated();
+}
+
+void ListBox::clear() {
+  if (items_.empty() && listIndex_ == -1) return;
+  items_.clear();
+  listIndex_ = -1;
+  updated();
+}
+
+void ListBox::setItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  listIndex_ = -1;
+  updated();
+}
+
+void ListBox::setListIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size()))
+    refuse(*this, "list index " + std::to_string(index));
+  if (listIndex_ == index) return;
+  listIndex_ = index;
+  changed();
+}
+
+std::string ListBox::selectedText() const {
+  return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)];
+}
+
+void CheckList::addItem(std::string text, bool checked) {
+  items_.push_back({std::move(text), checked});
+  updated();
+}
+
+void CheckList::clear() {
+  if (items_.empty()) return;
+  items_.clear();
+  updated();
+}
+
+bool CheckList::checked(std::size_t index) const {
+  if (index >= items_.size()) return false;
+  return items_[index].checked;
+}
+
+void CheckList::setChecked(std::size_t index, bool checked) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  if (items_[index].checked == checked) return;
+  items_[index].checked = checked;
+  updated();
+}
+
+void CheckList::clickItem(std::size_t index) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  items_[index].checked = !items_[index].checked;
+  changed();
+}
+
+std::vector<std::string> CheckList::checkedItems() const {
+  std::vector<std::string> out;
+  for (const Item& i : items_)
+    if (i.checked) out.push_back(i.text);
+  return out;
+}
+
+void CheckList::bindMirror(ListBox& mirror) {
+  mirror_ = &mirror;
+  onChange([this] { syncMirror(); });
+}
+
+void CheckList::syncMirror() {
+  if (mirror_) mirror_->setItems(checkedItems());
+}
+
+DriveList::DriveList(Page& page, std::string name) : Control(page, std::move(name)) {}
+
+void DriveList::setDrive(const std::string& drive) {
+  if (drive.empty() || drive.front() != '/')
+    throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + drive);
+  // "/" is the only drive and always selected: nothing changes.
+}
+
+void FolderList::setPath(const std::string& path) {
+  if (isWindowsDrivePath(path))
+    throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + path);
+  std::error_code ec;
+  if (path.empty() || !fs::is_directory(path, ec))
+    throw KeloError(ErrorNumber::PathNotFound, key(), "Path not found: " + path);
+  if (path_ == path) return;
+  path_ = path;
+  changed();
+}
+
+FileList::FileList(Page& page, std::string name, std::string pattern)
+    : Control(page, std::move(name)), pattern_(std::move(pattern)) {}
+
+void FileList::setPath(const std::string& path) {
+  if (isWindowsDrivePath(path))
+    throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + path);
+  std::error_code ec;
+  if (path.empty() || !fs::is_directory(path, ec))
+    throw KeloError(ErrorNumber::PathNotFound, key(), "Path not found: " + path);
+  if (path_ == path) return;
+  path_ = path;
+  fileName_.clear();
+  changed();
+}
+
+void FileList::setPattern(std::string pattern) {
+  if (pattern_ == pattern) return;
+  pattern_ = std::move(pattern);
+  fileName_.clear();
+  updated();
+}
+
+std::vector<std::string> FileList::files() const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  if (path_.empty()) return out;
+  for (const auto& entry : fs::directory_iterator(path_, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    // Several patterns may be given, separated by ";"; matching ignores case
+    // as it did on the file systems project files come from.
+    std::string_view rest = pattern_;
+    while (!rest.empty()) {
+      const auto semi = rest.find(';');
+      const std::string one(rest.substr(0, semi));
+      if (fnmatch(one.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+        out.push_back(name);
+        break;
+      }
+      rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void FileList::setFileName(const std::string& name) {
+  const auto names = files();
+  if (std::find(names.begin(), names.end(), name) == names.end())
+    throw KeloError(ErrorNumber::FileNotFound, key(), "File not found: " + name);
+  if (fileName_ == name) return;
+  fileName_ = name;
+  changed();
+}
+
+void SampleElement::setBackColor(ColorValue colour) {
+  if (backColor_ == colour) return;
+  backColor_ = colour;
+  updated();
+}
+
+void SampleElement::setForeColor(ColorValue colour) {
+  if (foreColor_ == colour) return;
+  foreColor_ = colour;
+  updated();
+}
+
+}  // namespace kelo

@@ -1,0 +1,239 @@
+#pragma once
+
+// The value objects every wizard page is made of. Setting a value from code
+// runs the control's change or click handlers exactly as a user's edit would,
+// and only when the value really changes; views observe the same objects.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/colour.h"
+
+namespace kelo {
+
+class Page;
+
+class Control {
+ public:
+  using Handler = std::function<void()>;
+
+  Control(Page& page, std::string name);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  const Page& page() const { return page_; }
+  // "page.control", the address other parts use.
+  std::string key() const;
+
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+  // Position in twips, where a page moves a control at run time.
+  int top() const { return top_; }
+  void setTop(int twips);
+
+  // The control's own event handling (Change or Click): runs after each real change.
+  void onChange(Handler handler) { handlers_.push_back(std::move(handler)); }
+  // Repaint notifications for views: runs after any change of state.
+  void onUpdate(Handler handler) { observers_.push_back(std::move(handler)); }
+
+ protected:
+  // A real change of the control's value: event handlers, then views.
+  void changed();
+  // A change of state that raises no event (items added, visibility).
+  void updated();
+
+ private:
+  Page& page_;
+  std::string name_;
+  bool visible_ = true;
+  int top_ = 0;
+  std::vector<Handler> handlers_;
+  std::vector<Handler> observers_;
+};
+
+// A shown value only; setting it raises no event.
+class Label : public Control {
+ public:
+  Label(Page& page, std::string name, std::string caption = {});
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+ private:
+  std::string caption_;
+};
+
+// Pictures, picture buttons and frames: only shown, hidden or moved.
+class Picture : public Control {
+ public:
+  using Control::Control;
+};
+using Frame = Picture;
+
+class TextBox : public Control {
+ public:
+  TextBox(Page& page, std::string name, std::string text = {});
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+
+ private:
+  std::string text_;
+};
+
+// 0 unticked, 1 ticked, 2 greyed; any other value is refused.
+class CheckBox : public Control {
+ public:
+  CheckBox(Page& page, std::string name, int value = 0);
+  int value() const { return value_; }
+  bool ticked() const { return value_ == 1; }
+  void setValue(int value);
+
+ private:
+  int value_;
+};
+
+class OptionButton;
+
+// The options that exclude each other. None selected is a valid state.
+class OptionGroup {
+ public:
+  void add(OptionButton& option) { options_.push_back(&option); }
+  const std::vector<OptionButton*>& options() const { return options_; }
+  OptionButton* selected() const;
+
+ private:
+  std::vector<OptionButton*> options_;
+};
+
+// Selecting an option deselects the others of its group and raises Click on
+// the one selected only; deselecting raises nothing.
+class OptionButton : public Control {
+ public:
+  OptionButton(Page& page, std::string name, OptionGroup& group);
+  bool value() const { return value_; }
+  void setValue(bool selected);
+  void select() { setValue(true); }
+
+ private:
+  friend class OptionGroup;
+  OptionGroup& group_;
+  bool value_ = false;
+};
+
+// Ordered texts with one selected position (-1 for none). Setting the
+// position raises Click; changing the items raises nothing.
+class ListBox : public Control {
+ public:
+  using Control::Control;
+
+  const std::vector<std::string>& items() const { return items_; }
+  std::size_t size() const { return items_.size(); }
+  const std::string& item(std::size_t i) const { return items_.at(i); }
+  bool empty() const { return items_.empty(); }
+  void addItem(std::string item);
+  void removeItem(std::size_t index);
+  void clear();
+  void setItems(std::vector<std::string> items);
+
+  int listIndex() const { return listIndex_; }
+  // -1 clears the selection; an index the list does not have is refused.
+  void setListIndex(int index);
+  std::string selectedText() const;
+
+ private:
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+};
+
+// Items with ticks. Code sets ticks silently; a user's click on an item
+// toggles it and raises Click, which keeps a bound mirror list in step.
+class CheckList : public Control {
+ public:
+  using Control::Control;
+
+  struct Item {
+    std::string text;
+    bool checked = false;
+  };
+
+  const std::vector<Item>& items() const { return items_; }
+  std::size_t size() const { return items_.size(); }
+  void addItem(std::string text, bool checked = false);
+  void clear();
+  bool checked(std::size_t index) const;
+  void setChecked(std::size_t index, bool checked);
+  // The user's click on an item.
+  void clickItem(std::size_t index);
+  std::vector<std::string> checkedItems() const;
+
+  // The hidden list that holds the ticked texts in list order.
+  void bindMirror(ListBox& mirror);
+  void syncMirror();
+
+ private:
+  std::vector<Item> items_;
+  ListBox* mirror_ = nullptr;
+};
+
+// Drive list: on Linux the one drive is "/". A Windows drive from an old
+// project file cannot be reached.
+class DriveList : public Control {
+ public:
+  DriveList(Page& page, std::string name);
+  const std::string& drive() const { return drive_; }
+  void setDrive(const std::string& drive);
+
+ private:
+  std::string drive_ = "/";
+};
+
+// Folder list: its path is always an existing folder.
+class FolderList : public Control {
+ public:
+  using Control::Control;
+  const std::string& path() const { return path_; }
+  void setPath(const std::string& path);
+
+ private:
+  std::string path_;
+};
+
+// File list: the files of a folder that match a pattern, one of them picked.
+class FileList : public Control {
+ public:
+  FileList(Page& page, std::string name, std::string pattern = "*.*");
+  const std::string& path() const { return path_; }
+  void setPath(const std::string& path);
+  const std::string& pattern() const { return pattern_; }
+  void setPattern(std::string pattern);
+  const std::string& fileName() const { return fileName_; }
+  // Picks a file of the folder; a name the folder does not hold is refused.
+  void setFileName(const std::string& name);
+  std::vector<std::string> files() const;
+
+ private:
+  std::string path_;
+  std::string pattern_;
+  std::string fileName_;
+};
+
+// A control of the Design page's sample page: it shows a design colour as its
+// back or fore colour.
+class SampleElement : public Control {
+ public:
+  using Control::Control;
+  ColorValue backColor() const { return backColor_; }
+  ColorValue foreColor() const { return foreColor_; }
+  void setBackColor(ColorValue colour);
+  void setForeColor(ColorValue colour);
+
+ private:
+  ColorValue backColor_ = 0;
+  ColorValue foreColor_ = 0;
+};
+
+}  // namespace kelo

@@ -1,0 +1,35 @@
+#include "model/lookups.h"
+
+#include "model/project_model.h"
+#include "base/text.h"
+
+namespace kelo {
+
+namespace {
+
+// Entry i of `values` for the last entry of the field list equal to `field`.
+std::string parallelLookup(const ListBox& names, const ListBox& values, std::string_view field) {
+  std::string result = "unknown";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names.item(i) == field) result = i < values.size() ? values.item(i) : std::string();
+  return result;
+}
+
+}  // namespace
+
+std::string getColumnType(const ProjectModel& model, std::string_view field) {
+  return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.chooseSearchColumnTypes, field);
+}
+
+std::string getColumnNullability(const ProjectModel& model, std::string_view field) {
+  return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.NullableList, field);
+}
+
+std::string getFieldLabel(const ProjectModel& model, std::string_view field) {
+  std::string result = "unknown";
+  for (const std::string& entry : model.frmFormatting.formattingList.items())
+    if (getListItem(1, entry) == field) result = getListItem(2, entry);
+  return result;
+}
+
+}  // namespace kelo

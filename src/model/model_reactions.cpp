@@ -1,0 +1,134 @@
+#include "model/project_model.h"
+
+namespace kelo {
+
+namespace {
+
+// The Load page keeps the database type in its three places: the options,
+// the type word and the Database page's hidden type boxes.
+void wireDatabaseType(ProjectModel& m) {
+  LoadPage& load = m.frmLoad;
+  DatabasePage& db = m.frmDatabase;
+
+  load.Option1.onChange([&] {
+    load.databaseType.setText("access");
+    db.MySQLCheck.setValue(0);
+    db.sqlServerCheck.setValue(0);
+    db.AccessFrame.setVisible(true);
+    db.accessFrameset.setVisible(true);
+    db.Frame1.setVisible(false);
+    db.SQLFrame.setVisible(false);
+    db.MySQLFrame.setVisible(false);
+    db.MySQLServerCheckFrame.setVisible(false);
+    db.SQLServerCheckFrame.setVisible(false);
+    db.sqlDSNlessFrame.setVisible(false);
+    db.dbnameLabelFrame.setVisible(false);
+  });
+  load.Option2.onChange([&] {
+    load.databaseType.setText("sql");
+    db.sqlServerCheck.setValue(1);
+    db.MySQLCheck.setValue(0);
+    db.dsnCheck.setValue(1);
+    db.AccessFrame.setVisible(false);
+    db.accessFrameset.setVisible(false);
+    db.Frame1.setVisible(true);
+    db.SQLFrame.setVisible(true);
+    db.MySQLFrame.setVisible(false);
+    db.MySQLServerCheckFrame.setVisible(false);
+    db.sqlDSNlessFrame.setVisible(true);
+    db.dbnameLabelFrame.setVisible(false);
+  });
+  load.Option3.onChange([&] {
+    load.databaseType.setText("mysql");
+    db.MySQLCheck.setValue(1);
+    db.sqlServerCheck.setValue(0);
+    db.AccessFrame.setVisible(false);
+    db.accessFrameset.setVisible(false);
+    db.Frame1.setVisible(true);
+    db.SQLFrame.setVisible(false);
+    db.MySQLFrame.setVisible(true);
+    db.MySQLServerCheckFrame.setVisible(true);
+    db.SQLServerCheckFrame.setVisible(false);
+    db.dbnameLabelFrame.setTop(2500);
+    db.dbnameLabelFrame.setVisible(true);
+    db.dbName.setText("");
+  });
+  load.projectFile.onChange([&] { load.loadDocument.setCaption(load.projectFile.text()); });
+
+  // The Database page's own type boxes exclude each other.
+  db.sqlServerCheck.onChange([&] {
+    if (!db.sqlServerCheck.ticked()) return;
+    db.MySQLCheck.setValue(0);
+    db.dsnCheck.setValue(1);
+  });
+  db.MySQLCheck.onChange([&] {
+    if (db.MySQLCheck.ticked()) db.sqlServerCheck.setValue(0);
+  });
+  db.sqlDSNlessCheck.onChange([&] {
+    const bool dsnless = db.sqlDSNlessCheck.ticked();
+    db.dbnameLabelFrame.setTop(dsnless ? 3240 : 2500);
+    db.dbnameLabelFrame.setVisible(dsnless);
+    db.SQLServerCheckFrame.setVisible(dsnless);
+  });
+  // Naming a MySQL server makes the project a MySQL one.
+  db.dbserverName.onChange([&] {
+    if (!db.dbserverName.text().empty()) db.MySQLCheck.setValue(1);
+  });
+}
+
+void wireTablePage(ProjectModel& m) {
+  m.frmTables.tableName.onChange([&m] {
+    const std::string& project = m.frmLoad.projectFile.text();
+    m.shared.pageBaseName = project.empty() ? m.frmTables.tableName.text() : project;
+    m.frmTables.tblLabel.setCaption(m.frmTables.tableName.text());
+  });
+}
+
+void wireDesignPage(ProjectModel& m) {
+  DesignPage& d = m.frmDesign;
+  d.resultsOption1.onChange([&d] { d.SearchResultsVerticalCheck.setValue(0); });
+  d.resultsOption2.onChange([&d] { d.SearchResultsVerticalCheck.setValue(1); });
+  d.hideMenu.onChange([&d] {
+    if (d.hideMenu.ticked()) {
+      d.mockmenucolor.setVisible(false);
+      d.mocktablebordercolor.setVisible(false);
+    } else {
+      d.mockmenucolor.setVisible(true);
+    }
+  });
+}
+
+void wireGeneratePage(ProjectModel& m) {
+  GeneratePage& g = m.frmGenerate;
+  g.PHP.onChange([&g] { g.PHPversion22.setVisible(g.PHP.ticked()); });
+  // Report Only writes a results page without links: the pages those links
+  // would lead to are not wanted.
+  g.GenReportCheck.onChange([&g] {
+    if (!g.GenReportCheck.ticked()) return;
+    g.GenSearchResultsCheck.setValue(1);
+    g.GenDetailCheck.setValue(0);
+    g.GenDetailOnly.setValue(0);
+    g.GenEditDetailCheck.setValue(0);
+    g.GenAddFormCheck.setValue(0);
+    g.GenDeleteCheck.setValue(0);
+  });
+  g.GenDetailOnly.onChange([&g] {
+    if (g.GenDetailOnly.ticked()) g.GenDetailCheck.setValue(1);
+  });
+}
+
+void wireSavePage(ProjectModel& m) {
+  m.frmSave.projectName.onChange([&m] { m.frmSave.saved.setVisible(false); });
+}
+
+}  // namespace
+
+void wirePageReactions(ProjectModel& model) {
+  wireDatabaseType(model);
+  wireTablePage(model);
+  wireDesignPage(model);
+  wireGeneratePage(model);
+  wireSavePage(model);
+}
+
+}  // namespace kelo

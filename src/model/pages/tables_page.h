@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/controls.h"
+#include "model/page.h"
+
+namespace kelo {
+
+// Table page: the table, its unique key and the sort order.
+struct TablesPage : Page {
+  TablesPage() : Page("frmTables") { autonumberField.setVisible(false); }
+
+  Label latestVersion{*this, "latestVersion"};
+  TextBox tableName{*this, "tableName"};
+  Label tblLabel{*this, "tblLabel"};
+  TextBox uniqueKey{*this, "uniqueKey"};
+  CheckBox keyNumeric{*this, "keyNumeric"};
+  CheckBox autoNumberKey{*this, "autoNumberKey"};
+  TextBox orderby{*this, "orderby"};
+  CheckBox sortDescendingCheck{*this, "sortDescendingCheck"};
+  // The user tables of the connected database.
+  ListBox tables{*this, "tables"};
+  // Every field of the chosen table, to pick the key and the sort field from.
+  ListBox uniqueKeyList{*this, "uniqueKeyList"};
+  ListBox SortFieldList{*this, "SortFieldList"};
+  // The table's auto-increment field as the field reader found it; never stored.
+  TextBox autonumberField{*this, "autonumberField"};
+};
+
+}  // namespace kelo

@@ -1,0 +1,351 @@
+#include "model/projectfile/project_reader.h"
+
+#include <optional>
+
+#include "model/design_samples.h"
+#include "services/dialogs.h"
+#include "base/errors.h"
+#include "model/project_model.h"
+#include "model/projectfile/record_cursor.h"
+#include "model/projectfile/record_table.h"
+#include "model/projectfile/values.h"
+#include "base/text.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kMaxLineCounter = 32767;
+
+MessageBoxRequest errorBox(std::string prompt, std::string title, int shadowLevel) {
+  MessageBoxRequest box;
+  box.prompt = std::move(prompt);
+  box.buttons = kStyleCritical;
+  box.title = std::move(title);
+  box.shadowLevel = shadowLevel;
+  return box;
+}
+
+class Reader {
+ public:
+  Reader(ProjectModel& m, Dialogs& dialogs, const ErrorLog& log) : m_(m), dialogs_(dialogs), log_(log) {}
+
+  void run(const std::string& path) {
+    try {
+      preparePages();
+      RecordCursor cursor = RecordCursor::open(path, "kelogen");
+      cursor_ = &cursor;
+      for (const RecordSpec& r : projectRecords()) record(r);
+      finish();
+      cursor_ = nullptr;
+    } catch (const KeloError& error) {
+      cursor_ = nullptr;
+      fail(error);
+    }
+    m_.shared.projectChanged = false;
+  }
+
+ private:
+  // Reads one line that the trace counts and names.
+  const std::string& read(const RecordSpec& r) {
+    const std::string& line = cursor_->next();
+    if (r.traceStyle != TraceStyle::NoLineNumber) {
+      if (++counter_ > kMaxLineCounter) throw KeloError(ErrorNumber::Overflow, "kelogen", "Overflow");
+    }
+    trace(r, line);
+    return line;
+  }
+
+  void trace(const RecordSpec& r, const std::string& line) {
+    std::string value = getListItem(1, line);
+    if (r.traceStyle == TraceStyle::Masked && !value.empty()) value = "****";
+    if (r.traceStyle == TraceStyle::NoValue) value.clear();
+    std::string head = r.traceStyle == TraceStyle::NoLineNumber ? std::string()
+                                                                 : "Line " + std::to_string(counter_) + ": ";
+    trace_ = head + std::string(r.label) + std::string(r.sep) + value;
+  }
+
+  void preparePages() {
+    m_.frmFields.copyAll.setVisible(true);
+    RelationsPage& rel = m_.frmRelations;
+    for (Control* c : std::initializer_list<Control*>{&rel.relatedTablesList, &rel.relatedTable, &rel.tableLabel2,
+                                                      &rel.chooseRelatedProjectName, &rel.fieldsToRelateTo,
+                                                      &rel.fieldLabel2, &rel.fieldToRelateTo,
+                                                      &rel.relatedTablesFieldsList, &rel.fieldsToRelate,
+                                                      &rel.addRelation})
+      c->setVisible(true);
+    DropDownPage& dd = m_.frmDropDown;
+    for (Control* c : std::initializer_list<Control*>{
+             &dd.dropdownFieldsList, &dd.dropdownFieldLabel, &dd.dropdownField, &dd.linkedTablesList,
+             &dd.linkedTableLabel, &dd.linkedTable, &dd.linkedFieldsList, &dd.LinkedDisplayList, &dd.LinkedDisplay,
+             &dd.selectedDropDownList, &dd.linkedFieldLabel, &dd.linkedField})
+      c->setVisible(true);
+
+    m_.frmDesign.omitheadercheck.setValue(0);
+    m_.frmDesign.personalfooter.setText("");
+    m_.frmDesign.personalheader.setText("");
+    m_.frmDatabase.dbserverName.setText("");
+    m_.frmSave.yoursite.setText("");
+    m_.frmDatabase.MySQLCheck.setValue(0);
+    m_.frmDesign.templates.setListIndex(8);
+    m_.frmLoad.Option3.select();
+  }
+
+  void record(const RecordSpec& r) {
+    switch (r.number) {
+      case 14: readGenerateLocation(); return;
+      case 15: return;  // read with 14
+      case 17: readSaveLocation(); return;
+      case 18: return;  // read with 17
+      default: break;
+    }
+    if (isListForm(r.form)) {
+      list(r);
+      return;
+    }
+    const std::string& line = read(r);
+    // The advanced query switch is written but never read back: the Fields
+    // page keeps its own setting.
+    if (r.number == 76) return;
+    const std::string first = getListItem(1, line);
+    switch (r.form) {
+      case RecordForm::T: m_.get<TextBox>(r.control).setText(first); break;
+      case RecordForm::C: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
+      case RecordForm::O: m_.get<OptionButton>(r.control).setValue(first == "1"); break;
+      case RecordForm::B:
+        if (r.item >= 0)
+          m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(first));
+        else
+          m_.get<OptionButton>(r.control).setValue(toBoolean(first));
+        break;
+      case RecordForm::RGB: {
+        const RgbTriple colour = toRgb(line);
+        m_.designRgb[*r.colour] = colour;
+        paintRecordColour(m_.frmDesign, r.number, colour);
+        break;
+      }
+      case RecordForm::I: {
+        const int index = toInteger16(first);
+        m_.get<ListBox>(r.control).setListIndex(r.number == 95 && index < 0 ? 8 : index);
+        break;
+      }
+      case RecordForm::A: {
+        const auto& words = alignmentWords();
+        for (std::size_t i = 0; i < words.size(); ++i)
+          if (first == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
+        break;
+      }
+      case RecordForm::W:
+        m_.get<TextBox>(r.control).setText(line);
+        databaseLocation_[r.number - 19] = line;
+        break;
+      case RecordForm::N: m_.get<CheckBox>(r.control).setValue(toInteger16(line)); break;
+      case RecordForm::V: m_.frmLoad.loadedVersion.setText(line); break;
+      case RecordForm::LL:
+      case RecordForm::RL: break;
+    }
+    afterRecord(r.number, first);
+  }
+
+  // What some records do besides setting their own control.
+  void afterRecord(int number, const std::string& first) {
+    switch (number) {
+      case 21: m_.frmDatabase.chosenDBFile.setText(databaseLocation_[2]); break;
+      case 35:
+        if (m_.frmDatabase.sqlServerCheck.value() == 1) m_.frmLoad.databaseType.setText("sql");
+        break;
+      case 41: m_.frmOptions.adminUserLoaded.setText(first); break;
+      case 42: m_.frmOptions.adminPasswordLoaded.setText(first); break;
+      case 51: {
+        OptionsPage& o = m_.frmOptions;
+        o.normalHyperlink.setValue(!o.email.value() && !o.hyperlinkPopupCheck.value());
+        break;
+      }
+      case 57:
+        if (first == "1") {
+          m_.frmLoad.databaseType.setText("mysql");
+          m_.frmLoad.Option3.select();
+        }
+        break;
+      case 74: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
+      case 99: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
+      case 101:
+        if (first == "access") m_.frmLoad.Option1.select();
+        if (first == "sql") m_.frmLoad.Option2.select();
+        if (first == "mysql") m_.frmLoad.Option3.select();
+        checkDatabaseLocation();
+        break;
+      case 115:
+        if (m_.frmGenerate.generateAdminCheck.value() == 1) m_.shared.adminPagesWanted = true;
+        break;
+      default: break;
+    }
+  }
+
+  void list(const RecordSpec& r) {
+    ListBox* target = &m_.get<ListBox>(r.control);
+    switch (r.number) {
+      case 103: target = &m_.frmFormatting.projectDisplayFields; break;
+      case 152: target = &m_.frmFormatting.projectDisplayFieldsEF; break;
+      case 153: target = &m_.frmFormatting.projectDisplayFieldsSF; break;
+      case 12:
+        m_.frmAdvanced.chooseWhereField.clear();
+        m_.frmFields.searchColumnTypeList.clear();
+        break;
+      default: break;
+    }
+    target->clear();
+    for (;;) {
+      const std::string& line = read(r);
+      if (line == kListEnd) break;
+      target->addItem(entry(r, line));
+      if (r.number == 11) m_.frmFields.fieldTypesList.clear();
+      if (r.number == 12) {
+        m_.frmAdvanced.chooseWhereField.addItem(getListItem(1, line));
+        m_.frmFields.searchColumnTypeList.clear();
+      }
+    }
+  }
+
+  static std::string entry(const RecordSpec& r, const std::string& line) {
+    if (r.form == RecordForm::LL) return getListItem(1, line);
+    switch (r.number) {
+      case 59:  // a drop-down without a display field shows its value field
+        return countItems(line) == 3 ? line + "," + getListItem(3, line) : line;
+      case 103: return getListItem(1, line) + "," + getListItem(2, line);
+      case 152:
+      case 153:  // a tooltip keeps its commas; one equal to the field means none
+        return getListItem(1, line) == getListItem(2, line) ? getListItem(1, line)
+                                                            : getListItem(1, line) + "," + getListTail(2, line);
+      default: return line;
+    }
+  }
+
+  static int countItems(const std::string& line) {
+    int n = 1;
+    for (char c : line) n += c == ',' ? 1 : 0;
+    return n;
+  }
+
+  // Records 14 and 15: the Generate page's drive and folder; a place that no
+  // longer exists leaves the page as it was.
+  void readGenerateLocation() {
+    try {
+      const std::string drive = getListItem(1, cursor_->next());
+      const std::string folder = getListItem(1, cursor_->next());
+      m_.frmGenerate.generateDrive.setDrive(drive);
+      m_.frmGenerate.generateDir.setPath(folder);
+    } catch (const KeloError&) {
+    }
+  }
+
+  // Records 17 and 18 are not used: the Save page follows the Load page's folder.
+  void readSaveLocation() {
+    try {
+      cursor_->next();
+      cursor_->next();
+      m_.frmSave.saveDrive.setDrive(m_.frmLoad.LoadDrive.drive());
+      m_.frmSave.saveDir.setPath(m_.frmLoad.LoadDir.path());
+    } catch (const KeloError&) {
+    }
+  }
+
+  // An Access file named in the project must still be where the project says.
+  void checkDatabaseLocation() {
+    if (m_.frmDatabase.dsnCheck.value() != 1 || !m_.frmLoad.Option1.value()) return;
+    const std::string& folder = databaseLocation_[1];
+    const std::string& file = databaseLocation_[2];
+    const std::string path = folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
+    auto plainBox = [this](const std::string& prompt) {
+      MessageBoxRequest box = errorBox(prompt, "Kelo!", 53);
+      box.plainBox = true;
+      box.noPointer = true;
+      dialogs_.msgBox(box);
+    };
+    if (!pathExists(path)) {
+      plainBox("Database file is unavailable.  Please a load a new file when you advance to the Database screen.");
+      return;
+    }
+    try {
+      m_.frmDatabase.databaseDrive.setDrive(databaseLocation_[0]);
+    } catch (const KeloError&) {
+      dialogs_.msgBox(errorBox(
+          "Database drive is unavailable. Please load a new file when you advance to the Database screen.",
+          "Database Error", 53));
+    }
+    try {
+      m_.frmDatabase.databaseDir.setPath(folder);
+      m_.frmDatabase.databaseFile.setPath(folder);
+    } catch (const KeloError&) {
+      dialogs_.msgBox(errorBox(
+          "Database path is unavailable. Please load a new file when you advance to the Database screen.",
+          "Database Error", 53));
+    }
+    savedDatabaseFile_ = file;
+    try {
+      m_.frmDatabase.databaseFile.setFileName(file);
+    } catch (const KeloError&) {
+      plainBox("Database file is unavailable.  Please load a new file when you advance to the Database screen.");
+    }
+  }
+
+  void finish() {
+    FormattingPage& f = m_.frmFormatting;
+    for (std::size_t i = 0; i < 3; ++i) f.dateFormattingList.setChecked(i, false);
+    const std::string& format = f.chosenDateFormat.text();
+    for (std::size_t i = 0; i < 3; ++i)
+      if (format == f.dateFormattingList.items()[i].text) f.dateFormattingList.setChecked(i, true);
+
+    DesignPage& d = m_.frmDesign;
+    if (d.SearchResultsVerticalCheck.value() == 1)
+      d.resultsOption2.select();
+    else
+      d.resultsOption1.select();
+    paintMenuColour(d, m_.designRgb[DesignElement::menuRgb]);
+    m_.frmDatabase.databaseNext.setVisible(true);
+    copySampleColours(d);
+
+    const std::string& project = m_.frmLoad.projectFile.text();
+    m_.shared.pageBaseName = project.empty() ? m_.frmTables.tableName.text() : project;
+    m_.frmLoad.loadDocument.setCaption(m_.shared.pageBaseName);
+    m_.shared.loadOk = true;
+  }
+
+  void fail(const KeloError& error) {
+    log_.append(error, trace_);
+    const std::string logPath = log_.path().string();
+    if (error.number() == ErrorNumber::InputPastEnd)
+      dialogs_.msgBox(errorBox(
+          "Your project file appears to have been created with an older version of Kelo.  This project file may be "
+          "incompatible.  An error file has been generated at " +
+              logPath,
+          "Kelo Error", 48));
+    if (error.number() == ErrorNumber::DeviceUnavailable)
+      dialogs_.msgBox(errorBox(
+          "The path reference in your project file does not exist anymore. An error file has been generated at " +
+              logPath,
+          "Kelo Error", 48));
+    const std::string& folder = m_.frmDatabase.databaseDir.path();
+    if (!folder.empty() && !savedDatabaseFile_.empty())
+      dialogs_.msgBox(errorBox("Please verify that your database file is located at:" + m_.shared.crlf +
+                                   m_.shared.crlf + folder + "/" + savedDatabaseFile_,
+                               "Load Project Error", 53));
+  }
+
+  ProjectModel& m_;
+  Dialogs& dialogs_;
+  const ErrorLog& log_;
+  RecordCursor* cursor_ = nullptr;
+  int counter_ = 0;
+  std::string trace_;
+  std::string databaseLocation_[3];
+  std::string savedDatabaseFile_;
+};
+
+}  // namespace
+
+void loadProject(ProjectModel& model, const std::string& path, Dialogs& dialogs, const ErrorLog& log) {
+  Reader(model, dialogs, log).run(path);
+}
+
+}  // namespace kelo

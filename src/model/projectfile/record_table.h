@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/design_colours.h"
+
+namespace kelo {
+
+// The forms a project file record takes.
+enum class RecordForm {
+  T,    // text: value, suffix; read back as the text before the first comma
+  C,    // check box: 0 or 1, suffix
+  O,    // option: "1" or "0", suffix
+  B,    // "True" or "False", suffix
+  RGB,  // red,green,blue, suffix
+  I,    // list index, suffix, name of the selected entry
+  A,    // one of four fixed alignment lines
+  W,    // the bare value, commas kept
+  N,    // check box printed as a number: " 0 " or " 1 "
+  V,    // the banner line
+  LL,   // list: one line per item (item, suffix, position), then "xxx"
+  RL,   // list: one line per item as it stands, then "xxx"
+};
+
+// How the reader's trace names a record when the read fails there.
+enum class TraceStyle {
+  Normal,        // "Line n: <label><sep><first item>"
+  NoValue,       // the value is left out
+  NoLineNumber,  // "<label><sep><first item>"
+  Masked,        // a password: the value is shown as "****"
+  Unreported,    // read by the location readers, never traced
+};
+
+struct RecordSpec {
+  int number;
+  RecordForm form;
+  std::string_view suffix;   // ", table name"; empty for W, N, V, RL, A
+  std::string_view control;  // "frmTables.tableName"; empty for RGB and V
+  std::string_view label;    // the trace's name for the record
+  std::string_view sep = " - ";
+  TraceStyle traceStyle = TraceStyle::Normal;
+  int item = -1;  // B records of a check list: which item
+  std::optional<DesignElement> colour = std::nullopt;
+};
+
+inline constexpr int kRecordCount = 153;
+inline constexpr std::string_view kListEnd = "xxx";
+
+// Every record of a project file, in file order (record n at index n - 1).
+const std::array<RecordSpec, kRecordCount>& projectRecords();
+const RecordSpec& projectRecord(int number);
+bool isListForm(RecordForm form);
+
+// The sample controls of the Design page that show an RGB record's colour.
+enum class SampleRole { Back, Fore };
+struct SamplePaint {
+  std::string_view element;
+  SampleRole role;
+};
+std::span<const SamplePaint> samplePaintsFor(int record);
+
+// Names written after an I record's index, by index; an index outside the
+// table has no name.
+std::span<const std::string_view> choiceNames(std::string_view control);
+
+// The fixed lines of the tooltip alignment record, by list index.
+const std::array<std::string_view, 4>& alignmentLines();
+// The words that start them, which the reader compares.
+const std::array<std::string_view, 4>& alignmentWords();
+
+}  // namespace kelo

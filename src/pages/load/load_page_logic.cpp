@@ -1,0 +1,191 @@
+#include "pages/load/load_page_logic.h"
+
+#include "services/dialogs.h"
+#include "pages/wizard/exit_wizard.h"
+#include "services/help_viewer.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
+#include "model/projectfile/project_reader.h"
+#include "base/text.h"
+#include "services/wizard_services.h"
+#include "pages/load/new_project_reset.h"
+
+namespace kelo {
+
+LoadPageLogic::LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log)
+    : m_(model), services_(services), exit_(exit), log_(std::move(log)) {
+  LoadPage& page = m_.frmLoad;
+  page.newProjectCheck.onChange([this] { switchMode(); });
+  // The file list shows the "*.sss" files of the chosen folder.
+  page.LoadDir.onChange([&page] {
+    try {
+      page.loadFile.setPath(page.LoadDir.path());
+    } catch (const KeloError&) {
+    }
+  });
+}
+
+// Each time the Load page becomes the active window.
+void LoadPageLogic::activate() {
+  m_.shared.loadOk = true;
+  m_.shared.colorChooserMode = true;
+  m_.shared.colorPickerMode = false;
+  m_.shared.currentFormName = "frmLoad";
+}
+
+void LoadPageLogic::switchMode() {
+  LoadPage& page = m_.frmLoad;
+  if (!page.newProjectCheck.ticked()) {
+    page.Frame2.setVisible(true);
+    page.projectType.setVisible(false);
+    page.loadProjectButton.setVisible(true);
+    return;
+  }
+  page.Frame2.setVisible(false);
+  page.projectType.setVisible(true);
+  page.loadProjectButton.setVisible(false);
+  page.loadDocument.setCaption("");
+  page.projectFile.setText("");
+  resetForNewProject(m_);
+}
+
+void LoadPageLogic::pressNewProject() {
+  LoadPage& page = m_.frmLoad;
+  page.newProjectCheck.setValue(1);
+  page.loadProjectButton.setVisible(true);
+  page.newProjectButton.setVisible(false);
+}
+
+void LoadPageLogic::pressLoadProject() {
+  LoadPage& page = m_.frmLoad;
+  page.newProjectCheck.setValue(0);
+  page.loadProjectButton.setVisible(false);
+  page.newProjectButton.setVisible(true);
+}
+
+void LoadPageLogic::choosePicture(int option) {
+  LoadPage& page = m_.frmLoad;
+  if (option == 1) page.Option1.select();
+  if (option == 2) page.Option2.select();
+  if (option == 3) page.Option3.select();
+}
+
+void LoadPageLogic::pickFile() {
+  LoadPage& page = m_.frmLoad;
+  page.projectFile.setText("");
+  const std::string& file = page.loadFile.fileName();
+  if (!file.empty()) {
+    m_.shared.loadOk = false;
+    std::string path = page.LoadDir.path();
+    if (path.empty() || path.back() != '/') path += '/';
+    loadProject(m_, path + file, services_.dialogs, log_);
+  }
+  reconcileDatabaseType();
+}
+
+void LoadPageLogic::reconcileDatabaseType() {
+  LoadPage& page = m_.frmLoad;
+  DatabasePage& db = m_.frmDatabase;
+  if (page.Option1.value() && !db.dsnCheck.ticked()) {
+    page.databaseType.setText("access");
+    db.accessState.setCaption("DSNless");
+  }
+  if (page.databaseType.text() == "access" && db.dsnCheck.ticked()) db.accessState.setCaption("DSN");
+  if (db.sqlServerCheck.ticked()) page.databaseType.setText("sql");
+  const std::string& type = page.databaseType.text();
+  if (type == "access") page.Option1.select();
+  if (type == "sql") page.Option2.select();
+  if (type == "mysql") page.Option3.select();
+}
+
+void LoadPageLogic::projectNameFocusLost() {
+  LoadPage& page = m_.frmLoad;
+  page.projectFile.setText(removeSpaces(page.projectFile.text()));
+  page.loadDocument.setCaption(page.projectFile.text());
+}
+
+void LoadPageLogic::changeDrive(const std::string& drive) {
+  LoadPage& page = m_.frmLoad;
+  try {
+    page.LoadDrive.setDrive(drive);
+    page.LoadDir.setPath(drive);
+  } catch (const KeloError& e) {
+    if (e.number() == ErrorNumber::DeviceUnavailable)
+      services_.dialogs.msgBox(
+          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Load Error", 52));
+  }
+}
+
+void LoadPageLogic::changeFolder(const std::string& folder) {
+  try {
+    m_.frmLoad.LoadDir.setPath(folder);
+  } catch (const KeloError&) {
+  }
+}
+
+bool LoadPageLogic::next() {
+  LoadPage& page = m_.frmLoad;
+  const std::string& project = page.projectFile.text();
+  m_.shared.pageBaseName = project.empty() ? m_.frmTables.tableName.text() : project;
+
+  if (!page.databaseTypeGroup.selected()) {
+    if (page.newProjectCheck.ticked())
+      services_.dialogs.msgBox(messageBox("You must select a database type first.", kStyleExclamation, "Database", 52));
+    else
+      services_.dialogs.msgBox(
+          messageBox("You must select a project file or click on 'New Project'.", kStyleExclamation, "Project", 52));
+    return false;
+  }
+
+  GeneratePage& gen = m_.frmGenerate;
+  auto accessOrSqlServer = [&gen] {
+    // PHP pages are for MySQL projects only; the choice stays hidden for
+    // the rest of the run.
+    gen.PHP.setVisible(false);
+    gen.PHPversion22.setVisible(false);
+    gen.Line6.setVisible(false);
+    gen.Line7.setVisible(false);
+    gen.rawGen.setTop(340);
+  };
+  if (page.Option1.value()) {
+    tabOrder_ = {"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck",
+                 "databaseName",  "userID",      "password",     "dbName"};
+    accessOrSqlServer();
+  } else if (page.Option2.value()) {
+    tabOrder_ = {"dsnCheck",        "databaseName", "userID",      "password",
+                 "sqlDSNlessCheck", "dbName",       "sqlDBServer", "sqlServerCheck"};
+    accessOrSqlServer();
+  } else {
+    tabOrder_ = {"dsnCheck", "databaseName", "userID", "password", "dbName", "MySQLCheck", "dbserverName"};
+  }
+
+  if (!m_.shared.loadOk) return false;
+  services_.windows.change("frmLoad", "frmDatabase");
+  return true;
+}
+
+void LoadPageLogic::explainProjectName() {
+  services_.dialogs.msgBox(messageBox(
+      "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
+      "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
+      "table name will be used instead.",
+      kStyleInformation, "Project File Name", 60));
+}
+
+void LoadPageLogic::explainProjectFile() {
+  services_.dialogs.msgBox(messageBox(
+      "This field will show all available project files within any directory.  Simply click on the project file of "
+      "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
+      kStyleInformation, "Select Project File", 51));
+}
+
+void LoadPageLogic::showWelcome() { services_.windows.change("frmLoad", "frmStart"); }
+
+void LoadPageLogic::help() { services_.help.showTopic(kHelpLoad); }
+
+void LoadPageLogic::close() {
+  m_.shared.currentFormName = "frmLoad";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/projectfile/error_log.h"
+
+namespace kelo {
+
+class ProjectModel;
+class ExitWizard;
+struct WizardServices;
+
+// The Load / New project page's handlers beyond the page chrome. Built once;
+// it wires the page's own change handling into the model.
+class LoadPageLogic {
+ public:
+  LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log);
+
+  void activate();
+  // Mouse-up on the file list: loads the picked project file, then brings
+  // the database type in line with what was read.
+  void pickFile();
+  void pressNewProject();
+  void pressLoadProject();
+  // The pictures above the database type options (1 Access, 2 SQL Server, 3 MySQL).
+  void choosePicture(int option);
+  void projectNameFocusLost();
+  void changeDrive(const std::string& drive);
+  void changeFolder(const std::string& folder);
+  // True when it went on to the Database page.
+  bool next();
+  void explainProjectName();
+  void explainProjectFile();
+  void showWelcome();
+  void help();
+  void close();
+
+  // The Database page's tab order as the last Next chose it for the type.
+  const std::vector<std::string>& databaseTabOrder() const { return tabOrder_; }
+
+ private:
+  void switchMode();
+  void reconcileDatabaseType();
+
+  ProjectModel& m_;
+  WizardServices& services_;
+  ExitWizard& exit_;
+  ErrorLog log_;
+  std::vector<std::string> tabOrder_;
+};
+
+}  // namespace kelo

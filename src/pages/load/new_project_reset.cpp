@@ -1,0 +1,73 @@
+#include "pages/load/new_project_reset.h"
+
+#include <initializer_list>
+
+#include "model/project_model.h"
+
+namespace kelo {
+
+namespace {
+
+void emptyTexts(std::initializer_list<TextBox*> boxes) {
+  for (TextBox* b : boxes) b->setText("");
+}
+
+void untick(std::initializer_list<CheckBox*> boxes) {
+  for (CheckBox* b : boxes) b->setValue(0);
+}
+
+}  // namespace
+
+void resetForNewProject(ProjectModel& m) {
+  LoadPage& load = m.frmLoad;
+  load.projectFile.setText("");
+  for (OptionButton* o : load.databaseTypeGroup.options()) o->setValue(false);
+
+  DatabasePage& db = m.frmDatabase;
+  emptyTexts({&db.databaseName, &db.userID, &db.password, &db.dbName, &db.dbserverName});
+  untick({&db.dsnCheck, &db.MySQLCheck, &db.sqlServerCheck});
+  db.dbPath.setText("");
+  db.sqlDSNlessCheck.setValue(0);
+  db.sqlDBServer.setText("");
+
+  TablesPage& tables = m.frmTables;
+  emptyTexts({&tables.tableName, &tables.uniqueKey});
+  untick({&tables.autoNumberKey, &tables.keyNumeric});
+  tables.orderby.setText("");
+  tables.sortDescendingCheck.setValue(0);
+
+  FieldsPage& fields = m.frmFields;
+  fields.chosenCurrencyList.clear();
+  fields.SearchColumnsCheckList.clear();
+  fields.ReportColumnsCheckList.clear();
+  fields.DetailColumnsCheckList.clear();
+  fields.CurrencyCheckList.clear();
+  fields.NullableList.clear();
+
+  MySQLPage& mysql = m.frmMySQL;
+  mysql.MySQLmemoCheckList.clear();
+  mysql.memoFieldsList.clear();
+  mysql.MySQLcheckboxCheckList.clear();
+  mysql.checkboxFieldsList.clear();
+
+  m.frmAdvanced.AdvancedQueryList.clear();
+
+  DropDownPage& dd = m.frmDropDown;
+  emptyTexts({&dd.linkedTable, &dd.linkedField, &dd.LinkedDisplay});
+  dd.selectedDropDownList.clear();
+
+  RelationsPage& rel = m.frmRelations;
+  emptyTexts({&rel.fieldToRelate, &rel.relatedTable, &rel.fieldToRelateTo});
+  rel.relatedTablesFieldsList.clear();
+
+  DesignPage& design = m.frmDesign;
+  design.hideMenu.setValue(0);
+  design.FtSize.setListIndex(1);
+  design.templates.setListIndex(0);
+  emptyTexts({&design.welcomingRemarks, &design.companyName, &design.returnWebAddress, &design.personalheader});
+  design.omitheadercheck.setValue(0);
+  emptyTexts({&design.personalfooter, &design.styleBackgroundImage});
+  design.styleDontRepeatCheck.setValue(0);
+}
+
+}  // namespace kelo

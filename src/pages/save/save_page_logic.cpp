@@ -1,0 +1,116 @@
+#include "pages/save/save_page_logic.h"
+
+#include "services/dialogs.h"
+#include "pages/wizard/exit_wizard.h"
+#include "services/help_viewer.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
+#include "base/web_address.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr std::string_view kExtension = ".sss";
+
+
+}  // namespace
+
+std::string stripProjectExtension(std::string_view name) {
+  if (name.size() >= kExtension.size() && name.substr(name.size() - kExtension.size()) == kExtension)
+    name.remove_suffix(kExtension.size());
+  return std::string(name);
+}
+
+std::string menuPageAddress(const ProjectModel& model) {
+  const std::string suffix = model.frmGenerate.PHP.value() == 1 ? "_menu.php" : "_menu.asp";
+  const std::string& project = model.frmLoad.projectFile.text();
+  const std::string& base = project.empty() ? model.frmTables.tableName.text() : project;
+  return model.frmSave.yoursite.text() + "/" + base + suffix;
+}
+
+bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
+  // A name may come from a project file or the command line; ".." never names
+  // a project, and the writer refuses the rest of what could leave the folder.
+  if (model.frmSave.projectName.text().find("..") != std::string::npos) {
+    dialogs.msgBox(messageBox("A project name cannot hold \"..\".", kStyleCritical, "Save Project", 53));
+    return false;
+  }
+  return saveProject(model, dialogs);
+}
+
+SavePageLogic::SavePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {
+  SavePage& page = m_.frmSave;
+  page.yoursite.onChange([&page] { page.saved.setVisible(false); });
+  page.saveDir.onChange([&page] { page.saved.setVisible(false); });
+}
+
+void SavePageLogic::activate() {
+  SavePage& page = m_.frmSave;
+  page.saved.setVisible(false);
+  if (page.projectName.text().empty() && !m_.frmTables.tableName.text().empty())
+    page.projectName.setText(m_.frmTables.tableName.text());
+}
+
+void SavePageLogic::projectNameFocusLost() {
+  TextBox& name = m_.frmSave.projectName;
+  name.setText(stripProjectExtension(name.text()));
+}
+
+void SavePageLogic::changeDrive(const std::string& drive) {
+  SavePage& page = m_.frmSave;
+  m_.shared.projectChanged = true;
+  try {
+    page.saveDrive.setDrive(drive);
+    page.saveDir.setPath(drive);
+  } catch (const KeloError& e) {
+    if (e.number() == ErrorNumber::DeviceUnavailable)
+      services_.dialogs.msgBox(
+          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Save Error", 50));
+    return;
+  }
+  page.saved.setVisible(false);
+}
+
+void SavePageLogic::changeFolder(const std::string& folder) {
+  try {
+    m_.frmSave.saveDir.setPath(folder);
+  } catch (const KeloError&) {
+    // The folder chooser offers existing folders only; one that went away
+    // meanwhile leaves the page as it was.
+  }
+}
+
+void SavePageLogic::goOnline() {
+  const std::string typed = menuPageAddress(m_);
+  if (auto address = webAddress(typed)) {
+    services_.urls.openUrl(*address);
+    return;
+  }
+  services_.dialogs.msgBox(messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + typed,
+                                   kStyleExclamation, "View Project on Web", 50));
+}
+
+void SavePageLogic::explainAddress() {
+  services_.dialogs.msgBox(
+      messageBox("Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
+              "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
+              "Browser to your DATA ONLINE! ",
+              kStyleOkOnly, "View Project on Web", 50));
+}
+
+bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }
+
+void SavePageLogic::back() { services_.windows.change("frmSave", "frmFTP"); }
+
+void SavePageLogic::close() {
+  m_.shared.currentFormName = "frmSave";
+  exit_.run();
+}
+
+void SavePageLogic::help() { services_.help.showTopic(kHelpSave); }
+
+}  // namespace kelo

@@ -1,0 +1,96 @@
+#include "pages/wizard/exit_wizard.h"
+
+#include <array>
+#include <string_view>
+
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "pages/wizard/page_windows.h"
+#include "model/project_model.h"
+#include "pages/save/save_page_logic.h"
+#include "services/wizard_services.h"
+#include "services/settings_store.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kPages{"frmStart",    "frmLoad",      "frmDatabase", "frmTables",
+                                                  "frmFields",   "frmMySQL",     "frmAdvanced", "frmFormatting",
+                                                  "frmDropDown", "frmRelations", "frmDesign",   "frmOptions",
+                                                  "frmGenerate", "frmFTP",       "frmSave"};
+
+bool isPage(std::string_view name) {
+  for (std::string_view p : kPages)
+    if (p == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void ExitWizard::storeSettings() {
+  SettingsStore& s = services_.settings;
+  const PageWindows::State& load = services_.windows.state("frmLoad");
+  s.set("load", "drive", m_.frmLoad.LoadDrive.drive());
+  s.set("load", "dir", m_.frmLoad.LoadDir.path());
+  s.set("load", "file", m_.frmLoad.loadFile.fileName());
+  s.set("position", "top", std::to_string(load.top * kTwipsPerPixel));
+  s.set("position", "left", std::to_string(load.left * kTwipsPerPixel));
+  s.set("defaults", "welcome", std::to_string(m_.frmStart.dontShow.value()));
+}
+
+ExitWizard::Outcome ExitWizard::run() {
+  // Close pressed again while the program is ending (it waits with the
+  // window events running) must not ask or save twice.
+  if (exiting_) return Outcome::AlreadyExiting;
+  exiting_ = true;
+
+  const std::string page = m_.shared.currentFormName;
+  const bool known = isPage(page);
+  if (known) services_.windows.setBusy(page, true);
+  auto stay = [&] {
+    if (known) services_.windows.setBusy(page, false);
+    exiting_ = false;
+    return Outcome::StayedOpen;
+  };
+
+  storeSettings();
+
+  if (m_.shared.projectChanged) {
+    MessageBoxRequest ask;
+    ask.prompt = "Would you like to save changes to your project at this time?";
+    ask.buttons = kStyleQuestion + kStyleYesNo;
+    ask.title = "Save Changes";
+    ask.shadowLevel = 46;
+    // Closing the question without an answer keeps the program running.
+    ask.dismissAnswer = kButtonCancel;
+    const int answer = services_.dialogs.msgBox(ask) % kCheckBoxTicked;
+    if (answer == kButtonNo) {
+      m_.shared.projectChanged = false;
+    } else if (answer == kButtonYes) {
+      if (m_.frmSave.projectName.text().empty()) {
+        MessageBoxRequest tell;
+        tell.prompt = "Please advance to the 'Save Page' and specify where you'd like to save your project.";
+        tell.buttons = kStyleExclamation;
+        tell.title = "Save Changes";
+        tell.noPointer = true;
+        tell.shadowLevel = 46;
+        services_.dialogs.msgBox(tell);
+        return stay();
+      }
+      services_.pause(0.5);
+      if (!saveProjectFile(m_, services_.dialogs)) return stay();
+    } else {
+      return stay();
+    }
+  }
+
+  services_.windows.hide("frmLoad");
+  services_.windows.hide("frmOptions");
+  services_.help.closeAll();
+  services_.pause(2.0);
+  services_.quit();
+  return Outcome::Ended;
+}
+
+}  // namespace kelo

@@ -1,0 +1,159 @@
+#include "ui/pages/load_view.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "model/project_model.h"
+#include "pages/load/load_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+
+namespace kelo {
+
+namespace {
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windows)
+    : WizardPage(pageChrome("frmLoad"), windows, model.frmLoad.latestVersion),
+      model_(model),
+      logic_(logic),
+      nameLabel_("Project Name", &content()),
+      projectFile_(&content()),
+      projectHelp_(&content(), "projecthelp", art::questionMark(), PictureButton::Acts::OnClick),
+      newProjectButton_(&content(), "newProjectButton",
+                        art::pictureButton("New Project", art::ButtonTone::Accent, {110, 28}),
+                        PictureButton::Acts::OnClick, true),
+      loadProjectButton_(&content(), "loadProjectButton",
+                         art::pictureButton("Load Project", art::ButtonTone::Accent, {110, 28}),
+                         PictureButton::Acts::OnClick, true),
+      newProjectCheck_("New Project", &content()),
+      frame2_("Locate Project File", &content()),
+      loadDrive_(&frame2_),
+      folderPath_(&frame2_),
+      loadDir_(&frame2_),
+      loadFile_(&frame2_),
+      projectFileHelp_(&frame2_, "projectfilehelp", art::questionMark(), PictureButton::Acts::OnClick),
+      projectType_(&content()),
+      typeLabel_("Choose your database type:", &projectType_),
+      typePictures_{
+          PictureButton(&projectType_, "Picture1", art::databaseTypePicture(1), PictureButton::Acts::OnClick),
+          PictureButton(&projectType_, "Picture3", art::databaseTypePicture(2), PictureButton::Acts::OnClick),
+          PictureButton(&projectType_, "Picture4", art::databaseTypePicture(3), PictureButton::Acts::OnClick)},
+      options_{QRadioButton("MS Access", &projectType_), QRadioButton("SQL Server", &projectType_),
+               QRadioButton("MySQL", &projectType_)},
+      loadDocument_(&content()),
+      welcomeShow_(&content(), "welcomeShow", art::pictureButton("Welcome", art::ButtonTone::Normal, {100, 28}),
+                   PictureButton::Acts::OnRelease, true) {
+  LoadPage& page = model.frmLoad;
+
+  nameLabel_.setGeometry(16, 14, 90, 20);
+  projectFile_.setGeometry(110, 11, 200, 24);
+  projectFile_.setObjectName("projectFile");
+  bindText(projectFile_, page.projectFile);
+  projectFile_.installEventFilter(this);
+  projectHelp_.move(316, 14);
+  projectHelp_.setSinks(false);
+  projectHelp_.onActivated([this] { logic_.explainProjectName(); });
+
+  newProjectButton_.move(410, 9);
+  loadProjectButton_.move(410, 9);
+  bindVisible(newProjectButton_, page.newProjectButton);
+  bindVisible(loadProjectButton_, page.loadProjectButton);
+  newProjectButton_.onActivated([this] { logic_.pressNewProject(); });
+  loadProjectButton_.onActivated([this] { logic_.pressLoadProject(); });
+  newProjectCheck_.setGeometry(430, 44, 110, 20);
+  bindCheck(newProjectCheck_, page.newProjectCheck);
+
+  frame2_.setGeometry(16, 66, 530, 266);
+  bindVisible(frame2_, page.Frame2);
+  loadDrive_.setGeometry(12, 26, 240, 26);
+  loadDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
+  folderPath_.setGeometry(12, 56, 240, 18);
+  folderPath_.setTextFormat(Qt::PlainText);
+  loadDir_.setGeometry(12, 76, 240, 178);
+  loadDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+  loadFile_.setGeometry(264, 26, 230, 228);
+  loadFile_.setObjectName("loadFile");
+  loadFile_.viewport()->installEventFilter(this);
+  projectFileHelp_.move(500, 28);
+  projectFileHelp_.setSinks(false);
+  projectFileHelp_.onActivated([this] { logic_.explainProjectFile(); });
+
+  projectType_.setGeometry(frame2_.geometry());
+  bindVisible(projectType_, page.projectType);
+  typeLabel_.setGeometry(16, 22, 300, 20);
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    typePictures_[k].move(70 + 160 * i, 80);
+    typePictures_[k].setSinks(false);
+    typePictures_[k].onActivated([this, i] { logic_.choosePicture(i + 1); });
+    options_[k].setGeometry(40 + 160 * i, 130, 130, 22);
+  }
+  bindOption(options_[0], page.Option1);
+  bindOption(options_[1], page.Option2);
+  bindOption(options_[2], page.Option3);
+
+  loadDocument_.setGeometry(556, 126, 124, 40);
+  loadDocument_.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  loadDocument_.setWordWrap(true);
+  bindCaption(loadDocument_, page.loadDocument);
+  welcomeShow_.move(568, 250);
+  welcomeShow_.onActivated([this] { logic_.showWelcome(); });
+
+  focusGroups().add(loadFile_);
+  focusGroups().add(loadDrive_);
+  focusGroups().add(loadDir_);
+  focusGroups().add(projectFile_);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(fromStd(model_.frmLoad.LoadDir.path()));
+    loadDir_.showFolder(model_.frmLoad.LoadDir.path());
+  };
+  followControl(page.LoadDir, *this, refreshFolder);
+  followControl(page.loadFile, *this, [this] { showFiles(); });
+  refreshFolder();
+  showFiles();
+
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+  onRow(Row::Next, [this] { logic_.next(); });
+  onShown([this] { logic_.activate(); });
+}
+
+void LoadView::showFiles() {
+  const FileList& files = model_.frmLoad.loadFile;
+  loadFile_.clear();
+  for (const std::string& name : files.files()) {
+    loadFile_.addItem(fromStd(name));
+    if (name == files.fileName()) loadFile_.setCurrentRow(loadFile_.count() - 1);
+  }
+}
+
+bool LoadView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &projectFile_ && event->type() == QEvent::FocusOut) logic_.projectNameFocusLost();
+  if (watched == loadFile_.viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // Only the mouse loads a project: picking with the keys loads nothing.
+    // The list is refilled by what the pick changes: that waits until the
+    // list has finished with this event.
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QListWidgetItem* item = loadFile_.itemAt(me->position().toPoint());
+    const std::string name = item ? item->text().toStdString() : std::string();
+    QTimer::singleShot(0, this, [this, name] {
+      if (!name.empty()) {
+        try {
+          model_.frmLoad.loadFile.setFileName(name);
+        } catch (const KeloError&) {
+          showFiles();  // the file went away meanwhile
+        }
+      }
+      logic_.pickFile();
+    });
+  }
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo

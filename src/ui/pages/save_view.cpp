@@ -1,0 +1,87 @@
+#include "ui/pages/save_view.h"
+
+#include <QEvent>
+
+#include "model/project_model.h"
+#include "pages/save/save_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+
+namespace kelo {
+
+SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windows)
+    : WizardPage(pageChrome("frmSave"), windows, model.frmSave.latestVersion),
+      model_(model),
+      logic_(logic),
+      location_("Select Saving Location (required)", &content()),
+      saveDrive_(&location_),
+      folderPath_(&location_),
+      saveDir_(&location_),
+      nameLabel_("Project File Name", &location_),
+      projectName_(&location_),
+      saved_(&location_),
+      browser_("View Project in your Browser", &content()),
+      siteLabel_("Base URL", &browser_),
+      yoursite_(&browser_),
+      goOnline_(&browser_, "goOnline", art::pictureButton("Go Online", art::ButtonTone::Normal, {100, 28}),
+                PictureButton::Acts::OnClick, true),
+      urlHelp_(&browser_, "projectURLHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      saveSave_(&content(), "saveSave", art::pictureButton("Save", art::ButtonTone::Accent)) {
+  SavePage& page = model.frmSave;
+
+  location_.setGeometry(16, 16, 530, 230);
+  saveDrive_.setGeometry(12, 26, 240, 26);
+  saveDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
+  folderPath_.setGeometry(12, 56, 240, 18);
+  folderPath_.setTextFormat(Qt::PlainText);
+  saveDir_.setGeometry(12, 76, 240, 142);
+  saveDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+  nameLabel_.setGeometry(270, 28, 200, 20);
+  projectName_.setGeometry(270, 50, 240, 24);
+  projectName_.setObjectName("projectName");
+  projectName_.setToolTip("Enter project file name");
+  bindText(projectName_, page.projectName);
+  projectName_.installEventFilter(this);
+  saved_.setPixmap(art::savedMark());
+  saved_.setGeometry(270, 84, 22, 22);
+  saved_.setToolTip("Saved");
+  bindVisible(saved_, page.saved);
+
+  browser_.setGeometry(16, 256, 530, 76);
+  siteLabel_.setGeometry(12, 32, 70, 20);
+  yoursite_.setGeometry(84, 29, 290, 24);
+  yoursite_.setObjectName("yoursite");
+  bindText(yoursite_, page.yoursite);
+  goOnline_.move(384, 27);
+  goOnline_.onActivated([this] { logic_.goOnline(); });
+  urlHelp_.move(494, 32);
+  urlHelp_.setSinks(false);
+  urlHelp_.onActivated([this] { logic_.explainAddress(); });
+
+  setNextPlace(saveSave_);
+  saveSave_.onActivated([this] { logic_.save(); });
+
+  focusGroups().add(saveDrive_);
+  focusGroups().add(saveDir_);
+  focusGroups().add(projectName_);
+  focusGroups().add(yoursite_);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(QString::fromStdString(model_.frmSave.saveDir.path()));
+    saveDir_.showFolder(model_.frmSave.saveDir.path());
+  };
+  followControl(page.saveDir, *this, refreshFolder);
+  refreshFolder();
+
+  onRow(Row::Back, [this] { logic_.back(); });
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+  onShown([this] { logic_.activate(); });
+}
+
+bool SaveView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &projectName_ && event->type() == QEvent::FocusOut) logic_.projectNameFocusLost();
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo

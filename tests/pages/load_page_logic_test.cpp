@@ -1,0 +1,284 @@
+#include "pages/load/load_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include "pages/wizard/exit_wizard.h"
+#include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
+#include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+using testing::FakeWizardServices;
+using testing::TempDir;
+
+class LoadPage_ : public ::testing::Test {
+ protected:
+  LoadPage_() {
+    m.frmLoad.LoadDir.setPath(dir.path().string());
+    fake.windows.move("frmLoad", 200, 150);
+    fake.windows.show("frmLoad");
+    logic.activate();
+  }
+
+  // Writes a project file named `name` into the test folder.
+  void writeProject(const std::string& name, const std::function<void(ProjectModel&)>& fill) {
+    ProjectModel other;
+    fill(other);
+    other.frmSave.saveDir.setPath(dir.path().string());
+    other.frmSave.projectName.setText(name);
+    testing::ScriptedDialogs quiet;
+    ASSERT_TRUE(saveProject(other, quiet));
+  }
+
+  // A mouse-up on the file list with `file` picked ("" for none).
+  void pick(const std::string& file) {
+    if (!file.empty()) m.frmLoad.loadFile.setFileName(file);
+    logic.pickFile();
+  }
+
+  TempDir dir;
+  TempDir logDir;
+  ProjectModel m;
+  FakeWizardServices fake;
+  ExitWizard exit{m, fake.services};
+  LoadPageLogic logic{m, fake.services, exit, ErrorLog(logDir / "Error.log")};
+};
+
+TEST_F(LoadPage_, ActivationRearmsTheSharedFlags) {
+  m.shared.loadOk = false;
+  m.shared.colorPickerMode = true;
+  m.shared.currentFormName = "frmSave";
+  logic.activate();
+  EXPECT_TRUE(m.shared.loadOk);
+  EXPECT_TRUE(m.shared.colorChooserMode);
+  EXPECT_FALSE(m.shared.colorPickerMode);
+  EXPECT_EQ(m.shared.currentFormName, "frmLoad");
+}
+
+TEST_F(LoadPage_, NextWithoutADatabaseTypeExplainsPerModeAndStays) {
+  m.frmTables.tableName.setText("dogs");
+  EXPECT_FALSE(logic.next());
+  EXPECT_EQ(m.shared.pageBaseName, "dogs");
+  ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+  EXPECT_EQ(fake.dialogs.shown[0].prompt, "You must select a project file or click on 'New Project'.");
+  EXPECT_EQ(fake.dialogs.shown[0].title, "Project");
+  EXPECT_EQ(fake.dialogs.shown[0].buttons, 48);
+  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, 52);
+
+  logic.pressNewProject();
+  m.frmLoad.projectFile.setText("site");
+  EXPECT_FALSE(logic.next());
+  EXPECT_EQ(m.shared.pageBaseName, "site");
+  EXPECT_EQ(fake.dialogs.shown.back().prompt, "You must select a database type first.");
+  EXPECT_EQ(fake.dialogs.shown.back().title, "Database");
+  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
+}
+
+TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
+  m.frmLoad.Option1.select();
+  EXPECT_TRUE(logic.next());
+  EXPECT_TRUE(fake.windows.state("frmDatabase").shown);
+  EXPECT_FALSE(fake.windows.state("frmLoad").shown);
+  EXPECT_EQ(fake.windows.state("frmDatabase").left, 200);
+  EXPECT_EQ(fake.windows.state("frmDatabase").top, 150);
+  EXPECT_EQ(logic.databaseTabOrder().front(), "databaseDrive");
+  GeneratePage& g = m.frmGenerate;
+  EXPECT_FALSE(g.PHP.visible());
+  EXPECT_FALSE(g.PHPversion22.visible());
+  EXPECT_FALSE(g.Line6.visible());
+  EXPECT_FALSE(g.Line7.visible());
+  EXPECT_EQ(g.rawGen.top(), 340);
+
+  fake.windows.change("frmDatabase", "frmLoad");
+  m.frmLoad.Option3.select();
+  EXPECT_TRUE(logic.next());
+  EXPECT_EQ(logic.databaseTabOrder(), (std::vector<std::string>{"dsnCheck", "databaseName", "userID", "password",
+                                                                "dbName", "MySQLCheck", "dbserverName"}));
+  EXPECT_FALSE(g.PHP.visible());
+  EXPECT_EQ(g.rawGen.top(), 340);
+}
+
+TEST_F(LoadPage_, NextForMySqlLeavesTheGeneratePageAlone) {
+  m.frmLoad.Option3.select();
+  EXPECT_TRUE(logic.next());
+  EXPECT_TRUE(m.frmGenerate.PHP.visible());
+  EXPECT_EQ(m.frmGenerate.rawGen.top(), 720);
+}
+
+TEST_F(LoadPage_, NextAfterAFailedReadStaysSilently) {
+  m.frmLoad.Option2.select();
+  m.shared.loadOk = false;
+  EXPECT_FALSE(logic.next());
+  EXPECT_TRUE(fake.dialogs.shown.empty());
+  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
+  EXPECT_EQ(logic.databaseTabOrder().size(), 8u);
+  EXPECT_FALSE(m.frmGenerate.PHP.visible());
+}
+
+TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
+  // A file with the SQL Server box ticked but no type word.
+  writeProject("dogs", [](ProjectModel& p) {
+    p.frmTables.tableName.setText("dogs");
+    p.frmDatabase.sqlServerCheck.setValue(1);
+  });
+  writeProject("cats", [](ProjectModel& p) {
+    p.frmLoad.Option3.select();
+    p.frmTables.tableName.setText("cats");
+  });
+  m.frmLoad.projectFile.setText("typed");
+  pick("dogs.sss");
+  EXPECT_TRUE(m.shared.loadOk);
+  EXPECT_EQ(m.frmTables.tableName.text(), "dogs");
+  EXPECT_EQ(m.frmLoad.databaseType.text(), "sql");
+  EXPECT_TRUE(m.frmLoad.Option2.value());
+
+  pick("cats.sss");
+  EXPECT_EQ(m.frmTables.tableName.text(), "cats");
+  EXPECT_EQ(m.frmLoad.databaseType.text(), "mysql");
+  EXPECT_TRUE(m.frmLoad.Option3.value());
+}
+
+TEST_F(LoadPage_, AMouseUpWithoutAPickOnlyReconciles) {
+  m.frmLoad.projectFile.setText("typed");
+  m.frmLoad.Option1.select();
+  m.frmLoad.databaseType.setText("");
+  pick("");
+  EXPECT_EQ(m.frmLoad.projectFile.text(), "");
+  EXPECT_EQ(m.frmLoad.loadDocument.caption(), "");
+  EXPECT_EQ(m.frmLoad.databaseType.text(), "access");
+  EXPECT_EQ(m.frmDatabase.accessState.caption(), "DSNless");
+  EXPECT_TRUE(m.shared.loadOk);
+}
+
+TEST_F(LoadPage_, AccessWithADataSourceShowsDsn) {
+  m.frmLoad.Option1.select();
+  m.frmDatabase.dsnCheck.setValue(1);
+  pick("");
+  EXPECT_EQ(m.frmDatabase.accessState.caption(), "DSN");
+}
+
+TEST_F(LoadPage_, NewProjectResetsTheProjectButKeepsPageSettings) {
+  m.frmLoad.Option3.select();
+  m.frmDatabase.dbName.setText("shop");
+  m.frmDatabase.dbserverName.setText("db.example.org");
+  m.frmTables.tableName.setText("dogs");
+  m.frmTables.keyNumeric.setValue(1);
+  m.frmFields.chooseSearchColumns.setItems({"a", "b"});
+  m.frmFields.SearchColumnsCheckList.addItem("a", true);
+  m.frmFields.searchColumnsList.setItems({"a"});
+  m.frmFields.chosenCurrencyList.setItems({"b"});
+  m.frmAdvanced.AdvancedQueryList.setItems({"a,=,1"});
+  m.frmDesign.companyName.setText("Acme");
+  m.frmDesign.FtSize.setListIndex(2);
+  m.frmFormatting.colSize.setText("80");
+  m.frmSave.projectName.setText("shop");
+  m.frmGenerate.PHP.setValue(1);
+  m.designRgb[DesignElement::menuRgb] = {9, 9, 9};
+
+  logic.pressNewProject();
+  EXPECT_TRUE(m.frmLoad.newProjectCheck.ticked());
+  EXPECT_FALSE(m.frmLoad.Frame2.visible());
+  EXPECT_TRUE(m.frmLoad.projectType.visible());
+  EXPECT_TRUE(m.frmLoad.loadProjectButton.visible());
+  EXPECT_FALSE(m.frmLoad.newProjectButton.visible());
+
+  EXPECT_EQ(m.frmLoad.databaseTypeGroup.selected(), nullptr);
+  EXPECT_EQ(m.frmDatabase.dbName.text(), "");
+  EXPECT_EQ(m.frmDatabase.dbserverName.text(), "");
+  EXPECT_EQ(m.frmDatabase.MySQLCheck.value(), 0);
+  EXPECT_EQ(m.frmTables.tableName.text(), "");
+  EXPECT_EQ(m.frmTables.keyNumeric.value(), 0);
+  EXPECT_EQ(m.frmFields.SearchColumnsCheckList.size(), 0u);
+  EXPECT_TRUE(m.frmFields.chosenCurrencyList.empty());
+  EXPECT_TRUE(m.frmAdvanced.AdvancedQueryList.empty());
+  EXPECT_EQ(m.frmDesign.companyName.text(), "");
+  EXPECT_EQ(m.frmDesign.FtSize.listIndex(), 1);
+  EXPECT_EQ(m.frmDesign.templates.listIndex(), 0);
+
+  EXPECT_EQ(m.frmLoad.databaseType.text(), "mysql");
+  EXPECT_EQ(m.frmFields.chooseSearchColumns.items(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(m.frmFields.searchColumnsList.items(), std::vector<std::string>{"a"});
+  EXPECT_EQ(m.frmFormatting.colSize.text(), "80");
+  EXPECT_EQ(m.frmSave.projectName.text(), "shop");
+  EXPECT_EQ(m.frmGenerate.PHP.value(), 1);
+  EXPECT_EQ(m.designRgb[DesignElement::menuRgb], (RgbTriple{9, 9, 9}));
+}
+
+TEST_F(LoadPage_, TheModeButtonsOnlySwapWhenTheModeIsAlreadySet) {
+  logic.pressNewProject();
+  m.frmTables.tableName.setText("kept");
+  logic.pressNewProject();
+  EXPECT_EQ(m.frmTables.tableName.text(), "kept");
+  EXPECT_TRUE(m.frmLoad.loadProjectButton.visible());
+
+  logic.pressLoadProject();
+  EXPECT_FALSE(m.frmLoad.newProjectCheck.ticked());
+  EXPECT_TRUE(m.frmLoad.Frame2.visible());
+  EXPECT_FALSE(m.frmLoad.projectType.visible());
+  EXPECT_TRUE(m.frmLoad.newProjectButton.visible());
+  EXPECT_FALSE(m.frmLoad.loadProjectButton.visible());
+  EXPECT_EQ(m.frmTables.tableName.text(), "kept");
+}
+
+TEST_F(LoadPage_, TheTypePicturesChooseTheirOption) {
+  logic.choosePicture(2);
+  EXPECT_TRUE(m.frmLoad.Option2.value());
+  EXPECT_EQ(m.frmLoad.databaseType.text(), "sql");
+  EXPECT_EQ(m.frmDatabase.dsnCheck.value(), 1);
+  EXPECT_TRUE(m.shared.projectChanged);
+  logic.choosePicture(3);
+  EXPECT_EQ(m.frmDatabase.dbnameLabelFrame.top(), 2500);
+}
+
+TEST_F(LoadPage_, TheProjectNameLosesItsSpacesOnLeaving) {
+  m.frmLoad.projectFile.setText("My Site\t2");
+  logic.projectNameFocusLost();
+  EXPECT_EQ(m.frmLoad.projectFile.text(), "MySite\t2");
+  EXPECT_EQ(m.frmLoad.loadDocument.caption(), "MySite\t2");
+}
+
+TEST_F(LoadPage_, TheFileListFollowsTheFolderAndAnUnreachableDriveIsReported) {
+  TempDir other;
+  testing::writeFile(other / "x.sss", "");
+  logic.changeFolder(other.path().string());
+  EXPECT_EQ(m.frmLoad.loadFile.files(), std::vector<std::string>{"x.sss"});
+
+  logic.changeDrive("E:\\");
+  ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+  EXPECT_EQ(fake.dialogs.shown[0].prompt, "Device is unavailable. Please choose another one or try again!");
+  EXPECT_EQ(fake.dialogs.shown[0].title, "Load Error");
+  EXPECT_EQ(fake.dialogs.shown[0].buttons, 16);
+  EXPECT_EQ(m.frmLoad.LoadDir.path(), other.path().string());
+
+  logic.changeDrive("/");
+  EXPECT_EQ(m.frmLoad.LoadDir.path(), "/");
+}
+
+TEST_F(LoadPage_, HelpTextsWelcomeAndClose) {
+  logic.explainProjectFile();
+  EXPECT_EQ(fake.dialogs.shown.back().prompt,
+            "This field will show all available project files within any directory.  Simply click on the project file "
+            "of choice to load any previously saved jprojects.  You will skip this field when starting a new project.");
+  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, 51);
+  logic.explainProjectName();
+  EXPECT_EQ(fake.dialogs.shown.back().title, "Project File Name");
+  EXPECT_EQ(fake.dialogs.shown.back().buttons, 64);
+  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, 60);
+  logic.help();
+  EXPECT_EQ(fake.help.topics, std::vector<int>{100});
+
+  logic.showWelcome();
+  EXPECT_TRUE(fake.windows.state("frmStart").shown);
+  EXPECT_EQ(fake.windows.state("frmStart").left, 200);
+
+  m.shared.currentFormName = "frmTables";
+  logic.close();
+  EXPECT_EQ(m.shared.currentFormName, "frmLoad");
+  EXPECT_EQ(fake.quits, 1);
+}
+
+}  // namespace
+}  // namespace kelo
