@@ -31,7 +31,7 @@ class AccessFile : public testing::Test {
       struct stat st {};
       ASSERT_EQ(stat(test::testdataFile(file).c_str(), &st), 0)
           << "missing test data " << test::testdataFile(file)
-          << " (shared/testdata must sit beside the repository)";
+          << " (tests/fixtures/access holds the Access test files)";
     }
     nwind = openAccess("nwind.mdb");
   }
