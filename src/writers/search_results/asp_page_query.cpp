@@ -62,29 +62,41 @@ Session("fullOrderBy_«key»") = fullOrderBy)");
   out.line("End If");
 }
 
-// A page past the last shows the last one; a search without records shows
-// page 1.
+// The records are counted by the database (COUNT(*) of the stored search,
+// which holds no order), and only the shown page is read: on MySQL through
+// LIMIT; elsewhere MaxRecords stops the read at the page's last record
+// (Access has no offset). A page past the last shows the last one; a search
+// without records shows page 1.
 void writeRecords(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(set recordset = Server.CreateObject("ADODB.Recordset")
-recordset.CursorType = 3  ' adOpenStatic)");
+recordset.CursorType = 3  ' adOpenStatic
+recordset.Open keloCountQuery(Session("SSS_query_«key»")), connect
+allRecords = CLng(recordset(0))
+recordset.close
+Session("allRecords_«key»") = allRecords)");
   if (plan.rowsPerPage) {
     out.set("rpp", std::to_string(*plan.rowsPerPage));
-    out.line("recordset.PageSize = «rpp»");
-  }
-  out.line("recordset.Open query, connect");
-  if (plan.rowsPerPage) {
-    out.lines(R"(if not recordset.eof then
-     If pageNumber > recordset.PageCount Then
-          pageNumber = recordset.PageCount
-     End If
-     recordset.AbsolutePage = pageNumber
-else
+    out.lines(R"(keloPages = Int((allRecords + «rpp» - 1) / «rpp»)
+If pageNumber > keloPages Then
+     pageNumber = keloPages
+End If
+If pageNumber < 1 Then
      pageNumber = 1
-end if)");
+End If
+recordset.PageSize = «rpp»)");
+    if (plan.mysql) {
+      out.lines(R"(query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
+recordset.Open query, connect)");
+    } else {
+      out.lines(R"(recordset.MaxRecords = pageNumber * «rpp»
+recordset.Open query, connect
+If pageNumber > 1 And Not recordset.EOF Then
+     recordset.Move (pageNumber - 1) * «rpp»
+End If)");
+    }
+  } else {
+    out.line("recordset.Open query, connect");
   }
-  out.lines(R"(allRecords = recordset.RecordCount
-Session("allRecords_«key»") = allRecords)");
-  if (plan.rowsPerPage) out.line("keloPages = (allRecords / «rpp»)");
   out.line("");
 }
 
@@ -126,6 +138,11 @@ Function sqlNumber(value)
      Else
           sqlNumber = "NULL"
      End If
+End Function)");
+  out.lines(R"(
+' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
 End Function)");
   if (plan.accessDb && !plan.mysql) {
     out.lines(R"(

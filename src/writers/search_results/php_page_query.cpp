@@ -13,10 +13,11 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-$Count = "SELECT * FROM «table» " . $whereclause;
+$Count = "SELECT COUNT(*) FROM «table» " . $whereclause;
 $Recordset = mysql_query($Count, $Link);
+$keloCountRow = mysql_fetch_row($Recordset);
 
-     $total_records = mysql_num_rows($Recordset);
+     $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
      $total_results = $total_records - 1;
      $total_results_«key» = $total_results;  // sets unique total_results
 

@@ -99,7 +99,7 @@ void writeButtons(Printer& out, const ResultsPlan& plan) {
       <td width="35%"> 
         <div align="center"> 
                   «scriptOpen»)");
-  out.lines(php ? "if ($screen > 1 && $screen < $keloPages)\n{" : "If pageNumber > 1 And not recordset.EOF Then");
+  out.lines(php ? "if ($screen > 1 && $screen < $keloPages)\n{" : "If pageNumber > 1 And pageNumber < keloPages Then");
   out.line("«scriptClose»");
   writeButtonTable(out, previous, "PREVIOUS");
   out.lines(R"(          
@@ -110,11 +110,11 @@ void writeButtons(Printer& out, const ResultsPlan& plan) {
       </td>
       <td width="35%"> 
         <div align="center">)");
-  script("Elseif pageNumber > 1 And recordset.EOF Then", "}\nelseif ($screen > 1 && $screen == $keloPages)\n{");
+  script("Elseif pageNumber > 1 And pageNumber >= keloPages Then", "}\nelseif ($screen > 1 && $screen == $keloPages)\n{");
   writeButtonTable(out, previous, "PREVIOUS");
-  script("Elseif not recordset.EOF then", "}\nelseif ($screen < $keloPages && $screen == 1)\n{");
+  script("Elseif pageNumber < keloPages then", "}\nelseif ($screen < $keloPages && $screen == 1)\n{");
   writeButtonTable(out, next, "NEXT");
-  script("          End If\nif pageNumber > 1 And not recordset.EOF then", "}\nif ($screen < $keloPages && $screen > 1)\n{");
+  script("          End If\nif pageNumber > 1 And pageNumber < keloPages then", "}\nif ($screen < $keloPages && $screen > 1)\n{");
   writeButtonTable(out, next, "NEXT");
   script("             End If", "}");
   out.lines(R"(        </div>

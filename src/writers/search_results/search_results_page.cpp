@@ -18,6 +18,12 @@
 //   formatted, headed and totalled once. A first column that is a currency
 //   column gets its spacer cell in the rows too, so cells stay under their
 //   headings.
+// - The records are counted with SELECT COUNT(*) of the search and only the
+//   shown page is read (the page read every matching record to count them:
+//   at a million records 85 MiB of PHP memory a request, past the stock
+//   128M limit at about 1.5 million). ASP: MySQL reads the page with LIMIT,
+//   other databases stop at the page's last record (MaxRecords); PREVIOUS
+//   and NEXT follow the page count, as in PHP.
 // - Values from the database are HTML-encoded in the rows and the thumbnail
 //   and picture addresses (not those of memo fields edited with the rich-text
 //   editor, which hold HTML); the key in the detail links is URL-encoded.
@@ -46,7 +52,7 @@
 // - The view guard ends the page (Response.End) after the redirect.
 // - keloDesc is " DESC" for "1" and empty for anything else.
 // - pageNumber: any number from 1 on, as a Long (CLng); anything else is page
-//   1; a page past the last shows the last (recordset.PageCount), a search
+//   1; a page past the last shows the last (by the record count), a search
 //   without records page 1. The detail position uses CLng, and without
 //   paging it is itemNumber alone (the default page size took part before).
 // - Criteria reach the SQL text through sqlText (quotes doubled; on MySQL
