@@ -12,7 +12,7 @@
 //   box per failed picture and silence for everything else, so a broken
 //   editor folder is never reported as written.
 // - The script and the pages are the program's own editor, written for
-//   today's browsers.
+//   today's browsers; they are carried in the program (media/site/htmlarea).
 
 #include "writers/scripts/html_area_files.h"
 
@@ -25,9 +25,8 @@
 #include "generate/run_context.h"
 #include "services/dialogs.h"
 #include "base/text.h"
-#include "writers/scripts/fixed_text.h"
 #include "writers/scripts/html_area_file_set.h"
-#include "writers/scripts/script_texts.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo {
 namespace {
@@ -71,10 +70,11 @@ bool copyPicture(const fs::path& from, const fs::path& to) {
   return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
-bool writeText(const fs::path& path, std::string_view text) {
+// Writes the carried file htmlarea/<folder>/name (media/site/htmlarea).
+bool writeCarried(const fs::path& site, std::string_view folder, const std::string& name) {
   try {
-    FileLineSink sink(path);
-    writeFixedText(sink, text);
+    FileLineSink sink(site / std::string(folder) / name);
+    writeSiteFile(sink, std::string(folder) + "/" + name);
     sink.close();
     return true;
   } catch (const std::exception&) {
@@ -112,10 +112,9 @@ void rebuildHtmlAreaFiles(RunContext& run, const PauseFunction& pause) {
       ok = copyPicture(pictures / name, site / "htmlarea" / "images" / name) && ok;
     }
 
-    ok = writeText(site / "htmlarea" / "editor.js", editorScriptText()) && ok;
-    for (std::size_t i = kHtmlAreaFirstPopup; i < names.size(); ++i) {
-      const std::string name(names[i]);
-      ok = writeText(site / "htmlarea" / "popups" / name, editorPopupText(name)) && ok;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i >= kHtmlAreaFirstImage && i < kHtmlAreaFirstPopup) continue;
+      ok = writeCarried(site, htmlAreaFolderOf(i), std::string(names[i])) && ok;
     }
   } catch (const std::exception&) {
     ok = false;

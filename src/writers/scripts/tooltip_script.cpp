@@ -1,4 +1,4 @@
-// main.js, the tooltip engine of the generated forms.
+// main.js, the tooltip engine of the generated forms (media/site/main.js).
 //
 // The engine is the program's own: it keeps the names and behaviour the
 // pages and the data files rely on (Text, Style, FiltersEnabled, TipLayer,
@@ -9,14 +9,13 @@
 #include "writers/scripts/tooltip_script.h"
 
 #include "generate/run_context.h"
-#include "writers/scripts/fixed_text.h"
-#include "writers/scripts/script_texts.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo {
 
 void writeTooltipScript(RunContext& run) {
   auto sink = run.create("main.js");
-  writeFixedText(*sink, tooltipEngineText());
+  writeSiteFile(*sink, "main.js");
   sink->close();
 }
 

@@ -1,0 +1,250 @@
+<?php
+// Support for pages written for PHP 4: on PHP 7 and 8 it supplies the
+// functions and arrays those pages use. Everything is defined only when the
+// running PHP lacks it, so on an old PHP this file does nothing; it keeps to
+// syntax that PHP 5 still reads.
+
+if (!function_exists('mysql_pconnect')) {
+    // The old functions returned false on failure; mysqli throws by default.
+    mysqli_report(MYSQLI_REPORT_OFF);
+    $GLOBALS['kelo_mysql_link'] = null;
+
+    function kelo_mysql_link($link = null)
+    {
+        return $link !== null ? $link : $GLOBALS['kelo_mysql_link'];
+    }
+
+    // "host", "host:port" or ":/path/to/socket", as the old functions took it.
+    function kelo_mysql_open($server, $user, $password, $persistent)
+    {
+        $host = (string)$server;
+        $port = null;
+        $socket = null;
+        $colon = strrpos($host, ':');
+        if ($colon !== false) {
+            $tail = substr($host, $colon + 1);
+            if (ctype_digit($tail)) {
+                $port = (int)$tail;
+                $host = substr($host, 0, $colon);
+            } elseif (strlen($tail) > 0 && $tail[0] === '/') {
+                $socket = $tail;
+                $host = substr($host, 0, $colon);
+            }
+        }
+        if ($host === '') {
+            $host = 'localhost';
+        }
+        $link = @mysqli_connect(($persistent ? 'p:' : '') . $host, (string)$user, (string)$password, '', $port, $socket);
+        if ($link) {
+            mysqli_set_charset($link, 'utf8mb4');
+            $GLOBALS['kelo_mysql_link'] = $link;
+        }
+        return $link;
+    }
+
+    function mysql_connect($server = null, $user = null, $password = null)
+    {
+        return kelo_mysql_open($server, $user, $password, false);
+    }
+
+    function mysql_pconnect($server = null, $user = null, $password = null)
+    {
+        return kelo_mysql_open($server, $user, $password, true);
+    }
+
+    function mysql_select_db($database, $link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_select_db($link, $database) : false;
+    }
+
+    function mysql_query($query, $link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_query($link, $query) : false;
+    }
+
+    function mysql_fetch_assoc($result)
+    {
+        $row = $result ? mysqli_fetch_assoc($result) : null;
+        return $row !== null ? $row : false;
+    }
+
+    function mysql_fetch_array($result, $type = MYSQLI_BOTH)
+    {
+        $row = $result ? mysqli_fetch_array($result, $type) : null;
+        return $row !== null ? $row : false;
+    }
+
+    function mysql_fetch_row($result)
+    {
+        $row = $result ? mysqli_fetch_row($result) : null;
+        return $row !== null ? $row : false;
+    }
+
+    function mysql_num_rows($result)
+    {
+        return $result ? mysqli_num_rows($result) : false;
+    }
+
+    function mysql_num_fields($result)
+    {
+        return $result ? mysqli_num_fields($result) : false;
+    }
+
+    function mysql_field_name($result, $index)
+    {
+        $field = $result ? mysqli_fetch_field_direct($result, $index) : false;
+        return $field ? $field->name : false;
+    }
+
+    function mysql_data_seek($result, $row)
+    {
+        return $result ? mysqli_data_seek($result, $row) : false;
+    }
+
+    function mysql_result($result, $row, $field = 0)
+    {
+        if (!$result || !mysqli_data_seek($result, $row)) {
+            return false;
+        }
+        $values = mysqli_fetch_array($result, MYSQLI_BOTH);
+        return ($values !== null && array_key_exists($field, $values)) ? $values[$field] : false;
+    }
+
+    function mysql_free_result($result)
+    {
+        if ($result instanceof mysqli_result) {
+            mysqli_free_result($result);
+        }
+        return true;
+    }
+
+    function mysql_insert_id($link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_insert_id($link) : false;
+    }
+
+    function mysql_affected_rows($link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_affected_rows($link) : -1;
+    }
+
+    function mysql_error($link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_error($link) : (string)mysqli_connect_error();
+    }
+
+    function mysql_errno($link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_errno($link) : (int)mysqli_connect_errno();
+    }
+
+    function mysql_real_escape_string($text, $link = null)
+    {
+        $link = kelo_mysql_link($link);
+        return $link ? mysqli_real_escape_string($link, (string)$text) : addslashes((string)$text);
+    }
+
+    function mysql_escape_string($text)
+    {
+        return mysql_real_escape_string($text);
+    }
+
+    function mysql_close($link = null)
+    {
+        return true;
+    }
+}
+
+if (!function_exists('get_magic_quotes_gpc')) {
+    function get_magic_quotes_gpc()
+    {
+        return false;
+    }
+}
+
+if (!function_exists('split')) {
+    function split($pattern, $text, $limit = -1)
+    {
+        return preg_split('/' . str_replace('/', '\/', $pattern) . '/', $text, $limit);
+    }
+}
+
+if (!function_exists('session_register')) {
+    // Makes the global variables of these names session values, as the old
+    // function did: later changes to the variable are stored too.
+    function session_register()
+    {
+        $names = func_get_args();
+        if (session_status() !== PHP_SESSION_ACTIVE) {
+            session_start();
+        }
+        foreach ($names as $name) {
+            if (!array_key_exists($name, $GLOBALS)) {
+                $GLOBALS[$name] = null;
+            }
+            $_SESSION[$name] = &$GLOBALS[$name];
+        }
+        return true;
+    }
+}
+
+if (!isset($HTTP_GET_VARS) && !isset($HTTP_POST_VARS)) {
+    $HTTP_GET_VARS = $_GET;
+    $HTTP_POST_VARS = $_POST;
+    $HTTP_COOKIE_VARS = $_COOKIE;
+    $HTTP_SERVER_VARS = $_SERVER;
+
+    // Reads and writes the live session, also when the page starts the
+    // session after this file: session_start() replaces $_SESSION, so a
+    // plain alias taken now would be lost.
+    final class KeloSessionVars implements ArrayAccess, Countable, IteratorAggregate
+    {
+        #[\ReturnTypeWillChange]
+        public function offsetExists($key)
+        {
+            return isset($_SESSION[$key]);
+        }
+
+        #[\ReturnTypeWillChange]
+        public function offsetGet($key)
+        {
+            return isset($_SESSION[$key]) ? $_SESSION[$key] : null;
+        }
+
+        #[\ReturnTypeWillChange]
+        public function offsetSet($key, $value)
+        {
+            if ($key === null) {
+                $_SESSION[] = $value;
+            } else {
+                $_SESSION[$key] = $value;
+            }
+        }
+
+        #[\ReturnTypeWillChange]
+        public function offsetUnset($key)
+        {
+            unset($_SESSION[$key]);
+        }
+
+        #[\ReturnTypeWillChange]
+        public function count()
+        {
+            return isset($_SESSION) ? count($_SESSION) : 0;
+        }
+
+        #[\ReturnTypeWillChange]
+        public function getIterator()
+        {
+            return new ArrayIterator(isset($_SESSION) ? $_SESSION : array());
+        }
+    }
+
+    $HTTP_SESSION_VARS = new KeloSessionVars();
+}

@@ -1,0 +1,76 @@
+#include "writers/scripts/site_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "generate/compat_include.h"
+#include "generate/line_sink.h"
+#include "generated_text.h"
+#include "support/generation_fixture.h"
+#include "writers/scripts/html_area_files.h"
+#include "writers/scripts/tooltip_script.h"
+#include "writers/support/php_check.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+
+const fs::path kSiteFolder = fs::path(KELO_SOURCE_MEDIA_DIR) / "site";
+
+std::vector<std::string> filesUnderSiteFolder() {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(kSiteFolder)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), kSiteFolder).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The bytes built into the program are those of media/site, file for file:
+// a file edited, added or removed there without a rebuild shows here.
+TEST(SiteFilesTest, BuiltInBytesEqualTheMediaFiles) {
+  std::vector<std::string> carried;
+  for (const auto& file : siteFiles()) {
+    carried.emplace_back(file.path);
+    EXPECT_EQ(file.bytes, readFile(kSiteFolder / std::string(file.path))) << file.path;
+    // The writers copy them line by line with CR LF ends, as every generated file has.
+    EXPECT_TRUE(testing::isAsciiCrLfText(std::string(file.bytes))) << file.path;
+  }
+  EXPECT_EQ(carried, filesUnderSiteFolder());
+}
+
+TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
+  EXPECT_EQ(siteFile("main.js").substr(0, 2), "/*");
+  EXPECT_THROW(siteFile("htmlarea/popups/missing.html"), std::logic_error);
+  StringLineSink sink;
+  EXPECT_THROW(writeSiteFile(sink, "../main.js"), std::logic_error);
+  EXPECT_TRUE(sink.lines().empty());
+}
+
+// The run writes each carried file exactly as it stands in media/site.
+TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
+  testing::GenerationFixture f;
+  writeTooltipScript(f.run);
+  writeCompatIncludeFile(f.run);
+  rebuildHtmlAreaFiles(f.run, [](double) {});
+  EXPECT_TRUE(f.dialogs.shown.empty());
+  for (const auto& file : siteFiles()) {
+    EXPECT_EQ(readFile(f.dir.path() / std::string(file.path)), readFile(kSiteFolder / std::string(file.path)))
+        << file.path;
+  }
+}
+
+TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {
+  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  EXPECT_EQ(testing::phpSyntaxError(kSiteFolder / "kelo_compat.php"), "");
+}
+
+}  // namespace
+}  // namespace kelo
