@@ -177,7 +177,7 @@ Session("total_changed_«sessionKeySuffix»") = 0
     </td>
     <td> 
       <div align="center"> 
-             <%if CLng(itemNumber) < CLng(recordset.RecordCount) - 1 Then%>)");
+             <%If itemNumber < keloCount - 1 Then%>)");
   writeButton(out, {widths.next[size], "<%=nexturl%>", "NEXT", true});
   out.line("             <%Else%>");
   writeAspSpacer(out, widths.next[size]);

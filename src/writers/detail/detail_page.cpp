@@ -11,7 +11,11 @@
 //     takes it only when it is 1 to 9 digits (else 0) and converts it with
 //     CLng (CInt overflowed past 32,767 records, also in the Move and the
 //     NEXT test). A position past the end of the search is moved back to
-//     the last record (PHP by the stored count, ASP by the re-run search).
+//     the last record (PHP by the stored count, ASP by a count of the
+//     search).
+// - ASP counts the search with SELECT COUNT(*) and reads only the shown
+//   record (MySQL: LIMIT; elsewhere MaxRecords), where it read the whole
+//   search to move to one record.
 //   - A numeric key is cast with (int) (PHP) or taken only when it is a
 //     whole number (ASP); a text key is escaped: mysql_real_escape_string
 //     (PHP), "'" doubled and, on MySQL, "\" doubled first (ASP).

@@ -56,10 +56,10 @@ Response.Buffer = True
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits)");
+Dim keloDigits, keloCount)");
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "nexturl", "longPages", "intPages", "keloDigits"});
+                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount"});
   for (const auto& field : facts.fields) declarations.dim(field.name());
   for (const auto& local : facts.relationLocals) declarations.dim(local);
   out.lines(R"(
@@ -111,14 +111,26 @@ If query = "" Then)");
   out.raw("     query = \"" + vbStringText("SELECT * FROM " + model.frmTables.tableName.text() + " " + facts.defaultWhere) +
           "\"");
   out.raw("     fullOrderBy = \"" + vbStringText(facts.defaultOrder) + "\"");
+  // The search is counted by the database and only the record shown is
+  // read: on MySQL through LIMIT, elsewhere MaxRecords stops the read there.
   out.lines(R"(End If
-query = query + fullOrderBy
+recordset.Open keloCountQuery(query), connect
+keloCount = CLng(recordset(0))
+recordset.close
+If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+If itemNumber < 0 Then itemNumber = 0
+query = query + fullOrderBy)");
+  if (model.frmDatabase.MySQLCheck.ticked()) {
+    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
+recordset.Open query, connect)");
+  } else {
+    out.lines(R"(recordset.MaxRecords = itemNumber + 1
 recordset.Open query, connect
-if not recordset.eof then
-     If itemNumber > recordset.RecordCount - 1 Then itemNumber = recordset.RecordCount - 1
-     recordset.Move(CLng(itemNumber))
-end if
-Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+If Not recordset.EOF And itemNumber > 0 Then
+     recordset.Move itemNumber
+End If)");
+  }
+  out.lines(R"(Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
 If edit = "1" Then)");
   writeKeyQuery(out, run);
@@ -150,7 +162,12 @@ End If)");
     }
     out.line("End If");
   }
-  out.line("%>");
+  out.lines(R"(
+' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
+%>)");
 }
 
 }  // namespace kelo

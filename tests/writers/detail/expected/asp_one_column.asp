@@ -5,7 +5,7 @@ Response.Buffer = True
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits
+Dim keloDigits, keloCount
 Dim id
 Dim name
 Dim born
@@ -56,12 +56,14 @@ If query = "" Then
      query = "SELECT * FROM dogs WHERE dogs.shown = 1"
      fullOrderBy = " ORDER BY dogs.name"
 End If
+recordset.Open keloCountQuery(query), connect
+keloCount = CLng(recordset(0))
+recordset.close
+If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+If itemNumber < 0 Then itemNumber = 0
 query = query + fullOrderBy
+query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect
-if not recordset.eof then
-     If itemNumber > recordset.RecordCount - 1 Then itemNumber = recordset.RecordCount - 1
-     recordset.Move(CLng(itemNumber))
-end if
 Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
 If edit = "1" Then
@@ -107,6 +109,11 @@ If img_photo & "" = "" Or img_photo & "" = " " Then
 Else
      img_photo = img_photo & ".jpg"
 End If
+
+' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
 %>
 <html>
 <head>
@@ -413,7 +420,7 @@ Session("total_changed_dogs_57") = 0
     </td>
     <td> 
       <div align="center"> 
-             <%if CLng(itemNumber) < CLng(recordset.RecordCount) - 1 Then%>
+             <%If itemNumber < keloCount - 1 Then%>
         <table width="100" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
           <tr> 
             <td class="button"> 
