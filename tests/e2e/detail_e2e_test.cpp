@@ -207,6 +207,87 @@ TEST_F(DetailE2eTest, TheRecordClickedOnTheResultsPageAndTheSearchAfterIt) {
   expectCleanServerLog(*site);
 }
 
+// A detail link names its record by key and place. When the same visitor
+// re-sorts the search (in another tab) before following it, the page shows
+// the record named, and PREVIOUS and NEXT go on from its place in the new
+// order.
+TEST_F(DetailE2eTest, ALinkFollowedAfterAReSortShowsTheRecordItNames) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) { m.frmTables.orderby.setText("price"); };
+  serve(options);
+  const auto byPrice = records(*site, "SELECT id, name FROM items ORDER BY price");
+  const auto byName = records(*site, "SELECT id, name FROM items ORDER BY name");
+  ASSERT_EQ(byName.size(), 30u);
+
+  const auto results = visitor.get(site->url(base + "_search_results.php"));
+  const auto links = detailLinks(results.body, base);
+  ASSERT_EQ(links.size(), 10u) << results.body;
+  const auto resorted = visitor.get(site->url(base + "_search_results.php?keloOrder=name&screen=1"));
+  ASSERT_EQ(resorted.status, 200);
+
+  for (std::size_t clicked : {2u, 7u}) {
+    SCOPED_TRACE(clicked);
+    const Record& named = byPrice[clicked];
+    std::size_t place = 0;
+    while (byName[place].id != named.id) ++place;
+    ASSERT_NE(byName[clicked].id, named.id) << "the fixture sorts both ways alike";
+
+    auto page = visitor.get(site->url(links[clicked]));
+    ASSERT_EQ(page.status, 200) << page.body;
+    EXPECT_NE(page.body.find(shownCell(named.name)), std::string::npos) << page.body;
+    EXPECT_EQ(buttonHref(page.body, "Edit This Record"),
+              base + "_edit_detail.php?key=" + named.id + "&itemNumber=" + std::to_string(place));
+    EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=" + std::to_string(place / 10 + 1) + "'"),
+              std::string::npos);
+    if (place + 1 < byName.size()) {
+      const auto next = visitor.get(site->url(buttonHref(page.body, "NEXT")));
+      EXPECT_NE(next.body.find(shownCell(byName[place + 1].name)), std::string::npos);
+    }
+    if (place > 0) {
+      const auto previous = visitor.get(site->url(buttonHref(page.body, "PREVIOUS")));
+      EXPECT_NE(previous.body.find(shownCell(byName[place - 1].name)), std::string::npos);
+    }
+  }
+  expectCleanServerLog(*site);
+}
+
+// A bookmarked detail link opened in a fresh session (no stored search)
+// shows the record it names, walking the search the results page starts
+// with: its fixed conditions and default order.
+TEST_F(DetailE2eTest, ABookmarkInAFreshSessionShowsItsRecordWithNext) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) {
+    m.frmTables.orderby.setText("price");
+    m.frmAdvanced.AdvancedQueryList.setItems({"price > 20"});
+  };
+  serve(options);
+  const auto found = records(*site, "SELECT id, name FROM items WHERE price > 20 ORDER BY price");
+  ASSERT_GT(found.size(), 3u);
+
+  HttpClient fresh;
+  auto page = fresh.get(detail("key=" + found[0].id + "&itemNumber=0"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  EXPECT_NE(page.body.find(shownCell(found[0].name)), std::string::npos);
+  EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), "");
+  const std::string next = buttonHref(page.body, "NEXT");
+  ASSERT_FALSE(next.empty()) << page.body;
+  EXPECT_NE(fresh.get(site->url(next)).body.find(shownCell(found[1].name)), std::string::npos);
+
+  // A bookmark whose place moved: the record by its key, at its place.
+  HttpClient other;
+  page = other.get(detail("key=" + found[2].id + "&itemNumber=0"));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find(shownCell(found[2].name)), std::string::npos);
+  EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), base + "_detail.php?&itemNumber=1");
+  // The last record offers no NEXT.
+  page = other.get(detail("key=" + found.back().id + "&itemNumber=0"));
+  EXPECT_NE(page.body.find(shownCell(found.back().name)), std::string::npos);
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
+  // A key that names no record sends the visitor to the results.
+  EXPECT_EQ(other.get(detail("key=999999&itemNumber=0")).status, 302);
+  expectCleanServerLog(*site);
+}
+
 // An update that changed the record count leaves NEXT on the same position
 // once, then NEXT moves on again.
 TEST_F(DetailE2eTest, NextAfterAnEditStaysOnceThenMovesOn) {

@@ -39,6 +39,15 @@
 //   with: the fixed conditions and the default order. The ASP page opened
 //   an empty query and failed; the PHP page listed the whole table,
 //   conditions included.
+// - A link shows the record its key names: when the record at the link's
+//   place is another one (the visitor re-sorted or changed the search since,
+//   in another tab, say) the page reads the record by its key (cast or
+//   escaped as above) and takes its place in the search from the database
+//   (PHP: ROW_NUMBER() over the search's order; ASP: the search's keys read
+//   up to it), so PREVIOUS, NEXT and the back link go on from there. A key
+//   that names no record sends the visitor back to the results. PHP counts
+//   the search when the session keeps no count (a fresh session, a
+//   bookmark), so NEXT shows there too.
 // - Records per page is read exactly as the results page reads it. Without
 //   it (or with a value that turns the results page's paging off) the
 //   results page has one page, so the back link names page 1: the page

@@ -42,6 +42,30 @@ If Not keloDigits.Test(key) Then)X");
   }
 }
 
+// The named record's place in the search: its keys are read in the
+// search's order up to it (this happens only when the place a link gave
+// holds another record).
+void writePlaceOfNamedRecord(Printer& out, const DetailFacts& facts) {
+  out.lines(R"X(If keloNamed Then
+     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
+     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT «uniqueKey» FROM", 1, 1) + fullOrderBy, connect
+     keloPlace = 0
+     Do While Not keloPlaces.EOF
+          If keloPlaces(0) & "" = recordset1("«uniqueKey»") & "" Then Exit Do
+          keloPlace = keloPlace + 1
+          keloPlaces.MoveNext
+     Loop
+     If Not keloPlaces.EOF Then
+          itemNumber = keloPlace)X");
+  if (facts.perPage) {
+    out.line("          pageNumber = Int(itemNumber / «perPage») + 1");
+    out.line("          backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
+  }
+  out.lines(R"(     End If
+     keloPlaces.close
+End If)");
+}
+
 }  // namespace
 
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
@@ -56,10 +80,11 @@ Response.Buffer = True
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloCount)");
+Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount"});
+                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
+                                    "keloPlaces", "keloPlace"});
   for (const auto& field : facts.fields) declarations.dim(field.name());
   for (const auto& local : facts.relationLocals) declarations.dim(local);
   out.lines(R"(
@@ -119,6 +144,7 @@ keloCount = CLng(recordset(0))
 recordset.close
 If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
+keloSearch = query
 query = query + fullOrderBy)");
   if (model.frmDatabase.MySQLCheck.ticked()) {
     out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
@@ -132,12 +158,23 @@ End If)");
   }
   out.lines(R"(Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
-If edit = "1" Then)");
+' A link names its record by key and by its place in the search; when the
+' search was sorted or changed since, the place holds another record.
+keloNamed = False
+If edit <> "1" And key <> "" Then
+     If recordset.EOF Then
+          keloNamed = True
+     ElseIf recordset("«uniqueKey»") & "" <> key Then
+          keloNamed = True
+     End If
+End If
+If edit = "1" Or keloNamed Then)");
   writeKeyQuery(out, run);
   out.lines(R"(recordset1.Open query1, connect
 If recordset1.EOF Then)");
   writeRedirectToResults(out);
   out.line("End If");
+  writePlaceOfNamedRecord(out, facts);
   writeValueLines(out, run, facts, "recordset1");
   out.lines(R"(Else
 If recordset.EOF Then)");

@@ -54,11 +54,41 @@ void writePositionQuery(Printer& out, const DetailFacts& facts) {
   out.line(start + "«table» \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";");
 }
 
-void writeFetch(Printer& out) {
-  // No record there (a stale position or key): back to the results.
+// A link names its record by key and by its place in the search. When the
+// search was sorted or changed since (in another tab, say) the place holds
+// another record: the page shows the named one and takes its place in the
+// search from the database, so PREVIOUS and NEXT go on from there.
+void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  out.lines(R"(if ($key != "" && (!$Row || (string)$Row['«uniqueKey»'] !== (string)$key))
+{)");
+  if (run.model.frmTables.keyNumeric.ticked()) {
+    out.line("$keloKeySql = (int)$key;");
+  } else {
+    out.line("$keloKeySql = \"'\" . mysql_real_escape_string($key, $Link) . \"'\";");
+  }
+  const std::string start = writeQueryStart(out, facts);
+  out.line(start + "«table» WHERE «uniqueKey» = \" . $keloKeySql;");
   out.lines(R"($Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
-if (!$Row)
+$PlaceQuery = "SELECT keloPlace FROM (SELECT «uniqueKey» AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «table» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
+$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
+if ($PlaceRow)
+{
+     $itemNumber = (int)$PlaceRow[0];)");
+  if (facts.perPage) {
+    out.line("     $screen = (int)floor($itemNumber / «perPage») + 1;");
+    out.line("     $backToSearch = \"«pageBaseName»_search_results«pageExt»?screen=\" . $screen;");
+  }
+  out.lines(R"(}
+})");
+}
+
+void writeFetch(Printer& out, bool query = true) {
+  // No record there (a stale position or key): back to the results.
+  if (query) out.lines(R"($Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);)");
+  out.lines(R"(if (!$Row)
 {
      header("Location:$backToSearch");
      exit;
@@ -130,9 +160,8 @@ if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
 {)");
   out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.defaultWhere) + "\";");
   out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.defaultOrder) + "\";");
-  out.lines(R"(}
-if (isset($total_results) && $itemNumber > $total_results)
-     $itemNumber = max(0, (int)$total_results);
+  out.lines(R"(     unset($total_results);
+}
 if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
 {
  $total_changed = $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'];
@@ -144,6 +173,15 @@ else
 require("«pageBaseName»_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+if (!isset($total_results))
+{
+     // No count kept with the search (a fresh session): the search counted.
+     $CountResult = mysql_query("SELECT COUNT(*) FROM «table» " . $whereclause, $Link);
+     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+}
+if ($itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
 $screen = 1;
@@ -175,7 +213,10 @@ if (isset($HTTP_GET_VARS['edit']))
 else
 {)");
   writePositionQuery(out, facts);
-  writeFetch(out);
+  out.lines(R"($Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);)");
+  writeNamedRecord(out, run, facts);
+  writeFetch(out, false);
   out.line("$key = $Row['«uniqueKey»'];");
   writeValueLines(out, facts);
   out.line("}");

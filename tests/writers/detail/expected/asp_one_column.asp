@@ -5,7 +5,7 @@ Response.Buffer = True
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloCount
+Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim id
 Dim name
 Dim born
@@ -61,17 +61,44 @@ keloCount = CLng(recordset(0))
 recordset.close
 If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
+keloSearch = query
 query = query + fullOrderBy
 query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect
 Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
-If edit = "1" Then
+' A link names its record by key and by its place in the search; when the
+' search was sorted or changed since, the place holds another record.
+keloNamed = False
+If edit <> "1" And key <> "" Then
+     If recordset.EOF Then
+          keloNamed = True
+     ElseIf recordset("id") & "" <> key Then
+          keloNamed = True
+     End If
+End If
+If edit = "1" Or keloNamed Then
 query1 = "Select * from dogs WHERE id = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"
 recordset1.Open query1, connect
 If recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
+End If
+If keloNamed Then
+     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
+     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT id FROM", 1, 1) + fullOrderBy, connect
+     keloPlace = 0
+     Do While Not keloPlaces.EOF
+          If keloPlaces(0) & "" = recordset1("id") & "" Then Exit Do
+          keloPlace = keloPlace + 1
+          keloPlaces.MoveNext
+     Loop
+     If Not keloPlaces.EOF Then
+          itemNumber = keloPlace
+          pageNumber = Int(itemNumber / 10) + 1
+          backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+     End If
+     keloPlaces.close
 End If
 id = recordset1("id")
 name = recordset1("name")

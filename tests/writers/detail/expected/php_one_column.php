@@ -44,9 +44,8 @@ if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
 {
      $whereclause = "WHERE dogs.shown = 1";
      $fullOrderBy = " ORDER BY dogs.name";
+     unset($total_results);
 }
-if (isset($total_results) && $itemNumber > $total_results)
-     $itemNumber = max(0, (int)$total_results);
 if (isset($HTTP_SESSION_VARS['total_changed_dogs_57']))
 {
  $total_changed = $HTTP_SESSION_VARS['total_changed_dogs_57'];
@@ -58,6 +57,15 @@ else
 require("dogs_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+if (!isset($total_results))
+{
+     // No count kept with the search (a fresh session): the search counted.
+     $CountResult = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+}
+if ($itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
 $screen = 1;
@@ -114,6 +122,24 @@ $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
+if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
+{
+$keloKeySql = (int)$key;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
+$Result = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Result);
+$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
+$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
+if ($PlaceRow)
+{
+     $itemNumber = (int)$PlaceRow[0];
+     $screen = (int)floor($itemNumber / 10) + 1;
+     $backToSearch = "dogs_search_results.php?screen=" . $screen;
+}
+}
 if (!$Row)
 {
      header("Location:$backToSearch");
