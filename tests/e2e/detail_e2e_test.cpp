@@ -288,6 +288,50 @@ TEST_F(DetailE2eTest, ABookmarkInAFreshSessionShowsItsRecordWithNext) {
   expectCleanServerLog(*site);
 }
 
+// The frame flag holds for the request that carries it: the related results
+// page inside the detail page's frame has no header (and its own paging and
+// sort links keep it so), while the related pages the visitor opens later,
+// and the detail page, keep their header and back link.
+TEST_F(DetailE2eTest, RelatedPagesKeepTheirHeaderAfterTheFrameLoaded) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) {
+    m.frmTables.orderby.setText("id");
+    m.frmDesign.recordsPerPage.setText("2");
+    m.frmRelations.relatedTablesFieldsList.setItems({"kind_id,{base},kind_id"});
+    m.frmRelations.Iframe.select();
+  };
+  // The related table is this table itself, so its results page is served.
+  options.adjust = [adjust = options.adjust](ProjectModel& m) {
+    adjust(m);
+    auto items = m.frmRelations.relatedTablesFieldsList.items();
+    for (auto& item : items) item.replace(item.find("{base}"), 6, m.frmTables.tableName.text());
+    m.frmRelations.relatedTablesFieldsList.setItems(items);
+  };
+  serve(options);
+  const std::string results = base + "_search_results.php";
+  auto page = visitor.get(detail("itemNumber=0"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page.body, m, std::regex("<iframe class='links' src='([^']*)'"))) << page.body;
+  const std::string frameAddress = m[1].str();
+  ASSERT_NE(frameAddress.find("&keloIfr=1"), std::string::npos);
+
+  const auto frame = visitor.get(site->url(frameAddress));
+  ASSERT_EQ(frame.status, 200) << frame.body;
+  EXPECT_EQ(frame.body.find("headerlink"), std::string::npos) << "the frame shows the header";
+  EXPECT_NE(frame.body.find("&keloIfr=1'>/\\</a>"), std::string::npos) << "the sort links leave the frame";
+  EXPECT_NE(frame.body.find("&screen=2&keloIfr=1"), std::string::npos) << "NEXT leaves the frame";
+
+  const auto later = visitor.get(site->url(results));
+  ASSERT_EQ(later.status, 200);
+  EXPECT_NE(later.body.find("headerlink"), std::string::npos) << "the results page lost its header";
+  EXPECT_EQ(later.body.find("keloIfr"), std::string::npos);
+  page = visitor.get(detail("itemNumber=1"));
+  EXPECT_NE(page.body.find("headerlink"), std::string::npos) << "the detail page lost its header";
+  EXPECT_NE(page.body.find("Back to search results"), std::string::npos);
+  expectCleanServerLog(*site);
+}
+
 // An update that changed the record count leaves NEXT on the same position
 // once, then NEXT moves on again.
 TEST_F(DetailE2eTest, NextAfterAnEditStaysOnceThenMovesOn) {

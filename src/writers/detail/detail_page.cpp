@@ -48,6 +48,8 @@
 //   that names no record sends the visitor back to the results. PHP counts
 //   the search when the session keeps no count (a fresh session, a
 //   bookmark), so NEXT shows there too.
+// - The frame flag is read from the page's own request, not the session
+//   (where a related page loaded in a frame left it for the whole visit).
 // - Records per page is read exactly as the results page reads it. Without
 //   it (or with a value that turns the results page's paging off) the
 //   results page has one page, so the back link names page 1: the page

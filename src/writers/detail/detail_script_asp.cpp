@@ -88,9 +88,10 @@ Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
   for (const auto& field : facts.fields) declarations.dim(field.name());
   for (const auto& local : facts.relationLocals) declarations.dim(local);
   out.lines(R"(
-' iframe stuff here ------------------------------
-If Session("keloIfr_«sessionKeySuffix»") <> "" Then
-     keloIfr = Session("keloIfr_«sessionKeySuffix»")
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
 End If
 
 edit = Request("edit")

@@ -139,9 +139,9 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
 session_start();)");
   if (model.frmOptions.loginSearchView.ticked()) writeGuard(out, run);
   out.lines(R"(
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»'];
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
 
 $itemNumber = 0;
 if (isset($HTTP_GET_VARS['itemNumber']))

@@ -38,7 +38,7 @@ void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan&
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(Dim connect, recordset, whereclause, query, key, itemNumber
 Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
-Dim pageNumber, uniqueID, newID, keloIfr, prefix, suffix
+Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, prefix, suffix
 
 uniqueID = "«key»"
 If Session("uniqueID_«key»") = "" Then
@@ -73,14 +73,12 @@ Select Case keloOrder)");
      keloOrder = ""
 End Select
 
-' iframe stuff here ------------------------------
-keloIfr = Request("keloIfr")
-If keloIfr <> "" Then
-     Session("keloIfr_«key»") = keloIfr
-End If
-
-If Session("keloIfr_«key»") <> "" Then
-     keloIfr = Session("keloIfr_«key»")
+' iframe stuff here: for this request and the links of this page ----------
+keloIfr = ""
+keloIfrArg = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
+     keloIfrArg = "&keloIfr=1"
 End If
 
 lineIndex = 0)");
@@ -90,7 +88,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // One declaration per name, whatever the lists repeat.
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                            "uniqueID", "newID", "keloIfr", "prefix", "suffix"});
+                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix"});
   for (const auto& field : plan.search) {
     const std::string& var = plan.aspVar(field.name);
     dims.dim(var);

@@ -104,8 +104,8 @@ if ($stop10 > $keloPages)
 $next1 = $stop10 + 1;
 $previous1 = $start10 - 1;
 
-$Next = "«base»_search_results.php?screen=" . $next1;
-$Previous = "«base»_search_results.php?screen=" . $previous1;
+$Next = "«base»_search_results.php?screen=" . $next1 . $keloIfrArg;
+$Previous = "«base»_search_results.php?screen=" . $previous1 . $keloIfrArg;
 «scriptClose»)");
 }
 

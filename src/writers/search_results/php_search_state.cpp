@@ -83,22 +83,17 @@ $preOrder = " ORDER BY «table».";
   out.line("");
 }
 
-void writeIframeFlag(Printer& out, const ResultsPlan& plan) {
+// The frame flag holds for the request that carries it (the page inside a
+// detail page's frame) and the links of that page; kept in the session it
+// took the header from every later page of the table.
+void writeIframeFlag(Printer& out) {
   out.lines(R"(// iframe stuff here ------------------------------
+$keloIfrArg = "";
 if (isset($HTTP_GET_VARS['keloIfr']))
 {
-    $keloIfr = $HTTP_GET_VARS['keloIfr'];
-)");
-  if (plan.directSessionStore) {
-    out.line("    $HTTP_SESSION_VARS['keloIfr_«key»'] = $keloIfr;");
-  } else {
-    out.line("    $keloIfr_«key» = $keloIfr;");
-    out.line("    session_register('keloIfr_«key»');");
-  }
-  out.lines(R"(}
-
-if (isset($HTTP_SESSION_VARS['keloIfr_«key»']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«key»'];
+    $keloIfr = 1;
+    $keloIfrArg = "&keloIfr=1";
+}
 )");
   out.line("");
 }
@@ -369,7 +364,7 @@ if ($get == 0 && $post == 0)
 void writePhpSearchState(Printer& out, const ResultsPlan& plan) {
   writeOpening(out, plan);
   writeFixedVariables(out, plan);
-  writeIframeFlag(out, plan);
+  writeIframeFlag(out);
   writeRunIdentity(out, plan);
 
   out.lines(R"(// looking for variables from url HTTP_GET_VARS ------------------------------

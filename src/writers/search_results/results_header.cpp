@@ -35,7 +35,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
     out.line("</tr>");
     return;
   }
-  out.set("pagearg", pageNumberKey + "=«exprOpen»" + pageNumberKey + "«scriptClose»");
+  out.set("pagearg", pageNumberKey + "=«exprOpen»" + pageNumberKey + "«scriptClose»«exprOpen»keloIfrArg«scriptClose»");
   out.set("pagearg", out.substitute(out.get("pagearg")));
   out.line("          <td width=\"10\" class=\"strip\">&nbsp;</td>");
   for (const auto& column : plan.columns) {

@@ -24,6 +24,10 @@
 //   128M limit at about 1.5 million). ASP: MySQL reads the page with LIMIT,
 //   other databases stop at the page's last record (MaxRecords); PREVIOUS
 //   and NEXT follow the page count, as in PHP.
+// - The frame flag (keloIfr, the page inside a detail page's frame) holds for
+//   the request that carries it and the page's own paging, chapter and sort
+//   links, which pass it on; kept in the session, it took the header and the
+//   back links from every later page of the table.
 // - Values from the database are HTML-encoded in the rows and the thumbnail
 //   and picture addresses (not those of memo fields edited with the rich-text
 //   editor, which hold HTML); the key in the detail links is URL-encoded.

@@ -16,9 +16,10 @@ Dim website
 Dim notes
 Dim owner_id
 
-' iframe stuff here ------------------------------
-If Session("keloIfr_dogs_57") <> "" Then
-     keloIfr = Session("keloIfr_dogs_57")
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
 End If
 
 edit = Request("edit")

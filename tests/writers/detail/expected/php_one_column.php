@@ -23,9 +23,9 @@ header("Location:$redirect");  // Send him/her to the login page!
 exit;
 }
 
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
 
 $itemNumber = 0;
 if (isset($HTTP_GET_VARS['itemNumber']))

@@ -2,9 +2,9 @@
 <?php
 session_start();
 
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
 
 $itemNumber = 0;
 if (isset($HTTP_GET_VARS['itemNumber']))
