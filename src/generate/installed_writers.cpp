@@ -12,6 +12,7 @@
 #include "writers/search_form/search_form_page.h"
 #include "writers/search_results/search_results_page.h"
 #include "writers/detail/detail_page.h"
+#include "writers/record_entry/edit_detail_page.h"
 
 // Each writer module adds its entries here.
 
@@ -35,6 +36,7 @@ WriterTable installedWriters() {
   table.install(WriterId::AdminConnectFile, writeAdminConnectFile);
   table.install(WriterId::SearchResultsPage, writeSearchResultsPage);
   table.install(WriterId::DetailPage, writeDetailPage);
+  table.install(WriterId::EditDetailPage, writeEditDetailPage);
   return table;
 }
 

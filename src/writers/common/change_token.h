@@ -1,0 +1,38 @@
+// The per-session token that every page changing data asks for. The page
+// leading to a change (the edit form, the delete link) carries it; the page
+// that changes the record compares it with the session's before it touches
+// the database, so a link or form planted on another site changes nothing.
+// The token is made once per session, from a strong random source where the
+// server has one.
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+// The request parameter (form field or link parameter) that carries it.
+inline constexpr const char* kChangeTokenParam = "keloToken";
+
+// The session key of the token: "keloToken_" and the run token.
+std::string changeTokenSessionKey(const RunContext& run);
+
+// Server script lines that make the token when the session has none and
+// leave it in the page variable keloToken ($keloToken in PHP). PHP lines go
+// after session_start().
+void writePhpChangeToken(Printer& out, const RunContext& run);
+void writeAspChangeToken(Printer& out, const RunContext& run);
+
+// The hidden form field that carries the token ("<input type="hidden" ...>").
+std::string changeTokenField(const RunContext& run);
+
+// A server-script condition that is true only when the request carries the
+// session's token. PHP: the array to read it from ("$HTTP_POST_VARS" or
+// "$HTTP_GET_VARS").
+std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray);
+std::string aspChangeTokenMatches(const RunContext& run);
+
+}  // namespace kelo

@@ -1,0 +1,93 @@
+#include "writers/common/page_variable_names.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/text.h"
+#include "writers/common/vbscript_names.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kPhpReserved[] = {
+    "this",           "GLOBALS",          "_GET",           "_POST",           "_COOKIE",
+    "_SERVER",        "_SESSION",         "_REQUEST",       "_FILES",          "_ENV",
+    "HTTP_GET_VARS",  "HTTP_POST_VARS",   "HTTP_COOKIE_VARS", "HTTP_SERVER_VARS", "HTTP_SESSION_VARS",
+    "HTTP_ENV_VARS",  "HTTP_POST_FILES",  "php_errormsg",   "http_response_header", "argc",
+    "argv",
+};
+
+bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string plainned(std::string_view name) {
+  std::string out;
+  for (char c : name) out += (asciiLetter(c) || asciiDigit(c) || c == '_') ? c : '_';
+  return out;
+}
+
+}  // namespace
+
+bool isPlainPhpName(std::string_view name) {
+  if (name.empty() || !(asciiLetter(name[0]) || name[0] == '_')) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
+}
+
+bool isPhpReservedName(std::string_view name) {
+  return std::find(std::begin(kPhpReserved), std::end(kPhpReserved), name) != std::end(kPhpReserved);
+}
+
+std::string phpRequestKey(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  std::string key(field);
+  bool bracketOpen = false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (key[i] == ' ' || key[i] == '.') key[i] = '_';
+    if (key[i] == '[' && !bracketOpen) {
+      // "a[b]" stays an array key; a "[" without its "]" becomes "_".
+      if (key.find(']', i) == std::string::npos) {
+        key[i] = '_';
+      } else {
+        bracketOpen = true;
+      }
+    }
+  }
+  return key;
+}
+
+PageVariableNames::PageVariableNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)
+    : language_(language) {
+  for (std::string_view name : pageNames) taken_.insert(key(name));
+}
+
+std::string PageVariableNames::key(std::string_view name) const {
+  // VBScript does not tell letter case apart; PHP variables do.
+  return language_ == ScriptLanguage::VbScript ? lowerAscii(name) : std::string(name);
+}
+
+bool PageVariableNames::usable(const std::string& name) const {
+  if (taken_.count(key(name)) > 0) return false;
+  if (language_ == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name);
+  return isPlainVbScriptName(name) && !isVbScriptReservedName(name);
+}
+
+std::string PageVariableNames::claim(const std::string& wanted) {
+  std::string name = wanted;
+  if (!usable(name)) {
+    const std::string base = "f_" + plainned(wanted);
+    name = base;
+    for (int n = 2; !usable(name); ++n) name = base + "_" + std::to_string(n);
+  }
+  taken_.insert(key(name));
+  return name;
+}
+
+const std::string& PageVariableNames::field(const std::string& name) {
+  const auto found = fields_.find(name);
+  if (found != fields_.end()) return found->second;
+  return fields_.emplace(name, claim(name)).first->second;
+}
+
+std::string PageVariableNames::extra(const std::string& wanted) { return claim(wanted); }
+
+}  // namespace kelo

@@ -1,0 +1,52 @@
+// The script variables a generated page keeps a field's value in. A field
+// whose name is already a safe variable name keeps it; one that clashes with
+// a variable of the page itself, a keyword or a name the language reserves,
+// or that is not a plain name at all ("first name", "order-no"), gets "f_"
+// and its name made plain, numbered when that is taken too. The names of
+// the page's form inputs and of the database columns never change: only the
+// variable does.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+enum class ScriptLanguage { Php, VbScript };
+
+// A name PHP takes after "$": an ASCII letter or "_", then ASCII letters,
+// digits and "_".
+bool isPlainPhpName(std::string_view name);
+
+// "$this" and the arrays PHP itself fills ($_GET, $GLOBALS, ...).
+bool isPhpReservedName(std::string_view name);
+
+// The key under which PHP hands over a posted field: it drops leading
+// blanks and turns blanks, dots and an unmatched "[" into "_".
+std::string phpRequestKey(std::string_view field);
+
+class PageVariableNames {
+ public:
+  // pageNames: the variables the page itself uses.
+  PageVariableNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames);
+
+  // The variable of a field; the same name for every call with that field.
+  const std::string& field(const std::string& name);
+  // One more variable of the page (a look-up's display text): the wanted
+  // name when it is free and safe, else a prefixed one.
+  std::string extra(const std::string& wanted);
+
+ private:
+  bool usable(const std::string& name) const;
+  std::string key(std::string_view name) const;
+  std::string claim(const std::string& wanted);
+
+  ScriptLanguage language_;
+  std::set<std::string> taken_;
+  std::map<std::string, std::string> fields_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,15 @@
+// Table and column names written into generated SQL. A plain name (letters,
+// digits and "_", not starting with a digit) is written as it is; any other
+// name is quoted for the project's server: `name` on MySQL, [name] on Access
+// and SQL Server.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+bool isPlainSqlName(std::string_view name);
+std::string sqlName(std::string_view name, bool mysql);
+
+}  // namespace kelo

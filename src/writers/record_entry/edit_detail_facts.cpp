@@ -1,0 +1,93 @@
+#include "writers/record_entry/edit_detail_facts.h"
+
+#include <algorithm>
+
+#include "generate/run_context.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "writers/common/page_variable_names.h"
+#include "writers/common/records_per_page.h"
+
+namespace kelo {
+namespace {
+
+PageVariableNames pageNames(bool php, const std::string& token) {
+  if (php) {
+    return PageVariableNames(
+        ScriptLanguage::Php,
+        {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect", "SSS_page", "Host",
+         "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query", "Recordset", "Row", "key", "URL",
+         "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
+         "Recordset3", "SSS_page_" + token});
+  }
+  return PageVariableNames(ScriptLanguage::VbScript,
+                           {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
+                            "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
+                            "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken"});
+}
+
+}  // namespace
+
+bool EditFormFacts::hasDateField() const {
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate(); });
+}
+
+bool EditFormFacts::hasLoginId() const {
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.shown() && f.loginId; });
+}
+
+bool EditFormFacts::hasLookup() const {
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.input == FieldInput::Lookup; });
+}
+
+EditFormFacts editFormFacts(const RunContext& run) {
+  const auto& model = run.model;
+  EditFormFacts facts;
+  facts.table = model.frmTables.tableName.text();
+  facts.uniqueKey = model.frmTables.uniqueKey.text();
+  facts.keyNumeric = model.frmTables.keyNumeric.ticked();
+  facts.mysql = model.frmDatabase.MySQLCheck.ticked();
+  const auto& twoCol = model.frmFormatting.TwoColForms;
+  facts.twoColumns = twoCol.size() > 2 && twoCol.checked(2);
+  facts.guard = model.frmOptions.loginSearchModify.ticked();
+  facts.perPage = wholeRecordsPerPage(model.frmDesign.recordsPerPage.text());
+  facts.search = defaultSearch(model);
+
+  const bool autoNumber = model.frmTables.autoNumberKey.ticked();
+  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
+  PageVariableNames names = pageNames(run.php(), model.shared.sessionKeySuffix);
+  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+    EditField f;
+    f.facts = field;
+    f.nullability = getColumnNullability(model, field.name);
+    f.autoKey = autoNumber && field.name == facts.uniqueKey;
+    f.loginId = field.name == "loginID";
+    f.htmlArea = std::find(richText.begin(), richText.end(), field.name) != richText.end();
+    // Entries for "loginID" never give a look-up on this form.
+    if (f.loginId) f.facts.lookups.clear();
+    f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Edit);
+    f.var = names.field(field.name);
+    facts.fields.push_back(std::move(f));
+  }
+  // The display variables come after the fields, so a field keeps its name.
+  for (auto& f : facts.fields) {
+    if (f.input != FieldInput::Lookup) continue;
+    f.lookupVar = run.php() ? names.extra(f.lookup().displayField + "_selected")
+                            : names.extra(f.var + "DD_" + f.lookup().displayField + "_selected");
+  }
+  return facts;
+}
+
+std::vector<LayoutField> layoutFields(const EditFormFacts& facts) {
+  std::vector<LayoutField> layout;
+  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.htmlArea});
+  return layout;
+}
+
+std::vector<FormLabel> formLabels(const EditFormFacts& facts) {
+  std::vector<FormLabel> labels;
+  for (const auto& f : facts.fields) labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
+  return labels;
+}
+
+}  // namespace kelo

@@ -1,0 +1,63 @@
+// What the edit form's generators share, worked out once per page: every
+// field of the Fields page's list with its facts, its page variable, whether
+// it has a row, and the input it gets.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "writers/common/default_search.h"
+#include "writers/common/field_facts.h"
+#include "writers/record_entry/field_input.h"
+#include "writers/record_entry/form_layout.h"
+
+namespace kelo {
+
+class RunContext;
+
+struct EditField {
+  FieldFacts facts;
+  // The script variable holding the record's value.
+  std::string var;
+  // "Required", "Nullable" or "unknown".
+  std::string nullability;
+  // The auto-numbered key: no row, no check, no input.
+  bool autoKey = false;
+  // "loginID": no row; its value goes in a hidden input.
+  bool loginId = false;
+  // A memo edited with the rich-text editor.
+  bool htmlArea = false;
+  FieldInput input = FieldInput::None;
+  // The look-up's display-text variable (input Lookup only).
+  std::string lookupVar;
+
+  const std::string& name() const { return facts.name; }
+  bool shown() const { return !autoKey; }
+  const LookupEntry& lookup() const { return facts.lookups.front(); }
+};
+
+struct EditFormFacts {
+  std::vector<EditField> fields;
+  std::string table;
+  std::string uniqueKey;
+  bool keyNumeric = false;
+  bool mysql = false;
+  bool twoColumns = false;
+  bool guard = false;
+  // Records per results page; none without paging.
+  std::optional<int> perPage;
+  DefaultSearch search;
+
+  bool hasDateField() const;
+  bool hasLoginId() const;
+  bool hasLookup() const;
+};
+
+EditFormFacts editFormFacts(const RunContext& run);
+
+// The field rows' layout and labels.
+std::vector<LayoutField> layoutFields(const EditFormFacts& facts);
+std::vector<FormLabel> formLabels(const EditFormFacts& facts);
+
+}  // namespace kelo

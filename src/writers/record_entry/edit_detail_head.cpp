@@ -1,0 +1,135 @@
+// The edit form's head. Its changed lines are listed at the top of
+// edit_detail_page.cpp.
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/record_entry/edit_detail_parts.h"
+#include "writers/record_entry/form_names.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kBrowserTest = R"(<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+  // return 0 for other browsers
+//-->
+</script>)";
+
+constexpr std::string_view kEditorLoader = R"(<script language="Javascript1.2"><!-- // load htmlarea
+_editor_url = "htmlarea/";                     // URL to htmlarea files
+var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
+if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
+if (win_ie_ver >= 5.5) {
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
+// --></script>)";
+
+constexpr std::string_view kStripIt = R"(function stripIt(str)
+{
+var i;
+var sLen;
+var sResult;
+var ch;
+  sResult = "";
+  sLen = str.length;
+  for (i = 0; i < sLen; i++)
+  {
+    ch = str.charAt(i);
+  if (ch == '#')
+      sResult = sResult + '\\' + ch;
+  else
+    sResult = sResult + ch;
+  }
+  
+  return sResult;
+}
+    )";
+
+// A field the form has an input for: the checks leave the others alone,
+// since addressing a missing input stops the script.
+bool hasInput(const EditField& f) { return f.shown() && (f.input != FieldInput::None || f.loginId); }
+
+void writeCheck(Printer& out, const EditField& f, const std::string& uniqueKey, bool autoNumber) {
+  const std::string input = jsFormInput("edit", f.name()) + ".value";
+  const std::string name = jsSingleQuotedText(f.name());
+  const auto& facts = f.facts;
+  const bool required = f.nullability == "Required";
+  const bool openKey = f.nullability == "Nullable" && f.name() == uniqueKey && !autoNumber;
+  if (!required && !openKey) return;
+  if (facts.isNumeric()) {
+    const std::string what = required ? "is numeric." : "is the primary key.";
+    out.raw("      if (" + input + " == '' || isNaN(" + input + ")) errors += 'Field " + name + " " + what +
+            "  Please enter a number in this field and try again.\\n'");
+  } else if (facts.isDate()) {
+    out.raw("      if (" + input + " == '') errors += 'Field " + name +
+            " is a date.  Please enter a date in this field and try again.\\n'");
+  } else if (facts.isText() || facts.isMemo()) {
+    out.raw("      if (" + input + " == '') " + input + " = \" \";");
+  }
+}
+
+}  // namespace
+
+void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+  const auto& model = run.model;
+  writeStyleLink(out, run);
+  out.lines(kBrowserTest);
+  out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
+  if (!model.frmFormatting.chosenHTMLareaList.empty()) {
+    out.lines(kEditorLoader);
+    out.raw("");
+  }
+  out.raw("<script language=\"JavaScript\">");
+  out.raw("<!--");
+  const bool stripIt = !run.php() && facts.mysql;
+  if (stripIt) out.lines(kStripIt);
+  out.raw("function validateForm() ");
+  out.raw("{");
+  out.raw("var errors = '';");
+  if (stripIt) {
+    for (const auto& f : facts.fields) {
+      if (!hasInput(f)) continue;
+      const std::string input = jsFormInput("edit", f.name()) + ".value";
+      out.raw("    " + input + "=stripIt(" + input + ")");
+    }
+  }
+  const bool autoNumber = model.frmTables.autoNumberKey.ticked();
+  for (const auto& f : facts.fields)
+    if (hasInput(f)) writeCheck(out, f, facts.uniqueKey, autoNumber);
+  out.lines(R"(   if (errors) alert('The following error(s) occurred:\n' + errors);
+  document.returnValue = (errors == '');
+}
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>)");
+}
+
+}  // namespace kelo

@@ -1,0 +1,150 @@
+// PREVIOUS, "Delete This Record" and NEXT under the edit form. Its changed
+// lines are listed at the top of edit_detail_page.cpp.
+
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/record_entry/edit_detail_parts.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kButtonStart = R"(        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> )";
+
+constexpr std::string_view kButtonEnd = R"(              </div>
+            </td>
+          </tr>
+        </table>)";
+
+constexpr std::string_view kAspNoButton = R"(             <%Else%>
+        <table width="150" border="0">
+             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>
+             <%End If%>)";
+
+constexpr std::string_view kPhpNoButton = R"(        <table width="150" border="0">
+          <tr> 
+            <td> </td>
+          </tr>
+        </table>)";
+
+// The delete button: after the browser's confirmation, the delete page with
+// the record's position, its key and the session's change token.
+std::string deleteLine(const RunContext& run) {
+  const std::string item = run.php() ? "<?=$itemNumber?>" : "<%=itemNumber%>";
+  const std::string key = run.php() ? "<?=urlencode($key)?>" : "<%=Server.URLEncode(key & \"\")%>";
+  const std::string token = run.php() ? "<?=$keloToken?>" : "<%=keloToken%>";
+  return "                 <p><a class=\"button\" href=\"javascript:if (confirm(&quot;Delete this record?&quot;) == "
+         "true) location.href=&quot;" +
+         run.pageBaseName() + "_delete" + run.pageExt() + "?itemNumber=" + item + "&key=" + key + "&" +
+         kChangeTokenParam + "=" + token + "&quot;\">Delete This Record</a></p>";
+}
+
+void writeAspNavigation(Printer& out, const RunContext& run) {
+  out.lines(R"(<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail">
+  <tr> 
+    <td> 
+      <div align="center"> 
+                 <%If itemNumber > 0 Then%>)");
+  out.lines(kButtonStart);
+  out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>)");
+  out.lines(kButtonEnd);
+  out.lines(kAspNoButton);
+  out.lines(R"(      </div>
+    </td>
+    <td> 
+      <div align="center"> )");
+  out.lines(kButtonStart);
+  out.raw(deleteLine(run));
+  out.lines(kButtonEnd);
+  out.lines(R"(      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+             <%if itemNumber < CLng(recordset.RecordCount) - 1 Then%>)");
+  out.lines(kButtonStart);
+  out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>)");
+  out.lines(kButtonEnd);
+  out.lines(kAspNoButton);
+  out.lines(R"(      </div>
+    </td>
+  </tr>
+</table>
+</div>)");
+}
+
+void writePhpNavigation(Printer& out, const RunContext& run) {
+  out.lines(R"(  <?php
+$previousurl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+?>
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+?>)");
+  out.lines(kButtonStart);
+  out.raw(R"(                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>)");
+  out.lines(kButtonEnd);
+  out.lines(R"(        <?php
+}
+else
+{
+?>)");
+  out.lines(kPhpNoButton);
+  out.lines(R"(        <?php
+}
+?>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> )");
+  out.lines(kButtonStart);
+  out.raw(deleteLine(run));
+  out.lines(kButtonEnd);
+  out.lines(R"(      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+?>)");
+  out.lines(kButtonStart);
+  out.raw(R"(                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>)");
+  out.lines(kButtonEnd);
+  out.lines(R"(        <?php
+}
+else
+{
+?>)");
+  out.lines(kPhpNoButton);
+  out.lines(R"(<?php
+}
+?>
+      </div>
+     </td>
+    </tr>
+</table>)");
+}
+
+}  // namespace
+
+void writeEditDetailNavigation(Printer& out, const RunContext& run) {
+  if (run.php()) {
+    writePhpNavigation(out, run);
+  } else {
+    writeAspNavigation(out, run);
+  }
+}
+
+}  // namespace kelo

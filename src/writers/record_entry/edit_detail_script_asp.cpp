@@ -1,0 +1,98 @@
+// The ASP server script of the edit form. Its changed lines are listed at
+// the top of edit_detail_page.cpp.
+
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/vbscript_names.h"
+#include "writers/record_entry/edit_detail_parts.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+
+void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
+Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
+Dim keloDigits, keloNumber, keloFound, keloToken)");
+  VbDeclarations declarations(out, {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3",
+                                    "key", "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages",
+                                    "longPages", "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound",
+                                    "keloToken"});
+  for (const auto& f : facts.fields) declarations.dim(f.var);
+  out.lines(R"X(itemNumber = Request("itemNumber")
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If
+Session("itemNumber_«sessionKeySuffix»") = itemNumber
+fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail.asp?itemNumber=\" + CStr(itemNumber)";
+    writeAspEntryGuard(out, run, guard);
+  }
+  if (facts.perPage) {
+    out.set("perPage", std::to_string(*facts.perPage));
+    out.lines(R"(longPages = (itemNumber / «perPage»)
+intPages = Int(itemNumber / «perPage»)
+If longPages >= intPages Then
+pageNumber = intPages + 1
+Else
+pageNumber = intPages
+End If)");
+    out.raw("");
+  } else {
+    // Without paging the results page has one page.
+    out.line("pageNumber = 1");
+    out.raw("");
+  }
+  out.lines(R"(' iframe stuff here ------------------------------
+If Session("keloIfr_«sessionKeySuffix»") <> "" Then
+     keloIfr = Session("keloIfr_«sessionKeySuffix»")
+End If
+
+backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber))");
+  writeAspChangeToken(out, run);
+  out.lines(R"X(%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset3
+recordset.CursorType = 3  ' adOpenStatic
+recordset2.CursorType = 3  ' adOpenStatic
+recordset3.CursorType = 3  ' adOpenStatic
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^-?\d+(\.\d+)?$"
+query = Session("SSS_query_«sessionKeySuffix»")
+If query = "" Then)X");
+  out.raw("     query = \"" + vbStringText("SELECT * FROM " + facts.table + " " + facts.search.where) + "\"");
+  out.raw("     fullOrderBy = \"" + vbStringText(facts.search.order) + "\"");
+  out.lines(R"(End If
+query = query + fullOrderBy
+recordset.Open query, connect
+keloFound = False
+if not recordset.eof then
+     If itemNumber < CLng(recordset.RecordCount) Then
+          recordset.Move(itemNumber)
+          keloFound = Not recordset.EOF
+     End If
+end if
+key = ""
+If keloFound Then)");
+  out.raw("key = recordset(\"" + vbStringText(facts.uniqueKey) + "\")");
+  out.line("Session(\"key_«sessionKeySuffix»\") = key");
+  for (const auto& f : facts.fields) out.raw(f.var + " = recordset(\"" + vbStringText(f.name()) + "\")");
+  out.lines(R"(End If
+%>)");
+}
+
+}  // namespace kelo

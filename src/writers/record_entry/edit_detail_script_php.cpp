@@ -1,0 +1,120 @@
+// The PHP server script of the edit form. Its changed lines are listed at
+// the top of edit_detail_page.cpp.
+
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/sql_names.h"
+#include "writers/record_entry/edit_detail_parts.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+// The MySQL pattern of the chosen date format; empty for an unknown one.
+std::string dateFormatPattern(const std::string& format) {
+  if (format == "MM/DD/YYYY") return "%m/%d/%Y";
+  if (format == "DD/MM/YYYY") return "%d/%m/%Y";
+  if (format == "YYYY/MM/DD") return "%Y/%m/%d";
+  return "";
+}
+
+void writeRecordQuery(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+  const std::string table = phpDoubleQuotedText(sqlName(facts.table, true));
+  const std::string rest = " FROM " + table + " \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";";
+  if (!facts.hasDateField()) {
+    out.raw("$Query = \"SELECT *" + rest);
+    return;
+  }
+  const std::string pattern = dateFormatPattern(run.model.frmFormatting.chosenDateFormat.text());
+  out.raw("$Query = \"SELECT *\";");
+  for (const auto& f : facts.fields) {
+    if (!f.facts.isDate()) continue;
+    const std::string column = phpDoubleQuotedText(sqlName(f.name(), true));
+    out.raw("$Query = $Query . \", date_format(" + column + ", '" + phpDoubleQuotedText(pattern) + "') as " + column +
+            "\";");
+  }
+  out.raw("$Query = $Query . \"" + rest);
+}
+
+}  // namespace
+
+void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+  out.lines(R"(«scriptOpen»
+session_start();
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+{)");
+  out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.search.where) + "\";");
+  out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.search.order) + "\";");
+  out.lines(R"(}
+
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»'];)");
+  out.raw("");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() + "?itemNumber=\" . $itemNumber";
+    writePhpEntryGuard(out, run, guard);
+  }
+  writePhpChangeToken(out, run);
+  out.lines(R"(require("«pageBaseName»_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if (!isset($total_results))
+{)");
+  // Without a stored search the position counts in the search the results
+  // page starts with.
+  out.raw("     $keloCount = mysql_query(\"SELECT COUNT(*) AS n FROM " +
+          phpDoubleQuotedText(sqlName(facts.table, true)) + " \" . $whereclause, $Link);");
+  out.lines(R"(     $total_results = -1;
+     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$Row['n'] - 1;
+}
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{)");
+  if (facts.perPage) {
+    out.set("perPage", std::to_string(*facts.perPage));
+    out.lines(R"(if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
+      {
+      $screen = ceil($itemNumber / «perPage»);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / «perPage») + 1;
+      })");
+  } else {
+    // Without paging the results page has one page.
+    out.line("$screen = 1;");
+  }
+  out.lines(R"(}
+$backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;)");
+  writeRecordQuery(out, run, facts);
+  out.lines(R"($Recordset = mysql_query($Query, $Link);
+$keloFound = false;
+$key = "";
+while ($Row = mysql_fetch_assoc ($Recordset)) 
+{
+$keloFound = true;)");
+  out.raw("$key = $Row['" + phpSingleQuotedText(facts.uniqueKey) + "'];");
+  for (const auto& f : facts.fields) out.raw("$" + f.var + " = $Row['" + phpSingleQuotedText(f.name()) + "'];");
+  out.lines(R"(}
+$URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+«scriptClose»)");
+}
+
+}  // namespace kelo

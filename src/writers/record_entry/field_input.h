@@ -1,0 +1,33 @@
+// Which input a field of a record form gets. Both forms choose in the same
+// order: a look-up list when the drop-down page has an entry for the field,
+// then the MySQL memo and check-box lists, then the field's type word.
+#pragma once
+
+#include <string>
+
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+enum class EntryForm { Edit, Add };
+
+enum class FieldInput {
+  None,
+  Lookup,
+  // A memo edited with the rich-text editor.
+  RichTextArea,
+  TextArea,
+  // A field of the MySQL check-box list: ticked when the value is 1.
+  ListedCheckBox,
+  // A yes/no field: ticked when the value is 1 (or true in VBScript).
+  BooleanCheckBox,
+  TextInput,
+};
+
+// The edit form gives "loginID" no input of its own: its value travels in
+// the hidden input after the rows, and one form name never carries two
+// values. Only the first look-up entry of a field is used, for the same
+// reason.
+FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
+
+}  // namespace kelo

@@ -1,0 +1,88 @@
+// The field rows of the record forms (edit and add), in one column or two.
+// The layout is worked out first as a list of steps (separator row, row
+// start, pad cell, half or full cell, label, input slot, cell and row ends),
+// then written; the two forms differ only in which fields are shown, which
+// have no row and what the slot holds.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+// What the layout needs to know of one field of the form's field list.
+struct LayoutField {
+  // False: the field is left out entirely (the auto-numbered key).
+  bool shown = true;
+  // True: no row, no label, no cell, only the input slot (the edit form's
+  // "loginID" field).
+  bool rowless = false;
+  // True: the field takes a whole row in two columns (a rich-text memo).
+  bool fullRow = false;
+};
+
+enum class LayoutStep {
+  Separator,
+  RowStart,
+  Pad,
+  Half,
+  Full,
+  EmptyHalf,
+  // Two columns: the label line and the date hint.
+  Label,
+  // One column: the label column, the pad column and the value cell's start.
+  LabelColumn,
+  Slot,
+  CellEnd,
+  RowEnd,
+  LateRowEnd,
+};
+
+struct LayoutOp {
+  LayoutStep step;
+  // The field's position in the list (label and slot steps).
+  std::size_t field = 0;
+  bool operator==(const LayoutOp& other) const { return step == other.step && field == other.field; }
+};
+
+// The steps of the field rows. In two columns a field's side follows its
+// position in the list (even: left, odd: right), not the number of fields
+// shown; rows left open or opened without a row start are kept as the forms
+// have always had them, since browsers close them.
+std::vector<LayoutOp> twoColumnLayout(const std::vector<LayoutField>& fields);
+std::vector<LayoutOp> oneColumnLayout(const std::vector<LayoutField>& fields);
+
+// The label of a field row.
+struct FormLabel {
+  std::string label;
+  // Position of the field's tooltip text, none for no "[?]" link.
+  std::optional<std::size_t> tooltip;
+  bool isDate = false;
+};
+
+struct FormRowsText {
+  bool twoColumns = false;
+  // Separator rows between rows (not on raw pages).
+  bool separators = true;
+  // The tooltip style preset: "2", "12", "1" or "3".
+  std::string tipStyle = "2";
+  // The chosen date format, for the date hint of two-column labels.
+  std::string dateFormat;
+};
+
+// Writes the steps; the slot callback writes the input of field i.
+void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
+                   const FormRowsText& text, const std::function<void(std::size_t)>& slot);
+
+// The tooltip preset of the formatting page's alignment (index 0 to 3).
+std::string tooltipStyleOf(int alignIndex);
+
+// The hint under a date field's label, empty for an unknown format.
+std::string dateHintOf(const std::string& dateFormat);
+
+}  // namespace kelo

@@ -1,0 +1,140 @@
+#include "writers/record_entry/edit_detail_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "services/dialogs.h"
+#include "support/generation_fixture.h"
+
+namespace kelo {
+namespace {
+
+using testing::expectedText;
+
+std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
+
+// The dogs table: an auto-numbered key, a required name, a date, a price, a
+// look-up of the breed, a yes/no field, a rich-text memo and an owner.
+struct EditDetailPageTest : ::testing::Test, testing::GenerationFixture {
+  EditDetailPageTest() {
+    auto& m = model;
+    m.frmDesign.companyName.setText("Acme ");
+    m.frmTables.tableName.setText("dogs");
+    m.frmTables.uniqueKey.setText("id");
+    m.frmTables.keyNumeric.setValue(1);
+    m.frmTables.autoNumberKey.setValue(1);
+    m.frmTables.orderby.setText("name");
+    m.frmFields.chooseSearchColumns.setItems(
+        {"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID", "colour"});
+    m.frmFields.chooseSearchColumnTypes.setItems(
+        {"numeric", "text", "date", "numeric", "numeric", "boolean", "memo", "text", "numeric", "text"});
+    m.frmFields.NullableList.setItems(
+        {"Required", "Required", "Required", "Nullable", "Required", "Required", "Required", "Nullable", "Required",
+         "Required"});
+    m.frmFormatting.formattingList.setItems({"id,Dog No", "name,Name", "born,Born", "price,Price",
+                                             "breed_id,Breed", "vaccinated,Vaccinated", "notes,Notes",
+                                             "owner,Owner", "colour,Colour"});
+    m.frmFormatting.editFormattingList.setItems(
+        {"name,The dog's call name", "price", "price,price", "born,Day of birth", "born,Birthday"});
+    m.frmFormatting.tooltipAlignList.setItems({"Left Align", "Right Align", "Center Align", "Float Align"});
+    m.frmFormatting.tooltipAlignList.setListIndex(1);
+    m.frmDropDown.selectedDropDownList.setItems({"breed_id,breeds,id,breed", "breed_id,kinds,id,kind",
+                                                 "loginID,login,id,user", "colour,colours,code,label"});
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmAdvanced.AdvancedQueryList.setItems({"shown = 1"});
+    m.frmFormatting.TwoColForms.addItem("Search Form", false);
+    m.frmFormatting.TwoColForms.addItem("Detail", false);
+    m.frmFormatting.TwoColForms.addItem("Edit Detail", false);
+    m.frmFormatting.TwoColForms.addItem("Add Form", false);
+  }
+
+  std::string page() const { return output(run.php() ? "dogs_edit_detail.php" : "dogs_edit_detail.asp"); }
+
+  void check(const std::string& name) {
+    const std::string text = page();
+    if (std::getenv("KELO_DUMP_PAGES")) {
+      std::string lf;
+      for (char c : text)
+        if (c != '\r') lf += c;
+      std::ofstream(std::string(KELO_EXPECTED_DIR) + "/" + name, std::ios::binary) << lf;
+    }
+    EXPECT_EQ(text, expected(name));
+  }
+};
+
+// Access: no "#" escaping; the key is numeric and auto-numbered, first in
+// the list, so the form focuses the second field.
+TEST_F(EditDetailPageTest, AspOneColumnOnAccess) {
+  setDetailFields({"id", "name", "born", "price", "breed_id", "vaccinated", "notes"});
+  model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  writeEditDetailPage(run);
+  check("asp_one_column.asp");
+}
+
+// MySQL: the "#" escaping, a text look-up, a check-box list field, the
+// date hint, a page template and no guard.
+TEST_F(EditDetailPageTest, AspTwoColumnOnMysqlInTemplate) {
+  setDetailFields({"name", "born", "colour", "vaccinated", "owner", "price"});
+  auto& m = model;
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
+  m.frmFormatting.TwoColForms.setChecked(2, true);
+  m.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY");
+  m.frmOptions.loginSearchModify.setValue(0);
+  m.frmDesign.recordsPerPage.setText("25");
+  const auto templ = dir / "template.html";
+  testing::writeFile(templ, "<html>\n<head><Title>Old</TITLE></head>\n<body>\n<td>{data}</td>\n</body></html>\n");
+  m.frmDesign.PageTemplate.setText(templ.string());
+  writeEditDetailPage(run);
+  check("asp_two_column.asp");
+}
+
+// A look-up, a date, a check box and a memo in the MySQL memo list, a
+// personal header and footer, a page width in pixels.
+TEST_F(EditDetailPageTest, PhpOneColumnWithPersonalFooter) {
+  usePhp(true);
+  setDetailFields({"id", "name", "born", "breed_id", "vaccinated", "notes", "owner"});
+  auto& m = model;
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmMySQL.memoFieldsList.setItems({"owner"});
+  m.frmDesign.personalheader.setText("/home/me/header.html");
+  m.frmDesign.personalfooter.setText("/home/me/footer.html");
+  m.frmDesign.ReportWidth.setText("650");
+  m.frmDesign.ReportList.setListIndex(1);
+  writeEditDetailPage(run);
+  check("php_one_column.php");
+}
+
+// Two columns: a rich-text memo at an odd position, a "loginID" field, a
+// field named like a page variable and one with a blank in its name; no
+// paging and raw pages.
+TEST_F(EditDetailPageTest, PhpTwoColumnWithRichTextAtAnOddPositionAndLoginId) {
+  usePhp(true);
+  auto& m = model;
+  m.frmFields.chooseSearchColumns.addItem("key");
+  m.frmFields.chooseSearchColumnTypes.addItem("text");
+  m.frmFields.NullableList.addItem("Nullable");
+  m.frmFields.chooseSearchColumns.addItem("first name");
+  m.frmFields.chooseSearchColumnTypes.addItem("text");
+  m.frmFields.NullableList.addItem("Required");
+  setDetailFields({"id", "notes", "loginID", "name", "key", "first name", "born"});
+  m.frmTables.autoNumberKey.setValue(0);
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  m.frmFormatting.colSize.setText("70");
+  m.frmFormatting.rowSize.setText("12");
+  m.frmFormatting.TwoColForms.setChecked(2, true);
+  m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD");
+  m.frmDesign.recordsPerPage.setText("");
+  m.frmDesign.omitheadercheck.setValue(1);
+  m.frmGenerate.rawGen.setValue(1);
+  writeEditDetailPage(run);
+  check("php_two_column.php");
+}
+
+}  // namespace
+}  // namespace kelo

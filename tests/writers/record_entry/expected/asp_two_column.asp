@@ -1,0 +1,371 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
+Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
+Dim keloDigits, keloNumber, keloFound, keloToken
+Dim name
+Dim born
+Dim colour
+Dim vaccinated
+Dim owner
+Dim price
+itemNumber = Request("itemNumber")
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If
+Session("itemNumber_dogs_57") = itemNumber
+fullOrderBy = Session("fullOrderBy_dogs_57")
+longPages = (itemNumber / 25)
+intPages = Int(itemNumber / 25)
+If longPages >= intPages Then
+pageNumber = intPages + 1
+Else
+pageNumber = intPages
+End If
+' iframe stuff here ------------------------------
+If Session("keloIfr_dogs_57") <> "" Then
+     keloIfr = Session("keloIfr_dogs_57")
+End If
+
+backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+If Session("keloToken_dogs_57") = "" Then
+     Randomize
+     Session("keloToken_dogs_57") = CStr(Session.SessionID) & "x" & CStr(Int(Rnd * 2147483647)) & "x" & CStr(Int(Rnd * 2147483647))
+End If
+keloToken = Session("keloToken_dogs_57")
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset3
+recordset.CursorType = 3  ' adOpenStatic
+recordset2.CursorType = 3  ' adOpenStatic
+recordset3.CursorType = 3  ' adOpenStatic
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^-?\d+(\.\d+)?$"
+query = Session("SSS_query_dogs_57")
+If query = "" Then
+     query = "SELECT * FROM dogs WHERE dogs.shown = 1"
+     fullOrderBy = " ORDER BY dogs.name"
+End If
+query = query + fullOrderBy
+recordset.Open query, connect
+keloFound = False
+if not recordset.eof then
+     If itemNumber < CLng(recordset.RecordCount) Then
+          recordset.Move(itemNumber)
+          keloFound = Not recordset.EOF
+     End If
+end if
+key = ""
+If keloFound Then
+key = recordset("id")
+Session("key_dogs_57") = key
+name = recordset("name")
+born = recordset("born")
+colour = recordset("colour")
+vaccinated = recordset("vaccinated")
+owner = recordset("owner")
+price = recordset("price")
+End If
+%>
+<html>
+<head>
+<title>Acme dogs Edit Detail</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+  // return 0 for other browsers
+//-->
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function stripIt(str)
+{
+var i;
+var sLen;
+var sResult;
+var ch;
+  sResult = "";
+  sLen = str.length;
+  for (i = 0; i < sLen; i++)
+  {
+    ch = str.charAt(i);
+  if (ch == '#')
+      sResult = sResult + '\\' + ch;
+  else
+    sResult = sResult + ch;
+  }
+  
+  return sResult;
+}
+    
+function validateForm() 
+{
+var errors = '';
+    document.edit.name.value=stripIt(document.edit.name.value)
+    document.edit.born.value=stripIt(document.edit.born.value)
+    document.edit.colour.value=stripIt(document.edit.colour.value)
+    document.edit.vaccinated.value=stripIt(document.edit.vaccinated.value)
+    document.edit.owner.value=stripIt(document.edit.owner.value)
+    document.edit.price.value=stripIt(document.edit.price.value)
+      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      if (document.edit.colour.value == '') document.edit.colour.value = " ";
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+  document.returnValue = (errors == '');
+}
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body>
+<td>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<%
+If keloIfr = "" Then
+%>
+<!--#include file="dogs_header.inc" -->
+<%
+End If
+%>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<%
+If keloFound Then
+%>
+<form onSubmit="validateForm();return document.returnValue" method="post" action="dogs_edit_update.asp?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">
+<div align="center"> 
+  <table class="report" width="100%" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;EDIT RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Name <a class="tooltips2" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<input class="fields" type="text" name="name" value="<%=Server.HTMLEncode(name & "")%>" size="40">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Born <a class="tooltips2" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<span class='data3'>(dd/mm/yyyy)</span><br>
+<input class="fields" type="text" name="born" value="<%=Server.HTMLEncode(born & "")%>" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Colour</span><br>
+              <select name="colour">
+<%
+Dim colourDD_label_selected
+If colour <> "" AND colour <> " " Then
+     query2 = "Select * from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
+     recordset2.Open query2, connect
+     Do While Not recordset2.EOF
+         NoResults = False
+     colourDD_label_selected = recordset2("label")
+     recordset2.MoveNext
+     Loop
+     recordset2.Close
+Else
+     colourDD_label_selected = "unknown"
+End If
+query3 = "Select DISTINCT code, label from colours ORDER BY label"
+recordset3.Open query3, connect
+%>
+                <option value="<%=Server.HTMLEncode(recordset("colour") & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
+<%
+Do While Not recordset3.EOF
+     NoResults = False
+%>
+                <option value="<%=Server.HTMLEncode(recordset3("code") & "")%>"><%=Server.HTMLEncode(recordset3("label") & "")%></option>
+<%
+recordset3.MoveNext
+Loop
+recordset3.Close
+%>
+</select>
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Vaccinated</span><br>
+<%
+If vaccinated = 1 Then%>
+    <input type="checkbox" name="vaccinated" value="1" checked>
+<%Else%>
+    <input type="checkbox" name="vaccinated" value="1">
+<%End If
+%>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Owner</span><br>
+<input class="fields" type="text" name="owner" value="<%=Server.HTMLEncode(owner & "")%>" size="40">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Price</span><br>
+<input class="fields" type="text" name="price" value="<%=Server.HTMLEncode(price & "")%>" size="40">
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input type="hidden" name="keloToken" value="<%=keloToken%>">
+<input type="submit" name="add" value="Update Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+<div align="center">
+<table border="0" cellspacing="0" cellpadding="0" class="detail">
+  <tr> 
+    <td> 
+      <div align="center"> 
+                 <%If itemNumber > 0 Then%>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+             <%Else%>
+        <table width="150" border="0">
+             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>
+             <%End If%>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                 <p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;dogs_delete.asp?itemNumber=<%=itemNumber%>&key=<%=Server.URLEncode(key & "")%>&keloToken=<%=keloToken%>&quot;">Delete This Record</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+             <%if itemNumber < CLng(recordset.RecordCount) - 1 Then%>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+             <%Else%>
+        <table width="150" border="0">
+             <tr>
+                 <td>
+                 </td>
+             </tr>
+         </table>
+             <%End If%>
+      </div>
+    </td>
+  </tr>
+</table>
+</div>
+<%
+Else
+%>
+<p class="pagetext" align="center">Record not found</p>
+<%
+End If
+%>
+<br>
+<div align="center">
+<%
+If keloIfr = "" Then
+%>
+<a class='links' href='<%=backToSearch%>'>Back to search results</a>
+<%
+End If
+%>
+</div>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</td>
+</body></html>

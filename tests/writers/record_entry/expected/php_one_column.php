@@ -1,0 +1,471 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
+$total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
+if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
+{
+     $whereclause = "WHERE dogs.shown = 1";
+     $fullOrderBy = " ORDER BY dogs.name";
+}
+
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+$redirect = "login_form.php";
+$SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
+     session_register("SSS_page_dogs_57");
+else
+     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 2) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
+     $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+$keloToken = $HTTP_SESSION_VARS['keloToken_dogs_57'];
+require("dogs_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if (!isset($total_results))
+{
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
+     $total_results = -1;
+     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$Row['n'] - 1;
+}
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{
+if (($itemNumber / 10 ) < ceil($itemNumber / 10))
+      {
+      $screen = ceil($itemNumber / 10);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / 10) + 1;
+      }
+}
+$backToSearch = "dogs_search_results.php?screen=" . $screen;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+$Recordset = mysql_query($Query, $Link);
+$keloFound = false;
+$key = "";
+while ($Row = mysql_fetch_assoc ($Recordset)) 
+{
+$keloFound = true;
+$key = $Row['id'];
+$id = $Row['id'];
+$name = $Row['name'];
+$born = $Row['born'];
+$breed_id = $Row['breed_id'];
+$vaccinated = $Row['vaccinated'];
+$notes = $Row['notes'];
+$owner = $Row['owner'];
+}
+$URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+?>
+<html>
+<head>
+<title>Acme dogs Edit Detail</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+  // return 0 for other browsers
+//-->
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
+      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+  document.returnValue = (errors == '');
+}
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body onLoad="callJavaScript('document.edit.name.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<?php
+if (!isset($keloIfr))
+     require("dogs_personal_header.inc");
+?>
+<?php
+if (!isset($keloIfr))
+     require("dogs_header.inc");
+?>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<?php
+if ($keloFound)
+{
+?>
+<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">
+<div align="center"> 
+  <table class="report" width="100%" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;EDIT RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Name <a class="tooltips" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="name" value="<?=htmlspecialchars((string)$name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born <a class="tooltips" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="born" value="<?=htmlspecialchars((string)$born, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Breed</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="breed_id">
+<?php
+$breed_selected = '';
+if ($breed_id <> '' && $breed_id <> ' ')
+{
+     $Query2 = "Select * from breeds WHERE id = '" . mysql_real_escape_string($breed_id, $Link) . "'";
+     $Recordset2 = mysql_query($Query2, $Link);
+     while ($Row = mysql_fetch_assoc ($Recordset2))
+     {
+         $breed_selected = $Row['breed'];
+     }
+     mysql_free_result($Recordset2);
+}
+else
+{
+     $breed_selected = 'unknown';
+}
+$Query3 = "Select DISTINCT id,breed from breeds ORDER BY breed";
+$Recordset3 = mysql_query($Query3, $Link);
+?>
+                <option value="<?=htmlspecialchars((string)$breed_id, ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)$breed_selected, ENT_QUOTES, 'ISO-8859-1')?></option>
+<?php
+while ($Row = mysql_fetch_assoc ($Recordset3))
+{
+?>
+                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['breed'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+<?php
+}
+mysql_free_result($Recordset3);
+?>
+</select>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Vaccinated</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<?php
+if ( $vaccinated == 1 )
+{
+?>
+    <input type="checkbox" name="vaccinated" value="1" checked>
+<?php
+}
+else
+{
+?>
+    <input type="checkbox" name="vaccinated" value="1">
+<?php
+}
+?>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Notes</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<textarea class="fields" name="notes" cols="40" rows="4"><?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Owner</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<textarea class="fields" name="owner" cols="40" rows="4"><?=htmlspecialchars((string)$owner, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input type="hidden" name="keloToken" value="<?=$keloToken?>">
+<input type="submit" name="add" value="Update Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+  <?php
+$previousurl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$nexturl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+?>
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+?>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="150" border="0">
+          <tr> 
+            <td> </td>
+          </tr>
+        </table>
+        <?php
+}
+?>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                 <p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;dogs_delete.php?itemNumber=<?=$itemNumber?>&key=<?=urlencode($key)?>&keloToken=<?=$keloToken?>&quot;">Delete This Record</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+?>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="150" border="0">
+          <tr> 
+            <td> </td>
+          </tr>
+        </table>
+<?php
+}
+?>
+      </div>
+     </td>
+    </tr>
+</table>
+<?php
+}
+else
+{
+?>
+<p class="pagetext" align="center">Record not found</p>
+<?php
+}
+?>
+<br>
+<div align="center">
+<?php
+if (!isset($keloIfr))
+{
+?>
+<p><a class='links' href='<?=$backToSearch?>'>Back to search results</a>
+<?php
+}
+?>
+</div>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+<p>
+<div align="center">
+<?php
+require("dogs_personal_footer.inc");
+?>
+</div>
+  <br>
+<?php mysql_free_result($Recordset);?>
+</body>
+</html>

@@ -1,0 +1,339 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
+$total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
+if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
+{
+     $whereclause = "WHERE dogs.shown = 1";
+     $fullOrderBy = " ORDER BY dogs.name";
+}
+
+// iframe stuff here ------------------------------
+if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
+    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+$redirect = "login_form.php";
+$SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
+     session_register("SSS_page_dogs_57");
+else
+     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 2) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
+     $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+$keloToken = $HTTP_SESSION_VARS['keloToken_dogs_57'];
+require("dogs_connect.php");
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+if (!isset($total_results))
+{
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
+     $total_results = -1;
+     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$Row['n'] - 1;
+}
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{
+$screen = 1;
+}
+$backToSearch = "dogs_search_results.php?screen=" . $screen;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
+$Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+$Recordset = mysql_query($Query, $Link);
+$keloFound = false;
+$key = "";
+while ($Row = mysql_fetch_assoc ($Recordset)) 
+{
+$keloFound = true;
+$key = $Row['id'];
+$id = $Row['id'];
+$notes = $Row['notes'];
+$loginID = $Row['loginID'];
+$name = $Row['name'];
+$f_key = $Row['key'];
+$f_first_name = $Row['first name'];
+$born = $Row['born'];
+}
+$URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+?>
+<html>
+<head>
+<title>Acme dogs Edit Detail</title>
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+  // return 0 for other browsers
+//-->
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="Javascript1.2"><!-- // load htmlarea
+_editor_url = "htmlarea/";                     // URL to htmlarea files
+var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
+if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
+if (win_ie_ver >= 5.5) {
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
+// --></script>
+
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+      if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
+      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
+      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.elements['first name'].value == '') document.edit.elements['first name'].value = " ";
+      if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+  document.returnValue = (errors == '');
+}
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body onLoad="callJavaScript('document.edit.id.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr>
+<td>
+<?php
+if ($keloFound)
+{
+?>
+<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">
+<div align="center"> 
+  <table class="report" width="100%" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;EDIT RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Dog No</span><br>
+<input class="fields" type="text" name="id" value="<?=htmlspecialchars((string)$id, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top">&nbsp;</td>
+           </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="98%"colspan="3" valign="top"> 
+            <span class="fieldname2">Notes</span><br>
+<textarea class="fields" name="notes" cols="70" rows="12"><?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<script language="javascript1.2">
+editor_generate('notes');
+</script>
+          </td>
+          </tr>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Name <a class="tooltips2" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<input class="fields" type="text" name="name" value="<?=htmlspecialchars((string)$name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">unknown</span><br>
+<input class="fields" type="text" name="key" value="<?=htmlspecialchars((string)$f_key, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">unknown</span><br>
+<input class="fields" type="text" name="first name" value="<?=htmlspecialchars((string)$f_first_name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Born <a class="tooltips2" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<span class='data3'>(yyyy/mm/dd)</span><br>
+<input class="fields" type="text" name="born" value="<?=htmlspecialchars((string)$born, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+          </td>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input name='loginID' type='hidden' id='loginID' value='<?=htmlspecialchars((string)$loginID, ENT_QUOTES, 'ISO-8859-1')?>'>
+<input type="hidden" name="keloToken" value="<?=$keloToken?>">
+<input type="submit" name="add" value="Update Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+  <?php
+$previousurl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$nexturl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+?>
+<table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
+  <tr> 
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber > 0 && $itemNumber <= $total_results )
+{
+?>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="150" border="0">
+          <tr> 
+            <td> </td>
+          </tr>
+        </table>
+        <?php
+}
+?>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                 <p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;dogs_delete.php?itemNumber=<?=$itemNumber?>&key=<?=urlencode($key)?>&keloToken=<?=$keloToken?>&quot;">Delete This Record</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+      </div>
+    </td>
+    <td> 
+      <div align="center"> 
+        <?php
+if ($itemNumber >= 0 && $itemNumber < $total_results)
+{
+?>
+        <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
+          <tr> 
+            <td class="button"> 
+              <div align="center"> 
+                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>
+              </div>
+            </td>
+          </tr>
+        </table>
+        <?php
+}
+else
+{
+?>
+        <table width="150" border="0">
+          <tr> 
+            <td> </td>
+          </tr>
+        </table>
+<?php
+}
+?>
+      </div>
+     </td>
+    </tr>
+</table>
+<?php
+}
+else
+{
+?>
+<p class="pagetext" align="center">Record not found</p>
+<?php
+}
+?>
+<br>
+<div align="center">
+<?php
+if (!isset($keloIfr))
+{
+?>
+<p><a class='links' href='<?=$backToSearch?>'>Back to search results</a>
+<?php
+}
+?>
+</div>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+  <br>
+<?php mysql_free_result($Recordset);?>
+</body>
+</html>
