@@ -23,7 +23,8 @@ PageVariableNames pageNames(bool php, const std::string& token) {
   return PageVariableNames(ScriptLanguage::VbScript,
                            {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
                             "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
-                            "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken"});
+                            "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken",
+                            "keloCount", "keloCountQuery"});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // A script block of one statement line, in the page's language.
 void writeScriptLine(Printer& out, const RunContext& run, const std::string& php, const std::string& asp) {
   out.raw(run.php() ? "<?php" : "<%");
-  out.raw(run.php() ? php : asp);
+  out.lines(run.php() ? php : asp);
   out.raw(run.php() ? "?>" : "%>");
 }
 

@@ -67,7 +67,7 @@ void writeAspNavigation(Printer& out, const RunContext& run) {
     </td>
     <td> 
       <div align="center"> 
-             <%if itemNumber < CLng(recordset.RecordCount) - 1 Then%>)");
+             <%if itemNumber < keloCount - 1 Then%>)");
   out.lines(kButtonStart);
   out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>)");
   out.lines(kButtonEnd);

@@ -9,7 +9,7 @@
 // - itemNumber is a whole number from 0 up: PHP casts it with (int), ASP
 //   takes it only when it is 1 to 9 digits (else 0) and converts it with
 //   CLng (CInt overflowed past 32,767 records, also in the Move and the NEXT
-//   test, which compares with CLng(recordset.RecordCount)). Every later use
+//   test). Every later use
 //   (the return page of the guard, the form's address, the navigation) gets
 //   that number.
 // - A record that is not at the position (deleted meanwhile, a position past
@@ -52,6 +52,9 @@
 //   the way back names page 1 (the page divided by zero or by the stored
 //   count).
 // - The ASP page declares every variable once.
+// - The ASP page counts the search with SELECT COUNT(*) and reads only the
+//   record it shows (LIMIT on MySQL, MaxRecords elsewhere): it opened the
+//   whole search to move to one record.
 
 #include "writers/record_entry/edit_detail_page.h"
 

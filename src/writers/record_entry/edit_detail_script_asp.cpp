@@ -18,11 +18,11 @@ Option Explicit
 Response.Buffer = True
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken)");
+Dim keloDigits, keloNumber, keloFound, keloToken, keloCount)");
   VbDeclarations declarations(out, {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3",
                                     "key", "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages",
                                     "longPages", "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound",
-                                    "keloToken"});
+                                    "keloToken", "keloCount", "keloCountQuery"});
   for (const auto& f : facts.fields) declarations.dim(f.var);
   out.lines(R"X(itemNumber = Request("itemNumber")
 Set keloDigits = New RegExp
@@ -76,22 +76,35 @@ query = Session("SSS_query_«sessionKeySuffix»")
 If query = "" Then)X");
   out.raw("     query = \"" + vbStringText("SELECT * FROM " + facts.table + " " + facts.search.where) + "\"");
   out.raw("     fullOrderBy = \"" + vbStringText(facts.search.order) + "\"");
+  // The search is counted by the database and only the record shown is
+  // read: on MySQL through LIMIT, elsewhere MaxRecords stops the read there.
   out.lines(R"(End If
-query = query + fullOrderBy
+recordset.Open keloCountQuery(query), connect
+keloCount = CLng(recordset(0))
+recordset.close
+query = query + fullOrderBy)");
+  if (facts.mysql) {
+    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
+recordset.Open query, connect)");
+  } else {
+    out.lines(R"(recordset.MaxRecords = itemNumber + 1
 recordset.Open query, connect
-keloFound = False
-if not recordset.eof then
-     If itemNumber < CLng(recordset.RecordCount) Then
-          recordset.Move(itemNumber)
-          keloFound = Not recordset.EOF
-     End If
-end if
+If Not recordset.EOF And itemNumber > 0 Then
+     recordset.Move itemNumber
+End If)");
+  }
+  out.lines(R"(keloFound = Not recordset.EOF
 key = ""
 If keloFound Then)");
   out.raw("key = recordset(\"" + vbStringText(facts.uniqueKey) + "\")");
   out.line("Session(\"key_«sessionKeySuffix»\") = key");
   for (const auto& f : facts.fields) out.raw(f.var + " = recordset(\"" + vbStringText(f.name()) + "\")");
   out.lines(R"(End If
+
+' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
 %>)");
 }
 

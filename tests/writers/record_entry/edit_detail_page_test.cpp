@@ -138,3 +138,106 @@ TEST_F(EditDetailPageTest, PhpTwoColumnWithRichTextAtAnOddPositionAndLoginId) {
 
 }  // namespace
 }  // namespace kelo
+
+namespace kelo {
+namespace {
+
+TEST_F(EditDetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
+  usePhp(true);
+  setDetailFields({"id", "name"});
+  model.frmGenerate.overwriteWarn.setValue(1);
+  testing::writeFile(dir / "dogs_edit_detail.php", "old page\n");
+  dialogs.answer(kButtonNo);
+  writeEditDetailPage(run);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Detail Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].title, "File Exists");
+  EXPECT_EQ(page(), "old page\n");
+}
+
+// The VBScript of a page, statement lines only: the text inside "<%" ... "%>".
+std::vector<std::string> aspStatements(const std::string& page) {
+  std::vector<std::string> statements;
+  for (std::size_t open = page.find("<%"); open != std::string::npos; open = page.find("<%", open + 2)) {
+    const std::size_t close = page.find("%>", open);
+    std::string code = page.substr(open + 2, close - open - 2);
+    if (!code.empty() && (code[0] == '=' || code[0] == '@')) continue;
+    std::size_t start = 0;
+    while (start <= code.size()) {
+      std::size_t end = code.find('\n', start);
+      if (end == std::string::npos) end = code.size();
+      std::string line = code.substr(start, end - start);
+      bool quoted = false;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '\'' && !quoted) {
+          line.erase(i);
+          break;
+        }
+      }
+      const auto first = line.find_first_not_of(" \r\t");
+      const auto last = line.find_last_not_of(" \r\t");
+      if (first != std::string::npos) statements.push_back(line.substr(first, last - first + 1));
+      start = end + 1;
+    }
+  }
+  return statements;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Every block of the ASP page is closed and every name declared once, in
+// every form of the page: VBScript refuses the whole page otherwise.
+TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
+  auto& m = model;
+  m.frmFields.chooseSearchColumns.setItems({"id", "Key", "query", "first name", "breed_id", "notes", "loginID", "End"});
+  m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "text", "text", "numeric", "memo", "text", "text"});
+  m.frmDropDown.selectedDropDownList.setItems({"breed_id,breeds,id,breed", "Key,breeds,id,breed"});
+  setDetailFields({"id", "Key", "query", "first name", "breed_id", "notes", "loginID", "End"});
+  using Adjust = std::function<void(ProjectModel&)>;
+  const std::vector<std::pair<std::string, Adjust>> forms = {
+      {"one column with guard", [](ProjectModel&) {}},
+      {"two columns on MySQL, no paging", [](ProjectModel& p) {
+         p.frmFormatting.TwoColForms.setChecked(2, true);
+         p.frmDatabase.MySQLCheck.setValue(1);
+         p.frmDesign.recordsPerPage.setText("");
+         p.frmOptions.loginSearchModify.setValue(0);
+       }},
+  };
+  for (const auto& [name, adjust] : forms) {
+    SCOPED_TRACE(name);
+    adjust(m);
+    writeEditDetailPage(run);
+    int depth = 0;
+    std::set<std::string> declared;
+    for (const std::string& s : aspStatements(page())) {
+      const std::string l = lower(s);
+      if (l.rfind("if ", 0) == 0 && l.size() > 5 && l.compare(l.size() - 5, 5, " then") == 0) ++depth;
+      if (l == "end if") --depth;
+      ASSERT_GE(depth, 0) << "End If without If: " << s;
+      if (l.rfind("dim ", 0) == 0) {
+        std::string names = l.substr(4) + ",";
+        for (std::size_t comma; (comma = names.find(',')) != std::string::npos; names.erase(0, comma + 1)) {
+          std::string n = names.substr(0, comma);
+          n.erase(0, n.find_first_not_of(' '));
+          EXPECT_TRUE(declared.insert(n).second) << "declared twice: " << n;
+        }
+      }
+    }
+    EXPECT_EQ(depth, 0);
+    // The clashing fields got variables of their own; their inputs keep the
+    // field names.
+    EXPECT_TRUE(declared.count("f_key"));
+    EXPECT_TRUE(declared.count("f_query"));
+    EXPECT_TRUE(declared.count("f_first_name"));
+    EXPECT_TRUE(declared.count("f_end"));
+    EXPECT_NE(page().find("name=\"first name\""), std::string::npos);
+    EXPECT_NE(page().find("f_first_name = recordset(\"first name\")"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kelo

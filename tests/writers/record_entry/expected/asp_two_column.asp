@@ -4,7 +4,7 @@ Option Explicit
 Response.Buffer = True
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken
+Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
 Dim name
 Dim born
 Dim colour
@@ -28,6 +28,7 @@ pageNumber = intPages + 1
 Else
 pageNumber = intPages
 End If
+
 ' iframe stuff here ------------------------------
 If Session("keloIfr_dogs_57") <> "" Then
      keloIfr = Session("keloIfr_dogs_57")
@@ -55,15 +56,13 @@ If query = "" Then
      query = "SELECT * FROM dogs WHERE dogs.shown = 1"
      fullOrderBy = " ORDER BY dogs.name"
 End If
+recordset.Open keloCountQuery(query), connect
+keloCount = CLng(recordset(0))
+recordset.close
 query = query + fullOrderBy
+query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect
-keloFound = False
-if not recordset.eof then
-     If itemNumber < CLng(recordset.RecordCount) Then
-          recordset.Move(itemNumber)
-          keloFound = Not recordset.EOF
-     End If
-end if
+keloFound = Not recordset.EOF
 key = ""
 If keloFound Then
 key = recordset("id")
@@ -75,6 +74,11 @@ vaccinated = recordset("vaccinated")
 owner = recordset("owner")
 price = recordset("price")
 End If
+
+' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
 %>
 <html>
 <head>
@@ -322,7 +326,7 @@ If vaccinated = 1 Then%>
     </td>
     <td> 
       <div align="center"> 
-             <%if itemNumber < CLng(recordset.RecordCount) - 1 Then%>
+             <%if itemNumber < keloCount - 1 Then%>
         <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
           <tr> 
             <td class="button"> 

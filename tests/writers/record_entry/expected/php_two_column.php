@@ -19,6 +19,7 @@ if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
 // iframe stuff here ------------------------------
 if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
     $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+
 $redirect = "login_form.php";
 $SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
 $SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page

@@ -1,0 +1,83 @@
+#include "writers/record_entry/field_input.h"
+
+#include <gtest/gtest.h>
+
+#include "writers/common/page_variable_names.h"
+
+namespace kelo {
+namespace {
+
+FieldFacts facts(const std::string& name, const std::string& type, int memo = 0, int checkbox = 0,
+                 bool lookup = false) {
+  FieldFacts f;
+  f.name = name;
+  f.typeWord = type;
+  f.mysqlMemoCount = memo;
+  f.mysqlCheckboxCount = checkbox;
+  if (lookup) f.lookups.push_back({0, "t", "v", "d"});
+  return f;
+}
+
+TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
+  using I = FieldInput;
+  struct Case {
+    FieldFacts field;
+    bool htmlArea;
+    I edit;
+  };
+  const std::vector<Case> cases = {
+      {facts("a", "numeric", 1, 1, true), true, I::Lookup},
+      {facts("a", "numeric", 1, 1), true, I::RichTextArea},
+      {facts("a", "numeric", 1, 1), false, I::TextArea},
+      {facts("a", "memo", 0, 1), true, I::ListedCheckBox},
+      {facts("a", "memo"), true, I::RichTextArea},
+      {facts("a", "memo"), false, I::TextArea},
+      {facts("a", "text"), true, I::TextInput},
+      {facts("a", "boolean"), false, I::BooleanCheckBox},
+      {facts("a", "date"), false, I::TextInput},
+      {facts("a", "numeric"), false, I::TextInput},
+      {facts("a", "unknown"), false, I::None},
+      {facts("a", "135"), false, I::None},
+      {facts("loginid", "numeric"), false, I::TextInput},
+      // loginID travels in the hidden input only.
+      {facts("loginID", "numeric"), false, I::None},
+      {facts("loginID", "text"), false, I::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field.name + " " + c.field.typeWord);
+    EXPECT_EQ(chooseFieldInput(c.field, c.htmlArea, EntryForm::Edit), c.edit);
+  }
+  // The add form gives a numeric loginID its text input.
+  EXPECT_EQ(chooseFieldInput(facts("loginID", "numeric"), false, EntryForm::Add), I::TextInput);
+}
+
+TEST(PageVariableNamesTest, SafeNamesStayOthersGetTheirOwn) {
+  PageVariableNames php(ScriptLanguage::Php, {"key", "Query"});
+  EXPECT_EQ(php.field("name"), "name");
+  EXPECT_EQ(php.field("key"), "f_key");
+  EXPECT_EQ(php.field("Key"), "Key");  // PHP tells letter case apart
+  EXPECT_EQ(php.field("first name"), "f_first_name");
+  EXPECT_EQ(php.field("first-name"), "f_first_name_2");
+  EXPECT_EQ(php.field("this"), "f_this");
+  EXPECT_EQ(php.field("2nd"), "f_2nd");
+  EXPECT_EQ(php.field("key"), "f_key");  // the same field, the same name
+  EXPECT_EQ(php.extra("f_key"), "f_f_key");
+
+  PageVariableNames vb(ScriptLanguage::VbScript, {"key", "recordset"});
+  EXPECT_EQ(vb.field("KEY"), "f_KEY");
+  EXPECT_EQ(vb.field("Date"), "Date");
+  EXPECT_EQ(vb.field("end"), "f_end");
+  EXPECT_EQ(vb.field("Recordset"), "f_Recordset");
+  EXPECT_EQ(vb.field("f_key"), "f_f_key");
+}
+
+TEST(PageVariableNamesTest, PhpRequestKeys) {
+  EXPECT_EQ(phpRequestKey("first name"), "first_name");
+  EXPECT_EQ(phpRequestKey("a.b"), "a_b");
+  EXPECT_EQ(phpRequestKey(" lead"), "lead");
+  EXPECT_EQ(phpRequestKey("a[b"), "a_b");
+  EXPECT_EQ(phpRequestKey("plain"), "plain");
+}
+
+}  // namespace
+}  // namespace kelo
