@@ -1,6 +1,5 @@
 #include "writers/record_entry/entry_guard.h"
 
-#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 
@@ -21,12 +20,33 @@ void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
 }
 
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
-  LoginGuard login;
-  login.threshold = guard.threshold;
-  login.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
-  login.returnPage = guard.returnPage;
-  login.phpBlankBeforePrivilegeCheck = true;
-  writePhpLoginGuard(out, run, login);
+  const std::string v = "SSS_page_" + run.model.shared.sessionKeySuffix;
+  out.raw("$redirect = \"login_form" + run.pageExt() + "\";");
+  if (!guard.returnPage.empty()) {
+    out.raw("$SSS_page = " + guard.returnPage + ";");
+    out.raw("$" + v + " = $SSS_page;  // sets unique SSS_page");
+    out.raw("if (!isset($HTTP_SESSION_VARS['" + v + "']))");
+    out.raw("     session_register(\"" + v + "\");");
+    out.raw("else");
+    out.raw("     $HTTP_SESSION_VARS['" + v + "'] = $SSS_page;");
+    out.raw("");
+  }
+  // A privilege that is not a number compares as text ("abc" < 2 is false
+  // on PHP 8): it counts as none.
+  out.raw("if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))");
+  out.raw("{");
+  out.raw(" if ($HTTP_SESSION_VARS['SSS_privilege'] < " + std::to_string(guard.threshold) +
+          ") // If person has not logged in with " + guard.phpWord + " privileges...");
+  out.raw(" {");
+  out.raw("     header(\"Location:$redirect\");  // Send him/her to the login page!");
+  out.raw("     exit;");
+  out.raw(" }");
+  out.raw("}");
+  out.raw("else");
+  out.raw("{");
+  out.raw("header(\"Location:$redirect\");  // Send him/her to the login page!");
+  out.raw("     exit;");
+  out.raw("}");
 }
 
 }  // namespace kelo

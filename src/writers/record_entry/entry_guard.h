@@ -13,15 +13,17 @@ class RunContext;
 
 struct EntryGuard {
   int threshold = 2;
-  // The word of the ASP comment: "edit", "add", "delete".
+  // The words of the comments: "edit", "add", "delete"; PHP's "view".
   std::string aspWord = "edit";
+  std::string phpWord = "view";
   // The page to come back to after login, as a script expression; empty:
   // none is stored.
   std::string returnPage;
 };
 
-// VBScript compares Null and Empty with nothing, so a missing or non-numeric
-// privilege is tested first: `If Session(...) < 2` let a Null through.
+// A missing or non-numeric privilege is tested first: VBScript's
+// `If Session(...) < 2` let a Null through, and PHP 8 compares a text
+// privilege with the number as text.
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 

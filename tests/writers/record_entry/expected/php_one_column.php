@@ -28,7 +28,7 @@ if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
 else
      $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
 
-if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))
 {
  if ($HTTP_SESSION_VARS['SSS_privilege'] < 2) // If person has not logged in with view privileges...
  {
@@ -39,7 +39,7 @@ if (isset($HTTP_SESSION_VARS['SSS_privilege']))
 else
 {
 header("Location:$redirect");  // Send him/her to the login page!
-exit;
+     exit;
 }
 if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
      $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
