@@ -1,0 +1,510 @@
+#include "publish/curl_transfer.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "publish/listing.h"
+
+namespace kelo {
+namespace {
+
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+void ensureCurl() { static CurlGlobal global; }
+
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// "ftp://host:21/x", "host:21", "host" all give "host:21" / "host".
+std::string hostPart(std::string url) {
+  if (const auto scheme = url.find("://"); scheme != std::string::npos) url.erase(0, scheme + 3);
+  if (const auto slash = url.find('/'); slash != std::string::npos) url.erase(slash);
+  if (const auto at = url.rfind('@'); at != std::string::npos) url.erase(0, at + 1);
+  return url;
+}
+
+// A path made absolute against the current folder, "." and ".." folded.
+std::string resolvePath(const std::string& cwd, const std::string& name) {
+  std::string joined = !name.empty() && name[0] == '/' ? name : cwd + "/" + name;
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= joined.size()) {
+    auto end = joined.find('/', start);
+    if (end == std::string::npos) end = joined.size();
+    const std::string piece = joined.substr(start, end - start);
+    if (piece == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!piece.empty() && piece != ".") {
+      parts.push_back(piece);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const auto& piece : parts) out += "/" + piece;
+  return out.empty() ? "/" : out;
+}
+
+// The quoted folder of a "257 "/x" is the current directory." reply.
+std::optional<std::string> pwdReply(const std::string& line) {
+  if (line.rfind("257", 0) != 0) return std::nullopt;
+  const auto open = line.find('"');
+  if (open == std::string::npos) return std::nullopt;
+  std::string folder;
+  for (auto i = open + 1; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {  // "" stands for one quote
+        folder += '"';
+        ++i;
+        continue;
+      }
+      return folder;
+    }
+    folder += line[i];
+  }
+  return std::nullopt;
+}
+
+bool droppedConnection(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool refusedByServer(CURLcode code) {
+  switch (code) {
+    case CURLE_QUOTE_ERROR:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_REMOTE_FILE_EXISTS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool certificateFailure(CURLcode code) {
+  return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
+         code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_ISSUER_ERROR ||
+         code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
+
+}  // namespace
+
+// One curl handle with what a request collects: the server's reply lines,
+// the body and the error text.
+struct CurlTransfer::Handle {
+  struct Deleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  };
+  std::unique_ptr<CURL, Deleter> curl{curl_easy_init()};
+  std::vector<std::string> replies;
+  std::string body;
+  char error[CURL_ERROR_SIZE] = {};
+  File upload;
+  File download;
+  const std::atomic<bool>* cancel = nullptr;
+
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    static_cast<Handle*>(self)->replies.push_back(line);
+    return size * count;
+  }
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* handle = static_cast<Handle*>(self);
+    if (handle->download) return std::fwrite(data, size, count, handle->download.get()) * size;
+    handle->body.append(data, size * count);
+    return size * count;
+  }
+  static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self) {
+    return std::fread(data, size, count, static_cast<Handle*>(self)->upload.get());
+  }
+  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
+  }
+
+  // The options every request shares; the caller adds its own.
+  void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag) {
+    CURL* c = curl.get();
+    curl_easy_reset(c);
+    replies.clear();
+    body.clear();
+    error[0] = 0;
+    cancel = &cancelFlag;
+    const std::string url = "ftp://" + hostPart(job.url) + "/" + path;
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_USERNAME, job.user.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, job.password.c_str());
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFile.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    if (job.timeout > 0) {
+      curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeout));
+      curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, static_cast<long>(job.timeout));
+      curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.timeout));
+    }
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Handle::onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Handle::onBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Handle::onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+  }
+
+  // The server's last reply line, for the messages.
+  std::string lastReply() const {
+    for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+      if (it->size() >= 3 && std::isdigit(static_cast<unsigned char>((*it)[0]))) return *it;
+    return {};
+  }
+};
+
+namespace {
+
+// A path as the URL of a request spells it: "%2F" first so that curl sends
+// it whole and absolute, each piece escaped.
+std::string urlPath(CURL* curl, const std::string& absolute, bool folder) {
+  std::string out = "%2F";
+  std::size_t start = 1;
+  bool first = true;
+  while (start < absolute.size()) {
+    auto end = absolute.find('/', start);
+    if (end == std::string::npos) end = absolute.size();
+    const std::string piece = absolute.substr(start, end - start);
+    char* escaped = curl_easy_escape(curl, piece.c_str(), static_cast<int>(piece.size()));
+    out += (first ? "" : "/") + std::string(escaped ? escaped : "");
+    curl_free(escaped);
+    first = false;
+    start = end + 1;
+  }
+  if (folder) out += "/";
+  return out;
+}
+
+}  // namespace
+
+CurlTransfer::CurlTransfer() {
+  ensureCurl();
+  worker_ = std::thread([this] { run(); });
+}
+
+CurlTransfer::~CurlTransfer() {
+  {
+    std::lock_guard lock(jobMutex_);
+    stopping_ = true;
+    cancelRequested_ = true;
+  }
+  jobReady_.notify_all();
+  worker_.join();
+}
+
+void CurlTransfer::execute(const FtpCommand& command) {
+  begin();
+  if (breaksCommandLine(command.first) || breaksCommandLine(command.second)) {
+    finishError(kCodeBadName, transferCodeText(kCodeBadName));
+    return;
+  }
+  if (command.verb == FtpVerb::Cd && command.first.empty()) {
+    finishError(kCodeEmptyArgument, transferCodeText(kCodeEmptyArgument));
+    return;
+  }
+  {
+    std::lock_guard lock(jobMutex_);
+    cancelRequested_ = false;
+    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_};
+  }
+  jobReady_.notify_all();
+}
+
+void CurlTransfer::cancel() {
+  if (stillExecuting()) cancelRequested_ = true;
+}
+
+std::string CurlTransfer::loginFolder() const {
+  std::lock_guard lock(folderMutex_);
+  return loginFolder_;
+}
+
+void CurlTransfer::run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(jobMutex_);
+      jobReady_.wait(lock, [this] { return stopping_ || job_.has_value(); });
+      if (stopping_) break;
+      job = std::move(*job_);
+      job_.reset();
+    }
+    perform(job);
+  }
+  handle_.reset();  // sends QUIT on an open connection
+}
+
+void CurlTransfer::fail(int curlCode, const std::string& what) {
+  const auto code = static_cast<CURLcode>(curlCode);
+  const std::string serverText = handle_ ? handle_->lastReply() : std::string();
+  const std::string curlText = handle_ && handle_->error[0] ? handle_->error : curl_easy_strerror(code);
+  if (code == CURLE_ABORTED_BY_CALLBACK && cancelRequested_) {
+    finishQuietly();
+    return;
+  }
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    finishError(kCodeTimeout, transferCodeText(kCodeTimeout) + " (" + curlText + ")");
+    return;
+  }
+  if (certificateFailure(code)) {
+    finishError(kCodeCertificate, transferCodeText(kCodeCertificate) + " (" + curlText + ")");
+    return;
+  }
+  if (!loggedOn_) {
+    if (code == CURLE_LOGIN_DENIED) {
+      finishError(kCodeLoginRefused, serverText.empty() ? transferCodeText(kCodeLoginRefused) : serverText);
+    } else if (code == CURLE_COULDNT_RESOLVE_HOST) {
+      finishError(kCodeHostNotFound, transferCodeText(kCodeHostNotFound) + " (" + curlText + ")");
+    } else if (droppedConnection(code)) {
+      finishError(kCodeCannotConnect, transferCodeText(kCodeCannotConnect) + " (" + curlText + ")");
+    } else {
+      finishError(kCodeTransferFailed, curlText);
+    }
+    handle_.reset();
+    return;
+  }
+  if (refusedByServer(code)) {
+    finishError(kCodeRefused, serverText.empty() ? what + ": " + curlText : serverText);
+    return;
+  }
+  if (droppedConnection(code) || code == CURLE_LOGIN_DENIED) {
+    loggedOn_ = false;
+    handle_.reset();
+    finishError(kCodeConnectionAborted, transferCodeText(kCodeConnectionAborted) + " (" + curlText + ")", true);
+    return;
+  }
+  finishError(kCodeTransferFailed, serverText.empty() ? curlText : serverText);
+}
+
+bool CurlTransfer::logOn(const Job& job) {
+  post(kStateResolving);
+  post(kStateResolved);
+  post(kStateConnecting);
+  if (!handle_) handle_ = std::make_unique<Handle>();
+  handle_->prepare(job, "", cancelRequested_);
+  CURL* c = handle_->curl.get();
+  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  const CURLcode code = curl_easy_perform(c);
+  if (code != CURLE_OK) {
+    fail(code, "log on");
+    return false;
+  }
+  const char* entry = nullptr;
+  curl_easy_getinfo(c, CURLINFO_FTP_ENTRY_PATH, &entry);
+  cwd_ = entry && *entry == '/' ? std::string(entry) : "/";
+  {
+    std::lock_guard lock(folderMutex_);
+    loginFolder_ = cwd_;
+  }
+  loggedOn_ = true;
+  useMlsd_ = true;
+  post(kStateConnected);
+  return true;
+}
+
+void CurlTransfer::perform(const Job& job) {
+  const FtpCommand& command = job.command;
+  if (command.verb == FtpVerb::Close) {
+    post(kStateDisconnecting);
+    handle_.reset();  // curl says QUIT as it closes the connection
+    loggedOn_ = false;
+    post(kStateDisconnected);
+    finishOk({});
+    return;
+  }
+  if (cancelRequested_) {
+    finishQuietly();
+    return;
+  }
+  if (!loggedOn_ && !logOn(job)) return;
+
+  post(kStateRequesting);
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  // Commands that move no data go as quoted commands on an empty request.
+  auto quote = [&](const std::vector<std::string>& lines) {
+    h.prepare(job, "", cancelRequested_);
+    Slist list;
+    for (const auto& line : lines) list.reset(curl_slist_append(list.release(), line.c_str()));
+    curl_easy_setopt(c, CURLOPT_QUOTE, list.get());
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    post(kStateRequestSent);
+    const CURLcode code = curl_easy_perform(c);
+    curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
+    return code;
+  };
+  auto takeFolder = [&] {
+    for (auto it = h.replies.rbegin(); it != h.replies.rend(); ++it)
+      if (auto folder = pwdReply(*it)) {
+        cwd_ = *folder;
+        return;
+      }
+  };
+
+  switch (command.verb) {
+    case FtpVerb::Dir: {
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        h.prepare(job, urlPath(c, cwd_, true), cancelRequested_);
+        if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+        post(kStateRequestSent);
+        const CURLcode code = curl_easy_perform(c);
+        if (code != CURLE_OK) {
+          const std::string last = h.lastReply();
+          // A server without MLSD says 500 or 502: list the old way.
+          if (useMlsd_ && (last.rfind("500", 0) == 0 || last.rfind("502", 0) == 0)) {
+            useMlsd_ = false;
+            continue;
+          }
+          fail(code, "DIR");
+          return;
+        }
+        post(kStateReceiving);
+        post(kStateResponseReceived);
+        finishOk(listingReply(useMlsd_ ? parseMlsd(h.body) : parseList(h.body)));
+        return;
+      }
+      fail(CURLE_FTP_COULDNT_RETR_FILE, "DIR");
+      return;
+    }
+    case FtpVerb::Cd:
+    case FtpVerb::CdUp: {
+      const std::vector<std::string> lines =
+          command.verb == FtpVerb::Cd ? std::vector<std::string>{"CWD " + resolvePath(cwd_, command.first), "PWD"}
+                                      : std::vector<std::string>{"CWD " + cwd_, "CDUP", "PWD"};
+      const CURLcode code = quote(lines);
+      if (code != CURLE_OK) return fail(code, command.text());
+      takeFolder();
+      break;
+    }
+    case FtpVerb::MkDir:
+    case FtpVerb::RmDir:
+    case FtpVerb::Delete:
+    case FtpVerb::Rename:
+    case FtpVerb::Size: {
+      std::string name = command.first;
+      if (command.verb == FtpVerb::RmDir && name.size() > 1 && name.back() == '/') name.pop_back();
+      const std::string path = resolvePath(cwd_, name);
+      std::vector<std::string> lines;
+      switch (command.verb) {
+        case FtpVerb::MkDir: lines = {"MKD " + path}; break;
+        case FtpVerb::RmDir: lines = {"RMD " + path}; break;
+        case FtpVerb::Delete: lines = {"DELE " + path}; break;
+        case FtpVerb::Rename: lines = {"RNFR " + path, "RNTO " + resolvePath(cwd_, command.second)}; break;
+        default: lines = {"TYPE I", "SIZE " + path}; break;
+      }
+      const CURLcode code = quote(lines);
+      if (code != CURLE_OK) return fail(code, command.text());
+      if (command.verb == FtpVerb::Size) {
+        std::string digits;
+        for (auto it = h.replies.rbegin(); it != h.replies.rend(); ++it)
+          if (it->rfind("213 ", 0) == 0) {
+            digits = it->substr(4);
+            break;
+          }
+        while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+        post(kStateReceiving);
+        post(kStateResponseReceived);
+        finishOk(digits);
+        return;
+      }
+      break;
+    }
+    case FtpVerb::Put: {
+      h.upload.reset(std::fopen(command.first.c_str(), "rb"));
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(command.first, ec);
+      if (!h.upload || ec || std::filesystem::is_directory(command.first)) {
+        h.upload.reset();
+        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
+        return;
+      }
+      File file = std::move(h.upload);
+      h.prepare(job, urlPath(c, resolvePath(cwd_, command.second), false), cancelRequested_);
+      h.upload = std::move(file);
+      curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+      curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
+      curl_easy_setopt(c, CURLOPT_READDATA, &h);
+      curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+      post(kStateRequestSent);
+      const CURLcode code = curl_easy_perform(c);
+      h.upload.reset();
+      if (code != CURLE_OK) return fail(code, command.text());
+      break;
+    }
+    case FtpVerb::Get: {
+      // Into a side file first, so a failed or cancelled GET leaves an
+      // existing local file as it was.
+      const std::string part = command.second + ".part";
+      h.prepare(job, urlPath(c, resolvePath(cwd_, command.first), false), cancelRequested_);
+      h.download.reset(std::fopen(part.c_str(), "wb"));
+      if (!h.download) {
+        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
+        return;
+      }
+      post(kStateRequestSent);
+      const CURLcode code = curl_easy_perform(c);
+      const bool closed = std::fclose(h.download.release()) == 0;
+      std::error_code ec;
+      if (code != CURLE_OK) {
+        std::filesystem::remove(part, ec);
+        return fail(code, command.text());
+      }
+      if (!closed) {
+        std::filesystem::remove(part, ec);
+        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
+        return;
+      }
+      std::filesystem::rename(part, command.second, ec);
+      if (ec) {
+        std::filesystem::remove(part, ec);
+        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
+        return;
+      }
+      break;
+    }
+    case FtpVerb::Close:
+      break;
+  }
+  post(kStateReceiving);
+  post(kStateResponseReceived);
+  finishOk({});
+}
+
+}  // namespace kelo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "publish/internet_transfer.h"
+
+namespace kelo {
+
+// The transfer over libcurl: one curl handle whose FTP connection is reused
+// from command to command, run on a thread of its own so that the caller's
+// event loop never blocks. The remote folder is kept here, checked on the
+// server (CWD, then PWD) before it counts, and every command names its file
+// by absolute path, so a connection that curl has to open again after a
+// Cancel goes on in the same folder. TLS is used whenever the server offers
+// it (AUTH TLS), with the certificate verified; a server that offers none
+// gets plain FTP.
+class CurlTransfer final : public InternetTransfer {
+ public:
+  CurlTransfer();
+  ~CurlTransfer() override;
+  CurlTransfer(const CurlTransfer&) = delete;
+  CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+  // Further certificates to trust (a PEM file), besides the system's.
+  void setCaFile(std::string path) { caFile_ = std::move(path); }
+
+  void execute(const FtpCommand& command) override;
+  void cancel() override;
+  std::string loginFolder() const override;
+
+ private:
+  struct Job {
+    FtpCommand command;
+    std::string url;
+    std::string user;
+    std::string password;
+    int timeout = 30;
+    std::string caFile;
+  };
+  struct Handle;
+
+  void run();
+  void perform(const Job& job);
+  bool logOn(const Job& job);
+  void fail(int curlCode, const std::string& what);
+
+  std::string caFile_;
+  std::thread worker_;
+  std::mutex jobMutex_;
+  std::condition_variable jobReady_;
+  std::optional<Job> job_;
+  bool stopping_ = false;
+  std::atomic<bool> cancelRequested_{false};
+
+  mutable std::mutex folderMutex_;
+  std::string loginFolder_;
+
+  // Used by the worker thread only.
+  std::unique_ptr<Handle> handle_;
+  bool loggedOn_ = false;
+  bool useMlsd_ = true;
+  std::string cwd_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+// The commands the FTP code hands to its transfer, one at a time.
+enum class FtpVerb { Dir, Cd, CdUp, MkDir, RmDir, Delete, Rename, Size, Put, Get, Close };
+
+// One command with its arguments kept apart, so a name holding a quote or a
+// blank reaches the server whole. `first`/`second`: CD the folder (relative,
+// or absolute when it starts with "/"); MKDIR, RMDIR, DELETE, SIZE the entry;
+// RENAME old and new; PUT local path and remote name; GET remote name and
+// local path.
+struct FtpCommand {
+  FtpVerb verb = FtpVerb::Dir;
+  std::string first;
+  std::string second;
+
+  // The command as the user would type it: DIR, CD "x", PUT "a" "b", ...
+  std::string text() const;
+  bool operator==(const FtpCommand&) const = default;
+};
+
+FtpCommand dirCommand();
+FtpCommand cdCommand(std::string folder);
+FtpCommand cdUpCommand();
+FtpCommand mkDirCommand(std::string folder);
+FtpCommand rmDirCommand(std::string entry);
+FtpCommand deleteCommand(std::string entry);
+FtpCommand renameCommand(std::string from, std::string to);
+FtpCommand sizeCommand(std::string entry);
+FtpCommand putCommand(std::string localPath, std::string remoteName);
+FtpCommand getCommand(std::string remoteName, std::string localPath);
+FtpCommand closeCommand();
+
+// Reads a command text: DIR, CDUP, CLOSE (any case), CD followed by a quoted
+// or unquoted rest, MKDIR/RMDIR/DELETE/SIZE "x", RENAME/PUT/GET "a" "b".
+// Nothing when the text is none of these.
+std::optional<FtpCommand> parseFtpCommand(std::string_view text);
+
+// True when the text holds CR, LF or NUL, which would end an FTP command line
+// early and let the rest pass as a command of its own.
+bool breaksCommandLine(std::string_view text);
+
+}  // namespace kelo

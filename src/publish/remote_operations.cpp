@@ -1,0 +1,166 @@
+// The operations on single remote entries: enter, delete, new folder,
+// rename, size, up one folder, receive and send.
+#include <filesystem>
+
+#include "publish/ftp_session.h"
+#include "publish/remote_path.h"
+#include "services/dialogs.h"
+#include "services/input_boxes.h"
+
+namespace kelo {
+namespace {
+
+std::string entryAt(const std::vector<std::string>& entries, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? entries[static_cast<std::size_t>(index)]
+                                                                        : std::string();
+}
+
+bool isFolderEntry(const std::string& entry) { return !entry.empty() && entry.back() == '/'; }
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  return (std::filesystem::path(folder) / name).string();
+}
+
+InputBoxRequest inputRequest(std::string prompt, std::string title) {
+  InputBoxRequest request;
+  request.prompt = std::move(prompt);
+  request.title = std::move(title);
+  request.noPointer = true;
+  request.shadowLevel = 53;
+  return request;
+}
+
+}  // namespace
+
+void FtpSession::enterFolder(int index) {
+  if (!ftpIdle(true)) return;
+  const std::string entry = entryAt(entries_, index);
+  if (!isFolderEntry(entry)) return;
+  const std::string name = entry.substr(0, entry.size() - 1);
+  if (!isBareName(name)) return;
+  Operation operation(*this);
+  run(cdCommand(name));
+  waitForFtp();
+  if (!failures_.empty()) {
+    finish("Connected", "Folder Not Entered");
+    return;
+  }
+  pushStack(name);
+  putFtpLog();
+  requestListing();
+  setStatus("Connected");
+}
+
+void FtpSession::deleteEntry(int index) {
+  const std::string entry = entryAt(entries_, index);
+  if (entry.empty()) return;
+  if (!ftpIdle(true)) return;
+  if (!ask("Delete" + entry + " ?", "File Delete", 53)) return;
+  Operation operation(*this);
+  run(isFolderEntry(entry) ? rmDirCommand(entry) : deleteCommand(entry));
+  waitForFtp();
+  requestListing();
+  finish("File Deleted", "File Not Deleted");
+}
+
+void FtpSession::newFolder() {
+  if (!ftpIdle(true)) return;
+  const std::string name = services_.inputs.inputBox(inputRequest("Enter new folder name", "New Folder"));
+  for (const auto& entry : entries_)
+    if (entry == name + "/") {
+      message("Folder " + name + "already exists.", kStyleInformation, "FTP Info", true, 53);
+      return;
+    }
+  Operation operation(*this);
+  run(mkDirCommand(name));
+  waitForFtp();
+  requestListing();
+  setStatus("Connected");
+}
+
+void FtpSession::renameEntry(int index) {
+  if (!ftpIdle(true)) return;
+  const std::string entry = entryAt(entries_, index);
+  const std::string name = services_.inputs.inputBox(inputRequest("Enter new file name for " + entry, "Rename"));
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    message("Invalid Name", kStyleInformation, "FTP Info", true, 53);
+    return;
+  }
+  Operation operation(*this);
+  run(renameCommand(entry, name));
+  waitForFtp();
+  requestListing();
+  finish("Connected", "Rename Failed");
+}
+
+void FtpSession::sizeOf(int index) {
+  if (!ftpIdle(true)) return;
+  Operation operation(*this);
+  sizeRequested_ = true;
+  sizeEntry_ = entryAt(entries_, index);
+  run(sizeCommand(sizeEntry_));
+  waitForFtp();
+  setStatus("Connected");
+  sizeRequested_ = false;
+}
+
+void FtpSession::upFolder() {
+  if (dirNowList_.size() < 2) return;
+  if (!ftpIdle(true)) return;
+  Operation operation(*this);
+  run(cdUpCommand());
+  waitForFtp();
+  if (!failures_.empty()) {
+    finish("Connected", "Folder Not Changed");
+    return;
+  }
+  putFtpLog();
+  requestListing();
+  setStatus("Connected");
+  popStack();
+}
+
+void FtpSession::receive(int index, const std::string& localFolder) {
+  if (!ftpIdle(true)) return;
+  const std::string entry = entryAt(entries_, index);
+  if (isFolderEntry(entry)) {
+    message(entry + " is a folder and cannot be sent.", kStyleCritical, "Folder Selected", false, 53);
+    return;
+  }
+  Operation operation(*this);
+  // The name comes from the server's listing: only a bare name may become a
+  // local file, so a listed "../x" cannot write outside the local folder.
+  if (!isBareName(entry)) {
+    failures_.push_back(entry.empty() ? std::string("(no file selected)") : entry);
+    lastRefusal_ = "Not a plain file name.";
+  } else {
+    run(getCommand(entry, joinPath(localFolder, entry)));
+    waitForFtp();
+  }
+  ++display_.localFilesRevision;
+  finish("File Downloaded", "File Not Downloaded");
+}
+
+void FtpSession::send(const std::string& localFolder, const std::vector<std::string>& selectedFiles) {
+  if (!ftpIdle(true)) return;
+  if (selectedFiles.empty()) {
+    message("Please select a file to send", kStyleCritical, "No File Selected", false, 53);
+    return;
+  }
+  Operation operation(*this);
+  waitForFtp();
+  display_.progressMax = static_cast<int>(selectedFiles.size());
+  display_.progress = 0;
+  changed();
+  for (const auto& name : selectedFiles) {
+    waitForFtp();
+    run(putCommand(joinPath(localFolder, name), name));
+    ++display_.progress;
+    changed();
+  }
+  waitForFtp();
+  requestListing();
+  finish("Files Uploaded", "Upload Failed");
+}
+
+}  // namespace kelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelo {
+
+// Number of "../" groups a server folder climbs: 0 when it holds none, else
+// one per group found while dropping three characters at a time.
+int countChar(std::string_view initString);
+
+// The text without its first / last `length` characters; "" for a length of
+// 0 or an empty text, the text unchanged when shorter than `length` or for a
+// negative length.
+std::string removeStrLeft(std::string_view text, int length);
+std::string removeStrRight(std::string_view text, int length);
+
+// The pieces of a path cut at `delimiter`: one leading delimiter dropped, a
+// missing final one added; two delimiters in a row give an empty piece. An
+// empty text gives no pieces.
+std::vector<std::string> strSplit(std::string_view text, char delimiter);
+
+// True for a bare file or folder name a remote listing or a project may
+// hand us: not empty, no "/" or "\", not "." or "..", no CR, LF or NUL.
+bool isBareName(std::string_view name);
+
+}  // namespace kelo

@@ -1,0 +1,345 @@
+// The session over libcurl against a real FTP server on loopback.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "publish/curl_transfer.h"
+#include "publish/ftp_session.h"
+#include "support/ftp_server.h"
+#include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FtpServerEnv;
+using testing::TempDir;
+using Names = std::vector<std::string>;
+
+class RecordingDialogs : public Dialogs {
+ public:
+  int msgBox(const MessageBoxRequest& request) override {
+    prompts.push_back(request.prompt);
+    return (request.buttons & 7) == kStyleYesNo ? kButtonYes : kButtonOk;
+  }
+  Names prompts;
+};
+
+std::string readAll(const fs::path& path) { return testing::readFile(path); }
+
+std::string binaryBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+  return bytes;
+}
+
+// A unique folder name per test, as tests share the server.
+std::string uniqueFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(info->name()) + "-" + std::to_string(::getpid());
+}
+
+class FtpServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env = testing::ftpServerEnv();
+    KELO_REQUIRE_FTP(env);
+    settings.server = env->address();
+    settings.userName = env->user;
+    settings.password = env->password;
+    settings.subFolder = uniqueFolder();
+    settings.timeout = "10";
+    fs::create_directories(dir / "out");
+  }
+
+  std::unique_ptr<FtpSession> makeSession(InternetTransfer& transfer) {
+    return std::make_unique<FtpSession>(
+        transfer,
+        SessionServices{dialogs, inputs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); },
+                        dir / "state/ftp.log"},
+        [this] { return settings; });
+  }
+  fs::path remote(const std::string& name = {}) const { return fs::path(env->root) / settings.subFolder / name; }
+  void local(const std::string& name, const std::string& bytes) {
+    fs::create_directories((dir / "out" / name).parent_path());
+    testing::writeFile(dir / "out" / name, bytes);
+  }
+
+  std::optional<FtpServerEnv> env;
+  TempDir dir;
+  RecordingDialogs dialogs;
+  testing::ScriptedInputs inputs;
+  SessionSettings settings;
+};
+
+TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
+  {
+    CurlTransfer transfer;
+    auto session = makeSession(transfer);
+    ASSERT_TRUE(session->logOn()) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
+    session->waitForFtp();
+    EXPECT_TRUE(session->loggedOn());
+    EXPECT_EQ(session->display().status, "Changed to sub folder");
+    EXPECT_EQ(readAll(remote("ftp.log")), "Generated: \r\n");
+    EXPECT_EQ(session->remoteEntries(), (Names{"ftp.log"}));
+    session->logOff();
+    EXPECT_FALSE(session->loggedOn());
+    EXPECT_TRUE(dialogs.prompts.empty());
+  }
+  for (const auto& [user, password] : {std::pair<std::string, std::string>{env->user, "wrong"}, {"", "x"}}) {
+    CurlTransfer transfer;
+    settings.userName = user;  // empty: anonymous, which the server refuses
+    settings.password = password;
+    dialogs.prompts.clear();
+    auto session = makeSession(transfer);
+    EXPECT_FALSE(session->logOn());
+    ASSERT_EQ(dialogs.prompts.size(), 2u);
+    EXPECT_EQ(dialogs.prompts[0].rfind("12014 530 ", 0), 0u) << dialogs.prompts[0];
+    EXPECT_EQ(dialogs.prompts[1], "Logon attempt failed.");
+    EXPECT_EQ(session->display().status, "Not Connected");
+    EXPECT_FALSE(session->display().sessionControls);
+  }
+}
+
+TEST_F(FtpServerTest, RemoteFilesRoundTripByteForByte) {
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  ASSERT_TRUE(session->logOn());
+  session->waitForFtp();
+  const std::string binary = binaryBytes(300000);
+  const std::string page = "<%\r\nResponse.Write \"x\"\r\n%>\r\n";
+  local("data file.mdb", binary);
+  local("p\xC3\xA4ge \xC3\xBC.asp", page);
+  session->send((dir / "out").string(), {"data file.mdb", "p\xC3\xA4ge \xC3\xBC.asp"});
+  session->waitForFtp();
+  EXPECT_EQ(session->display().status, "Files Uploaded");
+  EXPECT_TRUE(readAll(remote("data file.mdb")) == binary);
+  EXPECT_EQ(readAll(remote("p\xC3\xA4ge \xC3\xBC.asp")), page);
+
+  inputs.answers = {std::string("new folder")};
+  session->newFolder();
+  session->waitForFtp();
+  EXPECT_TRUE(fs::is_directory(remote("new folder")));
+  const Names expected = {"data file.mdb", "ftp.log", "new folder/", "p\xC3\xA4ge \xC3\xBC.asp"};
+  Names listed = session->remoteEntries();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, expected);
+
+  auto indexOf = [&](const std::string& entry) {
+    const auto& e = session->remoteEntries();
+    return static_cast<int>(std::find(e.begin(), e.end(), entry) - e.begin());
+  };
+  session->sizeOf(indexOf("data file.mdb"));
+  session->waitForFtp();
+  EXPECT_EQ(dialogs.prompts.back(), "The size of file data file.mdb is 300000 bytes");
+
+  inputs.answers = {std::string("renamed \"x\".mdb")};
+  session->renameEntry(indexOf("data file.mdb"));
+  session->waitForFtp();
+  EXPECT_TRUE(fs::exists(remote("renamed \"x\".mdb")));
+
+  fs::create_directories(dir / "back");
+  session->receive(indexOf("renamed \"x\".mdb"), (dir / "back").string());
+  session->waitForFtp();
+  EXPECT_EQ(session->display().status, "File Downloaded");
+  EXPECT_TRUE(readAll(dir / "back" / "renamed \"x\".mdb") == binary);
+  session->receive(indexOf("p\xC3\xA4ge \xC3\xBC.asp"), (dir / "back").string());
+  session->waitForFtp();
+  EXPECT_EQ(readAll(dir / "back" / "p\xC3\xA4ge \xC3\xBC.asp"), page);
+  session->waitForFtp();
+
+  session->deleteEntry(indexOf("renamed \"x\".mdb"));
+  session->waitForFtp();
+  EXPECT_FALSE(fs::exists(remote("renamed \"x\".mdb")));
+  session->deleteEntry(indexOf("new folder/"));
+  session->waitForFtp();
+  EXPECT_FALSE(fs::exists(remote("new folder")));
+  EXPECT_EQ(session->display().status, "File Deleted");
+
+  // A refusal counts: a file gone since the listing fails by name.
+  fs::remove(remote("p\xC3\xA4ge \xC3\xBC.asp"));
+  session->deleteEntry(indexOf("p\xC3\xA4ge \xC3\xBC.asp"));
+  session->waitForFtp();
+  EXPECT_EQ(session->display().status, "File Not Deleted");
+  EXPECT_NE(dialogs.prompts.back().find("p\xC3\xA4ge \xC3\xBC.asp"), std::string::npos);
+
+  // Into a folder and back up: the marker goes into each folder reached.
+  inputs.answers = {std::string("inner")};
+  session->newFolder();
+  session->waitForFtp();
+  session->enterFolder(indexOf("inner/"));
+  session->waitForFtp();
+  EXPECT_TRUE(fs::exists(remote("inner/ftp.log")));
+  EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/inner/");
+  session->upFolder();
+  session->waitForFtp();
+  EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/");
+  EXPECT_NE(std::find(session->remoteEntries().begin(), session->remoteEntries().end(), "inner/"),
+            session->remoteEntries().end());
+  session->logOff();
+}
+
+TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
+  settings.server = env->tlsAddress();
+  {
+    CurlTransfer transfer;
+    transfer.setCaFile(env->caFile);
+    auto session = makeSession(transfer);
+    ASSERT_TRUE(session->logOn()) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
+    session->waitForFtp();
+    local("a.txt", "secret page");
+    session->send((dir / "out").string(), {"a.txt"});
+    EXPECT_EQ(readAll(remote("a.txt")), "secret page");
+    session->logOff();
+  }
+  // The server logs each command with whether the control connection was
+  // inside TLS: the password only ever crossed inside it.
+  const std::string log = readAll(env->log);
+  EXPECT_NE(log.find("tls 127.0.0.1 tls=True: PASS"), std::string::npos);
+  EXPECT_EQ(log.find("tls 127.0.0.1 tls=False: PASS"), std::string::npos);
+  EXPECT_EQ(log.find(env->password), std::string::npos);
+
+  // A certificate nobody vouches for: a clear error, no log-on.
+  CurlTransfer untrusted;
+  auto session = makeSession(untrusted);
+  dialogs.prompts.clear();
+  EXPECT_FALSE(session->logOn());
+  ASSERT_EQ(dialogs.prompts.size(), 2u);
+  EXPECT_EQ(dialogs.prompts[0].rfind("12045 The server's TLS certificate could not be verified.", 0), 0u)
+      << dialogs.prompts[0];
+  EXPECT_FALSE(session->loggedOn());
+}
+
+TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
+  // A listener that accepts connections and never says a word.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  settings.server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  settings.timeout = "2";
+
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(session->logOn());
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::close(listener);
+  EXPECT_LT(seconds, 6.0);
+  ASSERT_FALSE(dialogs.prompts.empty());
+  EXPECT_EQ(dialogs.prompts[0].rfind("12002 The operation timed out.", 0), 0u) << dialogs.prompts[0];
+  EXPECT_EQ(dialogs.prompts.back(), "Logon attempt failed.");
+}
+
+TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  ASSERT_TRUE(session->logOn());
+  session->waitForFtp();
+  {
+    std::ofstream big(dir / "out/big.bin", std::ios::binary);
+    big.seekp(1LL << 31);  // 2 GiB of (sparse) zeros: far longer than the wait below
+    big.put('\0');
+  }
+  transfer.execute(putCommand((dir / "out/big.bin").string(), "big.bin"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(transfer.stillExecuting());
+  const auto start = std::chrono::steady_clock::now();
+  transfer.cancel();
+  session->waitForFtp();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+  EXPECT_TRUE(dialogs.prompts.empty());
+
+  local("after.txt", "still here");
+  session->waitForFtp();
+  session->send((dir / "out").string(), {"after.txt"});
+  EXPECT_EQ(session->display().status, "Files Uploaded");
+  EXPECT_EQ(readAll(remote("after.txt")), "still here");
+  EXPECT_TRUE(session->loggedOn());
+  fs::remove(remote("big.bin"));
+}
+
+TEST_F(FtpServerTest, AStoppedServerResetsThePageWithinTheTimeout) {
+  // A server of this test's own, so stopping it harms no other test.
+  TempDir rundir;
+  const std::string scripts = KELO_SCRIPTS_DIR;
+  const std::string prefix = "KELO_TEST_RUNDIR='" + rundir.path().string() + "' ";
+  ASSERT_EQ(std::system((prefix + scripts + "/ftp-start >/dev/null").c_str()), 0);
+  const auto own = testing::ftpServerEnv(rundir.path().string());
+  ASSERT_TRUE(own);
+  settings.server = own->address();
+  settings.timeout = "3";
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  const bool loggedOn = session->logOn();
+  session->waitForFtp();
+  ASSERT_EQ(std::system((prefix + scripts + "/ftp-stop >/dev/null").c_str()), 0);
+  ASSERT_TRUE(loggedOn);
+
+  const auto start = std::chrono::steady_clock::now();
+  local("a.txt", "x");
+  session->waitForFtp();
+  session->send((dir / "out").string(), {"a.txt"});
+  session->waitForFtp();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+  ASSERT_FALSE(dialogs.prompts.empty());
+  EXPECT_EQ(dialogs.prompts.back().rfind("12030 ", 0), 0u) << dialogs.prompts.back();
+  EXPECT_FALSE(session->loggedOn());
+  EXPECT_EQ(session->display().status, "Not Connected");
+  EXPECT_FALSE(session->display().sessionControls);
+  EXPECT_TRUE(session->display().logOnEnabled);
+}
+
+TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
+  settings.serverFolder = "www-" + uniqueFolder();
+  fs::create_directories(fs::path(env->root) / settings.serverFolder);
+  UploadPlan plan;
+  plan.localFolder = (dir / "out").string();
+  plan.uploadList = {"dogs_search_form.php", "dogs_styles.css", "main.js"};
+  for (const auto& name : plan.uploadList) local(name, "<?php // " + name + " ?>\r\n");
+  plan.htmlAreaWanted = true;
+  plan.htmlAreaFiles = {"editor.js"};
+  for (int i = 1; i <= 32; ++i) plan.htmlAreaFiles.push_back("ed_" + std::to_string(i) + ".gif");
+  for (int i = 1; i <= 8; ++i) plan.htmlAreaFiles.push_back("pop_" + std::to_string(i) + ".html");
+  local("htmlarea/editor.js", "var editor;\n");
+  for (int i = 1; i <= 32; ++i) local("htmlarea/images/" + plan.htmlAreaFiles[i], binaryBytes(100 + i));
+  for (int i = 33; i <= 40; ++i) local("htmlarea/popups/" + plan.htmlAreaFiles[i], "<html></html>\r\n");
+  plan.accessProject = true;
+  plan.databaseFile = "dogs.mdb";
+  plan.databaseFolder = (dir / "db").string();
+  plan.databasePath = "../data";
+  fs::create_directories(dir / "db");
+  testing::writeFile(dir / "db/dogs.mdb", binaryBytes(5000));
+
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  EXPECT_TRUE(session->uploadSite(plan)) << (dialogs.prompts.empty() ? "" : dialogs.prompts.back());
+  EXPECT_TRUE(session->display().badge);
+  const fs::path project = fs::path(env->root) / settings.serverFolder / settings.subFolder;
+  for (const auto& name : plan.uploadList) EXPECT_EQ(readAll(project / name), readAll(dir / "out" / name));
+  EXPECT_EQ(readAll(project / "htmlarea/editor.js"), "var editor;\n");
+  for (int i = 1; i <= 32; ++i)
+    EXPECT_TRUE(readAll(project / "htmlarea/images" / plan.htmlAreaFiles[i]) == binaryBytes(100 + i));
+  for (int i = 33; i <= 40; ++i) EXPECT_TRUE(fs::exists(project / "htmlarea/popups" / plan.htmlAreaFiles[i]));
+  for (const auto& folder : {project, project / "htmlarea", project / "htmlarea/images", project / "htmlarea/popups",
+                             project.parent_path() / "data"})
+    EXPECT_TRUE(fs::exists(folder / "ftp.log")) << folder;
+  EXPECT_TRUE(readAll(project.parent_path() / "data/dogs.mdb") == binaryBytes(5000));
+  session->logOff();
+}
+
+}  // namespace
+}  // namespace kelo

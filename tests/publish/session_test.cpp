@@ -1,0 +1,456 @@
+// The session's command sequences, messages and directory stack against the
+// scripted transfer.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "publish/ftp_session.h"
+#include "support/fake_transfer.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+using testing::FakeTransfer;
+using testing::ScriptedInputs;
+using testing::TempDir;
+using Names = std::vector<std::string>;
+
+// Scripted answers, and a hook that runs while a box is up (as a user's
+// click would while a job waits).
+class HookDialogs : public Dialogs {
+ public:
+  int msgBox(const MessageBoxRequest& request) override {
+    shown.push_back(request);
+    if (hook) hook(request);
+    if (!answers.empty()) {
+      const int a = answers.front();
+      answers.erase(answers.begin());
+      return a;
+    }
+    return (request.buttons & 7) == kStyleYesNo ? kButtonYes : kButtonOk;
+  }
+  std::vector<std::string> prompts() const {
+    Names out;
+    for (const auto& box : shown) out.push_back(box.prompt);
+    return out;
+  }
+  std::vector<MessageBoxRequest> shown;
+  std::vector<int> answers;
+  std::function<void(const MessageBoxRequest&)> hook;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() : session(transfer, SessionServices{dialogs, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; }) {
+    settings.server = "ftp.example.com";
+    settings.userName = "kelo";
+    settings.password = "secret";
+    transfer.addFolder("/home/kelo/www");
+    log = (dir / "state/ftp.log").string();
+  }
+
+  // Logs on and lets the last listing arrive.
+  bool logOn() {
+    const bool ok = session.logOn();
+    session.waitForFtp();
+    return ok;
+  }
+
+  // The commands sent since the last call.
+  Names sent() {
+    Names out(transfer.commands.begin() + static_cast<long>(seen), transfer.commands.end());
+    seen = transfer.commands.size();
+    return out;
+  }
+  std::string putLog() const { return "PUT \"" + log + "\" \"ftp.log\""; }
+  void local(const std::string& name, const std::string& bytes = "x") {
+    std::filesystem::create_directories((dir / "out" / name).parent_path());
+    testing::writeFile(dir / "out" / name, bytes);
+  }
+  UploadPlan plan() {
+    UploadPlan p;
+    p.localFolder = (dir / "out").string();
+    return p;
+  }
+
+  TempDir dir;
+  FakeTransfer transfer;
+  HookDialogs dialogs;
+  ScriptedInputs inputs;
+  SessionSettings settings;
+  FtpSession session;
+  std::string log;
+  std::size_t seen = 0;
+};
+
+TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
+  struct Case {
+    std::string serverFolder, subFolder;
+    Names commands;
+    std::string dirNow;
+    Names stack;
+  };
+  const std::string put = "PUT \"" + (dir / "state/ftp.log").string() + "\" \"ftp.log\"";
+  const Case cases[] = {
+      {"www", "shop", {"DIR", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "www/shop/",
+       {"root", "www", "shop"}},
+      {"../www", "shop", {"DIR", "CDUP", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"},
+       "../www/shop/", {"root", "..", "www", "shop"}},
+      {"../", "", {"DIR", "CDUP", "CD \"\"", "DIR"}, "..///", {"root", ".."}},
+      {"", "shop", {"DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "/shop/", {"root", "shop"}},
+      {"", "", {"DIR"}, "//", {"root"}},
+  };
+  for (const auto& c : cases) {
+    FakeTransfer fresh;
+    fresh.addFolder("/home/www");
+    fresh.addFolder("/home/kelo/www");
+    HookDialogs boxes;
+    settings.serverFolder = c.serverFolder;
+    settings.subFolder = c.subFolder;
+    FtpSession s(fresh, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
+    EXPECT_TRUE(s.logOn()) << c.serverFolder;
+    EXPECT_EQ(fresh.commands, c.commands) << c.serverFolder;
+    EXPECT_EQ(s.dirNow(), c.dirNow);
+    EXPECT_EQ(s.startDir(), c.dirNow);
+    EXPECT_EQ(s.dirNowList(), c.stack);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;  // 87 of "CD " stays silent
+    EXPECT_TRUE(s.loggedOn());
+    EXPECT_TRUE(s.display().sessionControls);
+  }
+  EXPECT_EQ(testing::readFile(dir / "state/ftp.log"), "Generated: \r\n");
+}
+
+TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
+  settings.password = "wrong";
+  EXPECT_FALSE(session.logOn());
+  EXPECT_EQ(dialogs.prompts(), (Names{"12014 530 Authentication failed.", "Logon attempt failed."}));
+  EXPECT_TRUE(dialogs.shown[0].plainBox);
+  EXPECT_EQ(dialogs.shown[0].title, "Kelo!");
+  EXPECT_FALSE(session.loggedOn());
+  EXPECT_EQ(session.display().status, "Not Connected");
+  EXPECT_FALSE(session.display().sessionControls);
+  EXPECT_TRUE(session.display().logOnEnabled);
+  EXPECT_EQ(sent(), (Names{"DIR"}));
+
+  // A retry after the failure starts from a fresh stack.
+  settings.password = "secret";
+  settings.serverFolder = "www";
+  EXPECT_TRUE(session.logOn());
+  EXPECT_EQ(session.dirNowList(), (Names{"root", "www"}));
+
+  FakeTransfer nowhere;
+  nowhere.hostFound = false;
+  HookDialogs boxes;
+  FtpSession s(nowhere, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
+  EXPECT_FALSE(s.logOn());
+  EXPECT_EQ(boxes.prompts().back(), "Logon attempt failed.");
+  EXPECT_EQ(boxes.prompts().front().rfind("12007 ", 0), 0u);
+}
+
+TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
+  settings.serverFolder = "www";
+  settings.password.clear();
+  EXPECT_FALSE(session.logOn());
+  EXPECT_EQ(dialogs.prompts(), (Names{"You must specify a server and password."}));
+  EXPECT_TRUE(session.dirNowList().empty());
+  EXPECT_TRUE(sent().empty());
+
+  settings.password = "secret";
+  settings.userName.clear();
+  EXPECT_FALSE(session.logOnClicked());
+  EXPECT_EQ(dialogs.shown.back().title, "FTP Setup");
+  EXPECT_TRUE(sent().empty());
+
+  settings.userName = "kelo";
+  settings.timeout = "abc";
+  EXPECT_FALSE(session.logOn());
+  EXPECT_EQ(dialogs.prompts().back(), "Logon attempt failed.");
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(SessionTest, AMissingServerFolderIsReportedAndTheSubFolderStillMade) {
+  settings.serverFolder = "public";
+  settings.subFolder = "shop";
+  EXPECT_TRUE(session.logOn());
+  EXPECT_EQ(dialogs.prompts(), (Names{"No server folder public exists"}));
+  EXPECT_EQ(dialogs.shown[0].title, "No Directory");
+  EXPECT_TRUE(transfer.folders.count("/home/kelo/shop"));
+}
+
+TEST_F(SessionTest, FoldersAreEnteredAndLeftWithTheStackInStep) {
+  settings.serverFolder = "www";
+  settings.subFolder = "shop";
+  transfer.addFolder("/home/kelo/www/shop/docs");
+  transfer.addFile("/home/kelo/www/shop/index.php", "1234");
+  ASSERT_TRUE(logOn());
+  sent();
+  EXPECT_EQ(session.remoteEntries(), (Names{"docs/", "ftp.log", "index.php"}));
+
+  session.enterFolder(2);  // a file: nothing happens
+  EXPECT_TRUE(sent().empty());
+  session.enterFolder(0);
+  EXPECT_EQ(sent(), (Names{"CD \"docs\"", putLog(), "DIR"}));
+  EXPECT_EQ(session.dirNow(), "www/shop/docs/");
+  EXPECT_EQ(session.dirNowList(), (Names{"root", "www", "shop", "docs"}));
+
+  session.upFolder();
+  EXPECT_EQ(sent(), (Names{"CDUP", putLog(), "DIR"}));
+  EXPECT_EQ(session.dirNow(), "www/shop/");
+  session.upFolder();
+  session.upFolder();
+  EXPECT_EQ(session.dirNowList(), (Names{"root"}));
+  sent();
+  session.upFolder();  // only "root" left
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(SessionTest, RemoteOperationsAskAndReport) {
+  settings.serverFolder = "www";
+  transfer.addFolder("/home/kelo/www/docs");
+  transfer.addFile("/home/kelo/www/index.php", "1234");
+  ASSERT_TRUE(logOn());
+  sent();
+  ASSERT_EQ(session.remoteEntries(), (Names{"docs/", "index.php"}));
+
+  dialogs.answers = {kButtonNo};
+  session.deleteEntry(1);
+  EXPECT_EQ(dialogs.prompts().back(), "Deleteindex.php ?");
+  EXPECT_TRUE(sent().empty());
+
+  inputs.answers = {std::string("docs")};
+  session.newFolder();
+  EXPECT_EQ(dialogs.prompts().back(), "Folder docsalready exists.");
+  EXPECT_TRUE(sent().empty());
+
+  inputs.answers = {std::string("   ")};
+  session.renameEntry(1);
+  EXPECT_EQ(dialogs.prompts().back(), "Invalid Name");
+  EXPECT_TRUE(sent().empty());
+
+  session.sizeOf(1);
+  EXPECT_EQ(sent(), (Names{"SIZE \"index.php\""}));
+  EXPECT_EQ(dialogs.prompts().back(), "The size of file index.php is 4 bytes");
+  EXPECT_EQ(session.remoteEntries().size(), 2u);
+
+  inputs.answers = {std::string(" new.php ")};
+  session.renameEntry(1);
+  EXPECT_EQ(sent(), (Names{"RENAME \"index.php\" \" new.php \"", "DIR"}));
+  session.waitForFtp();
+
+  session.receive(0, (dir / "out").string());
+  EXPECT_EQ(dialogs.prompts().back(), "docs/ is a folder and cannot be sent.");
+  EXPECT_TRUE(sent().empty());
+
+  session.deleteEntry(0);
+  EXPECT_EQ(sent(), (Names{"RMDIR \"docs/\"", "DIR"}));
+  EXPECT_EQ(session.display().status, "File Deleted");
+
+  session.send((dir / "out").string(), {});
+  EXPECT_EQ(dialogs.prompts().back(), "Please select a file to send");
+}
+
+TEST_F(SessionTest, RefusedCommandsEndTheOperationAsAFailureNamingTheFiles) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  local("a.php");
+  local("b.php");
+  local("c.php");
+  transfer.refuse.insert("PUT \"" + (dir / "out/b.php").string() + "\" \"b.php\"");
+  sent();
+  session.send((dir / "out").string(), {"a.php", "b.php", "c.php"});
+  EXPECT_EQ(session.display().status, "Upload Failed");
+  EXPECT_EQ(session.display().progress, 3);
+  EXPECT_EQ(session.display().progressMax, 3);
+  const std::string last = dialogs.prompts().back();
+  EXPECT_NE(last.find("b.php"), std::string::npos);
+  EXPECT_EQ(last.find("a.php"), std::string::npos);
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/c.php"));
+
+  session.send((dir / "out").string(), {"a.php"});
+  EXPECT_EQ(session.display().status, "Files Uploaded");
+  session.waitForFtp();
+
+  // The name with a line break never reaches the server as two commands.
+  inputs.answers = {std::string("x.php\r\nDELE a.php")};
+  const auto boxes = dialogs.shown.size();
+  session.renameEntry(0);
+  EXPECT_EQ(session.display().status, "Rename Failed");
+  EXPECT_EQ(dialogs.shown[boxes].prompt.rfind("12005 ", 0), 0u);
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
+}
+
+TEST_F(SessionTest, ReceiveTakesOnlyBareNamesFromTheListing) {
+  settings.serverFolder = "www";
+  transfer.addFile("/home/kelo/www/ok.txt", "fine");
+  transfer.extraEntries = {"../../.bashrc"};
+  ASSERT_TRUE(logOn());
+  ASSERT_EQ(session.remoteEntries(), (Names{"ok.txt", "../../.bashrc"}));
+  sent();
+  session.receive(1, (dir / "out").string());
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(session.display().status, "File Not Downloaded");
+  std::filesystem::create_directories(dir / "out");
+  session.receive(0, (dir / "out").string());
+  EXPECT_EQ(testing::readFile(dir / "out/ok.txt"), "fine");
+  EXPECT_EQ(session.display().status, "File Downloaded");
+}
+
+TEST_F(SessionTest, TheClimbIsOneAbsoluteChangeToTheLogOnFolder) {
+  settings.serverFolder = "www";
+  settings.subFolder = "shop";
+  ASSERT_TRUE(logOn());
+  // The user climbs to the log-on folder; the pages job must still land in
+  // www/shop, not in shop below the log-on folder.
+  session.upFolder();
+  session.upFolder();
+  local("a.php");
+  auto p = plan();
+  p.uploadList = {"a.php"};
+  sent();
+  session.uploadPages(p);
+  const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
+  EXPECT_EQ(sent(), (Names{"CD \"/home/kelo\"", putLog(), "DIR", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"",
+                           putLog(), "DIR", putA, "DIR"}));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/shop/a.php"));
+  EXPECT_EQ(session.dirNow(), "www/shop/");
+  EXPECT_EQ(session.dirNowList(), (Names{"root", "www", "shop"}));
+  EXPECT_EQ(session.display().status, "Files Uploaded");
+
+  // Already in the project folder: no climb at all.
+  session.uploadPages(p);
+  EXPECT_EQ(sent(), (Names{putA, "DIR"}));
+}
+
+TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
+  settings.serverFolder = "www";
+  settings.subFolder = "shop";
+  ASSERT_TRUE(logOn());
+  auto p = plan();
+  Names manifest = {"editor.js"};
+  for (int i = 1; i <= 32; ++i) manifest.push_back("img" + std::to_string(i) + ".gif");
+  for (int i = 1; i <= 8; ++i) manifest.push_back("pop" + std::to_string(i) + ".html");
+  p.htmlAreaFiles = manifest;
+  local("htmlarea/editor.js");
+  for (int i = 1; i <= 32; ++i) local("htmlarea/images/" + manifest[i]);
+  for (int i = 33; i <= 40; ++i) local("htmlarea/popups/" + manifest[i]);
+  session.uploadHtmlArea(p);
+  const std::string base = "/home/kelo/www/shop/htmlarea";
+  EXPECT_TRUE(transfer.hasFile(base + "/editor.js"));
+  EXPECT_TRUE(transfer.hasFile(base + "/images/img32.gif"));
+  EXPECT_TRUE(transfer.hasFile(base + "/popups/pop8.html"));
+  for (const auto& folder : {base, base + "/images", base + "/popups"})
+    EXPECT_TRUE(transfer.hasFile(folder + "/ftp.log")) << folder;
+  EXPECT_EQ(session.dirNow(), session.startDir());
+  EXPECT_EQ(transfer.cwd, "/home/kelo/www/shop");
+  EXPECT_EQ(session.display().progressMax, 8);
+  EXPECT_EQ(session.failures().size(), 0u);
+
+  // The database beside the project folder, by "../data/".
+  local("dogs.mdb", std::string("\0\1\2", 3));
+  p.databasePath = "../data/";
+  p.databaseFile = "dogs.mdb";
+  p.databaseFolder = (dir / "out").string();
+  session.uploadDatabase(p);
+  EXPECT_EQ(transfer.files["/home/kelo/www/data/dogs.mdb"], std::string("\0\1\2", 3));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/data/ftp.log"));
+  EXPECT_EQ(session.display().status, "Uploaded database file");
+
+  // No database file named anywhere: said, and nothing sent.
+  p.databaseFile.clear();
+  sent();
+  session.uploadDatabase(p);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(dialogs.shown.back().title, "Database Upload");
+
+  // Pictures: the session waits in the pictures folder for the user's sends.
+  p.picturesFolder = "images";
+  p.thumbnailField = "thumb";
+  session.prepareImageUpload(p);
+  EXPECT_EQ(transfer.cwd, "/home/kelo/www/shop/images");
+  EXPECT_EQ(dialogs.shown.back().title, "Uploading Thumbnails");
+  EXPECT_TRUE(session.display().localFilesPanel);
+  EXPECT_EQ(session.display().status, "Ready to upload image files");
+}
+
+TEST_F(SessionTest, CraftedUploadListItemsAreRefusedAndReported) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  local("a.php");
+  auto p = plan();
+  p.uploadList = {"../../.ssh/id_rsa", "a.php", "/etc/passwd"};
+  sent();
+  session.uploadPages(p);
+  for (const auto& command : sent()) EXPECT_EQ(command.find("id_rsa"), std::string::npos) << command;
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
+  EXPECT_FALSE(transfer.hasFile("/home/kelo/www/passwd"));
+  EXPECT_EQ(session.display().status, "Upload Failed");
+  EXPECT_NE(dialogs.prompts().back().find("../../.ssh/id_rsa"), std::string::npos);
+}
+
+TEST_F(SessionTest, OneJobAtATime) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  auto p = plan();
+  p.uploadList = {"missing.php"};  // its PUT fails locally, with a box
+  int refusedInside = 0;
+  dialogs.hook = [&](const MessageBoxRequest& box) {
+    if (box.plainBox) {
+      // A click on another upload button while the job waits.
+      if (!session.ftpIdle(true)) ++refusedInside;
+      if (!session.uploadSite(p)) ++refusedInside;
+    }
+  };
+  session.uploadPages(p);
+  dialogs.hook = nullptr;
+  EXPECT_EQ(refusedInside, 2);
+  EXPECT_EQ(session.display().status, "Upload Failed");
+  EXPECT_TRUE(session.ftpIdle(false));
+}
+
+TEST_F(SessionTest, ALostConnectionResetsThePage) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  transfer.dropOnNext = true;
+  session.upFolder();
+  EXPECT_EQ(dialogs.prompts().back().rfind("12030 ", 0), 0u);
+  EXPECT_FALSE(session.loggedOn());
+  EXPECT_FALSE(session.display().sessionControls);
+  EXPECT_EQ(session.display().status, "Not Connected");
+}
+
+TEST_F(SessionTest, LogOffClosesAndWaits) {
+  ASSERT_TRUE(logOn());
+  sent();
+  session.logOff();
+  EXPECT_EQ(sent(), (Names{"CLOSE"}));
+  EXPECT_FALSE(session.loggedOn());
+  EXPECT_TRUE(session.ftpIdle(false));
+  EXPECT_TRUE(session.dirNowList().empty());
+  EXPECT_EQ(session.display().status, "Not Connected");
+}
+
+TEST_F(SessionTest, TheUploadRunLogsOnAndShowsTheBadgeOnlyWhenComplete) {
+  settings.serverFolder = "www";
+  local("a.php");
+  auto p = plan();
+  p.uploadList = {"a.php"};
+  EXPECT_TRUE(session.uploadSite(p));
+  EXPECT_TRUE(session.display().badge);
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
+  p.uploadList = {"gone.php"};
+  EXPECT_FALSE(session.uploadSite(p));
+  EXPECT_FALSE(session.display().badge);
+
+  settings.password = "wrong";
+  FakeTransfer other;
+  HookDialogs boxes;
+  FtpSession s(other, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
+  EXPECT_FALSE(s.uploadSite(p));
+  EXPECT_EQ(other.commands, (Names{"DIR"}));  // stops after the failed log-on
+}
+
+}  // namespace
+}  // namespace kelo

@@ -1,0 +1,129 @@
+#include "support/fake_transfer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "publish/listing.h"
+
+namespace kelo::testing {
+
+FakeTransfer::FakeTransfer() { folders = {"/", "/home", "/home/kelo"}; }
+
+std::string FakeTransfer::resolve(const std::string& name) const {
+  std::string joined = !name.empty() && name[0] == '/' ? name : cwd + "/" + name;
+  std::vector<std::string> parts;
+  std::stringstream in(joined);
+  for (std::string piece; std::getline(in, piece, '/');) {
+    if (piece == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!piece.empty() && piece != ".") {
+      parts.push_back(piece);
+    }
+  }
+  std::string out;
+  for (const auto& piece : parts) out += "/" + piece;
+  return out.empty() ? "/" : out;
+}
+
+void FakeTransfer::execute(const FtpCommand& command) {
+  begin();
+  commands.push_back(command.text());
+  if (breaksCommandLine(command.first) || breaksCommandLine(command.second))
+    return finishError(kCodeBadName, transferCodeText(kCodeBadName));
+  if (command.verb == FtpVerb::Close) {
+    post(kStateDisconnecting);
+    loggedOn_ = false;
+    post(kStateDisconnected);
+    return finishOk({});
+  }
+  if (command.verb == FtpVerb::Cd && command.first.empty())
+    return finishError(kCodeEmptyArgument, transferCodeText(kCodeEmptyArgument));
+  if (!loggedOn_) {
+    post(kStateResolving);
+    if (!hostFound) return finishError(kCodeHostNotFound, transferCodeText(kCodeHostNotFound));
+    post(kStateResolved);
+    post(kStateConnecting);
+    if (password() != acceptedPassword || userName() == "anonymous")
+      return finishError(kCodeLoginRefused, "530 Authentication failed.");
+    loggedOn_ = true;
+    cwd = loginAt;
+    post(kStateConnected);
+  }
+  if (dropOnNext) {
+    dropOnNext = false;
+    loggedOn_ = false;
+    return finishError(kCodeConnectionAborted, transferCodeText(kCodeConnectionAborted), true);
+  }
+  post(kStateRequesting);
+  post(kStateRequestSent);
+  if (refuse.count(command.text())) return finishError(kCodeRefused, "550 Refused by the test.");
+  const std::string path = resolve(command.first);
+  auto refused = [this] { finishError(kCodeRefused, "550 No such file or folder."); };
+  switch (command.verb) {
+    case FtpVerb::Dir: {
+      std::vector<std::string> entries;
+      const std::string prefix = cwd == "/" ? "/" : cwd + "/";
+      for (const auto& folder : folders)
+        if (folder.size() > prefix.size() && folder.rfind(prefix, 0) == 0 &&
+            folder.find('/', prefix.size()) == std::string::npos)
+          entries.push_back(folder.substr(prefix.size()) + "/");
+      for (const auto& [file, bytes] : files)
+        if (file.rfind(prefix, 0) == 0 && file.find('/', prefix.size()) == std::string::npos)
+          entries.push_back(file.substr(prefix.size()));
+      entries.insert(entries.end(), extraEntries.begin(), extraEntries.end());
+      post(kStateReceiving);
+      post(kStateResponseReceived);
+      return finishOk(listingReply(entries));
+    }
+    case FtpVerb::Cd:
+      if (!folders.count(path)) return refused();
+      cwd = path;
+      break;
+    case FtpVerb::CdUp:
+      cwd = resolve("..");
+      break;
+    case FtpVerb::MkDir:
+      if (command.first.empty() || folders.count(path) || files.count(path)) return refused();
+      folders.insert(path);
+      break;
+    case FtpVerb::RmDir:
+      if (!folders.erase(path)) return refused();
+      break;
+    case FtpVerb::Delete:
+      if (!files.erase(path)) return refused();
+      break;
+    case FtpVerb::Rename: {
+      auto it = files.find(path);
+      if (it == files.end()) return refused();
+      files[resolve(command.second)] = it->second;
+      files.erase(path);
+      break;
+    }
+    case FtpVerb::Size: {
+      auto it = files.find(path);
+      if (it == files.end()) return refused();
+      return finishOk(std::to_string(it->second.size()));
+    }
+    case FtpVerb::Put: {
+      std::ifstream in(command.first, std::ios::binary);
+      if (!in) return finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile));
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      files[resolve(command.second)] = bytes.str();
+      break;
+    }
+    case FtpVerb::Get: {
+      auto it = files.find(resolve(command.first));
+      if (it == files.end()) return refused();
+      std::ofstream(command.second, std::ios::binary) << it->second;
+      break;
+    }
+    case FtpVerb::Close:
+      break;
+  }
+  post(kStateReceiving);
+  post(kStateResponseReceived);
+  finishOk({});
+}
+
+}  // namespace kelo::testing
