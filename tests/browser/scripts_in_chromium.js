@@ -515,7 +515,15 @@ const watchdog = setTimeout(() => {
   process.exit(1);
 }, 150000);
 
-main().then((code) => {
+// Other browser checks (the e2e tests' pages served by PHP) reuse the
+// driver; run directly, this file runs its own checks.
+module.exports = { DevTools, Page, findProgram };
+
+if (require.main === module) {
+  main().then((code) => {
+    clearTimeout(watchdog);
+    process.exit(code);
+  });
+} else {
   clearTimeout(watchdog);
-  process.exit(code);
-});
+}

@@ -7,6 +7,10 @@
 // never an SQL error or an echoed script.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -207,8 +211,17 @@ TEST_F(EditDetailE2eTest, NavigationWalksTheStoredSearch) {
   ASSERT_EQ(found.size(), 25u);
   storeSearch("WHERE items.id <= 25", " ORDER BY items.name", found.size());
 
-  auto page = visitor.get(edit("itemNumber=0"));
+  // Inside a related-records frame the page leaves out the header and the
+  // way back.
+  auto page = visitor.get(edit("itemNumber=0&keloIfr=1"));
   ASSERT_EQ(page.status, 200) << page.body;
+  EXPECT_EQ(page.body.find("Back to search results"), std::string::npos);
+  EXPECT_EQ(page.body.find("SEARCH/EDIT"), std::string::npos);
+  EXPECT_EQ(inputValue(page.body, "name"), found[0][1]);
+
+  page = visitor.get(edit("itemNumber=0"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  EXPECT_NE(page.body.find("SEARCH/EDIT"), std::string::npos);
   EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), "");
   for (std::size_t i = 1; i < found.size(); ++i) {
     const std::string next = buttonHref(page.body, "NEXT");
@@ -390,6 +403,38 @@ TEST_F(EditDetailE2eTest, TheDetailPagesEditButtonOpensTheForm) {
   const auto page = visitor.get(site->url(href));
   ASSERT_EQ(page.status, 200);
   EXPECT_EQ(inputValue(page.body, "name"), found[3][1]);
+  expectCleanServerLog(*site);
+}
+
+// The form in a real browser: its inputs inside the form, its check, its
+// post, and the rich-text editor in place of the memo.
+TEST_F(EditDetailE2eTest, TheServedFormInChromium) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  SiteOptions options;
+  options.table = "pieces";
+  options.extraSql = R"(
+CREATE TABLE pieces (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL, count INT NOT NULL,
+  notes TEXT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO pieces (title, count, notes) VALUES ('Sprocket', 3, '<p>A <b>bold</b> note &amp; more</p>');
+)";
+  options.adjust = [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  };
+  serve(options);
+  std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) + "/edit_form_in_chromium.js --url '" +
+                        edit("itemNumber=0") + "'";
+  if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT")) command += std::string(" --screenshot '") + shot + "'";
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
   expectCleanServerLog(*site);
 }
 

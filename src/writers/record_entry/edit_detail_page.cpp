@@ -51,7 +51,13 @@
 // - Records per page is read as the results page reads it; without paging
 //   the way back names page 1 (the page divided by zero or by the stored
 //   count).
+// - The rich-text editor loads in every browser that has window.getSelection,
+//   not only in Internet Explorer 5.5 and later: the editor the run writes
+//   works in today's browsers, which all got the plain text area.
 // - The ASP page declares every variable once.
+// - The frame flag is read from the page's own request, not the session
+//   (where a related page loaded in a frame left it for the whole visit),
+//   as on the detail page.
 // - The ASP page counts the search with SELECT COUNT(*) and reads only the
 //   record it shows (LIMIT on MySQL, MaxRecords elsewhere): it opened the
 //   whole search to move to one record.

@@ -54,9 +54,10 @@ End If)");
     out.line("pageNumber = 1");
     out.raw("");
   }
-  out.lines(R"(' iframe stuff here ------------------------------
-If Session("keloIfr_«sessionKeySuffix»") <> "" Then
-     keloIfr = Session("keloIfr_«sessionKeySuffix»")
+  out.lines(R"(' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
 End If
 
 backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber))");

@@ -58,9 +58,9 @@ if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
   out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.search.order) + "\";");
   out.lines(R"(}
 
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_«sessionKeySuffix»'];)");
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;)");
   out.raw("");
   if (facts.guard) {
     EntryGuard guard;

@@ -38,9 +38,10 @@ Else
 pageNumber = intPages
 End If
 
-' iframe stuff here ------------------------------
-If Session("keloIfr_dogs_57") <> "" Then
-     keloIfr = Session("keloIfr_dogs_57")
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
 End If
 
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
@@ -130,7 +131,7 @@ var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
 if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
-if (win_ie_ver >= 5.5) {
+if (win_ie_ver >= 5.5 || window.getSelection) {
   document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
   document.write(' language="Javascript1.2"></scr' + 'ipt>');  
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }

@@ -29,9 +29,10 @@ Else
 pageNumber = intPages
 End If
 
-' iframe stuff here ------------------------------
-If Session("keloIfr_dogs_57") <> "" Then
-     keloIfr = Session("keloIfr_dogs_57")
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
 End If
 
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)

@@ -16,9 +16,9 @@ if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
      $fullOrderBy = " ORDER BY dogs.name";
 }
 
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
 
 $redirect = "login_form.php";
 $SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;

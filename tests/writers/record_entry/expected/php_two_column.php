@@ -16,9 +16,9 @@ if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
      $fullOrderBy = " ORDER BY dogs.name";
 }
 
-// iframe stuff here ------------------------------
-if (isset($HTTP_SESSION_VARS['keloIfr_dogs_57']))
-    $keloIfr = $HTTP_SESSION_VARS['keloIfr_dogs_57'];
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
 
 $redirect = "login_form.php";
 $SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
@@ -119,7 +119,7 @@ var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
 if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
-if (win_ie_ver >= 5.5) {
+if (win_ie_ver >= 5.5 || window.getSelection) {
   document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
   document.write(' language="Javascript1.2"></scr' + 'ipt>');  
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
