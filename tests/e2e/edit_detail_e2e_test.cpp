@@ -233,8 +233,12 @@ TEST_F(EditDetailE2eTest, NavigationWalksTheStoredSearch) {
     EXPECT_NE(page.body.find("action=\"" + base + "_edit_update.php?key=" + found[i][0] +
                              "&amp;itemNumber=" + std::to_string(i) + "\""),
               std::string::npos);
-    if (i == 9) EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=1'"), std::string::npos);
-    if (i == 10) EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=2'"), std::string::npos);
+    if (i == 9) {
+      EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=1'"), std::string::npos);
+    }
+    if (i == 10) {
+      EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=2'"), std::string::npos);
+    }
   }
   EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
   EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=3'"), std::string::npos);
@@ -321,7 +325,9 @@ TEST_F(EditDetailE2eTest, ModifyGuardAdmitsPrivilegeTwoAndAbove) {
   const auto first = rows(*site, "SELECT name FROM items ORDER BY id LIMIT 1");
   for (const std::string privilege : {"", "1", "abc"}) {
     SCOPED_TRACE("privilege \"" + privilege + "\"");
-    if (!privilege.empty()) ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", privilege}}));
+    if (!privilege.empty()) {
+      ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", privilege}}));
+    }
     const auto refused = visitor.get(edit("itemNumber=0"));
     EXPECT_EQ(refused.status, 302);
     EXPECT_EQ(refused.location, "login_form.php");

@@ -111,7 +111,6 @@ void writeEditDetailForm(Printer& out, const RunContext& run, const EditFormFact
 
   const auto layout = layoutFields(facts);
   FormRowsText text;
-  text.twoColumns = facts.twoColumns;
   text.separators = model.frmGenerate.rawGen.value() == 0;
   text.tipStyle = tooltipStyleOf(model.frmFormatting.tooltipAlignList.listIndex());
   text.dateFormat = model.frmFormatting.chosenDateFormat.text();

@@ -54,7 +54,8 @@
 // - The rich-text editor loads in every browser that has window.getSelection,
 //   not only in Internet Explorer 5.5 and later: the editor the run writes
 //   works in today's browsers, which all got the plain text area.
-// - The ASP page declares every variable once.
+// - The ASP page declares every variable once, the look-ups' display texts
+//   with the page's other variables.
 // - The frame flag is read from the page's own request, not the session
 //   (where a related page loaded in a frame left it for the whole visit),
 //   as on the detail page.

@@ -24,6 +24,10 @@ Dim keloDigits, keloNumber, keloFound, keloToken, keloCount)");
                                     "longPages", "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound",
                                     "keloToken", "keloCount", "keloCountQuery"});
   for (const auto& f : facts.fields) declarations.dim(f.var);
+  // A look-up's display text, declared here rather than in the form, which
+  // stands inside a block.
+  for (const auto& f : facts.fields)
+    if (f.input == FieldInput::Lookup) declarations.dim(f.lookupVar);
   out.lines(R"X(itemNumber = Request("itemNumber")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"

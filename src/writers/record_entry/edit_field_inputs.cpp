@@ -64,7 +64,6 @@ void writeAspLookup(Printer& out, const EditFormFacts& facts, const EditField& f
   const std::string& shown = f.lookupVar;
   out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
   out.raw("<%");
-  out.raw("Dim " + shown);
   const std::string select = "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = ";
   if (f.facts.isNumeric()) {
     // A value that is not a number is not looked up.

@@ -66,7 +66,6 @@ struct FormLabel {
 };
 
 struct FormRowsText {
-  bool twoColumns = false;
   // Separator rows between rows (not on raw pages).
   bool separators = true;
   // The tooltip style preset: "2", "12", "1" or "3".

@@ -228,6 +228,13 @@ TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
       }
     }
     EXPECT_EQ(depth, 0);
+    // The page reads two request values, each checked before use.
+    std::set<std::string> requests;
+    const std::string text = page();
+    for (auto at = text.find("Request("); at != std::string::npos; at = text.find("Request(", at + 1))
+      requests.insert(text.substr(at, text.find(')', at) - at + 1));
+    EXPECT_EQ(requests, (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")"}));
+    EXPECT_NE(text.find("If keloDigits.Test(itemNumber) Then\r\n     itemNumber = CLng(itemNumber)"), std::string::npos);
     // The clashing fields got variables of their own; their inputs keep the
     // field names.
     EXPECT_TRUE(declared.count("f_key"));

@@ -12,6 +12,7 @@ Dim price
 Dim breed_id
 Dim vaccinated
 Dim notes
+Dim breed_idDD_breed_selected
 itemNumber = Request("itemNumber")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
@@ -265,7 +266,6 @@ If keloFound Then
             <td width="78%" valign="top" class="data3">
               <select name="breed_id">
 <%
-Dim breed_idDD_breed_selected
 If breed_id <> "" AND breed_id <> " " AND keloNumber.Test(breed_id & "") Then
      query2 = "Select * from breeds WHERE id = " + CStr(breed_id)
      recordset2.Open query2, connect

@@ -11,6 +11,7 @@ Dim colour
 Dim vaccinated
 Dim owner
 Dim price
+Dim colourDD_label_selected
 itemNumber = Request("itemNumber")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
@@ -212,7 +213,6 @@ If keloFound Then
             <span class="fieldname2">Colour</span><br>
               <select name="colour">
 <%
-Dim colourDD_label_selected
 If colour <> "" AND colour <> " " Then
      query2 = "Select * from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
      recordset2.Open query2, connect
