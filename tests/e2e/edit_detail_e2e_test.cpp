@@ -92,7 +92,14 @@ std::optional<std::string> textareaText(const std::string& html, const std::stri
   if (at == std::string::npos) return std::nullopt;
   at = html.find('>', at) + 1;
   const auto end = html.find("</textarea>", at);
-  return htmlDecoded(html.substr(at, end - at));
+  // The browser drops the line break right after the tag.
+  std::string text = html.substr(at, end - at);
+  if (text.rfind("\r\n", 0) == 0) {
+    text.erase(0, 2);
+  } else if (text.rfind("\n", 0) == 0) {
+    text.erase(0, 1);
+  }
+  return htmlDecoded(text);
 }
 
 // The selected first option of a look-up list: value and text.
@@ -175,6 +182,7 @@ INSERT INTO odd (label, notes, done) VALUES
   ('&nbsp;', 'a&nbsp;b', 1),
   ('C:\\new', 'C:\\new\\table', 0),
   ('Zürich Łódź Ångström Crème brûlée', 'Smørrebrød ÆØÅ', 1),
+  ('one line', '\nstarts on a new line\r\nand ends with one\n', 0),
   (NULL, NULL, 0);
 )";
   options.adjust = [](ProjectModel& m) {
@@ -183,7 +191,7 @@ INSERT INTO odd (label, notes, done) VALUES
   };
   serve(options);
   const auto stored = rows(*site, "SELECT label, notes, done FROM odd ORDER BY id");
-  ASSERT_EQ(stored.size(), 8u);
+  ASSERT_EQ(stored.size(), 9u);
   storeSearch("", " ORDER BY odd.id", stored.size());
 
   for (std::size_t i = 0; i < stored.size(); ++i) {

@@ -21,7 +21,9 @@
 //   memos included, so every value comes back unchanged when the form is
 //   posted: ASP only turned '"' into "&quot;" (and then looked that text up
 //   in the look-up table), so stored "&lt;" or "&nbsp;" came back changed.
-//   The hidden loginID value is encoded for its single-quoted attribute.
+//   The hidden loginID value is encoded for its single-quoted attribute. A
+//   text area's value starts on the line after its tag, since browsers drop
+//   a line break right after the tag and a value's own would be lost.
 // - The key is URL-encoded in the form's address and in the delete link
 //   (a key holding a quote could run script in the link).
 // - Look-ups find the current value's display text with "=" and the value

@@ -160,15 +160,18 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFact
       }
       return;
     case FieldInput::RichTextArea:
+      // The value starts on the next line: a browser drops the line break
+      // right after the tag, so a value's own first line break is kept.
       out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(formatting.colSize.text()) +
-              "\" rows=\"" + htmlText(formatting.rowSize.text()) + "\">" + editValue(run, f.var) + "</textarea>");
+              "\" rows=\"" + htmlText(formatting.rowSize.text()) + "\">");
+      out.raw(editValue(run, f.var) + "</textarea>");
       out.raw("<script language=\"javascript1.2\">");
       out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");
       out.raw("</script>");
       return;
     case FieldInput::TextArea:
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\">" + editValue(run, f.var) +
-              "</textarea>");
+      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\">");
+      out.raw(editValue(run, f.var) + "</textarea>");
       return;
     case FieldInput::ListedCheckBox:
     case FieldInput::BooleanCheckBox:

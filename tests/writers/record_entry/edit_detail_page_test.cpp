@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <set>
 
@@ -54,16 +53,7 @@ struct EditDetailPageTest : ::testing::Test, testing::GenerationFixture {
 
   std::string page() const { return output(run.php() ? "dogs_edit_detail.php" : "dogs_edit_detail.asp"); }
 
-  void check(const std::string& name) {
-    const std::string text = page();
-    if (std::getenv("KELO_DUMP_PAGES")) {
-      std::string lf;
-      for (char c : text)
-        if (c != '\r') lf += c;
-      std::ofstream(std::string(KELO_EXPECTED_DIR) + "/" + name, std::ios::binary) << lf;
-    }
-    EXPECT_EQ(text, expected(name));
-  }
+  void check(const std::string& name) { EXPECT_EQ(page(), expected(name)); }
 };
 
 // Access: no "#" escaping; the key is numeric and auto-numbered, first in

@@ -340,7 +340,8 @@ If vaccinated = 1 or vaccinated = true Then%>
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="notes" cols="60" rows="10"><%=Server.HTMLEncode(notes & "")%></textarea>
+<textarea class="fields" name="notes" cols="60" rows="10">
+<%=Server.HTMLEncode(notes & "")%></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>

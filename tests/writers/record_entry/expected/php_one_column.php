@@ -313,7 +313,8 @@ else
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="notes" cols="40" rows="4"><?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<textarea class="fields" name="notes" cols="40" rows="4">
+<?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
           </td>
           </tr>
           <tr> 
@@ -334,7 +335,8 @@ else
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="owner" cols="40" rows="4"><?=htmlspecialchars((string)$owner, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<textarea class="fields" name="owner" cols="40" rows="4">
+<?=htmlspecialchars((string)$owner, ENT_QUOTES, 'ISO-8859-1')?></textarea>
           </td>
           </tr>
         </table>

@@ -179,7 +179,8 @@ if ($keloFound)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
-<textarea class="fields" name="notes" cols="70" rows="12"><?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<textarea class="fields" name="notes" cols="70" rows="12">
+<?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>
