@@ -151,6 +151,8 @@ class OdbcBackend final : public SchemaBackend {
     quote_ = info(SQL_IDENTIFIER_QUOTE_CHAR);
     catalogsSupported_ = info(SQL_CATALOG_NAME) == "Y";
     catalog_ = currentCatalog();
+    const std::string dbms = info(SQL_DBMS_NAME);
+    mysqlFamily_ = dbms == "MySQL" || dbms == "MariaDB";
   }
 
   ~OdbcBackend() override {
@@ -161,6 +163,7 @@ class OdbcBackend final : public SchemaBackend {
     // A MySQL connection without a database would otherwise list every
     // database's tables.
     if (catalogsSupported_ && catalog_ && catalog_->empty()) return {};
+    if (mysqlFamily_) return mysqlTables();
     const bool restrict = catalogsSupported_ && catalog_.has_value();
     Handle stmt = statement();
     const std::string all = "%";
@@ -305,7 +308,50 @@ class OdbcBackend final : public SchemaBackend {
     return std::string(buffer);
   }
 
+  // MySQL and MariaDB: the names and types the driver's table list gives,
+  // in its order, without the comments it reads too (which open every table:
+  // most of the time a table list of a large database took).
+  std::vector<TableRow> mysqlTables() const {
+    Handle stmt = statement();
+    const std::string sql =
+        "SELECT TABLE_NAME, IF(TABLE_TYPE = 'BASE TABLE' OR TABLE_TYPE = 'SYSTEM VERSIONED', 'TABLE', TABLE_TYPE) "
+        "FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, TABLE_TYPE";
+    if (!SQL_SUCCEEDED(SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS))) stmt.fail("cannot list the tables");
+    std::vector<TableRow> rows;
+    while (fetch(stmt)) {
+      auto name = getText(stmt, 1);
+      auto type = getText(stmt, 2);
+      if (name) rows.push_back({std::move(*name), type.value_or("")});
+    }
+    return rows;
+  }
+
+  // MySQL and MariaDB: the table of exactly this spelling, looked up alone
+  // (the name is a bound value, never SQL text); nullopt when there is none.
+  std::optional<std::string> mysqlTableSpelled(const std::string& wanted) const {
+    Handle stmt = statement();
+    const std::string sql =
+        "SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?";
+    if (!SQL_SUCCEEDED(SQLPrepare(stmt.get(), sqlText(sql), SQL_NTS))) return std::nullopt;
+    std::string value = wanted;
+    SQLLEN length = static_cast<SQLLEN>(value.size());
+    if (!SQL_SUCCEEDED(SQLBindParameter(stmt.get(), 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, value.size(), 0,
+                                        value.data(), length, &length)) ||
+        !SQL_SUCCEEDED(SQLExecute(stmt.get())))
+      return std::nullopt;
+    std::optional<std::string> found;
+    while (fetch(stmt)) {
+      auto name = getText(stmt, 1);
+      if (name && *name == wanted) found = std::move(name);
+    }
+    return found;
+  }
+
   std::string liveTable(const std::string& wanted) {
+    // The usual case, a name spelled as stored, without listing every table.
+    if (mysqlFamily_ && !(catalogsSupported_ && catalog_ && catalog_->empty())) {
+      if (auto exact = mysqlTableSpelled(wanted)) return *exact;
+    }
     std::vector<std::string> names;
     for (auto& row : tables()) names.push_back(std::move(row.name));
     return resolveName(names, wanted, "table");
@@ -348,6 +394,7 @@ class OdbcBackend final : public SchemaBackend {
   std::string quote_;
   bool catalogsSupported_ = false;
   std::optional<std::string> catalog_;
+  bool mysqlFamily_ = false;
 };
 
 }  // namespace

@@ -227,6 +227,31 @@ TEST_F(MariaDb, CraftedNamesCannotRunSql) {
   EXPECT_EQ(test::mysqlQuery(*env_, database_, "SELECT COUNT(*) FROM victim"), "0\n");
 }
 
+// A table is found by its exact spelling, else by the one name equal to it
+// ignoring letter case; "_" and "%" in a name are letters, not patterns.
+TEST_F(MariaDb, TableNamesResolveExactlyThenIgnoringCase) {
+  db->execute("CREATE TABLE IF NOT EXISTS ab_c (only_in_ab_c INT)");
+  db->execute("CREATE TABLE IF NOT EXISTS abxc (only_in_abxc INT)");
+  db->execute("CREATE TABLE IF NOT EXISTS `50%off` (only_in_percent INT)");
+  const struct {
+    std::string asked;
+    std::string firstColumn;
+  } cases[] = {{"ab_c", "only_in_ab_c"},   {"abxc", "only_in_abxc"},     {"AB_C", "only_in_ab_c"},
+               {"50%off", "only_in_percent"}, {"Auto_Key", "id"}};
+  for (const auto& c : cases) {
+    const auto columns = db->columns(c.asked);
+    ASSERT_FALSE(columns.empty()) << c.asked;
+    EXPECT_EQ(columns[0].name, c.firstColumn) << c.asked;
+  }
+  for (const std::string missing : {"ab%", "a_xc", "nowhere"}) EXPECT_THROW(db->columns(missing), SchemaError) << missing;
+  // The list: every table and view once, in the server's name order.
+  std::string listed;
+  for (const auto& row : db->tables()) listed += row.name + "\n";
+  EXPECT_EQ(listed, test::mysqlQuery(*env_, database_,
+                                     "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                     "ORDER BY TABLE_NAME"));
+}
+
 TEST_F(MariaDb, ScriptImportRunsEveryStatement) {
   const auto statements = readSqlScript(test::fixtureFile("import_ok.sql"));
   const auto result = runSqlScript(*db, statements);
