@@ -13,6 +13,7 @@
 #include "writers/search_results/search_results_page.h"
 #include "writers/detail/detail_page.h"
 #include "writers/record_entry/edit_detail_page.h"
+#include "writers/stylesheets/stylesheets.h"
 
 // Each writer module adds its entries here.
 
@@ -37,6 +38,9 @@ WriterTable installedWriters() {
   table.install(WriterId::SearchResultsPage, writeSearchResultsPage);
   table.install(WriterId::DetailPage, writeDetailPage);
   table.install(WriterId::EditDetailPage, writeEditDetailPage);
+  table.install(WriterId::ProjectStyles, writeProjectStyles);
+  table.install(WriterId::GlobalStyles, writeGlobalStyles);
+  table.install(WriterId::AdminStyles, writeAdminStyles);
   return table;
 }
 
