@@ -1,28 +1,40 @@
-#include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include "app/batch_generate.h"
 #include "app/example_command.h"
+#include "app/usage.h"
 #include "services/version.h"
 #include "ui/wizard_app.h"
 
 namespace {
 
-bool hasOption(int argc, char** argv, const char* option) {
+bool hasOption(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], option) == 0) return true;
+    if (argv[i] == option) return true;
   return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
+    kelo::printUsage(std::cout);
+    return 0;
+  }
   if (hasOption(argc, argv, "--version")) {
     std::cout << kelo::versionString() << '\n';
     return 0;
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
-  // Anything else (nothing, or a project file to offer) opens the wizard.
+  // The wizard takes project files only; anything else is a mistyped option.
+  for (int i = 1; i < argc; ++i) {
+    if (kelo::looksLikeOption(argv[i])) {
+      std::cerr << "kelogen: unknown option " << argv[i] << "\n\n";
+      kelo::printUsage(std::cerr);
+      return 2;
+    }
+  }
   return kelo::runWizard(argc, argv);
 }

@@ -16,15 +16,18 @@ std::filesystem::path installedDataDir() {
   if (const char* dir = std::getenv("KELO_DATA_DIR"); dir && *dir) return dir;
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "share" / "kelo";
-    if (std::filesystem::is_directory(installed, ec)) return installed;
-  }
-#ifdef KELO_SOURCE_MEDIA_DIR
-  return KELO_SOURCE_MEDIA_DIR;
-#else
-  return "/usr/share/kelo";
+  if (ec) return "/usr/share/kelo";
+  // An installed program keeps its files in <prefix>/share/kelo beside
+  // <prefix>/bin, wherever the prefix was moved to.
+  const auto installed = exe.parent_path().parent_path() / "share" / "kelo";
+  if (std::filesystem::is_directory(installed, ec)) return installed;
+#if defined(KELO_SOURCE_MEDIA_DIR) && defined(KELO_BUILD_DIR)
+  // Run from its build folder, the program reads the source tree's media; an
+  // installed copy never does (the source tree may be gone or newer).
+  const auto inBuild = exe.lexically_relative(std::filesystem::weakly_canonical(KELO_BUILD_DIR, ec));
+  if (!inBuild.empty() && *inBuild.begin() != "..") return KELO_SOURCE_MEDIA_DIR;
 #endif
+  return installed;
 }
 
 }  // namespace kelo

@@ -11,7 +11,7 @@ std::filesystem::path userDataDir();
 // The program's installed, read-only files (welcome and help pages, page
 // images, editor toolbar images, examples): $KELO_DATA_DIR when set, else
 // share/kelo beside the program's bin folder, else the source tree's media
-// folder when the program runs from a build.
+// folder when the program runs from its build folder.
 std::filesystem::path installedDataDir();
 
 }  // namespace kelo

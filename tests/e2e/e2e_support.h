@@ -46,6 +46,8 @@ struct SiteOptions {
   std::function<void(ProjectModel&)> adjust;
   // Extra SQL run after the fixture is imported (more tables or rows).
   std::string extraSql;
+  // The program that generates the pages; empty: the one just built.
+  std::string kelogen;
 };
 
 // One generated application on its own database and web server; both go

@@ -25,7 +25,7 @@ bool servicesRequired();
 // Why a service test cannot run, worded for the skip or failure message.
 std::string missingServiceReason();
 
-// A file of the shared Access test data.
+// One of the Access test databases kept in tests/fixtures/access.
 std::string testdataFile(const std::string& name);
 
 // A fixture of this folder.

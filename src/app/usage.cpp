@@ -1,0 +1,27 @@
+#include "app/usage.h"
+
+namespace kelo {
+
+void printUsage(std::ostream& out) {
+  out << "usage: kelogen [PROJECT.sss]\n"
+         "       kelogen --generate PROJECT.sss [--out DIR]\n"
+         "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
+         "                               [--user USER] [--password-file FILE] [--company NAME]\n"
+         "       kelogen --help | --version\n"
+         "\n"
+         "Without options kelogen opens the wizard (it needs a display), on PROJECT.sss when given.\n"
+         "\n"
+         "  --generate PROJECT.sss   generate the project's web application without a window, into\n"
+         "                           the project's output folder (or DIR); prints each file written\n"
+         "  --write-example KIND FOLDER\n"
+         "                           write an example project file into FOLDER; KIND is one of\n"
+         "                           dogs97 dogs2000 dogsMySQL painters painters_mysql photos\n"
+         "                           photos_mysql; the server options fill in a MySQL example's\n"
+         "                           connection, its password read from FILE (\"-\": standard input)\n"
+         "  -h, --help               print this help and exit\n"
+         "  --version                print the version and exit\n";
+}
+
+bool looksLikeOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+}  // namespace kelo

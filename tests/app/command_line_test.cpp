@@ -1,0 +1,98 @@
+// The kelogen program's command line, run as a user runs it: exit status,
+// what goes to standard output and what to standard error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "services/version.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using kelo::testing::readFile;
+using kelo::testing::TempDir;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& text) {
+  std::string q = "'";
+  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs kelogen without a display, so that a wrongly opened wizard fails
+// instead of showing a window.
+Outcome runKelogen(const std::vector<std::string>& args) {
+  TempDir tmp;
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(KELO_KELOGEN);
+  for (const auto& a : args) command += " " + quoted(a);
+  command += " >" + quoted((tmp / "out").string()) + " 2>" + quoted((tmp / "err").string()) + " </dev/null";
+  const int raw = std::system(command.c_str());
+  Outcome o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = readFile(tmp / "out");
+  o.err = readFile(tmp / "err");
+  return o;
+}
+
+void expectFullUsage(const std::string& text) {
+  for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss [--out DIR]",
+                           "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard"})
+    EXPECT_NE(text.find(form), std::string::npos) << "the usage lacks \"" << form << "\":\n" << text;
+}
+
+TEST(CommandLine, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--generate", "p.sss", "--help"}, {"some.sss", "-h"}}) {
+    SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+    const Outcome o = runKelogen(args);
+    EXPECT_EQ(o.status, 0);
+    expectFullUsage(o.out);
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionPrintsTheUsageOnStandardErrorAndExitsTwo) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--bogus"}, {"-x"}, {"project.sss", "--verbose"}, {"--help-me"}}) {
+    SCOPED_TRACE(args.front());
+    const Outcome o = runKelogen(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("unknown option"), std::string::npos) << o.err;
+    expectFullUsage(o.err);
+  }
+}
+
+TEST(CommandLine, VersionPrintsTheVersionAlone) {
+  const Outcome o = runKelogen({"--version"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, std::string(kelo::versionString()) + "\n");
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(CommandLine, CommandsWithMissingValuesAreUsageErrors) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--generate"}, {"--write-example"}, {"--write-example", "dogs97"}}) {
+    SCOPED_TRACE(args.back());
+    const Outcome o = runKelogen(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("usage: kelogen " + args.front()), std::string::npos) << o.err;
+  }
+}
+
+TEST(CommandLine, TheWizardWithoutADisplaySaysSoInsteadOfFailingSilently) {
+  const Outcome o = runKelogen({});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("no display"), std::string::npos) << o.err;
+}
+
+}  // namespace
