@@ -15,6 +15,11 @@ namespace kelo {
 
 std::string getListItem(int n, std::string_view text)
 {
+    return std::string(listItemView(n, text));
+}
+
+std::string_view listItemView(int n, std::string_view text)
+{
     std::string_view result;
     std::string_view rest = text;
     for (int i = 1; i <= n; ++i) {
@@ -27,7 +32,7 @@ std::string getListItem(int n, std::string_view text)
         result = rest.substr(0, comma);
         rest.remove_prefix(comma + 1);
     }
-    return std::string(result);
+    return result;
 }
 
 std::string getListTail(int n, std::string_view text)

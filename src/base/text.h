@@ -12,6 +12,8 @@ namespace kelo {
 // Item n (counted from 1) of a comma list. No quoting, nothing trimmed.
 // n past the last item gives the last item again; n < 1 gives "".
 std::string getListItem(int n, std::string_view text);
+// The same item as a view into `text`, for look-ups that only compare it.
+std::string_view listItemView(int n, std::string_view text);
 
 // Everything after the first n - 1 commas, commas kept. A list with fewer
 // than n items gives its last item; n < 1 gives "".

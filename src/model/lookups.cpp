@@ -28,7 +28,7 @@ std::string getColumnNullability(const ProjectModel& model, std::string_view fie
 std::string getFieldLabel(const ProjectModel& model, std::string_view field) {
   std::string result = "unknown";
   for (const std::string& entry : model.frmFormatting.formattingList.items())
-    if (getListItem(1, entry) == field) result = getListItem(2, entry);
+    if (listItemView(1, entry) == field) result = getListItem(2, entry);
   return result;
 }
 

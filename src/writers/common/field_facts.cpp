@@ -20,8 +20,8 @@ std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_vie
   std::optional<std::size_t> index;
   for (std::size_t i = 0; i < tooltips.size(); ++i) {
     const std::string& entry = tooltips.item(i);
-    const std::string first = getListItem(1, entry);
-    if (first == field && getListItem(2, entry) != first) index = i;
+    const std::string_view first = listItemView(1, entry);
+    if (first == field && listItemView(2, entry) != first) index = i;
   }
   return index;
 }
@@ -36,7 +36,7 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
   const auto& dropDowns = model.frmDropDown.selectedDropDownList;
   for (std::size_t i = 0; i < dropDowns.size(); ++i) {
     const std::string& entry = dropDowns.item(i);
-    if (getListItem(1, entry) != field) continue;
+    if (listItemView(1, entry) != field) continue;
     facts.lookups.push_back({i, getListItem(2, entry), getListItem(3, entry), getListItem(4, entry)});
   }
   facts.rangeCount = countOf(model.frmAdvanced.chosenSearchRangesList, field);
