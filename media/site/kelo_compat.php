@@ -4,6 +4,15 @@
 // running PHP lacks it, so on an old PHP this file does nothing; it keeps to
 // syntax that PHP 5 still reads.
 
+// The session cookie is out of reach of the pages' scripts and is not sent
+// with forms that other sites post, and a session id the server never issued
+// is refused. Set here, before any page starts its session.
+if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
+    ini_set('session.cookie_httponly', '1');
+    ini_set('session.cookie_samesite', 'Lax');
+    ini_set('session.use_strict_mode', '1');
+}
+
 if (!function_exists('mysql_pconnect')) {
     // The old functions returned false on failure; mysqli throws by default.
     mysqli_report(MYSQLI_REPORT_OFF);

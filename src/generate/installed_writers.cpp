@@ -14,6 +14,8 @@
 #include "writers/detail/detail_page.h"
 #include "writers/record_entry/edit_detail_page.h"
 #include "writers/stylesheets/stylesheets.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_pages.h"
 
 // Each writer module adds its entries here.
 
@@ -41,6 +43,21 @@ WriterTable installedWriters() {
   table.install(WriterId::ProjectStyles, writeProjectStyles);
   table.install(WriterId::GlobalStyles, writeGlobalStyles);
   table.install(WriterId::AdminStyles, writeAdminStyles);
+  table.install(WriterId::LoginFormPage, writeLoginFormPage);
+  table.install(WriterId::LoginCheckPage, writeLoginCheckPage);
+  table.install(WriterId::LoginInvalidPage, writeLoginInvalidPage);
+  table.install(WriterId::AdminLoginForm, writeAdminLoginForm);
+  table.install(WriterId::AdminLogin, writeAdminLogin);
+  table.install(WriterId::AdminLoginInvalid, writeAdminLoginInvalid);
+  table.install(WriterId::AdminMenu, writeAdminMenu);
+  table.install(WriterId::AdminHeader, writeAdminHeader);
+  table.install(WriterId::AdminAddForm, writeAdminAddForm);
+  table.install(WriterId::AdminAdd, writeAdminAdd);
+  table.install(WriterId::AdminSearchForm, writeAdminSearchForm);
+  table.install(WriterId::AdminSearchResults, writeAdminSearchResults);
+  table.install(WriterId::AdminEditDetail, writeAdminEditDetail);
+  table.install(WriterId::AdminEditUpdate, writeAdminEditUpdate);
+  table.install(WriterId::AdminDelete, writeAdminDelete);
   return table;
 }
 

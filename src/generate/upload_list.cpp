@@ -34,7 +34,8 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
       {base + "_add" + ext, on(g.GenAddFormCheck)},
       {base + "_delete" + ext, on(g.GenDeleteCheck)},
   };
-  const bool admin = on(g.generateAdminCheck);
+  // The administration files are written only together with the login pages.
+  const bool admin = on(g.generateAdminCheck) && on(m.frmOptions.loginGenerateLoginPages);
   for (const char* name : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",
                            "admin_edit_detail", "admin_edit_search_form", "admin_edit_search_results",
                            "admin_edit_update"}) {
@@ -45,6 +46,7 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
     entries.emplace_back(name + ext, admin);
   }
   entries.emplace_back("admin_styles.css", admin);
+  entries.emplace_back("transparent.gif", admin);
   const bool login = on(m.frmOptions.loginGenerateLoginPages);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
   entries.emplace_back("mysql_date.asp", on(m.frmDatabase.MySQLCheck) && !run.php());

@@ -237,6 +237,7 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* ta
     while (!value.empty() && value.front() == ' ') value.erase(value.begin());
     if (name == "location") response->location = value;
     if (name == "content-type") response->contentType = value;
+    if (name == "set-cookie") response->setCookies.push_back(value);
   }
   return size * count;
 }

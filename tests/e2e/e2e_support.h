@@ -107,6 +107,8 @@ struct Response {
   // The Location header of a redirect (not followed), or empty.
   std::string location;
   std::string contentType;
+  // Every Set-Cookie header, as sent.
+  std::vector<std::string> setCookies;
 };
 
 // A browser-like client: keeps its cookies (the session) between requests;

@@ -1,0 +1,187 @@
+// The administration add pages: the form for a new user and the page that
+// inserts it.
+//
+// Lines that differ from the pages' original text:
+// - PHP: "<?php" opens every script block, after the compatibility include
+//   line; the guard ends the page after either redirect.
+// - The password is typed into a password box and never shown.
+// - The form carries the session's change token in a hidden field; the add
+//   page inserts nothing without it and shows its error block instead.
+// - PHP: the privilege went into the statement unquoted as it was posted, so
+//   "5),('x','y',5" inserted a second row. It is now a whole number from 1
+//   to 5 (a missing one is 1, as before). The texts are escaped with
+//   mysql_real_escape_string on the open connection instead of addslashes.
+// - ASP: the texts went into the statement as posted; an apostrophe broke
+//   it. Their quotes are now doubled (and on MySQL their backslashes). The
+//   privilege becomes a whole number from 1 to 5; a missing or non-numeric
+//   one shows the error block without a statement, as the refused statement
+//   did. The error description is HTML-encoded.
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_admin_blocks.h"
+
+namespace kelo {
+namespace {
+
+void writeAddFormServerPart(Printer& out, const RunContext& run) {
+  if (run.php()) {
+    writePhpPageOpen(out, run);
+    out.lines("\nsession_start();\n\n");
+    writeAdminGuard(out, run, "admin_add_form");
+    writePhpChangeToken(out, run);
+    out.raw("");
+    out.line("«scriptClose»");
+    return;
+  }
+  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\nDim keloToken");
+  writeAdminGuard(out, run, "admin_add_form");
+  writeAspChangeToken(out, run);
+  out.raw("%>");
+}
+
+void writeAspAddServerPart(Printer& out, const RunContext& run) {
+  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True");
+  writeAdminGuard(out, run, "");
+  out.lines(R"~(Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added
+Dim username
+Dim password
+Dim privilege
+username = Request("username")
+password = Request("password")
+privilege = Request("privilege"))~");
+  writeAspTextEscape(out, run, "username");
+  writeAspTextEscape(out, run, "password");
+  writeAspPrivilegeCheck(out, "privilege");
+  out.lines(R"~(fieldname = fieldname + "username,"
+fieldname = fieldname + "password,"
+fieldname = fieldname + "privilege"
+insertfield = insertfield + "'" + username + "',"
+insertfield = insertfield + "'" + password + "',"
+insertfield = insertfield & privilege
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+query1 = "INSERT INTO login (" & fieldname & ")"
+query2 = "VALUES (" & insertfield & ")"
+query = query1 + query2
+added = False
+On Error Resume Next
+     Err.Clear                             ' EOF is actually a good thing...
+If privilege <> "" And «tokenMatches» Then
+     connect.execute query
+     If Err.Number = 0 Then added = True
+End If
+     If added Then
+%>)~");
+}
+
+void writePhpAddServerPart(Printer& out, const RunContext& run) {
+  writePhpPageOpen(out, run);
+  out.lines("\nsession_start();\n\n");
+  writeAdminGuard(out, run, "admin_add_form");
+  writePhpPostedText(out, "username");
+  writePhpPostedText(out, "password");
+  out.lines(R"~($privilege = 1;
+if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+{
+$privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+}
+
+require("admin_connect.php");
+
+$Link = mysql_pconnect($Host, $User, $Password);
+mysql_select_db($DBName, $Link); 
+$username = mysql_real_escape_string($username, $Link);
+$password = mysql_real_escape_string($password, $Link);
+$fieldname = "";
+$fieldname = $fieldname . "username,";
+$fieldname = $fieldname . "password,";
+$fieldname = $fieldname . "privilege";
+$insertfield = "";
+$insertfield = $insertfield . "'" . $username . "',";
+$insertfield = $insertfield . "'" . $password . "',";
+$insertfield = $insertfield . $privilege;
+$query1 = "INSERT INTO login (" . $fieldname . ")";
+$query2 = " VALUES (" . $insertfield . ")";
+$Query = $query1 . $query2;
+if («tokenMatches» && ($Result = mysql_query($Query, $Link)))
+{
+«scriptClose»)~");
+}
+
+}  // namespace
+
+void writeAdminAddForm(RunContext& run) {
+  auto sink = run.create("admin_add_form" + run.pageExt());
+  Printer out(*sink, run.vars());
+  writeAddFormServerPart(out, run);
+  writeAdminPageHead(out, {.title = "Add Individual", .browserTest = true});
+  writeAdminBodyOpen(out, run);
+  out.lines(R"(<form name="add" method="post" action="admin_add«pageExt»">
+<table class="detail" cellpadding="0" cellspacing="0" align="center">
+  <tr>
+    <td class="strip">&nbsp;&nbsp;ADD NEW INDIVIDUAL</td>
+  </tr>
+  <tr>
+    <td class="data3">
+      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "USERNAME", "data3", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "PASSWORD", "data3", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
+  writeAdminRuleRow(out);
+  writeAdminPrivilegeRow(out);
+  out.lines(R"(      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>
+  <tr>
+    <td width="600" colspan="2"><div align="center">)");
+  out.raw("      " + changeTokenField(run));
+  out.lines(R"(      <input type="submit" name="add" value="Add New Individual"></div></td>
+  </tr>
+</table>
+</form>
+  <br>)");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+}
+
+void writeAdminAdd(RunContext& run) {
+  auto sink = run.create("admin_add" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    out.set("tokenMatches", phpChangeTokenMatches(run, "$HTTP_POST_VARS"));
+    writePhpAddServerPart(out, run);
+  } else {
+    out.set("tokenMatches", aspChangeTokenMatches(run));
+    writeAspAddServerPart(out, run);
+  }
+  writeAdminPageHead(out, {});
+  writeAdminBodyOpen(out, run);
+  out.raw("<p><div align=\"center\"><b>Record successfully added!</b></div>");
+  out.raw("</body>");
+  out.raw("</html>");
+  out.lines(run.php() ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "<%\n     Else\n%>");
+  writeAdminPageHead(out, {});
+  writeAdminBodyOpen(out, run);
+  out.raw("<p><b>ERROR:  Record was not successfully added</b></p>");
+  out.raw("<p>Chances are a required field was left blank.  Click back and try again.");
+  out.line("<p><a href=\"admin_menu«pageExt»\">Continue</a>");
+  if (!run.php()) out.raw("<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>");
+  out.raw("</body>");
+  out.raw("</html>");
+  out.lines(run.php() ? "«scriptOpen»\n}\n«scriptClose»" : "<%\n     End If ' there was an error\n%>");
+  sink->close();
+}
+
+}  // namespace kelo

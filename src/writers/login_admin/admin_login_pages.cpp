@@ -1,0 +1,333 @@
+// The administration login: its form, its check and its failure page, the
+// menu page and the header include, and the spacer image.
+//
+// Lines that differ from the pages' original text:
+// - PHP: "<?php" opens every script block, after the compatibility include
+//   line.
+// - PHP check: the posted values are read as strings only (a posted array
+//   counts as empty) and escaped with mysql_real_escape_string on the open
+//   connection, after the connect lines, instead of addslashes before it. A
+//   row is taken only when its stored password equals the typed one exactly
+//   (the database compares without regard to case).
+// - ASP check: on a MySQL database the user name's backslashes are doubled
+//   as well as its quotes.
+// - Both: a successful login with no stored return page goes to the
+//   administration menu instead of an empty address; PHP starts a new
+//   session id at a successful login and ends the page after each redirect.
+// - PHP menu: the privilege was tested through the bare global
+//   $SSS_privilege, which held the session value only with register_globals
+//   on; without it every visit set a logged-in administrator back to 0. The
+//   session value itself is now tested and set.
+// - transparent.gif, which the form and the edit page show as spacers, is
+//   written with the pages (it was referenced and never written).
+
+#include <fstream>
+
+#include "generate/generation_error.h"
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_admin_blocks.h"
+
+namespace kelo {
+namespace {
+
+void writeAspAdminLogin(Printer& out, const RunContext& run) {
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<% 
+Option Explicit
+Response.Buffer = True 
+
+Dim username, password, connect, recordset, query, found, privilege
+
+username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
+password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
+  if (run.model.frmDatabase.MySQLCheck.value() == 1) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
+  out.lines(R"(username = Replace(username, "'", "''")
+
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+query = "SELECT * FROM login WHERE login.username = '" & username & "'"
+recordset.Open query, connect       ' Execute query to get recordset
+
+found = False ' We haven't found this username / password pair yet!
+
+Do Until (recordset.EOF Or found)
+
+  If password = recordset("password") and recordset("privilege") > 4 Then
+    found = True
+  else
+    recordset.MoveNext
+  End if
+
+Loop
+
+If found = True Then
+  Session("SSS_privilege") = recordset("privilege")
+  If Session("SSS_page") = "" Then
+    Response.Redirect("admin_menu.asp")
+  End If
+  Response.Redirect(session("SSS_page"))
+Else
+  Response.Redirect("admin_login_invalid.asp")
+End If
+%> )");
+}
+
+void writePhpAdminLogin(Printer& out) {
+  out.set("postedUsername", phpRequestText("$HTTP_POST_VARS", "username"));
+  out.set("postedPassword", phpRequestText("$HTTP_POST_VARS", "password"));
+  out.lines(R"(«scriptOpen»
+
+session_start();
+
+$invalid = "admin_login_invalid.php";
+$username = «postedUsername»;
+$password = «postedPassword»;
+if (get_magic_quotes_gpc())
+{
+     $username = stripslashes($username);
+     $password = stripslashes($password);
+}
+$typed = $password;
+$SSS_page = $HTTP_SESSION_VARS['SSS_page'];
+if (!is_string($SSS_page) || $SSS_page == "")
+     $SSS_page = "admin_menu.php";
+
+require("admin_connect.php");
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$username = mysql_real_escape_string($username, $Link);
+$password = mysql_real_escape_string($password, $Link);
+$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
+$Recordset = mysql_query($Query, $Link);
+$rows = mysql_num_rows($Recordset);
+$found = 0;
+if ($rows > 0)
+  {
+  while ($Row = mysql_fetch_assoc($Recordset)) 
+      {
+          if ((string)$Row['password'] === $typed)
+          {
+               $privilege = $Row['privilege'];
+               $found = 1;
+          }
+      }
+  }
+mysql_free_result($Recordset);
+if ($found == 1)
+{
+ session_regenerate_id(true);
+ $SSS_privilege = (int)$privilege;
+ $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;
+ header("Location:$SSS_page");  // Send him/her to the page they requested!
+ exit;
+}
+else
+{
+header("Location:$invalid");  // Send him/her login invalid!
+exit;
+}
+
+«scriptClose»)");
+}
+
+}  // namespace
+
+void writeTransparentGif(RunContext& run) {
+  // GIF89a, 1 x 1, a two-colour table, colour 0 transparent, one pixel of it.
+  static constexpr unsigned char kGif[] = {
+      'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+  // create() records the file as written; the bytes go in as they are.
+  run.create("transparent.gif")->close();
+  std::ofstream file(run.pathOf("transparent.gif"), std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(kGif), sizeof kGif);
+  file.close();
+  if (!file) throw GenerationError("cannot write " + run.pathOf("transparent.gif").string());
+}
+
+void writeAdminLoginForm(RunContext& run) {
+  auto sink = run.create("admin_login_form" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) writeCompatInclude(out);
+  out.raw("<html>");
+  out.raw("<head>");
+  out.raw("<title>Admin Login</title>");
+  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
+  writeBrowserTestScript(out);
+  out.raw("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
+  out.raw("</head>");
+  out.raw("");
+  writeAdminBodyOpen(out, run);
+  out.lines(R"(<form method="post" action="admin_login«pageExt»" name="login">
+<div class="welcomemessage" align="center">Please Log In</div>
+<div align="center"><br>
+<table class="detail" cellpadding="0" cellspacing="0" align="center">
+  <tr>
+    <td class="strip">&nbsp;&nbsp;ADMIN LOGIN</td>
+  </tr>
+  <tr>
+    <td class="data3">
+      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "USERNAME", "data1", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "PASSWORD", "data1", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
+  out.lines(R"(        <tr>
+          <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
+          <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
+          <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
+        </tr>
+      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>
+  <tr>
+    <td width="600" colspan="2"><div align="center"><input type="submit" name="login" value="                     Log In                     "></div></td>
+  </tr>
+</table>
+<br>
+</div>
+</form>
+<p>&nbsp;</p>)");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+  writeTransparentGif(run);
+}
+
+void writeAdminLogin(RunContext& run) {
+  auto sink = run.create("admin_login" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writeCompatInclude(out);
+    writePhpAdminLogin(out);
+  } else {
+    writeAspAdminLogin(out, run);
+  }
+  sink->close();
+}
+
+void writeAdminLoginInvalid(RunContext& run) {
+  auto sink = run.create("admin_login_invalid" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writeCompatInclude(out);
+  } else {
+    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n%>");
+  }
+  out.raw("<html>");
+  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
+  writeAdminBodyOpen(out, run);
+  out.raw("<div align=\"center\"><b>Sorry, login failed.</b><br><br>");
+  out.line("<a href=\"admin_login_form«pageExt»\">Try Again</a></div>");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+}
+
+void writeAdminMenu(RunContext& run) {
+  auto sink = run.create("admin_menu" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writeCompatInclude(out);
+    out.lines(R"(«scriptOpen»
+session_start();
+
+if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+$HTTP_SESSION_VARS['SSS_privilege'] = 0;
+}
+$SSS_page = "admin_menu.php";
+session_register("SSS_page");
+«scriptClose»)");
+  } else {
+    out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+if session("SSS_privilege") = "" then
+     Session("SSS_privilege") = 0
+end if
+Session("SSS_page") = "admin_menu.asp"
+%>)");
+  }
+  out.raw("<html>");
+  out.lines(R"(<script language="JavaScript">
+<!--
+function reloadPage(init) {  //reloads the window if Nav4 resized
+  if (init==true) with (navigator) {if ((appName=="Netscape")&&(parseInt(appVersion)==4)) {
+    document.pgW=innerWidth; document.pgH=innerHeight; onresize=reloadPage; }}
+  else if (innerWidth!=document.pgW || innerHeight!=document.pgH) location.reload();
+}
+reloadPage(true);
+// -->
+</script>
+<title>Admministration Menu</title>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">)");
+  writeAdminBodyOpen(out, run);
+  out.raw(R"(<p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">)");
+  out.lines(R"(  <tr>
+    <td>
+      <table width="650" border="0" cellspacing="0" cellpadding="0">
+        <tr>
+          <td class="strip" height="35" valign="bottom">
+            <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
+              to:</div>
+          </td>
+        </tr>
+        <tr>
+          <td height="125" valign="top">
+            <div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>
+          </td>
+        </tr>
+        <tr>
+          <td class="strip" height="40" valign="top">
+            <div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>
+          </td>
+        </tr>
+      </table>
+    </td>
+  </tr>
+</table>
+<br>
+<table width="600" border="0" cellspacing="0" cellpadding="0" align="center">
+  <tr>
+    <td><div align="center">Just click on one of the hyperlinks above to get started.</div></td>
+  </tr>
+</table>)");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+}
+
+void writeAdminHeader(RunContext& run) {
+  auto sink = run.create("admin_header.inc");
+  Printer out(*sink, run.vars());
+  out.lines(R"(<table class="header" width="100%" border="1" bordercolor="#000000" height="30" cellpadding="5" cellspacing="0">
+  <tr>
+     <td>
+  <a class="headerlink" href="admin_edit_search_form«pageExt»">
+Search/ Edit Individual</a>
+  <a class="headerlink" href="admin_add_form«pageExt»">
+Add Individual</a>
+  <a class="headerlink" href="logout«pageExt»?root=admin">
+Logout</a>
+     </td>
+  </tr>
+</table>
+<br>)");
+  sink->close();
+}
+
+}  // namespace kelo

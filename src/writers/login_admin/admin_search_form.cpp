@@ -1,0 +1,80 @@
+// The administration search form.
+//
+// Lines that differ from the page's original text:
+// - PHP: "<?php" opens every script block, after the compatibility include
+//   line; the guard is the shared administration guard, which ends the page
+//   after either redirect (the first of the two blocks did not).
+// - The password criterion is typed into a password box, so it is not
+//   shown on the screen.
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_admin_blocks.h"
+
+namespace kelo {
+
+void writeAdminSearchForm(RunContext& run) {
+  auto sink = run.create("admin_edit_search_form" + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writePhpPageOpen(out, run);
+    out.lines("\nsession_start();\n\n");
+    writeAdminGuard(out, run, "admin_edit_search_form");
+    out.raw("");
+    out.line("«scriptClose»");
+  } else {
+    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n\nSession(\"SSS_query\") = \"\"");
+    writeAdminGuard(out, run, "admin_edit_search_form");
+    out.raw("%>");
+  }
+  writeAdminPageHead(out, {.title = "/Login Edit search", .browserTest = true});
+  writeAdminBodyOpen(out, run);
+  out.lines(R"(<form method="POST" action="admin_edit_search_results«pageExt»">
+<table class="detail" cellpadding="0" cellspacing="0" align="center">
+  <tr>
+    <td class="strip">&nbsp;&nbsp;SEARCH INDIVIDUALS</td>
+  </tr>
+  <tr>
+    <td class="data3">
+      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "USERNAME", "data3", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
+  writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "PASSWORD", "data3", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
+  writeAdminRuleRow(out);
+  writeAdminPrivilegeRow(out);
+  out.lines(R"(      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>
+  <tr>
+    <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>
+      <input type="submit" name="add" value="Search Users"></div></td>
+  </tr>
+</table>
+<div align="center"><br>
+<table width="540" border="0" cellspacing="0" cellpadding="0">
+  <tr>
+    <td><div align="left">
+          Leave all fields blank to see all records. Enter information you may 
+          know about the record you are searching for into any of the fields and 
+          then click <b>Search</b>.<br>
+          <br>
+          Follow partial entries with the % symbol. For example, entering <b>A%</b> 
+          into a field would narrow your search to records in which that field 
+          contains text beginning with the letter <b>A</b>.</div>
+    </td>
+  </tr>
+</table>
+</div>
+</form>)");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+}
+
+}  // namespace kelo

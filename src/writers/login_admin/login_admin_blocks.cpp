@@ -1,0 +1,168 @@
+#include "writers/login_admin/login_admin_blocks.h"
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+
+namespace kelo {
+
+void writeBrowserTestScript(Printer& out) {
+  out.raw("<script language=\"javascript\">");
+  out.raw("<!--");
+  out.raw("var bName = navigator.appName;");
+  out.raw("var bVer = parseFloat(navigator.appVersion);");
+  out.raw("var browser;");
+  out.raw("");
+  out.raw("if (bName == \"Netscape\")");
+  out.raw(" browser = \"Netscape Navigator\"");
+  out.raw("else");
+  out.raw(" browser = bName;");
+  out.raw("");
+  out.raw("  // return 1 for Internet Explorer");
+  out.raw("  if (browser == \"Netscape Navigator\")");
+  out.raw("document.write(\"<!-- This is Netscape //-->\")");
+  out.raw("");
+  out.raw("  // return 2 for Navigator");
+  out.raw("  else");
+  out.raw("document.write(\"<style type=\\\"text/css\\\">\")");
+  out.raw("document.write(\"<!--\")");
+  out.raw("document.write(\".fields{\")");
+  out.raw("document.write(\"border : #000000;\")");
+  out.raw("document.write(\"border-style: solid;\")");
+  out.raw("document.write(\"border-width: 1px;\")");
+  out.raw("document.write(\"}\")");
+  out.raw("document.write(\"-->\")");
+  out.raw("document.write(\"</style>\")");
+  out.raw("");
+  out.raw("  // return 0 for other browsers");
+  out.raw("");
+  out.raw("//-->");
+  out.raw("");
+  out.raw("</script>");
+}
+
+std::string loginDefaultPage(const RunContext& run) {
+  const bool menu = run.model.frmGenerate.GenMenuCheck.value() == 1;
+  return run.pageBaseName() + (menu ? "_menu" : "_search_form") + run.pageExt();
+}
+
+void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage) {
+  LoginGuard guard;
+  guard.threshold = 5;
+  guard.word = "admin";
+  guard.phpWord = "admin";
+  guard.sessionKey = "SSS_page";
+  guard.loginForm = "admin_login_form";
+  guard.phpBraces = true;
+  guard.storeReturnPage = !returnPage.empty();
+  guard.returnPage = "\"" + returnPage + run.pageExt() + "\"";
+  if (run.php()) {
+    writePhpLoginGuard(out, run, guard);
+  } else {
+    writeAspLoginGuard(out, guard);
+  }
+}
+
+void writeAdminPageHead(Printer& out, const AdminHead& head) {
+  out.raw(head.capitals ? "<HTML>" : "<html>");
+  if (head.headElement) out.raw("<head>");
+  if (!head.title.empty()) out.raw("<title>" + head.title + "</title>");
+  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
+  if (head.browserTest) writeBrowserTestScript(out);
+  if (head.headElement) out.raw("</head>");
+}
+
+void writeAdminBodyOpen(Printer& out, const RunContext& run) {
+  out.raw("<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>");
+  if (run.php()) {
+    out.lines("«scriptOpen»\nrequire(\"admin_header.inc\");\n«scriptClose»");
+  } else {
+    out.raw("<!--#include file=\"admin_header.inc\" -->");
+  }
+}
+
+void writeAdminRuleRow(Printer& out) {
+  out.raw("        <tr>");
+  out.raw("          <td height=\"16\" colspan=\"3\" valign=\"top\"><hr class=\"line\" size=\"1\"></td>");
+  out.raw("        </tr>");
+}
+
+void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
+                        const std::string& input) {
+  out.raw("        <tr>");
+  out.raw("          <td width=\"18%\" valign=\"top\"><div align=\"right\">");
+  out.raw("            <table cellpadding=\"1\" cellspacing=\"0\" width=\"80%\">");
+  out.raw("              <tr><td class=\"fieldname\">" + label + "</td></tr>");
+  out.raw("            </table></div></td>");
+  out.raw("          <td width=\"2%\" valign=\"top\"></td>");
+  out.raw("          <td width=\"80%\" valign=\"top\" class=\"" + inputCellClass + "\">" + input + "</td>");
+  out.raw("        </tr>");
+}
+
+void writeAdminPrivilegeRow(Printer& out) {
+  out.raw("        <tr>");
+  out.raw("          <td width=\"18%\" valign=\"top\"><div align=\"right\">");
+  out.raw("            <table cellpadding=\"1\" cellspacing=\"0\" width=\"80%\">");
+  out.raw("              <tr><td class=\"fieldname\">PRIVILEGES</td></tr>");
+  out.raw("            </table></div></td>");
+  out.raw("          <td width=\"2%\" valign=\"top\"></td>");
+  out.raw("          <td width=\"80%\" valign=\"top\" class=\"data3\">");
+  out.raw("<div class=\"data3\" align=\"left\">");
+  const char* labels[] = {"View<br>", "Modify<br>", "Add<br>", "Delete<br>", "Administration</div>"};
+  for (int level = 1; level <= 5; ++level) {
+    out.raw("<input type=\"radio\" name=\"privilege\" value=\"" + std::to_string(level) + "\">");
+    out.raw(labels[level - 1]);
+  }
+  out.raw("          </td>");
+  out.raw("        </tr>");
+}
+
+void writePhpPageOpen(Printer& out, const RunContext& run) {
+  if (!run.php()) return;
+  writeCompatInclude(out);
+  out.line("«scriptOpen»");
+}
+
+std::string phpRequestText(const std::string& array, const std::string& name) {
+  const std::string value = array + "['" + name + "']";
+  return "((isset(" + value + ") && is_string(" + value + ")) ? " + value + " : \"\")";
+}
+
+void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
+  if (run.model.frmDatabase.MySQLCheck.value() == 1) {
+    out.raw(variable + " = Replace(" + variable + ", \"\\\", \"\\\\\")");
+  }
+  out.raw(variable + " = Replace(" + variable + ", \"'\", \"''\")");
+}
+
+void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
+  out.raw("If IsNumeric(" + variable + ") Then");
+  out.raw("     " + variable + " = CDbl(" + variable + ")");
+  out.raw("     If " + variable + " < 1 Then " + variable + " = 1");
+  out.raw("     If " + variable + " > 5 Then " + variable + " = 5");
+  out.raw("     " + variable + " = CInt(" + variable + ")");
+  out.raw("Else");
+  out.raw("     " + variable + " = \"\"");
+  out.raw("End If");
+}
+
+void writePhpPostedText(Printer& out, const std::string& name) {
+  out.raw("$" + name + " = " + phpRequestText("$HTTP_POST_VARS", name) + ";");
+  out.raw("if (get_magic_quotes_gpc()) $" + name + " = stripslashes($" + name + ");");
+}
+
+void writeAspWholeNumber(Printer& out, const std::string& variable) {
+  out.raw("If IsNumeric(" + variable + ") Then");
+  out.raw("     If Abs(CDbl(" + variable + ")) < 2147483647 Then " + variable + " = CLng(" + variable + ") Else " +
+          variable + " = 0");
+  out.raw("Else");
+  out.raw("     " + variable + " = 0");
+  out.raw("End If");
+}
+
+void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name) {
+  const std::string value = array + "['" + name + "']";
+  out.raw("$" + name + " = (isset(" + value + ") && is_scalar(" + value + ")) ? intval(" + value + ") : 0;");
+}
+
+}  // namespace kelo

@@ -1,0 +1,75 @@
+#pragma once
+
+// The blocks the login and administration pages share: the head script that
+// frames the input fields, the administration guard, head and body opening,
+// and the page a login leads to when no page asked for it.
+
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+// The head script giving the inputs of class "fields" a thin black border.
+void writeBrowserTestScript(Printer& out);
+
+// The page a successful login goes to when no guarded page stored one: the
+// menu page when it is generated, else the search form.
+std::string loginDefaultPage(const RunContext& run);
+
+// A visitor without privilege 5 is sent to the administration login form and
+// the page stops. returnPage is the page's base name ("admin_add_form");
+// empty: the page stores no return page.
+void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage);
+
+struct AdminHead {
+  // No title line when empty.
+  std::string title;
+  bool headElement = false;
+  bool browserTest = false;
+  // "<HTML>" in place of "<html>" (the results page).
+  bool capitals = false;
+};
+void writeAdminPageHead(Printer& out, const AdminHead& head);
+
+// The body tag and the administration header include.
+void writeAdminBodyOpen(Printer& out, const RunContext& run);
+
+// The rows of the administration forms: a rule row, a labelled field row
+// (label, gap, input cell) and the five privilege levels as radio buttons.
+void writeAdminRuleRow(Printer& out);
+void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
+                        const std::string& input);
+void writeAdminPrivilegeRow(Printer& out);
+
+// The first lines of a PHP administration page: the compatibility include
+// and the script opener; nothing for ASP, whose pages open themselves.
+void writePhpPageOpen(Printer& out, const RunContext& run);
+
+// A request value of the PHP pages as a string: "" when it is missing or
+// not a string (an array posted as name[]).
+std::string phpRequestText(const std::string& array, const std::string& name);
+
+// ASP: the lines that make a text variable safe inside a quoted SQL text:
+// single quotes doubled, and on a MySQL database backslashes too.
+void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable);
+
+// ASP: a privilege level read from the request becomes a whole number from 1
+// to 5, or "" when it is missing or not a number.
+void writeAspPrivilegeCheck(Printer& out, const std::string& variable);
+
+// ASP: a request value becomes a whole number (0 when it is not one or is
+// out of range).
+void writeAspWholeNumber(Printer& out, const std::string& variable);
+
+// PHP: "$name = ...;" reading a request value as a whole number, 0 when it
+// is missing or not a number.
+void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name);
+
+// PHP: a posted text read as a string, its slashes removed when the server
+// added them ($name = ...;). It is escaped later, on the open connection.
+void writePhpPostedText(Printer& out, const std::string& name);
+
+}  // namespace kelo

@@ -1,0 +1,344 @@
+// The login pages, the administration area and the stylesheets of a
+// generated PHP application, served by PHP 8.2 on a real MariaDB database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The login table as the Options page creates it on MySQL, with one user of
+// each privilege level and two with awkward names.
+constexpr const char* kLoginTable = R"(
+CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
+  indcap INT NULL);
+INSERT INTO login (username, password, privilege) VALUES
+  ('viewer', 'pw1', 1), ('modifier', 'pw2', 2), ('adder', 'pw3', 3), ('deleter', 'pw4', 4),
+  ('boss', 'Secret5', 5), ('o''brien', 'pw6', 1), ('back\\slash\\', 'pw7', 1);
+)";
+
+const char* const kPasswords[] = {"pw1", "pw2", "pw3", "pw4", "Secret5", "pw6", "pw7"};
+
+std::unique_ptr<Site> loginSite() {
+  SiteOptions options;
+  options.extraSql = kLoginTable;
+  options.adjust = [](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmOptions.loginAdd.setValue(1);
+    m.frmOptions.loginDelete.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+    m.frmDesign.recordsPerPage.setText("2");
+    m.frmDesign.companyName.setText("Acme");
+  };
+  return generateSite(options);
+}
+
+// The session id a response set, or "".
+std::string sessionCookie(const Response& r) {
+  for (const auto& c : r.setCookies)
+    if (c.rfind("PHPSESSID=", 0) == 0) return c.substr(10, c.find(';') - 10);
+  return "";
+}
+
+Response logIn(const Site& site, HttpClient& visitor, const std::string& page, const std::string& user,
+               const std::string& password) {
+  return visitor.post(site.url(page), {{"username", user}, {"password", password}, {"login", "Log In"}});
+}
+
+std::string tokenOf(const std::string& body) {
+  std::smatch m;
+  if (std::regex_search(body, m, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~"))) return m[1];
+  return "";
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class LoginAdminE2eTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!missingService()) site_ = loginSite().release();
+  }
+  static void TearDownTestSuite() {
+    delete site_;
+    site_ = nullptr;
+  }
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    ASSERT_TRUE(site_);
+  }
+  static Site* site_;
+};
+Site* LoginAdminE2eTest::site_ = nullptr;
+
+TEST_F(LoginAdminE2eTest, TheRunWritesAndListsTheStylesheetsLoginAndAdministrationFiles) {
+  const Site& site = *site_;
+  const std::string base = site.pageBaseName();
+  for (const std::string& file : std::vector<std::string>{base + "_styles.css", "admin_styles.css", "login_form.php", "login.php", "login_invalid.php", "logout.php",
+        "admin_login_form.php", "admin_login.php", "admin_login_invalid.php", "admin_menu.php", "admin_header.inc",
+        "admin_add_form.php", "admin_add.php", "admin_edit_search_form.php", "admin_edit_search_results.php",
+        "admin_edit_detail.php", "admin_edit_update.php", "admin_delete.php", "admin_connect.php",
+        "transparent.gif"}) {
+    EXPECT_TRUE(fs::exists(site.dir() / file)) << file;
+  }
+  HttpClient visitor;
+  for (const std::string& sheet : std::vector<std::string>{base + "_styles.css", "admin_styles.css"}) {
+    const auto css = visitor.get(site.url(sheet));
+    EXPECT_EQ(css.status, 200) << sheet;
+    EXPECT_EQ(css.contentType.rfind("text/css", 0), 0u) << sheet << " " << css.contentType;
+    EXPECT_TRUE(contains(css.body, ".header \r\n{\r\nborder: 1px;")) << sheet;
+  }
+  const auto gif = visitor.get(site.url("transparent.gif"));
+  EXPECT_EQ(gif.status, 200);
+  EXPECT_EQ(gif.contentType, "image/gif");
+  EXPECT_EQ(gif.body.substr(0, 6), "GIF89a");
+  const auto form = visitor.get(site.url("login_form.php"));
+  EXPECT_TRUE(contains(form.body, "<link rel=\"stylesheet\" href=\"" + base + "_styles.css\" type=\"text/css\">"));
+  EXPECT_TRUE(contains(form.body, "<title>Acme Login</title>"));
+}
+
+TEST_F(LoginAdminE2eTest, RightPasswordsLogInWrongAndHostileOnesDoNot) {
+  const Site& site = *site_;
+  const std::string base = site.pageBaseName();
+  {
+    HttpClient visitor;
+    const auto guarded = visitor.get(site.url(base + "_search_form.php"));
+    EXPECT_EQ(guarded.status, 302);
+    EXPECT_EQ(guarded.location, "login_form.php");
+    const std::string before = sessionCookie(guarded);
+    ASSERT_FALSE(before.empty());
+    // The session cookie is kept from scripts and other sites' forms.
+    EXPECT_TRUE(contains(guarded.setCookies.front(), "HttpOnly")) << guarded.setCookies.front();
+    EXPECT_TRUE(contains(guarded.setCookies.front(), "SameSite=Lax")) << guarded.setCookies.front();
+    const auto form = visitor.get(site.url("login_form.php"));
+    EXPECT_EQ(form.status, 200);
+    EXPECT_TRUE(contains(form.body, "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">"));
+
+    // Blanks around the name are trimmed; the stored page comes back.
+    const auto in = logIn(site, visitor, "login.php", " viewer ", "pw1");
+    EXPECT_EQ(in.status, 302);
+    EXPECT_EQ(in.location, base + "_search_form.php");
+    const std::string after = sessionCookie(in);
+    EXPECT_FALSE(after.empty());
+    EXPECT_NE(after, before) << "the login must start a new session id";
+    EXPECT_EQ(visitor.get(site.url(base + "_search_form.php")).status, 200);
+  }
+  {
+    // Opened directly: the menu page.
+    HttpClient visitor;
+    const auto in = logIn(site, visitor, "login.php", "o'brien", "pw6");
+    EXPECT_EQ(in.location, base + "_menu.php");
+    HttpClient slash;
+    EXPECT_EQ(logIn(site, slash, "login.php", "back\\slash\\", "pw7").location, base + "_menu.php");
+  }
+  const struct {
+    const char* user;
+    const char* password;
+  } refused[] = {
+      {"viewer", "pw2"},
+      {"boss", "secret5"},  // a password differs in case
+      {"nobody", "pw1"},
+      {"' OR '1'='1", "' OR '1'='1"},
+      {"viewer' -- ", "x"},
+      {"back\\", " OR 1=1 -- "},
+      {"slash\\", "' OR 1=1 -- "},
+      {"x", "' UNION SELECT 1,'x','x',5,NULL,NULL,NULL -- "},
+      {"", ""},
+  };
+  for (const auto& r : refused) {
+    HttpClient visitor;
+    const auto out = logIn(site, visitor, "login.php", r.user, r.password);
+    EXPECT_EQ(out.status, 302) << r.user;
+    EXPECT_EQ(out.location, "login_invalid.php") << r.user << " / " << r.password;
+    EXPECT_EQ(visitor.get(site.url(base + "_search_form.php")).status, 302) << r.user;
+  }
+  HttpClient visitor;
+  const auto arrays = visitor.post(site.url("login.php"), {{"username[]", "viewer"}, {"password[]", "pw1"}});
+  EXPECT_EQ(arrays.location, "login_invalid.php");
+  const auto invalid = visitor.get(site.url("login_invalid.php"));
+  EXPECT_TRUE(contains(invalid.body, "Sorry, login failed.  Please check your User Name and Password."));
+  EXPECT_TRUE(contains(invalid.body, "<a href=\"login_form.php\">Try Again</a>"));
+  expectCleanServerLog(site);
+}
+
+TEST_F(LoginAdminE2eTest, EachPrivilegeLevelPassesExactlyTheGuardsItReaches) {
+  const Site& site = *site_;
+  const std::string base = site.pageBaseName();
+  const struct {
+    std::string page;
+    int threshold;
+    const char* form;
+  } pages[] = {
+      {base + "_search_form.php", 1, "login_form.php"},
+      {base + "_search_results.php", 1, "login_form.php"},
+      {base + "_detail.php", 1, "login_form.php"},
+      {base + "_edit_detail.php", 2, "login_form.php"},
+      {base + "_add_form.php", 3, "login_form.php"},
+      {base + "_delete.php", 4, "login_form.php"},
+      {"admin_add_form.php", 5, "admin_login_form.php"},
+      {"admin_edit_search_form.php", 5, "admin_login_form.php"},
+      {"admin_edit_search_results.php", 5, "admin_login_form.php"},
+      {"admin_edit_detail.php?ID=1", 5, "admin_login_form.php"},
+  };
+  const char* users[] = {"viewer", "modifier", "adder", "deleter", "boss"};
+  int checked = 0;
+  for (int level = 1; level <= 5; ++level) {
+    HttpClient visitor;
+    ASSERT_EQ(logIn(site, visitor, "login.php", users[level - 1], kPasswords[level - 1]).status, 302);
+    for (const auto& p : pages) {
+      if (!fs::exists(site.dir() / p.page.substr(0, p.page.find('?')))) continue;  // not generated by this build
+      const auto r = visitor.get(site.url(p.page));
+      const bool sentAway = r.status == 302 && r.location == p.form;
+      EXPECT_EQ(sentAway, level < p.threshold) << p.page << " at level " << level << ": " << r.status << " "
+                                               << r.location;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 5 * 8);
+  expectCleanServerLog(site);
+}
+
+TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) {
+  const Site& site = *site_;
+  HttpClient admin;
+  EXPECT_EQ(admin.get(site.url("admin_menu.php")).status, 200);
+  const auto guarded = admin.get(site.url("admin_edit_search_form.php"));
+  EXPECT_EQ(guarded.location, "admin_login_form.php");
+  const auto form = admin.get(site.url("admin_login_form.php"));
+  EXPECT_TRUE(contains(form.body, "<img src=\"transparent.gif\" width=\"194\" height=\"1\">"));
+  EXPECT_EQ(logIn(site, admin, "admin_login.php", "boss", "wrong").location, "admin_login_invalid.php");
+  const auto in = logIn(site, admin, "admin_login.php", "boss", "Secret5");
+  EXPECT_EQ(in.status, 302);
+  EXPECT_EQ(in.location, "admin_edit_search_form.php");
+  const auto searchForm = admin.get(site.url("admin_edit_search_form.php"));
+  EXPECT_EQ(searchForm.status, 200);
+  EXPECT_TRUE(contains(searchForm.body, "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">"));
+
+  // Every user, two to a page, ordered by name; no password shown.
+  auto all = admin.post(site.url("admin_edit_search_results.php"), {{"username", ""}, {"password", ""}, {"begin_search", "1"}});
+  EXPECT_EQ(all.status, 200);
+  EXPECT_TRUE(contains(all.body, ">adder</a>"));
+  EXPECT_TRUE(contains(all.body, ">back\\slash\\</a>"));
+  EXPECT_FALSE(contains(all.body, ">boss</a>"));
+  EXPECT_TRUE(contains(all.body, "admin_edit_search_results.php?screen=4"));
+  std::string pages = all.body;
+  for (const std::string screen : {"2", "3", "4"}) pages += admin.get(site.url("admin_edit_search_results.php?screen=" + screen)).body;
+  EXPECT_TRUE(contains(pages, ">o&#039;brien</a>"));
+  for (const char* password : kPasswords) EXPECT_FALSE(contains(pages, password)) << password;
+  // Hostile page numbers give a normal page.
+  for (const std::string screen : {"-5", "abc", "99999", "1%20OR%201=1", "2e9"}) {
+    const auto page = admin.get(site.url("admin_edit_search_results.php?screen=" + screen));
+    EXPECT_EQ(page.status, 200) << screen;
+    EXPECT_TRUE(contains(page.body, "</HTML>")) << screen;
+  }
+  // A name pattern, and a privilege that is more than a number.
+  const auto b = admin.post(site.url("admin_edit_search_results.php"), {{"username", "b%"}, {"begin_search", "1"}});
+  EXPECT_TRUE(contains(b.body, ">back\\slash\\</a>"));
+  EXPECT_TRUE(contains(b.body, ">boss</a>"));
+  EXPECT_FALSE(contains(b.body, ">adder</a>"));
+  const auto levelOne =
+      admin.post(site.url("admin_edit_search_results.php"), {{"privilege", "4 OR 1=1"}, {"begin_search", "1"}});
+  EXPECT_TRUE(contains(levelOne.body, ">deleter</a>"));
+  EXPECT_FALSE(contains(levelOne.body, ">adder</a>"));
+  const auto quote = admin.post(site.url("admin_edit_search_results.php"), {{"username", "x' OR '1'='1"}, {"begin_search", "1"}});
+  EXPECT_TRUE(contains(quote.body, "Sorry, no records in the database matched your search parameters."));
+
+  // Add: needs the form's token; the privilege is a level from 1 to 5.
+  const auto addForm = admin.get(site.url("admin_add_form.php"));
+  const std::string token = tokenOf(addForm.body);
+  ASSERT_FALSE(token.empty()) << addForm.body;
+  EXPECT_TRUE(contains(addForm.body, "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">"));
+  const auto refused = admin.post(site.url("admin_add.php"), {{"username", "mallory"}, {"password", "x"}, {"privilege", "5"}});
+  EXPECT_TRUE(contains(refused.body, "ERROR:  Record was not successfully added"));
+  const auto forged = admin.post(site.url("admin_add.php"),
+                                 {{"username", "mallory"}, {"password", "x"}, {"privilege", "5"}, {"keloToken", "00"}});
+  EXPECT_TRUE(contains(forged.body, "ERROR:  Record was not successfully added"));
+  EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE username = 'mallory'"), "0\n");
+  const auto added = admin.post(site.url("admin_add.php"),
+                                {{"username", "d'artagnan"}, {"password", "mu$k\\'"}, {"privilege", "3"}, {"keloToken", token}});
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+  EXPECT_EQ(site.query("SELECT password, privilege FROM login WHERE username = 'd''artagnan'"), "mu$k\\\\'\t3\n");
+  admin.post(site.url("admin_add.php"), {{"username", "evil"}, {"password", "x"}, {"privilege", "5),('evil2','x',5"}, {"keloToken", token}});
+  admin.post(site.url("admin_add.php"), {{"username", "noLevel"}, {"password", "x"}, {"keloToken", token}});
+  EXPECT_EQ(site.query("SELECT username, privilege FROM login WHERE username IN ('evil', 'evil2', 'noLevel') ORDER BY username"),
+            "evil\t5\nnoLevel\t1\n");
+
+  // Edit: the name encoded, the password never sent; left empty it stays.
+  const std::string id = site.query("SELECT ID FROM login WHERE username = 'd''artagnan'").substr(0, 2);
+  const std::string idText = id.substr(0, id.find('\n'));
+  const auto detail = admin.get(site.url("admin_edit_detail.php?ID=" + idText + "&itemNumber=%3Cscript%3E"));
+  EXPECT_EQ(detail.status, 200);
+  EXPECT_TRUE(contains(detail.body, "value=\"d&#039;artagnan\"")) << detail.body;
+  EXPECT_FALSE(contains(detail.body, "mu$k"));
+  EXPECT_FALSE(contains(detail.body, "<script>"));
+  EXPECT_TRUE(contains(detail.body, "<input type=\"radio\" name=\"privilege\" value=\"3\" checked>"));
+  const std::string editToken = tokenOf(detail.body);
+  ASSERT_FALSE(editToken.empty());
+  auto update = [&](const std::string& password, const std::string& privilege, const std::string& key,
+                    const std::string& tok) {
+    return admin.post(site.url("admin_edit_update.php"), {{"ID", key}, {"itemNumber", "5"}, {"username", "d'artagnan"},
+                                                         {"password", password}, {"privilege", privilege},
+                                                         {"keloToken", tok}});
+  };
+  const auto kept = update("", "2", idText, editToken);
+  EXPECT_TRUE(contains(kept.body, "Record successfully updated!")) << kept.body;
+  EXPECT_TRUE(contains(kept.body, "admin_edit_search_results.php?screen=3"));
+  EXPECT_EQ(site.query("SELECT password, privilege FROM login WHERE ID = " + idText), "mu$k\\\\'\t2\n");
+  EXPECT_TRUE(contains(update("n3w'pw", "4", idText, editToken).body, "Record successfully updated!"));
+  EXPECT_EQ(site.query("SELECT password, privilege FROM login WHERE ID = " + idText), "n3w'pw\t4\n");
+  // Without the token, or for every user at once, nothing changes.
+  const std::string before = site.query("SELECT username, password, privilege FROM login ORDER BY ID");
+  EXPECT_TRUE(contains(update("x", "5", idText, "").body, "<p><b>ERROR:</b></p>"));
+  EXPECT_TRUE(contains(update("x", "5", "0 OR 1=1", editToken).body, "<p><b>ERROR:</b></p>"));
+  EXPECT_TRUE(contains(update("x", "5", "999999", editToken).body, "<p><b>ERROR:</b></p>"));
+  EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
+
+  // Delete: the link carries the token.
+  EXPECT_TRUE(contains(detail.body, "admin_delete.php?ID=" + idText + "&keloToken=" + editToken + "&quot;"));
+  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=" + idText)).body, "Record not successfully deleted."));
+  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=0%20OR%201=1&keloToken=" + editToken)).body,
+                       "Record not successfully deleted."));
+  EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
+  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=" + idText + "&keloToken=" + editToken)).body,
+                       "Record successfully deleted!"));
+  EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = " + idText), "0\n");
+  const auto gone = admin.get(site.url("admin_edit_detail.php?ID=" + idText));
+  EXPECT_TRUE(contains(gone.body, "Sorry, this individual could not be found."));
+  expectCleanServerLog(site);
+}
+
+TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLogin) {
+  const Site& site = *site_;
+  HttpClient deleter;
+  // The PHP check stores any user's privilege; the guard sends level 4 back.
+  const auto in = logIn(site, deleter, "admin_login.php", "deleter", "pw4");
+  EXPECT_EQ(in.status, 302);
+  EXPECT_EQ(in.location, "admin_menu.php");
+  const std::string before = site.query("SELECT username, password, privilege FROM login ORDER BY ID");
+  for (const std::string page :
+       {"admin_add_form.php", "admin_add.php", "admin_edit_search_form.php", "admin_edit_search_results.php",
+        "admin_edit_detail.php?ID=1", "admin_edit_update.php", "admin_delete.php?ID=1"}) {
+    const auto r = deleter.get(site.url(page));
+    EXPECT_EQ(r.status, 302) << page;
+    EXPECT_EQ(r.location, "admin_login_form.php") << page;
+    EXPECT_FALSE(contains(r.body, "pw1")) << page;
+  }
+  deleter.post(site.url("admin_add.php"), {{"username", "sneaky"}, {"password", "x"}, {"privilege", "5"}});
+  deleter.post(site.url("admin_edit_update.php"), {{"ID", "1"}, {"username", "viewer"}, {"password", "x"}, {"privilege", "5"}});
+  EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
+  HttpClient stranger;
+  EXPECT_EQ(stranger.get(site.url("admin_delete.php?ID=1")).location, "admin_login_form.php");
+  EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = 1"), "1\n");
+  expectCleanServerLog(site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e

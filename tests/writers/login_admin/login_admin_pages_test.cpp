@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "generate/compat_include.h"
+#include "support/generation_fixture.h"
+#include "../support/php_check.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_pages.h"
+
+namespace kelo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kPageNames = {
+    "login_form",  "login",           "login_invalid",          "admin_login_form",          "admin_login",
+    "admin_login_invalid", "admin_menu", "admin_add_form", "admin_add", "admin_edit_search_form",
+    "admin_edit_search_results", "admin_edit_detail", "admin_edit_update", "admin_delete"};
+
+void writeAll(RunContext& run) {
+  writeLoginFormPage(run);
+  writeLoginCheckPage(run);
+  writeLoginInvalidPage(run);
+  writeAdminLoginForm(run);
+  writeAdminLogin(run);
+  writeAdminLoginInvalid(run);
+  writeAdminMenu(run);
+  writeAdminHeader(run);
+  writeAdminAddForm(run);
+  writeAdminAdd(run);
+  writeAdminSearchForm(run);
+  writeAdminSearchResults(run);
+  writeAdminEditDetail(run);
+  writeAdminEditUpdate(run);
+  writeAdminDelete(run);
+}
+
+// KELO_DUMP_PAGES=DIR keeps a copy of the pages for reading.
+void dump(const GenerationFixture& f, const std::string& tag) {
+  const char* dir = std::getenv("KELO_DUMP_PAGES");
+  if (!dir) return;
+  fs::create_directories(fs::path(dir) / tag);
+  for (const auto& e : fs::directory_iterator(f.dir.path()))
+    fs::copy_file(e.path(), fs::path(dir) / tag / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+TEST(LoginAdminPagesTest, EveryPhpPageIsSoundPhp) {
+  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  for (const char* rows : {"10", ""}) {
+    GenerationFixture f;
+    f.usePhp(true);
+    f.model.frmDesign.recordsPerPage.setText(rows);
+    writeAll(f.run);
+    dump(f, std::string("php") + rows);
+    for (const auto& name : kPageNames) {
+      EXPECT_EQ(phpSyntaxError(f.dir / (name + ".php")), "") << name << " rows " << rows;
+      const std::string text = f.output(name + ".php");
+      EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php'); ?>\r\n", 0), 0u) << name;
+      EXPECT_EQ(std::regex_search(text, std::regex("<\\?[^p=]")), false) << name;
+    }
+  }
+}
+
+TEST(LoginAdminPagesTest, AspPagesOpenAndCloseTheirScriptBlocks) {
+  for (bool mysql : {false, true}) {
+    GenerationFixture f;
+    f.model.frmDatabase.MySQLCheck.setValue(mysql ? 1 : 0);
+    writeAll(f.run);
+    dump(f, mysql ? "asp_mysql" : "asp");
+    for (const auto& name : kPageNames) {
+      const std::string text = f.output(name + ".asp");
+      std::size_t opens = 0, closes = 0;
+      for (auto at = text.find("<%"); at != std::string::npos; at = text.find("<%", at + 2)) ++opens;
+      for (auto at = text.find("%>"); at != std::string::npos; at = text.find("%>", at + 2)) ++closes;
+      EXPECT_EQ(opens, closes) << name;
+      EXPECT_EQ(text.find("<?"), std::string::npos) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelo::testing
