@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "support/temp_dir.h"
 
 namespace kelo::e2e {
 namespace {
@@ -338,6 +341,173 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
   EXPECT_EQ(stranger.get(site.url("admin_delete.php?ID=1")).location, "admin_login_form.php");
   EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = 1"), "1\n");
   expectCleanServerLog(site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
+
+namespace kelo::e2e {
+namespace {
+
+// A page beside the generated ones that walks the site in a frame as a
+// visitor would, and writes what it saw into its own page: log in, search,
+// log out, then try the guarded search form again.
+constexpr const char* kWalk = R"(<!doctype html>
+<html><body style="margin:0">
+<iframe id="site" src="login_form.php" style="width:1000px;height:720px;border:0"></iframe>
+<pre id="walk"></pre>
+<script>
+var base = location.search.substring(1).split('&')[0];
+var stopAt = location.search.split('&')[1] || '';
+var seen = [];
+var step = 0;
+var frame = document.getElementById('site');
+function colour(doc, selector) {
+  var e = doc.querySelector(selector);
+  return e ? getComputedStyle(e).backgroundColor : 'missing';
+}
+function note(what) { seen.push(what); document.getElementById('walk').textContent = seen.join('\n'); }
+frame.onload = function () {
+  var doc = frame.contentDocument;
+  var page = frame.contentWindow.location.pathname.substring(1);
+  note('page ' + page);
+  if (stopAt && page.indexOf(stopAt) === 0) { note('stopped'); return; }
+  step += 1;
+  if (step === 1) {
+    note('strip ' + colour(doc, 'td.strip'));
+    doc.forms.login.username.value = 'viewer';
+    doc.forms.login.password.value = 'pw1';
+    HTMLFormElement.prototype.submit.call(doc.forms.login);
+  } else if (step === 2) {
+    note('header ' + colour(doc, 'table.header'));
+    frame.contentWindow.location.href = base + '_search_form.php';
+  } else if (step === 3) {
+    HTMLFormElement.prototype.submit.call(doc.forms.search);
+  } else if (step === 4) {
+    note('rows ' + doc.querySelectorAll('td.data1, td.data2').length);
+    note('results strip ' + colour(doc, 'td.strip'));
+    if (stopAt) return;
+    frame.contentWindow.location.href = 'logout.php?root=' + base;
+  } else if (step === 5) {
+    frame.contentWindow.location.href = base + '_search_form.php';
+  } else {
+    note('done');
+  }
+};
+</script>
+</body></html>
+)";
+
+// The same for the administration area: log in as the administrator, list
+// the users, open the first one.
+constexpr const char* kAdminWalk = R"(<!doctype html>
+<html><body style="margin:0">
+<iframe id="site" src="admin_login_form.php" style="width:1000px;height:720px;border:0"></iframe>
+<pre id="walk"></pre>
+<script>
+var stopAt = location.search.substring(1);
+var seen = [];
+var step = 0;
+var frame = document.getElementById('site');
+function colour(doc, selector) {
+  var e = doc.querySelector(selector);
+  return e ? getComputedStyle(e).backgroundColor : 'missing';
+}
+function note(what) { seen.push(what); document.getElementById('walk').textContent = seen.join('\n'); }
+frame.onload = function () {
+  var doc = frame.contentDocument;
+  var page = frame.contentWindow.location.pathname.substring(1);
+  note('page ' + page);
+  if (stopAt && page.indexOf(stopAt) === 0) { note('stopped'); return; }
+  step += 1;
+  if (step === 1) {
+    doc.forms.login.username.value = 'boss';
+    doc.forms.login.password.value = 'Secret5';
+    HTMLFormElement.prototype.submit.call(doc.forms.login);
+  } else if (step === 2) {
+    note('header ' + colour(doc, 'table.header'));
+    frame.contentWindow.location.href = 'admin_edit_search_form.php';
+  } else if (step === 3) {
+    HTMLFormElement.prototype.submit.call(doc.forms[0]);
+  } else if (step === 4) {
+    note('users ' + doc.querySelectorAll('a.datalink').length);
+    note('first row ' + colour(doc, 'td.data1'));
+    frame.contentWindow.location.href = doc.querySelector('a.datalink').href;
+  } else {
+    note('name ' + doc.forms.main.username.value);
+    note('done');
+  }
+};
+</script>
+</body></html>
+)";
+
+std::optional<std::string> chromium() {
+  for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+    const std::string probe = std::string("command -v ") + name + " >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return std::string(name);
+  }
+  return std::nullopt;
+}
+
+// Runs headless Chromium on a page; returns the page as it stands at the end.
+std::string chromiumDom(const std::string& program, const fs::path& scratch, const std::string& url,
+                        const std::string& screenshot = "") {
+  const fs::path out = scratch / "dom.html";
+  const std::string flags = "--headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking "
+                            "--disable-component-update --disable-sync --window-size=1000,900 "
+                            "--virtual-time-budget=20000 --user-data-dir='" +
+                            (scratch / "profile").string() + "' ";
+  const std::string what = screenshot.empty() ? "--dump-dom" : "--screenshot='" + screenshot + "'";
+  std::system((program + " " + flags + what + " '" + url + "' >'" + out.string() + "' 2>/dev/null").c_str());
+  return testing::readFile(out);
+}
+
+TEST_F(LoginAdminE2eTest, AVisitorLogsInSearchesAndLogsOutInChromium) {
+  const auto program = chromium();
+  if (!program) {
+    if (schema::test::servicesRequired()) FAIL() << "no Chromium (scripts/install-deps installs it)";
+    GTEST_SKIP() << "no Chromium";
+  }
+  const Site& site = *site_;
+  const std::string base = site.pageBaseName();
+  testing::writeFile(site.dir() / "kelo_walk.html", kWalk);
+  testing::TempDir scratch;
+  const std::string page = chromiumDom(*program, scratch.path(), site.url("kelo_walk.html?" + base));
+  // What the walk noted, one line each.
+  const auto from = page.find("<pre id=\"walk\">");
+  ASSERT_NE(from, std::string::npos) << page;
+  const std::string dom = page.substr(from + 16, page.find("</pre>", from) - from - 16) + "\n";
+  EXPECT_TRUE(contains(dom, "page login_form.php")) << dom;
+  // The design colours reach the pages: the strips and the header bar are
+  // the menu colour #003465.
+  EXPECT_TRUE(contains(dom, "strip rgb(0, 52, 101)")) << dom;
+  EXPECT_TRUE(contains(dom, "page " + base + "_menu.php")) << dom;
+  EXPECT_TRUE(contains(dom, "header rgb(0, 52, 101)")) << dom;
+  EXPECT_TRUE(contains(dom, "page " + base + "_search_results.php")) << dom;
+  EXPECT_FALSE(contains(dom, "rows 0\n")) << dom;
+  EXPECT_TRUE(contains(dom, "results strip rgb(0, 52, 101)")) << dom;
+  // After the logout the guarded page sends the visitor to the login form.
+  const std::string tail = "page " + base + "_menu.php\npage login_form.php\ndone\n";
+  EXPECT_TRUE(dom.size() > tail.size() && dom.substr(dom.size() - tail.size()) == tail) << dom;
+
+  testing::writeFile(site.dir() / "kelo_admin_walk.html", kAdminWalk);
+  const std::string adminPage = chromiumDom(*program, scratch.path(), site.url("kelo_admin_walk.html"));
+  EXPECT_TRUE(contains(adminPage, "page admin_menu.php\nheader rgb(0, 52, 101)")) << adminPage;
+  EXPECT_TRUE(contains(adminPage, "users 2\nfirst row rgb(210, 223, 234)")) << adminPage;
+  EXPECT_TRUE(contains(adminPage, "name adder\ndone")) << adminPage;
+
+  // KELO_SCREENSHOTS=DIR keeps pictures of the styled pages to look at.
+  if (const char* dir = std::getenv("KELO_SCREENSHOTS")) {
+    chromiumDom(*program, scratch.path(), site.url("kelo_walk.html?" + base + "&login_form"),
+                (fs::path(dir) / "login_form.png").string());
+    chromiumDom(*program, scratch.path(), site.url("kelo_walk.html?" + base + "&" + base + "_search_results"),
+                (fs::path(dir) / "search_results.png").string());
+    for (const char* stop : {"admin_login_form", "admin_edit_search_results", "admin_edit_detail"}) {
+      chromiumDom(*program, scratch.path(), site.url(std::string("kelo_admin_walk.html?") + stop),
+                  (fs::path(dir) / (std::string(stop) + ".png")).string());
+    }
+  }
 }
 
 }  // namespace
