@@ -47,6 +47,55 @@ void dump(const GenerationFixture& f, const std::string& tag) {
     fs::copy_file(e.path(), fs::path(dir) / tag / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 
+struct ExpectedCase {
+  bool php;
+  bool mysql;
+  const char* rows;
+  const char* file;
+  const char* expected;
+};
+
+TEST(LoginAdminPagesTest, PagesReadAsWrittenByHand) {
+  const ExpectedCase cases[] = {
+      {true, true, "10", "login_form.php", "login_form.php"},
+      {true, true, "10", "login.php", "login.php"},
+      {false, false, "10", "login.asp", "login_access.asp"},
+      {false, true, "10", "login.asp", "login_mysql.asp"},
+      {false, false, "10", "login_invalid.asp", "login_invalid.asp"},
+      {true, true, "10", "admin_login.php", "admin_login.php"},
+      {true, true, "10", "admin_menu.php", "admin_menu.php"},
+      {true, true, "10", "admin_header.inc", "admin_header.inc"},
+      {true, true, "10", "admin_add.php", "admin_add.php"},
+      {false, true, "10", "admin_add.asp", "admin_add_mysql.asp"},
+      {false, false, "10", "admin_edit_search_form.asp", "admin_edit_search_form.asp"},
+      {true, true, "10", "admin_edit_search_results.php", "admin_edit_search_results.php"},
+      {false, false, "10", "admin_edit_search_results.asp", "admin_edit_search_results.asp"},
+      {true, true, "", "admin_edit_detail.php", "admin_edit_detail_no_paging.php"},
+      {true, true, "10", "admin_edit_update.php", "admin_edit_update.php"},
+      {true, true, "10", "admin_delete.php", "admin_delete.php"},
+      {false, false, "10", "admin_delete.asp", "admin_delete.asp"},
+  };
+  for (const auto& c : cases) {
+    GenerationFixture f;
+    f.usePhp(c.php);
+    f.model.frmDatabase.MySQLCheck.setValue(c.mysql ? 1 : 0);
+    f.model.frmDesign.recordsPerPage.setText(c.rows);
+    f.model.frmTables.tableName.setText("dogs");
+    writeAll(f.run);
+    EXPECT_EQ(f.output(c.file), expectedText(std::string(KELO_EXPECTED_DIR) + "/" + c.expected)) << c.expected;
+  }
+}
+
+TEST(LoginAdminPagesTest, TheAdministrationLoginFormBringsItsSpacerImage) {
+  GenerationFixture f;
+  writeAdminLoginForm(f.run);
+  const std::string gif = readFile(f.dir / "transparent.gif");
+  ASSERT_EQ(gif.size(), 43u);
+  EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+  EXPECT_EQ(gif.back(), ';');
+  EXPECT_EQ(f.run.written(), (std::vector<std::string>{"admin_login_form.asp", "transparent.gif"}));
+}
+
 TEST(LoginAdminPagesTest, EveryPhpPageIsSoundPhp) {
   if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
   for (const char* rows : {"10", ""}) {

@@ -1,0 +1,73 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+If Session("SSS_privilege") < 5 Then ' If person has not logged in with admin privileges...
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added
+Dim username
+Dim password
+Dim privilege
+username = Request("username")
+password = Request("password")
+privilege = Request("privilege")
+username = Replace(username, "\", "\\")
+username = Replace(username, "'", "''")
+password = Replace(password, "\", "\\")
+password = Replace(password, "'", "''")
+If IsNumeric(privilege) Then
+     privilege = CDbl(privilege)
+     If privilege < 1 Then privilege = 1
+     If privilege > 5 Then privilege = 5
+     privilege = CInt(privilege)
+Else
+     privilege = ""
+End If
+fieldname = fieldname + "username,"
+fieldname = fieldname + "password,"
+fieldname = fieldname + "privilege"
+insertfield = insertfield + "'" + username + "',"
+insertfield = insertfield + "'" + password + "',"
+insertfield = insertfield & privilege
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+query1 = "INSERT INTO login (" & fieldname & ")"
+query2 = "VALUES (" & insertfield & ")"
+query = query1 + query2
+added = False
+On Error Resume Next
+     Err.Clear                             ' EOF is actually a good thing...
+If privilege <> "" And (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     connect.execute query
+     If Err.Number = 0 Then added = True
+End If
+     If added Then
+%>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+<p><div align="center"><b>Record successfully added!</b></div>
+</body>
+</html>
+<%
+     Else
+%>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+<p><b>ERROR:  Record was not successfully added</b></p>
+<p>Chances are a required field was left blank.  Click back and try again.
+<p><a href="admin_menu.asp">Continue</a>
+<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+</body>
+</html>
+<%
+     End If ' there was an error
+%>

@@ -1,0 +1,46 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query, ID, affected
+Session("SSS_page") = "admin_menu.asp"
+If Session("SSS_privilege") < 5 Then ' If person has not logged in with admin privileges...
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+ID = Request("ID")
+If IsNumeric(ID) Then
+     If Abs(CDbl(ID)) < 2147483647 Then ID = CLng(ID) Else ID = 0
+Else
+     ID = 0
+End If
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+query = "DELETE FROM login WHERE login.ID = " & ID
+affected = 0
+On Error Resume Next
+If (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+connect.execute query, affected     ' Execute query to get recordset
+End If
+If Err.Number = 0 And affected > 0 Then
+%>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+<p><div align="center"><b>Record successfully deleted!</b>
+<%
+Else
+%>
+<p><b>ERROR:</b></p>
+<p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
+<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+<%
+End If ' there was an error
+%>
+</div>
+</body>
+</html>

@@ -1,0 +1,217 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Response.Buffer = True
+Session("SSS_page") = "admin_edit_search_form.asp"
+If Session("SSS_privilege") < 5 Then ' If person has not logged in with admin privileges...
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, password, privilege, NoResults, allRecords
+Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
+lineIndex = 0
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+pageNumber = Request("pageNumber")
+If IsNumeric(pageNumber) Then
+     pageNumber = CDbl(pageNumber)
+     If pageNumber < 1 Then pageNumber = 1
+     If pageNumber > 32767 Then pageNumber = 32767
+     pageNumber = CInt(pageNumber)
+Else
+     pageNumber = 1
+End If
+' Get the form information in local variables
+username = Trim(Request("username"))
+password = Trim(Request("password"))
+privilege = Trim(Request("privilege"))
+username = Replace(username, "'", "''")
+password = Replace(password, "'", "''")
+If privilege <> "" Then
+If IsNumeric(privilege) Then
+     privilege = CDbl(privilege)
+     If privilege < 1 Then privilege = 1
+     If privilege > 5 Then privilege = 5
+     privilege = CInt(privilege)
+Else
+     privilege = ""
+End If
+End If
+If Session("SSS_query") = "" Then
+     whereclause = "WHERE "
+     If username <> "" Then
+          whereclause = whereclause & "login.username LIKE '" &  username & "' AND "
+     End If
+     If password <> "" Then
+          whereclause = whereclause & "login.password LIKE '" &  password & "' AND "
+     End If
+     If privilege <> "" Then
+          whereclause = whereclause & "login.privilege = " & privilege & " AND "
+     End If
+     If Right(whereclause, 4) = "AND " Then
+     whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
+     Else
+     whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
+     End If
+     query = "SELECT * FROM login " & whereclause & "ORDER BY login.username"
+     Session("SSS_query") = query
+else
+     query = Session("SSS_query")
+End If
+set recordset = Server.CreateObject("ADODB.Recordset")
+recordset.CursorType = 3  ' adOpenStatic
+recordset.PageSize = 10
+recordset.Open query, connect
+if not recordset.eof then
+     If pageNumber > recordset.PageCount Then pageNumber = recordset.PageCount
+     recordset.AbsolutePage = CInt(pageNumber)
+end if
+allRecords = recordset.RecordCount
+Session("allRecords") = allRecords
+Pages = (allRecords / 10)
+%>
+<HTML>
+<title>dogs</title>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+
+<table class="results" width="100%" cellpadding="0" cellspacing="0">
+  <tr>
+    <td>
+      <table width="100%" border="0" cellpadding="0" cellspacing="0">
+        <tr>
+          <td width="10" class="strip">&nbsp;</td>
+          <td class="strip">USERNAME</td>
+          <td class="strip">PASSWORD</td>
+          <td class="strip">PRIVILEGE</td>
+        </tr>
+<%
+NoResults = True
+itemNumber = 0
+Do While Not recordset.EOF and itemNumber < recordset.PageSize
+     NoResults = False
+%>
+        <% If lineIndex MOD 2 = 0 Then %>
+        <tr>
+          <td width="10" class="data1">&nbsp;</td>
+          <td class="data1"><a class="datalink" href="admin_edit_detail.asp?ID=<%=CLng(recordset("ID"))%>&itemNumber=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
+          <td class="data1">********</td>
+          <td class="data1"><%=Server.HTMLEncode(recordset("privilege") & "")%></td>
+        </tr>
+        <% Else %>
+        <tr>
+          <td width="10" class="data2">&nbsp;</td>
+          <td class="data2"><a class="datalink" href="admin_edit_detail.asp?ID=<%=CLng(recordset("ID"))%>&itemNumber=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
+          <td class="data2">********</td>
+          <td class="data2"><%=Server.HTMLEncode(recordset("privilege") & "")%></td>
+        </tr>
+        <% End If %>
+<%
+itemNumber = itemNumber + 1
+lineIndex = lineIndex + 1
+recordset.MoveNext
+Loop
+%>
+      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>
+</table>
+<br><br>
+<div align="center">
+<table class="detail" border="0" cellspacing="0" cellpadding="0" width="600">
+  <tr>
+    <td width="35%"><div align="center">
+<%
+If pageNumber > 1 And not recordset.EOF Then
+%>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>">PREVIOUS</a></p></div></td></tr></table>
+      </div></td>
+    <td width="30%"><div align="center"> </div></td>
+    <td width="35%"><div align="center">
+<%
+Elseif pageNumber > 1 And recordset.EOF Then
+%>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>">PREVIOUS</a></p></div></td></tr></table>
+<%
+Elseif not recordset.EOF then
+%>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>"> NEXT</a></p></div></td></tr></table>
+<%
+End If
+if pageNumber > 1 And not recordset.EOF then
+%>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>"> NEXT</a></p></div></td></tr></table>
+<%
+End If
+%>
+      </div></td>
+  </tr>
+</table>
+  <br>
+<% if NoResults = True Then %>
+  <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
+<% End If  ' No match %>
+</div>
+<div align="center">
+<%
+' total of pages
+If Pages - Int(Pages) > 0 Then
+ Pages = Int(Pages) + 1
+End If
+Chapters = Pages / 10
+If Chapters - Int(Chapters) > 0 Then
+ Chapters = Int(Chapters) + 1
+End If
+Chapter = pageNumber * .1
+If Chapter - Int(Chapter) > 0 Then
+ Chapter = Int(Chapter) + 1
+End If
+start10 = (Chapter * 10) - 9
+stop10 = Chapter * 10
+If stop10 > Pages Then
+ stop10 = Pages
+End If
+next1 = stop10 + 1
+previous1 = start10 - 1
+Nextbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(next1)
+Previousbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(previous1)
+%>
+<table cellpadding="0" cellspacing="2">
+  <tr>
+<% If Chapter > 1 Then %>
+    <td valign="bottom"><a href="<%=Previousbutton%>">PREVIOUS 10</a></td>
+<% End If %>
+<%
+' loops through entire range of numbers
+For i = start10 to stop10
+URL = "admin_edit_search_results.asp?pageNumber=" + CStr(i)
+If i = pageNumber Then
+%>
+    <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15"><%=i%></td></tr></table></td>
+<% Else %>
+    <td valign='bottom'><b><a href="<%=URL%>">&nbsp;<%=i%></a>&nbsp;</b></td>
+<%
+End If
+Next
+%>
+<% If Chapter < Chapters Then %>
+    <td valign="bottom"><a href="<%=Nextbutton%>">NEXT 10</a></td>
+<% End If %>
+  </tr>
+</table>
+</div>
+<div align="center">
+<table width="540" border="0" cellspacing="0" cellpadding="0">
+  <tr>
+    <td><div align="center">Click on the hyperlinks in the leftmost column for 
+more information. </div></td>
+  </tr>
+</table>
+</div>
+<!--  web application generated by Kelo! 3.2.6 -->
+</BODY>
+</HTML>

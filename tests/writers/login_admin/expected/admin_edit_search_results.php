@@ -1,0 +1,297 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+$redirect = "admin_login_form.php";
+$SSS_page = "admin_edit_search_results.php";
+if (!isset($HTTP_SESSION_VARS['SSS_page']))
+{
+session_register("SSS_page");
+}
+else
+{
+$HTTP_SESSION_VARS['SSS_page'] = $SSS_page;
+}
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 5) // If person has not logged in with admin privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+
+require("admin_connect.php");
+// hardwire stuff here //
+$lineIndex = 0;
+$itemNumber = 0;
+$rows_per_page = 10;
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$username = "";
+$password = "";
+if (isset($HTTP_POST_VARS['username']))
+{
+$username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : "");
+if (get_magic_quotes_gpc()) $username = stripslashes($username);
+$username = mysql_real_escape_string($username, $Link);
+}
+if (isset($HTTP_POST_VARS['password']))
+{
+$password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
+if (get_magic_quotes_gpc()) $password = stripslashes($password);
+$password = mysql_real_escape_string($password, $Link);
+}
+if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] <> "")
+{
+$privilege = intval($HTTP_POST_VARS['privilege']);
+}
+if (!isset($privilege))
+{
+$privilege = "";
+}
+if (isset($HTTP_POST_VARS['begin_search']))
+{
+$whereclause = "WHERE ";
+if ($username <> "")
+{
+$whereclause = $whereclause . "login.username LIKE '" . $username . "' AND ";
+}
+if ($password <> "")
+{
+$whereclause = $whereclause . "login.password LIKE '" . $password . "' AND ";
+}
+if ($privilege <> "")
+{
+$whereclause = $whereclause . "login.privilege = " . $privilege . " AND ";
+}
+if ( substr($whereclause,-5) == " AND ")
+{
+$whereclause = substr_replace($whereclause,"",-5);  // strip off ' AND'
+}
+else
+{
+$whereclause = substr_replace($whereclause,"",-6);  // strip off 'WHERE '
+}
+if (!isset($HTTP_SESSION_VARS['whereclause']))
+{
+session_register("whereclause");
+}
+else
+{
+$HTTP_SESSION_VARS['whereclause'] = $whereclause;
+}
+}
+if (!isset($whereclause))
+{
+ $whereclause = $HTTP_SESSION_VARS['whereclause'];
+ if (!is_string($whereclause))
+      $whereclause = "";
+}
+// counting records here //
+$Count = "SELECT COUNT(*) FROM login " . $whereclause;
+$Recordset = mysql_query($Count, $Link);
+$CountRow = mysql_fetch_row($Recordset);
+$total_records = $CountRow ? (int)$CountRow[0] : 0;
+$total_results = $total_records - 1;
+if (!isset($HTTP_SESSION_VARS['total_results']))
+{
+session_register("total_results");
+}
+else
+{
+$HTTP_SESSION_VARS['total_results'] = $total_results;
+}
+$pages = ceil($total_records / $rows_per_page);
+mysql_free_result($Recordset);
+//  looking for request of screen number (alias Page Number) //
+if (!isset($HTTP_GET_VARS['screen']) || !is_scalar($HTTP_GET_VARS['screen']))
+{
+$screen = 1;
+}
+else
+{
+$screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
+}
+$start = ($screen - 1) * $rows_per_page;
+$Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username LIMIT $start, $rows_per_page";
+$Recordset = mysql_query($Query, $Link);
+$rows = mysql_num_rows($Recordset);
+// total of chapters
+$Chapters = ceil($pages / 10);
+// the chapter of the current page
+$Chapter = ceil($screen * .1);
+// first page of the chapter
+$start10 = ($Chapter * 10) - 9;
+// last page of the chapter
+$stop10 = $Chapter * 10;
+if ($stop10 > $pages)
+{
+$stop10 = $pages;
+}
+$next1 = $stop10 + 1;
+$previous1 = $start10 - 1;
+$Next = "admin_edit_search_results.php?screen=" . $next1;
+$Previous = "admin_edit_search_results.php?screen=" . $previous1;
+?>
+<HTML>
+<head>
+<title>Admin Search Results</title>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+</head>
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<?php
+require("admin_header.inc");
+?>
+
+<table class="results" width="100%" cellpadding="0" cellspacing="0">
+  <tr>
+    <td>
+      <table width="100%" border="0" cellpadding="0" cellspacing="0">
+        <tr>
+          <td width="10" class="strip">&nbsp;</td>
+          <td class="strip">USERNAME</td>
+          <td class="strip">PASSWORD</td>
+          <td class="strip">PRIVILEGE</td>
+        </tr>
+<?php
+  while ($Row = mysql_fetch_assoc($Recordset)) 
+  {
+$newitemNumber = (($screen - 1) * $rows_per_page) + $itemNumber;
+if ($lineIndex % 2 == 0)
+{
+?>
+        <tr>
+          <td width="10" class="data1">&nbsp;</td>
+          <td class="data1"><a class="datalink" href="admin_edit_detail.php?ID=<?php echo (int)$Row['ID']; ?>&itemNumber=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
+          <td class="data1">********</td>
+          <td class="data1"><?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?></td>
+        </tr>
+<?php
+}
+else
+{
+?>
+        <tr>
+          <td width="10" class="data2">&nbsp;</td>
+          <td class="data2"><a class="datalink" href="admin_edit_detail.php?ID=<?php echo (int)$Row['ID']; ?>&itemNumber=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
+          <td class="data2">********</td>
+          <td class="data2"><?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?></td>
+        </tr>
+<?php
+}
+$lineIndex = $lineIndex + 1;
+$itemNumber = $itemNumber + 1;
+  }
+?>
+      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>
+</table>
+<?php
+$previousurl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen - 1);
+$nexturl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen + 1);
+?>
+<br><br>
+<div align="center">
+<table class="detail" border="0" cellspacing="0" cellpadding="0" width="600">
+  <tr>
+    <td width="35%"><div align="center">
+<?php
+if ($screen > 1 && $screen < $pages)
+{
+?>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="<?=$previousurl?>">PREVIOUS</a></p></div></td></tr></table>
+      </div></td>
+    <td width="30%"><div align="center"> </div></td>
+    <td width="35%"><div align="center">
+<?php
+}
+elseif ($screen > 1 && $screen == $pages)
+{
+?>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="<?=$previousurl?>">PREVIOUS</a></p></div></td></tr></table>
+<?php
+}
+elseif ($screen < $pages && $screen == 1)
+{
+?>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="<?=$nexturl?>"> NEXT</a></p></div></td></tr></table>
+<?php
+}
+if ($screen < $pages && $screen > 1)
+{
+?>
+      <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="<?=$nexturl?>"> NEXT</a></p></div></td></tr></table>
+<?php
+}
+?>
+      </div></td>
+  </tr>
+</table>
+  <br>
+<?php
+if ($total_records == 0)
+{
+?>
+  <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
+<?php
+}
+?>
+</div>
+<div align="center">
+<table cellpadding="0" cellspacing="2">
+  <tr>
+<?php
+if ($Chapter > 1)
+{
+?>
+    <td valign="bottom"><a href="<?=$Previous?>">PREVIOUS 10</a></td>
+<?php
+}
+// loops through entire range of numbers
+for ($i = $start10; $i <= $stop10; $i++)
+{
+$URL = "admin_edit_search_results.php?screen=" . $i;
+  if ($i == $screen)
+  {
+?>
+    <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15" bgcolor="#cccccc"><?=$i?></td></tr></table></td>
+<?php
+  }
+  else
+  {
+?>
+    <td valign="bottom"><b><a href="<?=$URL?>">&nbsp;<?=$i?></a>&nbsp;</b></td>
+<?php
+  }
+}
+if ($Chapter < $Chapters)
+{
+?>
+    <td valign="bottom"><a href="<?=$Next?>">NEXT 10</a></td>
+<?php
+}
+?>
+  </tr>
+</table>
+</div>
+<div align="center">
+<table width="540" border="0" cellspacing="0" cellpadding="0">
+  <tr>
+    <td><div align="center">Click on the hyperlinks in the leftmost column for 
+more information. </div></td>
+  </tr>
+</table>
+</div>
+<!--  web application generated by Kelo! 3.2.6 -->
+</BODY>
+</HTML>

@@ -1,0 +1,105 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+session_start();
+
+$itemNumber = (isset($HTTP_POST_VARS['itemNumber']) && is_scalar($HTTP_POST_VARS['itemNumber'])) ? intval($HTTP_POST_VARS['itemNumber']) : 0;
+$itemNumber = max(0, $itemNumber);
+$ID = (isset($HTTP_POST_VARS['ID']) && is_scalar($HTTP_POST_VARS['ID'])) ? intval($HTTP_POST_VARS['ID']) : 0;
+$username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : "");
+if (get_magic_quotes_gpc()) $username = stripslashes($username);
+$password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
+if (get_magic_quotes_gpc()) $password = stripslashes($password);
+$privilege = 1;
+if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+{
+$privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+}
+$redirect = "admin_login_form.php";
+$SSS_page = "admin_edit_search_form.php";
+if (!isset($HTTP_SESSION_VARS['SSS_page']))
+{
+session_register("SSS_page");
+}
+else
+{
+$HTTP_SESSION_VARS['SSS_page'] = $SSS_page;
+}
+if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 5) // If person has not logged in with admin privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+exit;
+}
+if ($itemNumber == 0)
+{
+$screen = 1;
+}
+else
+{
+      if ($itemNumber / 10 < ceil($itemNumber / 10))
+      {
+      $screen = ceil($itemNumber / 10);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / 10) + 1;
+      }
+}
+$backToSearch = "admin_edit_search_results.php?screen=" . $screen;
+
+require("admin_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$username = mysql_real_escape_string($username, $Link);
+$updatefields = "";
+$updatefields = $updatefields . "username='" . $username . "',";
+if ($password <> "")
+{
+$updatefields = $updatefields . "password='" . mysql_real_escape_string($password, $Link) . "',";
+}
+$updatefields = $updatefields . "privilege=" . $privilege;
+
+$Query = "UPDATE login SET " . $updatefields . " WHERE login.ID = " . $ID;
+$Found = mysql_query("SELECT COUNT(*) FROM login WHERE login.ID = " . $ID, $Link);
+$FoundRow = $Found ? mysql_fetch_row($Found) : false;
+
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
+{
+?>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<?php
+require("admin_header.inc");
+?>
+<br><div align="center"><b>Record successfully updated!</b>
+<p><a href="<?=$backToSearch?>">Back To Search Results</a></div>
+</body>
+</html>
+<?php
+}
+else
+{
+?>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<?php
+require("admin_header.inc");
+?>
+<p><b>ERROR:</b></p>
+<p>Chances are a required field was left blank.
+<p><a href="admin_menu.php">Continue</a>
+</body>
+</html>
+<?php
+}
+?>

@@ -1,0 +1,54 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+
+session_start();
+
+$invalid = "admin_login_invalid.php";
+$username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : "");
+$password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
+if (get_magic_quotes_gpc())
+{
+     $username = stripslashes($username);
+     $password = stripslashes($password);
+}
+$typed = $password;
+$SSS_page = $HTTP_SESSION_VARS['SSS_page'];
+if (!is_string($SSS_page) || $SSS_page == "")
+     $SSS_page = "admin_menu.php";
+
+require("admin_connect.php");
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$username = mysql_real_escape_string($username, $Link);
+$password = mysql_real_escape_string($password, $Link);
+$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
+$Recordset = mysql_query($Query, $Link);
+$rows = mysql_num_rows($Recordset);
+$found = 0;
+if ($rows > 0)
+  {
+  while ($Row = mysql_fetch_assoc($Recordset)) 
+      {
+          if ((string)$Row['password'] === $typed)
+          {
+               $privilege = $Row['privilege'];
+               $found = 1;
+          }
+      }
+  }
+mysql_free_result($Recordset);
+if ($found == 1)
+{
+ session_regenerate_id(true);
+ $SSS_privilege = (int)$privilege;
+ $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;
+ header("Location:$SSS_page");  // Send him/her to the page they requested!
+ exit;
+}
+else
+{
+header("Location:$invalid");  // Send him/her login invalid!
+exit;
+}
+
+?>

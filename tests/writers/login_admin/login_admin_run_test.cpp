@@ -1,0 +1,52 @@
+// The login and administration files in a whole run: written and listed for
+// upload only under the choices that bring them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "generate/driver.h"
+#include "generate/upload_list.h"
+#include "generate/writer_table.h"
+#include "support/generation_fixture.h"
+
+namespace kelo::testing {
+namespace {
+
+bool listed(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+TEST(LoginAdminRunTest, LoginAndAdministrationFilesAreWrittenAndListedUnderTheirChoices) {
+  for (bool login : {false, true}) {
+    for (bool admin : {false, true}) {
+      GenerationFixture f;
+      auto& m = f.model;
+      m.frmLoad.Option1.select();
+      m.frmDatabase.dbName.setText("dogs");
+      m.frmTables.tableName.setText("dogs");
+      m.frmTables.uniqueKey.setText("id");
+      f.setDetailFields({"id", "name"});
+      m.frmOptions.loginGenerateLoginPages.setValue(login ? 1 : 0);
+      m.frmGenerate.generateAdminCheck.setValue(admin ? 1 : 0);
+      ASSERT_EQ(generatePages(f.run, installedWriters(), nullptr), DriverOutcome::Completed);
+      const auto list = uploadListFor(f.run);
+      const std::string when = std::string("login ") + (login ? "on" : "off") + ", admin " + (admin ? "on" : "off");
+      EXPECT_TRUE(listed(list, "dogs_styles.css")) << when;
+      EXPECT_TRUE(f.run.produced("dogs_styles.css")) << when;
+      for (const char* name : {"login_form.asp", "login.asp", "login_invalid.asp", "logout.asp"}) {
+        EXPECT_EQ(listed(list, name), login) << name << ", " << when;
+      }
+      for (const char* name : {"admin_login_form.asp", "admin_login.asp", "admin_login_invalid.asp", "admin_menu.asp",
+                               "admin_header.inc", "admin_add_form.asp", "admin_add.asp", "admin_edit_search_form.asp",
+                               "admin_edit_search_results.asp", "admin_edit_detail.asp", "admin_edit_update.asp",
+                               "admin_delete.asp", "admin_styles.css", "admin_connect.asp", "transparent.gif"}) {
+        EXPECT_EQ(listed(list, name), login && admin) << name << ", " << when;
+        EXPECT_EQ(f.run.produced(name), login && admin) << name << ", " << when;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelo::testing
