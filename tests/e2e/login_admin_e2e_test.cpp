@@ -339,6 +339,9 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
   HttpClient stranger;
   EXPECT_EQ(stranger.get(site.url("admin_delete.php?ID=1")).location, "admin_login_form.php");
+  // The header's Logout ends the session and leads to the administration menu.
+  EXPECT_EQ(deleter.get(site.url("logout.php?root=admin")).location, "admin_menu.php");
+  EXPECT_EQ(deleter.get(site.url("admin_add_form.php")).location, "admin_login_form.php");
   EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = 1"), "1\n");
   expectCleanServerLog(site);
 }

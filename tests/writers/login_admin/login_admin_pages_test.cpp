@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "generate/compat_include.h"
 #include "support/generation_fixture.h"
@@ -126,6 +128,19 @@ TEST(LoginAdminPagesTest, AspPagesOpenAndCloseTheirScriptBlocks) {
       for (auto at = text.find("%>"); at != std::string::npos; at = text.find("%>", at + 2)) ++closes;
       EXPECT_EQ(opens, closes) << name;
       EXPECT_EQ(text.find("<?"), std::string::npos) << name;
+      // No variable is declared twice (a runtime error in VBScript).
+      std::set<std::string> declared;
+      static const std::regex dim(R"(^Dim (.*)\r$)", std::regex::multiline);
+      for (std::sregex_iterator it(text.begin(), text.end(), dim), end; it != end; ++it) {
+        std::stringstream names((*it)[1].str());
+        for (std::string n; std::getline(names, n, ',');) {
+          n.erase(0, n.find_first_not_of(' '));
+          EXPECT_TRUE(declared.insert(n).second) << name << " declares " << n << " twice";
+        }
+      }
+      EXPECT_EQ(declared.empty(), text.find("\nDim ") == std::string::npos) << name;
+      // Request values reach SQL only through the checks: no raw ID.
+      EXPECT_EQ(text.find("& Request("), std::string::npos) << name;
     }
   }
 }
