@@ -9,7 +9,8 @@
 //   CLng; PHP: intval), and the position is at least 0.
 // - The user name is HTML-encoded in the form; the password is never sent
 //   to the page: its box is a password box left empty, and the update
-//   changes the password only when one is typed. The privilege is a whole
+//   changes the password only when one is typed (a note beside the box
+//   says so). The privilege is a whole
 //   number from 1 to 5 (PHP: a missing one is 1, as before; ASP: a missing
 //   one shows the error part without a statement, as the failed statement
 //   did).

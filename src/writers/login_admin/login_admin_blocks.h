@@ -20,7 +20,7 @@ void writeBrowserTestScript(Printer& out);
 std::string loginDefaultPage(const RunContext& run);
 
 // A visitor without privilege 5 is sent to the administration login form and
-// the page stops. returnPage is the page's base name ("admin_add_form");
+// the page stops (PHP "exit;" after either redirect, ASP "Response.End"). returnPage is the page's base name ("admin_add_form");
 // empty: the page stores no return page.
 void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage);
 
