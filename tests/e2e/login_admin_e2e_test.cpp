@@ -41,6 +41,8 @@ std::unique_ptr<Site> loginSite() {
     m.frmGenerate.generateAdminCheck.setValue(1);
     m.frmDesign.recordsPerPage.setText("2");
     m.frmDesign.companyName.setText("Acme");
+    // A theme colour of the user's: the strips and header bars show it.
+    m.designRgb[DesignElement::menuRgb] = {128, 0, 32};
   };
   return generateSite(options);
 }
@@ -483,20 +485,20 @@ TEST_F(LoginAdminE2eTest, AVisitorLogsInSearchesAndLogsOutInChromium) {
   const std::string dom = page.substr(from + 16, page.find("</pre>", from) - from - 16) + "\n";
   EXPECT_TRUE(contains(dom, "page login_form.php")) << dom;
   // The design colours reach the pages: the strips and the header bar are
-  // the menu colour #003465.
-  EXPECT_TRUE(contains(dom, "strip rgb(0, 52, 101)")) << dom;
+  // the project's menu colour #800020.
+  EXPECT_TRUE(contains(dom, "strip rgb(128, 0, 32)")) << dom;
   EXPECT_TRUE(contains(dom, "page " + base + "_menu.php")) << dom;
-  EXPECT_TRUE(contains(dom, "header rgb(0, 52, 101)")) << dom;
+  EXPECT_TRUE(contains(dom, "header rgb(128, 0, 32)")) << dom;
   EXPECT_TRUE(contains(dom, "page " + base + "_search_results.php")) << dom;
   EXPECT_FALSE(contains(dom, "rows 0\n")) << dom;
-  EXPECT_TRUE(contains(dom, "results strip rgb(0, 52, 101)")) << dom;
+  EXPECT_TRUE(contains(dom, "results strip rgb(128, 0, 32)")) << dom;
   // After the logout the guarded page sends the visitor to the login form.
   const std::string tail = "page " + base + "_menu.php\npage login_form.php\ndone\n";
   EXPECT_TRUE(dom.size() > tail.size() && dom.substr(dom.size() - tail.size()) == tail) << dom;
 
   testing::writeFile(site.dir() / "kelo_admin_walk.html", kAdminWalk);
   const std::string adminPage = chromiumDom(*program, scratch.path(), site.url("kelo_admin_walk.html"));
-  EXPECT_TRUE(contains(adminPage, "page admin_menu.php\nheader rgb(0, 52, 101)")) << adminPage;
+  EXPECT_TRUE(contains(adminPage, "page admin_menu.php\nheader rgb(128, 0, 32)")) << adminPage;
   EXPECT_TRUE(contains(adminPage, "users 2\nfirst row rgb(210, 223, 234)")) << adminPage;
   EXPECT_TRUE(contains(adminPage, "name adder\ndone")) << adminPage;
 
