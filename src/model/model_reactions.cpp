@@ -1,5 +1,7 @@
 #include "model/project_model.h"
 
+#include "model/design_themes.h"
+
 namespace kelo {
 
 namespace {
@@ -96,6 +98,29 @@ void wireDesignPage(ProjectModel& m) {
       d.mockmenucolor.setVisible(true);
     }
   });
+  d.templates.onChange([&m] { applyColorTheme(m.frmDesign, m.designRgb, m.frmDesign.templates.listIndex()); });
+  d.globalStyleCheck.onChange([&d] {
+    if (d.globalStyleCheck.ticked()) d.useGlobalStyleCheck.setValue(1);
+  });
+  // Results in columns show no thumbnails: the Options page's thumbnail
+  // choices for the results go. Not while a project file is read, whose
+  // thumbnail field comes before its layout.
+  d.SearchResultsVerticalCheck.onChange([&m] {
+    if (m.frmDesign.SearchResultsVerticalCheck.value() != 0 || m.shared.readingProject) return;
+    m.frmOptions.includeThumbsOnResultsCheck.setValue(0);
+    m.frmOptions.thumbnailField.setText("");
+    m.frmOptions.thumbExtCheck.setValue(0);
+  });
+}
+
+void wireFormattingPage(ProjectModel& m) {
+  FormattingPage& f = m.frmFormatting;
+  // The float position boxes belong to "Float Align" only; hiding keeps them.
+  f.tooltipAlignList.onChange([&f] {
+    const bool floating = f.tooltipAlignList.listIndex() == 3;
+    for (Control* c : std::initializer_list<Control*>{&f.topLabel, &f.topPos, &f.leftLabel, &f.leftPos})
+      c->setVisible(floating);
+  });
 }
 
 void wireGeneratePage(ProjectModel& m) {
@@ -127,6 +152,7 @@ void wirePageReactions(ProjectModel& model) {
   wireDatabaseType(model);
   wireTablePage(model);
   wireDesignPage(model);
+  wireFormattingPage(model);
   wireGeneratePage(model);
   wireSavePage(model);
 }

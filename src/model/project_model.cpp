@@ -51,7 +51,8 @@ void ProjectModel::trackChanges() {
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
-      "frmDatabase.MySQLPath",         "frmDatabase.List1"};
+      "frmDatabase.MySQLPath",         "frmDatabase.List1",             "frmFormatting.LabelsOption",
+      "frmFormatting.TooltipsOption"};
   auto track = [this](Control& c) { c.onChange([this] { shared.projectChanged = true; }); };
   for (Page* p : pages_) {
     if (p == &frmStart || p == &frmLoad) continue;

@@ -12,6 +12,8 @@ struct SharedState {
   std::string currentFormName;
   bool projectChanged = false;
   bool loadOk = false;
+  // A project file is being read into the pages.
+  bool readingProject = false;
   std::string pageBaseName;
   // Script delimiters and page extension; ASP until a run chooses.
   std::string exprOpen = "<%=";

@@ -12,6 +12,8 @@
 #include "ui/page_chrome.h"
 #include "ui/row_page_view.h"
 #include "ui/pages/save_view.h"
+#include "ui/pages/design_view.h"
+#include "ui/pages/formatting_view.h"
 #include "ui/pages/start_view.h"
 
 namespace kelo {
@@ -41,9 +43,13 @@ Wizard::Wizard(WizardOptions options)
       services_{dialogs_, dialogs_, help_, browser_, settings_, windows_, options_.pause, options_.quit},
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
-      save_(model_, services_, exit_) {
+      save_(model_, services_, exit_),
+      design_(model_, services_, exit_, pickers_, colourTools_),
+      formatting_(model_, services_, exit_) {
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
+  views_.emplace("frmDesign", std::make_unique<DesignView>(model_, design_, windows_));
+  views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
   views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
@@ -66,6 +72,10 @@ WizardPage& Wizard::page(const std::string& name) { return *views_.at(name); }
 LoadView& Wizard::loadView() { return static_cast<LoadView&>(page("frmLoad")); }
 
 SaveView& Wizard::saveView() { return static_cast<SaveView&>(page("frmSave")); }
+
+DesignView& Wizard::designView() { return static_cast<DesignView&>(page("frmDesign")); }
+
+FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page("frmFormatting")); }
 
 int runWizard(int argc, char** argv) {
   // Without a display Qt would abort; say what is wrong instead.

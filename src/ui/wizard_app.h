@@ -15,16 +15,22 @@
 #include "services/wizard_services.h"
 #include "services/ini_settings_store.h"
 #include "pages/load/load_page_logic.h"
+#include "pages/design/colour_tools.h"
+#include "pages/design/design_page_logic.h"
+#include "pages/formatting/formatting_page_logic.h"
 #include "startup/startup.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_file_picker.h"
 
 namespace kelo {
 
 class WizardPage;
 class LoadView;
 class SaveView;
+class DesignView;
+class FormattingView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -62,6 +68,12 @@ class Wizard {
   WizardPage& page(const std::string& name);
   LoadView& loadView();
   SaveView& saveView();
+  DesignView& designView();
+  FormattingView& formattingView();
+  DesignPageLogic& designLogic() { return design_; }
+  FormattingPageLogic& formattingLogic() { return formatting_; }
+  // The Open dialog the pages use; tests put their own in place.
+  void setFilePicker(FilePicker& files) { files_ = &files; }
 
  private:
   WizardOptions options_;
@@ -75,6 +87,20 @@ class Wizard {
   ExitWizard exit_;
   LoadPageLogic load_;
   SavePageLogic save_;
+  QtFilePicker qtFiles_;
+  FilePicker* files_ = &qtFiles_;
+  // Forwards to whichever file picker is in place.
+  struct PickerSwitch : FilePicker {
+    explicit PickerSwitch(FilePicker*& to) : to_(to) {}
+    std::optional<std::string> pickFile(const std::string& title, const std::string& filter,
+                                        const std::string& startFolder) override {
+      return to_->pickFile(title, filter, startFolder);
+    }
+    FilePicker*& to_;
+  } pickers_{files_};
+  NoColourTools colourTools_;
+  DesignPageLogic design_;
+  FormattingPageLogic formatting_;
   std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
 };
 

@@ -168,7 +168,7 @@ TEST(ProjectStyles, SettingsRecordsAreTakenAsTheyStand) {
   }
 }
 
-TEST(ProjectStyles, AFileEndingInTheMiddleKeepsWhatWasReadSoFar) {
+TEST(ProjectStyles, AFileEndingInTheMiddleChangesNothing) {
   TempDir dir;
   ProjectModel source;
   ProjectLines file(encodeProject(styleSource(source)).text);
@@ -185,14 +185,12 @@ TEST(ProjectStyles, AFileEndingInTheMiddleKeepsWhatWasReadSoFar) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "An error occurred loading this project file.");
   EXPECT_EQ(dialogs.shown[0].title, "Project Error");
-  const DesignColours start;
-  for (const RecordSpec& r : projectRecords()) {
-    if (r.form != RecordForm::RGB) continue;
-    SCOPED_TRACE(r.number);
-    EXPECT_EQ(m.designRgb[*r.colour], r.number < 69 ? source.designRgb[*r.colour] : start[*r.colour]);
-  }
-  EXPECT_EQ(m.frmDesign.styleBackgroundImage.text(), "paper.png");
-  EXPECT_EQ(m.frmDesign.styleDontRepeatCheck.value(), 1);
+  // The file is read whole before any of it is taken: nothing changed.
+  EXPECT_EQ(m.designRgb, DesignColours());
+  EXPECT_EQ(m.frmDesign.mockpagebackgroundcolor.backColor(), makeColor(255, 255, 255));
+  EXPECT_EQ(m.frmDesign.styleBackgroundImage.text(), "");
+  EXPECT_EQ(m.frmDesign.styleDontRepeatCheck.value(), 0);
+  EXPECT_FALSE(m.shared.projectChanged);
   EXPECT_EQ(m.frmDesign.FtSize.listIndex(), 1);
   EXPECT_EQ(m.frmDesign.hideMenu.value(), 0);
 }

@@ -204,7 +204,9 @@ TEST_F(LoadPage_, NewProjectResetsTheProjectButKeepsPageSettings) {
   EXPECT_EQ(m.frmFormatting.colSize.text(), "80");
   EXPECT_EQ(m.frmSave.projectName.text(), "shop");
   EXPECT_EQ(m.frmGenerate.PHP.value(), 1);
-  EXPECT_EQ(m.designRgb[DesignElement::menuRgb], (RgbTriple{9, 9, 9}));
+  // Choosing "Cool Blue" applies its colours over the old ones.
+  EXPECT_EQ(m.designRgb[DesignElement::menuRgb], (RgbTriple{0, 52, 101}));
+  EXPECT_EQ(m.frmDesign.mockmenucolor.backColor(), makeColor(0, 52, 101));
 }
 
 TEST_F(LoadPage_, TheModeButtonsOnlySwapWhenTheModeIsAlreadySet) {

@@ -1,14 +1,17 @@
 #include "model/pages/design_page.h"
 
 #include "base/errors.h"
+#include "model/design_samples.h"
+#include "model/design_themes.h"
 
 namespace kelo {
 
 DesignPage::DesignPage() : Page("frmDesign") {
   // What the page holds from its creation on: the theme, font size and unit
   // lists, the hidden layout boxes.
-  templates.setItems({"Cool Blue", "Green with Envy", "Silver Lining", "Autumn", "Olive", "Rose", "True Blue",
-                      "Clear", "Custom Colors", "Grapes of Wrath", "Root Beer", "Pure Pink"});
+  std::vector<std::string> themes;
+  for (std::string_view name : themeNames()) themes.emplace_back(name);
+  templates.setItems(std::move(themes));
   FtSize.setItems({"Small", "Medium", "Large"});
   FtSize.setListIndex(1);
   ReportList.setItems({"%", "px"});
@@ -18,6 +21,21 @@ DesignPage::DesignPage() : Page("frmDesign") {
   useGlobalStyleCheck.setVisible(false);
   globalStyleCheck.setVisible(false);
   SearchResultsVerticalCheck.setVisible(false);
+  // The results sample shows first; the detail sample and its boxes wait
+  // behind the switch.
+  detailPage.setVisible(false);
+  ReportWidth.setVisible(false);
+  ReportList.setVisible(false);
+  resultsPageClick.setVisible(false);
+  ghostButton.setVisible(false);
+  ghostHyperlink.setVisible(false);
+  ghostdatalink1back.setVisible(false);
+  ghostdatalink2back.setVisible(false);
+  mocktablebordercolor.setVisible(false);
+  // The sample and the design colours agree from the start.
+  paintStartColours(*this);
+  copySampleColours(*this);
+  refreshDerivedColours(*this);
 }
 
 SampleElement& DesignPage::sample(std::string_view name) {

@@ -77,6 +77,21 @@ struct DesignPage : Page {
   SampleElement data2{*this, "data2"};
   SampleElement datalink2back{*this, "datalink2back"};
   SampleElement ghostdatalink2back{*this, "ghostdatalink2back"};
+  // The data area under the two rows: it shows no colour of its own.
+  SampleElement datafill{*this, "datafill"};
+
+  // What the sample shows (the search results or the detail page) and the
+  // two frames below it.
+  Label sampleLabel{*this, "sampleLabel", "Sample Search Results Page:"};
+  Picture reportPageClick{*this, "reportPageClick"};
+  Picture resultsPageClick{*this, "resultsPageClick"};
+  Frame generalInfoFrame{*this, "generalInfoFrame"};
+  Frame formattingFrame{*this, "formattingFrame"};
+
+  // The badge beside the sample: its rows, bars and buttons repeat sample colours.
+  SampleElement Line2{*this, "Line2"}, Line3{*this, "Line3"}, Line4{*this, "Line4"}, Line5{*this, "Line5"},
+      Line6{*this, "Line6"}, Line7{*this, "Line7"}, Line8{*this, "Line8"}, Line9{*this, "Line9"};
+  SampleElement Frame2{*this, "Frame2"}, Frame3{*this, "Frame3"};
 
   SampleElement& sample(std::string_view name);
 };

@@ -16,8 +16,10 @@ FormattingPage::FormattingPage() : Page("frmFormatting") {
   ttPageList.setListIndex(0);
   for (Control* c : std::initializer_list<Control*>{&projectDisplayFields, &projectDisplayFieldsEF,
                                                     &projectDisplayFieldsSF, &chosenHTMLareaList, &EuroDates,
-                                                    &chosenDateFormat, &searchFormattingList})
+                                                    &chosenDateFormat, &searchFormattingList, &editFormattingList,
+                                                    &tooltipsFrame, &topLabel, &topPos, &leftLabel, &leftPos})
     c->setVisible(false);
+  LabelsOption.select();
 }
 
 }  // namespace kelo

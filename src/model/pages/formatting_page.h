@@ -32,6 +32,15 @@ struct FormattingPage : Page {
   TextBox leftPos{*this, "leftPos", "10"};
   ListBox tooltipAlignList{*this, "tooltipAlignList"};
   ListBox ttPageList{*this, "ttPageList"};
+
+  // Which entries the field list shows: labels or tooltips (view state only).
+  OptionGroup modeGroup;
+  OptionButton LabelsOption{*this, "LabelsOption", modeGroup};
+  OptionButton TooltipsOption{*this, "TooltipsOption", modeGroup};
+  Frame tooltipsFrame{*this, "tooltipsFrame"};
+  // The floating tooltip position, shown with "Float Align" only.
+  Label topLabel{*this, "topLabel", "T"};
+  Label leftLabel{*this, "leftLabel", "L"};
 };
 
 }  // namespace kelo

@@ -345,6 +345,14 @@ class Reader {
 }  // namespace
 
 void loadProject(ProjectModel& model, const std::string& path, Dialogs& dialogs, const ErrorLog& log) {
+  // Cascades between pages stay quiet while the file sets the pages: a record
+  // read later must not undo one read earlier.
+  struct Reading {
+    bool& flag;
+    bool before;
+    explicit Reading(bool& f) : flag(f), before(f) { flag = true; }
+    ~Reading() { flag = before; }
+  } reading(model.shared.readingProject);
   Reader(model, dialogs, log).run(path);
 }
 

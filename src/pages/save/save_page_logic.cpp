@@ -4,6 +4,7 @@
 #include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/page_windows.h"
+#include "model/design_samples.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
 #include "base/web_address.h"
@@ -38,6 +39,9 @@ bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
     dialogs.msgBox(messageBox("A project name cannot hold \"..\".", kStyleCritical, "Save Project", 53));
     return false;
   }
+  // The sample page holds the colours the user has picked since the Design
+  // page's last Next; saving takes them, whichever way the save was reached.
+  readDesignColors(model.frmDesign, model.designRgb);
   return saveProject(model, dialogs);
 }
 

@@ -1,0 +1,180 @@
+#include "pages/formatting/formatting_page_logic.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/text.h"
+#include "model/project_model.h"
+#include "pages/formatting/tooltip_store.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/input_boxes.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 800;
+constexpr int kListTop = 360;
+
+const char* const kFormatHelp =
+    "This allows you to change the way fields get displayed  or to add notes to the field.  Choose 'Field Labels' "
+    "and click a field to give it a friendlier display name; commas are not allowed in a name.  Choose 'Tooltips', "
+    "pick the form, and click a field to enter instructions for the end users that show when they point at the "
+    "field.  Tooltips are shown only for fields that are on the forms.  See the help file for more about these "
+    "options.";
+
+bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
+
+}  // namespace
+
+FormattingPageLogic::FormattingPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {
+  FormattingPage& f = m_.frmFormatting;
+  f.LabelsOption.onChange([this] { showLabels(); });
+  f.TooltipsOption.onChange([this] { showTooltips(); });
+  f.ttPageList.onChange([this] { chooseTooltipPage(m_.frmFormatting.ttPageList.listIndex()); });
+}
+
+void FormattingPageLogic::activate() {
+  FormattingPage& f = m_.frmFormatting;
+  if (!f.LabelsOption.value()) return;
+  f.editFormattingList.setVisible(false);
+  f.searchFormattingList.setVisible(false);
+}
+
+void FormattingPageLogic::showLabels() {
+  FormattingPage& f = m_.frmFormatting;
+  if (!f.LabelsOption.value()) return;
+  f.tooltipsFrame.setVisible(false);
+  f.formattingList.setVisible(true);
+  f.editFormattingList.setVisible(false);
+  f.searchFormattingList.setVisible(false);
+}
+
+void FormattingPageLogic::showTooltips() {
+  FormattingPage& f = m_.frmFormatting;
+  if (!f.TooltipsOption.value()) return;
+  f.tooltipsFrame.setVisible(true);
+  chooseTooltipPage(f.ttPageList.listIndex());
+  f.formattingList.setVisible(false);
+}
+
+void FormattingPageLogic::chooseTooltipPage(int index) {
+  FormattingPage& f = m_.frmFormatting;
+  ListBox* shown = index == 0 ? &f.editFormattingList : index == 1 ? &f.searchFormattingList : nullptr;
+  ListBox* other = index == 0 ? &f.searchFormattingList : index == 1 ? &f.editFormattingList : nullptr;
+  if (!shown) return;
+  shown->setTop(kListTop);
+  shown->setVisible(true);
+  other->setVisible(false);
+}
+
+void FormattingPageLogic::editLabel(int n) {
+  ListBox& list = m_.frmFormatting.formattingList;
+  m_.shared.projectChanged = true;
+  if (!inRange(list, n)) return;
+  const std::string entry = list.item(static_cast<std::size_t>(n));
+  InputBoxRequest ask;
+  ask.prompt =
+      "You can change the default field name to a friendlier field display name.   Simply replace current field name "
+      "with your own text below.";
+  ask.buttons = kStyleQuestion;
+  ask.title = "Field Display Name";
+  ask.defaultText = getListTail(2, entry);
+  ask.shadowLevel = 53;
+  const std::string answer = services_.inputs.inputBox(ask);
+  if (answer.empty()) return;
+  std::vector<std::string> items = list.items();
+  items[static_cast<std::size_t>(n)] = getListItem(1, entry) + "," + answer;
+  list.setItems(std::move(items));
+}
+
+void FormattingPageLogic::editTooltip(int n) {
+  FormattingPage& f = m_.frmFormatting;
+  m_.shared.projectChanged = true;
+  const int page = f.ttPageList.listIndex();
+  ListBox* list = page == 0 ? &f.editFormattingList : page == 1 ? &f.searchFormattingList : nullptr;
+  if (!list || !inRange(*list, n)) return;
+  const std::string entry = list->item(static_cast<std::size_t>(n));
+  const std::string field = getListItem(1, entry);
+  const std::string rest = getListTail(2, entry);
+  const auto& detailFields = m_.frmFields.fieldNamesList.items();
+  if (std::find(detailFields.begin(), detailFields.end(), field) == detailFields.end()) {
+    services_.dialogs.msgBox(messageBox(
+        "Title is not currently being used on the add/edit forms.  You can go back to the 'fields' page within Kelo "
+        "and add it now if you meant for it to show up on these pages.",
+        kStyleExclamation, "Attention", 52));
+    return;
+  }
+  InputBoxRequest ask;
+  ask.prompt =
+      "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
+      "generated pages.";
+  ask.buttons = kStyleInformation + kStyleCritical;
+  ask.title = inRange(f.formattingList, n) ? getListItem(2, f.formattingList.item(static_cast<std::size_t>(n)))
+                                           : field;
+  ask.defaultText = rest == field ? std::string() : rest;
+  ask.shadowLevel = 51;
+  // OK stores the text (an empty one clears the tooltip); Cancel keeps the entry.
+  if (const auto answer = services_.inputs.multiLineBox(ask)) storeTooltip(f, n, *answer);
+}
+
+void FormattingPageLogic::chooseDateFormat(int i) {
+  FormattingPage& f = m_.frmFormatting;
+  CheckList& formats = f.dateFormattingList;
+  if (i >= 0 && static_cast<std::size_t>(i) < formats.size() && i <= 2)
+    for (std::size_t j = 0; j < 3 && j < formats.size(); ++j) formats.setChecked(j, static_cast<int>(j) == i);
+  for (std::size_t j = 0; j < formats.size() && j < 3; ++j)
+    if (formats.checked(j)) f.chosenDateFormat.setText(formats.items()[j].text);
+  m_.shared.projectChanged = true;
+}
+
+void FormattingPageLogic::explain(Help help) {
+  MessageBoxRequest box;
+  switch (help) {
+    case Help::Format: box = messageBox(kFormatHelp, kStyleInformation, "Field Display/Notes", 48); break;
+    case Help::DateFormatting:
+      box = messageBox(
+          "This allows you to change the way date fields get displayed using one of several common date formats.",
+          kStyleInformation, "Date Formatting", 48);
+      break;
+    case Help::TwoColumns:
+      box = messageBox(
+          "This allows you to specify which pages will be displayed using 2 columns instead of the default single "
+          "column.  This is useful where you would want to conserve page real estate.",
+          kStyleInformation, "2 Column Format", 48);
+      break;
+    case Help::HtmlArea:
+      box = messageBox(
+          "This allows you to specify which memo fields will incorporate HTML formatting.  This feature is only "
+          "available for memo type fields.  This will allow the user to format the text with such features as "
+          "bolding, italic, font sizing, font colors, bulleted lists, tables, images and hyperlinks.",
+          kStyleInformation, "HTML Area", 48);
+      break;
+  }
+  services_.dialogs.msgBox(box);
+}
+
+void FormattingPageLogic::next() {
+  m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
+  const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
+  services_.windows.change("frmFormatting", advanced ? "frmAdvanced" : "frmDropDown");
+}
+
+void FormattingPageLogic::back() {
+  const bool mysql = m_.frmDatabase.MySQLCheck.value() == 1;
+  services_.windows.change("frmFormatting", mysql ? "frmMySQL" : "frmFields");
+}
+
+void FormattingPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void FormattingPageLogic::close() {
+  m_.shared.currentFormName = "frmFormatting";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,277 @@
+#include "ui/pages/design_view.h"
+
+#include <QEvent>
+
+#include "model/project_model.h"
+#include "pages/design/design_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+#include "ui/pages/list_bindings.h"
+
+namespace kelo {
+
+namespace {
+
+using H = DesignPageLogic::Help;
+using P = DesignPageLogic::Picker;
+
+QFont pixelFont(int pixels, bool bold = false) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+// A list one row high that the user scrolls and clicks.
+void oneRow(QListWidget& list, const char* name, QRect place) {
+  list.setObjectName(name);
+  list.setGeometry(place);
+  list.setFont(pixelFont(11));
+  list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setUniformItemSizes(true);
+}
+
+}  // namespace
+
+DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows& windows)
+    : WizardPage(pageChrome("frmDesign"), windows, model.frmDesign.latestVersion),
+      model_(model),
+      logic_(logic),
+      sample_(&content(), model.frmDesign, logic),
+      badge_(&content(), model.frmDesign),
+      reportPageClick_(&content(), "reportPageClick",
+                       art::pictureButton("DETAIL PAGE", art::ButtonTone::Accent, {121, 18}),
+                       PictureButton::Acts::OnRelease, true),
+      resultsPageClick_(&content(), "resultsPageClick",
+                        art::pictureButton("SEARCH RESULTS", art::ButtonTone::Accent, {121, 18}),
+                        PictureButton::Acts::OnRelease, true),
+      sampleLabel_(&content()),
+      resultsWidthLabel_(&sample_),
+      reportWidthLabel_(&sample_),
+      popupLabel_(&sample_),
+      popupWidthLabel_(&sample_),
+      popupHeightLabel_(&sample_),
+      resultsWidth_(&sample_),
+      reportWidth_(&sample_),
+      popupWidth_(&sample_),
+      popupHeight_(&sample_),
+      resultsList_(&sample_),
+      reportList_(&sample_),
+      fontSizeLabel_(&content()),
+      themesLabel_(&content()),
+      fontScroll_(&content()),
+      themesScroll_(&content()),
+      ftSize_(&content()),
+      templates_(&content()),
+      fontsizeHelp_(&content(), "fontsizeHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      colorTemplatesHelp_(&content(), "colorTemplatesHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      generalInfo_("General Information", &content()),
+      greetingLabel_(&generalInfo_),
+      companyLabel_(&generalInfo_),
+      homeLabel_(&generalInfo_),
+      headerLabel_(&generalInfo_),
+      footerLabel_(&generalInfo_),
+      welcomingRemarks_(&generalInfo_),
+      companyName_(&generalInfo_),
+      returnWebAddress_(&generalInfo_),
+      personalheader_(&generalInfo_),
+      personalfooter_(&generalInfo_),
+      chooseHeader_("/", &generalInfo_),
+      chooseFooter_("/", &generalInfo_),
+      omitheadercheck_("Omit Default Header", &generalInfo_),
+      hideMenu_("No Menu Bar", &generalInfo_),
+      generalInfoHelp_(&generalInfo_, "generalInfoHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      formatting_("Formatting", &content()),
+      backgroundLabel_(&formatting_),
+      sharedLabel_(&formatting_),
+      templateLabel_(&formatting_),
+      recordsLabel_(&formatting_),
+      resultsDataLabel_(&formatting_),
+      styleBackgroundImage_(&formatting_),
+      globalFile_(&formatting_),
+      pageTemplate_(&formatting_),
+      recordsPerPage_(&formatting_),
+      styleDontRepeatCheck_("No Repeat", &formatting_),
+      chooseGlobal_("/", &formatting_),
+      chooseTemplate_("/", &formatting_),
+      resultsOption1_("Columns", &formatting_),
+      resultsOption2_("Rows", &formatting_),
+      bgImageHelp_(&formatting_, "bgImageHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      globalFileHelp_(&formatting_, "globalFileHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      templateHelp_(&formatting_, "templateHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      showResultsHelp_(&formatting_, "showResultsHelp", art::questionMark(), PictureButton::Acts::OnClick) {
+  DesignPage& d = model.frmDesign;
+  content().setFont(pixelFont(11));
+
+  // The switch between the two samples, and what the sample shows.
+  for (PictureButton* sw : {&reportPageClick_, &resultsPageClick_}) sw->move(24, 2);
+  bindVisible(reportPageClick_, d.reportPageClick);
+  bindVisible(resultsPageClick_, d.resultsPageClick);
+  reportPageClick_.onActivated([this] { logic_.showDetailSample(); });
+  resultsPageClick_.onActivated([this] { logic_.showResultsSample(); });
+  sampleLabel_.setGeometry(272, 4, 230, 17);
+  sampleLabel_.setFont(pixelFont(13, true));
+  bindCaption(sampleLabel_, d.sampleLabel);
+  badge_.setGeometry(568, 27, 100, 138);
+  badge_.raise();
+
+  // Width and popup boxes at the bottom of the sample.
+  caption(resultsWidthLabel_, &sample_, "Results Page Width", {10, 117, 100, 18});
+  caption(reportWidthLabel_, &sample_, "Report Page Width", {10, 117, 100, 18});
+  caption(popupLabel_, &sample_, "Iframe PopUp", {250, 117, 72, 18});
+  caption(popupWidthLabel_, &sample_, "Width", {324, 117, 34, 18});
+  caption(popupHeightLabel_, &sample_, "Height", {404, 117, 38, 18});
+  placeEdit(resultsWidth_, "ResultsWidth", {112, 116, 44, 19});
+  placeEdit(reportWidth_, "ReportWidth", {112, 116, 44, 19});
+  placeEdit(popupWidth_, "PopupWidth", {358, 116, 40, 19});
+  placeEdit(popupHeight_, "PopupHeight", {444, 116, 40, 19});
+  oneRow(resultsList_, "ResultsList", {158, 116, 44, 19});
+  oneRow(reportList_, "ReportList", {158, 116, 44, 19});
+  bindText(resultsWidth_, d.ResultsWidth);
+  bindText(reportWidth_, d.ReportWidth);
+  bindText(popupWidth_, d.PopupWidth);
+  bindText(popupHeight_, d.PopupHeight);
+  bindListRows(resultsList_, d.ResultsList);
+  bindListRows(reportList_, d.ReportList);
+  for (QWidget* w : std::initializer_list<QWidget*>{&resultsWidthLabel_, &resultsWidth_}) bindVisible(*w, d.ResultsWidth);
+  bindVisible(resultsList_, d.ResultsList);
+  for (QWidget* w : std::initializer_list<QWidget*>{&reportWidthLabel_, &reportWidth_}) bindVisible(*w, d.ReportWidth);
+  bindVisible(reportList_, d.ReportList);
+  for (QWidget* w : std::initializer_list<QWidget*>{&popupLabel_, &popupWidthLabel_, &popupHeightLabel_, &popupWidth_,
+                                                    &popupHeight_})
+    bindVisible(*w, d.detailPage);
+  // The boxes lie over the detail sample when it is shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{&reportWidthLabel_, &reportWidth_, &reportList_, &popupLabel_,
+                                                    &popupWidthLabel_, &popupHeightLabel_, &popupWidth_,
+                                                    &popupHeight_})
+    w->raise();
+
+  // Font size and colour themes.
+  caption(fontSizeLabel_, &content(), "Font Size", {16, 162, 60, 16}).setFont(pixelFont(11, true));
+  caption(fontScroll_, &content(), "SCROLL AND CLICK", {80, 164, 100, 14}).setFont(pixelFont(9));
+  oneRow(ftSize_, "FtSize", {16, 179, 121, 19});
+  bindListRows(ftSize_, d.FtSize);
+  help(fontsizeHelp_, {142, 180}, [this] { logic_.explain(H::FontSize); });
+  caption(themesLabel_, &content(), "Color Themes", {280, 162, 80, 16}).setFont(pixelFont(11, true));
+  caption(themesScroll_, &content(), "SCROLL AND CLICK", {364, 164, 100, 14}).setFont(pixelFont(9));
+  oneRow(templates_, "templates", {280, 179, 121, 19});
+  bindListRows(templates_, d.templates);
+  templates_.viewport()->installEventFilter(this);
+  help(colorTemplatesHelp_, {406, 180}, [this] { logic_.explain(H::ColorThemes); });
+
+  // General information.
+  generalInfo_.setGeometry(15, 199, 350, 143);
+  bindVisible(generalInfo_, d.generalInfoFrame);
+  const int rows[] = {18, 39, 60, 81, 102, 121};
+  caption(greetingLabel_, &generalInfo_, "Greeting", {8, rows[0], 60, 19});
+  caption(companyLabel_, &generalInfo_, "Company ", {8, rows[1], 60, 19});
+  caption(homeLabel_, &generalInfo_, "Home", {8, rows[2], 60, 19});
+  caption(headerLabel_, &generalInfo_, "Header", {8, rows[3], 60, 19});
+  caption(footerLabel_, &generalInfo_, "Footer", {8, rows[4], 60, 19});
+  placeEdit(welcomingRemarks_, "welcomingRemarks", {66, rows[0], 250, 19});
+  placeEdit(companyName_, "companyName", {66, rows[1], 250, 19});
+  placeEdit(returnWebAddress_, "returnWebAddress", {66, rows[2], 250, 19});
+  placeEdit(personalheader_, "personalheader", {66, rows[3], 140, 19});
+  placeEdit(personalfooter_, "personalfooter", {66, rows[4], 140, 19});
+  welcomingRemarks_.setToolTip("Enter a greeting for your pages");
+  returnWebAddress_.setToolTip("Enter the URL to return to");
+  personalheader_.setToolTip("Enter the name of the file (if any) to be included at the top of each page");
+  personalfooter_.setToolTip("Enter the name of the file (if any) to be included at the bottom of each page");
+  bindText(welcomingRemarks_, d.welcomingRemarks);
+  bindText(companyName_, d.companyName);
+  bindText(returnWebAddress_, d.returnWebAddress);
+  bindText(personalheader_, d.personalheader);
+  bindText(personalfooter_, d.personalfooter);
+  chooseHeader_.setObjectName("choosePersonalHeaderFile");
+  chooseHeader_.setGeometry(208, rows[3], 20, 19);
+  chooseFooter_.setObjectName("choosePersonalFooterFile");
+  chooseFooter_.setGeometry(208, rows[4], 20, 19);
+  connect(&chooseHeader_, &QPushButton::clicked, this, [this] { logic_.pick(P::Header); });
+  connect(&chooseFooter_, &QPushButton::clicked, this, [this] { logic_.pick(P::Footer); });
+  omitheadercheck_.setGeometry(234, rows[3], 114, 19);
+  omitheadercheck_.setToolTip("Check to refrain from generating header (shown above)");
+  bindCheck(omitheadercheck_, d.omitheadercheck);
+  hideMenu_.setGeometry(8, rows[5], 120, 19);
+  bindCheck(hideMenu_, d.hideMenu);
+  help(generalInfoHelp_, {326, 16}, [this] { logic_.explain(H::GeneralInfo); });
+
+  // Formatting.
+  formatting_.setGeometry(376, 199, 318, 143);
+  bindVisible(formatting_, d.formattingFrame);
+  caption(backgroundLabel_, &formatting_, "Background", {8, rows[0], 74, 19});
+  caption(sharedLabel_, &formatting_, "Shared Styles", {8, rows[2], 74, 19});
+  caption(templateLabel_, &formatting_, "Template File", {8, rows[3], 74, 19});
+  caption(recordsLabel_, &formatting_, "Records / Page", {8, rows[4], 74, 19});
+  caption(resultsDataLabel_, &formatting_, "Results Data", {8, rows[5], 74, 19});
+  placeEdit(styleBackgroundImage_, "styleBackgroundImage", {84, rows[0], 200, 19});
+  styleBackgroundImage_.setToolTip("Enter the name of the image file (if any) to be included in the background of each page");
+  bindText(styleBackgroundImage_, d.styleBackgroundImage);
+  styleDontRepeatCheck_.setGeometry(84, rows[1], 100, 19);
+  styleDontRepeatCheck_.setToolTip("Check if the background should not repeat");
+  bindCheck(styleDontRepeatCheck_, d.styleDontRepeatCheck);
+  placeEdit(globalFile_, "globalFile", {84, rows[2], 178, 19});
+  globalFile_.setToolTip("Another project file whose colors and styles this project takes");
+  bindText(globalFile_, d.globalFile);
+  placeEdit(pageTemplate_, "PageTemplate", {84, rows[3], 178, 19});
+  pageTemplate_.setToolTip("An HTML file with <title> and {data} that every page is merged into");
+  bindText(pageTemplate_, d.PageTemplate);
+  chooseGlobal_.setObjectName("chooseGlobalFile");
+  chooseGlobal_.setGeometry(264, rows[2], 20, 19);
+  chooseTemplate_.setObjectName("ChooseTemplateFile");
+  chooseTemplate_.setGeometry(264, rows[3], 20, 19);
+  connect(&chooseGlobal_, &QPushButton::clicked, this, [this] { logic_.pick(P::SharedStyles); });
+  connect(&chooseTemplate_, &QPushButton::clicked, this, [this] { logic_.pick(P::Template); });
+  placeEdit(recordsPerPage_, "recordsPerPage", {84, rows[4], 44, 19});
+  bindText(recordsPerPage_, d.recordsPerPage);
+  resultsOption1_.setGeometry(84, rows[5], 70, 19);
+  resultsOption2_.setGeometry(156, rows[5], 60, 19);
+  bindOption(resultsOption1_, d.resultsOption1);
+  bindOption(resultsOption2_, d.resultsOption2);
+  help(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });
+  help(globalFileHelp_, {292, rows[2]}, [this] { logic_.explain(H::SharedStyles); });
+  help(templateHelp_, {292, rows[3]}, [this] { logic_.explain(H::Template); });
+  help(showResultsHelp_, {292, rows[5]}, [this] { logic_.explain(H::ShowResults); });
+
+  // The input boxes of the page light up as they take the focus; the width
+  // boxes on the sample keep the standard colour.
+  for (QWidget* w : std::initializer_list<QWidget*>{&welcomingRemarks_, &companyName_, &returnWebAddress_,
+                                                    &personalheader_, &personalfooter_, &styleBackgroundImage_,
+                                                    &globalFile_, &pageTemplate_, &recordsPerPage_, &ftSize_,
+                                                    &templates_})
+    focusGroups().add(*w);
+
+  onRow(Row::Back, [this] { logic_.back(); });
+  onRow(Row::Next, [this] { logic_.next(); });
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+  onShown([this] { logic_.activate(); });
+}
+
+QLabel& DesignView::caption(QLabel& label, QWidget*, const QString& text, QRect place) {
+  label.setTextFormat(Qt::PlainText);
+  label.setText(text);
+  label.setGeometry(place);
+  return label;
+}
+
+void DesignView::placeEdit(QLineEdit& edit, const char* name, QRect place) {
+  edit.setObjectName(name);
+  edit.setGeometry(place);
+  edit.setFont(pixelFont(11));
+}
+
+PictureButton& DesignView::help(PictureButton& button, QPoint at, std::function<void()> action) {
+  button.move(at);
+  button.setSinks(false);
+  button.onActivated(std::move(action));
+  return button;
+}
+
+bool DesignView::eventFilter(QObject* watched, QEvent* event) {
+  // A release over the theme list recolours the badge, chosen or not.
+  if (watched == templates_.viewport() && event->type() == QEvent::MouseButtonRelease) logic_.themeListReleased();
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo

@@ -1,0 +1,67 @@
+#include "ui/pages/list_bindings.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+
+namespace kelo {
+
+namespace {
+
+void refillRows(QListWidget& w, const ListBox& list) {
+  const QSignalBlocker quiet(w);
+  bool same = w.count() == static_cast<int>(list.size());
+  for (int i = 0; same && i < w.count(); ++i)
+    same = w.item(i)->text() == QString::fromStdString(list.item(static_cast<std::size_t>(i)));
+  if (!same) {
+    w.clear();
+    for (const std::string& text : list.items()) w.addItem(QString::fromStdString(text));
+  }
+  w.setCurrentRow(list.listIndex());
+  if (list.listIndex() >= 0) w.scrollToItem(w.item(list.listIndex()));
+}
+
+void refillChecks(QListWidget& w, const CheckList& list) {
+  const QSignalBlocker quiet(w);
+  if (w.count() != static_cast<int>(list.size())) {
+    w.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      w.addItem(QString::fromStdString(list.items()[i].text));
+      w.item(static_cast<int>(i))->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+  }
+  for (int i = 0; i < w.count(); ++i) {
+    QListWidgetItem* item = w.item(i);
+    item->setText(QString::fromStdString(list.items()[static_cast<std::size_t>(i)].text));
+    item->setCheckState(list.checked(static_cast<std::size_t>(i)) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+}  // namespace
+
+void bindListRows(QListWidget& widget, ListBox& list) {
+  refillRows(widget, list);
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, [&list](int row) {
+    if (row >= -1 && row < static_cast<int>(list.size())) list.setListIndex(row);
+  });
+  QPointer<QListWidget> guard(&widget);
+  list.onUpdate([guard, &list] {
+    if (guard) refillRows(*guard, list);
+  });
+}
+
+void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)> clicked) {
+  refillChecks(widget, list);
+  QObject::connect(&widget, &QListWidget::itemChanged, &widget, [&widget, &list, clicked](QListWidgetItem* item) {
+    const int row = widget.row(item);
+    if (row < 0 || row >= static_cast<int>(list.size())) return;
+    clicked(row);
+    // The model decides the ticks; a refusal shows as the old tick again.
+    refillChecks(widget, list);
+  });
+  QPointer<QListWidget> guard(&widget);
+  list.onUpdate([guard, &list] {
+    if (guard) refillChecks(*guard, list);
+  });
+}
+
+}  // namespace kelo

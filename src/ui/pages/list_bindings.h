@@ -1,0 +1,21 @@
+#pragma once
+
+// List boxes and check lists of the model shown in QListWidgets. The user's
+// choices go to the control (so its handlers run); the control's changes
+// refill the widget without raising its signals again.
+
+#include <QListWidget>
+#include <functional>
+
+#include "model/controls.h"
+
+namespace kelo {
+
+// The selected row follows the list's position both ways.
+void bindListRows(QListWidget& widget, ListBox& list);
+
+// Ticks follow the check list. A user's tick on item i runs `clicked(i)`,
+// which changes the model (the widget then repaints from it).
+void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)> clicked);
+
+}  // namespace kelo

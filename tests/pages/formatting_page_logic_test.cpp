@@ -1,0 +1,192 @@
+#include "pages/formatting/formatting_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+using testing::FakeWizardServices;
+
+struct FormattingFixture : ::testing::Test {
+  ProjectModel m;
+  FakeWizardServices fakes;
+  ExitWizard exit{m, fakes.services};
+  FormattingPageLogic logic{m, fakes.services, exit};
+  FormattingPage& f = m.frmFormatting;
+
+  FormattingFixture() {
+    f.formattingList.setItems({"Name,Last, First", "City,Town", "Notes,Notes"});
+    f.editFormattingList.setItems({"Name,Name", "City", "Notes,Write, briefly"});
+    f.searchFormattingList.setItems({"Name", "City,Where", "Notes"});
+    m.frmFields.fieldNamesList.setItems({"Name", "Notes"});
+    fakes.windows.move("frmFormatting", 40, 30);
+    fakes.windows.show("frmFormatting");
+    m.shared.projectChanged = false;
+  }
+};
+
+TEST_F(FormattingFixture, TheLabelBoxShowsTheWholeLabelAndCancelKeepsIt) {
+  fakes.inputs.answers = {std::string("Full, name"), std::nullopt};
+  logic.editLabel(0);
+  ASSERT_EQ(fakes.inputs.asked.size(), 1u);
+  const InputBoxRequest& ask = fakes.inputs.asked[0];
+  EXPECT_EQ(ask.defaultText, "Last, First");
+  EXPECT_EQ(ask.title, "Field Display Name");
+  EXPECT_EQ(ask.buttons, 32);
+  EXPECT_EQ(ask.shadowLevel, 53);
+  EXPECT_EQ(ask.prompt,
+            "You can change the default field name to a friendlier field display name.   Simply replace current "
+            "field name with your own text below.");
+  EXPECT_EQ(f.formattingList.item(0), "Name,Full, name");
+  EXPECT_TRUE(m.shared.projectChanged);
+
+  logic.editLabel(1);
+  EXPECT_EQ(fakes.inputs.asked[1].defaultText, "Town");
+  EXPECT_EQ(f.formattingList.item(1), "City,Town");
+}
+
+TEST_F(FormattingFixture, TheTooltipBoxEditsTheListInViewAndFieldsOffTheFormsGetAttention) {
+  f.TooltipsOption.select();
+  // A tooltip equal to the field name counts as none.
+  fakes.inputs.answers = {std::string("Your 'full' name")};
+  logic.editTooltip(0);
+  ASSERT_EQ(fakes.inputs.asked.size(), 1u);
+  EXPECT_EQ(fakes.inputs.asked[0].defaultText, "");
+  EXPECT_EQ(fakes.inputs.asked[0].title, "Last");  // the label up to its first comma
+  EXPECT_EQ(fakes.inputs.asked[0].buttons, 80);
+  EXPECT_EQ(fakes.inputs.asked[0].shadowLevel, 51);
+  EXPECT_EQ(fakes.inputs.asked[0].prompt,
+            "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
+            "generated pages.");
+  EXPECT_EQ(f.editFormattingList.item(0), "Name,Your 'full' name");
+
+  // The whole tooltip, commas kept; Cancel keeps it; OK with nothing clears it.
+  fakes.inputs.answers = {std::nullopt, std::string("")};
+  logic.editTooltip(2);
+  EXPECT_EQ(fakes.inputs.asked[1].defaultText, "Write, briefly");
+  EXPECT_EQ(f.editFormattingList.item(2), "Notes,Write, briefly");
+  logic.editTooltip(2);
+  EXPECT_EQ(f.editFormattingList.item(2), "Notes");
+
+  // City is searched on but not a detail field: both lists refuse it.
+  m.shared.projectChanged = false;
+  for (int page : {0, 1}) {
+    f.ttPageList.setListIndex(page);
+    logic.editTooltip(1);
+    EXPECT_EQ(fakes.dialogs.shown.back().title, "Attention");
+    EXPECT_EQ(fakes.dialogs.shown.back().buttons, 48);
+    EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, 52);
+  }
+  EXPECT_EQ(fakes.dialogs.shown.size(), 2u);
+  EXPECT_EQ(fakes.dialogs.shown[0].prompt,
+            "Title is not currently being used on the add/edit forms.  You can go back to the 'fields' page within "
+            "Kelo and add it now if you meant for it to show up on these pages.");
+  EXPECT_EQ(fakes.inputs.asked.size(), 3u);
+  EXPECT_EQ(f.searchFormattingList.item(1), "City,Where");
+  EXPECT_TRUE(m.shared.projectChanged);
+
+  // The search form's list is the one written while it is in view.
+  fakes.inputs.answers = {std::string("Pick one")};
+  logic.editTooltip(2);
+  EXPECT_EQ(f.searchFormattingList.item(2), "Notes,Pick one");
+  EXPECT_EQ(f.editFormattingList.item(2), "Notes");
+}
+
+TEST_F(FormattingFixture, TheDateFormatIsExclusiveAndAlwaysOneIsTicked) {
+  const std::vector<std::pair<int, std::string>> clicks{{1, "DD/MM/YYYY"}, {1, "DD/MM/YYYY"}, {2, "YYYY/MM/DD"},
+                                                        {0, "MM/DD/YYYY"}};
+  for (const auto& [i, format] : clicks) {
+    m.shared.projectChanged = false;
+    logic.chooseDateFormat(i);
+    EXPECT_EQ(f.chosenDateFormat.text(), format);
+    EXPECT_EQ(f.dateFormattingList.checkedItems(), std::vector<std::string>{format});
+    EXPECT_TRUE(m.shared.projectChanged);
+  }
+}
+
+TEST_F(FormattingFixture, ModesSwitchWhatIsShownWithoutMarkingTheProject) {
+  logic.activate();
+  EXPECT_TRUE(f.formattingList.visible());
+  EXPECT_FALSE(f.editFormattingList.visible());
+  EXPECT_FALSE(f.tooltipsFrame.visible());
+  f.TooltipsOption.select();
+  EXPECT_TRUE(f.tooltipsFrame.visible());
+  EXPECT_TRUE(f.editFormattingList.visible());
+  EXPECT_FALSE(f.formattingList.visible());
+  f.ttPageList.setListIndex(1);
+  EXPECT_TRUE(f.searchFormattingList.visible());
+  EXPECT_FALSE(f.editFormattingList.visible());
+  f.LabelsOption.select();
+  EXPECT_FALSE(f.searchFormattingList.visible());
+  EXPECT_TRUE(f.formattingList.visible());
+  f.TooltipsOption.select();
+  EXPECT_TRUE(f.searchFormattingList.visible());
+  EXPECT_FALSE(m.shared.projectChanged);
+
+  // Float Align alone shows the position boxes; hiding keeps their texts.
+  f.tooltipAlignList.setListIndex(3);
+  EXPECT_TRUE(f.topPos.visible());
+  EXPECT_TRUE(f.leftLabel.visible());
+  f.tooltipAlignList.setListIndex(0);
+  EXPECT_FALSE(f.topPos.visible());
+  EXPECT_EQ(f.topPos.text(), "50");
+  EXPECT_EQ(f.leftPos.text(), "10");
+}
+
+TEST_F(FormattingFixture, HtmlAreaChoicesReachTheirListOnlyOnNext) {
+  f.htmlAreaList.addItem("Notes");
+  f.htmlAreaList.addItem("Bio");
+  f.htmlAreaList.addItem("Memo");
+  f.htmlAreaList.clickItem(2);
+  f.htmlAreaList.clickItem(0);
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_TRUE(f.chosenHTMLareaList.empty());
+  logic.back();
+  EXPECT_TRUE(f.chosenHTMLareaList.empty());
+  fakes.windows.change("frmFields", "frmFormatting");
+  logic.next();
+  EXPECT_EQ(f.chosenHTMLareaList.items(), (std::vector<std::string>{"Notes", "Memo"}));
+}
+
+TEST_F(FormattingFixture, NextAndBackFollowTheAdvancedQueryAndTheDatabaseType) {
+  struct Case {
+    int advanced, mysql;
+    const char* next;
+    const char* back;
+  };
+  const Case cases[] = {{1, 0, "frmAdvanced", "frmFields"},
+                        {0, 0, "frmDropDown", "frmFields"},
+                        {1, 1, "frmAdvanced", "frmMySQL"},
+                        {0, 1, "frmDropDown", "frmMySQL"}};
+  for (const Case& c : cases) {
+    m.frmFields.UseAdvancedQuery.setValue(c.advanced);
+    m.frmDatabase.MySQLCheck.setValue(c.mysql);
+    fakes.windows.change(fakes.windows.shownPage(), "frmFormatting");
+    logic.next();
+    EXPECT_EQ(fakes.windows.shownPage(), c.next);
+    EXPECT_EQ(fakes.windows.state(c.next).left, 40);
+    fakes.windows.change(c.next, "frmFormatting");
+    logic.back();
+    EXPECT_EQ(fakes.windows.shownPage(), c.back);
+  }
+}
+
+TEST_F(FormattingFixture, HelpBoxesAndTopic) {
+  logic.explain(FormattingPageLogic::Help::DateFormatting);
+  logic.explain(FormattingPageLogic::Help::Format);
+  ASSERT_EQ(fakes.dialogs.shown.size(), 2u);
+  EXPECT_EQ(fakes.dialogs.shown[0].title, "Date Formatting");
+  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, 48);
+  EXPECT_EQ(fakes.dialogs.shown[1].prompt.rfind(
+                "This allows you to change the way fields get displayed  or to add notes to the field.", 0),
+            0u);
+  logic.help();
+  EXPECT_EQ(fakes.help.topics, std::vector<int>{800});
+}
+
+}  // namespace
+}  // namespace kelo
