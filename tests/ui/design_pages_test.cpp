@@ -19,6 +19,7 @@
 #include "ui/pages/formatting_view.h"
 #include "ui/wizard_app.h"
 #include "writers/scripts/tooltip_styles.h"
+#include "writers/stylesheets/stylesheets.h"
 
 namespace kelo {
 namespace {
@@ -103,6 +104,10 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
   RunContext run(m, quiet, out.path(), fs::path(KELO_SOURCE_MEDIA_DIR));
   writeTooltipStyles(run);
   EXPECT_NE(readFile(out / "style.js").find("#570861"), std::string::npos);
+  // The generated stylesheet carries the theme: its primary and both row colours.
+  std::string css;
+  for (const std::string& line : stylesheetLines(Stylesheet::Project, styleSettingsFrom(m))) css += line + "\n";
+  for (const char* colour : {"#570861", "#AF9FB9", "#957EA2"}) EXPECT_NE(css.find(colour), std::string::npos) << colour;
 }
 
 TEST_F(DesignPages, ClickingTheSampleSelectsItsElementAndTheSwitchShowsTheDetailPage) {

@@ -90,8 +90,9 @@ DesignSampleView::DesignSampleView(QWidget* parent, DesignPage& page, DesignPage
     QLabel& w = add(p.name, holder, px(p.left), px(p.top), px(p.width), px(p.height));
     w.setText(p.caption);
     QFont f = w.font();
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     f.setBold(true);
+    f.setStretch(QFont::SemiCondensed);
     w.setFont(f);
     w.setAlignment((p.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (p.border) w.setFrameStyle(QFrame::Box | QFrame::Plain);

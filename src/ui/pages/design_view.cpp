@@ -32,6 +32,8 @@ void oneRow(QListWidget& list, const char* name, QRect place) {
   list.setUniformItemSizes(true);
 }
 
+void fitted(QListWidget& list) { fitOneRow(list); }
+
 }  // namespace
 
 DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows& windows)
@@ -117,23 +119,25 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   badge_.raise();
 
   // Width and popup boxes at the bottom of the sample.
-  caption(resultsWidthLabel_, &sample_, "Results Page Width", {10, 117, 100, 18});
-  caption(reportWidthLabel_, &sample_, "Report Page Width", {10, 117, 100, 18});
-  caption(popupLabel_, &sample_, "Iframe PopUp", {250, 117, 72, 18});
-  caption(popupWidthLabel_, &sample_, "Width", {324, 117, 34, 18});
-  caption(popupHeightLabel_, &sample_, "Height", {404, 117, 38, 18});
-  placeEdit(resultsWidth_, "ResultsWidth", {112, 116, 44, 19});
-  placeEdit(reportWidth_, "ReportWidth", {112, 116, 44, 19});
-  placeEdit(popupWidth_, "PopupWidth", {358, 116, 40, 19});
-  placeEdit(popupHeight_, "PopupHeight", {444, 116, 40, 19});
-  oneRow(resultsList_, "ResultsList", {158, 116, 44, 19});
-  oneRow(reportList_, "ReportList", {158, 116, 44, 19});
+  caption(resultsWidthLabel_, &sample_, "Results Page Width", {8, 117, 116, 18});
+  caption(reportWidthLabel_, &sample_, "Report Page Width", {8, 117, 116, 18});
+  caption(popupLabel_, &sample_, "Iframe PopUp", {246, 117, 80, 18});
+  caption(popupWidthLabel_, &sample_, "Width", {328, 117, 38, 18});
+  caption(popupHeightLabel_, &sample_, "Height", {410, 117, 42, 18});
+  placeEdit(resultsWidth_, "ResultsWidth", {124, 116, 44, 19});
+  placeEdit(reportWidth_, "ReportWidth", {124, 116, 44, 19});
+  placeEdit(popupWidth_, "PopupWidth", {366, 116, 40, 19});
+  placeEdit(popupHeight_, "PopupHeight", {454, 116, 40, 19});
+  oneRow(resultsList_, "ResultsList", {170, 116, 44, 19});
+  oneRow(reportList_, "ReportList", {170, 116, 44, 19});
   bindText(resultsWidth_, d.ResultsWidth);
   bindText(reportWidth_, d.ReportWidth);
   bindText(popupWidth_, d.PopupWidth);
   bindText(popupHeight_, d.PopupHeight);
   bindListRows(resultsList_, d.ResultsList);
   bindListRows(reportList_, d.ReportList);
+  fitted(resultsList_);
+  fitted(reportList_);
   for (QWidget* w : std::initializer_list<QWidget*>{&resultsWidthLabel_, &resultsWidth_}) bindVisible(*w, d.ResultsWidth);
   bindVisible(resultsList_, d.ResultsList);
   for (QWidget* w : std::initializer_list<QWidget*>{&reportWidthLabel_, &reportWidth_}) bindVisible(*w, d.ReportWidth);
@@ -149,14 +153,16 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
 
   // Font size and colour themes.
   caption(fontSizeLabel_, &content(), "Font Size", {16, 162, 60, 16}).setFont(pixelFont(11, true));
-  caption(fontScroll_, &content(), "SCROLL AND CLICK", {80, 164, 100, 14}).setFont(pixelFont(9));
+  caption(fontScroll_, &content(), "SCROLL AND CLICK", {84, 164, 100, 14}).setFont(pixelFont(9));
   oneRow(ftSize_, "FtSize", {16, 179, 121, 19});
   bindListRows(ftSize_, d.FtSize);
+  fitted(ftSize_);
   help(fontsizeHelp_, {142, 180}, [this] { logic_.explain(H::FontSize); });
-  caption(themesLabel_, &content(), "Color Themes", {280, 162, 80, 16}).setFont(pixelFont(11, true));
-  caption(themesScroll_, &content(), "SCROLL AND CLICK", {364, 164, 100, 14}).setFont(pixelFont(9));
+  caption(themesLabel_, &content(), "Color Themes", {280, 162, 92, 16}).setFont(pixelFont(11, true));
+  caption(themesScroll_, &content(), "SCROLL AND CLICK", {376, 164, 100, 14}).setFont(pixelFont(9));
   oneRow(templates_, "templates", {280, 179, 121, 19});
   bindListRows(templates_, d.templates);
+  fitted(templates_);
   templates_.viewport()->installEventFilter(this);
   help(colorTemplatesHelp_, {406, 180}, [this] { logic_.explain(H::ColorThemes); });
 
@@ -172,8 +178,8 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   placeEdit(welcomingRemarks_, "welcomingRemarks", {66, rows[0], 250, 19});
   placeEdit(companyName_, "companyName", {66, rows[1], 250, 19});
   placeEdit(returnWebAddress_, "returnWebAddress", {66, rows[2], 250, 19});
-  placeEdit(personalheader_, "personalheader", {66, rows[3], 140, 19});
-  placeEdit(personalfooter_, "personalfooter", {66, rows[4], 140, 19});
+  placeEdit(personalheader_, "personalheader", {66, rows[3], 120, 19});
+  placeEdit(personalfooter_, "personalfooter", {66, rows[4], 120, 19});
   welcomingRemarks_.setToolTip("Enter a greeting for your pages");
   returnWebAddress_.setToolTip("Enter the URL to return to");
   personalheader_.setToolTip("Enter the name of the file (if any) to be included at the top of each page");
@@ -184,12 +190,12 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   bindText(personalheader_, d.personalheader);
   bindText(personalfooter_, d.personalfooter);
   chooseHeader_.setObjectName("choosePersonalHeaderFile");
-  chooseHeader_.setGeometry(208, rows[3], 20, 19);
+  chooseHeader_.setGeometry(188, rows[3], 20, 19);
   chooseFooter_.setObjectName("choosePersonalFooterFile");
-  chooseFooter_.setGeometry(208, rows[4], 20, 19);
+  chooseFooter_.setGeometry(188, rows[4], 20, 19);
   connect(&chooseHeader_, &QPushButton::clicked, this, [this] { logic_.pick(P::Header); });
   connect(&chooseFooter_, &QPushButton::clicked, this, [this] { logic_.pick(P::Footer); });
-  omitheadercheck_.setGeometry(234, rows[3], 114, 19);
+  omitheadercheck_.setGeometry(212, rows[3], 136, 19);
   omitheadercheck_.setToolTip("Check to refrain from generating header (shown above)");
   bindCheck(omitheadercheck_, d.omitheadercheck);
   hideMenu_.setGeometry(8, rows[5], 120, 19);
@@ -199,21 +205,21 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   // Formatting.
   formatting_.setGeometry(376, 199, 318, 143);
   bindVisible(formatting_, d.formattingFrame);
-  caption(backgroundLabel_, &formatting_, "Background", {8, rows[0], 74, 19});
-  caption(sharedLabel_, &formatting_, "Shared Styles", {8, rows[2], 74, 19});
-  caption(templateLabel_, &formatting_, "Template File", {8, rows[3], 74, 19});
-  caption(recordsLabel_, &formatting_, "Records / Page", {8, rows[4], 74, 19});
-  caption(resultsDataLabel_, &formatting_, "Results Data", {8, rows[5], 74, 19});
-  placeEdit(styleBackgroundImage_, "styleBackgroundImage", {84, rows[0], 200, 19});
+  caption(backgroundLabel_, &formatting_, "Background", {8, rows[0], 88, 19});
+  caption(sharedLabel_, &formatting_, "Shared Styles", {8, rows[2], 88, 19});
+  caption(templateLabel_, &formatting_, "Template File", {8, rows[3], 88, 19});
+  caption(recordsLabel_, &formatting_, "Records / Page", {8, rows[4], 88, 19});
+  caption(resultsDataLabel_, &formatting_, "Results Data", {8, rows[5], 88, 19});
+  placeEdit(styleBackgroundImage_, "styleBackgroundImage", {98, rows[0], 186, 19});
   styleBackgroundImage_.setToolTip("Enter the name of the image file (if any) to be included in the background of each page");
   bindText(styleBackgroundImage_, d.styleBackgroundImage);
-  styleDontRepeatCheck_.setGeometry(84, rows[1], 100, 19);
+  styleDontRepeatCheck_.setGeometry(98, rows[1], 100, 19);
   styleDontRepeatCheck_.setToolTip("Check if the background should not repeat");
   bindCheck(styleDontRepeatCheck_, d.styleDontRepeatCheck);
-  placeEdit(globalFile_, "globalFile", {84, rows[2], 178, 19});
+  placeEdit(globalFile_, "globalFile", {98, rows[2], 162, 19});
   globalFile_.setToolTip("Another project file whose colors and styles this project takes");
   bindText(globalFile_, d.globalFile);
-  placeEdit(pageTemplate_, "PageTemplate", {84, rows[3], 178, 19});
+  placeEdit(pageTemplate_, "PageTemplate", {98, rows[3], 162, 19});
   pageTemplate_.setToolTip("An HTML file with <title> and {data} that every page is merged into");
   bindText(pageTemplate_, d.PageTemplate);
   chooseGlobal_.setObjectName("chooseGlobalFile");
@@ -222,10 +228,10 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   chooseTemplate_.setGeometry(264, rows[3], 20, 19);
   connect(&chooseGlobal_, &QPushButton::clicked, this, [this] { logic_.pick(P::SharedStyles); });
   connect(&chooseTemplate_, &QPushButton::clicked, this, [this] { logic_.pick(P::Template); });
-  placeEdit(recordsPerPage_, "recordsPerPage", {84, rows[4], 44, 19});
+  placeEdit(recordsPerPage_, "recordsPerPage", {98, rows[4], 44, 19});
   bindText(recordsPerPage_, d.recordsPerPage);
-  resultsOption1_.setGeometry(84, rows[5], 70, 19);
-  resultsOption2_.setGeometry(156, rows[5], 60, 19);
+  resultsOption1_.setGeometry(98, rows[5], 70, 19);
+  resultsOption2_.setGeometry(172, rows[5], 60, 19);
   bindOption(resultsOption1_, d.resultsOption1);
   bindOption(resultsOption2_, d.resultsOption2);
   help(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });

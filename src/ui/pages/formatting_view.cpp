@@ -84,7 +84,7 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
           [this](QListWidgetItem* item) { logic_.editTooltip(editFormattingList_.row(item)); });
   connect(&searchFormattingList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { logic_.editTooltip(searchFormattingList_.row(item)); });
-  formatHelp_.move(428, 24);
+  formatHelp_.move(414, 24);
   formatHelp_.setSinks(false);
   formatHelp_.onActivated([this] { logic_.explain(H::Format); });
   labelsOption_.setGeometry(16, 172, 90, 18);
@@ -92,12 +92,16 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   bindOption(labelsOption_, f.LabelsOption);
   bindOption(tooltipsOption_, f.TooltipsOption);
 
-  tooltipsFrame_.setGeometry(427, 48, 94, 121);
+  tooltipsFrame_.setGeometry(413, 48, 112, 121);
   bindVisible(tooltipsFrame_, f.tooltipsFrame);
-  oneRow(ttPageList_, "ttPageList", {5, 16, 84, 18});
-  oneRow(tooltipAlignList_, "tooltipAlignList", {5, 36, 84, 18});
+  oneRow(ttPageList_, "ttPageList", {5, 16, 102, 18});
+  oneRow(tooltipAlignList_, "tooltipAlignList", {5, 36, 102, 18});
   bindListRows(ttPageList_, f.ttPageList);
   bindListRows(tooltipAlignList_, f.tooltipAlignList);
+  for (QListWidget* l : {&ttPageList_, &tooltipAlignList_}) {
+    l->setFont(pixelFont(10));
+    fitOneRow(*l);
+  }
   setCaption(topLabel_, "T", {5, 59, 10, 18}, true);
   setCaption(leftLabel_, "L", {45, 59, 10, 18}, true);
   topPos_.setGeometry(15, 58, 26, 19);
@@ -178,7 +182,7 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
 
 void FormattingView::fieldList(QListWidget& list, ListBox& control, const char* name) {
   list.setObjectName(name);
-  list.setGeometry(16, 24, 6090 / kTwips, 2175 / kTwips);
+  list.setGeometry(16, 24, 6090 / kTwips - 14, 2175 / kTwips);
   // Long entries scroll sideways rather than wrap.
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list.setWordWrap(false);

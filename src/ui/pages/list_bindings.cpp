@@ -49,8 +49,18 @@ void bindListRows(QListWidget& widget, ListBox& list) {
   });
 }
 
+void fitOneRow(QListWidget& widget) {
+  const int row = widget.count() > 0 ? widget.sizeHintForRow(0) : widget.fontMetrics().height() + 2;
+  widget.setFixedHeight(row + 2 * widget.frameWidth());
+}
+
 void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)> clicked) {
   refillChecks(widget, list);
+  // The style draws a mark's outline from the window colour: keep it dark
+  // enough to show on the light input colours.
+  QPalette pal = widget.palette();
+  pal.setColor(QPalette::Window, QColor(96, 96, 96));
+  widget.setPalette(pal);
   QObject::connect(&widget, &QListWidget::itemChanged, &widget, [&widget, &list, clicked](QListWidgetItem* item) {
     const int row = widget.row(item);
     if (row < 0 || row >= static_cast<int>(list.size())) return;

@@ -16,6 +16,9 @@ void bindListRows(QListWidget& widget, ListBox& list);
 
 // Ticks follow the check list. A user's tick on item i runs `clicked(i)`,
 // which changes the model (the widget then repaints from it).
+// A list one row high that the user scrolls and clicks: exactly one row shows.
+void fitOneRow(QListWidget& widget);
+
 void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)> clicked);
 
 }  // namespace kelo
