@@ -2,6 +2,8 @@
 
 #include "model/design_themes.h"
 
+#include <utility>
+
 namespace kelo {
 
 namespace {
@@ -123,6 +125,51 @@ void wireFormattingPage(ProjectModel& m) {
   });
 }
 
+// The Options page: a field picked from a list goes into its box, and the
+// password protection keeps "Generate Login Pages", "Generate Admin Pages"
+// and the wish for administration pages in step with the permission boxes.
+void wireOptionsPage(ProjectModel& m) {
+  OptionsPage& o = m.frmOptions;
+  for (const auto& pick : {std::pair<ListBox*, TextBox*>{&o.choosePictureFromList, &o.pictureField},
+                            {&o.chooseThumnailsFromList, &o.thumbnailField},
+                            {&o.chooseHyperlinkFromList, &o.hyperlinkField}}) {
+    ListBox* list = pick.first;
+    TextBox* field = pick.second;
+    list->onChange([list, field] {
+      if (list->listIndex() >= 0) field->setText(list->selectedText());
+    });
+  }
+  for (CheckBox* box : {&o.loginSearchView, &o.loginSearchModify, &o.loginAdd, &o.loginDelete}) {
+    box->onChange([&m, box] {
+      OptionsPage& o = m.frmOptions;
+      if (box->ticked()) {
+        o.loginGenerateLoginPages.setValue(1);
+        m.shared.adminPagesWanted = true;
+        m.frmGenerate.generateAdminCheck.setValue(1);
+      }
+      if (anyPermissionTicked(o)) return;
+      o.loginGenerateLoginPages.setValue(0);
+      o.indCheck.setValue(0);
+      o.loginAdminUserName.setText("");
+      o.loginAdminPassword.setText("");
+      m.frmGenerate.generateAdminCheck.setValue(m.shared.adminPagesWanted ? 1 : 0);
+    });
+  }
+  o.loginGenerateLoginPages.onChange([&m] {
+    OptionsPage& o = m.frmOptions;
+    if (o.loginGenerateLoginPages.ticked()) return;
+    for (CheckBox* box : {&o.loginAdd, &o.loginSearchView, &o.loginSearchModify, &o.loginDelete}) box->setValue(0);
+    m.frmGenerate.generateAdminCheck.setValue(0);
+    m.shared.adminPagesWanted = false;
+  });
+  o.indCheck.onChange([&o] {
+    if (!o.indCheck.ticked()) return;
+    for (CheckBox* box :
+         {&o.loginGenerateLoginPages, &o.loginAdd, &o.loginSearchView, &o.loginSearchModify, &o.loginDelete})
+      box->setValue(1);
+  });
+}
+
 void wireGeneratePage(ProjectModel& m) {
   GeneratePage& g = m.frmGenerate;
   g.PHP.onChange([&g] { g.PHPversion22.setVisible(g.PHP.ticked()); });
@@ -153,6 +200,7 @@ void wirePageReactions(ProjectModel& model) {
   wireTablePage(model);
   wireDesignPage(model);
   wireFormattingPage(model);
+  wireOptionsPage(model);
   wireGeneratePage(model);
   wireSavePage(model);
 }

@@ -250,6 +250,27 @@ class OdbcBackend final : public SchemaBackend {
     }
   }
 
+  void executeBound(const std::string& sql, const std::vector<std::string>& values) override {
+    Handle stmt = statement();
+    if (!SQL_SUCCEEDED(SQLPrepare(stmt.get(), sqlText(sql), SQL_NTS))) stmt.fail("statement failed");
+    // The buffers and their lengths stay in place until the statement has run.
+    std::vector<std::string> buffers(values);
+    std::vector<SQLLEN> lengths(values.size());
+    for (std::size_t i = 0; i < buffers.size(); ++i) {
+      lengths[i] = static_cast<SQLLEN>(buffers[i].size());
+      const SQLULEN width = std::max<SQLULEN>(1, buffers[i].size());
+      const SQLRETURN rc =
+          SQLBindParameter(stmt.get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                           width, 0, buffers[i].data(), lengths[i], &lengths[i]);
+      if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot bind a statement value");
+    }
+    SQLRETURN rc = SQLExecute(stmt.get());
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) stmt.fail("statement failed");
+    while ((rc = SQLMoreResults(stmt.get())) != SQL_NO_DATA) {
+      if (!SQL_SUCCEEDED(rc)) stmt.fail("statement failed");
+    }
+  }
+
   std::string quoteIdentifier(const std::string& name) const override {
     if (name.empty() || name.find('\0') != std::string::npos) {
       throw SchemaError("not a usable identifier");

@@ -54,6 +54,10 @@ std::vector<ColumnInfo> SchemaBackend::column(const std::string& table, const st
   return out;
 }
 
+void SchemaBackend::executeBound(const std::string&, const std::vector<std::string>&) {
+  throw SchemaError("this database cannot run a statement with bound values");
+}
+
 std::unique_ptr<SchemaBackend> openBackend(const ConnectionRecipe& recipe,
                                            const BackendOptions& options) {
   if (recipe.kind == ConnectionRecipe::Kind::Access) return openAccessBackend(recipe.path);

@@ -76,6 +76,11 @@ class SchemaBackend {
   // Runs one statement; results are discarded.
   virtual void execute(const std::string& sql) = 0;
 
+  // Runs one statement whose "?" marks take `values`, in order, as bound
+  // text parameters: a value never becomes SQL text. Results are discarded.
+  // Throws SchemaError where the database cannot run such a statement.
+  virtual void executeBound(const std::string& sql, const std::vector<std::string>& values);
+
   // The name as a quoted identifier of this database. Throws SchemaError for
   // a name that cannot be quoted safely.
   virtual std::string quoteIdentifier(const std::string& name) const = 0;

@@ -14,6 +14,7 @@
 #include "ui/pages/save_view.h"
 #include "ui/pages/design_view.h"
 #include "ui/pages/formatting_view.h"
+#include "ui/pages/options_view.h"
 #include "ui/pages/start_view.h"
 
 namespace kelo {
@@ -26,6 +27,7 @@ WizardOptions withDefaults(WizardOptions o) {
   if (o.startFolder.empty()) o.startFolder = QDir::homePath().toStdString();
   if (!o.pause) o.pause = pauseWithEvents;
   if (!o.quit) o.quit = [] { QCoreApplication::exit(0); };
+  if (!o.openDatabase) o.openDatabase = schema::realBackendOpener();
   if (!o.desktop) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
@@ -45,11 +47,13 @@ Wizard::Wizard(WizardOptions options)
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
       design_(model_, services_, exit_, pickers_, colourTools_),
-      formatting_(model_, services_, exit_) {
+      formatting_(model_, services_, exit_),
+      optionsPage_(model_, services_, exit_, options_.openDatabase) {
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
   views_.emplace("frmDesign", std::make_unique<DesignView>(model_, design_, windows_));
   views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
+  views_.emplace("frmOptions", std::make_unique<OptionsView>(model_, optionsPage_, windows_));
   views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
@@ -76,6 +80,8 @@ SaveView& Wizard::saveView() { return static_cast<SaveView&>(page("frmSave")); }
 DesignView& Wizard::designView() { return static_cast<DesignView&>(page("frmDesign")); }
 
 FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page("frmFormatting")); }
+
+OptionsView& Wizard::optionsView() { return static_cast<OptionsView&>(page("frmOptions")); }
 
 int runWizard(int argc, char** argv) {
   // Without a display Qt would abort; say what is wrong instead.

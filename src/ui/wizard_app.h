@@ -18,6 +18,7 @@
 #include "pages/design/colour_tools.h"
 #include "pages/design/design_page_logic.h"
 #include "pages/formatting/formatting_page_logic.h"
+#include "pages/options/options_page_logic.h"
 #include "startup/startup.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
@@ -31,6 +32,7 @@ class LoadView;
 class SaveView;
 class DesignView;
 class FormattingView;
+class OptionsView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -43,6 +45,7 @@ struct WizardOptions {
   std::optional<ScreenArea> desktop;          // default: the screens' available area
   std::function<void(double seconds)> pause;  // default: waits with the window events running
   std::function<void()> quit;                 // default: leaves the event loop
+  schema::BackendOpener openDatabase;         // default: the real databases
 };
 
 // The whole wizard: the project, the page logic, the boxes, the help and
@@ -70,8 +73,10 @@ class Wizard {
   SaveView& saveView();
   DesignView& designView();
   FormattingView& formattingView();
+  OptionsView& optionsView();
   DesignPageLogic& designLogic() { return design_; }
   FormattingPageLogic& formattingLogic() { return formatting_; }
+  OptionsPageLogic& optionsLogic() { return optionsPage_; }
   // The Open dialog the pages use; tests put their own in place.
   void setFilePicker(FilePicker& files) { files_ = &files; }
 
@@ -101,6 +106,7 @@ class Wizard {
   NoColourTools colourTools_;
   DesignPageLogic design_;
   FormattingPageLogic formatting_;
+  OptionsPageLogic optionsPage_;
   std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
 };
 

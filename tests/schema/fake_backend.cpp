@@ -1,5 +1,8 @@
 #include "fake_backend.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kelo::schema::test {
 
 BackendOpener FakeDatabase::opener() {
@@ -40,6 +43,43 @@ std::vector<ColumnInfo> FakeBackend::columns(const std::string& table) {
     out.push_back(std::move(info));
   }
   return out;
+}
+
+void FakeBackend::execute(const std::string& sql) {
+  db_.executed.push_back(sql);
+  for (const std::string& refused : db_.refusedStatements)
+    if (sql.rfind(refused, 0) == 0) throw SchemaError("[fake] statement refused");
+  auto nameAfter = [&sql](std::string_view head) {
+    const std::string rest = sql.substr(head.size());
+    return rest.substr(0, rest.find_first_of(" ("));
+  };
+  // One table's name, as the database compares names.
+  auto same = [this](const std::string& a, const std::string& b) {
+    if (!db_.caseInsensitiveNames) return a == b;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+             return std::tolower(x) == std::tolower(y);
+           });
+  };
+  auto exists = [&](const std::string& name) {
+    return std::any_of(db_.tables.begin(), db_.tables.end(), [&](const FakeTable& t) { return same(t.name, name); });
+  };
+  if (sql.rfind("select * from ", 0) == 0) {
+    if (!exists(nameAfter("select * from "))) throw SchemaError("[fake] no such table");
+  } else if (sql.rfind("CREATE TABLE ", 0) == 0) {
+    const std::string name = nameAfter("CREATE TABLE ");
+    if (exists(name)) throw SchemaError("[fake] table exists");
+    db_.tables.emplace_back(name);
+  } else if (sql.rfind("DROP TABLE ", 0) == 0) {
+    const std::string name = nameAfter("DROP TABLE ");
+    std::erase_if(db_.tables, [&name](const FakeTable& t) { return t.name == name; });
+  }
+}
+
+void FakeBackend::executeBound(const std::string& sql, const std::vector<std::string>& values) {
+  db_.executed.push_back(sql);
+  db_.bound.push_back(values);
+  for (const std::string& refused : db_.refusedStatements)
+    if (sql.rfind(refused, 0) == 0) throw SchemaError("[fake] statement refused");
 }
 
 std::optional<CatalogInfo> FakeBackend::catalog(const std::string& table) {

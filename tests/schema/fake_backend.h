@@ -1,6 +1,8 @@
 // An in-memory database for the schema readers' tests: tables with their
 // columns and catalogs, the recipes it was opened with, and a record of every
 // statement a reader tried to run (readers run none).
+// Statements run are recorded; a CREATE TABLE or DROP TABLE of a plain name
+// adds or removes that table, so that later lists see it.
 #pragma once
 
 #include <map>
@@ -49,6 +51,12 @@ struct FakeDatabase {
   bool failTableList = false;
   std::vector<ConnectionRecipe> opened;
   std::vector<std::string> executed;
+  // The values bound to each statement run with bound values, in order.
+  std::vector<std::vector<std::string>> bound;
+  // Statements that fail: any statement beginning with one of these texts.
+  std::vector<std::string> refusedStatements;
+  // Whether "select * from NAME" finds a table spelled otherwise.
+  bool caseInsensitiveNames = false;
   int openConnections = 0;
 
   // An opener that connects to this database.
@@ -63,7 +71,8 @@ class FakeBackend : public SchemaBackend {
   std::vector<TableRow> tables() override;
   std::vector<ColumnInfo> columns(const std::string& table) override;
   std::optional<CatalogInfo> catalog(const std::string& table) override;
-  void execute(const std::string& sql) override { db_.executed.push_back(sql); }
+  void execute(const std::string& sql) override;
+  void executeBound(const std::string& sql, const std::vector<std::string>& values) override;
   std::string quoteIdentifier(const std::string& name) const override { return "\"" + name + "\""; }
 
  private:

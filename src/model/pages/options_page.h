@@ -54,4 +54,9 @@ struct OptionsPage : Page {
   ListBox chooseHyperlinkFromList{*this, "chooseHyperlinkFromList"};
 };
 
+// One of View, Modify, Add and Delete asks for a login.
+inline bool anyPermissionTicked(const OptionsPage& o) {
+  return o.loginSearchView.ticked() || o.loginSearchModify.ticked() || o.loginAdd.ticked() || o.loginDelete.ticked();
+}
+
 }  // namespace kelo

@@ -1,0 +1,188 @@
+#include "pages/options/options_page_logic.h"
+
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "schema/login_table.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 1400;
+constexpr const char* kPage = "frmOptions";
+constexpr int kQuestionStyle = kStyleYesNo | kStyleQuestion;
+
+struct HelpText {
+  const char* title;
+  const char* text;
+};
+
+HelpText helpText(OptionsPageLogic::Help help) {
+  using H = OptionsPageLogic::Help;
+  switch (help) {
+    case H::PictureField:
+      return {"Picture Field",
+              "This is a field in your database that you are storing the names of images in your database. Pick it "
+              "from the list: the detail page then shows the picture whose file name the field holds, taken from "
+              "the subfolder named below it. Give a forced width or height to size every picture alike, tick "
+              "Bottom of Page to show it under the record, and tick ext to add the extension to names stored "
+              "without one."};
+    case H::ThumbnailField:
+      return {"Thumbnail Field",
+              "This provides the option of a thumbnail on the search results page. Pick the field that holds the "
+              "file names of the small pictures; they are taken from the subfolder named below it. Tick Results "
+              "Thumbnail to show them in the results (rows layout only), Popup to open the full picture in a window "
+              "of its own, and ext to add the extension to names stored without one."};
+    case H::HyperlinkField:
+      return {"Hyperlink Field",
+              "This would be a field in your database that you have chosen to store either links, images, or email "
+              "addresses. Pick it from the list and the detail page shows its value as a link. Choose Normal "
+              "Hyperlink for a plain link, Email link to write a mail to the address the field holds, or Popup "
+              "page to open the link in a new window. Click the field box to remove the choice again."};
+    case H::HyperlinkDisplay:
+      return {"Hyperlink Display Text",
+              "This is just the text that you would like displayed on the detail page in place of the literal "
+              "hyperlink, for example 'Visit the web site' or 'Send a mail'. Every record then shows the same text, "
+              "and a click on it follows the record's own link. Leave it empty to show each link as it is stored."};
+    case H::BaseUrl:
+      return {"Hyperlink Base URL",
+              "This is used to prepend any hyperlink field from your database with more URL information. When the "
+              "field holds only the last part of each address, such as a page name, enter the common beginning "
+              "here, for example 'http://www.example.com/pages'; a '/' is put between the two. A '/' typed at the "
+              "end is removed. Leave it empty when the field holds whole addresses."};
+    case H::Password:
+      return {"Password Protection",
+              "This will force users to login based on a privilege that is setup by the Administrator in the login "
+              "table. For those pages that you wish to be password protected please place a checkmark next to "
+              "them.  Fill in the administrator username and password for administrator login purposes."};
+  }
+  return {"", ""};
+}
+
+struct FieldControls {
+  ListBox& list;
+  TextBox& box;
+  const char* question;
+  const char* title;
+};
+
+FieldControls fieldControls(OptionsPage& o, OptionsPageLogic::Field field) {
+  using F = OptionsPageLogic::Field;
+  switch (field) {
+    case F::Picture:
+      return {o.choosePictureFromList, o.pictureField, "Are you sure you would like to clear this item?",
+              "Picture Field"};
+    case F::Thumbnail:
+      return {o.chooseThumnailsFromList, o.thumbnailField, "Are you sure you would like to clear this item?",
+              "Picture Field"};
+    case F::Hyperlink: break;
+  }
+  return {o.chooseHyperlinkFromList, o.hyperlinkField, "Are you sure you would like to remove this item?",
+          "Hyperlink Fields"};
+}
+
+// The hourglass on the page while the database work blocks it.
+class BusyPage {
+ public:
+  explicit BusyPage(PageWindows& windows) : windows_(windows) { windows_.setBusy(kPage, true); }
+  ~BusyPage() { windows_.setBusy(kPage, false); }
+  BusyPage(const BusyPage&) = delete;
+  BusyPage& operator=(const BusyPage&) = delete;
+
+ private:
+  PageWindows& windows_;
+};
+
+}  // namespace
+
+std::string withoutTrailingSlash(std::string text) {
+  if (!text.empty() && text.back() == '/') text.pop_back();
+  return text;
+}
+
+OptionsPageLogic::OptionsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                                   schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+
+void OptionsPageLogic::pick(Field field) {
+  FieldControls c = fieldControls(m_.frmOptions, field);
+  if (c.list.listIndex() < 0) return;
+  c.box.setText(c.list.selectedText());
+  m_.shared.projectChanged = true;
+}
+
+void OptionsPageLogic::askToClear(Field field) {
+  FieldControls c = fieldControls(m_.frmOptions, field);
+  if (services_.dialogs.msgBox(messageBox(c.question, kQuestionStyle, c.title, 51)) == kButtonYes) c.box.setText("");
+}
+
+void OptionsPageLogic::leavePicturesFolder() {
+  TextBox& box = m_.frmOptions.picturesFolder;
+  box.setText(withoutTrailingSlash(box.text()));
+}
+
+void OptionsPageLogic::leaveBaseUrl() {
+  TextBox& box = m_.frmOptions.hyperLinkBaseURL;
+  box.setText(withoutTrailingSlash(box.text()));
+}
+
+void OptionsPageLogic::explain(Help help) {
+  const HelpText h = helpText(help);
+  services_.dialogs.msgBox(messageBox(h.text, kStyleOkOnly, h.title, 52));
+}
+
+bool OptionsPageLogic::next() {
+  OptionsPage& o = m_.frmOptions;
+  Dialogs& dialogs = services_.dialogs;
+  o.indCheck.setValue(0);
+  if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
+    dialogs.msgBox(messageBox("You have supplied a 'forced' width and height for your images.  Only one is "
+                              "recommended, to preserve the aspect ratio.",
+                              kStyleInformation, "Image Options", 51));
+  const std::string& user = o.loginAdminUserName.text();
+  const std::string& password = o.loginAdminPassword.text();
+  if (o.loginGenerateLoginPages.ticked() && anyPermissionTicked(o)) {
+    if (user.empty() || password.empty()) {
+      dialogs.msgBox(messageBox(
+          "Warning:  You have indicated that you want password protection for at least some of your pages, and "
+          "that you want login screens generated at this time, yet you have not supplied a valid administrator "
+          "username and password. Please do so, or uncheck [Generate Login Pages].",
+          kStyleInformation, schema::kLoginTitle, 51));
+      return false;
+    }
+    // What the login table cannot hold would fail after the table was made,
+    // or be cut short so that the administrator could never log in.
+    if (schema::characterCount(user) > schema::kLoginNameWidth ||
+        schema::characterCount(password) > schema::kLoginPasswordWidth) {
+      dialogs.msgBox(messageBox("The administrator user name can have at most 40 characters and the password at "
+                                "most 15, as the login table holds no more. Please shorten them.",
+                                kStyleExclamation, schema::kLoginTitle, 51));
+      return false;
+    }
+  }
+  if (!anyPermissionTicked(o)) {
+    o.loginGenerateLoginPages.setValue(0);
+    o.indCheck.setValue(0);
+  }
+  if (o.loginGenerateLoginPages.ticked()) {
+    BusyPage busy(services_.windows);
+    schema::LoginTable(schema::SchemaReaderContext{m_, dialogs, open_, {}}).provide(user, password);
+  }
+  services_.windows.change(kPage, "frmGenerate");
+  return true;
+}
+
+void OptionsPageLogic::back() { services_.windows.change(kPage, "frmDesign"); }
+
+void OptionsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void OptionsPageLogic::close() {
+  m_.shared.currentFormName = kPage;
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,274 @@
+#include "ui/pages/options_view.h"
+
+#include <QEvent>
+
+#include "model/project_model.h"
+#include "pages/options/options_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+#include "ui/pages/list_bindings.h"
+
+namespace kelo {
+
+namespace {
+
+using F = OptionsPageLogic::Field;
+using H = OptionsPageLogic::Help;
+
+QFont pixelFont(int pixels, bool bold = false) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+void caption(QLabel& label, const char* text, QRect place) {
+  label.setTextFormat(Qt::PlainText);
+  label.setText(text);
+  label.setGeometry(place);
+}
+
+}  // namespace
+
+OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindows& windows)
+    : WizardPage(pageChrome("frmOptions"), windows, model.frmOptions.latestVersion),
+      model_(model),
+      logic_(logic),
+      pictureFrame_("Choose Picture Field (optional)", &content()),
+      picturesLabel_(&pictureFrame_),
+      thumbnailsLabel_(&pictureFrame_),
+      pictureFolderLabel_(&pictureFrame_),
+      thumbFolderLabel_(&pictureFrame_),
+      widthLabel_(&pictureFrame_),
+      heightLabel_(&pictureFrame_),
+      choosePictureFromList_(&pictureFrame_),
+      chooseThumnailsFromList_(&pictureFrame_),
+      pictureField_(&pictureFrame_),
+      picturesFolder_(&pictureFrame_),
+      forcedWidth_(&pictureFrame_),
+      forcedHeight_(&pictureFrame_),
+      picExt_(&pictureFrame_),
+      thumbnailField_(&pictureFrame_),
+      thumbnailsFolder_(&pictureFrame_),
+      thumbExt_(&pictureFrame_),
+      pictureBottomOfPage_("Bottom of Page", &pictureFrame_),
+      picExtCheck_("ext", &pictureFrame_),
+      PopupCheck_("Popup", &pictureFrame_),
+      includeThumbsOnResultsCheck_("Results Thumbnail", &pictureFrame_),
+      thumbExtCheck_("ext", &pictureFrame_),
+      pictureFieldHelp_(&pictureFrame_, "pictureFieldHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      thumbFieldHelp_(&pictureFrame_, "thumbFieldHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      hyperlinkFrame_("Choose Hyperlink Field (optional)", &content()),
+      hyperlinkLabel_(&hyperlinkFrame_),
+      displayLabel_(&hyperlinkFrame_),
+      baseUrlLabel_(&hyperlinkFrame_),
+      chooseHyperlinkFromList_(&hyperlinkFrame_),
+      hyperlinkField_(&hyperlinkFrame_),
+      hyperLinkText_(&hyperlinkFrame_),
+      hyperLinkBaseURL_(&hyperlinkFrame_),
+      normalHyperlink_("Normal Hyperlink", &hyperlinkFrame_),
+      email_("Email link", &hyperlinkFrame_),
+      hyperlinkPopupCheck_("Popup page", &hyperlinkFrame_),
+      hyperlinkHelp_(&hyperlinkFrame_, "hyperlinkHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      hyperlinkDisplayHelp_(&hyperlinkFrame_, "hyperlinkDisplayHelp", art::questionMark(),
+                            PictureButton::Acts::OnClick),
+      prependHelp_(&hyperlinkFrame_, "prependHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      passwordFrame_("Password Protection (optional)", &content()),
+      loginSearchView_("View", &passwordFrame_),
+      loginSearchModify_("Modify", &passwordFrame_),
+      loginAdd_("Add", &passwordFrame_),
+      loginDelete_("Delete", &passwordFrame_),
+      userNameLabel_(&passwordFrame_),
+      passwordLabel_(&passwordFrame_),
+      loginAdminUserName_(&passwordFrame_),
+      loginAdminPassword_(&passwordFrame_),
+      passwordHelp_(&passwordFrame_, "passwordHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      optional_(&content()) {
+  OptionsPage& o = model.frmOptions;
+  content().setFont(pixelFont(11));
+
+  // Pictures and thumbnails.
+  pictureFrame_.setObjectName("choosePictureFieldFrame");
+  pictureFrame_.setGeometry(15, 8, 538, 163);
+  caption(picturesLabel_, "Pictures", {15, 16, 121, 16});
+  placeList(choosePictureFromList_, "choosePictureFromList", {15, 32, 121, 80});
+  choosePictureFromList_.setToolTip("Click desired field name");
+  placeEdit(pictureField_, "pictureField", {15, 115, 121, 19}, "Field chosen to contain image file names");
+  placeEdit(picturesFolder_, "picturesFolder", {15, 139, 121, 19}, "subfolder containing images");
+  caption(pictureFolderLabel_, "subfolder", {139, 139, 60, 19});
+  placeHelp(pictureFieldHelp_, {144, 32}, static_cast<int>(H::PictureField));
+  placeEdit(forcedWidth_, "forcedWidth", {144, 56, 26, 19}, "Enter the maximum width, or...");
+  caption(widthLabel_, "Forced Width", {173, 56, 90, 19});
+  placeEdit(forcedHeight_, "forcedHeight", {144, 77, 26, 19}, "Enter the maximum height");
+  caption(heightLabel_, "Forced Height", {173, 77, 90, 19});
+  placeCheck(pictureBottomOfPage_, "pictureBottomOfPage", {144, 96, 112, 18},
+             "Check this box if you want the picture to appear at the bottom of the page");
+  placeEdit(picExt_, "picExt", {144, 115, 89, 19});
+  placeCheck(picExtCheck_, "picExtCheck", {235, 115, 40, 19}, "Add the extension to every picture name");
+  caption(thumbnailsLabel_, "Thumbnails", {272, 16, 121, 16});
+  placeList(chooseThumnailsFromList_, "chooseThumnailsFromList", {272, 32, 121, 80});
+  chooseThumnailsFromList_.setToolTip("Click desired field name");
+  placeEdit(thumbnailField_, "thumbnailField", {272, 115, 121, 19}, "Field chosen to contain thumbnail file names");
+  placeEdit(thumbnailsFolder_, "thumbnailsFolder", {272, 139, 121, 19}, "subfolder containing thumbnails");
+  caption(thumbFolderLabel_, "subfolder", {396, 139, 60, 19});
+  placeHelp(thumbFieldHelp_, {408, 32}, static_cast<int>(H::ThumbnailField));
+  placeCheck(PopupCheck_, "PopupCheck", {408, 60, 120, 18},
+             "Check to open the full picture in a window of its own");
+  placeCheck(includeThumbsOnResultsCheck_, "includeThumbsOnResultsCheck", {408, 96, 128, 18},
+             "Check to show the thumbnails on the search results page (rows layout)");
+  placeEdit(thumbExt_, "thumbExt", {400, 115, 89, 19});
+  placeCheck(thumbExtCheck_, "thumbExtCheck", {491, 115, 40, 19}, "Add the extension to every thumbnail name");
+  bindListRows(choosePictureFromList_, o.choosePictureFromList);
+  bindListRows(chooseThumnailsFromList_, o.chooseThumnailsFromList);
+  bindText(pictureField_, o.pictureField);
+  bindText(picturesFolder_, o.picturesFolder);
+  bindText(forcedWidth_, o.forcedWidth);
+  bindText(forcedHeight_, o.forcedHeight);
+  bindText(picExt_, o.picExt);
+  bindText(thumbnailField_, o.thumbnailField);
+  bindText(thumbnailsFolder_, o.thumbnailsFolder);
+  bindText(thumbExt_, o.thumbExt);
+  bindCheck(pictureBottomOfPage_, o.pictureBottomOfPage);
+  bindCheck(picExtCheck_, o.picExtCheck);
+  bindCheck(PopupCheck_, o.PopupCheck);
+  bindCheck(includeThumbsOnResultsCheck_, o.includeThumbsOnResultsCheck);
+  bindCheck(thumbExtCheck_, o.thumbExtCheck);
+
+  // Hyperlinks.
+  hyperlinkFrame_.setObjectName("chooseHyperlinkFieldFrame");
+  hyperlinkFrame_.setGeometry(15, 176, 366, 161);
+  placeList(chooseHyperlinkFromList_, "chooseHyperlinkFromList", {16, 20, 201, 80});
+  chooseHyperlinkFromList_.setToolTip("Click desired field name");
+  caption(hyperlinkLabel_, "Hyperlink Field", {226, 13, 100, 16});
+  placeEdit(hyperlinkField_, "hyperlinkField", {226, 29, 100, 19}, "Field chosen to contain hyperlinks");
+  placeHelp(hyperlinkHelp_, {336, 29}, static_cast<int>(H::HyperlinkField));
+  normalHyperlink_.setObjectName("normalHyperlink");
+  email_.setObjectName("email");
+  hyperlinkPopupCheck_.setObjectName("hyperlinkPopupCheck");
+  normalHyperlink_.setGeometry(226, 50, 130, 17);
+  email_.setGeometry(226, 67, 130, 17);
+  hyperlinkPopupCheck_.setGeometry(226, 84, 130, 17);
+  caption(displayLabel_, "Hyperlink Display Text", {15, 116, 160, 16});
+  placeEdit(hyperLinkText_, "hyperLinkText", {15, 133, 112, 19},
+            "Enter text to be displayed instead of the literal hyperlink");
+  placeHelp(hyperlinkDisplayHelp_, {130, 133}, static_cast<int>(H::HyperlinkDisplay));
+  caption(baseUrlLabel_, "Prepend Hyperlink (Base URL)", {184, 116, 170, 16});
+  placeEdit(hyperLinkBaseURL_, "hyperLinkBaseURL", {184, 133, 144, 19}, "Enter the common part of all hyperlinks");
+  placeHelp(prependHelp_, {336, 133}, static_cast<int>(H::BaseUrl));
+  bindListRows(chooseHyperlinkFromList_, o.chooseHyperlinkFromList);
+  bindText(hyperlinkField_, o.hyperlinkField);
+  bindText(hyperLinkText_, o.hyperLinkText);
+  bindText(hyperLinkBaseURL_, o.hyperLinkBaseURL);
+  bindOption(normalHyperlink_, o.normalHyperlink);
+  bindOption(email_, o.email);
+  bindOption(hyperlinkPopupCheck_, o.hyperlinkPopupCheck);
+
+  // Password protection.
+  passwordFrame_.setObjectName("indLogin");
+  passwordFrame_.setGeometry(392, 176, 278, 160);
+  placeCheck(loginSearchView_, "loginSearchView", {16, 16, 100, 17},
+             "Check if password is required just to view the detail page");
+  placeCheck(loginSearchModify_, "loginSearchModify", {128, 16, 70, 17},
+             "Check if password is required to modify records");
+  placeCheck(loginAdd_, "loginAdd", {16, 33, 100, 17}, "Check if password is required to add records");
+  placeCheck(loginDelete_, "loginDelete", {128, 33, 70, 17}, "Check if password is required to delete records");
+  placeHelp(passwordHelp_, {216, 16}, static_cast<int>(H::Password));
+  caption(userNameLabel_, "Administrator User Name ", {15, 52, 208, 16});
+  placeEdit(loginAdminUserName_, "loginAdminUserName", {15, 68, 208, 19},
+            "Enter a User Name to be used when administering this project");
+  caption(passwordLabel_, "Administrator Password ", {16, 90, 208, 16});
+  placeEdit(loginAdminPassword_, "loginAdminPassword", {16, 106, 208, 19},
+            "Enter a Password to be used when administering this project");
+  // The password never shows on the screen.
+  loginAdminPassword_.setEchoMode(QLineEdit::Password);
+  loginAdminPassword_.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+  for (auto [check, box] : {std::pair<QCheckBox*, CheckBox*>{&loginSearchView_, &o.loginSearchView},
+                            {&loginSearchModify_, &o.loginSearchModify},
+                            {&loginAdd_, &o.loginAdd},
+                            {&loginDelete_, &o.loginDelete}})
+    bindCheck(*check, *box);
+  bindText(loginAdminUserName_, o.loginAdminUserName);
+  bindText(loginAdminPassword_, o.loginAdminPassword);
+
+  caption(optional_, "Optional", {24, 344, 57, 17});
+  optional_.setFont(pixelFont(11, true));
+  QPalette blue = optional_.palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  optional_.setPalette(blue);
+
+  // A field box is filled from its list only; a click on it asks to clear it.
+  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_}) {
+    box->setReadOnly(true);
+    box->installEventFilter(this);
+  }
+  picturesFolder_.installEventFilter(this);
+  hyperLinkBaseURL_.installEventFilter(this);
+  // A click on the entry already chosen fills its box again.
+  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Picture); });
+  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Thumbnail); });
+  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Hyperlink); });
+
+  focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
+  focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});
+  focusGroups().add(forcedWidth_);
+  focusGroups().add(forcedHeight_);
+  focusGroups().addGroup({&loginAdminUserName_, &loginAdminPassword_});
+  for (QWidget* w : std::initializer_list<QWidget*>{&chooseThumnailsFromList_, &thumbnailField_, &thumbnailsFolder_,
+                                                    &picExt_, &thumbExt_}) {
+    QPalette idle = w->palette();
+    idle.setColor(QPalette::Base, art::kInputIdle);
+    w->setPalette(idle);
+  }
+
+  onRow(Row::Back, [this] { logic_.back(); });
+  onRow(Row::Next, [this] {
+    // The picture buttons take no focus: the box being edited is left first,
+    // so its own rules run before the page's.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    logic_.next();
+  });
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+}
+
+void OptionsView::placeEdit(QLineEdit& edit, const char* name, QRect place, const char* tip) {
+  edit.setObjectName(name);
+  edit.setGeometry(place);
+  if (tip) edit.setToolTip(tip);
+}
+
+void OptionsView::placeList(QListWidget& list, const char* name, QRect place) {
+  list.setObjectName(name);
+  list.setGeometry(place);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list.setWordWrap(false);
+}
+
+void OptionsView::placeCheck(QCheckBox& check, const char* name, QRect place, const char* tip) {
+  check.setObjectName(name);
+  check.setGeometry(place);
+  if (tip) check.setToolTip(tip);
+}
+
+void OptionsView::placeHelp(PictureButton& button, QPoint at, int help) {
+  button.move(at);
+  button.setSinks(false);
+  button.onActivated([this, help] { logic_.explain(static_cast<H>(help)); });
+}
+
+bool OptionsView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == &pictureField_) logic_.askToClear(F::Picture);
+    if (watched == &thumbnailField_) logic_.askToClear(F::Thumbnail);
+    if (watched == &hyperlinkField_) logic_.askToClear(F::Hyperlink);
+  } else if (event->type() == QEvent::FocusOut) {
+    // The focus colours first (the page's own filter), then the trailing "/".
+    const bool handled = WizardPage::eventFilter(watched, event);
+    if (watched == &picturesFolder_) logic_.leavePicturesFolder();
+    if (watched == &hyperLinkBaseURL_) logic_.leaveBaseUrl();
+    return handled;
+  }
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo
