@@ -423,7 +423,8 @@ TEST_F(ExampleProjectsTest, NamedWritersWriteTheirFiles) {
 
 // The installed example folders hold what their project files refer to.
 TEST(InstalledExamples, HoldTheScriptsPicturesAndTemplate) {
-  const fs::path media = fs::path(__FILE__).parent_path().parent_path().parent_path() / "media" / "examples";
+  // The source tree's media folder (a compiler cache may make __FILE__ relative).
+  const fs::path media = fs::path(KELO_SOURCE_MEDIA_DIR) / "examples";
   ASSERT_TRUE(fs::is_directory(media)) << media;
   EXPECT_TRUE(fs::is_regular_file(media / "dogs" / "dogs.sql"));
   EXPECT_TRUE(fs::is_regular_file(media / "painters" / "painters.sql"));
