@@ -8,14 +8,20 @@
 namespace kelo {
 
 void FocusGroups::addGroup(std::vector<QWidget*> inputs) {
-  for (QWidget* w : inputs) w->installEventFilter(this);
-  paint(inputs, false);
-  groups_.push_back(std::move(inputs));
+  std::vector<QPointer<QWidget>> group;
+  for (QWidget* w : inputs) {
+    w->installEventFilter(this);
+    group.emplace_back(w);
+  }
+  paint(group, false);
+  groups_.push_back(std::move(group));
 }
 
-void FocusGroups::paint(const std::vector<QWidget*>& group, bool focused) {
+void FocusGroups::paint(const std::vector<QPointer<QWidget>>& group, bool focused) {
   const QColor colour = focused ? art::kInputFocused : art::kInputIdle;
+  // A page being taken down loses its focus after some inputs are gone.
   for (QWidget* w : group) {
+    if (!w) continue;
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, colour);
     w->setPalette(pal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -18,8 +19,8 @@ class FocusGroups : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static void paint(const std::vector<QWidget*>& group, bool focused);
-  std::vector<std::vector<QWidget*>> groups_;
+  static void paint(const std::vector<QPointer<QWidget>>& group, bool focused);
+  std::vector<std::vector<QPointer<QWidget>>> groups_;
 };
 
 }  // namespace kelo

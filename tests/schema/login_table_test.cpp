@@ -3,6 +3,10 @@
 // user is told.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "fake_backend.h"
 #include "schema/login_table.h"
 
@@ -233,6 +237,27 @@ TEST(LoginTable, AccessFilesAreReadButNeverWritten) {
     LoginTable(b.context()).provide("admin", "secret");
     EXPECT_EQ(b.prompts(), std::vector<std::string>{kLoginErrorText});
   }
+}
+
+// A real Access file through the read-only reader: no login table there, so
+// the user gets the definition, and the file stays byte for byte as it was.
+TEST(LoginTable, ARealAccessFileIsNeverChanged) {
+  const std::filesystem::path file = std::filesystem::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is missing";
+  auto bytes = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  ProjectModel model;
+  kelo::testing::ScriptedDialogs dialogs;
+  model.frmLoad.Option1.select();
+  model.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
+  model.frmDatabase.fileText.setText("nwind.mdb");
+  LoginTable({model, dialogs, realBackendOpener(), {}}).provide("admin", "secret");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].prompt.find(kAccessLoginDefinition), std::string::npos) << dialogs.shown[0].prompt;
+  EXPECT_EQ(bytes(), before);
 }
 
 TEST(LoginTable, CharactersAreCountedAsTheDatabaseCountsThem) {

@@ -104,12 +104,11 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   placeCheck(pictureBottomOfPage_, "pictureBottomOfPage", {144, 96, 112, 18},
              "Check this box if you want the picture to appear at the bottom of the page");
   placeEdit(picExt_, "picExt", {144, 115, 89, 19});
-  placeCheck(picExtCheck_, "picExtCheck", {235, 115, 40, 19}, "Add the extension to every picture name");
+  placeCheck(picExtCheck_, "picExtCheck", {235, 115, 40, 19});
   caption(thumbnailsLabel_, "Thumbnails", {272, 16, 121, 16});
   placeList(chooseThumnailsFromList_, "chooseThumnailsFromList", {272, 32, 121, 80});
-  chooseThumnailsFromList_.setToolTip("Click desired field name");
-  placeEdit(thumbnailField_, "thumbnailField", {272, 115, 121, 19}, "Field chosen to contain thumbnail file names");
-  placeEdit(thumbnailsFolder_, "thumbnailsFolder", {272, 139, 121, 19}, "subfolder containing thumbnails");
+  placeEdit(thumbnailField_, "thumbnailField", {272, 115, 121, 19});
+  placeEdit(thumbnailsFolder_, "thumbnailsFolder", {272, 139, 121, 19});
   caption(thumbFolderLabel_, "subfolder", {396, 139, 60, 19});
   placeHelp(thumbFieldHelp_, {408, 32}, static_cast<int>(H::ThumbnailField));
   placeCheck(PopupCheck_, "PopupCheck", {408, 60, 120, 18},
@@ -117,7 +116,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   placeCheck(includeThumbsOnResultsCheck_, "includeThumbsOnResultsCheck", {408, 96, 128, 18},
              "Check to show the thumbnails on the search results page (rows layout)");
   placeEdit(thumbExt_, "thumbExt", {400, 115, 89, 19});
-  placeCheck(thumbExtCheck_, "thumbExtCheck", {491, 115, 40, 19}, "Add the extension to every thumbnail name");
+  placeCheck(thumbExtCheck_, "thumbExtCheck", {491, 115, 40, 19});
   bindListRows(choosePictureFromList_, o.choosePictureFromList);
   bindListRows(chooseThumnailsFromList_, o.chooseThumnailsFromList);
   bindText(pictureField_, o.pictureField);
@@ -229,6 +228,12 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   });
   onRow(Row::Help, [this] { logic_.help(); });
   onRow(Row::Close, [this] { logic_.close(); });
+}
+
+OptionsView::~OptionsView() {
+  // Inputs losing the focus while the page is taken down run no page rules.
+  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_, &picturesFolder_, &hyperLinkBaseURL_})
+    box->removeEventFilter(this);
 }
 
 void OptionsView::placeEdit(QLineEdit& edit, const char* name, QRect place, const char* tip) {

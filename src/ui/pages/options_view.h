@@ -21,6 +21,7 @@ class OptionsPageLogic;
 class OptionsView : public WizardPage {
  public:
   OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindows& windows);
+  ~OptionsView() override;
 
   QListWidget& pictureList() { return choosePictureFromList_; }
   QListWidget& thumbnailList() { return chooseThumnailsFromList_; }
