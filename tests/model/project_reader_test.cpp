@@ -502,6 +502,35 @@ TEST(ProjectReader, SpecialRulesOfSingleRecords) {
        [](const ProjectModel& m) { EXPECT_EQ(m.frmGenerate.generateDir.path(), ""); }},
       {"table name gives the page base name", [](ProjectLines& f) { f.line(6) = "dogs, table name"; },
        [](const ProjectModel& m) { EXPECT_EQ(m.shared.pageBaseName, "dogs"); }},
+      {"Generate Login Pages at 0 unticks the permission boxes read before it",
+       [](ProjectLines& f) {
+         f.line(36) = "1, Login View Checkbox";
+         f.line(38) = "1, Login Add Checkbox";
+         f.line(40) = "0, Generate Login Pages";
+       },
+       [](const ProjectModel& m) {
+         EXPECT_EQ(m.frmOptions.loginSearchView.value(), 0);
+         EXPECT_EQ(m.frmOptions.loginAdd.value(), 0);
+         EXPECT_FALSE(m.shared.adminPagesWanted);
+       }},
+      {"a permission box ticks the login and administration pages",
+       [](ProjectLines& f) {
+         f.line(37) = "1, Login Modify Checkbox";
+         f.line(40) = "1, Generate Login Pages";
+       },
+       [](const ProjectModel& m) {
+         EXPECT_EQ(m.frmOptions.loginSearchModify.value(), 1);
+         EXPECT_EQ(m.frmOptions.loginGenerateLoginPages.value(), 1);
+         EXPECT_TRUE(m.shared.adminPagesWanted);
+       }},
+      {"Individual Login ticks the login pages and every permission box",
+       [](ProjectLines& f) { f.line(78) = "1, Individual Login Checkbox"; },
+       [](const ProjectModel& m) {
+         const OptionsPage& o = m.frmOptions;
+         for (const CheckBox* box : {&o.indCheck, &o.loginGenerateLoginPages, &o.loginSearchView,
+                                     &o.loginSearchModify, &o.loginAdd, &o.loginDelete})
+           EXPECT_EQ(box->value(), 1) << box->name();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
