@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/batch_generate.h"
+#include "app/batch_publish.h"
 #include "app/example_command.h"
 #include "app/usage.h"
 #include "services/version.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
+  if (hasOption(argc, argv, "--publish")) return kelo::runBatchPublish(argc, argv);
   // The wizard takes project files only; anything else is a mistyped option.
   for (int i = 1; i < argc; ++i) {
     if (kelo::looksLikeOption(argv[i])) {

@@ -5,6 +5,7 @@ namespace kelo {
 void printUsage(std::ostream& out) {
   out << "usage: kelogen [PROJECT.sss]\n"
          "       kelogen --generate PROJECT.sss [--out DIR]\n"
+         "       kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]\n"
          "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
          "                               [--user USER] [--password-file FILE] [--company NAME]\n"
          "       kelogen --help | --version\n"
@@ -13,6 +14,9 @@ void printUsage(std::ostream& out) {
          "\n"
          "  --generate PROJECT.sss   generate the project's web application without a window, into\n"
          "                           the project's output folder (or DIR); prints each file written\n"
+         "  --publish PROJECT.sss    upload the generated site to the project's FTP server without a\n"
+         "                           window, from the output folder (or DIR), the FTP password read\n"
+         "                           from FILE (\"-\": standard input) when given; prints each file sent\n"
          "  --write-example KIND FOLDER\n"
          "                           write an example project file into FOLDER; KIND is one of\n"
          "                           dogs97 dogs2000 dogsMySQL painters painters_mysql photos\n"

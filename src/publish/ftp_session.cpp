@@ -142,6 +142,7 @@ void FtpSession::run(const FtpCommand& command) {
   // new connection would need a new log-on.
   if (connectionLost_ && busy_ > 0) return;
   statusHeld_ = false;
+  lastDropped_ = false;
   current_ = command;
   transfer_.execute(command);
 }
@@ -344,6 +345,7 @@ void FtpSession::onState(int state) {
     const int code = transfer_.responseCode();
     const std::string info = withoutCredentials(transfer_.responseInfo());
     if (code == kCodeConnectionAborted) {
+      lastDropped_ = true;
       connectionLost_ = busy_ > 0;
       display_.status = "Not Connected";
       display_.statusConnected = false;
@@ -377,6 +379,7 @@ void FtpSession::onState(int state) {
     return;
   }
   if (state == kStateCompleted) {
+    if (completed_) completed_(current_);
     std::string reply;
     for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096)) {
       reply += piece;
@@ -418,5 +421,13 @@ void FtpSession::resetProgress() {
   display_.progress = 0;
   changed();
 }
+
+void FtpSession::hideBadge() {
+  if (!display_.badge) return;
+  display_.badge = false;
+  changed();
+}
+
+void FtpSession::localFilesPanelShown() { display_.localFilesPanel = false; }
 
 }  // namespace kelo

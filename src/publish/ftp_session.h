@@ -80,6 +80,8 @@ class FtpSession {
              std::function<SessionSettings()> settings);
 
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+  // Told of every command the server carried out.
+  void setOnCompleted(std::function<void(const FtpCommand&)> completed) { completed_ = std::move(completed); }
   // The host test keeps no remote list: listings are read and dropped.
   void setKeepsListing(bool keeps) { keepsListing_ = keeps; }
 
@@ -119,7 +121,8 @@ class FtpSession {
   void sizeOf(int index);
   void upFolder();
   void receive(int index, const std::string& localFolder);
-  void send(const std::string& localFolder, const std::vector<std::string>& selectedFiles);
+  // True when every file was sent.
+  bool send(const std::string& localFolder, const std::vector<std::string>& selectedFiles);
 
   // Upload jobs and the whole upload run.
   void moveToRoot();
@@ -136,6 +139,12 @@ class FtpSession {
   bool uploadSite(const UploadPlan& plan);
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
+  // An edit of the settings: the last run's badge no longer holds.
+  void hideBadge();
+  // The page has shown the local files panel a job asked for.
+  void localFilesPanelShown();
+  // True when the last command ended with the connection lost.
+  bool connectionLost() const { return lastDropped_; }
 
   // What failed during the last operation or job: the names the server
   // refused or that were refused before sending.
@@ -183,6 +192,7 @@ class FtpSession {
   SessionServices services_;
   std::function<SessionSettings()> settings_;
   std::function<void()> onChange_;
+  std::function<void(const FtpCommand&)> completed_;
   bool keepsListing_ = true;
 
   SessionDisplay display_;
@@ -202,6 +212,7 @@ class FtpSession {
   bool suppressCdRefusal_ = false;
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
+  bool lastDropped_ = false;     // the last command ended with the connection lost
   FtpCommand current_;
   std::vector<std::string> failures_;
   std::string lastRefusal_;

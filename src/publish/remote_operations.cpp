@@ -141,11 +141,11 @@ void FtpSession::receive(int index, const std::string& localFolder) {
   finish("File Downloaded", "File Not Downloaded");
 }
 
-void FtpSession::send(const std::string& localFolder, const std::vector<std::string>& selectedFiles) {
-  if (!ftpIdle(true)) return;
+bool FtpSession::send(const std::string& localFolder, const std::vector<std::string>& selectedFiles) {
+  if (!ftpIdle(true)) return false;
   if (selectedFiles.empty()) {
     message("Please select a file to send", kStyleCritical, "No File Selected", false, 53);
-    return;
+    return false;
   }
   Operation operation(*this);
   waitForFtp();
@@ -160,7 +160,7 @@ void FtpSession::send(const std::string& localFolder, const std::vector<std::str
   }
   waitForFtp();
   requestListing();
-  finish("Files Uploaded", "Upload Failed");
+  return finish("Files Uploaded", "Upload Failed");
 }
 
 }  // namespace kelo

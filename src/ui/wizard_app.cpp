@@ -16,6 +16,8 @@
 #include "ui/pages/formatting_view.h"
 #include "ui/pages/options_view.h"
 #include "ui/pages/start_view.h"
+#include "ui/pages/ftp_view.h"
+#include "writers/scripts/html_area_file_set.h"
 
 namespace kelo {
 
@@ -28,6 +30,8 @@ WizardOptions withDefaults(WizardOptions o) {
   if (!o.pause) o.pause = pauseWithEvents;
   if (!o.quit) o.quit = [] { QCoreApplication::exit(0); };
   if (!o.openDatabase) o.openDatabase = schema::realBackendOpener();
+  if (o.ftpLogFile.empty()) o.ftpLogFile = userDataDir() / "ftp.log";
+  if (o.hostTestFolder.empty()) o.hostTestFolder = installedDataDir() / "host_test";
   if (!o.desktop) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
@@ -48,12 +52,24 @@ Wizard::Wizard(WizardOptions options)
       save_(model_, services_, exit_),
       design_(model_, services_, exit_, pickers_, colourTools_),
       formatting_(model_, services_, exit_),
-      optionsPage_(model_, services_, exit_, options_.openDatabase) {
+      optionsPage_(model_, services_, exit_, options_.openDatabase),
+      ftpTransfer_(options_.ftpTransfer ? *options_.ftpTransfer : ownFtpTransfer_),
+      hostTestTransfer_(options_.hostTestTransfer ? *options_.hostTestTransfer : ownHostTestTransfer_),
+      ftpEvents_(ftpTransfer_),
+      hostTestEvents_(hostTestTransfer_) {
+  std::vector<std::string> manifest;
+  for (const auto name : htmlAreaFileNames()) manifest.emplace_back(name);
+  ftp_ = std::make_unique<FtpPageLogic>(model_, services_, exit_, ftpTransfer_,
+                                        FtpPageOptions{options_.ftpLogFile, std::move(manifest), yieldToEvents});
+  hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
+                                         hostTestTransfer_,
+                                         HostTestOptions{options_.ftpLogFile, options_.hostTestFolder, yieldToEvents});
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
   views_.emplace("frmDesign", std::make_unique<DesignView>(model_, design_, windows_));
   views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
   views_.emplace("frmOptions", std::make_unique<OptionsView>(model_, optionsPage_, windows_));
+  views_.emplace("frmFTP", std::make_unique<FtpView>(model_, *ftp_, windows_));
   views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
@@ -82,6 +98,8 @@ DesignView& Wizard::designView() { return static_cast<DesignView&>(page("frmDesi
 FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page("frmFormatting")); }
 
 OptionsView& Wizard::optionsView() { return static_cast<OptionsView&>(page("frmOptions")); }
+
+FtpView& Wizard::ftpView() { return static_cast<FtpView&>(page("frmFTP")); }
 
 int runWizard(int argc, char** argv) {
   // Without a display Qt would abort; say what is wrong instead.

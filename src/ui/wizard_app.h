@@ -19,11 +19,15 @@
 #include "pages/design/design_page_logic.h"
 #include "pages/formatting/formatting_page_logic.h"
 #include "pages/options/options_page_logic.h"
+#include "pages/ftp/ftp_page_logic.h"
+#include "pages/start/host_test.h"
+#include "publish/curl_transfer.h"
 #include "startup/startup.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_picker.h"
+#include "ui/transfer_events.h"
 
 namespace kelo {
 
@@ -33,6 +37,7 @@ class SaveView;
 class DesignView;
 class FormattingView;
 class OptionsView;
+class FtpView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -46,6 +51,13 @@ struct WizardOptions {
   std::function<void(double seconds)> pause;  // default: waits with the window events running
   std::function<void()> quit;                 // default: leaves the event loop
   schema::BackendOpener openDatabase;         // default: the real databases
+  // The FTP page's and the host test's transfers (default: FTP over
+  // libcurl) and the browser the host test opens its page in.
+  InternetTransfer* ftpTransfer = nullptr;
+  InternetTransfer* hostTestTransfer = nullptr;
+  UrlOpener* urls = nullptr;
+  std::filesystem::path ftpLogFile;      // default: ftp.log in the user's data folder
+  std::filesystem::path hostTestFolder;  // default: the installed test pages
 };
 
 // The whole wizard: the project, the page logic, the boxes, the help and
@@ -74,6 +86,10 @@ class Wizard {
   DesignView& designView();
   FormattingView& formattingView();
   OptionsView& optionsView();
+  FtpView& ftpView();
+  FtpPageLogic& ftpLogic() { return *ftp_; }
+  // The welcome page's Host Test tab logic; its view is a HostTestTab.
+  HostTest& hostTest() { return *hostTest_; }
   DesignPageLogic& designLogic() { return design_; }
   FormattingPageLogic& formattingLogic() { return formatting_; }
   OptionsPageLogic& optionsLogic() { return optionsPage_; }
@@ -107,6 +123,14 @@ class Wizard {
   DesignPageLogic design_;
   FormattingPageLogic formatting_;
   OptionsPageLogic optionsPage_;
+  CurlTransfer ownFtpTransfer_;
+  CurlTransfer ownHostTestTransfer_;
+  InternetTransfer& ftpTransfer_;
+  InternetTransfer& hostTestTransfer_;
+  TransferEvents ftpEvents_;
+  TransferEvents hostTestEvents_;
+  std::unique_ptr<FtpPageLogic> ftp_;
+  std::unique_ptr<HostTest> hostTest_;
   std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
 };
 

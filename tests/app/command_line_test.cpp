@@ -45,6 +45,7 @@ Outcome runKelogen(const std::vector<std::string>& args) {
 
 void expectFullUsage(const std::string& text) {
   for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss [--out DIR]",
+                           "kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]",
                            "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard"})
     EXPECT_NE(text.find(form), std::string::npos) << "the usage lacks \"" << form << "\":\n" << text;
 }
@@ -81,7 +82,8 @@ TEST(CommandLine, VersionPrintsTheVersionAlone) {
 
 TEST(CommandLine, CommandsWithMissingValuesAreUsageErrors) {
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--generate"}, {"--write-example"}, {"--write-example", "dogs97"}}) {
+       std::vector<std::vector<std::string>>{{"--generate"}, {"--publish"}, {"--publish", "p.sss", "--out"},
+                                            {"--write-example"}, {"--write-example", "dogs97"}}) {
     SCOPED_TRACE(args.back());
     const Outcome o = runKelogen(args);
     EXPECT_EQ(o.status, 2);

@@ -1,0 +1,7 @@
+<%@ Language=VBScript %>
+<html>
+<head><title>ASP test</title></head>
+<body>
+<p><% Response.Write "ASP works" %></p>
+</body>
+</html>

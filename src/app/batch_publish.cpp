@@ -1,0 +1,143 @@
+#include "app/batch_publish.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/console_dialogs.h"
+#include "base/app_paths.h"
+#include "generate/driver.h"
+#include "generate/run_context.h"
+#include "generate/upload_list.h"
+#include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+#include "pages/ftp/upload_plan.h"
+#include "publish/curl_transfer.h"
+#include "publish/ftp_session.h"
+#include "publish/remote_path.h"
+#include "services/input_boxes.h"
+#include "writers/scripts/html_area_file_set.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PublishArgs {
+  std::string project;
+  std::optional<std::string> out;
+  std::optional<std::string> passwordFile;
+};
+
+std::optional<PublishArgs> parseArgs(int argc, char** argv) {
+  PublishArgs args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--publish" && i + 1 < argc && args.project.empty()) {
+      args.project = argv[++i];
+    } else if (arg == "--out" && i + 1 < argc && !args.out) {
+      args.out = argv[++i];
+    } else if (arg == "--password-file" && i + 1 < argc && !args.passwordFile) {
+      args.passwordFile = argv[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.project.empty()) return std::nullopt;
+  return args;
+}
+
+int fail(const std::string& message) {
+  std::cerr << "kelogen: " << message << '\n';
+  return 1;
+}
+
+// The first line of a file ("-": standard input), without its line end.
+std::optional<std::string> readPassword(const std::string& file) {
+  std::string line;
+  if (file == "-") {
+    if (!std::getline(std::cin, line)) return std::nullopt;
+  } else {
+    std::ifstream in(file);
+    if (!in || !std::getline(in, line)) return std::nullopt;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// No input box is opened by an upload run.
+class NoInputs : public InputBoxes {
+ public:
+  std::string inputBox(const InputBoxRequest&) override { return {}; }
+  std::optional<std::string> multiLineBox(const InputBoxRequest&) override { return std::nullopt; }
+};
+
+// The files a generation run of this project leaves in the folder for the
+// upload, in upload order: the project's choices decide which of the
+// site's files belong to it, and only those present are listed. A list kept
+// in the project file may name pages written by another version or run.
+std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs, const fs::path& folder) {
+  setScriptDelimiters(model.shared, model.frmGenerate.PHP.value() == 1);
+  RunContext run(model, dialogs, folder, installedDataDir());
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError)) run.keep(entry.path().filename().string());
+  }
+  return uploadListFor(run);
+}
+
+}  // namespace
+
+int runBatchPublish(int argc, char** argv) {
+  const auto args = parseArgs(argc, argv);
+  if (!args) {
+    std::cerr << "usage: kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]\n";
+    return 2;
+  }
+  if (!fs::is_regular_file(args->project)) return fail("no project file " + args->project);
+
+  ProjectModel model;
+  ConsoleDialogs dialogs(std::cerr);
+  loadProject(model, fs::absolute(args->project).string(), dialogs, ErrorLog::inUserDataDir());
+  if (!model.shared.loadOk) return fail("the project could not be loaded");
+  if (args->passwordFile) {
+    const auto password = readPassword(*args->passwordFile);
+    if (!password) return fail("cannot read the password file " + *args->passwordFile);
+    model.frmFTP.ftpPassword.setText(*password);
+  }
+
+  const fs::path folder = args->out ? fs::path(*args->out) : fs::path(model.frmGenerate.generateDir.path());
+  if (folder.empty()) return fail("the project names no output folder; use --out DIR");
+  if (!fs::is_directory(folder)) return fail("no output folder " + folder.string() + "; generate the project first");
+  model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
+
+  std::vector<std::string> manifest;
+  for (const auto name : htmlAreaFileNames()) manifest.emplace_back(name);
+  const UploadPlan plan = ftpUploadPlan(model, folder.string(), manifest);
+
+  CurlTransfer transfer;
+  NoInputs inputs;
+  const fs::path logFile = userDataDir() / "ftp.log";
+  FtpSession session(
+      transfer,
+      SessionServices{dialogs, inputs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }, logFile},
+      [&model] { return ftpSessionSettings(model, "30"); });
+  session.setOnCompleted([&](const FtpCommand& command) {
+    // The files of the site, where they went; the marker file is the
+    // program's own.
+    if (command.verb != FtpVerb::Put || command.first == logFile.string()) return;
+    std::cout << session.dirNow() << command.second << '\n' << std::flush;
+  });
+  const bool complete = session.uploadSite(plan);
+  if (session.loggedOn()) session.logOff();
+  if (!complete) return fail("the upload did not complete");
+  return 0;
+}
+
+}  // namespace kelo

@@ -1,0 +1,194 @@
+#include "pages/ftp/ftp_page_logic.h"
+
+#include "model/project_model.h"
+#include "pages/ftp/upload_plan.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                           InternetTransfer& transfer, FtpPageOptions options)
+    : m_(model),
+      services_(services),
+      exit_(exit),
+      options_(std::move(options)),
+      session_(transfer, SessionServices{services.dialogs, services.inputs, options_.yield, options_.logFile},
+               [this] { return ftpSessionSettings(m_, timeout_); }) {
+  session_.setOnChange([this] { sessionChanged(); });
+  // An edited setting (typed here or mirrored from the host test) makes the
+  // last upload's badge stale.
+  FtpPage& page = m_.frmFTP;
+  for (TextBox* box : {&page.ftpServer, &page.ftpServerFolder, &page.ftpSubFolder, &page.ftpUserName,
+                       &page.ftpPassword})
+    box->onChange([this] { session_.hideBadge(); });
+}
+
+void FtpPageLogic::changed() {
+  if (onChange_) onChange_();
+}
+
+void FtpPageLogic::sessionChanged() {
+  const auto& display = session_.display();
+  if (display.localFilesPanel) {
+    localFilesPanel_ = true;
+    session_.localFilesPanelShown();
+  }
+  if (display.localFilesRevision != localFilesRevision_) {
+    localFilesRevision_ = display.localFilesRevision;
+    local_.refresh();
+  }
+  changed();
+}
+
+bool FtpPageLogic::remoteListEnabled() const {
+  return session_.loggedOn() && session_.display().remoteListEnabled;
+}
+
+void FtpPageLogic::activate() {
+  session_.hideBadge();
+  const GeneratePage& generate = m_.frmGenerate;
+  local_.setDrive(generate.generateDrive.drive());
+  if (!generate.generateDir.path().empty()) local_.setFolder(generate.generateDir.path());
+  local_.refresh();
+  changed();
+}
+
+void FtpPageLogic::changeDrive(const std::string& drive) {
+  if (!local_.setDrive(drive))
+    services_.dialogs.msgBox([] {
+      auto box = messageBox("Error accessing selected drive.", kStyleCritical, "FTP Info", 53);
+      box.noPointer = true;
+      return box;
+    }());
+  changed();
+}
+
+void FtpPageLogic::changeFolder(const std::string& folder) {
+  // The folder list offers existing folders only; one gone meanwhile
+  // leaves the browser where it was.
+  local_.setFolder(folder);
+  changed();
+}
+
+void FtpPageLogic::upOneDir() {
+  local_.upOneDir();
+  changed();
+}
+
+void FtpPageLogic::showLocalFiles() {
+  localFilesPanel_ = true;
+  changed();
+}
+
+void FtpPageLogic::showServerSetup() {
+  localFilesPanel_ = false;
+  changed();
+}
+
+void FtpPageLogic::showHelp(FtpHelpIcon icon) {
+  struct Text {
+    const char* prompt;
+    const char* title;
+  };
+  static constexpr Text kTexts[] = {
+      {"This can be a domain name, IP Address, or FTP address.  This is required in order to make the connection.  "
+       "You can get this information from your Internet Service Provider.",
+       "FTP Server"},
+      {"This is the default directory where pages are uploaded to your server referred to as the root folder.",
+       "FTP Server Folder"},
+      {"This is the folder that you choose to upload your project into under the main root folder.", "FTP Subfolder"},
+      {"Working with your remote files you can rename, delete files & folders, make new directories, and move up "
+       "directories.  Simply hover the buttons for a short description.",
+       "Remote Files Help"},
+      {"The right arrow is for uploading selected files, left arrow for downloading files.  The icons below these "
+       "arrows are for uploading specific tasks i.e. the generated pages, the database, your images files, etc.",
+       "Uploading Help"},
+  };
+  const Text& text = kTexts[static_cast<int>(icon)];
+  services_.dialogs.msgBox(messageBox(text.prompt, kStyleInformation, text.title, 48));
+}
+
+void FtpPageLogic::logOn() { session_.logOnClicked(); }
+
+void FtpPageLogic::logOff() {
+  if (!session_.ftpIdle(true)) return;
+  session_.logOff();
+}
+
+void FtpPageLogic::uploadButton(FtpUploadButton button) {
+  if (!session_.ftpIdle(true)) return;
+  const UploadPlan p = plan();
+  switch (button) {
+    case FtpUploadButton::Pages:
+      session_.uploadPages(p);
+      break;
+    case FtpUploadButton::HtmlArea:
+      if (p.htmlAreaWanted) session_.uploadHtmlArea(p);
+      break;
+    case FtpUploadButton::Database:
+      if (p.accessProject) session_.uploadDatabase(p);
+      break;
+    case FtpUploadButton::Pictures:
+      if (!p.pictureField.empty()) session_.prepareImageUpload(p);
+      break;
+    case FtpUploadButton::Thumbnails:
+      if (!p.thumbnailField.empty()) session_.prepareThumbnailUpload(p);
+      break;
+  }
+  session_.resetProgress();
+}
+
+void FtpPageLogic::send(const std::vector<std::string>& selectedFiles) {
+  session_.send(local_.folder(), selectedFiles);
+}
+
+void FtpPageLogic::receive(int index) { session_.receive(index, local_.folder()); }
+
+bool FtpPageLogic::upload() { return session_.uploadSite(plan()); }
+
+UploadPlan FtpPageLogic::plan() const { return ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest); }
+
+void FtpPageLogic::leave(const char* to, bool clearErrors) {
+  // A job between two of its commands: leaving would close the session
+  // under it.
+  if (session_.busy()) {
+    session_.ftpIdle(true);
+    return;
+  }
+  if (session_.loggedOn()) {
+    auto question = messageBox(
+        "This will close the current FTP session.  You will need to log in again if you wish to FTP.   If you want "
+        "to close the connection and continue then click yes.",
+        kStyleYesNo | kStyleCritical, "FTP Info", 51);
+    if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    if (session_.loggedOn()) session_.logOff();
+    if (clearErrors) m_.frmFTP.ftpErrors.setText("");
+    if (!session_.ftpIdle(true)) return;
+  }
+  services_.windows.change("frmFTP", to);
+}
+
+void FtpPageLogic::back() { leave("frmGenerate", true); }
+
+void FtpPageLogic::next() { leave("frmSave", false); }
+
+void FtpPageLogic::close() {
+  if (session_.loggedOn()) {
+    services_.dialogs.msgBox(messageBox(
+        "It appears that you are still logged on.   The log off procedure has been started and will take a few "
+        "moments.",
+        kStyleCritical, "Logged On", 51));
+    session_.waitForFtp();
+    session_.logOff();
+  }
+  m_.shared.currentFormName = "frmFTP";
+  exit_.run();
+}
+
+void FtpPageLogic::help() { services_.help.showTopic(kHelpFtp); }
+
+}  // namespace kelo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pages/ftp/local_browser.h"
+#include "publish/ftp_session.h"
+
+namespace kelo {
+
+class ProjectModel;
+class ExitWizard;
+class InternetTransfer;
+struct WizardServices;
+
+inline constexpr int kHelpFtp = 300;
+
+enum class FtpHelpIcon { Server, ServerFolder, SubFolder, Remote, Upload };
+enum class FtpUploadButton { Pages, HtmlArea, Database, Pictures, Thumbnails };
+
+struct FtpPageOptions {
+  // The marker file every log-on writes (in the user's data folder).
+  std::filesystem::path logFile;
+  // The rich-text editor's files in upload order: editor.js, 32 toolbar
+  // images, 8 popups.
+  std::vector<std::string> htmlAreaManifest;
+  // Lets window events run while a command is awaited.
+  std::function<void()> yield;
+};
+
+// The FTP page without its window: the server boxes and the session they
+// configure, the local browser that follows the output folder, the panel
+// toggle, the help boxes, the upload buttons and the picture buttons. The
+// session owns its own logged-on flag; a host test's session does not touch
+// it.
+class FtpPageLogic {
+ public:
+  FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, InternetTransfer& transfer,
+               FtpPageOptions options);
+  FtpPageLogic(const FtpPageLogic&) = delete;
+  FtpPageLogic& operator=(const FtpPageLogic&) = delete;
+
+  FtpSession& session() { return session_; }
+  const FtpSession& session() const { return session_; }
+  const LocalBrowser& local() const { return local_; }
+  const std::vector<std::string>& htmlAreaManifest() const { return options_.htmlAreaManifest; }
+
+  // The timeout box ("30" at start); read at each log-on.
+  const std::string& timeout() const { return timeout_; }
+  void setTimeout(std::string text) { timeout_ = std::move(text); }
+  // The left column shows the local files (else the server setup).
+  bool localFilesPanel() const { return localFilesPanel_; }
+  // The remote list takes clicks only while the session is logged on.
+  bool remoteListEnabled() const;
+
+  // Runs whenever something the page shows has changed.
+  void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+  // Each time the page is shown: the badge goes, the local browser shows
+  // the output folder.
+  void activate();
+
+  void changeDrive(const std::string& drive);
+  void changeFolder(const std::string& folder);
+  void upOneDir();
+  void showLocalFiles();
+  void showServerSetup();
+  void showHelp(FtpHelpIcon icon);
+
+  void logOn();
+  void logOff();
+  void uploadButton(FtpUploadButton button);
+  void send(const std::vector<std::string>& selectedFiles);
+  void receive(int index);
+  // The Upload picture: every job that applies. True when all was sent.
+  bool upload();
+  // What the jobs send, from the project and the local folder.
+  UploadPlan plan() const;
+
+  void back();
+  void next();
+  void close();
+  void help();
+
+ private:
+  void leave(const char* to, bool clearErrors);
+  void sessionChanged();
+  void changed();
+
+  ProjectModel& m_;
+  WizardServices& services_;
+  ExitWizard& exit_;
+  FtpPageOptions options_;
+  FtpSession session_;
+  LocalBrowser local_;
+  std::string timeout_ = "30";
+  bool localFilesPanel_ = false;
+  int localFilesRevision_ = 0;
+  std::function<void()> onChange_;
+};
+
+}  // namespace kelo

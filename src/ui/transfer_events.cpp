@@ -1,0 +1,33 @@
+#include "ui/transfer_events.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include "publish/internet_transfer.h"
+
+namespace kelo {
+
+TransferEvents::TransferEvents(InternetTransfer& transfer) : transfer_(transfer) {
+  QPointer<TransferEvents> self(this);
+  transfer_.setWakeup([self] {
+    // Called on the transfer's thread; the call runs on this object's.
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self] {
+          if (self) self->transfer_.deliverEvents();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+TransferEvents::~TransferEvents() { transfer_.setWakeup(nullptr); }
+
+void yieldToEvents() {
+  QEventLoop loop;
+  QTimer::singleShot(10, &loop, &QEventLoop::quit);
+  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace kelo

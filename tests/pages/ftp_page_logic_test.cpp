@@ -1,0 +1,293 @@
+// The FTP page without its window, on the scripted transfer: the local
+// browser, the plan the jobs send, the picture buttons with a session open,
+// the badge and the upload buttons' conditions.
+#include "pages/ftp/ftp_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/project_model.h"
+#include "pages/ftp/local_browser.h"
+#include "pages/ftp/upload_plan.h"
+#include "pages/wizard/exit_wizard.h"
+#include "support/fake_transfer.h"
+#include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeTransfer;
+using testing::FakeWizardServices;
+using testing::TempDir;
+using Names = std::vector<std::string>;
+
+TEST(FtpLocalBrowser, ParentFolderOfSlashPaths) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/", "/"}, {"/out", "/"}, {"/out/site", "/out"}, {"site", ""}, {"/a/b/c", "/a/b"}};
+  for (const auto& [path, parent] : cases) EXPECT_EQ(parentFolder(path), parent) << path;
+}
+
+TEST(FtpLocalBrowser, ListsVisibleFilesByNameIgnoringCase) {
+  TempDir dir;
+  for (const char* name : {"b.php", "A.css", "c.js", ".hidden", "a.asp"}) testing::writeFile(dir / name, "x");
+  fs::create_directories(dir / "folder");
+  EXPECT_EQ(localFileNames(dir.path().string()), (Names{"a.asp", "A.css", "b.php", "c.js"}));
+  EXPECT_TRUE(localFileNames((dir / "missing").string()).empty());
+
+  LocalBrowser browser;
+  EXPECT_TRUE(browser.setDrive(dir.path().string()));
+  EXPECT_TRUE(browser.setFolder((dir / "folder").string()));
+  browser.upOneDir();
+  EXPECT_EQ(browser.folder(), dir.path().string());
+  browser.upOneDir();  // the drive's root: it stays
+  EXPECT_EQ(browser.folder(), dir.path().string());
+  EXPECT_FALSE(browser.setFolder((dir / "missing").string()));
+  EXPECT_EQ(browser.folder(), dir.path().string());
+}
+
+TEST(FtpUploadPlan, TakesTheProjectsChoices) {
+  ProjectModel m;
+  m.frmFTP.ftpUploadList.setItems({"dogs_menu.php", "styles.css"});
+  m.frmDatabase.dbPath.setText("../data");
+  m.frmDatabase.fileText.setText("dogs.mdb");
+  m.frmOptions.pictureField.setText("picture");
+  UploadPlan plan = ftpUploadPlan(m, "/out", {"editor.js"});
+  EXPECT_EQ(plan.localFolder, "/out");
+  EXPECT_EQ(plan.uploadList, (Names{"dogs_menu.php", "styles.css"}));
+  EXPECT_EQ(plan.htmlAreaFiles, (Names{"editor.js"}));
+  EXPECT_FALSE(plan.htmlAreaWanted);
+  EXPECT_FALSE(plan.accessProject);
+  // Not read from a project file: the file picked on the Database page.
+  EXPECT_EQ(plan.databaseFile, "dogs.mdb");
+  EXPECT_EQ(plan.databasePath, "../data");
+  EXPECT_EQ(plan.pictureField, "picture");
+  EXPECT_EQ(plan.picturesFolder, "images");
+
+  m.frmDatabase.chosenDBFile.setText("kept.mdb");
+  m.frmLoad.Option1.select();
+  m.frmFormatting.chosenHTMLareaList.addItem("description");
+  plan = ftpUploadPlan(m, "/out", {});
+  EXPECT_EQ(plan.databaseFile, "kept.mdb");
+  EXPECT_TRUE(plan.accessProject);
+  EXPECT_TRUE(plan.htmlAreaWanted);
+
+  const SessionSettings s = [&] {
+    m.frmFTP.ftpServer.setText("ftp.example.com");
+    m.frmFTP.ftpServerFolder.setText("www");
+    m.frmFTP.ftpSubFolder.setText("dogs");
+    m.frmFTP.ftpUserName.setText("kelo");
+    m.frmFTP.ftpPassword.setText("secret");
+    return ftpSessionSettings(m, "12");
+  }();
+  EXPECT_EQ(s.server, "ftp.example.com");
+  EXPECT_EQ(s.serverFolder, "www");
+  EXPECT_EQ(s.subFolder, "dogs");
+  EXPECT_EQ(s.userName, "kelo");
+  EXPECT_EQ(s.password, "secret");
+  EXPECT_EQ(s.timeout, "12");
+}
+
+class FtpPageTest : public ::testing::Test {
+ protected:
+  FtpPageTest()
+      : exit(model, fakes.services),
+        logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", manifest(), nullptr}) {
+    FtpPage& page = model.frmFTP;
+    page.ftpServer.setText("ftp.example.com");
+    page.ftpServerFolder.setText("www");
+    page.ftpSubFolder.setText("dogs");
+    page.ftpUserName.setText("kelo");
+    page.ftpPassword.setText("secret");
+    transfer.addFolder("/home/kelo/www");
+    fs::create_directories(dir / "out");
+    model.frmGenerate.generateDrive.setDrive("/");
+    model.frmGenerate.generateDir.setPath((dir / "out").string());
+    fakes.windows.show("frmFTP");
+    model.shared.projectChanged = false;
+  }
+  static Names manifest() {
+    Names names{"editor.js"};
+    for (int i = 1; i <= 32; ++i) names.push_back("ed_" + std::to_string(i) + ".gif");
+    for (int i = 1; i <= 8; ++i) names.push_back("pop_" + std::to_string(i) + ".html");
+    return names;
+  }
+  Names prompts() const {
+    Names out;
+    for (const auto& box : fakes.dialogs.shown) out.push_back(box.prompt);
+    return out;
+  }
+  void backOnThePage() {
+    const std::string shown = fakes.windows.shownPage();
+    if (shown != "frmFTP") fakes.windows.change(shown, "frmFTP");
+  }
+  void logOn() {
+    logic.logOn();
+    logic.session().waitForFtp();
+    ASSERT_TRUE(logic.session().loggedOn());
+    fakes.dialogs.shown.clear();
+    transfer.commands.clear();
+  }
+
+  TempDir dir;
+  ProjectModel model;
+  FakeWizardServices fakes;
+  ExitWizard exit;
+  FakeTransfer transfer;
+  FtpPageLogic logic;
+};
+
+TEST_F(FtpPageTest, ActivationPointsTheLocalBrowserAtTheOutputFolder) {
+  testing::writeFile(dir / "out/dogs_menu.php", "x");
+  testing::writeFile(dir / "out/Dogs_styles.css", "x");
+  logic.activate();
+  EXPECT_EQ(logic.local().drive(), "/");
+  EXPECT_EQ(logic.local().folder(), (dir / "out").string());
+  EXPECT_EQ(logic.local().files(), (Names{"dogs_menu.php", "Dogs_styles.css"}));
+  EXPECT_FALSE(logic.remoteListEnabled());
+  EXPECT_EQ(logic.plan().localFolder, (dir / "out").string());
+
+  logic.changeDrive((dir / "no such drive").string());
+  EXPECT_EQ(prompts(), (Names{"Error accessing selected drive."}));
+  EXPECT_EQ(logic.local().folder(), (dir / "out").string());
+  logic.upOneDir();
+  EXPECT_EQ(logic.local().folder(), dir.path().string());
+}
+
+TEST_F(FtpPageTest, ThePanelToggleAndTheHelpBoxes) {
+  EXPECT_FALSE(logic.localFilesPanel());
+  logic.showLocalFiles();
+  EXPECT_TRUE(logic.localFilesPanel());
+  logic.showServerSetup();
+  EXPECT_FALSE(logic.localFilesPanel());
+  const std::pair<FtpHelpIcon, const char*> cases[] = {{FtpHelpIcon::Server, "FTP Server"},
+                                                       {FtpHelpIcon::ServerFolder, "FTP Server Folder"},
+                                                       {FtpHelpIcon::SubFolder, "FTP Subfolder"},
+                                                       {FtpHelpIcon::Remote, "Remote Files Help"},
+                                                       {FtpHelpIcon::Upload, "Uploading Help"}};
+  for (const auto& [icon, title] : cases) {
+    fakes.dialogs.shown.clear();
+    logic.showHelp(icon);
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].title, title);
+    EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleInformation);
+  }
+  logic.help();
+  EXPECT_EQ(fakes.help.topics, (std::vector<int>{300}));
+}
+
+TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
+  const std::string question =
+      "This will close the current FTP session.  You will need to log in again if you wish to FTP.   If you want "
+      "to close the connection and continue then click yes.";
+  struct Case {
+    bool next;
+    int answer;
+    const char* shownAfter;
+    bool loggedOnAfter;
+    bool errorsCleared;
+  };
+  const Case cases[] = {{false, kButtonNo, "frmFTP", true, false},
+                        {false, kButtonYes, "frmGenerate", false, true},
+                        {true, kButtonNo, "frmFTP", true, false},
+                        {true, kButtonYes, "frmSave", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.next ? "Next" : "Back") + (c.answer == kButtonYes ? " Yes" : " No"));
+    backOnThePage();
+    logOn();
+    model.frmFTP.ftpErrors.setText("12003 refused");
+    fakes.dialogs.answer(c.answer);
+    c.next ? logic.next() : logic.back();
+    ASSERT_FALSE(fakes.dialogs.shown.empty());
+    EXPECT_EQ(fakes.dialogs.shown[0].prompt, question);
+    EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleYesNo | kStyleCritical);
+    EXPECT_EQ(fakes.windows.shownPage(), c.shownAfter);
+    EXPECT_EQ(logic.session().loggedOn(), c.loggedOnAfter);
+    EXPECT_EQ(transfer.commands, c.loggedOnAfter ? Names{} : Names{"CLOSE"});
+    EXPECT_EQ(model.frmFTP.ftpErrors.text().empty(), c.errorsCleared);
+    if (c.loggedOnAfter) logic.logOff();
+  }
+  // Without a session the page is left at once.
+  backOnThePage();
+  fakes.dialogs.shown.clear();
+  logic.next();
+  EXPECT_EQ(fakes.windows.shownPage(), "frmSave");
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
+  logOn();
+  fakes.dialogs.answer(kButtonOk);  // the still-logged-on message
+  fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
+  logic.close();
+  ASSERT_FALSE(fakes.dialogs.shown.empty());
+  EXPECT_EQ(fakes.dialogs.shown[0].prompt,
+            "It appears that you are still logged on.   The log off procedure has been started and will take a few "
+            "moments.");
+  EXPECT_EQ(fakes.dialogs.shown[0].title, "Logged On");
+  EXPECT_EQ(transfer.commands, (Names{"CLOSE"}));
+  EXPECT_FALSE(logic.session().loggedOn());
+  EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+}
+
+TEST_F(FtpPageTest, AnEditedSettingHidesTheBadge) {
+  testing::writeFile(dir / "out/a.php", "x");
+  model.frmFTP.ftpUploadList.setItems({"a.php"});
+  logic.activate();
+  fakes.dialogs.answer(kButtonYes);  // the pages job's question
+  EXPECT_TRUE(logic.upload());
+  EXPECT_TRUE(logic.session().display().badge);
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/dogs/a.php"));
+  model.frmFTP.ftpSubFolder.setText("dogs2");
+  EXPECT_FALSE(logic.session().display().badge);
+  EXPECT_TRUE(model.shared.projectChanged);
+
+  fakes.dialogs.answer(kButtonYes);
+  EXPECT_TRUE(logic.upload());
+  EXPECT_TRUE(logic.session().display().badge);
+  logic.activate();
+  EXPECT_FALSE(logic.session().display().badge);
+}
+
+TEST_F(FtpPageTest, UploadButtonsRunTheirJobOnlyWhenItApplies) {
+  logOn();
+  // No rich-text field, not an Access project, no picture fields: nothing
+  // is asked or sent.
+  for (auto button : {FtpUploadButton::HtmlArea, FtpUploadButton::Database, FtpUploadButton::Pictures,
+                      FtpUploadButton::Thumbnails}) {
+    logic.uploadButton(button);
+    EXPECT_TRUE(transfer.commands.empty());
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+    EXPECT_EQ(logic.session().display().progress, 0);
+  }
+  model.frmOptions.thumbnailField.setText("thumb");
+  fakes.dialogs.answer(kButtonYes);
+  logic.uploadButton(FtpUploadButton::Thumbnails);
+  EXPECT_TRUE(transfer.folders.count("/home/kelo/www/dogs/thumbs"));
+  EXPECT_TRUE(logic.localFilesPanel());  // the job asks for the local files
+  EXPECT_EQ(logic.session().display().status, "Ready to upload thumbnail files");
+
+  // Sending from the local browser's folder into the remote folder.
+  testing::writeFile(dir / "out/p.php", "<?php ?>\r\n");
+  logic.activate();
+  logic.send({"p.php"});
+  EXPECT_EQ(transfer.files["/home/kelo/www/dogs/thumbs/p.php"], "<?php ?>\r\n");
+}
+
+TEST_F(FtpPageTest, AReceivedFileShowsInTheLocalList) {
+  logic.activate();
+  transfer.addFolder("/home/kelo/www/dogs");
+  transfer.addFile("/home/kelo/www/dogs/got.txt", "remote bytes");
+  logOn();
+  const auto& entries = logic.session().remoteEntries();
+  const auto at = std::find(entries.begin(), entries.end(), "got.txt");
+  ASSERT_NE(at, entries.end());
+  logic.receive(static_cast<int>(at - entries.begin()));
+  EXPECT_EQ(testing::readFile(dir / "out/got.txt"), "remote bytes");
+  EXPECT_EQ(logic.local().files(), (Names{"got.txt"}));
+}
+
+}  // namespace
+}  // namespace kelo
