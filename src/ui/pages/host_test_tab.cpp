@@ -91,15 +91,15 @@ HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
   strip_.setObjectName("scroller1");
   strip_.setGeometry(272, top + 8, 48, 10);
   top += 26;
-  timeoutLabel_.setGeometry(8, top + 3, 80, 16);
+  timeoutLabel_.setGeometry(8, top + 3, 90, 16);
   timeout_.setObjectName("setTimeout");
-  timeout_.setGeometry(92, top, 40, 22);
+  timeout_.setGeometry(100, top, 40, 22);
   bindText(timeout_, page.setTimeout);
-  secondsLabel_.setGeometry(150, top + 3, 80, 16);
+  secondsLabel_.setGeometry(156, top + 3, 80, 16);
   seconds_.setObjectName("seconds");
   seconds_.setFrameShape(QFrame::Box);
   seconds_.setStyleSheet("background-color: #E0E0E0;");
-  seconds_.setGeometry(232, top, 56, 22);
+  seconds_.setGeometry(238, top, 56, 22);
   setMinimumSize(350, top + 28);
 
   animation_.setInterval(150);
