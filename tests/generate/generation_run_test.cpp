@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
 #include "generate/writer_table.h"
@@ -88,6 +90,23 @@ TEST_F(GenerationRunTest, AdminChoiceNeedsALoginOption) {
   model.frmGenerate.generateAdminCheck.setValue(1);
   startGeneration(model, dialogs, WriterTable{}, services);
   EXPECT_TRUE(model.shared.adminPagesWanted);
+}
+
+// The administration files go onto the server only from a run that writes
+// them, which takes the login pages as well as the administration choice.
+TEST_F(GenerationRunTest, AdministrationFilesAreListedOnlyWithTheLoginPages) {
+  const auto writers = fileWriters({{WriterId::AdminMenu, "admin_menu.asp"}, {WriterId::MenuPage, "*page"}});
+  for (const int loginPages : {0, 1}) {
+    SCOPED_TRACE(loginPages);
+    model.frmOptions.loginAdd.setValue(1);
+    model.frmOptions.loginGenerateLoginPages.setValue(loginPages);
+    model.frmGenerate.generateAdminCheck.setValue(1);
+    ASSERT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+    const auto& list = model.frmFTP.ftpUploadList.items();
+    const bool listed = std::find(list.begin(), list.end(), "admin_menu.asp") != list.end();
+    EXPECT_EQ(listed, loginPages == 1);
+    EXPECT_NE(std::find(list.begin(), list.end(), "dogs_menu.asp"), list.end());
+  }
 }
 
 TEST_F(GenerationRunTest, TemplateChecks) {

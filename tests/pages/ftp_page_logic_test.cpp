@@ -217,6 +217,30 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
   EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
+TEST_F(FtpPageTest, BackBetweenTheCommandsOfAJobIsRefused) {
+  testing::writeFile(dir / "out/a.php", "a");
+  testing::writeFile(dir / "out/b.php", "b");
+  model.frmFTP.ftpUploadList.setItems({"a.php", "b.php"});
+  logic.activate();
+  logOn();
+  bool pressed = false;
+  logic.setOnChange([&] {
+    // A click on Back while the job waits for its first file.
+    if (!pressed && logic.session().busy() && !transfer.commands.empty()) {
+      pressed = true;
+      logic.back();
+    }
+  });
+  fakes.dialogs.answer(kButtonYes);
+  logic.uploadButton(FtpUploadButton::Pages);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(prompts(), (Names{"Would you like to upload your Web pages at this time?",
+                              "Please wait.  FTP is still executing."}));
+  EXPECT_EQ(fakes.windows.shownPage(), "frmFTP");
+  EXPECT_TRUE(logic.session().loggedOn());
+  EXPECT_EQ(transfer.files["/home/kelo/www/dogs/b.php"], "b");
+}
+
 TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
   logOn();
   fakes.dialogs.answer(kButtonOk);  // the still-logged-on message
