@@ -12,7 +12,11 @@
 #include "writers/search_form/search_form_page.h"
 #include "writers/search_results/search_results_page.h"
 #include "writers/detail/detail_page.h"
+#include "writers/record_entry/add_form_page.h"
+#include "writers/record_entry/add_page.h"
+#include "writers/record_entry/delete_page.h"
 #include "writers/record_entry/edit_detail_page.h"
+#include "writers/record_entry/edit_update_page.h"
 #include "writers/stylesheets/stylesheets.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_pages.h"
@@ -39,7 +43,11 @@ WriterTable installedWriters() {
   table.install(WriterId::AdminConnectFile, writeAdminConnectFile);
   table.install(WriterId::SearchResultsPage, writeSearchResultsPage);
   table.install(WriterId::DetailPage, writeDetailPage);
+  table.install(WriterId::AddPage, writeAddPage);
+  table.install(WriterId::AddFormPage, writeAddFormPage);
   table.install(WriterId::EditDetailPage, writeEditDetailPage);
+  table.install(WriterId::EditUpdatePage, writeEditUpdatePage);
+  table.install(WriterId::DeletePage, writeDeletePage);
   table.install(WriterId::ProjectStyles, writeProjectStyles);
   table.install(WriterId::GlobalStyles, writeGlobalStyles);
   table.install(WriterId::AdminStyles, writeAdminStyles);

@@ -5,19 +5,13 @@
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "base/text.h"
+#include "writers/common/field_tests.h"
 
 namespace kelo {
 namespace {
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-bool isDetailField(const RunContext& run, const std::string& name) {
-  const auto& shared = run.model.shared;
-  for (int i = 1; i <= shared.fieldCount; ++i)
-    if (shared.fieldNames[static_cast<std::size_t>(i)] == name) return true;
-  return false;
 }
 
 }  // namespace
@@ -44,12 +38,12 @@ DetailFacts detailFacts(const RunContext& run) {
   }
 
   for (const std::string& name : currency)
-    if (isDetailField(run, name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
+    if (isDetailField(model, name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
 
   for (const std::string& entry : model.frmRelations.relatedTablesFieldsList.items()) {
     facts.relations.push_back(entry);
     const std::string local = getListItem(1, entry);
-    if (!isDetailField(run, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
+    if (!isDetailField(model, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
 
   const auto& options = model.frmOptions;

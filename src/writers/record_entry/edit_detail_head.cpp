@@ -6,6 +6,7 @@
 #include "model/project_model.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_names.h"
+#include "writers/record_entry/form_scripts.h"
 
 namespace kelo {
 namespace {
@@ -37,18 +38,6 @@ document.write("</style>")
 //-->
 </script>)";
 
-constexpr std::string_view kEditorLoader = R"(<script language="Javascript1.2"><!-- // load htmlarea
-_editor_url = "htmlarea/";                     // URL to htmlarea files
-var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
-if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
-if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
-if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
-if (win_ie_ver >= 5.5 || window.getSelection) {
-  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
-  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
-} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
-// --></script>)";
-
 constexpr std::string_view kStripIt = R"(function stripIt(str)
 {
 var i;
@@ -74,25 +63,6 @@ var ch;
 // since addressing a missing input stops the script.
 bool hasInput(const EditField& f) { return f.shown() && (f.input != FieldInput::None || f.loginId); }
 
-void writeCheck(Printer& out, const EditField& f, const std::string& uniqueKey, bool autoNumber) {
-  const std::string input = jsFormInput("edit", f.name()) + ".value";
-  const std::string name = jsSingleQuotedText(f.name());
-  const auto& facts = f.facts;
-  const bool required = f.nullability == "Required";
-  const bool openKey = f.nullability == "Nullable" && f.name() == uniqueKey && !autoNumber;
-  if (!required && !openKey) return;
-  if (facts.isNumeric()) {
-    const std::string what = required ? "is numeric." : "is the primary key.";
-    out.raw("      if (" + input + " == '' || isNaN(" + input + ")) errors += 'Field " + name + " " + what +
-            "  Please enter a number in this field and try again.\\n'");
-  } else if (facts.isDate()) {
-    out.raw("      if (" + input + " == '') errors += 'Field " + name +
-            " is a date.  Please enter a date in this field and try again.\\n'");
-  } else if (facts.isText() || facts.isMemo()) {
-    out.raw("      if (" + input + " == '') " + input + " = \" \";");
-  }
-}
-
 }  // namespace
 
 void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFacts& facts) {
@@ -101,7 +71,7 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFact
   out.lines(kBrowserTest);
   out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
   if (!model.frmFormatting.chosenHTMLareaList.empty()) {
-    out.lines(kEditorLoader);
+    writeEditorLoader(out);
     out.raw("");
   }
   out.raw("<script language=\"JavaScript\">");
@@ -120,7 +90,9 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFact
   }
   const bool autoNumber = model.frmTables.autoNumberKey.ticked();
   for (const auto& f : facts.fields)
-    if (hasInput(f)) writeCheck(out, f, facts.uniqueKey, autoNumber);
+    if (hasInput(f))
+      writeFieldCheck(out, "edit", f.facts, f.nullability,
+                      f.nullability == "Nullable" && f.name() == facts.uniqueKey && !autoNumber);
   out.lines(R"(   if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }

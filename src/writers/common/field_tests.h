@@ -1,0 +1,20 @@
+// Two questions the record pages ask about a field name, each an exact,
+// case-sensitive comparison with every item of a project list.
+#pragma once
+
+#include <string_view>
+
+namespace kelo {
+
+class ProjectModel;
+
+// One of the page fields: the fields the detail and edit pages show and the
+// edit form posts (the Fields page's detail list).
+bool isDetailField(const ProjectModel& model, std::string_view name);
+
+// A field that a MySQL project shows as a check box: an item of the MySQL
+// page's check-box list that is ticked. A name listed twice counts when
+// either item is ticked.
+bool isCheckboxField(const ProjectModel& model, std::string_view name);
+
+}  // namespace kelo

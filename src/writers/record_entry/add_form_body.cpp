@@ -1,0 +1,157 @@
+// The add form's body and its empty inputs. Its changed lines are listed at
+// the top of add_form_page.cpp.
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/sql_names.h"
+#include "writers/record_entry/add_form_parts.h"
+#include "writers/record_entry/form_layout.h"
+#include "writers/record_entry/form_names.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+void writePhpLookup(Printer& out, const AddField& f) {
+  const LookupEntry& l = f.facts.lookups.front();
+  auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
+  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
+  out.raw("<?php");
+  out.raw("$Query2 = \"Select DISTINCT " + sql(l.valueField) + "," + sql(l.displayField) + " from " +
+          sql(l.linkedTable) + " ORDER BY " + sql(l.displayField) + "\";");
+  out.raw("$Recordset2 = mysql_query($Query2, $Link);");
+  out.raw("?>");
+  out.raw("                <option value=\"\" selected>Choose</option>");
+  out.raw("<?php");
+  out.raw("while ($Row = mysql_fetch_assoc ($Recordset2))");
+  out.raw("{");
+  out.raw("?>");
+  out.raw("                <option value=\"<?php echo htmlspecialchars((string)$Row['" +
+          phpSingleQuotedText(l.valueField) + "'], ENT_QUOTES, 'ISO-8859-1'); ?>\"><?php echo htmlspecialchars((string)$Row['" +
+          phpSingleQuotedText(l.displayField) + "'], ENT_QUOTES, 'ISO-8859-1'); ?></option>");
+  out.raw("<?php");
+  out.raw("}");
+  out.raw("mysql_free_result($Recordset2);");
+  out.raw("?>");
+  out.raw("</select>");
+}
+
+void writeAspLookup(Printer& out, const AddField& f, bool mysql) {
+  const LookupEntry& l = f.facts.lookups.front();
+  auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, mysql)); };
+  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
+  out.raw("<%");
+  out.raw("query2 = \"Select DISTINCT " + sql(l.valueField) + ", " + sql(l.displayField) + " from " +
+          sql(l.linkedTable) + " ORDER BY " + sql(l.displayField) + "\"");
+  out.raw("recordset2.Open query2, connect");
+  out.raw("%>");
+  out.raw("                <option value=\"\" selected>Choose</option>");
+  out.raw("<%");
+  out.raw("Do While Not recordset2.EOF");
+  out.raw("     NoResults = False");
+  out.raw("%>");
+  out.raw("                <option value=\"<%=Server.HTMLEncode(recordset2(\"" + vbStringText(l.valueField) +
+          "\") & \"\")%>\"><%=Server.HTMLEncode(recordset2(\"" + vbStringText(l.displayField) +
+          "\") & \"\")%></option>");
+  out.raw("<%");
+  out.raw("recordset2.MoveNext");
+  out.raw("Loop");
+  out.raw("recordset2.Close");
+  out.raw("%>");
+  out.raw("</select>");
+}
+
+void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
+  const std::string name = htmlText(f.name());
+  const auto& formatting = run.model.frmFormatting;
+  switch (f.input) {
+    case FieldInput::None:
+      return;
+    case FieldInput::Lookup:
+      if (run.php()) {
+        writePhpLookup(out, f);
+      } else {
+        writeAspLookup(out, f, facts.mysql);
+      }
+      return;
+    case FieldInput::RichTextArea:
+      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(formatting.colSize.text()) +
+              "\" rows=\"" + htmlText(formatting.rowSize.text()) + "\"></textarea>");
+      out.raw("<script language=\"javascript1.2\">");
+      out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");
+      out.raw("</script>");
+      return;
+    case FieldInput::TextArea:
+      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\"></textarea>");
+      return;
+    case FieldInput::ListedCheckBox:
+    case FieldInput::BooleanCheckBox:
+      out.raw("<input type=\"checkbox\" name=\"" + name + "\" value=\"1\">");
+      return;
+    case FieldInput::TextInput:
+      out.raw("<input class=\"fields\" type=\"text\" name=\"" + name + "\" size=\"40\">");
+      return;
+  }
+}
+
+}  // namespace
+
+void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& facts) {
+  const auto& model = run.model;
+  out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
+  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
+  out.raw("<div align=\"center\"> ");
+  out.raw("<table width=\"" + reportWidth(run) + "\" cellpadding=\"0\" cellspacing=\"0\">");
+  out.raw("<tr> ");
+  out.raw("<td>");
+  out.line(R"(<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="«pageBaseName»_add«pageExt»">)");
+  out.lines(R"(<div align="center"> 
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;ADD NEW RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+
+  std::vector<LayoutField> layout;
+  std::vector<FormLabel> labels;
+  for (const auto& f : facts.fields) {
+    layout.push_back({!f.autoKey, false, f.htmlArea});
+    labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
+  }
+  FormRowsText text;
+  text.separators = model.frmGenerate.rawGen.value() == 0;
+  text.tipStyle = tooltipStyleOf(model.frmFormatting.tooltipAlignList.listIndex());
+  text.dateFormat = model.frmFormatting.chosenDateFormat.text();
+  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels, text,
+                [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
+
+  out.lines(R"(        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">)");
+  out.raw(changeTokenField(run));
+  out.lines(R"(<input type="submit" name="add" value="Add New Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>)");
+  writeGeneratedBanner(out, run);
+}
+
+}  // namespace kelo

@@ -1,0 +1,121 @@
+// The add form: an empty form for a new record that posts to the add page.
+//
+// Lines that differ from the page as it was first written, and why:
+// - PHP opens every script block with "<?php"; the first line includes
+//   kelo_compat.php (written by the frame).
+// - The form carries the session's change token in a hidden field; the add
+//   page adds nothing without it.
+// - The ASP Add guard turns a missing or non-numeric privilege away before
+//   comparing (a Null privilege passed "< 3"); both guards end the page.
+// - Look-up options are HTML-encoded (a '"' cut a value short), and a field
+//   gets one input: only its first look-up entry gives a list (two inputs of
+//   one name post two values).
+// - Field checks and the "#" escaping of ASP on MySQL leave out fields
+//   without an input, whose absence stopped the script; field names that
+//   are not plain are addressed through elements['...'] and HTML-encoded in
+//   the inputs' names; names that are not plain are quoted in SQL.
+// - The rich-text editor loads in every browser that has window.getSelection,
+//   not only in Internet Explorer 5.5 and later.
+
+#include "writers/record_entry/add_form_page.h"
+
+#include <algorithm>
+
+#include "generate/page_frame.h"
+#include "generate/run_context.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/record_entry/add_form_parts.h"
+#include "writers/record_entry/entry_guard.h"
+
+namespace kelo {
+namespace {
+
+void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
+  out.lines(R"(<?php
+
+session_start();)");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.threshold = 3;
+    guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    writePhpEntryGuard(out, run, guard);
+  }
+  writePhpChangeToken(out, run);
+  out.lines(R"(require("«pageBaseName»_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+?>)");
+}
+
+void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
+Dim keloToken
+%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+recordset2.CursorType = 3  ' adOpenStatic
+%>
+<%)");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.threshold = 3;
+    guard.returnPage = "\"" + run.pageBaseName() + "_add_form.asp\"";
+    writeAspEntryGuard(out, run, guard);
+  }
+  writeAspChangeToken(out, run);
+  out.raw("%>");
+}
+
+}  // namespace
+
+AddFormFacts addFormFacts(const RunContext& run) {
+  const auto& model = run.model;
+  AddFormFacts facts;
+  facts.uniqueKey = model.frmTables.uniqueKey.text();
+  facts.autoNumber = model.frmTables.autoNumberKey.ticked();
+  facts.mysql = model.frmDatabase.MySQLCheck.ticked();
+  const auto& twoCol = model.frmFormatting.TwoColForms;
+  facts.twoColumns = twoCol.size() > 3 && twoCol.checked(3);
+  facts.guard = model.frmOptions.loginAdd.ticked();
+  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
+  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+    AddField f;
+    f.facts = field;
+    f.nullability = getColumnNullability(model, field.name);
+    f.autoKey = facts.autoNumber && field.name == facts.uniqueKey;
+    f.htmlArea = std::find(richText.begin(), richText.end(), field.name) != richText.end();
+    f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Add);
+    facts.fields.push_back(std::move(f));
+  }
+  return facts;
+}
+
+void writeAddFormPage(RunContext& run) {
+  const AddFormFacts facts = addFormFacts(run);
+  PageMember member;
+  member.suffix = "_add_form";
+  member.baseInTitle = true;
+  member.titleWord = " Add";
+  member.overwrite = OverwriteQuestion{"Add Form already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  member.bodyTag = BodyTag::AddFocus;
+  member.preamble = [&](Printer& out) {
+    if (run.php()) {
+      writePhpPreamble(out, run, facts);
+    } else {
+      writeAspPreamble(out, run, facts);
+    }
+  };
+  member.head = [&](Printer& out) { writeAddFormHead(out, run, facts); };
+  member.body = [&](Printer& out) { writeAddFormBody(out, run, facts); };
+  writePageFrame(run, member);
+}
+
+}  // namespace kelo

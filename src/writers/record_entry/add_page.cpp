@@ -1,0 +1,213 @@
+// The add action page: inserts the record the add form posts and shows the
+// outcome.
+//
+// Lines that differ from the page as it was first written, and why:
+// - PHP opens every script block with "<?php"; the first line includes
+//   kelo_compat.php (written by the frame). The lists are cut with strlen
+//   (sizeof of a text stops PHP 8).
+// - Nothing is added without the session's change token, which the add
+//   form carries in a hidden field; the PHP page connects before it reads
+//   the fields, so texts are escaped by the server's own rules.
+// - Every value reaches SQL through one rule per kind of field (see
+//   record_values.h): check boxes (and yes/no fields, in PHP too) are 0 or
+//   1, an optional field is NULL only when posted empty ("0" and the text
+//   "NULL" are values), numbers are checked, text is escaped for its server
+//   and quoted, ASP on MySQL turns dates with a four-digit year and undoes
+//   the form's "\#" before escaping "\". A value that is not valid adds
+//   nothing and shows the failure view.
+// - The column and value lists are built field by field, so they always
+//   match. A required field of a type the forms give no input is left out,
+//   so the database's default applies (the insert always failed); an
+//   optional one is NULL.
+// - ASP shows its error text HTML-encoded; both guards turn a missing or
+//   non-numeric privilege away and end the page.
+// - The Continue link leads to the menu page when the run writes one, else
+//   back to the add form.
+// - A field whose name is not a plain script name, a keyword, or a name of
+//   the page gets a variable of its own; PHP reads a posted name with
+//   blanks or dots under the key PHP gives it; names that are not plain are
+//   quoted in SQL.
+
+#include "writers/record_entry/add_page.h"
+
+#include "generate/page_fragments.h"
+#include "generate/page_frame.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/vbscript_names.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_values.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+PageVariableNames pageNames(bool php, const std::string& token) {
+  if (php) {
+    return PageVariableNames(
+        ScriptLanguage::Php,
+        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
+         "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
+         "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "SSS_page_" + token, "keloValid"});
+  }
+  return PageVariableNames(ScriptLanguage::VbScript, {"connect", "query1", "query2", "query", "recordset", "key",
+                                                      "fieldname", "insertfield", "keloNumber", "keloValid"});
+}
+
+// The fields the insert names: not the auto-numbered key, and not a
+// required field the form has no input for.
+bool inserted(const RecordField& f) { return !f.autoKey && !(f.kind == ValueKind::Other && !f.nullable); }
+
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
+  out.lines(R"(<?php
+
+session_start();
+)");
+  if (run.model.frmOptions.loginAdd.ticked()) {
+    EntryGuard guard;
+    guard.threshold = 3;
+    guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    writePhpEntryGuard(out, run, guard);
+  }
+  out.lines(R"(require("«pageBaseName»_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+// Nothing is added without the session's change token.)");
+  out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
+  out.lines(R"(// constants //
+$fieldname = "";
+$insertfield = "";
+
+// update fields below: // )");
+  for (const auto& f : r.fields) {
+    if (!inserted(f)) continue;
+    out.raw("$fieldname = $fieldname . \"" + phpSql(r, f.name) + ",\";");
+    writePhpFieldValue(out, r, f, "$insertfield", "");
+  }
+  out.lines(R"($fieldnamestr = $fieldname;
+
+$newfieldname = rtrim($fieldnamestr); 
+
+$fieldnames = substr($newfieldname,0,strlen($newfieldname)-1);   //  strip off ',' 
+$insertfieldstr = $insertfield;
+
+$newinsertfield = rtrim($insertfieldstr); 
+
+$insertfields = substr($newinsertfield,0,strlen($newinsertfield)-1); 
+
+$Query = "";
+if ($keloValid && $fieldnames != "")
+{)");
+  out.raw("$query1 = \"INSERT INTO " + phpSql(r, r.table) + " (\" . $fieldnames . \")\";");
+  out.lines(R"X($query2 = " VALUES (" . $insertfields . ")";
+$Query = $query1 . $query2;
+}
+?>)X");
+}
+
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
+  out.line("<%@ LANGUAGE=VBScript %>");
+  if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
+  out.raw("<%");
+  out.raw("Response.Buffer = True");
+  if (run.model.frmOptions.loginAdd.ticked()) {
+    EntryGuard guard;
+    guard.threshold = 3;
+    writeAspEntryGuard(out, run, guard);
+  }
+  out.lines(R"(Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
+Dim keloNumber, keloValid)");
+  VbDeclarations declarations(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname",
+                                    "insertfield", "keloNumber", "keloValid"});
+  for (const auto& f : r.fields) {
+    if (f.autoKey) continue;
+    declarations.dim(f.var);
+    if (!f.postedVar.empty()) declarations.dim(f.postedVar);
+  }
+  if (!r.autoNumber) out.raw("key = Request(\"" + vbStringText(r.uniqueKey) + "\")");
+  out.raw("Set keloNumber = New RegExp");
+  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  out.raw("' Nothing is added without the session's change token.");
+  out.raw("keloValid = " + aspChangeTokenMatches(run));
+  out.raw("fieldname = \"\"");
+  out.raw("insertfield = \"\"");
+  for (const auto& f : r.fields) {
+    if (!inserted(f)) continue;
+    out.raw("fieldname = fieldname + \"" + aspSql(r, f.name) + ",\"");
+    writeAspFieldValue(out, r, f, "insertfield", "");
+  }
+  out.lines(R"(If Len(fieldname) > 0 Then
+fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
+insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
+End If
+%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%)");
+  out.raw("query1 = \"INSERT INTO " + aspSql(r, r.table) + " (\" & fieldname & \")\"");
+  out.lines(R"X(query2 = "VALUES (" & insertfield & ")"
+query = query1 + query2
+On Error Resume Next
+Err.Clear
+If keloValid And fieldname <> "" Then
+     connect.execute query
+Else
+     Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+End If
+%>)X");
+}
+
+void writeResult(Printer& out, const RunContext& run) {
+  writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank);
+  const bool php = run.php();
+  if (php) {
+    out.lines(R"(<?php
+if ($Query != "" && ($Result = mysql_query($Query, $Link)))
+{
+?>)");
+  } else {
+    out.lines("<%\nIf Err.Number = 0 Then\n%>");
+  }
+  out.raw("<p><div class='pagetext' align=\"center\"><b>Record successfully added!</b></div>");
+  out.lines(php ? "<?php\n}\nelse\n{\n?>" : "<%\nElse\n%>");
+  if (php) {
+    out.raw("");
+  } else {
+    out.raw("<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "
+            "\"\")%></div>");
+  }
+  out.lines(R"(<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
+<p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>)");
+  const std::string next = run.model.frmGenerate.GenMenuCheck.ticked() ? "_menu" : "_add_form";
+  out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +
+          "'>Continue</a></div>");
+  out.lines(php ? "<?php\n}\n?>" : "<%\nEnd If\n%>");
+  writeGeneratedBanner(out, run);
+}
+
+}  // namespace
+
+void writeAddPage(RunContext& run) {
+  PageVariableNames names = pageNames(run.php(), run.model.shared.sessionKeySuffix);
+  const RecordFacts facts = recordFacts(run, names);
+  PageMember member;
+  member.suffix = "_add";
+  member.baseInTitle = false;
+  member.titleWord = " Add";
+  member.overwrite = OverwriteQuestion{"Add Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  member.preamble = [&](Printer& out) {
+    if (run.php()) {
+      writePhpScript(out, run, facts);
+    } else {
+      writeAspScript(out, run, facts);
+    }
+  };
+  member.head = [&](Printer& out) { writeStyleLink(out, run); };
+  member.body = [&](Printer& out) { writeResult(out, run); };
+  writePageFrame(run, member);
+}
+
+}  // namespace kelo

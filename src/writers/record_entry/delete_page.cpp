@@ -1,0 +1,249 @@
+// The delete page: deletes one record by its key and says whether it did.
+//
+// Lines that differ from the page as it was first written, and why:
+// - PHP opens every script block with "<?php"; the first line includes
+//   kelo_compat.php (written by the frame).
+// - Nothing is deleted without the session's change token, which the edit
+//   form's delete button carries: a link planted elsewhere deletes nothing.
+// - The key reaches SQL only as a number (a numeric key that is not one runs
+//   no statement) or escaped and quoted (mysql_real_escape_string; VBScript
+//   doubles "'" and, on MySQL, "\"); an empty key runs no statement. Table
+//   and key names that are not plain are quoted.
+// - A delete that removes no row (a stale or wrong key, no token) shows the
+//   failure text, not "Record successfully deleted!" (PHP counts the rows
+//   the statement changed; ASP asks execute for the count).
+// - itemNumber is a whole number from 0 up or absent; without paging (or
+//   with records per page 0) the way back names page 1: the page divided by
+//   the stored count, which may be 0. ASP no longer divides an empty
+//   itemNumber.
+// - The return page of the PHP guard carries the key URL-encoded; the
+//   ASP error text is HTML-encoded; both guards end the page and turn a
+//   missing or non-numeric privilege away.
+// - The frame flag is read from the page's own request, as on the other
+//   record pages, not from the session.
+
+#include "writers/record_entry/delete_page.h"
+
+#include "generate/page_fragments.h"
+#include "generate/page_frame.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/records_per_page.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_values.h"
+
+namespace kelo {
+namespace {
+
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+  out.lines(R"(<?php
+
+session_start();
+
+$key = "";
+if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+     $key = $HTTP_GET_VARS['key'];
+$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
+
+if (isset($HTTP_GET_VARS['itemNumber']))
+{
+ $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+ if ($itemNumber < 0)
+     $itemNumber = 0;
+ if ($itemNumber == 0)
+ {
+ $screen = 1;
+ }
+ else
+ {
+$itemNumber = $itemNumber - 1;)");
+  if (perPage) {
+    out.set("perPage", std::to_string(*perPage));
+    out.lines(R"( if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
+      {
+      $screen = ceil($itemNumber / «perPage»);
+      }
+      else
+      {
+      $screen = ceil($itemNumber / «perPage») + 1;
+      })");
+  } else {
+    // Without paging the results page has one page.
+    out.line("$screen = 1;");
+  }
+  out.lines(R"( }
+$backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+})");
+  if (run.model.frmOptions.loginDelete.ticked()) {
+    EntryGuard guard;
+    guard.threshold = 4;
+    guard.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
+    writePhpEntryGuard(out, run, guard);
+  }
+  out.lines(R"(
+require("«pageBaseName»_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);)");
+  writePhpKeySql(out, facts);
+  out.raw("$Query = \"\";");
+  // Without the session's token nothing is deleted.
+  out.raw("if (" + phpChangeTokenMatches(run, "$HTTP_GET_VARS") + " && $keloKeySql != \"\")");
+  out.raw("     $Query = \"DELETE FROM " + phpSql(facts, facts.table) + " WHERE " + phpKeyColumn(facts) +
+          " = \" . $keloKeySql;");
+  out.raw("?>");
+}
+
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+  out.lines(R"X(<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query, recordset, key
+Dim itemNumber, backToSearch, pageNumber
+Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
+  if (run.model.frmOptions.loginDelete.ticked()) {
+    EntryGuard guard;
+    guard.threshold = 4;
+    guard.aspWord = "delete";
+    guard.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
+    writeAspEntryGuard(out, run, guard);
+  }
+  out.lines(R"X(key = Request("key") & ""
+itemNumber = Request("itemNumber") & ""
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = ""
+End If
+backToSearch = ""
+
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
+End If)X");
+  out.line("If itemNumber <> \"\" Then");
+  if (perPage) {
+    out.set("perPage", std::to_string(*perPage));
+    out.lines(R"(pageNumber = (itemNumber / «perPage»)
+If pageNumber - Int(pageNumber) > 0 Then
+ pageNumber = Int(pageNumber) + 1
+End If)");
+  } else {
+    // Without paging the results page has one page.
+    out.line("pageNumber = 1");
+  }
+  out.lines(R"(backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+End If
+%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%)");
+  out.raw("Set keloNumber = New RegExp");
+  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  writeAspKeySql(out, facts);
+  out.raw("query = \"\"");
+  // Without the session's token nothing is deleted.
+  out.raw("If " + aspChangeTokenMatches(run) + " And keloKeySql <> \"\" Then");
+  out.raw("     query = \"DELETE FROM " + aspSql(facts, facts.table) + " WHERE " + aspKeyColumn(facts) +
+          " = \" & keloKeySql");
+  out.raw("End If");
+  out.lines(R"(keloAffected = 0
+On Error Resume Next
+Err.Clear
+If query <> "" Then
+     connect.execute query, keloAffected
+End If
+If Err.Number = 0 And keloAffected = 0 Then
+     Err.Raise vbObjectError + 513, "Kelo", "No record was deleted."
+End If
+%>)");
+}
+
+void writeResult(Printer& out, const RunContext& run) {
+  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
+  if (run.php()) {
+    out.lines(R"(<?php
+if ($Query != "" && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
+{
+?>
+<p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
+<?php
+if (isset($itemNumber))
+{
+     if (!isset($keloIfr))
+     {
+?>
+<p><div align='center'><a class='links' href='<?=$backToSearch?>'>Back to Search Results</a></div>
+<?php
+     }
+}
+?>
+<?php
+}
+else
+{
+?>
+<p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
+<?php
+}
+?>)");
+  } else {
+    out.lines(R"X(<%
+If Err.Number = 0 Then
+%>
+<p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
+<%
+If itemNumber <> "" And keloIfr = "" Then
+%>
+<p><div align='center'><a class='links' href='<%=backToSearch%>'>Back to Search Results</a></div>
+<%
+End If
+%>
+<%
+Else
+%>
+<p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
+<p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
+<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
+<%
+End If ' there was an error
+%>)X");
+  }
+  writeGeneratedBanner(out, run);
+}
+
+}  // namespace
+
+void writeDeletePage(RunContext& run) {
+  PageVariableNames names(run.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript, {});
+  const RecordFacts facts = recordFacts(run, names);
+  const auto perPage = wholeRecordsPerPage(run.model.frmDesign.recordsPerPage.text());
+
+  PageMember member;
+  member.suffix = "_delete";
+  member.baseInTitle = false;
+  member.titleWord = " Delete";
+  member.overwrite = OverwriteQuestion{"Delete Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  member.preamble = [&](Printer& out) {
+    if (run.php()) {
+      writePhpScript(out, run, facts, perPage);
+    } else {
+      writeAspScript(out, run, facts, perPage);
+    }
+  };
+  member.head = [&](Printer& out) { writeStyleLink(out, run); };
+  member.body = [&](Printer& out) { writeResult(out, run); };
+  writePageFrame(run, member);
+}
+
+}  // namespace kelo

@@ -1,0 +1,274 @@
+// The server scripts of the edit-update page. Their changed lines are listed
+// at the top of edit_update_page.cpp.
+
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/change_token.h"
+#include "writers/common/field_tests.h"
+#include "writers/common/vbscript_names.h"
+#include "writers/record_entry/edit_update_parts.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+PageVariableNames pageNames(bool php, const std::string& token) {
+  if (php) {
+    return PageVariableNames(
+        ScriptLanguage::Php,
+        {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr", "redirect",
+         "SSS_page", "SSS_page_" + token, "Host", "User", "Password", "DBName", "Link", "keloValid", "date_input",
+         "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
+         "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed"});
+  }
+  return PageVariableNames(ScriptLanguage::VbScript,
+                           {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
+                            "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
+                            "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc"});
+}
+
+// The fields the SET list names: not the auto-numbered key, and not a field
+// the form has no input for (a type the forms do not know), which keeps its
+// value.
+bool inSetList(const RecordField& f) { return !f.autoKey && f.kind != ValueKind::Other; }
+
+const RecordField* keyField(const EditUpdateFacts& facts) {
+  for (const auto& f : facts.record.fields)
+    if (f.name == facts.record.uniqueKey && inSetList(f)) return &f;
+  return nullptr;
+}
+
+}  // namespace
+
+EditUpdateFacts editUpdateFacts(const RunContext& run) {
+  const auto& model = run.model;
+  EditUpdateFacts facts;
+  PageVariableNames names = pageNames(run.php(), model.shared.sessionKeySuffix);
+  facts.record = recordFacts(run, names);
+  facts.guard = model.frmOptions.loginSearchModify.ticked();
+  facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;
+  facts.detailPage = model.frmGenerate.GenDetailCheck.ticked();
+  return facts;
+}
+
+void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  out.lines(R"(<?php
+
+session_start();
+
+// constants // 
+$itemNumber = 0;
+if (isset($HTTP_GET_VARS['itemNumber']))
+{
+$itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+}
+if ($itemNumber < 0)
+     $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+{
+$key = $HTTP_GET_VARS['key'];
+}
+$whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+$updatefield = "";
+
+// iframe stuff here: for this request only ------
+if (isset($HTTP_GET_VARS['keloIfr']))
+    $keloIfr = 1;
+)");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() + "?itemNumber=\" . $itemNumber";
+    writePhpEntryGuard(out, run, guard);
+  }
+  out.lines(R"(require("«pageBaseName»_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+// Nothing changes without the session's change token.)");
+  out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
+  out.raw("// update fields below: // ");
+  for (const auto& f : r.fields)
+    if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSql(r, f.name) + "=");
+  out.lines(R"($udfield = $updatefield;
+
+$newudfield = rtrim($udfield); 
+
+$updatefields = substr($newudfield,0,strlen($newudfield)-1); 
+)");
+  writePhpKeySql(out, r);
+  const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
+  // The record is found again by its key as it now is.
+  out.raw(std::string("$keloNewKey = ") + (key ? "$" + key->var : "$key") + ";");
+  if (facts.detailPage) {
+    out.line("$redirect = \"«pageBaseName»_detail.php?edit=1&key=\" . urlencode($keloNewKey) . \"&itemNumber=\" . "
+             "$itemNumber;");
+  } else {
+    out.line("$redirect = \"«pageBaseName»_edit_detail.php?itemNumber=\" . $itemNumber;");
+  }
+  out.raw("");
+  out.raw("$Query = \"\";");
+  out.raw("if ($keloValid && $keloKeySql != \"\" && $updatefields != \"\")");
+  out.raw("     $Query = \"UPDATE " + phpSql(r, r.table) + " SET \" . $updatefields . \" WHERE " + phpKeyColumn(r) +
+          " = \" . $keloKeySql;");
+  out.raw("");
+  out.raw("// A key that names no record changes nothing: that is a failure.");
+  out.raw("$keloFound = false;");
+  out.raw("if ($Query != \"\")");
+  out.raw("{");
+  out.raw(" $keloCount = mysql_query(\"SELECT COUNT(*) AS n FROM " + phpSql(r, r.table) + " WHERE " +
+          phpKeyColumn(r) + " = \" . $keloKeySql, $Link);");
+  out.raw(" if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)");
+  out.raw("      $keloFound = true;");
+  out.raw("}");
+  out.raw("");
+  out.raw("if ($keloFound && ($Result = mysql_query($Query, $Link)))");
+  out.raw("{");
+  out.raw(" // The stored search counted again; a count that fails leaves the update done.");
+  out.raw(" if (isset($total_results))");
+  out.raw(" {");
+  out.raw(" $Recordset = mysql_query(\"SELECT COUNT(*) AS n FROM " + phpSql(r, r.table) + " \" . $whereclause, $Link);");
+  out.lines(R"( if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+ {
+ $newCount = $Row['n'] - 1;
+ if ($newCount <> $total_results)
+ {
+     $total_changed = 1;
+     $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $newCount;
+ }
+ else
+ {
+     $total_changed = 0;
+ }
+ $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = $total_changed;
+ }
+ }
+ header("Location:$redirect");
+ exit;
+}
+else
+{
+?>)");
+}
+
+void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  out.line("<%@ LANGUAGE=VBScript %>");
+  if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
+  out.lines(R"(<%
+Response.Buffer = True
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query, recordset, key, itemNumber, updatefield
+Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
+Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+allRecords = Session("allRecords_«sessionKeySuffix»")
+SSS_query = Session("SSS_query_«sessionKeySuffix»")
+
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
+End If
+)");
+  VbDeclarations declarations(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield",
+                                    "allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits",
+                                    "keloNumber", "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr",
+                                    "updDesc"});
+  for (const auto& f : r.fields) {
+    declarations.dim(f.var);
+    if (!f.postedVar.empty()) declarations.dim(f.postedVar);
+  }
+  out.lines(R"X(key = Request("key") & ""
+itemNumber = Request("itemNumber") & ""
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If)X");
+  if (facts.guard) {
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail.asp?itemNumber=\"+ CStr(itemNumber)";
+    writeAspEntryGuard(out, run, guard);
+  }
+  out.raw("Set keloNumber = New RegExp");
+  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  out.raw("' Nothing changes without the session's change token.");
+  out.raw("keloValid = " + aspChangeTokenMatches(run));
+  out.raw("updatefield = \"\"");
+  for (const auto& f : r.fields)
+    if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", aspSql(r, f.name) + "=");
+  out.lines(R"(If Len(updatefield) > 0 Then
+     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
+End If)");
+  writeAspKeySql(out, r);
+  const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
+  // The record is found again by its key as it now is.
+  out.raw("keloNewKey = " + (key ? key->var : std::string("key")));
+  out.line("%>");
+  out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
+  out.line("<%");
+  out.raw("query = \"UPDATE " + aspSql(r, r.table) + " SET \" & updatefield & \" WHERE " + aspKeyColumn(r) +
+          " = \" & keloKeySql");
+  out.lines(R"(updErr = 0
+updDesc = ""
+On Error Resume Next
+Err.Clear
+If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
+     updErr = vbObjectError + 513
+     updDesc = "The record was not changed: the request is not valid."
+Else
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.CursorType = 3  ' adOpenStatic
+     keloFound = False)");
+  out.raw("     recordset.Open \"SELECT COUNT(*) FROM " + aspSql(r, r.table) + " WHERE " + aspKeyColumn(r) +
+          " = \" & keloKeySql, connect");
+  out.lines(R"(     If Err.Number = 0 Then
+          keloFound = CLng(recordset(0)) > 0
+          recordset.Close
+     End If
+     If Err.Number = 0 And Not keloFound Then
+          updErr = vbObjectError + 514
+          updDesc = "The record was not found."
+     ElseIf Err.Number = 0 Then
+          connect.execute query
+     End If
+     If updErr = 0 Then
+          updErr = Err.Number
+          updDesc = Err.Description
+     End If
+     Err.Clear
+     ' The stored search counted again; a count that fails leaves the update done.
+     If updErr = 0 And SSS_query <> "" Then
+          recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
+          If Err.Number = 0 Then
+               newTotal = CLng(recordset(0))
+               recordset.Close
+               If newTotal <> allRecords Then
+               total_changed = 1
+               Else
+               total_changed = 0
+               End If
+               Session("total_changed_«sessionKeySuffix»") = total_changed
+          End If
+          Err.Clear
+     End If
+End If
+If updErr = 0 Then)");
+  if (facts.detailPage) {
+    out.line("    Response.Redirect (\"«pageBaseName»_detail.asp?edit=1&key=\" + Server.URLEncode(keloNewKey) + "
+             "\"&itemNumber=\" + CStr(itemNumber))");
+  } else {
+    out.line("    Response.Redirect (\"«pageBaseName»_edit_detail.asp?itemNumber=\" + CStr(itemNumber))");
+  }
+  out.lines(R"(Else
+%>)");
+}
+
+}  // namespace kelo

@@ -1,0 +1,87 @@
+// How the add and update pages take a posted field to SQL. Each field is
+// classified once (check box, number, text, MySQL date, or a type the forms
+// give no input); one emitter per language then writes the lines that read
+// the posted value and append its SQL value to the statement's list:
+// - a check box is 0 or 1, whatever was posted ("1" ticks it);
+// - an optional field posted empty is NULL; "0" and the text "NULL" are
+//   values like any other;
+// - a number goes in bare only when it is a number; anything else marks the
+//   request as not valid, and the page runs no statement and shows its
+//   failure view;
+// - text is escaped for its server (mysql_real_escape_string; VBScript
+//   doubles "'" and, on MySQL, "\" too) and quoted;
+// - a MySQL date is turned into year-month-day first (PHP by the chosen date
+//   format, ASP through mysql_date with a four-digit year), then escaped and
+//   quoted like text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generate/printer.h"
+#include "writers/common/page_variable_names.h"
+
+namespace kelo {
+
+class RunContext;
+
+enum class ValueKind { CheckBox, Number, Text, MysqlDate, Other };
+
+struct RecordField {
+  std::string name;
+  // The script variable that holds the posted value.
+  std::string var;
+  // ASP, MySQL date: the variable holding the value as posted.
+  std::string postedVar;
+  ValueKind kind = ValueKind::Other;
+  // Not "Required" (and not a check box, which is never NULL).
+  bool nullable = false;
+  // The auto-numbered key: never read, never written.
+  bool autoKey = false;
+};
+
+struct RecordFacts {
+  // Every field of the Fields page's detail list, in list order.
+  std::vector<RecordField> fields;
+  std::string table;
+  std::string uniqueKey;
+  bool keyNumeric = false;
+  bool autoNumber = false;
+  bool mysql = false;
+  std::string dateFormat;
+  // ASP on MySQL: the forms put "\" before every "#" (stripIt).
+  bool undoStripIt = false;
+};
+
+// names: the page's own variables; each field gets its own.
+RecordFacts recordFacts(const RunContext& run, PageVariableNames& names);
+
+// A table or column name in a statement, written inside a PHP double-quoted
+// or a VBScript string literal.
+std::string phpSql(const RecordFacts& facts, const std::string& name);
+std::string aspSql(const RecordFacts& facts, const std::string& name);
+
+// The lines that read the field's posted value and append its SQL value,
+// followed by ",", to list (the list variable with its "$" in PHP), prefixed
+// by prefix (the column and "=" in an update's SET list, nothing in an
+// insert). A value that is not valid sets keloValid ($keloValid) to false.
+void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
+                        const std::string& prefix);
+void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
+                        const std::string& prefix);
+
+// The key of the record to change, from key ($key), as it goes after
+// "WHERE table.key = " into keloKeySql ($keloKeySql): a number only when it
+// is one, a text escaped and quoted; empty (no statement) for an empty or
+// non-numeric key. PHP: after the connection is open.
+void writePhpKeySql(Printer& out, const RecordFacts& facts);
+void writeAspKeySql(Printer& out, const RecordFacts& facts);
+
+// "table.key", as a statement names the key column.
+std::string phpKeyColumn(const RecordFacts& facts);
+std::string aspKeyColumn(const RecordFacts& facts);
+
+// The regular expression of a number as the pages accept it (VBScript).
+inline constexpr const char* kAspNumberPattern = R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$)";
+
+}  // namespace kelo

@@ -1,0 +1,586 @@
+// The pages that change records, on a real stack (PHP 8.2, MariaDB): the add
+// form and add page, the edit form's update page and the delete page. Values
+// travel through the forms' real fields and come back byte for byte;
+// hostile values and requests without the session's token or the page's
+// privilege change nothing and get the failure view, never an SQL error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+std::string htmlDecoded(const std::string& text) {
+  static const std::vector<std::pair<std::string, std::string>> entities = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    if (text[i] == '&') {
+      for (const auto& [entity, c] : entities) {
+        if (text.compare(i, entity.size(), entity) == 0) {
+          out += c;
+          i += entity.size();
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+std::string attribute(const std::string& tag, const std::string& name) {
+  const std::regex value("\\s" + name + "=(\"([^\"]*)\"|'([^']*)')", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_search(tag, m, value)) return {};
+  return htmlDecoded(m[2].matched ? m[2].str() : m[3].str());
+}
+
+bool hasAttribute(const std::string& tag, const std::string& name) {
+  return std::regex_search(tag, std::regex("\\s" + name + "[\\s>=]", std::regex::icase));
+}
+
+// What a browser posts for the form named formName, with no change made:
+// text and hidden inputs, ticked check boxes, text areas and the selected
+// option of each list (submit buttons left out). action: its address.
+Form postedFields(const std::string& html, const std::string& formName, std::string& action) {
+  Form form;
+  const std::regex formTag("<form[^>]*name=\"" + formName + "\"[^>]*>");
+  std::smatch m;
+  if (!std::regex_search(html, m, formTag)) {
+    ADD_FAILURE() << "no form " << formName;
+    return form;
+  }
+  action = attribute(m.str(), "action");
+  const std::size_t start = static_cast<std::size_t>(m.position());
+  const std::string body = html.substr(start, html.find("</form>", start) - start);
+  const std::regex element("<(input|textarea|select)\\b[^>]*>");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), element); it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    const std::string kind = (*it)[1].str();
+    const std::string name = attribute(tag, "name");
+    const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
+    if (kind == "input") {
+      const std::string type = attribute(tag, "type");
+      if (type == "submit") continue;
+      if (type == "checkbox" && !hasAttribute(tag, "checked")) continue;
+      form.emplace_back(name, attribute(tag, "value"));
+    } else if (kind == "textarea") {
+      std::string text = body.substr(after, body.find("</textarea>", after) - after);
+      // The browser drops the line break right after the tag.
+      if (text.rfind("\r\n", 0) == 0) {
+        text.erase(0, 2);
+      } else if (text.rfind("\n", 0) == 0) {
+        text.erase(0, 1);
+      }
+      form.emplace_back(name, htmlDecoded(text));
+    } else {
+      const std::string options = body.substr(after, body.find("</select>", after) - after);
+      const std::regex option("<option[^>]*>");
+      std::string chosen;
+      bool first = true;
+      for (auto o = std::sregex_iterator(options.begin(), options.end(), option); o != std::sregex_iterator(); ++o) {
+        if (first || hasAttribute(o->str(), "selected")) chosen = attribute(o->str(), "value");
+        if (hasAttribute(o->str(), "selected")) break;
+        first = false;
+      }
+      form.emplace_back(name, chosen);
+    }
+  }
+  return form;
+}
+
+std::string hiddenToken(const std::string& html) {
+  const std::regex token("<input type=\"hidden\" name=\"keloToken\" value=\"([0-9a-f]{32})\">");
+  std::smatch m;
+  return std::regex_search(html, m, token) ? m[1].str() : std::string();
+}
+
+void set(Form& form, const std::string& name, const std::string& value) {
+  for (auto& [n, v] : form) {
+    if (n == name) {
+      v = value;
+      return;
+    }
+  }
+  form.emplace_back(name, value);
+}
+
+void drop(Form& form, const std::string& name) {
+  std::erase_if(form, [&](const auto& field) { return field.first == name; });
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+void expectNoLeak(const Response& r) {
+  EXPECT_FALSE(contains(r.body, "<?")) << "PHP source reached the browser";
+  EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
+  EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
+  EXPECT_FALSE(contains(r.body, "DROP")) << "the request was echoed";
+}
+
+constexpr const char* kAdded = "Record successfully added!";
+constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
+constexpr const char* kDeleted = "Record successfully deleted!";
+constexpr const char* kNotDeleted = "Record not successfully deleted.";
+constexpr const char* kUpdateFailed = "Chances are a required field was left blank.";
+
+// A table with a value of every kind: required and optional text, optional
+// and required numbers, an optional date, a check box, a memo and a look-up.
+constexpr const char* kPetsSql = R"(
+CREATE TABLE species (code VARCHAR(10) NOT NULL PRIMARY KEY, title VARCHAR(40) NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO species VALUES ('cat', 'Cat'), ('d''og', 'Dog "the" <best>');
+CREATE TABLE pets (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(80) NOT NULL, nick VARCHAR(80) NULL,
+  age INT NULL, weight DECIMAL(8,2) NOT NULL, born DATE NULL, done TINYINT(1) NOT NULL DEFAULT 0, notes TEXT NULL,
+  kind VARCHAR(10) NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO pets (name, nick, age, weight, born, done, notes, kind) VALUES
+  ('O''Brien', 'It''s "quoted"', 0, 0, '1969-07-20', 1, 'back\\slash \\n and \\\\ two', 'd''og'),
+  ('<b>bold</b> &amp; &lt;', NULL, NULL, 12.5, NULL, 0, '</textarea><script>alert(1)</script>', NULL),
+  ('Zürich Łódź Ångström', 'NULL', 7, 3.25, '2069-12-31', 1, '\nstarts on a new line\r\nand ends with one\n', 'cat'),
+  ('0', '0', -3, 999999.99, '1900-01-01', 0, '&nbsp;a&nbsp;b', NULL);
+)";
+
+struct RecordsE2eTest : ::testing::Test {
+  void SetUp() override { KELO_REQUIRE_E2E(); }
+
+  void serve(const std::function<void(ProjectModel&)>& more = {}, const std::string& format = "MM/DD/YYYY") {
+    SiteOptions options;
+    options.table = "pets";
+    options.extraSql = kPetsSql;
+    options.adjust = [&](ProjectModel& m) {
+      m.frmMySQL.checkboxFieldsList.setItems({"done"});
+      m.frmMySQL.memoFieldsList.setItems({"notes"});
+      m.frmDropDown.selectedDropDownList.setItems({"kind,species,code,title"});
+      m.frmFormatting.chosenDateFormat.setText(format);
+      if (more) more(m);
+    };
+    site = generateSite(options);
+    ASSERT_TRUE(site);
+    base = site->pageBaseName();
+    ASSERT_FALSE(base.empty());
+    const std::regex name("whereclause_([A-Za-z0-9_]+)'");
+    std::smatch m;
+    const std::string text = testing::readFile(site->dir() / (base + "_edit_detail.php"));
+    ASSERT_TRUE(std::regex_search(text, m, name));
+    token = m[1].str();
+  }
+
+  // Every stored byte of the table, in key order.
+  std::string table() const {
+    return site->query(
+        "SELECT id, HEX(name), HEX(nick), age, weight, born, done, HEX(notes), HEX(kind) FROM pets ORDER BY id");
+  }
+
+  void storeSearch(HttpClient& visitor) {
+    const std::string count = site->query("SELECT COUNT(*) FROM pets");
+    ASSERT_TRUE(setSessionValues(*site, visitor,
+                                 {{"whereclause_" + token, ""},
+                                  {"fullOrderBy_" + token, " ORDER BY pets.id"},
+                                  {"total_results_" + token, std::to_string(std::stoi(count) - 1)}}));
+  }
+
+  std::string url(const std::string& page) const { return site->url(base + page); }
+
+  // The add form's token for this visitor.
+  std::string addToken(HttpClient& visitor) {
+    const auto form = visitor.get(url("_add_form.php"));
+    EXPECT_EQ(form.status, 200) << form.body;
+    return hiddenToken(form.body);
+  }
+
+  std::unique_ptr<Site> site;
+  std::string base;
+  std::string token;
+};
+
+// The edit form of each awkward record, posted back through its own fields
+// without a change, leaves every byte of the table as it was, and leads to
+// the record's detail page.
+TEST_F(RecordsE2eTest, TheEditFormPostedUnchangedLeavesEveryRowAsItWas) {
+  serve();
+  HttpClient visitor;
+  storeSearch(visitor);
+  const std::string before = table();
+  const auto ids = site->query("SELECT id FROM pets ORDER BY id");
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    const auto page = visitor.get(url("_edit_detail.php?itemNumber=" + std::to_string(i)));
+    ASSERT_EQ(page.status, 200) << page.body;
+    std::string action;
+    const Form form = postedFields(page.body, "edit", action);
+    ASSERT_FALSE(action.empty());
+    const auto done = visitor.post(site->url(action), form);
+    EXPECT_EQ(done.status, 302) << done.body;
+    EXPECT_EQ(done.location.rfind(base + "_detail.php?edit=1&key=", 0), 0u) << done.location;
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// Changed values are stored as typed: an emptied optional field is NULL,
+// "0" and the text "NULL" are values, an unticked box is 0; the visitor
+// lands on the detail page of the record, which shows the new value.
+TEST_F(RecordsE2eTest, AnUpdateStoresTheNewValuesAndShowsTheRecord) {
+  serve();
+  HttpClient visitor;
+  storeSearch(visitor);
+  const auto page = visitor.get(url("_edit_detail.php?itemNumber=2"));
+  std::string action;
+  Form form = postedFields(page.body, "edit", action);
+  set(form, "name", "Zoë's \\ \"new\" <name>");
+  set(form, "nick", "");
+  set(form, "age", "0");
+  set(form, "notes", "NULL");
+  set(form, "born", "");
+  set(form, "kind", "d'og");
+  drop(form, "done");
+  const auto done = visitor.post(site->url(action), form);
+  ASSERT_EQ(done.status, 302) << done.body;
+  EXPECT_EQ(site->query("SELECT name, nick IS NULL, age, notes, born IS NULL, done, kind FROM pets WHERE id = 3"),
+            "Zoë's \\\\ \"new\" <name>\t1\t0\tNULL\t1\t0\td'og\n");
+  const auto detail = visitor.get(site->url(done.location));
+  EXPECT_EQ(detail.status, 200);
+  EXPECT_TRUE(contains(detail.body, "Zo&euml;&#039;s") || contains(detail.body, "Zoë&#039;s")) << detail.body;
+  expectCleanServerLog(*site);
+}
+
+// One post per row: each stores exactly the values the row names.
+TEST_F(RecordsE2eTest, TheAddPageStoresEachValueAsPosted) {
+  serve();
+  HttpClient visitor;
+  const std::string key = addToken(visitor);
+  ASSERT_EQ(key.size(), 32u);
+  struct Case {
+    std::string what;
+    Form form;
+    // name, nick, age, weight, born, done, notes, kind as the client prints
+    // them, "-" for NULL.
+    std::string stored;
+  };
+  const Form plain = {{"name", "plain"}, {"nick", ""}, {"age", ""}, {"weight", "1"}, {"born", ""}, {"notes", ""},
+                      {"kind", ""}};
+  auto with = [&](std::vector<std::pair<std::string, std::string>> changes) {
+    Form f = plain;
+    for (const auto& [n, v] : changes) set(f, n, v);
+    return f;
+  };
+  const std::vector<Case> cases = {
+      {"optional fields empty", plain, "plain\t-\t-\t1.00\t-\t0\t-\t-"},
+      {"zero is a value", with({{"age", "0"}, {"weight", "0"}, {"nick", "0"}}), "plain\t0\t0\t0.00\t-\t0\t-\t-"},
+      {"the text NULL", with({{"nick", "NULL"}, {"notes", "NULL"}}), "plain\tNULL\t-\t1.00\t-\t0\tNULL\t-"},
+      {"quotes and backslashes", with({{"name", "O'Brien \\ \"x\""}, {"notes", "a\\nb\\\\"}}),
+       "O'Brien \\\\ \"x\"\t-\t-\t1.00\t-\t0\ta\\\\nb\\\\\\\\\t-"},
+      {"ticked box", with({{"done", "1"}}), "plain\t-\t-\t1.00\t-\t1\t-\t-"},
+      {"forged box", with({{"done", "2"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
+      {"forged box with SQL", with({{"done", "1), (9"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
+      {"a date", with({{"born", "07/20/1969"}}), "plain\t-\t-\t1.00\t1969-07-20\t0\t-\t-"},
+      {"a look-up value", with({{"kind", "d'og"}}), "plain\t-\t-\t1.00\t-\t0\t-\td'og"},
+      {"the key is not taken", with({{"id", "500"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
+      {"a text that looks like SQL", with({{"nick", "x' OR '1'='1"}}),
+       "plain\tx' OR '1'='1\t-\t1.00\t-\t0\t-\t-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    site->query("DELETE FROM pets");
+    Form form = c.form;
+    form.emplace_back("keloToken", key);
+    const auto r = visitor.post(url("_add.php"), form);
+    EXPECT_EQ(r.status, 200);
+    expectNoLeak(r);
+    EXPECT_TRUE(contains(r.body, kAdded)) << r.body;
+    // "-" stands for NULL.
+    EXPECT_EQ(site->query("SELECT name, IFNULL(nick, '-'), IFNULL(age, '-'), weight, IFNULL(born, '-'), done, "
+                          "IFNULL(notes, '-'), IFNULL(kind, '-') FROM pets"),
+              c.stored + "\n");
+  }
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = 500"), "0\n");
+  expectCleanServerLog(*site);
+}
+
+// A date in each of the formats the design page offers.
+TEST_F(RecordsE2eTest, TheAddPageReadsDatesInTheChosenFormat) {
+  const std::vector<std::pair<std::string, std::string>> formats = {
+      {"MM/DD/YYYY", "12/31/2069"}, {"DD/MM/YYYY", "31-12-2069"}, {"YYYY/MM/DD", "2069.12.31"}};
+  for (const auto& [format, typed] : formats) {
+    SCOPED_TRACE(format);
+    serve({}, format);
+    HttpClient visitor;
+    const std::string key = addToken(visitor);
+    const auto r = visitor.post(url("_add.php"), {{"name", "dated"}, {"weight", "1"}, {"born", typed}, {"keloToken", key}});
+    EXPECT_TRUE(contains(r.body, kAdded)) << r.body;
+    EXPECT_EQ(site->query("SELECT born FROM pets WHERE name = 'dated'"), "2069-12-31\n");
+    // The edit form shows it in the same format, and posting it back keeps it.
+    storeSearch(visitor);
+    const auto edit = visitor.get(url("_edit_detail.php?itemNumber=4"));
+    std::string action;
+    const Form form = postedFields(edit.body, "edit", action);
+    EXPECT_EQ(visitor.post(site->url(action), form).status, 302);
+    EXPECT_EQ(site->query("SELECT born FROM pets WHERE name = 'dated'"), "2069-12-31\n");
+    expectCleanServerLog(*site);
+  }
+}
+
+// Numbers that are not numbers, keys that smuggle SQL and requests without
+// the session's token change no row and show the failure view.
+TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
+  serve();
+  HttpClient visitor;
+  storeSearch(visitor);
+  const std::string key = addToken(visitor);
+  const std::string before = site->query("CHECKSUM TABLE pets, species; SHOW TABLES");
+  const std::vector<std::string> numbers = {"1); DROP TABLE pets; --", "1 OR 1=1", "x' OR '1'='1", "1),(2",
+                                            "0x10", "1e", ""};
+  for (const auto& n : numbers) {
+    SCOPED_TRACE(n);
+    const auto added = visitor.post(url("_add.php"), {{"name", "evil"}, {"weight", n}, {"age", "1"}, {"keloToken", key}});
+    EXPECT_EQ(added.status, 200);
+    expectNoLeak(added);
+    EXPECT_TRUE(contains(added.body, kNotAdded)) << added.body;
+    if (n.empty()) continue;
+    const auto aged = visitor.post(url("_add.php"), {{"name", "evil"}, {"weight", "1"}, {"age", n}, {"keloToken", key}});
+    EXPECT_TRUE(contains(aged.body, kNotAdded)) << aged.body;
+  }
+  const auto page = visitor.get(url("_edit_detail.php?itemNumber=0"));
+  std::string action;
+  const Form form = postedFields(page.body, "edit", action);
+  const std::string id = site->query("SELECT MIN(id) FROM pets");
+  for (const auto& n : numbers) {
+    SCOPED_TRACE("update " + n);
+    Form hostile = form;
+    set(hostile, "weight", n);
+    const auto r = visitor.post(site->url(action), hostile);
+    EXPECT_EQ(r.status, 200);
+    expectNoLeak(r);
+    EXPECT_TRUE(contains(r.body, kUpdateFailed)) << r.body;
+  }
+  for (const std::string k : {"1 OR 1=1", "0 OR 1=1", "1; DROP TABLE pets", "x' OR '1'='1", "", "99999"}) {
+    SCOPED_TRACE("key " + k);
+    const auto updated = visitor.post(url("_edit_update.php?" + HttpClient::encode({{"key", k}, {"itemNumber", "0"}})), form);
+    EXPECT_TRUE(contains(updated.body, kUpdateFailed)) << updated.body;
+    expectNoLeak(updated);
+    const auto deleted = visitor.get(url("_delete.php?" + HttpClient::encode({{"key", k}, {"keloToken", key}})));
+    EXPECT_TRUE(contains(deleted.body, kNotDeleted)) << deleted.body;
+    expectNoLeak(deleted);
+  }
+  // Without the token, or with another one, nothing changes.
+  for (const std::string& t : {std::string(), std::string(32, '0')}) {
+    Form noToken = form;
+    set(noToken, "name", "changed");
+    if (t.empty()) drop(noToken, "keloToken"); else set(noToken, "keloToken", t);
+    EXPECT_TRUE(contains(visitor.post(site->url(action), noToken).body, kUpdateFailed));
+    Form add = {{"name", "added"}, {"weight", "1"}};
+    if (!t.empty()) add.emplace_back("keloToken", t);
+    EXPECT_TRUE(contains(visitor.post(url("_add.php"), add).body, kNotAdded));
+    EXPECT_TRUE(contains(visitor.get(url("_delete.php?key=" + id.substr(0, id.size() - 1) + "&keloToken=" + t)).body,
+                         kNotDeleted));
+  }
+  // Another visitor's session has a token of its own.
+  HttpClient other;
+  EXPECT_TRUE(contains(other.get(url("_delete.php?key=" + id.substr(0, id.size() - 1) + "&keloToken=" + key)).body,
+                       kNotDeleted));
+  EXPECT_EQ(site->query("CHECKSUM TABLE pets, species; SHOW TABLES"), before);
+  expectCleanServerLog(*site);
+}
+
+// Each page keeps out a visitor below its privilege before it touches the
+// database: 2 adds nothing, 1 updates nothing, 3 deletes nothing.
+TEST_F(RecordsE2eTest, GuardsStopVisitorsBelowThePagesPrivilege) {
+  serve([](ProjectModel& m) {
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmOptions.loginAdd.setValue(1);
+    m.frmOptions.loginDelete.setValue(1);
+  });
+  HttpClient visitor;
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "5"}}));
+  storeSearch(visitor);
+  const std::string key = addToken(visitor);
+  const auto page = visitor.get(url("_edit_detail.php?itemNumber=0"));
+  std::string action;
+  Form form = postedFields(page.body, "edit", action);
+  set(form, "name", "changed");
+  const std::string id = site->query("SELECT MIN(id) FROM pets").substr(0, 1);
+  const std::string before = site->query("CHECKSUM TABLE pets");
+  struct Case {
+    std::string privilege;
+    std::string page;
+    std::function<Response()> request;
+  };
+  const std::vector<Case> cases = {
+      {"2", "add", [&] { return visitor.post(url("_add.php"), {{"name", "x"}, {"weight", "1"}, {"keloToken", key}}); }},
+      {"1", "update", [&] { return visitor.post(site->url(action), form); }},
+      {"3", "delete", [&] { return visitor.get(url("_delete.php?key=" + id + "&keloToken=" + key)); }},
+      {"abc", "delete", [&] { return visitor.get(url("_delete.php?key=" + id + "&keloToken=" + key)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page + " at privilege " + c.privilege);
+    ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", c.privilege}}));
+    const auto r = c.request();
+    EXPECT_EQ(r.status, 302);
+    EXPECT_EQ(r.location, "login_form.php");
+    EXPECT_FALSE(contains(r.body, "successfully")) << r.body;
+    EXPECT_EQ(site->query("CHECKSUM TABLE pets"), before);
+  }
+  // The same requests at the page's privilege do their work.
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "3"}}));
+  EXPECT_TRUE(contains(cases[0].request().body, kAdded));
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "2"}}));
+  EXPECT_EQ(cases[1].request().status, 302);
+  EXPECT_EQ(site->query("SELECT name FROM pets WHERE id = " + id), "changed\n");
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "4"}}));
+  EXPECT_TRUE(contains(cases[2].request().body, kDeleted));
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = " + id), "0\n");
+  expectCleanServerLog(*site);
+}
+
+// The edit form's delete button deletes by key and leads back to the
+// results page before the record; a stale or missing key deletes nothing
+// and says so.
+TEST_F(RecordsE2eTest, DeleteByNumericKeyAndTheWayBack) {
+  for (const std::string perPage : {"10", ""}) {
+    SCOPED_TRACE("records per page \"" + perPage + "\"");
+    serve([&](ProjectModel& m) { m.frmDesign.recordsPerPage.setText(perPage); });
+    std::string more = "INSERT INTO pets (name, weight) VALUES ('more 1', 1)";
+    for (int i = 2; i <= 20; ++i) more += ", ('more " + std::to_string(i) + "', " + std::to_string(i) + ")";
+    site->query(more);
+    HttpClient visitor;
+    storeSearch(visitor);
+    const auto page = visitor.get(url("_edit_detail.php?itemNumber=11"));
+    const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?[^&]*&key=[^&]*&keloToken=[0-9a-f]+)&quot;");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(page.body, m, link)) << page.body;
+    const std::string id = site->query("SELECT id FROM pets ORDER BY id LIMIT 11, 1");
+    const auto deleted = visitor.get(site->url(m[1].str()));
+    EXPECT_TRUE(contains(deleted.body, kDeleted)) << deleted.body;
+    // Position 11 of ten to a page: the record before it is on page 2;
+    // without paging there is one page.
+    const std::string screen = perPage.empty() ? "1" : "2";
+    EXPECT_TRUE(contains(deleted.body, "href='" + base + "_search_results.php?screen=" + screen + "'")) << deleted.body;
+    EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = " + id), "0\n");
+    // The same link again: the record is gone.
+    const auto again = visitor.get(site->url(m[1].str()));
+    EXPECT_TRUE(contains(again.body, kNotDeleted)) << again.body;
+    // Without the key nothing is deleted, and without itemNumber there is no way back.
+    const std::string count = site->query("SELECT COUNT(*) FROM pets");
+    const auto noKey = visitor.get(site->url(std::regex_replace(m[1].str(), std::regex("&key=[^&]*"), "")));
+    EXPECT_TRUE(contains(noKey.body, kNotDeleted)) << noKey.body;
+    EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets"), count);
+    expectCleanServerLog(*site);
+  }
+}
+
+// A text key holding a quote is deleted by that key alone.
+TEST_F(RecordsE2eTest, DeleteByTextKeyWithAQuote) {
+  SiteOptions options;
+  options.table = "tags";
+  options.extraSql = R"(
+CREATE TABLE tags (code VARCHAR(20) NOT NULL PRIMARY KEY, label VARCHAR(40) NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backslash'), ('a', 'plain');
+)";
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  base = site->pageBaseName();
+  HttpClient visitor;
+  // The edit form makes the visitor's token.
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "5"}}));
+  const auto edit = visitor.get(url("_edit_detail.php?itemNumber=0"));
+  const std::string key = hiddenToken(edit.body);
+  ASSERT_EQ(key.size(), 32u) << edit.body;
+  for (const std::string code : {"O'Neil", "x\\"}) {
+    SCOPED_TRACE(code);
+    const auto r = visitor.get(url("_delete.php?" + HttpClient::encode({{"key", code}, {"keloToken", key}})));
+    EXPECT_TRUE(contains(r.body, kDeleted)) << r.body;
+    EXPECT_FALSE(contains(r.body, "Back to Search Results"));
+  }
+  EXPECT_EQ(site->query("SELECT code FROM tags ORDER BY BINARY code"), "O\na\n");
+  expectCleanServerLog(*site);
+}
+
+// A run with Add, Edit Detail and Delete ticked writes all five pages, and a
+// record is added, changed and deleted through the pages alone.
+TEST_F(RecordsE2eTest, ARecordIsAddedChangedAndDeletedThroughThePages) {
+  serve();
+  for (const std::string page : {"_add_form.php", "_add.php", "_edit_detail.php", "_edit_update.php", "_delete.php"}) {
+    const std::string name = base + page;
+    bool listed = false;
+    for (const auto& file : site->filesWritten())
+      if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0) listed = true;
+    EXPECT_TRUE(listed) << name;
+  }
+  HttpClient visitor;
+  const auto addForm = visitor.get(url("_add_form.php"));
+  std::string action;
+  Form form = postedFields(addForm.body, "add", action);
+  EXPECT_EQ(action, base + "_add.php");
+  set(form, "name", "Rex");
+  set(form, "weight", "4.5");
+  set(form, "kind", "cat");
+  form.emplace_back("done", "1");
+  const auto added = visitor.post(site->url(action), form);
+  EXPECT_TRUE(contains(added.body, kAdded)) << added.body;
+  EXPECT_EQ(site->query("SELECT name, nick, weight, done, kind FROM pets WHERE name = 'Rex'"),
+            "Rex\tNULL\t4.50\t1\tcat\n");
+
+  storeSearch(visitor);
+  const auto edit = visitor.get(url("_edit_detail.php?itemNumber=4"));
+  Form changes = postedFields(edit.body, "edit", action);
+  set(changes, "nick", "Rexy");
+  const auto updated = visitor.post(site->url(action), changes);
+  ASSERT_EQ(updated.status, 302);
+  const auto detail = visitor.get(site->url(updated.location));
+  EXPECT_TRUE(contains(detail.body, "Rexy")) << detail.body;
+
+  const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?[^&]*&key=[^&]*&keloToken=[0-9a-f]+)&quot;");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(edit.body, m, link));
+  EXPECT_TRUE(contains(visitor.get(site->url(m[1].str())).body, kDeleted));
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE name = 'Rex'"), "0\n");
+  expectCleanServerLog(*site);
+}
+
+// Search, detail, edit, update, delete and add, as a visitor does them in
+// Chromium.
+TEST_F(RecordsE2eTest, AVisitorKeepsRecordsInChromium) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  SiteOptions options;
+  options.table = "boxes";
+  options.extraSql = R"(
+CREATE TABLE boxes (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL, count INT NOT NULL)
+  DEFAULT CHARSET=utf8mb4;
+INSERT INTO boxes (title, count) VALUES ('First box', 1), ('Second box', 2);
+)";
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  base = site->pageBaseName();
+  std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) + "/records_in_chromium.js --site '" +
+                        site->url("").substr(0, site->url("").size() - 1) + "' --base '" + base + "'";
+  if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT")) command += std::string(" --screenshot '") + shot + "'";
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
+  EXPECT_EQ(site->query("SELECT title, count FROM boxes ORDER BY id"),
+            "Second box\t2\nAdded \"by\" Chromium\t12\n");
+  expectCleanServerLog(*site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e

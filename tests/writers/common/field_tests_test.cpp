@@ -1,0 +1,63 @@
+#include "writers/common/field_tests.h"
+
+#include <gtest/gtest.h>
+
+#include "model/project_model.h"
+
+namespace kelo {
+namespace {
+
+TEST(FieldTests, IsDetailFieldComparesWholeNamesExactly) {
+  struct Case {
+    std::vector<std::string> list;
+    std::string name;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, "price", false},
+      {{}, "", false},
+      {{"Price"}, "price", false},
+      {{"price "}, "price", false},
+      {{"id", "price"}, "price", true},
+      {{"price", "id", "price"}, "price", true},
+      {{"id", ""}, "", true},
+      {{"id"}, "", false},
+  };
+  for (const auto& c : cases) {
+    ProjectModel model;
+    model.frmFields.fieldNamesList.setItems(c.list);
+    EXPECT_EQ(isDetailField(model, c.name), c.expected) << "\"" << c.name << "\"";
+  }
+}
+
+TEST(FieldTests, IsCheckboxFieldNeedsATickedItem) {
+  struct Item {
+    std::string text;
+    bool ticked;
+  };
+  struct Case {
+    std::vector<Item> list;
+    std::string name;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, "done", false},
+      {{}, "", false},
+      {{{"done", false}}, "done", false},
+      {{{"done", true}}, "done", true},
+      {{{"Done", true}}, "done", false},
+      {{{"done ", true}}, "done", false},
+      {{{"done", true}, {"done", false}}, "done", true},
+      {{{"done", false}, {"done", true}}, "done", true},
+      {{{"", true}}, "", true},
+      {{{"", false}}, "", false},
+  };
+  for (const auto& c : cases) {
+    ProjectModel model;
+    for (const auto& item : c.list) model.frmMySQL.MySQLcheckboxCheckList.addItem(item.text, item.ticked);
+    EXPECT_EQ(isCheckboxField(model, c.name), c.expected) << "\"" << c.name << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace kelo

@@ -1,0 +1,120 @@
+#include "writers/record_entry/edit_update_page.h"
+
+#include <gtest/gtest.h>
+
+#include "asp_checks.h"
+#include "dogs_project.h"
+#include "services/dialogs.h"
+
+namespace kelo {
+namespace {
+
+using testing::expectedPage;
+
+struct EditUpdatePageTest : ::testing::Test, testing::DogsProject {
+  EditUpdatePageTest() {
+    setDetailFields({"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID"});
+    model.frmGenerate.GenDetailCheck.setValue(1);
+  }
+  std::string page() const { return output(run.php() ? "dogs_edit_update.php" : "dogs_edit_update.asp"); }
+};
+
+// MySQL: a check-box list field, a yes/no field, a date, the Modify guard.
+TEST_F(EditUpdatePageTest, PhpWithGuard) {
+  usePhp(true);
+  auto& m = model;
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmMySQL.checkboxFieldsList.setItems({"breed_id"});
+  m.frmMySQL.MySQLcheckboxCheckList.addItem("breed_id", true);
+  m.frmOptions.loginSearchModify.setValue(1);
+  writeEditUpdatePage(run);
+  EXPECT_EQ(page(), expectedPage("php_edit_update.php"));
+  expectPhpParses("dogs_edit_update.php");
+}
+
+// The key is a text the form may change; fields named like a page variable,
+// with a blank, and of a type the forms do not know; no detail page; a date
+// format the pages do not know.
+TEST_F(EditUpdatePageTest, PhpEditableTextKeyAndAwkwardNames) {
+  usePhp(true);
+  auto& m = model;
+  addColumn("key", "text", "Nullable");
+  addColumn("first name", "memo", "Required");
+  addColumn("picture", "205", "Nullable");
+  setDetailFields({"name", "key", "first name", "picture", "born"});
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmTables.uniqueKey.setText("name");
+  m.frmTables.keyNumeric.setValue(0);
+  m.frmTables.autoNumberKey.setValue(0);
+  m.frmGenerate.GenDetailCheck.setValue(0);
+  m.frmFormatting.chosenDateFormat.setText("");
+  m.frmDesign.omitheadercheck.setValue(1);
+  writeEditUpdatePage(run);
+  EXPECT_EQ(page(), expectedPage("php_edit_update_text_key.php"));
+  expectPhpParses("dogs_edit_update.php");
+}
+
+// ASP on MySQL: dates with a four-digit year, the NULL rule and escaping
+// for them too, "\" doubled, "#" restored; the guard; the key is a page
+// field but auto-numbered, so the old key names the record.
+TEST_F(EditUpdatePageTest, AspOnMysqlWithGuard) {
+  auto& m = model;
+  m.frmDatabase.MySQLCheck.setValue(1);
+  m.frmMySQL.checkboxFieldsList.setItems({"breed_id"});
+  m.frmOptions.loginSearchModify.setValue(1);
+  m.frmDesign.personalheader.setText("/home/me/header.html");
+  writeEditUpdatePage(run);
+  EXPECT_EQ(page(), expectedPage("asp_edit_update_mysql.asp"));
+  testing::expectBalancedAndDeclaredOnce(page());
+}
+
+// Access: dates quoted like text, only "'" doubled; an editable numeric
+// key; raw pages in a template.
+TEST_F(EditUpdatePageTest, AspOnAccessWithEditableKeyInTemplate) {
+  auto& m = model;
+  m.frmTables.autoNumberKey.setValue(0);
+  m.frmGenerate.rawGen.setValue(1);
+  const auto templ = dir / "template.html";
+  testing::writeFile(templ, "<html>\n<head>  <title>Old</title>\n</head>\n<body>\n<td>{data}</td>\n</body></html>\n");
+  m.frmDesign.PageTemplate.setText(templ.string());
+  writeEditUpdatePage(run);
+  EXPECT_EQ(page(), expectedPage("asp_edit_update_access.asp"));
+  testing::expectBalancedAndDeclaredOnce(page());
+}
+
+// Fields named like the page's variables or VBScript keywords, or with
+// blanks: each gets a variable of its own, declared once, in every form.
+TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
+  auto& m = model;
+  addColumn("key", "text", "Nullable");
+  addColumn("Query", "numeric", "Required");
+  addColumn("first name", "date", "Nullable");
+  addColumn("End", "boolean", "Required");
+  addColumn("updErr", "text", "Nullable");
+  setDetailFields({"id", "key", "Query", "first name", "End", "updErr", "born"});
+  for (int mysql : {0, 1}) {
+    SCOPED_TRACE(mysql ? "MySQL" : "Access");
+    m.frmDatabase.MySQLCheck.setValue(mysql);
+    m.frmOptions.loginSearchModify.setValue(mysql);
+    writeEditUpdatePage(run);
+    const auto declared = testing::expectBalancedAndDeclaredOnce(page());
+    for (const char* name : {"f_key", "f_query", "f_first_name", "f_end", "f_upderr"})
+      EXPECT_TRUE(declared.count(name)) << name;
+    EXPECT_NE(page().find("f_first_name = mysql_date(") == std::string::npos, mysql == 1);
+    EXPECT_NE(page().find("Request(\"first name\")"), std::string::npos);
+  }
+}
+
+TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
+  usePhp(true);
+  model.frmGenerate.overwriteWarn.setValue(1);
+  testing::writeFile(dir / "dogs_edit_update.php", "old page\n");
+  dialogs.answer(kButtonNo);
+  writeEditUpdatePage(run);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Update Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(page(), "old page\n");
+}
+
+}  // namespace
+}  // namespace kelo

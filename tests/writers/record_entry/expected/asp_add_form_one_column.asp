@@ -1,0 +1,321 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
+Dim keloToken
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+recordset2.CursorType = 3  ' adOpenStatic
+%>
+<%
+Session("SSS_page_dogs_57") = "dogs_add_form.asp"
+If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege")) < 3 Then ' If person has not logged in with edit privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+If Session("keloToken_dogs_57") = "" Then
+     Randomize
+     Session("keloToken_dogs_57") = CStr(Session.SessionID) & "x" & CStr(Int(Rnd * 2147483647)) & "x" & CStr(Int(Rnd * 2147483647))
+End If
+keloToken = Session("keloToken_dogs_57")
+%>
+<html>
+<head>
+<title>Acme dogs Add</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="Javascript1.2"><!-- // load htmlarea
+_editor_url = "htmlarea/";                     // URL to htmlarea files
+var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
+if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
+if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
+if (win_ie_ver >= 5.5 || window.getSelection) {
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
+// --></script>
+
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+
+      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.breed_id.value == '' || isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
+      if (document.add.loginID.value == '' || isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body onLoad="callJavaScript('document.add.name.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<!--#include file="dogs_header.inc" -->
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="dogs_add.asp">
+<div align="center"> 
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;ADD NEW RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Name <a class="tooltips" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="name" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born <a class="tooltips" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="born" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Price</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="price" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Breed</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="breed_id">
+<%
+query2 = "Select DISTINCT id, breed from breeds ORDER BY breed"
+recordset2.Open query2, connect
+%>
+                <option value="" selected>Choose</option>
+<%
+Do While Not recordset2.EOF
+     NoResults = False
+%>
+                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"><%=Server.HTMLEncode(recordset2("breed") & "")%></option>
+<%
+recordset2.MoveNext
+Loop
+recordset2.Close
+%>
+</select>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Vaccinated</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input type="checkbox" name="vaccinated" value="1">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Notes</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<textarea class="fields" name="notes" cols="60" rows="10"></textarea>
+<script language="javascript1.2">
+editor_generate('notes');
+</script>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">unknown</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="loginID">
+<%
+query2 = "Select DISTINCT id, user from login ORDER BY user"
+recordset2.Open query2, connect
+%>
+                <option value="" selected>Choose</option>
+<%
+Do While Not recordset2.EOF
+     NoResults = False
+%>
+                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"><%=Server.HTMLEncode(recordset2("user") & "")%></option>
+<%
+recordset2.MoveNext
+Loop
+recordset2.Close
+%>
+</select>
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input type="hidden" name="keloToken" value="<%=keloToken%>">
+<input type="submit" name="add" value="Add New Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</body>
+</html>

@@ -1,0 +1,227 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Option Explicit
+Response.Buffer = True
+Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
+Dim keloToken
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+recordset2.CursorType = 3  ' adOpenStatic
+%>
+<%
+If Session("keloToken_dogs_57") = "" Then
+     Randomize
+     Session("keloToken_dogs_57") = CStr(Session.SessionID) & "x" & CStr(Int(Rnd * 2147483647)) & "x" & CStr(Int(Rnd * 2147483647))
+End If
+keloToken = Session("keloToken_dogs_57")
+%>
+<html>
+<head>
+<title>Acme dogs Add</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function stripIt(str)
+{
+var i;
+var sLen;
+var sResult;
+var ch;
+
+  sResult = "";
+  sLen = str.length;
+
+  for (i = 0; i < sLen; i++)
+  {
+    ch = str.charAt(i);
+
+  if (ch == '#')
+      sResult = sResult + '\\' + ch;
+  else
+    sResult = sResult + ch;
+  }
+  
+  return sResult;
+}
+    
+    
+function validateForm() 
+{
+var errors = '';
+
+    document.add.name.value=stripIt(document.add.name.value);
+    document.add.born.value=stripIt(document.add.born.value);
+    document.add.colour.value=stripIt(document.add.colour.value);
+    document.add.vaccinated.value=stripIt(document.add.vaccinated.value);
+    document.add.owner.value=stripIt(document.add.owner.value);
+    document.add.price.value=stripIt(document.add.price.value);
+      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.colour.value == '') document.add.colour.value = " ";
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body>
+<td>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<!--#include file="dogs_header.inc" -->
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="dogs_add.asp">
+<div align="center"> 
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;ADD NEW RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Name <a class="tooltips2" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<input class="fields" type="text" name="name" size="40">
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Born <a class="tooltips2" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></span><br>
+<span class='data3'>(dd/mm/yyyy)</span><br>
+<input class="fields" type="text" name="born" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Colour</span><br>
+              <select name="colour">
+<%
+query2 = "Select DISTINCT code, label from colours ORDER BY label"
+recordset2.Open query2, connect
+%>
+                <option value="" selected>Choose</option>
+<%
+Do While Not recordset2.EOF
+     NoResults = False
+%>
+                <option value="<%=Server.HTMLEncode(recordset2("code") & "")%>"><%=Server.HTMLEncode(recordset2("label") & "")%></option>
+<%
+recordset2.MoveNext
+Loop
+recordset2.Close
+%>
+</select>
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Vaccinated</span><br>
+<input type="checkbox" name="vaccinated" value="1">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">unknown</span><br>
+          </td>
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Owner</span><br>
+<input class="fields" type="text" name="owner" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="48%" valign="top"> 
+            <span class="fieldname2">Price</span><br>
+<input class="fields" type="text" name="price" size="40">
+          </td>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input type="hidden" name="keloToken" value="<%=keloToken%>">
+<input type="submit" name="add" value="Add New Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</td>
+</body></html>

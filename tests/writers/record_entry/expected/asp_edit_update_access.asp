@@ -1,0 +1,176 @@
+<%@ LANGUAGE=VBScript %>
+<%
+Response.Buffer = True
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query, recordset, key, itemNumber, updatefield
+Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
+Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+allRecords = Session("allRecords_dogs_57")
+SSS_query = Session("SSS_query_dogs_57")
+
+' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
+End If
+Dim id
+Dim name
+Dim born
+Dim price
+Dim breed_id
+Dim vaccinated
+Dim notes
+Dim owner
+Dim loginID
+key = Request("key") & ""
+itemNumber = Request("itemNumber") & ""
+Set keloDigits = New RegExp
+keloDigits.Pattern = "^\d{1,9}$"
+If keloDigits.Test(itemNumber) Then
+     itemNumber = CLng(itemNumber)
+Else
+     itemNumber = 0
+End If
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+' Nothing changes without the session's change token.
+keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")
+updatefield = ""
+id = Request("id") & ""
+If keloNumber.Test(id) Then
+     updatefield = updatefield + "id=" + id + ","
+Else
+     keloValid = False
+End If
+name = Request("name") & ""
+updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
+born = Request("born") & ""
+If born = "" Then
+     updatefield = updatefield + "born=NULL,"
+Else
+     updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
+End If
+price = Request("price") & ""
+If price = "" Then
+     updatefield = updatefield + "price=NULL,"
+Else
+     If keloNumber.Test(price) Then
+          updatefield = updatefield + "price=" + price + ","
+     Else
+          keloValid = False
+     End If
+End If
+breed_id = Request("breed_id") & ""
+If keloNumber.Test(breed_id) Then
+     updatefield = updatefield + "breed_id=" + breed_id + ","
+Else
+     keloValid = False
+End If
+vaccinated = Request("vaccinated") & ""
+If vaccinated = "1" Then
+  vaccinated = "1"
+Else
+  vaccinated = "0"
+End If
+updatefield = updatefield + "vaccinated=" + vaccinated + ","
+notes = Request("notes") & ""
+If notes = "" Then
+     updatefield = updatefield + "notes=NULL,"
+Else
+     updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
+End If
+owner = Request("owner") & ""
+If owner = "" Then
+     updatefield = updatefield + "owner=NULL,"
+Else
+     updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
+End If
+loginID = Request("loginID") & ""
+If keloNumber.Test(loginID) Then
+     updatefield = updatefield + "loginID=" + loginID + ","
+Else
+     keloValid = False
+End If
+If Len(updatefield) > 0 Then
+     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
+End If
+keloKeySql = ""
+If keloNumber.Test(key) Then
+     keloKeySql = key
+End If
+keloNewKey = id
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
+updErr = 0
+updDesc = ""
+On Error Resume Next
+Err.Clear
+If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
+     updErr = vbObjectError + 513
+     updDesc = "The record was not changed: the request is not valid."
+Else
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.CursorType = 3  ' adOpenStatic
+     keloFound = False
+     recordset.Open "SELECT COUNT(*) FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     If Err.Number = 0 Then
+          keloFound = CLng(recordset(0)) > 0
+          recordset.Close
+     End If
+     If Err.Number = 0 And Not keloFound Then
+          updErr = vbObjectError + 514
+          updDesc = "The record was not found."
+     ElseIf Err.Number = 0 Then
+          connect.execute query
+     End If
+     If updErr = 0 Then
+          updErr = Err.Number
+          updDesc = Err.Description
+     End If
+     Err.Clear
+     ' The stored search counted again; a count that fails leaves the update done.
+     If updErr = 0 And SSS_query <> "" Then
+          recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
+          If Err.Number = 0 Then
+               newTotal = CLng(recordset(0))
+               recordset.Close
+               If newTotal <> allRecords Then
+               total_changed = 1
+               Else
+               total_changed = 0
+               End If
+               Session("total_changed_dogs_57") = total_changed
+          End If
+          Err.Clear
+     End If
+End If
+If updErr = 0 Then
+    Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber))
+Else
+%>
+<html>
+<head>  
+<title>Acme  Edit Detail</title>
+
+</head>
+<body>
+<td>
+<%
+If keloIfr = "" Then
+%>
+<!--#include file="dogs_header.inc" -->
+<%
+End If
+%>
+<p><div class='pagetext' align='center'><b>ERROR:</b></div>
+<div class='pagetext' align='center'>Chances are a required field was left blank.</div>
+<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
+<%
+End If ' there was an error
+%>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+</td>
+</body></html>

@@ -1,0 +1,321 @@
+<?php require_once('kelo_compat.php'); ?>
+<?php
+
+session_start();
+$redirect = "login_form.php";
+$SSS_page = "dogs_add_form.php";
+$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
+     session_register("SSS_page_dogs_57");
+else
+     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+
+if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege'] < 3) // If person has not logged in with view privileges...
+ {
+     header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+ }
+}
+else
+{
+header("Location:$redirect");  // Send him/her to the login page!
+     exit;
+}
+if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
+     $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+$keloToken = $HTTP_SESSION_VARS['keloToken_dogs_57'];
+require("dogs_connect.php");
+
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+?>
+<html>
+<head>
+<title>Acme dogs Add</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<script language="javascript">
+<!--
+var bName = navigator.appName;
+var bVer = parseFloat(navigator.appVersion);
+var browser;
+
+if (bName == "Netscape")
+ browser = "Netscape Navigator"
+else
+ browser = bName;
+
+  // return 1 for Internet Explorer
+  if (browser == "Netscape Navigator")
+document.write("<!-- This is Netscape //-->")
+
+  // return 2 for Navigator
+  else
+document.write("<style type=\"text/css\">")
+document.write("<!--")
+document.write(".fields{")
+document.write("border : #000000;")
+document.write("border-style: solid;")
+document.write("border-width: 1px;")
+document.write("}")
+document.write("-->")
+document.write("</style>")
+
+  // return 0 for other browsers
+
+//-->
+
+</script>
+<script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+<script language="JavaScript">
+<!--
+function validateForm() 
+{
+var errors = '';
+
+      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.breed_id.value == '' || isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
+      if (document.add.loginID.value == '' || isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
+
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>
+</head>
+<body onLoad="callJavaScript('document.add.name.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<?php
+require("dogs_personal_header.inc");
+?>
+<?php
+require("dogs_header.inc");
+?>
+<div align="center"> 
+<table width="650" cellpadding="0" cellspacing="0">
+<tr> 
+<td>
+<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="dogs_add.php">
+<div align="center"> 
+  <table width="100%" class="report" cellpadding="0" cellspacing="0">
+    <tr> 
+      <td class="strip">&nbsp;&nbsp;ADD NEW RECORD</td>
+    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Name <a class="tooltips" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="name" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Born <a class="tooltips" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input class="fields" type="text" name="born" size="40">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Breed</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="breed_id">
+<?php
+$Query2 = "Select DISTINCT id,breed from breeds ORDER BY breed";
+$Recordset2 = mysql_query($Query2, $Link);
+?>
+                <option value="" selected>Choose</option>
+<?php
+while ($Row = mysql_fetch_assoc ($Recordset2))
+{
+?>
+                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['breed'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+<?php
+}
+mysql_free_result($Recordset2);
+?>
+</select>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Vaccinated</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<input type="checkbox" name="vaccinated" value="1">
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Notes</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<textarea class="fields" name="notes" cols="40" rows="4"></textarea>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">Owner</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+<textarea class="fields" name="owner" cols="40" rows="4"></textarea>
+          </td>
+          </tr>
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>
+          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> 
+                    <td class="fieldname">unknown</td>
+                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>
+            <td width="78%" valign="top" class="data3">
+              <select name="loginID">
+<?php
+$Query2 = "Select DISTINCT id,user from login ORDER BY user";
+$Recordset2 = mysql_query($Query2, $Link);
+?>
+                <option value="" selected>Choose</option>
+<?php
+while ($Row = mysql_fetch_assoc ($Recordset2))
+{
+?>
+                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['user'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+<?php
+}
+mysql_free_result($Recordset2);
+?>
+</select>
+          </td>
+          </tr>
+        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">
+<input type="hidden" name="keloToken" value="<?=$keloToken?>">
+<input type="submit" name="add" value="Add New Record">
+</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>
+</td>
+</tr>
+</table>
+</div>
+<!-- Acme  web application generated by Kelo! 3.2.6 -->
+<p>
+<div align="center">
+<?php
+require("dogs_personal_footer.inc");
+?>
+</div>
+</body>
+</html>
