@@ -69,7 +69,9 @@ async function checks(page, url, dialogs, errors) {
   await page.evaluate('document.forms.edit.count.value = "7"');
   await page.afterNavigation(() => page.clickOn('input[name="add"]'));
   const sent = await page.evaluate('location.pathname + location.search');
-  check(/_edit_update\.php\?key=\d+&itemNumber=0$/.test(sent), 'the form posts to the update page with key and position', sent);
+  // The update page stores the record and returns to its detail page by
+  // the key and position it was sent.
+  check(/_detail\.php\?edit=1&key=\d+&itemNumber=0$/.test(sent), 'the form posts to the update page with key and position', sent);
   check(dialogs.length === 0, 'no alert for a good form', dialogs);
   check(errors.length === 0, 'no script error in the page', errors);
 }

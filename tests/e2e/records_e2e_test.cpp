@@ -550,6 +550,46 @@ TEST_F(RecordsE2eTest, ARecordIsAddedChangedAndDeletedThroughThePages) {
   expectCleanServerLog(*site);
 }
 
+// Columns named like the pages' variables, or with a blank (which PHP turns
+// into "_" in a posted name), are read, stored and found like any other.
+TEST_F(RecordsE2eTest, AwkwardColumnNamesRoundTrip) {
+  SiteOptions options;
+  options.table = "people";
+  options.extraSql = R"(
+CREATE TABLE people (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, `key` VARCHAR(20) NULL, `first name` VARCHAR(40) NOT NULL,
+  `query` INT NULL, `Link` VARCHAR(20) NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1, 'l1'), ('k2', 'Bob', 2, 'l2');
+)";
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  base = site->pageBaseName();
+  HttpClient visitor;
+  const auto addForm = visitor.get(url("_add_form.php"));
+  std::string action;
+  Form form = postedFields(addForm.body, "add", action);
+  set(form, "key", "k3");
+  set(form, "first name", "Cy O'Neil");
+  set(form, "query", "0");
+  set(form, "Link", "");
+  const auto added = visitor.post(site->url(action), form);
+  EXPECT_TRUE(contains(added.body, kAdded)) << added.body;
+  EXPECT_EQ(site->query("SELECT `key`, `first name`, `query`, IFNULL(`Link`, '-') FROM people WHERE id = 3"),
+            "k3\tCy O'Neil\t0\t-\n");
+
+  // The edit form of the second record, changed: the record named by the
+  // page's key changes, whatever the field "key" holds.
+  const auto edit = visitor.get(url("_edit_detail.php?itemNumber=1"));
+  ASSERT_EQ(edit.status, 200);
+  Form changes = postedFields(edit.body, "edit", action);
+  set(changes, "key", "1");
+  set(changes, "first name", "Robert");
+  const auto updated = visitor.post(site->url(action), changes);
+  EXPECT_EQ(updated.status, 302) << updated.body;
+  EXPECT_EQ(site->query("SELECT id, `key`, `first name`, `query`, `Link` FROM people ORDER BY id"),
+            "1\tk1\tAnn\t1\tl1\n2\t1\tRobert\t2\tl2\n3\tk3\tCy O'Neil\t0\tNULL\n");
+  expectCleanServerLog(*site);
+}
+
 // Search, detail, edit, update, delete and add, as a visitor does them in
 // Chromium.
 TEST_F(RecordsE2eTest, AVisitorKeepsRecordsInChromium) {

@@ -89,6 +89,27 @@ TEST_F(AddFormPageTest, PhpTwoColumnWithRichTextAtAnOddPosition) {
   expectPhpParses("dogs_add_form.php");
 }
 
+// Fields named like the page's variables or with a blank: the ASP page stays
+// sound and the form addresses them by their own names.
+TEST_F(AddFormPageTest, AspAwkwardNamesKeepThePageSound) {
+  addColumn("key", "text", "Required");
+  addColumn("first name", "numeric", "Required");
+  addColumn("recordset2", "text", "Nullable");
+  auto& m = model;
+  m.frmDropDown.selectedDropDownList.setItems({"key,keys,code,title", "recordset2,sets,id,name"});
+  setDetailFields({"id", "key", "first name", "recordset2", "name"});
+  for (int mysql : {0, 1}) {
+    SCOPED_TRACE(mysql ? "MySQL" : "Access");
+    m.frmDatabase.MySQLCheck.setValue(mysql);
+    m.frmOptions.loginAdd.setValue(mysql);
+    writeAddFormPage(run);
+    testing::expectBalancedAndDeclaredOnce(page());
+    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" size=\"40\">"), std::string::npos);
+    EXPECT_NE(page().find("isNaN(document.add.elements['first name'].value)"), std::string::npos);
+    EXPECT_NE(page().find("<select name=\"key\">"), std::string::npos);
+  }
+}
+
 TEST_F(AddFormPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   setDetailFields({"id", "name"});
   model.frmGenerate.overwriteWarn.setValue(1);
