@@ -1,7 +1,8 @@
 // Table and column names written into generated SQL. A plain name (letters,
-// digits and "_", not starting with a digit) is written as it is; any other
-// name is quoted for the project's server: `name` on MySQL, [name] on Access
-// and SQL Server.
+// digits and "_", not starting with a digit, and not a word the servers
+// reserve such as "key" or "order") is written as it is; any other name is
+// quoted for the project's server: `name` on MySQL, [name] on Access and SQL
+// Server.
 #pragma once
 
 #include <string>

@@ -36,11 +36,11 @@ $updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) 
 $f_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
 if ($f_key === "")
 {
-$updatefield = $updatefield . "key=NULL,";
+$updatefield = $updatefield . "`key`=NULL,";
 }
 else
 {
-$updatefield = $updatefield . "key='" . mysql_real_escape_string($f_key, $Link) . "',";
+$updatefield = $updatefield . "`key`='" . mysql_real_escape_string($f_key, $Link) . "',";
 }
 $f_first_name = (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['first_name']) : $HTTP_POST_VARS['first_name']) : "";
 $updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($f_first_name, $Link) . "',";
