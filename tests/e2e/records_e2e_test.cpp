@@ -257,6 +257,25 @@ TEST_F(RecordsE2eTest, AnUpdateStoresTheNewValuesAndShowsTheRecord) {
   expectCleanServerLog(*site);
 }
 
+// The update is done even when counting the stored search afterwards fails
+// (a search the table no longer answers): the visitor still goes on to the
+// record, and the count it had is kept.
+TEST_F(RecordsE2eTest, AnUpdateWhoseRecountFailsStillSucceeds) {
+  serve();
+  HttpClient visitor;
+  storeSearch(visitor);
+  const auto page = visitor.get(url("_edit_detail.php?itemNumber=1"));
+  std::string action;
+  Form form = postedFields(page.body, "edit", action);
+  set(form, "nick", "recounted");
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"whereclause_" + token, "WHERE no_such_column = 1"}}));
+  const auto done = visitor.post(site->url(action), form);
+  EXPECT_EQ(done.status, 302) << done.body;
+  EXPECT_EQ(done.location.rfind(base + "_detail.php?edit=1&key=", 0), 0u) << done.location;
+  EXPECT_EQ(site->query("SELECT nick FROM pets WHERE id = 2"), "recounted\n");
+  expectCleanServerLog(*site);
+}
+
 // One post per row: each stores exactly the values the row names.
 TEST_F(RecordsE2eTest, TheAddPageStoresEachValueAsPosted) {
   serve();
