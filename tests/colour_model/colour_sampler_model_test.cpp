@@ -1,0 +1,62 @@
+#include "ui/colour_model/colour_sampler_model.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_dialogs.h"
+
+namespace kelo {
+namespace {
+
+using testing::ScriptedDialogs;
+
+TEST(ColourSampler, ANewSamplerShowsItsStartTexts) {
+  ScriptedDialogs dialogs;
+  ColourSamplerModel s{dialogs};
+  EXPECT_EQ(s.hex, "000000");
+  EXPECT_EQ(s.values, (std::array<std::string, 3>{"0", "0", "0"}));
+  EXPECT_FALSE(s.sampling);
+}
+
+TEST(ColourSampler, ASampleShowsItsHexAndDecimalValues) {
+  const struct {
+    ColorValue colour;
+    const char* hex;
+    std::array<std::string, 3> values;
+  } cases[] = {
+      {makeColor(0, 0, 255), "FF0000", {"0", "0", "255"}},
+      {makeColor(255, 0, 0), "FF", {"255", "0", "0"}},
+      {0, "0", {"0", "0", "0"}},
+      {makeColor(255, 255, 255), "FFFFFF", {"255", "255", "255"}},
+      {makeColor(18, 52, 86), "563412", {"18", "52", "86"}},
+  };
+  ScriptedDialogs dialogs;
+  ColourSamplerModel s{dialogs};
+  for (const auto& c : cases) {
+    s.sample(c.colour);
+    EXPECT_EQ(s.preview, c.colour);
+    EXPECT_EQ(s.hex, c.hex);
+    EXPECT_EQ(s.values, c.values);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(ColourSampler, WithoutPixelsItKeepsItsColourAndSaysWhyOnce) {
+  ScriptedDialogs dialogs;
+  ColourSamplerModel s{dialogs};
+  s.sample(makeColor(1, 2, 3));
+  s.sample(std::nullopt);
+  s.sample(std::nullopt);
+  EXPECT_EQ(s.preview, makeColor(1, 2, 3));
+  EXPECT_EQ(s.hex, "30201");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "Color Sampler");
+  EXPECT_NE(dialogs.shown[0].prompt.find("X11"), std::string::npos);
+  // A new window's texts, but the message is not repeated.
+  s.reset();
+  s.sample(std::nullopt);
+  EXPECT_EQ(s.hex, "000000");
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelo
