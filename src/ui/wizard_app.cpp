@@ -28,6 +28,7 @@ WizardOptions withDefaults(WizardOptions o) {
   if (o.errorLog.empty()) o.errorLog = ErrorLog::inUserDataDir().path();
   if (o.startFolder.empty()) o.startFolder = QDir::homePath().toStdString();
   if (!o.pause) o.pause = pauseWithEvents;
+  if (!o.userPalette) o.userPalette = UserPaletteFiles::standard();
   if (!o.quit) o.quit = [] { QCoreApplication::exit(0); };
   if (!o.openDatabase) o.openDatabase = schema::realBackendOpener();
   if (o.ftpLogFile.empty()) o.ftpLogFile = userDataDir() / "ftp.log";
@@ -50,7 +51,7 @@ Wizard::Wizard(WizardOptions options)
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
-      design_(model_, services_, exit_, pickers_, colourTools_),
+      design_(model_, services_, exit_, pickers_, noColourTools_),
       formatting_(model_, services_, exit_),
       optionsPage_(model_, services_, exit_, options_.openDatabase),
       ftpTransfer_(options_.ftpTransfer ? *options_.ftpTransfer : ownFtpTransfer_),
@@ -75,6 +76,9 @@ Wizard::Wizard(WizardOptions options)
     if (views_.contains(chrome.page)) continue;
     views_.emplace(std::string(chrome.page), std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
   }
+  colourTools_ = std::make_unique<QtColourTools>(model_, dialogs_, *options_.userPalette, options_.screenPixels);
+  colourTools_->setAnchor(&designView());
+  design_.setColourTools(*colourTools_);
 }
 
 Wizard::~Wizard() = default;

@@ -23,6 +23,7 @@
 #include "pages/start/host_test.h"
 #include "publish/curl_transfer.h"
 #include "startup/startup.h"
+#include "ui/colour_tools/qt_colour_tools.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
 #include "ui/qt_dialogs.h"
@@ -58,6 +59,8 @@ struct WizardOptions {
   UrlOpener* urls = nullptr;
   std::filesystem::path ftpLogFile;      // default: ftp.log in the user's data folder
   std::filesystem::path hostTestFolder;  // default: the installed test pages
+  std::optional<UserPaletteFiles> userPalette;  // default: usercolors.cps in the user's data folder
+  ColourSampler::PixelReader screenPixels;      // default: the screen's own pixels
 };
 
 // The whole wizard: the project, the page logic, the boxes, the help and
@@ -91,6 +94,7 @@ class Wizard {
   // The welcome page's Host Test tab logic; its view is a HostTestTab.
   HostTest& hostTest() { return *hostTest_; }
   DesignPageLogic& designLogic() { return design_; }
+  QtColourTools& colourTools() { return *colourTools_; }
   FormattingPageLogic& formattingLogic() { return formatting_; }
   OptionsPageLogic& optionsLogic() { return optionsPage_; }
   // The Open dialog the pages use; tests put their own in place.
@@ -119,7 +123,7 @@ class Wizard {
     }
     FilePicker*& to_;
   } pickers_{files_};
-  NoColourTools colourTools_;
+  NoColourTools noColourTools_;
   DesignPageLogic design_;
   FormattingPageLogic formatting_;
   OptionsPageLogic optionsPage_;
@@ -132,6 +136,7 @@ class Wizard {
   std::unique_ptr<FtpPageLogic> ftp_;
   std::unique_ptr<HostTest> hostTest_;
   std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
+  std::unique_ptr<QtColourTools> colourTools_;
 };
 
 // The wizard as a program: runs until the exit routine ends it.

@@ -16,11 +16,13 @@ class ColourTools {
   virtual void offerColour(ColorValue colour) = 0;
   virtual void showChooser() = 0;
   virtual void showSampler() = 0;
-  // Puts an open chooser back on top; a closed one stays closed.
+  // Makes the chooser top-most once more, which also shows it: after a
+  // click on the detail record area both tools may stand side by side.
   virtual void keepChooserOnTop() = 0;
 };
 
-// Until the tools exist a click selects its element and opens nothing.
+// Where there are no windows (or before they are made) a click selects its
+// element and opens nothing.
 class NoColourTools : public ColourTools {
  public:
   void offerColour(ColorValue) override {}

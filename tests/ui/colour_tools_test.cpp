@@ -1,0 +1,310 @@
+// The colour chooser and the screen colour sampler on the offscreen
+// platform, opened from the Design page's sample and driven with the mouse
+// and keyboard as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/design_samples.h"
+#include "modal_script.h"
+#include "support/temp_dir.h"
+#include "ui/colour_model/colour_choice.h"
+#include "ui/pages/design_view.h"
+#include "ui/wizard_app.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::TempDir;
+
+class ColourToolWindows : public ::testing::Test {
+ protected:
+  ColourToolWindows() {
+    WizardOptions o;
+    o.settingsFile = config.path() / "kelo.ini";
+    o.helpFolder = KELO_HELP_DIR;
+    o.errorLog = config.path() / "Error.log";
+    o.startFolder = home.path().string();
+    o.desktop = ScreenArea{0, 0, 1280, 1024};
+    o.pause = [](double) {};
+    o.quit = [] {};
+    o.userPalette = UserPaletteFiles{data / "kelo" / "usercolors.cps", data / "installed.cps"};
+    o.screenPixels = [this](QPoint) { return screenColour; };
+    wizard = std::make_unique<Wizard>(std::move(o));
+    wizard->start();
+    PageWindows& windows = wizard->windows();
+    windows.change(windows.shownPage(), "frmDesign");
+    QApplication::processEvents();
+  }
+  ~ColourToolWindows() override {
+    tools().chooser().hide();
+    tools().sampler().hide();
+  }
+
+  QtColourTools& tools() { return wizard->colourTools(); }
+  ColourChooser& chooser() { return tools().chooser(); }
+  ColourSampler& sampler() { return tools().sampler(); }
+  DesignPage& design() { return wizard->model().frmDesign; }
+  SharedState& shared() { return wizard->model().shared; }
+
+  void clickSample(const char* control) {
+    QLabel* part = wizard->designView().sample().part(control);
+    ASSERT_NE(part, nullptr) << control;
+    QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QApplication::processEvents();
+  }
+  static void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+  }
+  void clickSurface(QPoint at) {
+    send(chooser().surface(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(chooser().surface(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  }
+  void moveOverSurface(QPoint at) {
+    send(chooser().surface(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  }
+  static void screenshot(QWidget& w, const std::string& name) {
+    const char* folder = std::getenv("KELO_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    QApplication::processEvents();
+    w.grab().save(QString::fromStdString((fs::path(folder) / (name + ".png")).string()));
+  }
+
+  TempDir home, config, data;
+  std::optional<ColorValue> screenColour = makeColor(0, 0, 255);
+  std::unique_ptr<Wizard> wizard;
+};
+
+TEST_F(ColourToolWindows, AClickOnTheSampleOpensTheToolOfTheCurrentModeWithTheElementsColour) {
+  shared().colorChooserMode = true;
+  shared().colorPickerMode = false;
+  clickSample("data1");
+  EXPECT_EQ(shared().colorTarget, "data1");
+  EXPECT_TRUE(chooser().isVisible());
+  EXPECT_FALSE(sampler().isVisible());
+  EXPECT_TRUE(chooser().windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(chooser().chosen(), design().data1.backColor());
+  // The chooser opens beside the design page, on the screen.
+  const QRect page = wizard->designView().frameGeometry();
+  const QRect area = wizard->designView().screen()->availableGeometry();
+  EXPECT_EQ(chooser().pos().x(), std::min(page.right() + 1, area.right() - chooser().width()));
+  EXPECT_EQ(chooser().pos().y(), std::clamp(page.top(), area.top(), area.bottom() - chooser().height()));
+  // The sampler's preview took the colour as well, its read-outs did not.
+  EXPECT_EQ(sampler().preview(), design().data1.backColor());
+  EXPECT_EQ(sampler().hexValue().text(), "000000");
+
+  chooser().hide();
+  shared().colorChooserMode = false;
+  shared().colorPickerMode = true;
+  clickSample("mockpagefont");
+  EXPECT_EQ(shared().colorTarget, "pagefont");
+  EXPECT_TRUE(sampler().isVisible());
+  EXPECT_FALSE(chooser().isVisible()) << "a tool never shows the other by itself";
+  EXPECT_EQ(sampler().preview(), design().mockpagefont.foreColor());
+}
+
+TEST_F(ColourToolWindows, MovingOverTheChooserPaintsItsColourOntoTheElementLive) {
+  shared().colorChooserMode = true;
+  clickSample("data1");
+  const DesignColours before = wizard->model().designRgb;
+  clickSurface({fieldLeft, fieldTop});  // white in H mode
+  EXPECT_EQ(chooser().chosen(), 0xFFFFFF);
+  EXPECT_EQ(chooser().redBox().text(), "255");
+  EXPECT_NE(design().data1.backColor(), 0xFFFFFF) << "the element follows at the next move";
+  moveOverSurface({200, 200});
+  EXPECT_EQ(design().data1.backColor(), 0xFFFFFF);
+  EXPECT_EQ(design().datalink1back.backColor(), 0xFFFFFF);
+  EXPECT_EQ(design().ghostdatalink1back.backColor(), 0xFFFFFF);
+  EXPECT_EQ(wizard->designView().sample().part("data1")->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(wizard->model().designRgb, before) << "the design colours wait for Next";
+  // Another element click sends the colour there instead.
+  clickSample("data2");
+  clickSurface({fieldRight, fieldTop});
+  moveOverSurface({100, 100});
+  EXPECT_EQ(design().data2.backColor(), makeColor(255, 0, 0));
+  EXPECT_EQ(design().data1.backColor(), 0xFFFFFF);
+  screenshot(wizard->designView(), "design-painted-by-chooser");
+}
+
+TEST_F(ColourToolWindows, TheModeButtonsRedrawTheFieldAndStrip) {
+  shared().colorChooserMode = true;
+  clickSample("mockmenucolor");
+  screenshot(chooser(), "chooser-h");
+  chooser().modeButton(ChooserMode::S).click();
+  EXPECT_EQ(chooser().model().mode(), ChooserMode::S);
+  EXPECT_EQ(colorToRgb(chooser().model().choice().pixel(fieldLeft, fieldBottom)), (Rgb{0, 0, 0}));
+  screenshot(chooser(), "chooser-s");
+  chooser().modeButton(ChooserMode::B).click();
+  EXPECT_EQ(chooser().model().mode(), ChooserMode::B);
+  EXPECT_EQ(colorToRgb(chooser().model().choice().pixel(fieldLeft, fieldBottom)), (Rgb{255, 255, 255}));
+  screenshot(chooser(), "chooser-b");
+  // The picture on screen is the model's surface.
+  const QImage shown = chooser().surface().grab().toImage();
+  EXPECT_EQ(shown.pixelColor(fieldLeft, fieldBottom), QColor(Qt::white));
+}
+
+TEST_F(ColourToolWindows, AddWritesTheSelectedCellOfTheUserPalette) {
+  shared().colorChooserMode = true;
+  clickSample("data2");
+  clickSurface({fieldLeft + 127, fieldTop + 127});  // (128, 64, 64)
+  QTest::mouseClick(&chooser().presetButton(), Qt::LeftButton);
+  EXPECT_EQ(chooser().presetButton().text(), "&Picker");
+  EXPECT_TRUE(chooser().presetList().isVisible());
+  EXPECT_TRUE(chooser().addButton().isVisible());
+  EXPECT_FALSE(chooser().hueBox().isVisible());
+  const CellRect five = cellRect(5);
+  clickSurface({five.left + 5, five.top + 5});
+  screenshot(chooser(), "chooser-user-palette");
+  QTest::mouseClick(&chooser().addButton(), Qt::LeftButton);
+  std::string expected;
+  for (int i = 0; i < kUserPaletteEntries; ++i) expected += i == 5 ? " 4210816 \r\n" : " 0 \r\n";
+  EXPECT_EQ(readFile(data / "kelo" / "usercolors.cps"), expected);
+  // The safe palette has no add button.
+  chooser().presetList().setCurrentIndex(1);
+  emit chooser().presetList().activated(1);
+  EXPECT_FALSE(chooser().addButton().isVisible());
+  screenshot(chooser(), "chooser-safe-palette");
+  QTest::mouseClick(&chooser().presetButton(), Qt::LeftButton);
+  EXPECT_TRUE(chooser().hueBox().isVisible());
+  EXPECT_FALSE(chooser().presetList().isVisible());
+}
+
+TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndSwapTheFlags) {
+  shared().colorChooserMode = true;
+  shared().colorPickerMode = false;
+  clickSample("mockmenubuttoncolor");
+  chooser().move(40, 50);
+  QTest::mouseClick(&chooser().sampleButton(), Qt::LeftButton);
+  EXPECT_TRUE(sampler().isVisible());
+  EXPECT_FALSE(chooser().isVisible());
+  EXPECT_EQ(sampler().pos(), QPoint(40, 50));
+  EXPECT_TRUE(shared().colorPickerMode);
+  EXPECT_FALSE(shared().colorChooserMode);
+
+  // Press on the eyedropper, hold it while samples come in, move, release.
+  QLabel& box = sampler().sampleBox();
+  send(box, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  EXPECT_TRUE(sampler().model().sampling);
+  EXPECT_TRUE(sampler().timer().isActive());
+  EXPECT_TRUE(box.pixmap().isNull()) << "the eyedropper is in the pointer now";
+  QTest::qWait(20);
+  EXPECT_EQ(sampler().hexValue().text(), "FF0000");
+  EXPECT_EQ(sampler().value(0).text(), "0");
+  EXPECT_EQ(sampler().value(2).text(), "255");
+  send(box, QEvent::MouseMove, {300, -200}, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(design().mockmenubuttoncolor.backColor(), makeColor(0, 0, 255));
+  EXPECT_EQ(design().ghostButton.backColor(), makeColor(0, 0, 255));
+  send(box, QEvent::MouseButtonRelease, {300, -200}, Qt::RightButton, Qt::NoButton);
+  EXPECT_FALSE(sampler().timer().isActive());
+  EXPECT_FALSE(box.pixmap().isNull());
+  screenColour = makeColor(255, 0, 0);
+  QTest::qWait(5);
+  EXPECT_EQ(sampler().hexValue().text(), "FF0000") << "no samples once released";
+  screenshot(sampler(), "sampler");
+
+  QTest::mouseClick(&sampler().chooseButton(), Qt::LeftButton);
+  EXPECT_TRUE(chooser().isVisible());
+  EXPECT_FALSE(sampler().isVisible());
+  EXPECT_EQ(chooser().chosen(), makeColor(0, 0, 255));
+  EXPECT_EQ(chooser().model().addColour, makeColor(0, 0, 255));
+  EXPECT_TRUE(shared().colorChooserMode);
+  EXPECT_FALSE(shared().colorPickerMode);
+
+  // Done in the sampler hands the colour over and leaves the flags.
+  QTest::mouseClick(&chooser().sampleButton(), Qt::LeftButton);
+  send(box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  sampler().sampleNow();
+  send(box, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(sampler().hexValue().text(), "FF");
+  QTest::mouseClick(&sampler().doneButton(), Qt::LeftButton);
+  EXPECT_FALSE(sampler().isVisible());
+  EXPECT_EQ(chooser().chosen(), makeColor(255, 0, 0));
+  EXPECT_TRUE(shared().colorPickerMode);
+  clickSample("data1");
+  EXPECT_TRUE(sampler().isVisible());
+}
+
+TEST_F(ColourToolWindows, WithoutScreenPixelsTheSamplerSaysSoOnceAndKeepsItsColour) {
+  shared().colorChooserMode = false;
+  shared().colorPickerMode = true;
+  clickSample("data1");
+  screenColour = std::nullopt;
+  testing::ModalScript script;
+  script.then(testing::click("OK"));
+  sampler().sampleNow();
+  sampler().sampleNow();
+  EXPECT_EQ(script.handled(), 1);
+  EXPECT_EQ(sampler().preview(), design().data1.backColor());
+  EXPECT_EQ(sampler().hexValue().text(), "000000");
+}
+
+TEST_F(ColourToolWindows, AWrongHueShowsItsMessageOnceForTheKeyAndOnceForLeavingTheBox) {
+  shared().colorChooserMode = true;
+  clickSample("data1");
+  chooser().activateWindow();
+  QApplication::setActiveWindow(&chooser());
+  QLineEdit& hue = chooser().hueBox();
+  hue.setFocus(Qt::MouseFocusReason);
+  hue.selectAll();
+  testing::ModalScript script;
+  script.then(testing::click("OK")).then(testing::click("OK")).then(testing::click("OK"));
+  QTest::keyClicks(&hue, "40");
+  EXPECT_EQ(script.handled(), 0);
+  QTest::keyClick(&hue, Qt::Key_0);
+  QTest::qWait(50);
+  EXPECT_EQ(script.handled(), 1);
+  EXPECT_EQ(hue.text(), "400");
+  // The marks stop at the strip's top, the field shows red again.
+  EXPECT_EQ(colorToRgb(chooser().model().choice().pixel(fieldRight, fieldTop)), (Rgb{255, 0, 0}));
+  chooser().activateWindow();
+  QApplication::setActiveWindow(&chooser());
+  hue.setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(&chooser(), Qt::Key_Tab);
+  QTest::qWait(50);
+  EXPECT_EQ(script.handled(), 2) << "one message for leaving the box, none for the message itself";
+  EXPECT_EQ(chooser().focusWidget(), &hue);
+  // A negative hue becomes 0.
+  hue.setText("");
+  QTest::keyClicks(&hue, "-5");
+  QTest::qWait(50);
+  EXPECT_EQ(script.handled(), 3);
+  EXPECT_EQ(hue.text(), "0");
+}
+
+TEST_F(ColourToolWindows, TheCloseBoxPutsTheChooserBackAsNewAndOnlyUseShowsItAgain) {
+  shared().colorChooserMode = true;
+  clickSample("data1");
+  chooser().modeButton(ChooserMode::B).click();
+  clickSurface({100, 100});
+  chooser().close();
+  EXPECT_FALSE(chooser().isVisible());
+  EXPECT_EQ(chooser().model().mode(), ChooserMode::H);
+  EXPECT_TRUE(chooser().modeButton(ChooserMode::H).isChecked());
+  EXPECT_EQ(chooser().hueBox().text(), "0");
+  EXPECT_EQ(chooser().redBox().text(), "255");
+  // In sampler mode a click shows only the sampler.
+  shared().colorChooserMode = false;
+  shared().colorPickerMode = true;
+  clickSample("data2");
+  EXPECT_TRUE(sampler().isVisible());
+  EXPECT_FALSE(chooser().isVisible());
+  // The detail record area also puts the chooser up, top-most.
+  wizard->designLogic().showDetailSample();
+  QApplication::processEvents();
+  clickSample("detailBack");
+  EXPECT_EQ(shared().colorTarget, "detailPage");
+  EXPECT_TRUE(sampler().isVisible());
+  EXPECT_TRUE(chooser().isVisible());
+}
+
+}  // namespace
+}  // namespace kelo
