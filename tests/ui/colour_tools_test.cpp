@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "model/design_samples.h"
 #include "modal_script.h"
@@ -71,6 +72,12 @@ class ColourToolWindows : public ::testing::Test {
   }
   void moveOverSurface(QPoint at) {
     send(chooser().surface(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  }
+  // Lets the event loop run until the condition holds (a busy machine may
+  // take a while to deliver the sampler's timer ticks).
+  static bool waitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 600 && !condition(); ++i) QTest::qWait(5);
+    return condition();
   }
   static void screenshot(QWidget& w, const std::string& name) {
     const char* folder = std::getenv("KELO_SCREENSHOTS");
@@ -196,7 +203,7 @@ TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndS
   EXPECT_TRUE(sampler().model().sampling);
   EXPECT_TRUE(sampler().timer().isActive());
   EXPECT_TRUE(box.pixmap().isNull()) << "the eyedropper is in the pointer now";
-  QTest::qWait(20);
+  EXPECT_TRUE(waitFor([this] { return sampler().hexValue().text() == "FF0000"; }));
   EXPECT_EQ(sampler().hexValue().text(), "FF0000");
   EXPECT_EQ(sampler().value(0).text(), "0");
   EXPECT_EQ(sampler().value(2).text(), "255");
@@ -260,7 +267,7 @@ TEST_F(ColourToolWindows, AWrongHueShowsItsMessageOnceForTheKeyAndOnceForLeaving
   QTest::keyClicks(&hue, "40");
   EXPECT_EQ(script.handled(), 0);
   QTest::keyClick(&hue, Qt::Key_0);
-  QTest::qWait(50);
+  waitFor([&] { return script.handled() >= 1; });
   EXPECT_EQ(script.handled(), 1);
   EXPECT_EQ(hue.text(), "400");
   // The marks stop at the strip's top, the field shows red again.
@@ -269,13 +276,14 @@ TEST_F(ColourToolWindows, AWrongHueShowsItsMessageOnceForTheKeyAndOnceForLeaving
   QApplication::setActiveWindow(&chooser());
   hue.setFocus(Qt::MouseFocusReason);
   QTest::keyClick(&chooser(), Qt::Key_Tab);
+  waitFor([&] { return script.handled() >= 2 && chooser().focusWidget() == &hue; });
   QTest::qWait(50);
   EXPECT_EQ(script.handled(), 2) << "one message for leaving the box, none for the message itself";
   EXPECT_EQ(chooser().focusWidget(), &hue);
   // A negative hue becomes 0.
   hue.setText("");
   QTest::keyClicks(&hue, "-5");
-  QTest::qWait(50);
+  waitFor([&] { return script.handled() >= 3; });
   EXPECT_EQ(script.handled(), 3);
   EXPECT_EQ(hue.text(), "0");
 }
