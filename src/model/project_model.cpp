@@ -52,7 +52,8 @@ void ProjectModel::trackChanges() {
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
       "frmDatabase.MySQLPath",         "frmDatabase.List1",             "frmFormatting.LabelsOption",
-      "frmFormatting.TooltipsOption"};
+      "frmFormatting.TooltipsOption",  "frmAdvanced.chooseWhereOperator", "frmAdvanced.WhereValue",
+      "frmAdvanced.AdvancedQuery"};
   auto track = [this](Control& c) { c.onChange([this] { shared.projectChanged = true; }); };
   for (Page* p : pages_) {
     if (p == &frmStart || p == &frmLoad) continue;

@@ -12,12 +12,18 @@ namespace kelo::schema {
 
 namespace {
 
+// Side tables come from the database whose table list the pages show, so
+// they are reached as the table list reaches it.
+ConnectionRecipe sideTableRecipe(const SchemaReaderContext& context) {
+  return ConnectionRecipe::forSchema(connectionSettings(context.model));
+}
+
 // Reads every field of one table over a fresh connection; nullopt after a
 // failure, which has been reported with `message`.
 std::optional<SideTableFields> readFields(const SchemaReaderContext& context, const std::string& table,
                                           const std::string& message) {
   try {
-    auto backend = context.open(ConnectionRecipe::forSideTables(connectionSettings(context.model)));
+    auto backend = context.open(sideTableRecipe(context));
     return readSideTableFields(*backend, table);
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
@@ -66,7 +72,7 @@ std::vector<std::string> loadLinkedFieldTypes(const SchemaReaderContext& context
 
   std::unique_ptr<SchemaBackend> backend;
   try {
-    backend = context.open(ConnectionRecipe::forSideTables(connectionSettings(context.model)));
+    backend = context.open(sideTableRecipe(context));
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
   }

@@ -1,5 +1,7 @@
 // Fields of a second table of the same database: the related table of the
-// Relations page and the linked tables of the Drop-down page.
+// Relations page and the linked tables of the Drop-down page. They are read
+// from the database whose table list the pages show, reached as the table
+// list reaches it.
 #pragma once
 
 #include <string>

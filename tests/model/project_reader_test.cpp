@@ -136,7 +136,8 @@ const std::vector<Special>& specials() {
       {110, {}, "", "Detail Only, ticked by a later record, ticks Detail", ""},
       {132, [](ProjectModel& m, const Folders&) { m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD"); }, "", "",
        ""},
-      {138, {}, "", "one option group with record 142, which is the selected one", ""},
+      // A new project chooses Iframe; Link, chosen by record 142, unchooses it.
+      {138, [](ProjectModel&, const Folders&) {}, "", "", ""},
       {152, {}, "frmFormatting.projectDisplayFieldsEF", "", "goes to a staging list"},
       {153, {}, "frmFormatting.projectDisplayFieldsSF", "", "goes to a staging list"},
   };

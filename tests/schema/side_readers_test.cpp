@@ -137,7 +137,10 @@ TEST(SideReaders, LinkedFieldTypesWithoutAConnectionAreAllUnknown) {
   EXPECT_TRUE(none.dialogs.shown.empty());
 }
 
-TEST(SideReaders, TheDsnTickWinsOverTheDatabaseKind) {
+// The side tables come from the database whose table list was shown: an
+// Access project reads its file even with the DSN tick set, SQL Server its
+// data source.
+TEST(SideReaders, SideTablesAreReachedLikeTheTableList) {
   struct Case {
     const char* name;
     int option;
@@ -146,10 +149,11 @@ TEST(SideReaders, TheDsnTickWinsOverTheDatabaseKind) {
     std::string path;
   };
   const Case cases[] = {
-      {"Access with the DSN tick", 1, 1, ConnectionRecipe::Kind::Dsn, ""},
+      {"Access with the DSN tick", 1, 1, ConnectionRecipe::Kind::Access, "/data/shop.mdb"},
       {"Access", 1, 0, ConnectionRecipe::Kind::Access, "/data/shop.mdb"},
       {"MySQL", 3, 0, ConnectionRecipe::Kind::MySql, ""},
-      {"SQL Server without the tick: an Access file without a path", 2, 0, ConnectionRecipe::Kind::Access, ""},
+      {"MySQL through a DSN", 3, 1, ConnectionRecipe::Kind::Dsn, ""},
+      {"SQL Server without the tick: its data source", 2, 0, ConnectionRecipe::Kind::Dsn, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,10 +165,16 @@ TEST(SideReaders, TheDsnTickWinsOverTheDatabaseKind) {
     b.model.frmDatabase.dirText.setText("/data");
     b.model.frmDatabase.fileText.setText("shop.mdb");
     b.model.frmRelations.relatedTable.setText("customers");
+    b.model.frmDropDown.linkedTable.setText("states");
+    b.model.frmDropDown.selectedDropDownList.setItems({"state,states,code,name"});
     loadRelatedTableFields(b.context());
-    ASSERT_EQ(b.db.opened.size(), 1u);
-    EXPECT_EQ(b.db.opened[0].kind, c.kind);
-    EXPECT_EQ(b.db.opened[0].path, c.path);
+    loadLinkedTableFields(b.context());
+    loadLinkedFieldTypes(b.context());
+    ASSERT_EQ(b.db.opened.size(), 3u);
+    for (const ConnectionRecipe& opened : b.db.opened) {
+      EXPECT_EQ(opened.kind, c.kind);
+      EXPECT_EQ(opened.path, c.path);
+    }
   }
 }
 

@@ -10,6 +10,7 @@ struct AdvancedPage : Page {
   AdvancedPage() : Page("frmAdvanced") {
     chosenSearchRangesList.setVisible(false);
     chosenColumnTotals.setVisible(false);
+    chooseWhereOperator.setItems({"=", "<>", "<", "<=", ">", ">=", "LIKE", "NOT LIKE", "IS NOT"});
   }
 
   Label latestVersion{*this, "latestVersion"};
@@ -18,7 +19,12 @@ struct AdvancedPage : Page {
   CheckList ColumnTotals{*this, "ColumnTotals"};
   ListBox chosenSearchRangesList{*this, "chosenSearchRangesList"};
   ListBox chosenColumnTotals{*this, "chosenColumnTotals"};
+  // The query builder: field, operator and value of the condition being
+  // built, and the condition as it will be stored.
   ListBox chooseWhereField{*this, "chooseWhereField"};
+  ListBox chooseWhereOperator{*this, "chooseWhereOperator"};
+  TextBox WhereValue{*this, "WhereValue"};
+  TextBox AdvancedQuery{*this, "AdvancedQuery"};
 };
 
 }  // namespace kelo

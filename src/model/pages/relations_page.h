@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "model/controls.h"
 #include "model/page.h"
 
@@ -7,7 +9,15 @@ namespace kelo {
 
 // Relations page: related tables shown on the detail page.
 struct RelationsPage : Page {
-  RelationsPage() : Page("frmRelations") { relatedType.setVisible(false); }
+  RelationsPage() : Page("frmRelations") {
+    // Step 1 shows when the page does; the later steps as the user takes them.
+    for (Control* c : std::initializer_list<Control*>{
+             &relatedType, &relatedTablesList, &tableLabel2, &relatedTable, &chooseRelatedProjectName,
+             &fieldsToRelateTo, &fieldLabel2, &fieldToRelateTo, &addRelation, &relatedTablesFieldsList, &LinkFrame})
+      c->setVisible(false);
+    Iframe.select();
+    IframeScrollingCheckbox.setValue(1);
+  }
 
   Label latestVersion{*this, "latestVersion"};
   // Entries: local field, related table or project, foreign field.
@@ -15,18 +25,21 @@ struct RelationsPage : Page {
   OptionGroup displayGroup;
   OptionButton Iframe{*this, "Iframe", displayGroup};
   OptionButton Link{*this, "Link", displayGroup};
+  Frame IframeFrame{*this, "IframeFrame"};
+  Frame LinkFrame{*this, "LinkFrame"};
   TextBox IframeWidth{*this, "IframeWidth"};
   TextBox IframeHeight{*this, "IframeHeight"};
   TextBox LinkTarget{*this, "LinkTarget"};
   CheckBox IframeScrollingCheckbox{*this, "IframeScrollingCheckbox"};
   ListBox fieldsToRelate{*this, "fieldsToRelate"};
+  Label relationFieldLabel{*this, "relationFieldLabel", "Relation Field"};
   TextBox fieldToRelate{*this, "fieldToRelate"};
   ListBox relatedTablesList{*this, "relatedTablesList"};
-  Label tableLabel2{*this, "tableLabel2"};
+  Label tableLabel2{*this, "tableLabel2", "Related Table or Project Name"};
   TextBox relatedTable{*this, "relatedTable"};
   Picture chooseRelatedProjectName{*this, "chooseRelatedProjectName"};
   ListBox fieldsToRelateTo{*this, "fieldsToRelateTo"};
-  Label fieldLabel2{*this, "fieldLabel2"};
+  Label fieldLabel2{*this, "fieldLabel2", "Foreign Field"};
   TextBox fieldToRelateTo{*this, "fieldToRelateTo"};
   Picture addRelation{*this, "addRelation"};
   // Type word of each field of fieldsToRelateTo, item for item.

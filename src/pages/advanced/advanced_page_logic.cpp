@@ -1,0 +1,148 @@
+#include "pages/advanced/advanced_page_logic.h"
+
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "pages/advanced/advanced_query.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 700;
+
+bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
+
+// Ticks, in place, every item the mirror names; then the mirror holds what is
+// ticked, so names the list no longer offers drop out. An empty list keeps
+// its mirror for a later visit.
+void retick(CheckList& list, ListBox& mirror) {
+  for (const std::string& name : mirror.items())
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list.items()[i].text == name) list.setChecked(i, true);
+  if (list.size() > 0) mirror.setItems(list.checkedItems());
+}
+
+MessageBoxRequest pageBox(std::string prompt, int style) {
+  MessageBoxRequest box = messageBox(std::move(prompt), style, "Advanced Queries", 51);
+  return box;
+}
+
+}  // namespace
+
+AdvancedPageLogic::AdvancedPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {
+  AdvancedPage& a = m_.frmAdvanced;
+  a.WhereValue.onChange([this] { rebuildExpression(); });
+  a.chooseWhereField.onChange([this] { rebuildExpression(); });
+  a.chooseWhereOperator.onChange([this] { rebuildExpression(); });
+}
+
+void AdvancedPageLogic::activate() {
+  AdvancedPage& a = m_.frmAdvanced;
+  retick(a.SearchRangesList, a.chosenSearchRangesList);
+  retick(a.ColumnTotals, a.chosenColumnTotals);
+}
+
+void AdvancedPageLogic::chooseField(int index) {
+  if (inRange(m_.frmAdvanced.chooseWhereField, index)) m_.frmAdvanced.chooseWhereField.setListIndex(index);
+  rebuildExpression();
+}
+
+void AdvancedPageLogic::chooseOperator(int index) {
+  if (inRange(m_.frmAdvanced.chooseWhereOperator, index)) m_.frmAdvanced.chooseWhereOperator.setListIndex(index);
+  rebuildExpression();
+}
+
+void AdvancedPageLogic::rebuildExpression() {
+  AdvancedPage& a = m_.frmAdvanced;
+  QueryCondition c;
+  c.field = a.chooseWhereField.selectedText();
+  c.op = a.chooseWhereOperator.selectedText();
+  c.value = a.WhereValue.text();
+  c.typeWord = getColumnType(m_, c.field);
+  c.mysql = m_.frmDatabase.MySQLCheck.ticked();
+  a.AdvancedQuery.setText(conditionExpression(c));
+}
+
+void AdvancedPageLogic::addQuery() {
+  AdvancedPage& a = m_.frmAdvanced;
+  if (a.WhereValue.text().empty()) return;
+  QueryCondition c;
+  c.field = a.chooseWhereField.selectedText();
+  c.op = a.chooseWhereOperator.selectedText();
+  c.value = a.WhereValue.text();
+  c.typeWord = getColumnType(m_, c.field);
+  c.mysql = m_.frmDatabase.MySQLCheck.ticked();
+  if (const auto problem = conditionProblem(c)) {
+    services_.dialogs.msgBox(pageBox(*problem, kStyleExclamation));
+    return;
+  }
+  rebuildExpression();
+  a.AdvancedQueryList.addItem(a.AdvancedQuery.text());
+  a.WhereValue.setText("");
+}
+
+void AdvancedPageLogic::removeQuery(int n) {
+  ListBox& list = m_.frmAdvanced.AdvancedQueryList;
+  m_.shared.projectChanged = true;
+  if (!inRange(list, n)) return;
+  const int answer = services_.dialogs.msgBox(
+      pageBox("Are you sure you would like to remove this item?", kStyleYesNo + kStyleQuestion));
+  if (answer != kButtonYes) return;
+  list.setListIndex(-1);
+  list.removeItem(static_cast<std::size_t>(n));
+}
+
+void AdvancedPageLogic::explain(Help help) {
+  MessageBoxRequest box;
+  switch (help) {
+    case Help::QueryBuilder:
+      box = messageBox(
+          "Choose from the list of fields to begin your advanced query. In the next list choose which Operator you "
+          "would like to use in building your query.  Next type in the value you will be using to filter records. "
+          "Finally click on the 'Add Query' button.  You will be able to create as many advanced queries as you "
+          "would like.  Example: lname LIKE 'Johnson' would search the database for all last names like 'Johnson'. ",
+          kStyleInformation, "Advanced Query Builder", 51);
+      break;
+    case Help::SearchRanges:
+      box = messageBox(
+          "This will provide two input boxes on the search form to enable searching within an entered range.  Only "
+          "number and date fields are supported for this feature.  Example: Say you wanted to search for all the "
+          "sales in December of 2002.  Then only those records would be displayed. NOTE: Only those columns that "
+          "are chosen on the search form will show up in this box.",
+          kStyleInformation, "Choose Search Ranges", 51);
+      break;
+    case Help::ColumnTotals:
+      box = messageBox(
+          "This will provide a total below any numeric column on the search results page that is selected in the "
+          "this list.  Fields that were previously selected to be displayed as currency will be displayed as a "
+          "currency total at the bottom of the column. NOTE: Only those columns that have been chosen on the search "
+          "results will show up here. ",
+          kStyleInformation, "Choose Column Totals", 51);
+      break;
+  }
+  services_.dialogs.msgBox(box);
+}
+
+void AdvancedPageLogic::next() {
+  AdvancedPage& a = m_.frmAdvanced;
+  a.chosenSearchRangesList.setItems(a.SearchRangesList.checkedItems());
+  a.chosenColumnTotals.setItems(a.ColumnTotals.checkedItems());
+  services_.windows.change("frmAdvanced", "frmDropDown");
+}
+
+void AdvancedPageLogic::back() { services_.windows.change("frmAdvanced", "frmFormatting"); }
+
+void AdvancedPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void AdvancedPageLogic::close() {
+  m_.shared.currentFormName = "frmAdvanced";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,182 @@
+#include "pages/dropdown/dropdown_page_logic.h"
+
+#include <initializer_list>
+
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "schema/side_readers.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 2200;
+
+bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
+
+void show(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) c->setVisible(true);
+}
+
+}  // namespace
+
+DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                                     schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+
+schema::SchemaReaderContext DropDownPageLogic::readerContext() {
+  return {m_, services_.dialogs, open_, {}};
+}
+
+void DropDownPageLogic::activate() {
+  DropDownPage& d = m_.frmDropDown;
+  show({&d.dropdownFieldsList, &d.dropdownFieldLabel, &d.dropdownField});
+}
+
+void DropDownPageLogic::chooseField(int index) {
+  DropDownPage& d = m_.frmDropDown;
+  if (!inRange(d.dropdownFieldsList, index)) return;
+  d.dropdownFieldsList.setListIndex(index);
+  d.dropdownField.setText(d.dropdownFieldsList.item(static_cast<std::size_t>(index)));
+  show({&d.linkedTablesList, &d.linkedTableLabel, &d.linkedTable});
+}
+
+void DropDownPageLogic::chooseLinkedTable(int index) {
+  DropDownPage& d = m_.frmDropDown;
+  if (!inRange(d.linkedTablesList, index)) return;
+  d.linkedTablesList.setListIndex(index);
+  d.linkedTable.setText(d.linkedTablesList.item(static_cast<std::size_t>(index)));
+  show({&d.linkedFieldsList, &d.LinkedDisplayList, &d.linkedFieldLabel, &d.LinkedDisplay, &d.linkedField});
+  d.linkedFieldsList.clear();
+  d.LinkedDisplayList.clear();
+  d.chooseDDtype.clear();
+  schema::loadLinkedTableFields(readerContext());
+}
+
+void DropDownPageLogic::chooseValueField(int index) {
+  DropDownPage& d = m_.frmDropDown;
+  d.dropdownAdd.setVisible(true);
+  if (!inRange(d.linkedFieldsList, index)) return;
+  d.linkedFieldsList.setListIndex(index);
+  const std::string& clicked = d.linkedFieldsList.item(static_cast<std::size_t>(index));
+  const std::string own = getColumnType(m_, d.dropdownField.text());
+  const std::size_t i = static_cast<std::size_t>(index);
+  const std::string linked = i < d.chooseDDtype.size() ? d.chooseDDtype.item(i) : "unknown";
+  if (own == linked) {
+    d.linkedField.setText(clicked);
+    d.LinkedDisplay.setText(clicked);
+    return;
+  }
+  services_.dialogs.msgBox(messageBox("This fieldtype does not match the fieldtype from the first table\r\n\r\n-" +
+                                          d.dropdownField.text() + " is a " + own + " type field \r\n-" + clicked +
+                                          " is a " + linked + " type field\r\n\r\nPlease choose the same field type",
+                                      kStyleInformation, "Field Type Difference", 53));
+}
+
+void DropDownPageLogic::chooseDisplayField(int index) {
+  DropDownPage& d = m_.frmDropDown;
+  if (!inRange(d.LinkedDisplayList, index)) return;
+  d.LinkedDisplayList.setListIndex(index);
+  d.LinkedDisplay.setText(d.LinkedDisplayList.item(static_cast<std::size_t>(index)));
+}
+
+void DropDownPageLogic::add() {
+  DropDownPage& d = m_.frmDropDown;
+  m_.shared.projectChanged = true;
+  d.selectedDropDownList.setVisible(true);
+  if (d.dropdownField.text().empty() || d.linkedTable.text().empty() || d.linkedField.text().empty()) {
+    services_.dialogs.msgBox(
+        messageBox("Please choose a dropdown field, a linked table and a linked field. Then try again.",
+                   kStyleExclamation, "Add Dropdown", 51));
+    return;
+  }
+  d.selectedDropDownList.addItem(d.dropdownField.text() + "," + d.linkedTable.text() + "," + d.linkedField.text() +
+                                 "," + d.LinkedDisplay.text());
+  for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) t->setText("");
+  d.linkedFieldsList.clear();
+  d.LinkedDisplayList.clear();
+  // The type words went with the names they stood beside.
+  d.chooseDDtype.clear();
+}
+
+void DropDownPageLogic::remove(int n) {
+  DropDownPage& d = m_.frmDropDown;
+  m_.shared.projectChanged = true;
+  if (!inRange(d.selectedDropDownList, n)) return;
+  const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
+                                                         kStyleYesNo + kStyleQuestion, "Advanced Queries", 51));
+  if (answer != kButtonYes) return;
+  const std::size_t p = static_cast<std::size_t>(n);
+  d.selectedDropDownList.setListIndex(-1);
+  d.selectedDropDownList.removeItem(p);
+  if (p < d.LinkedType.size()) d.LinkedType.removeItem(p);
+}
+
+void DropDownPageLogic::explain(Help help) {
+  MessageBoxRequest box;
+  switch (help) {
+    case Help::Field:
+      box = messageBox(
+          "This is the field from your table that will use a dropdown.  Simply choose from the list and click.  The "
+          "drop down will be used on the 'Search Form', 'Add Form', and 'Edit Detail Form'. ",
+          kStyleOkOnly, "Drop Down Field", 51);
+      break;
+    case Help::LinkedTable:
+      box = messageBox(
+          "This is the table that the related information will be pulled from.  Simply choose from the list of "
+          "tables and click.",
+          kStyleOkOnly, "Linked Table", 49);
+      break;
+    case Help::ValueField:
+      box = messageBox(
+          "This is the field that will be used in the other table containing related information from the first "
+          "table.  Example: You are searching for all records on an employee from the first table.  Example: a list "
+          "of states AZ, CA, NM, etc. might actually need to be entered into the database as numbers 1, 2, 3, etc.",
+          kStyleOkOnly, "Linked Field", 49);
+      break;
+    case Help::DisplayField:
+      box = messageBox(
+          "This is the field that will be used for display on a dropdown list.  The display is what's get shown in "
+          "the drop down list. Example: a list of states AZ, CA, NM, etc. These do not get entered in the database.  "
+          "The 'Values' are what actually get entered. ",
+          kStyleOkOnly, "Linked Field (Display)", 49);
+      break;
+    case Help::List:
+      box = messageBox(
+          "Once you have chosen your dropdown table and fields you must then click on the 'Add DropDown' button for "
+          "each drop down list you build. You can remove these lists by simply clicking on them. ",
+          kStyleOkOnly, "Selected Drop Downs", 52);
+      break;
+  }
+  services_.dialogs.msgBox(box);
+}
+
+void DropDownPageLogic::next() {
+  DropDownPage& d = m_.frmDropDown;
+  // One word per entry ("unknown" where it cannot be read), so the edit
+  // form never pairs a quote rule with the wrong look-up.
+  d.LinkedType.setItems(schema::loadLinkedFieldTypes(readerContext()));
+  for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) t->setText("");
+  services_.windows.change("frmDropDown", "frmRelations");
+}
+
+void DropDownPageLogic::back() {
+  const char* target = m_.frmFields.UseAdvancedQuery.ticked() ? "frmAdvanced"
+                       : m_.frmDatabase.MySQLCheck.ticked()   ? "frmMySQL"
+                                                              : "frmFormatting";
+  services_.windows.change("frmDropDown", target);
+}
+
+void DropDownPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void DropDownPageLogic::close() {
+  m_.shared.currentFormName = "frmDropDown";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "schema/wizard_connection.h"
+
+namespace kelo {
+
+class ExitWizard;
+class ProjectModel;
+struct WizardServices;
+
+// The Drop-down page's handlers: the four steps that build a look-up entry
+// (field, linked table, value field of the same type, display field), the
+// list of entries, the help balloons and the row, whose Next records the
+// type word of every entry's value field.
+class DropDownPageLogic {
+ public:
+  enum class Help { Field, LinkedTable, ValueField, DisplayField, List };
+
+  // Side tables are read through `open`.
+  DropDownPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, schema::BackendOpener open);
+
+  // Each time the page is shown: step 1.
+  void activate();
+  void chooseField(int index);
+  void chooseLinkedTable(int index);
+  // The value field must be of the drop-down field's type.
+  void chooseValueField(int index);
+  void chooseDisplayField(int index);
+  void add();
+  // A click on entry n of the list offers to remove it.
+  void remove(int n);
+  void explain(Help help);
+
+  void next();
+  void back();
+  void help();
+  void close();
+
+ private:
+  schema::SchemaReaderContext readerContext();
+
+  ProjectModel& m_;
+  WizardServices& services_;
+  ExitWizard& exit_;
+  schema::BackendOpener open_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,75 @@
+#include "pages/mysql/mysql_page_logic.h"
+
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 500;
+
+// A list without items keeps its mirror: a loaded project's choices wait
+// there until the table's fields fill the list.
+void refreshMirror(CheckList& list) {
+  if (list.size() > 0) list.syncMirror();
+}
+
+}  // namespace
+
+MySQLPageLogic::MySQLPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {}
+
+void MySQLPageLogic::listLostFocus(CheckList& list) {
+  list.syncMirror();
+  m_.shared.projectChanged = true;
+}
+
+void MySQLPageLogic::explain(Help help) {
+  MessageBoxRequest box =
+      help == Help::Memo
+          ? messageBox("These are the fields that will appear larger for Comment type text input. Make sure that you "
+                       "choose only those fields that are of type memo in your database.  These larger input boxes "
+                       "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
+                       "its name to select. ",
+                       kStyleInformation, "MySQL Memo Fields", 48)
+          : messageBox("These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
+                       "only those fields that are of type  boolean or checkbox in your database.  These will be "
+                       "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
+                       "name to select.",
+                       kStyleInformation, "MySQL Checkbox Fields", 48);
+  services_.dialogs.msgBox(box);
+}
+
+void MySQLPageLogic::refreshMirrors() {
+  refreshMirror(m_.frmMySQL.MySQLmemoCheckList);
+  refreshMirror(m_.frmMySQL.MySQLcheckboxCheckList);
+}
+
+void MySQLPageLogic::next() {
+  refreshMirrors();
+  FormattingPage& f = m_.frmFormatting;
+  // The memo fields are the HTML-editor candidates, ticked as last chosen.
+  f.htmlAreaList.clear();
+  for (const std::string& memo : m_.frmMySQL.memoFieldsList.items()) f.htmlAreaList.addItem(memo);
+  for (const std::string& chosen : f.chosenHTMLareaList.items())
+    for (std::size_t i = 0; i < f.htmlAreaList.size(); ++i)
+      if (f.htmlAreaList.items()[i].text == chosen) f.htmlAreaList.setChecked(i, true);
+  services_.windows.change("frmMySQL", "frmFormatting");
+}
+
+void MySQLPageLogic::back() { services_.windows.change("frmMySQL", "frmFields"); }
+
+void MySQLPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void MySQLPageLogic::close() {
+  refreshMirrors();
+  m_.shared.currentFormName = "frmMySQL";
+  exit_.run();
+}
+
+}  // namespace kelo

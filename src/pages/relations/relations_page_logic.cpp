@@ -1,0 +1,242 @@
+#include "pages/relations/relations_page_logic.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "base/text.h"
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "model/projectfile/related_readers.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "schema/side_readers.h"
+#include "services/dialogs.h"
+#include "services/file_picker.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 1000;
+// Where the Link options stand when they take the Iframe options' place.
+constexpr int kOptionsTop = 480;
+
+bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
+
+void show(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) c->setVisible(true);
+}
+
+bool contains(const ListBox& list, const std::string& text) {
+  return std::find(list.items().begin(), list.items().end(), text) != list.items().end();
+}
+
+}  // namespace
+
+RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                                       FilePicker& files, schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
+  RelationsPage& r = m_.frmRelations;
+  r.Iframe.onChange([this] { showIframeOptions(); });
+  r.Link.onChange([this] { showLinkOptions(); });
+}
+
+void RelationsPageLogic::activate() {
+  RelationsPage& r = m_.frmRelations;
+  show({&r.fieldsToRelate, &r.relationFieldLabel, &r.fieldToRelate});
+}
+
+void RelationsPageLogic::chooseField(int index) {
+  RelationsPage& r = m_.frmRelations;
+  m_.shared.projectChanged = true;
+  if (!inRange(r.fieldsToRelate, index)) return;
+  r.fieldsToRelate.setListIndex(index);
+  r.fieldToRelate.setText(r.fieldsToRelate.item(static_cast<std::size_t>(index)));
+  show({&r.relatedTablesList, &r.relatedTable, &r.tableLabel2, &r.chooseRelatedProjectName});
+}
+
+void RelationsPageLogic::chooseRelatedTable(int index) {
+  RelationsPage& r = m_.frmRelations;
+  m_.shared.projectChanged = true;
+  if (!inRange(r.relatedTablesList, index)) return;
+  r.relatedTablesList.setListIndex(index);
+  r.relatedTable.setText(r.relatedTablesList.item(static_cast<std::size_t>(index)));
+  show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
+  r.fieldsToRelateTo.clear();
+  r.relatedType.clear();
+  schema::loadRelatedTableFields({m_, services_.dialogs, open_, {}});
+}
+
+void RelationsPageLogic::chooseRelatedProject() {
+  RelationsPage& r = m_.frmRelations;
+  r.relatedTable.setText("");
+  const auto chosen = files_.pickFile({}, "SSS file (*.sss)", m_.frmGenerate.generateDir.path());
+  if (chosen) {
+    r.relatedTable.setText(*chosen);
+    readRelatedProjectName(m_, services_.dialogs);
+  }
+  m_.shared.projectChanged = true;
+}
+
+void RelationsPageLogic::chooseForeignField(int index) {
+  RelationsPage& r = m_.frmRelations;
+  m_.shared.projectChanged = true;
+  r.addRelation.setVisible(true);
+  if (!inRange(r.fieldsToRelateTo, index)) return;
+  r.fieldsToRelateTo.setListIndex(index);
+  const std::size_t i = static_cast<std::size_t>(index);
+  const std::string& clicked = r.fieldsToRelateTo.item(i);
+  const std::string own = getColumnType(m_, r.fieldToRelate.text());
+  const std::string foreign = i < r.relatedType.size() ? r.relatedType.item(i) : "unknown";
+  if (own == foreign) {
+    r.fieldToRelateTo.setText(clicked);
+    return;
+  }
+  services_.dialogs.msgBox(messageBox("This fieldtype does not match the fieldtype from the first table\r\n-" +
+                                          r.fieldToRelate.text() + " is a " + own + " type field \r\n-" + clicked +
+                                          " is a " + foreign + " type field\r\nPlease choose the same field type",
+                                      kStyleInformation, "Related Field", 51));
+}
+
+void RelationsPageLogic::chooseIframe() {
+  m_.frmRelations.Iframe.select();
+  showIframeOptions();
+}
+
+void RelationsPageLogic::chooseLink() {
+  m_.frmRelations.Link.select();
+  showLinkOptions();
+}
+
+void RelationsPageLogic::add() {
+  RelationsPage& r = m_.frmRelations;
+  m_.shared.projectChanged = true;
+  r.relatedTablesFieldsList.setVisible(true);
+  if (r.relatedTable.text().empty() || r.fieldToRelate.text().empty() || r.fieldToRelateTo.text().empty()) {
+    services_.dialogs.msgBox(
+        messageBox("Please choose a relational field, a related table and a foreign field.   Then try again.",
+                   kStyleExclamation, "Add Relation", 51));
+    return;
+  }
+  r.relatedTablesFieldsList.addItem(r.fieldToRelate.text() + "," + r.relatedTable.text() + "," +
+                                    r.fieldToRelateTo.text());
+  for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
+  r.fieldsToRelateTo.clear();
+  r.relatedType.clear();
+}
+
+void RelationsPageLogic::remove(int n) {
+  ListBox& list = m_.frmRelations.relatedTablesFieldsList;
+  m_.shared.projectChanged = true;
+  if (!inRange(list, n)) return;
+  const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
+                                                         kStyleYesNo + kStyleQuestion, "Remove Relation", 51));
+  if (answer != kButtonYes) return;
+  list.setListIndex(-1);
+  list.removeItem(static_cast<std::size_t>(n));
+}
+
+void RelationsPageLogic::showIframeOptions() {
+  RelationsPage& r = m_.frmRelations;
+  r.IframeFrame.setVisible(true);
+  r.LinkFrame.setVisible(false);
+  if (!r.Iframe.value()) return;
+  r.IframeWidth.setText("100%");
+  r.IframeHeight.setText("300");
+  r.IframeScrollingCheckbox.setValue(1);
+  r.LinkTarget.setText("");
+  m_.shared.projectChanged = true;
+}
+
+void RelationsPageLogic::showLinkOptions() {
+  RelationsPage& r = m_.frmRelations;
+  r.IframeFrame.setVisible(false);
+  r.LinkFrame.setVisible(true);
+  r.LinkFrame.setTop(kOptionsTop);
+  if (!r.Link.value()) return;
+  r.IframeWidth.setText("");
+  r.IframeHeight.setText("");
+  r.IframeScrollingCheckbox.setValue(0);
+  m_.shared.projectChanged = true;
+}
+
+void RelationsPageLogic::explain(Help help) {
+  MessageBoxRequest box;
+  switch (help) {
+    case Help::Field:
+      box = messageBox(
+          "This is the field that will relate to the other table.  This field must be of the same type i.e. both "
+          "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
+          "employee table. ",
+          kStyleOkOnly, "Relational Field", 51);
+      break;
+    case Help::Table:
+      box = messageBox("Simply choose from the list of tables to select your related table.", kStyleOkOnly,
+                       "Related Table", 51);
+      break;
+    case Help::ForeignField:
+      box = messageBox(
+          "Here you are choosing a field which relates back to the original field.  This field must be of the same "
+          "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
+          "to the employeeID field in the employee table. ",
+          kStyleOkOnly, "Choose Foreign Field", 51);
+      break;
+    case Help::Add:
+      box = messageBox(
+          "This is the final step in adding any relation. After you have chosen the original table, foreign table, "
+          "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
+          "to delete them simply click on the relation from the list. ",
+          kStyleOkOnly, "Add Relation", 51);
+      break;
+    case Help::Display:
+      box = messageBox(
+          "This will define how you would like the related information to be displayed.  The first option brings "
+          "the related information into what's called an Iframe.  An Iframe is a method to embed other external "
+          "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
+          "and scrolling.  The other option is to have the related information open in a new window (specify the "
+          "target as '_blank') or in a frameset (specify the target of your frameset). ",
+          kStyleOkOnly, "Choose Related Preferences", 51);
+      break;
+  }
+  services_.dialogs.msgBox(box);
+}
+
+void RelationsPageLogic::next() {
+  RelationsPage& r = m_.frmRelations;
+  ListBox& relations = r.relatedTablesFieldsList;
+  // A relation the user built whole but did not add is kept; one left half
+  // built is dropped.
+  const std::string built = r.fieldToRelate.text() + "," + r.relatedTable.text() + "," + r.fieldToRelateTo.text();
+  const bool complete = !r.fieldToRelate.text().empty() && !r.relatedTable.text().empty() &&
+                        !r.fieldToRelateTo.text().empty();
+  if (complete && !contains(relations, built)) {
+    relations.addItem(built);
+    relations.setVisible(true);
+  }
+  for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
+
+  for (const std::string& entry : relations.items())
+    services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" +
+                                            getListItem(2, entry) + ",\r\nyou must include fieldname:" +
+                                            getListItem(3, entry) + " on the search form.",
+                                        kStyleInformation, "Relations Reminder", 51));
+
+  // The detail page shows the hyperlink and picture fields of the Options page.
+  ListBox& detail = m_.frmFields.fieldNamesList;
+  for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
+    if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
+  services_.windows.change("frmRelations", "frmDesign");
+}
+
+void RelationsPageLogic::back() { services_.windows.change("frmRelations", "frmDropDown"); }
+
+void RelationsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void RelationsPageLogic::close() {
+  m_.shared.currentFormName = "frmRelations";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,234 @@
+#include "pages/dropdown/dropdown_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "schema/fake_backend.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+using namespace schema::test;
+using testing::FakeWizardServices;
+using Names = std::vector<std::string>;
+
+struct DropDownFixture : ::testing::Test {
+  ProjectModel m;
+  FakeWizardServices fakes;
+  FakeDatabase db;
+  ExitWizard exit{m, fakes.services};
+  DropDownPageLogic logic{m, fakes.services, exit, db.opener()};
+  DropDownPage& d = m.frmDropDown;
+
+  DropDownFixture() {
+    db.tables = {{"states", "TABLE", {{"id", kAdoInteger}, {"code", kAdoVarChar}, {"name", kAdoVarChar}}},
+                 {"colours", "TABLE", {{"shade", kAdoVarChar}, {"rank", kAdoInteger}}}};
+    m.frmFields.chooseSearchColumns.setItems({"state", "owner"});
+    m.frmFields.chooseSearchColumnTypes.setItems({"text", "numeric"});
+    d.dropdownFieldsList.setItems({"state", "owner"});
+    d.linkedTablesList.setItems({"states", "colours"});
+    fakes.windows.move("frmDropDown", 5, 6);
+    fakes.windows.show("frmDropDown");
+    m.shared.projectChanged = false;
+  }
+
+  const MessageBoxRequest& lastBox() const { return fakes.dialogs.shown.back(); }
+};
+
+TEST_F(DropDownFixture, TheStepsShowOneAfterTheOther) {
+  EXPECT_FALSE(d.dropdownFieldsList.visible());
+  logic.activate();
+  EXPECT_TRUE(d.dropdownFieldsList.visible());
+  EXPECT_TRUE(d.dropdownField.visible());
+  EXPECT_FALSE(d.linkedTablesList.visible());
+
+  logic.chooseField(0);
+  EXPECT_EQ(d.dropdownField.text(), "state");
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_TRUE(d.linkedTablesList.visible());
+  EXPECT_TRUE(d.linkedTableLabel.visible());
+  EXPECT_FALSE(d.linkedFieldsList.visible());
+
+  logic.chooseLinkedTable(0);
+  EXPECT_EQ(d.linkedTable.text(), "states");
+  for (Control* c : std::initializer_list<Control*>{&d.linkedFieldsList, &d.LinkedDisplayList, &d.linkedFieldLabel,
+                                                    &d.linkedField, &d.LinkedDisplay})
+    EXPECT_TRUE(c->visible()) << c->name();
+  EXPECT_EQ(d.linkedFieldsList.items(), (Names{"id", "code", "name"}));
+  EXPECT_EQ(d.LinkedDisplayList.items(), (Names{"id", "code", "name"}));
+  EXPECT_EQ(d.chooseDDtype.items(), (Names{"numeric", "text", "text"}));
+
+  logic.chooseValueField(1);
+  EXPECT_EQ(d.linkedField.text(), "code");
+  EXPECT_EQ(d.LinkedDisplay.text(), "code");  // the display starts as the value
+  logic.chooseDisplayField(2);
+  EXPECT_EQ(d.LinkedDisplay.text(), "name");
+  EXPECT_FALSE(d.selectedDropDownList.visible());
+
+  logic.add();
+  EXPECT_EQ(d.selectedDropDownList.items(), (Names{"state,states,code,name"}));
+  EXPECT_TRUE(d.selectedDropDownList.visible());
+  for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) EXPECT_EQ(t->text(), "");
+  EXPECT_TRUE(d.linkedFieldsList.empty());
+  EXPECT_TRUE(d.LinkedDisplayList.empty());
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+TEST_F(DropDownFixture, AValueFieldOfAnotherTypeIsRefusedWithTheSixLineMessage) {
+  logic.chooseField(0);
+  logic.chooseLinkedTable(0);
+  logic.chooseValueField(1);
+  logic.chooseValueField(0);  // id is numeric, state is text
+  EXPECT_EQ(d.linkedField.text(), "code");
+  ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+  EXPECT_EQ(lastBox().prompt,
+            "This fieldtype does not match the fieldtype from the first table\r\n\r\n"
+            "-state is a text type field \r\n"
+            "-id is a numeric type field\r\n\r\n"
+            "Please choose the same field type");
+  EXPECT_EQ(lastBox().title, "Field Type Difference");
+  EXPECT_EQ(lastBox().buttons, 64);
+  EXPECT_EQ(lastBox().shadowLevel, 53);
+
+  // No drop-down field: "unknown" matches no mapped type.
+  d.dropdownField.setText("");
+  logic.chooseValueField(1);
+  EXPECT_EQ(lastBox().prompt,
+            "This fieldtype does not match the fieldtype from the first table\r\n\r\n"
+            "- is a unknown type field \r\n"
+            "-code is a text type field\r\n\r\n"
+            "Please choose the same field type");
+
+  // A second linked table: the check uses the new table's words, and the
+  // value and display fields chosen before stay.
+  logic.chooseField(1);  // owner, numeric
+  logic.chooseLinkedTable(1);
+  EXPECT_EQ(d.chooseDDtype.items(), (Names{"text", "numeric"}));
+  logic.chooseValueField(0);
+  EXPECT_EQ(fakes.dialogs.shown.size(), 3u);
+  logic.chooseValueField(1);
+  EXPECT_EQ(d.linkedField.text(), "rank");
+}
+
+TEST_F(DropDownFixture, AddNeedsFieldTableAndValueField) {
+  logic.chooseField(0);
+  m.shared.projectChanged = false;
+  logic.add();
+  EXPECT_TRUE(d.selectedDropDownList.empty());
+  EXPECT_TRUE(d.selectedDropDownList.visible());
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_EQ(d.dropdownField.text(), "state");
+  EXPECT_EQ(lastBox().prompt, "Please choose a dropdown field, a linked table and a linked field. Then try again.");
+  EXPECT_EQ(lastBox().title, "Add Dropdown");
+  EXPECT_EQ(lastBox().buttons, 48);
+  EXPECT_EQ(lastBox().shadowLevel, 51);
+}
+
+TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
+  d.selectedDropDownList.setItems({"state,states,code,name", "owner,colours,rank,shade", "x,gone,id,name",
+                                   "y,states,missing,name", "z,states; DROP TABLE states --,id,name"});
+  d.dropdownField.setText("state");
+  d.linkedTable.setText("states");
+  m.shared.projectChanged = false;
+  logic.next();
+  EXPECT_EQ(d.LinkedType.items(), (Names{"text", "numeric", "unknown", "unknown", "unknown"}));
+  // One notice for the entries that could not be read.
+  ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+  EXPECT_NE(lastBox().prompt.find("-x,gone,id,name"), std::string::npos);
+  EXPECT_TRUE(db.executed.empty());
+  EXPECT_EQ(db.tables.size(), 2u);
+  for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) EXPECT_EQ(t->text(), "");
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_TRUE(fakes.windows.state("frmRelations").shown);
+  EXPECT_EQ(fakes.windows.state("frmRelations").left, 5);
+
+  // Removing an entry after Next removes its word; one added later has none.
+  fakes.dialogs.answer(kButtonYes);
+  logic.remove(1);
+  EXPECT_EQ(d.LinkedType.items(), (Names{"text", "unknown", "unknown", "unknown"}));
+  d.selectedDropDownList.addItem("a,states,id,id");
+  fakes.dialogs.answer(kButtonYes);
+  logic.remove(4);
+  EXPECT_EQ(d.LinkedType.size(), 4u);
+  EXPECT_EQ(d.selectedDropDownList.size(), 4u);
+
+  // Next with no entries: an empty LinkedType and no connection at all.
+  d.selectedDropDownList.clear();
+  const std::size_t opened = db.opened.size();
+  fakes.windows.show("frmDropDown");
+  logic.next();
+  EXPECT_TRUE(d.LinkedType.empty());
+  EXPECT_EQ(db.opened.size(), opened);
+  EXPECT_TRUE(fakes.windows.state("frmRelations").shown);
+}
+
+TEST_F(DropDownFixture, RemovalAsksUnderTheAdvancedQueriesTitle) {
+  d.selectedDropDownList.setItems({"state,states,code,name"});
+  d.selectedDropDownList.setVisible(true);
+  m.shared.projectChanged = false;
+  fakes.dialogs.answer(kButtonNo);
+  logic.remove(0);
+  EXPECT_EQ(d.selectedDropDownList.size(), 1u);
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
+  EXPECT_EQ(lastBox().title, "Advanced Queries");
+  EXPECT_EQ(lastBox().buttons, 36);
+  EXPECT_EQ(lastBox().shadowLevel, 51);
+  fakes.dialogs.answer(kButtonYes);
+  logic.remove(0);
+  EXPECT_TRUE(d.selectedDropDownList.empty());
+  EXPECT_TRUE(d.selectedDropDownList.visible());
+}
+
+TEST_F(DropDownFixture, AFailedLinkedTableReadShowsTheDropDownMessage) {
+  db.refuseConnection = true;
+  logic.chooseField(0);
+  logic.chooseLinkedTable(0);
+  EXPECT_TRUE(d.linkedFieldsList.empty());
+  EXPECT_EQ(lastBox().prompt,
+            "ERROR:  Please check your DSN, database path, user ID and password (if necessary) and try again. "
+            "(drop down table connection error)");
+  EXPECT_EQ(lastBox().title, "Database Error");
+}
+
+TEST_F(DropDownFixture, BackHelpBalloonsAndClose) {
+  m.frmFields.UseAdvancedQuery.setValue(1);
+  logic.back();
+  EXPECT_TRUE(fakes.windows.state("frmAdvanced").shown);
+  m.frmFields.UseAdvancedQuery.setValue(0);
+  m.frmDatabase.MySQLCheck.setValue(1);
+  fakes.windows.show("frmDropDown");
+  logic.back();
+  EXPECT_TRUE(fakes.windows.state("frmMySQL").shown);
+  m.frmDatabase.MySQLCheck.setValue(0);
+  fakes.windows.show("frmDropDown");
+  logic.back();
+  EXPECT_TRUE(fakes.windows.state("frmFormatting").shown);
+
+  using H = DropDownPageLogic::Help;
+  struct Balloon {
+    H help;
+    const char* title;
+    int shadow;
+  };
+  const Balloon balloons[] = {{H::Field, "Drop Down Field", 51},
+                              {H::LinkedTable, "Linked Table", 49},
+                              {H::ValueField, "Linked Field", 49},
+                              {H::DisplayField, "Linked Field (Display)", 49},
+                              {H::List, "Selected Drop Downs", 52}};
+  for (const Balloon& b : balloons) {
+    logic.explain(b.help);
+    EXPECT_EQ(lastBox().title, b.title);
+    EXPECT_EQ(lastBox().shadowLevel, b.shadow);
+    EXPECT_EQ(lastBox().buttons, 0);
+  }
+  logic.help();
+  EXPECT_EQ(fakes.help.topics, (std::vector<int>{2200}));
+  logic.close();
+  EXPECT_EQ(m.shared.currentFormName, "frmDropDown");
+}
+
+}  // namespace
+}  // namespace kelo

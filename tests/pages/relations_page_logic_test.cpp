@@ -1,0 +1,288 @@
+#include "pages/relations/relations_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/project_model.h"
+#include "pages/save/save_page_logic.h"
+#include "pages/wizard/exit_wizard.h"
+#include "schema/fake_backend.h"
+#include "support/fake_file_picker.h"
+#include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
+
+namespace kelo {
+namespace {
+
+using namespace schema::test;
+using testing::FakeWizardServices;
+using Names = std::vector<std::string>;
+
+struct RelationsFixture : ::testing::Test {
+  ProjectModel m;
+  FakeWizardServices fakes;
+  FakeDatabase db;
+  testing::FakeFilePicker files;
+  ExitWizard exit{m, fakes.services};
+  RelationsPageLogic logic{m, fakes.services, exit, files, db.opener()};
+  RelationsPage& r = m.frmRelations;
+
+  RelationsFixture() {
+    db.tables = {{"orders", "TABLE", {{"order_id", kAdoInteger}, {"note", kAdoVarChar}, {"customer", kAdoInteger}}},
+                 {"notes", "TABLE", {{"title", kAdoVarChar}, {"owner", kAdoInteger}}}};
+    m.frmFields.chooseSearchColumns.setItems({"ID", "name"});
+    m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text"});
+    r.fieldsToRelate.setItems({"ID", "name"});
+    r.relatedTablesList.setItems({"orders", "notes"});
+    fakes.windows.move("frmRelations", 7, 8);
+    fakes.windows.show("frmRelations");
+    m.shared.projectChanged = false;
+  }
+
+  const MessageBoxRequest& lastBox() const { return fakes.dialogs.shown.back(); }
+  Names prompts() const {
+    Names out;
+    for (const auto& b : fakes.dialogs.shown) out.push_back(b.prompt);
+    return out;
+  }
+};
+
+TEST_F(RelationsFixture, AFreshPageShowsStepOneAndTheIframeChoice) {
+  EXPECT_TRUE(r.Iframe.value());
+  EXPECT_EQ(r.IframeScrollingCheckbox.value(), 1);
+  EXPECT_EQ(r.IframeWidth.text(), "");
+  EXPECT_FALSE(r.LinkFrame.visible());
+  for (Control* c : std::initializer_list<Control*>{&r.relatedTablesList, &r.fieldsToRelateTo, &r.addRelation,
+                                                    &r.relatedTablesFieldsList})
+    EXPECT_FALSE(c->visible()) << c->name();
+  logic.activate();
+  EXPECT_TRUE(r.fieldsToRelate.visible());
+  EXPECT_TRUE(r.relationFieldLabel.visible());
+  EXPECT_TRUE(r.fieldToRelate.visible());
+}
+
+TEST_F(RelationsFixture, TheStepsBuildARelationOfMatchingTypes) {
+  logic.chooseField(0);
+  EXPECT_EQ(r.fieldToRelate.text(), "ID");
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_TRUE(r.relatedTablesList.visible());
+  EXPECT_TRUE(r.chooseRelatedProjectName.visible());
+  logic.chooseRelatedTable(0);
+  EXPECT_EQ(r.relatedTable.text(), "orders");
+  EXPECT_TRUE(r.fieldsToRelateTo.visible());
+  EXPECT_EQ(r.fieldsToRelateTo.items(), (Names{"order_id", "note", "customer"}));
+  EXPECT_EQ(r.relatedType.items(), (Names{"numeric", "text", "numeric"}));
+
+  logic.chooseForeignField(1);  // a text column for a numeric field
+  EXPECT_TRUE(r.addRelation.visible());
+  EXPECT_EQ(r.fieldToRelateTo.text(), "");
+  ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+  EXPECT_EQ(lastBox().prompt,
+            "This fieldtype does not match the fieldtype from the first table\r\n"
+            "-ID is a numeric type field \r\n"
+            "-note is a text type field\r\n"
+            "Please choose the same field type");
+  EXPECT_EQ(lastBox().title, "Related Field");
+  EXPECT_EQ(lastBox().buttons, 64);
+  EXPECT_EQ(lastBox().shadowLevel, 51);
+
+  logic.chooseForeignField(2);
+  EXPECT_EQ(r.fieldToRelateTo.text(), "customer");
+
+  // A second related table: only its fields and words are offered.
+  logic.chooseRelatedTable(1);
+  EXPECT_EQ(r.fieldsToRelateTo.items(), (Names{"title", "owner"}));
+  EXPECT_EQ(r.relatedType.items(), (Names{"text", "numeric"}));
+  EXPECT_EQ(r.fieldToRelateTo.text(), "customer");  // kept
+  logic.chooseForeignField(1);
+  logic.add();
+  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,notes,owner"}));
+  EXPECT_TRUE(r.relatedTablesFieldsList.visible());
+  for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) EXPECT_EQ(t->text(), "");
+  EXPECT_TRUE(r.fieldsToRelateTo.empty());
+  EXPECT_TRUE(r.relatedTablesList.visible());
+}
+
+TEST_F(RelationsFixture, WithoutARelationalFieldOnlyAnUnknownTypeMatches) {
+  logic.chooseRelatedTable(1);
+  logic.chooseForeignField(0);
+  EXPECT_EQ(lastBox().prompt,
+            "This fieldtype does not match the fieldtype from the first table\r\n"
+            "- is a unknown type field \r\n"
+            "-title is a text type field\r\n"
+            "Please choose the same field type");
+  r.relatedType.setItems({"unknown", "numeric"});
+  logic.chooseForeignField(0);
+  EXPECT_EQ(r.fieldToRelateTo.text(), "title");
+}
+
+TEST_F(RelationsFixture, AddNeedsAllThreeAndRemoveAsksFirst) {
+  logic.chooseField(0);
+  m.shared.projectChanged = false;
+  logic.add();
+  EXPECT_TRUE(r.relatedTablesFieldsList.empty());
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_EQ(lastBox().prompt,
+            "Please choose a relational field, a related table and a foreign field.   Then try again.");
+  EXPECT_EQ(lastBox().title, "Add Relation");
+  EXPECT_EQ(lastBox().buttons, 48);
+
+  r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,orders,customer"});
+  m.shared.projectChanged = false;
+  fakes.dialogs.answer(kButtonNo);
+  logic.remove(1);
+  EXPECT_EQ(r.relatedTablesFieldsList.size(), 2u);
+  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_EQ(lastBox().title, "Remove Relation");
+  EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
+  EXPECT_EQ(lastBox().buttons, 36);
+  fakes.dialogs.answer(kButtonYes);
+  logic.remove(1);
+  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
+}
+
+TEST_F(RelationsFixture, IframeAndLinkSetTheirOptions) {
+  // A click on the Iframe a fresh page has chosen gives it its sizes.
+  logic.chooseIframe();
+  EXPECT_EQ(r.IframeWidth.text(), "100%");
+  EXPECT_EQ(r.IframeHeight.text(), "300");
+  EXPECT_TRUE(m.shared.projectChanged);
+  r.LinkTarget.setText("_blank");
+  r.Link.select();
+  EXPECT_FALSE(r.IframeFrame.visible());
+  EXPECT_TRUE(r.LinkFrame.visible());
+  EXPECT_EQ(r.LinkFrame.top(), 480);
+  EXPECT_EQ(r.IframeScrollingCheckbox.value(), 0);
+  EXPECT_EQ(r.LinkTarget.text(), "_blank");
+  EXPECT_TRUE(m.shared.projectChanged);
+
+  r.Iframe.select();
+  EXPECT_TRUE(r.IframeFrame.visible());
+  EXPECT_FALSE(r.LinkFrame.visible());
+  EXPECT_EQ(r.IframeWidth.text(), "100%");
+  EXPECT_EQ(r.IframeHeight.text(), "300");
+  EXPECT_EQ(r.IframeScrollingCheckbox.value(), 1);
+  EXPECT_EQ(r.LinkTarget.text(), "");
+
+  r.IframeWidth.setText("80%");
+  r.Link.select();
+  EXPECT_EQ(r.IframeWidth.text(), "");
+  EXPECT_EQ(r.IframeHeight.text(), "");
+}
+
+TEST_F(RelationsFixture, ARelatedProjectIsNamedByItsProjectName) {
+  testing::TempDir dir;
+  // Two project files as the Save page writes them, one without a name.
+  for (const char* name : {"OrdersSite", ""}) {
+    ProjectModel other;
+    other.frmSave.saveDir.setPath(dir.path().string());
+    other.frmSave.projectName.setText(*name ? name : "nameless");
+    testing::ScriptedDialogs quiet;
+    ASSERT_TRUE(saveProjectFile(other, quiet));
+    if (!*name) {
+      std::string text = testing::readFile(dir / "nameless.sss");
+      const auto at = text.find("nameless, Project Name");
+      ASSERT_NE(at, std::string::npos);
+      text.erase(at, 8);
+      testing::writeFile(dir / "nameless.sss", text);
+    }
+  }
+  std::filesystem::rename(dir / "OrdersSite.sss", dir / "orders.sss");
+  m.frmGenerate.generateDir.setPath(dir.path().string());
+
+  files.answers = {(dir / "orders.sss").string(), (dir / "nameless.sss").string(), std::nullopt};
+  logic.chooseRelatedProject();
+  ASSERT_EQ(files.asked.size(), 1u);
+  EXPECT_EQ(files.asked[0].filter, "SSS file (*.sss)");
+  EXPECT_EQ(files.asked[0].startFolder, dir.path().string());
+  EXPECT_EQ(r.relatedTable.text(), "OrdersSite");
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
+
+  logic.chooseRelatedProject();
+  EXPECT_EQ(r.relatedTable.text(), (dir / "nameless.sss").string());
+  EXPECT_EQ(lastBox().prompt, "This sss file has no project name defined");
+
+  m.shared.projectChanged = false;
+  logic.chooseRelatedProject();  // cancelled
+  EXPECT_EQ(r.relatedTable.text(), "");
+  EXPECT_TRUE(m.shared.projectChanged);
+}
+
+TEST_F(RelationsFixture, NextRemindsOfEveryRelationAndCompletesTheDetailFields) {
+  // An entry whose table is no longer in the database is kept and reminded of.
+  r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,OrdersSite,order_id", "ID,gone,key"});
+  m.frmFields.fieldNamesList.setItems({"name", "photo"});
+  m.frmOptions.hyperlinkField.setText("site");
+  m.frmOptions.pictureField.setText("photo");
+  // A half-built relation is dropped.
+  r.fieldToRelate.setText("ID");
+  r.relatedTable.setText("notes");
+  logic.next();
+  EXPECT_EQ(r.relatedTablesFieldsList.size(), 3u);
+  EXPECT_EQ(r.fieldToRelate.text(), "");
+  EXPECT_EQ(r.relatedTable.text(), "");
+  EXPECT_EQ(prompts(), (Names{"Remember when building your pages for table/project:orders,\r\n"
+                              "you must include fieldname:customer on the search form.",
+                              "Remember when building your pages for table/project:OrdersSite,\r\n"
+                              "you must include fieldname:order_id on the search form.",
+                              "Remember when building your pages for table/project:gone,\r\n"
+                              "you must include fieldname:key on the search form."}));
+  for (const auto& box : fakes.dialogs.shown) {
+    EXPECT_EQ(box.title, "Relations Reminder");
+    EXPECT_EQ(box.buttons, 64);
+    EXPECT_EQ(box.shadowLevel, 51);
+  }
+  EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"name", "photo", "site"}));
+  EXPECT_TRUE(fakes.windows.state("frmDesign").shown);
+  EXPECT_EQ(fakes.windows.state("frmDesign").left, 7);
+  EXPECT_FALSE(fakes.windows.state("frmRelations").shown);
+}
+
+TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
+  m.frmOptions.hyperlinkField.setText("site");
+  m.frmOptions.pictureField.setText("site");
+  logic.chooseField(0);
+  logic.chooseRelatedTable(0);
+  logic.chooseForeignField(0);
+  logic.next();
+  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,order_id"}));
+  EXPECT_TRUE(r.relatedTablesFieldsList.visible());
+  EXPECT_EQ(fakes.dialogs.shown.size(), 1u);
+  EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"site"}));  // once
+
+  // Built again and already listed: not added twice.
+  fakes.windows.show("frmRelations");
+  logic.chooseField(0);
+  logic.chooseRelatedTable(0);
+  logic.chooseForeignField(0);
+  logic.next();
+  EXPECT_EQ(r.relatedTablesFieldsList.size(), 1u);
+}
+
+TEST_F(RelationsFixture, BackKeepsTheStepsAndHelpBalloons) {
+  r.fieldToRelate.setText("ID");
+  logic.back();
+  EXPECT_EQ(r.fieldToRelate.text(), "ID");
+  EXPECT_TRUE(fakes.windows.state("frmDropDown").shown);
+
+  using H = RelationsPageLogic::Help;
+  const std::pair<H, const char*> balloons[] = {{H::Field, "Relational Field"},
+                                                {H::Table, "Related Table"},
+                                                {H::ForeignField, "Choose Foreign Field"},
+                                                {H::Add, "Add Relation"},
+                                                {H::Display, "Choose Related Preferences"}};
+  for (const auto& [help, title] : balloons) {
+    logic.explain(help);
+    EXPECT_EQ(lastBox().title, title);
+    EXPECT_EQ(lastBox().buttons, 0);
+    EXPECT_EQ(lastBox().shadowLevel, 51);
+  }
+  logic.help();
+  EXPECT_EQ(fakes.help.topics, (std::vector<int>{1000}));
+  logic.close();
+  EXPECT_EQ(m.shared.currentFormName, "frmRelations");
+}
+
+}  // namespace
+}  // namespace kelo
