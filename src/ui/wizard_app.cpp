@@ -18,6 +18,10 @@
 #include "ui/pages/start_view.h"
 #include "ui/pages/ftp_view.h"
 #include "writers/scripts/html_area_file_set.h"
+#include "ui/pages/advanced_view.h"
+#include "ui/pages/dropdown_view.h"
+#include "ui/pages/mysql_view.h"
+#include "ui/pages/relations_view.h"
 
 namespace kelo {
 
@@ -57,7 +61,11 @@ Wizard::Wizard(WizardOptions options)
       ftpTransfer_(options_.ftpTransfer ? *options_.ftpTransfer : ownFtpTransfer_),
       hostTestTransfer_(options_.hostTestTransfer ? *options_.hostTestTransfer : ownHostTestTransfer_),
       ftpEvents_(ftpTransfer_),
-      hostTestEvents_(hostTestTransfer_) {
+      hostTestEvents_(hostTestTransfer_),
+      mysql_(model_, services_, exit_),
+      advanced_(model_, services_, exit_),
+      dropDown_(model_, services_, exit_, options_.openDatabase),
+      relations_(model_, services_, exit_, pickers_, options_.openDatabase) {
   std::vector<std::string> manifest;
   for (const auto name : htmlAreaFileNames()) manifest.emplace_back(name);
   ftp_ = std::make_unique<FtpPageLogic>(model_, services_, exit_, ftpTransfer_,
@@ -71,6 +79,10 @@ Wizard::Wizard(WizardOptions options)
   views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
   views_.emplace("frmOptions", std::make_unique<OptionsView>(model_, optionsPage_, windows_));
   views_.emplace("frmFTP", std::make_unique<FtpView>(model_, *ftp_, windows_));
+  views_.emplace("frmMySQL", std::make_unique<MySQLView>(model_, mysql_, windows_));
+  views_.emplace("frmAdvanced", std::make_unique<AdvancedView>(model_, advanced_, windows_));
+  views_.emplace("frmDropDown", std::make_unique<DropDownView>(model_, dropDown_, windows_));
+  views_.emplace("frmRelations", std::make_unique<RelationsView>(model_, relations_, windows_));
   views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
@@ -102,6 +114,13 @@ DesignView& Wizard::designView() { return static_cast<DesignView&>(page("frmDesi
 FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page("frmFormatting")); }
 
 OptionsView& Wizard::optionsView() { return static_cast<OptionsView&>(page("frmOptions")); }
+MySQLView& Wizard::mysqlView() { return static_cast<MySQLView&>(page("frmMySQL")); }
+
+AdvancedView& Wizard::advancedView() { return static_cast<AdvancedView&>(page("frmAdvanced")); }
+
+DropDownView& Wizard::dropDownView() { return static_cast<DropDownView&>(page("frmDropDown")); }
+
+RelationsView& Wizard::relationsView() { return static_cast<RelationsView&>(page("frmRelations")); }
 
 FtpView& Wizard::ftpView() { return static_cast<FtpView&>(page("frmFTP")); }
 

@@ -22,6 +22,10 @@
 #include "pages/ftp/ftp_page_logic.h"
 #include "pages/start/host_test.h"
 #include "publish/curl_transfer.h"
+#include "pages/advanced/advanced_page_logic.h"
+#include "pages/dropdown/dropdown_page_logic.h"
+#include "pages/mysql/mysql_page_logic.h"
+#include "pages/relations/relations_page_logic.h"
 #include "startup/startup.h"
 #include "ui/colour_tools/qt_colour_tools.h"
 #include "ui/desktop_services.h"
@@ -39,6 +43,10 @@ class DesignView;
 class FormattingView;
 class OptionsView;
 class FtpView;
+class MySQLView;
+class AdvancedView;
+class DropDownView;
+class RelationsView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -97,6 +105,14 @@ class Wizard {
   QtColourTools& colourTools() { return *colourTools_; }
   FormattingPageLogic& formattingLogic() { return formatting_; }
   OptionsPageLogic& optionsLogic() { return optionsPage_; }
+  MySQLView& mysqlView();
+  AdvancedView& advancedView();
+  DropDownView& dropDownView();
+  RelationsView& relationsView();
+  MySQLPageLogic& mysqlLogic() { return mysql_; }
+  AdvancedPageLogic& advancedLogic() { return advanced_; }
+  DropDownPageLogic& dropDownLogic() { return dropDown_; }
+  RelationsPageLogic& relationsLogic() { return relations_; }
   // The Open dialog the pages use; tests put their own in place.
   void setFilePicker(FilePicker& files) { files_ = &files; }
 
@@ -135,6 +151,10 @@ class Wizard {
   TransferEvents hostTestEvents_;
   std::unique_ptr<FtpPageLogic> ftp_;
   std::unique_ptr<HostTest> hostTest_;
+  MySQLPageLogic mysql_;
+  AdvancedPageLogic advanced_;
+  DropDownPageLogic dropDown_;
+  RelationsPageLogic relations_;
   std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
   std::unique_ptr<QtColourTools> colourTools_;
 };

@@ -128,7 +128,8 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   }
 
   {
-    ProjectModel model;
+    ProjectModel fresh;
+    ProjectModel& model = options.model ? *options.model : fresh;
     if (!buildProject(model, site->env_, site->database_, options)) return nullptr;
     model.frmGenerate.generateDir.setPath(site->dir_.string());
     if (options.adjust) options.adjust(model);

@@ -44,6 +44,9 @@ struct SiteOptions {
   // search, results and detail, before the project is saved: the place to
   // make the choices a test needs.
   std::function<void(ProjectModel&)> adjust;
+  // The project to build in (a wizard's own, whose pages the adjustment
+  // drives); none: a fresh one.
+  ProjectModel* model = nullptr;
   // Extra SQL run after the fixture is imported (more tables or rows).
   std::string extraSql;
   // The program that generates the pages; empty: the one just built.
