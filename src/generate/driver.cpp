@@ -113,6 +113,7 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
       throw GenerationError("more than 255 fields are chosen");
     shared.fieldNames[i + 1] = fields.item(i);
   }
+  run.settleOptions();
 
   if (php) writeCompatIncludeFile(run);
   for (std::size_t i = 0; i < kWriterCount; ++i) {

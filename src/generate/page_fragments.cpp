@@ -97,44 +97,94 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   out.raw("end if");
 }
 
+void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard) {
+  const std::string& key = guard.sessionKey;
+  const std::string firstStore =
+      guard.phpDirectStore ? "$HTTP_SESSION_VARS['" + key + "'] = $SSS_page;" : "session_register(\"" + key + "\");";
+  const auto emptyLineIf = [&out](bool wanted) {
+    return [&out, wanted] {
+      if (wanted) out.line("");
+    };
+  };
+  const auto redirect = [&] {
+    out.print({{"stop", guard.phpStop}}, R"(
+        header("Location:$redirect");  // Send him/her to the login page!
+        «stop»
+    )");
+  };
+  out.print(
+      {
+          {"loginForm", guard.loginForm},
+          {"pageExt", pageExt},
+          {"returnPage", guard.returnPage},
+          {"key", key},
+          {"uniqueCopy",
+           [&] {
+             // The return page under the project's own key as well.
+             if (key == "SSS_page") return;
+             out.print({{"key", key}, {"blanks", std::string(static_cast<std::size_t>(guard.phpCommentBlanks), ' ')}},
+                      "$«key» = $SSS_page;«blanks»// sets unique SSS_page");
+           }},
+          {"blankBeforeRegistration", emptyLineIf(guard.phpBlankBeforeRegistration)},
+          {"registration",
+           [&] {
+             if (guard.phpBraces) {
+               out.print({{"firstStore", firstStore}, {"key", key}}, R"(
+                   {
+                   «firstStore»
+                   }
+                   else
+                   {
+                   $HTTP_SESSION_VARS['«key»'] = $SSS_page;
+                   }
+               )");
+             } else {
+               out.print({{"firstStore", firstStore}, {"key", key}}, R"(
+                        «firstStore»
+                   else
+                        $HTTP_SESSION_VARS['«key»'] = $SSS_page;
+               )");
+             }
+           }},
+          {"blankBeforePrivilegeCheck", emptyLineIf(guard.phpBlankBeforePrivilegeCheck)},
+          {"privilegeTest",
+           [&] {
+             const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
+             out.print({{"threshold", std::to_string(guard.threshold)}, {"word", guard.phpWord}, {"redirect", redirect}},
+                      R"(
+                 if ($HTTP_SESSION_VARS['SSS_privilege'] < «threshold») // If person has not logged in with «word» privileges...
+                 {
+                     «redirect»
+                 }
+             )");
+           }},
+          {"otherwise",
+           [&] {
+             const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 0);
+             redirect();
+           }},
+      },
+      R"(
+      $redirect = "«loginForm»«pageExt»";
+      $SSS_page = «returnPage»;
+      «uniqueCopy»
+      «blankBeforeRegistration»
+      if (!isset($HTTP_SESSION_VARS['«key»']))
+      «registration»
+      «blankBeforePrivilegeCheck»
+      if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+      {
+      «privilegeTest»
+      }
+      else
+      {
+      «otherwise»
+      }
+  )");
+}
+
 void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard) {
-  const std::string& v = guard.sessionKey;
-  out.raw("$redirect = \"" + guard.loginForm + run.pageExt() + "\";");
-  out.raw("$SSS_page = " + guard.returnPage + ";");
-  if (v != "SSS_page") {
-    out.raw("$" + v + " = $SSS_page;" + std::string(static_cast<std::size_t>(guard.phpCommentBlanks), ' ') +
-            "// sets unique SSS_page");
-  }
-  if (guard.phpBlankBeforeRegistration) out.raw("");
-  out.raw("if (!isset($HTTP_SESSION_VARS['" + v + "']))");
-  if (guard.phpBraces) {
-    out.raw("{");
-    out.raw("session_register(\"" + v + "\");");
-    out.raw("}");
-    out.raw("else");
-    out.raw("{");
-    out.raw("$HTTP_SESSION_VARS['" + v + "'] = $SSS_page;");
-    out.raw("}");
-  } else {
-    out.raw("     session_register(\"" + v + "\");");
-    out.raw("else");
-    out.raw("     $HTTP_SESSION_VARS['" + v + "'] = $SSS_page;");
-  }
-  if (guard.phpBlankBeforePrivilegeCheck) out.raw("");
-  out.raw("if (isset($HTTP_SESSION_VARS['SSS_privilege']))");
-  out.raw("{");
-  out.raw(" if ($HTTP_SESSION_VARS['SSS_privilege'] < " + std::to_string(guard.threshold) +
-          ") // If person has not logged in with " + guard.phpWord + " privileges...");
-  out.raw(" {");
-  out.raw("     header(\"Location:$redirect\");  // Send him/her to the login page!");
-  out.raw("     exit;");
-  out.raw(" }");
-  out.raw("}");
-  out.raw("else");
-  out.raw("{");
-  out.raw("header(\"Location:$redirect\");  // Send him/her to the login page!");
-  out.raw("exit;");
-  out.raw("}");
+  writePhpLoginGuard(out, run.pageExt(), guard);
 }
 
 }  // namespace kelo

@@ -70,9 +70,19 @@ struct LoginGuard {
   bool phpBlankBeforePrivilegeCheck = false;
   // PHP: the comment word of the privilege test line.
   std::string phpWord = "view";
+  // PHP: the first store assigns the session value directly (the PHP 2.1
+  // form) instead of registering the global of the same name.
+  bool phpDirectStore = false;
+  // PHP: the privilege test indented by five blanks, its redirect by nine
+  // and the else branch by five (the results page); else by one, five and
+  // none.
+  bool phpDeepIndent = false;
+  // PHP: the statement that ends the page after a redirect.
+  std::string phpStop = "exit;";
 };
 
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard);
+void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard);
 void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard);
 
 }  // namespace kelo

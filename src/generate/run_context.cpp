@@ -9,6 +9,19 @@ namespace kelo {
 RunContext::RunContext(ProjectModel& m, Dialogs& d, std::filesystem::path outputDir, std::filesystem::path dataDir)
     : model(m), dialogs(d), outputDir_(std::move(outputDir)), dataDir_(std::move(dataDir)) {}
 
+const RunOptions& RunContext::options() const {
+  if (!settled_) {
+    RunOptions now = readRunOptions(model);
+    if (!options_ || *options_ != now) options_ = std::move(now);
+  }
+  return *options_;
+}
+
+void RunContext::settleOptions() {
+  options_ = readRunOptions(model);
+  settled_ = true;
+}
+
 bool RunContext::php() const { return model.shared.pageExt == ".php"; }
 
 const std::string& RunContext::pageBaseName() const { return model.shared.pageBaseName; }

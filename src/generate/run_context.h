@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generate/line_sink.h"
+#include "generate/dialect.h"
 #include "generate/printer.h"
+#include "generate/run_options.h"
 
 namespace kelo {
 
@@ -17,9 +20,8 @@ class Dialogs;
 
 // Everything one generation run shares with its writers: the project as the
 // pages hold it, the message boxes, the output folder, the installed data
-// folder and the record of what the run produced. The delimiters, the page
-// base name, the run token and the field-name table live in the model's
-// shared values and are read through it.
+// folder and the record of what the run produced. Writers read the run's
+// choices from options(), never from the pages' controls.
 class RunContext {
  public:
   RunContext(ProjectModel& model, Dialogs& dialogs, std::filesystem::path outputDir,
@@ -31,6 +33,15 @@ class RunContext {
   const std::filesystem::path& outputDir() const { return outputDir_; }
   // The program's installed files (flash.htm, editor images).
   const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // The run's choices. Once the driver settled the language and the field
+  // table they are read once and kept for the run; before that (a writer
+  // called on its own, as the tests do) they follow the project, and the
+  // object returned is replaced only when the project changed.
+  const RunOptions& options() const;
+  void settleOptions();
+  // The language differences of the run's pages.
+  Dialect dialect() const { return Dialect(options()); }
 
   // True when this run writes PHP pages.
   bool php() const;
@@ -59,6 +70,8 @@ class RunContext {
   std::filesystem::path dataDir_;
   std::vector<std::string> written_;
   std::set<std::string> kept_;
+  mutable std::optional<RunOptions> options_;
+  bool settled_ = false;
 };
 
 }  // namespace kelo

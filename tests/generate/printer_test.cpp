@@ -30,5 +30,89 @@ TEST(PrinterTest, UnknownPlaceholderIsAProgrammingError) {
   EXPECT_THROW(out.line("\xC2\xABnothing\xC2\xBB"), std::logic_error);
 }
 
+// Variables of one print() call and of a withVars() scope end with it: a
+// later line naming them is a programming error, not a stale value. The
+// innermost frame wins while it lasts.
+TEST(PrinterTest, VariablesEndWithTheirCallOrScope) {
+  StringLineSink sink;
+  Printer out(sink, {{"pageExt", ".asp"}});
+  out.print({{"field", "name"}}, "«field»«pageExt»");
+  EXPECT_THROW(out.line("«field»"), std::logic_error);
+  {
+    const auto scope = out.withVars({{"field", "breed"}, {"pageExt", ".php"}});
+    out.line("«field»«pageExt»");
+    out.set("value", "set inside");
+    out.line("«value»");
+  }
+  EXPECT_THROW(out.line("«value»"), std::logic_error);
+  out.line("«pageExt»");
+  EXPECT_EQ(sink.lines(), (std::vector<std::string>{"name.asp", "breed.php", "set inside", ".asp"}));
+}
+
+// A raw literal written where the code stands: its first empty line, its
+// last line of blanks and the indent its lines share are not part of the
+// page; deeper lines keep what they have beyond it, empty lines stay empty.
+TEST(PrinterTest, EmitStripsTheLiteralsCommonIndent) {
+  StringLineSink sink;
+  Printer out(sink, {{"scriptOpen", "<?php"}});
+  out.print(R"(
+      «scriptOpen»
+      if ($x)
+      {
+          echo 1;
+
+      }
+  )");
+  EXPECT_EQ(sink.lines(), (std::vector<std::string>{"<?php", "if ($x)", "{", "    echo 1;", "", "}"}));
+  EXPECT_EQ(dedent("  a\n    b\n"), "a\n  b\n");
+  EXPECT_EQ(dedent("a"), "a\n");
+}
+
+// A callback standing alone on its line prints its own lines there, at the
+// placeholder's indent plus their own; one that prints nothing leaves no
+// line. Inside other text it is refused.
+TEST(PrinterTest, CallbackPrintsNestedLinesAtItsIndent) {
+  for (const bool currency : {true, false}) {
+    SCOPED_TRACE(currency);
+    StringLineSink sink;
+    Printer out(sink, {});
+    out.print({{"field", "price"},
+              {"cell",
+               [&] {
+                 if (currency) out.print({{"format", "number_format"}}, "<td>«format»(«field»)</td>");
+                 else out.line("<td>«field»</td>");
+               }},
+              {"nothing", [] {}}},
+             R"(
+        <tr>
+          «cell»
+        «nothing»
+        </tr>
+    )");
+    const std::string cell = currency ? "  <td>number_format(price)</td>" : "  <td>price</td>";
+    EXPECT_EQ(sink.lines(), (std::vector<std::string>{"<tr>", cell, "</tr>"}));
+    EXPECT_THROW(out.line("x «cell»"), std::logic_error);
+  }
+}
+
+// Every line written in an indent scope gets the blanks, empty lines
+// excepted; scopes add up and end with their block.
+TEST(PrinterTest, IndentScopesAddUpAndEnd) {
+  StringLineSink sink;
+  Printer out(sink, {{"name", "a"}});
+  {
+    const auto outer = out.withIndent(2);
+    out.line("«name»");
+    {
+      const auto inner = out.withIndent(3);
+      out.raw("raw");
+      out.line("");
+    }
+    out.line("b");
+  }
+  out.line("c");
+  EXPECT_EQ(sink.lines(), (std::vector<std::string>{"  a", "     raw", "", "  b", "c"}));
+}
+
 }  // namespace
 }  // namespace kelo

@@ -16,6 +16,15 @@ int countOf(const ListBox& list, std::string_view field) {
 
 }  // namespace
 
+FieldKind fieldKindOf(std::string_view typeWord) {
+  if (typeWord == "text") return FieldKind::Text;
+  if (typeWord == "memo") return FieldKind::Memo;
+  if (typeWord == "numeric") return FieldKind::Numeric;
+  if (typeWord == "date") return FieldKind::Date;
+  if (typeWord == "boolean") return FieldKind::YesNo;
+  return FieldKind::Other;
+}
+
 std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field) {
   std::optional<std::size_t> index;
   for (std::size_t i = 0; i < tooltips.size(); ++i) {
@@ -43,6 +52,7 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
   facts.currencyCount = countOf(model.frmFields.chosenCurrencyList, field);
   facts.mysqlCheckboxCount = countOf(model.frmMySQL.checkboxFieldsList, field);
   facts.mysqlMemoCount = countOf(model.frmMySQL.memoFieldsList, field);
+  facts.checkBox = model.frmLoad.Option3.value() ? facts.mysqlCheckboxCount > 0 : facts.isBoolean();
   return facts;
 }
 
@@ -51,6 +61,16 @@ std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& f
   all.reserve(fields.size());
   for (const std::string& field : fields.items()) all.push_back(fieldFacts(model, field));
   return all;
+}
+
+std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, FieldList list) {
+  const auto& page = model.frmFields;
+  switch (list) {
+    case FieldList::Search: return fieldFactsOf(model, page.searchColumnsList);
+    case FieldList::Results: return fieldFactsOf(model, page.reportColumnsList);
+    case FieldList::Chosen: break;
+  }
+  return fieldFactsOf(model, page.fieldNamesList);
 }
 
 }  // namespace kelo

@@ -27,10 +27,18 @@ struct LookupEntry {
   std::string displayField;
 };
 
+// What a field holds, from its column type.
+enum class FieldKind { Text, Memo, Numeric, Date, YesNo, Other };
+
+FieldKind fieldKindOf(std::string_view typeWord);
+
 struct FieldFacts {
   std::string name;
   // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
   std::string typeWord;
+  // A MySQL project marks its check-box fields on the MySQL page; the other
+  // databases know them by their yes/no type.
+  bool checkBox = false;
   // The display label, "unknown" without a label entry.
   std::string label;
   // Index of the field's tooltip text in the search form's and in the
@@ -48,11 +56,12 @@ struct FieldFacts {
   int mysqlCheckboxCount = 0;
   int mysqlMemoCount = 0;
 
-  bool isText() const { return typeWord == "text"; }
-  bool isMemo() const { return typeWord == "memo"; }
-  bool isNumeric() const { return typeWord == "numeric"; }
-  bool isDate() const { return typeWord == "date"; }
-  bool isBoolean() const { return typeWord == "boolean"; }
+  FieldKind kind() const { return fieldKindOf(typeWord); }
+  bool isText() const { return kind() == FieldKind::Text; }
+  bool isMemo() const { return kind() == FieldKind::Memo; }
+  bool isNumeric() const { return kind() == FieldKind::Numeric; }
+  bool isDate() const { return kind() == FieldKind::Date; }
+  bool isBoolean() const { return kind() == FieldKind::YesNo; }
   bool hasLookup() const { return !lookups.empty(); }
   bool isRange() const { return rangeCount > 0; }
   bool isCurrency() const { return currencyCount > 0; }
@@ -66,6 +75,11 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field);
 // The facts of every item of a field list (search, results or detail
 // fields), in list order.
 std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields);
+
+// The Fields page's lists: the search fields, the result columns and the
+// chosen fields (the detail and form fields).
+enum class FieldList { Search, Results, Chosen };
+std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, FieldList list);
 
 // The tooltip rule on its own: the position of the last entry of a tooltip
 // list whose first item is the field and whose second item differs from the

@@ -50,6 +50,24 @@ DetailFacts detailFacts(const RunContext& run) {
   facts.pictureField = options.pictureField.text();
   if (options.picExtCheck.ticked()) facts.pictureExt = options.picExt.text();
   facts.pictureBeside = !facts.pictureField.empty() && options.pictureBottomOfPage.value() == 0;
+  facts.picturePopup = options.PopupCheck.ticked();
+  if (!options.forcedWidth.text().empty()) facts.pictureSize += " width=\"" + options.forcedWidth.text() + "\"";
+  if (!options.forcedHeight.text().empty()) facts.pictureSize += " height=\"" + options.forcedHeight.text() + "\"";
+  facts.hyperlinkNewWindow = options.hyperlinkPopupCheck.value() != 0;
+  facts.hyperlinkMail = options.email.value() != 0;
+  facts.hyperlinkBase = options.hyperLinkBaseURL.text();
+  facts.hyperlinkText = options.hyperLinkText.text();
+  const auto& generate = model.frmGenerate;
+  facts.editButton = generate.GenDetailCheck.ticked() && generate.GenDetailOnly.value() == 0;
+
+  const auto& relationsPage = model.frmRelations;
+  facts.relationLinks = relationsPage.Link.value();
+  facts.relationFrames = relationsPage.Iframe.value();
+  const std::string scrolling =
+      relationsPage.IframeScrollingCheckbox.value() == 1 ? " scrolling='yes'" : " scrolling='no'";
+  facts.frameAttributes =
+      " width=" + relationsPage.IframeWidth.text() + " height=" + relationsPage.IframeHeight.text() + scrolling;
+  if (!relationsPage.LinkTarget.text().empty()) facts.linkTarget = " target='" + relationsPage.LinkTarget.text() + "'";
 
   facts.perPage = wholeRecordsPerPage(model.frmDesign.recordsPerPage.text());
   facts.twoColumns = model.frmFormatting.TwoColForms.size() > 1 && model.frmFormatting.TwoColForms.checked(1);

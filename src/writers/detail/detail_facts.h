@@ -61,6 +61,25 @@ struct DetailFacts {
   bool twoColumns = false;
   // The picture stands in a column beside the fields.
   bool pictureBeside = false;
+  // The picture opens in a window of its own when clicked.
+  bool picturePopup = false;
+  // The picture's width and height attributes (" width=..." " height=..."),
+  // empty when not forced.
+  std::string pictureSize;
+  // The hyperlink: opened in a new window, as an e-mail address, below a
+  // base address, shown with a text of its own (empty: the value).
+  bool hyperlinkNewWindow = false;
+  bool hyperlinkMail = false;
+  std::string hyperlinkBase;
+  std::string hyperlinkText;
+  // The EDIT button leads to the edit page (not a detail-only project).
+  bool editButton = false;
+  // The relations: as links (else in frames), the frames' size and
+  // scrolling attributes and the links' target attribute (or empty).
+  bool relationLinks = false;
+  bool relationFrames = false;
+  std::string frameAttributes;
+  std::string linkTarget;
 
   bool hasDateField() const;
 };

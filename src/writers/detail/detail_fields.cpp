@@ -1,5 +1,6 @@
 // The detail page's header includes, outer tables, field table and picture
-// column. Its changed lines are listed at the top of detail_page.cpp.
+// column. Its changed lines are listed in
+// tests/writers/detail/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -10,7 +11,7 @@ namespace kelo {
 namespace {
 
 void writeSeparatorRow(Printer& out, const RunContext& run) {
-  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  if (run.options().raw) return;
   out.lines(R"(          <tr> 
             <td height="16" colspan="4" valign="top"> 
               <hr class="line" size="1">
@@ -18,23 +19,23 @@ void writeSeparatorRow(Printer& out, const RunContext& run) {
           </tr>)");
 }
 
-std::string hyperlinkTag(const RunContext& run, const DetailField& field) {
-  const auto& options = run.model.frmOptions;
+std::string hyperlinkTag(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
   const std::string value = shownValue(run, field);
-  const std::string target = options.hyperlinkPopupCheck.value() ? " target=\"_blank\"" : "";
-  const std::string mailto = options.email.value() ? "mailto:" : "";
-  const std::string& base = options.hyperLinkBaseURL.text();
+  const std::string target = facts.hyperlinkNewWindow ? " target=\"_blank\"" : "";
+  const std::string mailto = facts.hyperlinkMail ? "mailto:" : "";
+  const std::string& base = facts.hyperlinkBase;
   const std::string prefix = base.empty() ? "" : base + "/";
-  const std::string& text = options.hyperLinkText.text();
+  const std::string& text = facts.hyperlinkText;
   return "<a class=\"hyperlink\" " + target + " href=\"" + mailto + prefix + value + "\">" +
          (text.empty() ? value : text) + "</a>";
 }
 
 // The hyperlink field's value: the link, or "No link available" for an
 // empty value.
-void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailField& field, bool oneColumn) {
+void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
+                         bool oneColumn) {
   const std::string cell = "<td width=\"78%\" valign=\"top\" class=\"data3\">";
-  const std::string link = "            " + (oneColumn ? cell + hyperlinkTag(run, field) + "</td>" : hyperlinkTag(run, field));
+  const std::string link = "            " + (oneColumn ? cell + hyperlinkTag(run, facts, field) + "</td>" : hyperlinkTag(run, facts, field));
   const std::string none = "            " + (oneColumn ? cell + "No link available</td>" : "No link available");
   out.set("field", field.name());
   if (run.php()) {
@@ -79,7 +80,7 @@ void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
             <td class="data3" width="48%" valign="top"> )");
     out.raw("            <span class=\"fieldname2\">" + field.facts.label + "</span><br>");
     if (field.hyperlink) {
-      writeHyperlinkBlock(out, run, field, false);
+      writeHyperlinkBlock(out, run, facts, field, false);
     } else {
       out.raw("            " + shownValue(run, field));
     }
@@ -105,7 +106,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
             </td>
             <td width="2%" valign="top"></td>)");
     if (field.hyperlink) {
-      writeHyperlinkBlock(out, run, field, true);
+      writeHyperlinkBlock(out, run, facts, field, true);
     } else {
       out.raw("            <td width=\"78%\" valign=\"top\" class=\"data3\">" + shownValue(run, field) + "</td>");
     }
@@ -116,9 +117,8 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
 // The picture beside the fields. The script leaves the file name empty
 // when the record has no picture.
 void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const auto& options = run.model.frmOptions;
-  const std::string source = options.picturesFolder.text() + "/" + pictureSource(run, facts);
-  const bool popup = options.PopupCheck.ticked();
+  const std::string source = run.options().pictures.folder + "/" + pictureSource(run, facts);
+  const bool popup = facts.picturePopup;
   out.set("pic", facts.pictureField);
   out.line("      <td width='20%' class=\"data3\" valign=\"top\">");
   if (run.php()) {
@@ -129,7 +129,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
     out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
   }
   if (popup) out.raw("     <a class='nhdatalink' href='" + source + "' target='_blank'>");
-  out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + pictureSize(run) + ">");
+  out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + facts.pictureSize + ">");
   if (popup) out.line("     </a>");
   if (run.php()) {
     out.lines(R"(      «scriptOpen»
@@ -151,13 +151,7 @@ std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
   return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
 }
 
-std::string pictureSize(const RunContext& run) {
-  const auto& options = run.model.frmOptions;
-  std::string size;
-  if (!options.forcedWidth.text().empty()) size += " width=\"" + options.forcedWidth.text() + "\"";
-  if (!options.forcedHeight.text().empty()) size += " height=\"" + options.forcedHeight.text() + "\"";
-  return size;
-}
+
 
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);

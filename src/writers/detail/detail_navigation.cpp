@@ -1,11 +1,11 @@
 // The detail page's record navigation and closing lines. Its changed lines
-// are listed at the top of detail_page.cpp.
+// are listed in
+// tests/writers/detail/expected/CHANGES.md.
 
 #include <array>
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -61,12 +61,7 @@ void writeAspSpacer(Printer& out, int width) {
          </table>)");
 }
 
-bool editButtonWanted(const RunContext& run) {
-  const auto& g = run.model.frmGenerate;
-  return g.GenDetailCheck.ticked() && g.GenDetailOnly.value() == 0;
-}
-
-void writePhpNavigation(Printer& out, const RunContext& run, std::size_t size) {
+void writePhpNavigation(Printer& out, const DetailFacts& facts, std::size_t size) {
   const ButtonWidths widths;
   out.lines(R"(  «scriptOpen»
 if ($total_changed == 1)
@@ -103,7 +98,7 @@ else
       </div>
     </td>
     <td> )");
-  if (editButtonWanted(run)) {
+  if (facts.editButton) {
     out.line("      <div align=\"center\">");
     writeButton(out, {widths.edit[size], "<?=$URL?>", "Edit This Record", false});
     out.line("      </div>");
@@ -143,7 +138,7 @@ if (!isset($keloIfr))
 </div>)");
 }
 
-void writeAspNavigation(Printer& out, const RunContext& run, std::size_t size) {
+void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& facts, std::size_t size) {
   const ButtonWidths widths;
   out.lines(R"(<%
 If Session("total_changed_«sessionKeySuffix»") = 1 Then
@@ -168,8 +163,8 @@ Session("total_changed_«sessionKeySuffix»") = 0
     </td>
     <td> 
       <div align="center"> )");
-  if (editButtonWanted(run)) {
-    const std::string href = run.pageBaseName() + "_edit_detail" + run.pageExt() +
+  if (facts.editButton) {
+    const std::string href = run.options().pageBaseName + "_edit_detail" + run.options().pageExt +
                              "?key=<%=Server.URLEncode(key & \"\")%>&itemNumber=<%=itemNumber%>";
     writeButton(out, {widths.edit[size], href, "Edit This Record", true, 17});
   }
@@ -210,8 +205,8 @@ void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& 
   } else {
     out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
   }
-  out.raw("      <img border=\"1\" src=\"" + run.model.frmOptions.picturesFolder.text() + "/" +
-          pictureSource(run, facts) + "\"" + pictureSize(run) + ">");
+  out.raw("      <img border=\"1\" src=\"" + run.options().pictures.folder + "/" + pictureSource(run, facts) + "\"" +
+          facts.pictureSize + ">");
   if (run.php()) {
     out.lines(R"(      «scriptOpen»
       }
@@ -229,15 +224,15 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   out.lines(R"(  </table>
   <br>
 </div>)");
-  const int index = run.model.frmDesign.FtSize.listIndex();
+  const int index = run.options().layout.fontSizeIndex;
   // A font size that was never chosen counts as Medium, the start-up choice.
   const std::size_t size = (index >= 0 && index <= 2) ? static_cast<std::size_t>(index) : 1;
   if (run.php()) {
-    writePhpNavigation(out, run, size);
+    writePhpNavigation(out, facts, size);
   } else {
-    writeAspNavigation(out, run, size);
+    writeAspNavigation(out, run, facts, size);
   }
-  if (!facts.pictureField.empty() && run.model.frmOptions.pictureBottomOfPage.ticked()) writeBottomPicture(out, run, facts);
+  if (!facts.pictureField.empty() && run.options().pictures.atBottomOfPage) writeBottomPicture(out, run, facts);
   out.lines(R"(</td>
 </tr>
 </table>

@@ -31,8 +31,4 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
 // The picture file name as the page writes it into an attribute.
 std::string pictureSource(const RunContext& run, const DetailFacts& facts);
 
-// The size attributes of the picture: " width=..." and " height=..." when
-// forced.
-std::string pictureSize(const RunContext& run);
-
 }  // namespace kelo

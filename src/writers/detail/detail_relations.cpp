@@ -1,9 +1,9 @@
 // The detail page's related tables: links to, or inline frames of, the
 // related results pages, asked for the records that belong to the shown one.
-// Its changed lines are listed at the top of detail_page.cpp.
+// Its changed lines are listed in
+// tests/writers/detail/expected/CHANGES.md.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "base/text.h"
 #include "writers/detail/detail_parts.h"
 
@@ -17,7 +17,7 @@ struct Relation {
 };
 
 void writeListSeparator(Printer& out, const RunContext& run) {
-  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  if (run.options().raw) return;
   out.lines(R"(          <tr> 
             <td height="16" colspan="4" valign="top"> 
               <hr class="line" size="1">
@@ -26,7 +26,7 @@ void writeListSeparator(Printer& out, const RunContext& run) {
 }
 
 void writeGridSeparator(Printer& out, const RunContext& run) {
-  if (run.model.frmGenerate.rawGen.value() != 0) return;
+  if (run.options().raw) return;
   out.lines(R"(         <tr> 
              <td height="16" colspan="4" valign="top"> 
                  <hr class="line" size="1">
@@ -36,12 +36,8 @@ void writeGridSeparator(Printer& out, const RunContext& run) {
 
 class RelationWriter {
  public:
-  RelationWriter(Printer& out, const RunContext& run) : out_(out), run_(run) {
-    const auto& page = run.model.frmRelations;
-    const std::string scrolling = page.IframeScrollingCheckbox.value() == 1 ? " scrolling='yes'" : " scrolling='no'";
-    frameAttributes_ = " width=" + page.IframeWidth.text() + " height=" + page.IframeHeight.text() + scrolling;
-    if (!page.LinkTarget.text().empty()) targetAttribute_ = " target='" + page.LinkTarget.text() + "'";
-  }
+  RelationWriter(Printer& out, const RunContext& run, const DetailFacts& facts)
+      : out_(out), run_(run), frameAttributes_(facts.frameAttributes), targetAttribute_(facts.linkTarget) {}
 
   // The address of the related results page asked for the related records;
   // the relational field's value is URL-encoded when the page runs.
@@ -126,16 +122,15 @@ void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts
   for (const auto& entry : facts.relations)
     relations.push_back({getListItem(1, entry), getListItem(2, entry), getListItem(3, entry)});
   if (!relations.empty()) {
-    const auto& page = run.model.frmRelations;
-    RelationWriter writer(out, run);
+    RelationWriter writer(out, run, facts);
     out.line("<tr>");
     out.line(facts.pictureBeside ? "<td colspan='2' class='data3'>" : "<td class='data3'>");
     out.line("<table width='100%' border='0'>");
-    if (facts.twoColumns && page.Link.value()) {
+    if (facts.twoColumns && facts.relationLinks) {
       writer.grid(relations);
       writer.linkList(relations);
     } else {
-      writer.oneColumnList(relations, page.Iframe.value());
+      writer.oneColumnList(relations, facts.relationFrames);
     }
     out.lines(R"(</table>
 </td>

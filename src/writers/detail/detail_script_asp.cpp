@@ -1,11 +1,10 @@
-// The ASP server script of the detail page. Its changed lines are listed at
-// the top of detail_page.cpp.
+// The ASP server script of the detail page. Its changed lines are listed in
+// tests/writers/detail/expected/CHANGES.md.
 
 #include <set>
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -22,20 +21,20 @@ void writeRedirectToResults(Printer& out) {
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
   for (const auto& field : facts.fields) out.raw(field.name() + " = " + recordset + "(\"" + field.name() + "\")");
   for (const auto& local : facts.relationLocals) out.raw(local + " = " + recordset + "(\"" + local + "\")");
-  out.raw("key = " + recordset + "(\"" + run.model.frmTables.uniqueKey.text() + "\")");
+  out.raw("key = " + recordset + "(\"" + run.options().table.uniqueKey + "\")");
   if (!facts.pictureField.empty())
     out.raw("img_" + facts.pictureField + " = " + recordset + "(\"" + facts.pictureField + "\")");
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run) {
-  const auto& model = run.model;
-  if (model.frmTables.keyNumeric.ticked()) {
+  const RunOptions& options = run.options();
+  if (options.table.keyNumeric) {
     out.lines(R"X(keloDigits.Pattern = "^-?\d+$"
 If Not keloDigits.Test(key) Then)X");
     writeRedirectToResults(out);
     out.line("End If");
     out.line("query1 = \"Select * from «table» WHERE «uniqueKey» = \" & key");
-  } else if (model.frmDatabase.MySQLCheck.ticked()) {
+  } else if (options.mysqlServer) {
     out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'")");
   } else {
     out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'")");
@@ -69,9 +68,9 @@ End If)");
 }  // namespace
 
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const auto& model = run.model;
-  out.set("table", model.frmTables.tableName.text());
-  out.set("uniqueKey", model.frmTables.uniqueKey.text());
+  const RunOptions& options = run.options();
+  out.set("table", options.table.name);
+  out.set("uniqueKey", options.table.uniqueKey);
 
   out.lines(R"(<%@ LANGUAGE=VBScript %>
 <%
@@ -120,12 +119,12 @@ End If)");
     out.line("pageNumber = 1");
   }
   out.line("backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
-  if (model.frmOptions.loginSearchView.ticked()) {
+  if (options.login.toView) {
     LoginGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
-    guard.sessionKey = "SSS_page_" + model.shared.sessionKeySuffix;
+    guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
+    guard.sessionKey = "SSS_page_" + options.runToken;
     guard.aspTestsZero = true;
-    writeAspLoginGuard(out, guard);
+    run.dialect().writeLoginGuard(out, guard);
   }
   out.lines(R"(%>
 <!--#include file="«pageBaseName»_connect.asp" -->
@@ -134,7 +133,7 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 recordset.CursorType = 3  ' adOpenStatic
 query = Session("SSS_query_«sessionKeySuffix»")
 If query = "" Then)");
-  out.raw("     query = \"" + vbStringText("SELECT * FROM " + model.frmTables.tableName.text() + " " + facts.defaultWhere) +
+  out.raw("     query = \"" + vbStringText("SELECT * FROM " + options.table.name + " " + facts.defaultWhere) +
           "\"");
   out.raw("     fullOrderBy = \"" + vbStringText(facts.defaultOrder) + "\"");
   // The search is counted by the database and only the record shown is
@@ -147,7 +146,7 @@ If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
 keloSearch = query
 query = query + fullOrderBy)");
-  if (model.frmDatabase.MySQLCheck.ticked()) {
+  if (options.mysqlServer) {
     out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect)");
   } else {

@@ -1,9 +1,8 @@
-// The PHP server script of the detail page. Its changed lines are listed at
-// the top of detail_page.cpp.
+// The PHP server script of the detail page. Its changed lines are listed in
+// tests/writers/detail/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 
@@ -21,10 +20,10 @@ std::string dateFormatPattern(const std::string& format) {
 void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
   LoginGuard guard;
-  guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
-  guard.returnPage = "\"" + run.pageBaseName() + "_search_form" + run.pageExt() + "\"";
+  guard.sessionKey = "SSS_page_" + run.options().runToken;
+  guard.returnPage = "\"" + run.options().pageBaseName + "_search_form" + run.options().pageExt + "\"";
   guard.phpBlankBeforePrivilegeCheck = true;
-  writePhpLoginGuard(out, run, guard);
+  run.dialect().writeLoginGuard(out, guard);
 }
 
 // The query's text up to FROM: the date fields come back formatted under
@@ -42,7 +41,7 @@ std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
 
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const std::string start = writeQueryStart(out, facts);
-  if (run.model.frmTables.keyNumeric.ticked()) {
+  if (run.options().table.keyNumeric) {
     out.line(start + "«table» WHERE «uniqueKey» = \" . (int)$key;");
   } else {
     out.line(start + "«table» WHERE «uniqueKey» = '\" . mysql_real_escape_string($key, $Link) . \"'\";");
@@ -61,7 +60,7 @@ void writePositionQuery(Printer& out, const DetailFacts& facts) {
 void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts) {
   out.lines(R"(if ($key != "" && (!$Row || (string)$Row['«uniqueKey»'] !== (string)$key))
 {)");
-  if (run.model.frmTables.keyNumeric.ticked()) {
+  if (run.options().table.keyNumeric) {
     out.line("$keloKeySql = (int)$key;");
   } else {
     out.line("$keloKeySql = \"'\" . mysql_real_escape_string($key, $Link) . \"'\";");
@@ -130,14 +129,14 @@ if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " "))");
 }  // namespace
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const auto& model = run.model;
-  out.set("table", model.frmTables.tableName.text());
-  out.set("uniqueKey", model.frmTables.uniqueKey.text());
-  out.set("fmt", dateFormatPattern(model.frmFormatting.chosenDateFormat.text()));
+  const RunOptions& options = run.options();
+  out.set("table", options.table.name);
+  out.set("uniqueKey", options.table.uniqueKey);
+  out.set("fmt", dateFormatPattern(options.dateFormat));
 
   out.lines(R"(«scriptOpen»
 session_start();)");
-  if (model.frmOptions.loginSearchView.ticked()) writeGuard(out, run);
+  if (options.login.toView) writeGuard(out, run);
   out.lines(R"(
 // iframe stuff here: for this request only ------
 if (isset($HTTP_GET_VARS['keloIfr']))

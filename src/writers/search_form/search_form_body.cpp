@@ -1,9 +1,10 @@
 // The search form's body: the frame of the form and the field table in one
 // or two columns.
 
+#include <functional>
+
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
@@ -12,7 +13,7 @@ namespace {
 // The tooltip style preset of the chosen alignment: Left, Right, Center,
 // Float.
 std::string tooltipPreset(const RunContext& run) {
-  switch (run.model.frmFormatting.tooltipAlignList.listIndex()) {
+  switch (run.options().layout.tooltipAlignment) {
     case 1:
       return "12";
     case 2:
@@ -27,7 +28,7 @@ std::string tooltipPreset(const RunContext& run) {
 // The hint under a date field's label, by the chosen date format.
 std::string dateHint(const RunContext& run, const FieldFacts& field) {
   if (!field.isDate()) return {};
-  const std::string& format = run.model.frmFormatting.chosenDateFormat.text();
+  const std::string& format = run.options().dateFormat;
   if (format == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span>";
   if (format == "DD/MM/YYYY") return "<span class='data3'>(dd/mm/yyyy)</span>";
   if (format == "YYYY/MM/DD") return "<span class='data3'>(yyyy/mm/dd)</span>";
@@ -35,74 +36,99 @@ std::string dateHint(const RunContext& run, const FieldFacts& field) {
 }
 
 void writeSeparatorRow(Printer& out, const RunContext& run) {
-  if (run.model.frmGenerate.rawGen.value() != 0) return;
-  out.lines(
-      "          <tr> \n"
-      "            <td height=\"16\" colspan=\"4\" valign=\"top\"> \n"
-      "              <hr class=\"line\" size=\"1\">\n"
-      "            </td>\n"
-      "          </tr>\n");
+  if (run.options().raw) return;
+  const auto indent = out.withIndent(10);
+  out.print(R"(
+    <tr> 
+      <td height="16" colspan="4" valign="top"> 
+        <hr class="line" size="1">
+      </td>
+    </tr>
+  )");
 }
 
-// Sets «label» and, for a field with a tooltip, «j»; true when it has one.
-bool setLabel(Printer& out, const FieldFacts& field) {
-  out.set("label", field.label);
-  if (!field.searchTooltip) return false;
-  out.set("j", std::to_string(*field.searchTooltip));
-  return true;
+// The field's label, with the tooltip link when it has one: the cell of
+// the one-column form or the span of the two-column form.
+std::function<void()> labelOf(Printer& out, const FieldFacts& field, bool twoColumns) {
+  return [&out, &field, twoColumns] {
+    const std::string tag = twoColumns ? "span" : "td";
+    const std::string after = twoColumns ? "<br>" : "";
+    if (!field.searchTooltip) {
+      out.print({{"tag", tag}, {"class", twoColumns ? "fieldname2" : "fieldname"}, {"after", after}},
+               R"(<«tag» class="«class»">«label»</«tag»>«after»)");
+      return;
+    }
+    out.print({{"tag", tag},
+              {"class", twoColumns ? "fieldname2" : "fieldname"},
+              {"linkClass", twoColumns ? "tooltips2" : "tooltips"},
+              {"after", after},
+              {"tooltip", std::to_string(*field.searchTooltip)}},
+             R"html(<«tag» class="«class»">«label» <a class="«linkClass»" href="#" onMouseOver="stm(Text[«tooltip»],Style[«tooltipStyle»])" onMouseOut="htm()">[?]</a></«tag»>«after»)html");
+  };
+}
+
+// The date hint as it stands, when the field has one.
+std::function<void()> hintOf(Printer& out, const RunContext& run, const FieldFacts& field, std::string_view after) {
+  return [&out, &run, &field, after] {
+    if (const auto hint = dateHint(run, field); !hint.empty()) out.raw(hint + std::string(after));
+  };
 }
 
 void writeOneColumnField(Printer& out, const RunContext& run, const FieldFacts& field) {
   writeSeparatorRow(out, run);
-  out.lines(
-      "          <tr> \n"
-      "            <td width=\"2%\" valign=\"top\">&nbsp;</td>\n"
-      "            <td width=\"18%\" valign=\"top\"> \n"
-      "              <div align=\"right\"> \n"
-      "                <table cellpadding=\"1\" cellspacing=\"0\" width=\"100%\">\n"
-      "                  <tr> \n");
-  if (setLabel(out, field)) {
-    out.line("                    <td class=\"fieldname\">«label» <a class=\"tooltips\" href=\"#\" "
-             "onMouseOver=\"stm(Text[«j»],Style[«s»])\" onMouseOut=\"htm()\">[?]</a></td>");
-  } else {
-    out.line("                    <td class=\"fieldname\">«label»</td>");
-  }
-  out.lines(
-      "                  </tr>\n"
-      "                </table>\n");
-  if (const auto hint = dateHint(run, field); !hint.empty()) out.raw(hint);
-  out.lines(
-      "              </div>\n"
-      "            </td>\n"
-      "            <td width=\"2%\" valign=\"top\"></td>\n"
-      "            <td width=\"78%\" valign=\"top\" class=\"data3\">\n");
-  writeSearchFieldInputs(out, run, field);
-  out.lines(
-      "          </td>\n"
-      "          </tr>\n");
+  out.print({{"label", field.label},
+            {"labelCell", labelOf(out, field, false)},
+            {"hint", hintOf(out, run, field, "")},
+            {"inputs", [&] { writeSearchFieldInputs(out, run, field); }}},
+           R"(
+              <tr> 
+                <td width="2%" valign="top">&nbsp;</td>
+                <td width="18%" valign="top"> 
+                  <div align="right"> 
+                    <table cellpadding="1" cellspacing="0" width="100%">
+                      <tr> 
+                        «labelCell»
+                      </tr>
+                    </table>
+    «hint»
+                  </div>
+                </td>
+                <td width="2%" valign="top"></td>
+                <td width="78%" valign="top" class="data3">
+    «inputs»
+              </td>
+              </tr>
+  )");
 }
 
 // A field at an even position opens a row and fills its left half; one at
 // an odd position fills the right half and closes the row.
 void writeTwoColumnField(Printer& out, const RunContext& run, const FieldFacts& field, std::size_t position) {
   const bool left = position % 2 == 0;
-  if (left) {
-    writeSeparatorRow(out, run);
-    out.line("          <tr> ");
-  }
-  out.lines(
-      "            <td width=\"2%\" valign=\"top\">&nbsp;</td>\n"
-      "            <td width=\"48%\" valign=\"top\"> \n");
-  if (setLabel(out, field)) {
-    out.line("                    <span class=\"fieldname2\">«label» <a class=\"tooltips2\" href=\"#\" "
-             "onMouseOver=\"stm(Text[«j»],Style[«s»])\" onMouseOut=\"htm()\">[?]</a></span><br>");
-  } else {
-    out.line("                    <span class=\"fieldname2\">«label»</span><br>");
-  }
-  if (const auto hint = dateHint(run, field); !hint.empty()) out.raw(hint + "<br>");
-  writeSearchFieldInputs(out, run, field);
-  out.line("          </td>");
-  if (!left) out.line("          </tr>");
+  out.print({{"label", field.label},
+            {"rowStart",
+             [&] {
+               if (!left) return;
+               writeSeparatorRow(out, run);
+               out.line("          <tr> ");
+             }},
+            {"labelSpan", labelOf(out, field, true)},
+            {"hint", hintOf(out, run, field, "<br>")},
+            {"inputs", [&] { writeSearchFieldInputs(out, run, field); }},
+            {"rowEnd",
+             [&] {
+               if (!left) out.line("          </tr>");
+             }}},
+           R"(
+    «rowStart»
+                <td width="2%" valign="top">&nbsp;</td>
+                <td width="48%" valign="top"> 
+                        «labelSpan»
+    «hint»
+    «inputs»
+              </td>
+    «rowEnd»
+  )");
 }
 
 void writeBodyStart(Printer& out, const RunContext& run) {
@@ -116,7 +142,7 @@ void writeBodyStart(Printer& out, const RunContext& run) {
       "<tr> \n"
       "<td>\n");
   // The ASP results page starts a new search at its first page.
-  out.set("target", run.php() ? "" : "?pageNumber=0");
+  out.set("target", run.options().php() ? "" : "?pageNumber=0");
   out.lines(
       "<form name=\"search\" onSubmit=\"validateForm();return document.returnValue\" method=\"POST\" "
       "action=\"«pageBaseName»_search_results«pageExt»«target»\">\n"
@@ -161,8 +187,8 @@ void writeBodyEnd(Printer& out, const RunContext& run) {
 
 void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields& fields) {
   writeBodyStart(out, run);
-  out.set("s", tooltipPreset(run));
-  const bool twoColumns = run.model.frmFormatting.TwoColForms.checked(0);
+  const auto scope = out.withVars({{"tooltipStyle", tooltipPreset(run)}});
+  const bool twoColumns = run.options().layout.twoColumnSearchForm;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (twoColumns) {
       writeTwoColumnField(out, run, fields[i], i);

@@ -2,7 +2,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
@@ -65,8 +64,8 @@ std::string inputRef(const std::string& name) {
 }
 
 void writeValidationScript(Printer& out, const RunContext& run, const SearchFields& fields) {
-  const bool asp = !run.php();
-  const bool mysql = asp && run.model.frmDatabase.MySQLCheck.value() == 1;
+  const bool asp = !run.options().php();
+  const bool mysql = asp && run.options().mysqlServer;
   out.line("<script language=\"JavaScript\">");
   out.line("<!--");
   out.line("function validateForm() ");

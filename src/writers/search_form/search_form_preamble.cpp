@@ -8,7 +8,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "base/text.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
@@ -45,11 +44,11 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   out.line("Set recordset2 = Server.CreateObject(\"ADODB.Recordset\")          ' Create a recordset2");
   out.line("recordset.CursorType = 3  ' adOpenStatic");
   out.line("recordset2.CursorType = 3  ' adOpenStatic");
-  if (run.model.frmOptions.loginSearchView.value() == 1) {
+  if (run.options().login.toView) {
     LoginGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
-    guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
-    writeAspLoginGuard(out, guard);
+    guard.returnPage = "\"" + run.options().pageBaseName + "_search_form.asp\"";
+    guard.sessionKey = "SSS_page_" + run.options().runToken;
+    run.dialect().writeLoginGuard(out, guard);
   }
   for (const auto* field : declared) {
     out.set("field", field->name);
@@ -62,15 +61,15 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
   out.line("«scriptOpen»");
   out.line("session_start();");
   out.line("");
-  if (run.model.frmOptions.loginSearchView.value() == 1) {
+  if (run.options().login.toView) {
     out.line("");
     LoginGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_search_form" + run.pageExt() + "\"";
-    guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
+    guard.returnPage = "\"" + run.options().pageBaseName + "_search_form" + run.options().pageExt + "\"";
+    guard.sessionKey = "SSS_page_" + run.options().runToken;
     guard.phpBraces = true;
     guard.phpCommentBlanks = 1;
     guard.phpBlankBeforeRegistration = true;
-    writePhpLoginGuard(out, run, guard);
+    run.dialect().writeLoginGuard(out, guard);
   }
   out.line("require(\"«pageBaseName»_connect.php\");");
   out.line("$Link = mysql_pconnect ($Host, $User, $Password);");
@@ -88,7 +87,7 @@ bool aspDeclarableName(const std::string& name) {
 }
 
 void writeSearchFormScriptHeader(Printer& out, const RunContext& run, const SearchFields& fields) {
-  if (run.php()) {
+  if (run.options().php()) {
     writePhpPreamble(out, run);
   } else {
     writeAspPreamble(out, run, fields);

@@ -2,7 +2,7 @@
 // in the session, the default search, the stored search in the requested
 // order, the page of records, the counts and the column totals; then the
 // functions through which criteria reach the SQL text. The lines that differ
-// from the page's original text are listed in search_results_page.cpp.
+// from the page's original text are listed in tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
@@ -14,21 +14,21 @@ void writeTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
     out.set("total", total);
     out.line("     «total»Query = \"SELECT SUM(«total») as «total»Total FROM «table» \" & whereclause");
-    out.line("     Session(\"«total»Query_«key»\") = «total»Query");
+    out.line("     Session(\"«total»Query_«sessionKeySuffix»\") = «total»Query");
   }
 }
 
 void writeSearches(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(     query = "SELECT * FROM «table» " & whereclause
-     Session("SSS_query_«key»") = query
+     Session("SSS_query_«sessionKeySuffix»") = query
 )");
   out.line("");
   writeTotalQueries(out, plan);
   out.set("order", plan.order);
   out.lines(R"(End If
-If Session("SSS_query_«key»") = "" Then
+If Session("SSS_query_«sessionKeySuffix»") = "" Then
 fullOrderBy = "«order»"
-Session("fullOrderBy_«key»") = fullOrderBy)");
+Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy)");
   if (!plan.advanced.empty()) {
     out.line("     whereclause = \"WHERE \"");
     for (const auto& entry : plan.advanced) {
@@ -38,25 +38,25 @@ Session("fullOrderBy_«key»") = fullOrderBy)");
     out.line("     whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '");
   }
   out.lines(R"(     query = " SELECT * FROM «table» " & whereclause
-     Session("SSS_query_«key»") = query
+     Session("SSS_query_«sessionKeySuffix»") = query
      query = query + fullOrderBy
 )");
   out.line("");
   writeTotalQueries(out, plan);
   out.lines(R"(Else
      If keloOrder = "" Then
-         fullOrderBy = Session("fullOrderBy_«key»")
-         query = Session("SSS_query_«key»") + fullOrderBy
+         fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
      Else
          fullOrderBy = preOrder + keloOrder + keloDesc
-         Session("fullOrderBy_«key»") = fullOrderBy
-         query = Session("SSS_query_«key»") + fullOrderBy
+         Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
      End If
 )");
   out.line("");
   for (const auto& total : plan.totals) {
     out.set("total", total);
-    out.line("     «total»Query = Session(\"«total»Query_«key»\")");
+    out.line("     «total»Query = Session(\"«total»Query_«sessionKeySuffix»\")");
   }
   out.line("");
   out.line("End If");
@@ -70,10 +70,10 @@ Session("fullOrderBy_«key»") = fullOrderBy)");
 void writeRecords(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic
-recordset.Open keloCountQuery(Session("SSS_query_«key»")), connect
+recordset.Open keloCountQuery(Session("SSS_query_«sessionKeySuffix»")), connect
 allRecords = CLng(recordset(0))
 recordset.close
-Session("allRecords_«key»") = allRecords)");
+Session("allRecords_«sessionKeySuffix»") = allRecords)");
   if (plan.rowsPerPage) {
     out.set("rpp", std::to_string(*plan.rowsPerPage));
     out.lines(R"(keloPages = Int((allRecords + «rpp» - 1) / «rpp»)
@@ -144,7 +144,7 @@ End Function)");
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
 End Function)");
-  if (plan.accessDb && !plan.mysql) {
+  if (plan.database == Database::Access && !plan.mysql) {
     out.lines(R"(
 Function sqlAccessDate(value)
      sqlAccessDate = Replace(value, "#", "")

@@ -2,7 +2,7 @@
 // declarations, the run identity, the sort request, the iframe flag, the
 // page number, the visitor's criteria and the WHERE clause of a new search.
 // The lines that differ from the page's original text are listed in
-// search_results_page.cpp.
+// tests/writers/search_results/expected/CHANGES.md.
 
 #include <set>
 
@@ -15,12 +15,6 @@
 
 namespace kelo {
 namespace {
-
-// A check box of the search form: the MySQL list in a MySQL project, the
-// "boolean" fields in the others.
-bool isCheckbox(const ResultsPlan& plan, const FieldFacts& field) {
-  return plan.mysqlOption ? field.inMysqlCheckboxList() : field.isBoolean();
-}
 
 void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
@@ -40,13 +34,13 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
 Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
 Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, prefix, suffix
 
-uniqueID = "«key»"
-If Session("uniqueID_«key»") = "" Then
- Session("uniqueID_«key»") = uniqueID
+uniqueID = "«sessionKeySuffix»"
+If Session("uniqueID_«sessionKeySuffix»") = "" Then
+ Session("uniqueID_«sessionKeySuffix»") = uniqueID
  newID = 1
 End If
-If Session("uniqueID_«key»") <> uniqueID Then
- Session("uniqueID_«key»") = uniqueID
+If Session("uniqueID_«sessionKeySuffix»") <> uniqueID Then
+ Session("uniqueID_«sessionKeySuffix»") = uniqueID
  newID = 1
 End If
 
@@ -119,7 +113,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
 // The page number is a whole number from 1 on; anything else asks for the
 // first page.
 void writePageNumber(Printer& out) {
-  out.lines(R"(<!--#include file="«base»_connect.asp" -->
+  out.lines(R"(<!--#include file="«pageBaseName»_connect.asp" -->
 «scriptOpen»
 pageNumber = Request("pageNumber")
 If IsNumeric(pageNumber) Then
@@ -175,8 +169,8 @@ If «var»_range2 <> "" Then)");
         writeNewSearchTest(out, var);
       }
     }
-    if (isCheckbox(plan, field)) {
-      if (!plan.mysqlOption) writeNewSearchTest(out, var);
+    if (field.checkBox) {
+      if (plan.database != Database::MySql) writeNewSearchTest(out, var);
       out.set("var", var);
       out.lines("If «var» <> \"1\" Then\n  «var» = \"0\"\nEnd If");
     }
@@ -192,7 +186,7 @@ Else
 End If
 If begin_search = 1 Then
 fullOrderBy = "«order»"
-Session("fullOrderBy_«key»") = fullOrderBy
+Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
 whereclause = "WHERE ")");
   for (const auto& entry : plan.advanced) {
     out.set("entry", vbStringText(entry));
@@ -229,12 +223,12 @@ void writeConditions(Printer& out, const ResultsPlan& plan) {
      whereclause = whereclause & "«table».«field» LIKE '%" &  sqlText(«var») & "%' AND "
 End If)");
     }
-    if (plan.mysqlOption && field.inMysqlCheckboxList()) {
+    if (plan.database == Database::MySql && field.inMysqlCheckboxList()) {
       out.lines(R"(If «var» <> "" Then
      whereclause = whereclause & "«table».«field» LIKE '%" &  «var» & "%' AND "
 End If)");
-    } else if (!plan.mysqlOption && field.isBoolean()) {
-      if (plan.accessDb) {
+    } else if (plan.database != Database::MySql && field.isBoolean()) {
+      if (plan.database == Database::Access) {
         // Access stores Yes as -1.
         out.lines(R"(If «var» = "1" Then
      whereclause = whereclause & "«table».«field» <> 0 AND "
@@ -250,7 +244,7 @@ End If)");
     if (field.isDate()) {
       if (plan.mysql) {
         writeDateOrRange(out, field, "'", "sqlText");
-      } else if (plan.accessDb) {
+      } else if (plan.database == Database::Access) {
         writeDateOrRange(out, field, "#", "sqlAccessDate");
       } else {
         writeDateOrRange(out, field, "'", "sqlText");

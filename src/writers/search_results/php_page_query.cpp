@@ -1,7 +1,7 @@
 // The second half of the PHP results script: the record count kept for the
 // detail page, the column totals, the page number, the page query and the
 // chapters of ten page links. The lines that differ from the page's original
-// text are listed in search_results_page.cpp.
+// text are listed in tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/search_results/results_parts.h"
 
@@ -19,13 +19,13 @@ $keloCountRow = mysql_fetch_row($Recordset);
 
      $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
      $total_results = $total_records - 1;
-     $total_results_«key» = $total_results;  // sets unique total_results
+     $total_results_«sessionKeySuffix» = $total_results;  // sets unique total_results
 
-     if (!isset($HTTP_SESSION_VARS['total_results_«key»'])))");
-  out.line(plan.directSessionStore ? "             $HTTP_SESSION_VARS['total_results_«key»'] = $total_results;"
-                                   : "             session_register(\"total_results_«key»\");");
+     if (!isset($HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'])))");
+  out.line(plan.directSessionStore ? "             $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;"
+                                   : "             session_register(\"total_results_«sessionKeySuffix»\");");
   out.lines(R"(     else
-             $HTTP_SESSION_VARS['total_results_«key»'] = $total_results;)");
+             $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;)");
   if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
   out.line("mysql_free_result($Recordset);");
   out.line("");
@@ -104,8 +104,8 @@ if ($stop10 > $keloPages)
 $next1 = $stop10 + 1;
 $previous1 = $start10 - 1;
 
-$Next = "«base»_search_results.php?screen=" . $next1 . $keloIfrArg;
-$Previous = "«base»_search_results.php?screen=" . $previous1 . $keloIfrArg;
+$Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg;
+$Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg;
 «scriptClose»)");
 }
 

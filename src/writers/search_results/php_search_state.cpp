@@ -3,8 +3,10 @@
 // the URL and from the search form with the WHERE clause built from each,
 // the sort request and the reuse of the stored search. The lines that
 // differ from the page's original text are listed in
-// search_results_page.cpp.
+// tests/writers/search_results/expected/CHANGES.md.
 
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -28,41 +30,28 @@ void firstStore(Printer& out, const ResultsPlan& plan, int blanks, const std::st
   out.line(indent + (plan.directSessionStore ? assignLine : registerLine));
 }
 
-void writeOpening(Printer& out, const ResultsPlan& plan) {
+void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   out.lines("«scriptOpen»\nsession_start();\n\n");
   if (!plan.viewGuard) return;
   out.line("");
   out.line("// login stuff here -----------------------------\"");
-  out.lines(R"($redirect = "login_form«ext»";
-$SSS_page = "«base»_search_form«ext»";
-$SSS_page_«key» = $SSS_page;  // sets unique SSS_page
-if (!isset($HTTP_SESSION_VARS['SSS_page_«key»'])))");
-  firstStore(out, plan, 5, "session_register(\"SSS_page_«key»\");", "$HTTP_SESSION_VARS['SSS_page_«key»'] = $SSS_page;");
-  out.lines(R"(else
-     $HTTP_SESSION_VARS['SSS_page_«key»'] = $SSS_page;
-
-if (isset($HTTP_SESSION_VARS['SSS_privilege']))
-{
-     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
-     {
-         header("Location:$redirect");  // Send him/her to the login page!
-         die();
-     }
-}
-else
-{
-     header("Location:$redirect");  // Send him/her to the login page!
-     die();
-}
-)");
+  const RunOptions& options = run.options();
+  LoginGuard guard;
+  guard.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
+  guard.sessionKey = "SSS_page_" + options.runToken;
+  guard.phpBlankBeforePrivilegeCheck = true;
+  guard.phpDirectStore = plan.directSessionStore;
+  guard.phpDeepIndent = true;
+  guard.phpStop = "die();";
+  run.dialect().writeLoginGuard(out, guard);
   out.line("");
 }
 
 void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(require("«base»_connect.php");
+  out.lines(R"(require("«pageBaseName»_connect.php");
 
 // hardwired stuff here --------------------------
-$THISuniqueID = "«key»";
+$THISuniqueID = "«sessionKeySuffix»";
 $lineIndex = 0;
 $linkCount = 0;
 $itemNumber = 0;
@@ -100,23 +89,23 @@ if (isset($HTTP_GET_VARS['keloIfr']))
 
 void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(// looking for uniqueID information here ---------------------------
-if (!isset($HTTP_SESSION_VARS['uniqueID_«key»']))
+if (!isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
 {
-     $uniqueID = "«key»";
-     $uniqueID_«key» = $uniqueID;
+     $uniqueID = "«sessionKeySuffix»";
+     $uniqueID_«sessionKeySuffix» = $uniqueID;
 )");
   if (plan.directSessionStore) {
-    out.line("    $HTTP_SESSION_VARS['uniqueID_«key»'] = $uniqueID;");
+    out.line("    $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $uniqueID;");
   } else {
-    out.line("     session_register('uniqueID_«key»');");
+    out.line("     session_register('uniqueID_«sessionKeySuffix»');");
   }
   out.lines(R"(}
-if (isset($HTTP_SESSION_VARS['uniqueID_«key»']))
+if (isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
 {
-     if ($HTTP_SESSION_VARS['uniqueID_«key»'] <> $THISuniqueID)
+     if ($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] <> $THISuniqueID)
      {
          $newID = 1;
-         $HTTP_SESSION_VARS['uniqueID_«key»'] = $THISuniqueID;
+         $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $THISuniqueID;
      }
 }
 
@@ -261,25 +250,25 @@ void writeWhereClause(Printer& out, const ResultsPlan& plan, const Source& from)
   for (const auto& field : plan.search) writeCondition(out, field, from);
   writeStrip(out, 5);
   out.line("");
-  out.line(from.post ? "         $whereclause_«key» = $whereclause;  // this sets unique whereclause"
-                     : "         $whereclause_«key» = $whereclause;  // sets unique whereclause");
+  out.line(from.post ? "         $whereclause_«sessionKeySuffix» = $whereclause;  // this sets unique whereclause"
+                     : "         $whereclause_«sessionKeySuffix» = $whereclause;  // sets unique whereclause");
   if (from.post) out.line("");
-  out.line("     if (!isset($HTTP_SESSION_VARS['whereclause_«key»']))");
-  firstStore(out, plan, 9, "session_register('whereclause_«key»');", "$HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;");
+  out.line("     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))");
+  firstStore(out, plan, 9, "session_register('whereclause_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;");
   out.set("order", plan.order);
   out.lines(R"(     else
-         $HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;
+         $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
 
      $fullOrderBy = "«order»";
 )");
   out.line("");
-  out.line(from.post ? "     $fullOrderBy_«key» = $fullOrderBy;   // this sets unique fullOrderBy"
-                     : "     $fullOrderBy_«key» = $fullOrderBy;   // sets unique fullOrderBy");
+  out.line(from.post ? "     $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // this sets unique fullOrderBy"
+                     : "     $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // sets unique fullOrderBy");
   out.line("");
-  out.line("     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«key»']))");
-  firstStore(out, plan, 9, "session_register('fullOrderBy_«key»');", "$HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;");
+  out.line("     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))");
+  firstStore(out, plan, 9, "session_register('fullOrderBy_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;");
   out.lines(R"(     else
-         $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
+         $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
 }
 )");
   out.line("");
@@ -301,8 +290,8 @@ if (isset($HTTP_GET_VARS['keloOrder']))
      if (in_array($keloOrder, $keloOrderOK, true))
      {
          $fullOrderBy = $preOrder . $keloOrder . $keloDesc;
-         $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
-         $whereclause = $HTTP_SESSION_VARS['whereclause_«key»'];
+         $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+         $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
      }
 }
 )");
@@ -314,33 +303,33 @@ void writeReuse(Printer& out, const ResultsPlan& plan) {
   out.lines(R"(// looking to see if search without search form and reusing session if set //
 if ($get == 0 && $post == 0)
 {
-     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«key»']))
+     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
      {
          $fullOrderBy = "«order»";
-         $fullOrderBy_«key» = $fullOrderBy;  // sets unique fullOrderBy
+         $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
 )");
-  firstStore(out, plan, 9, "session_register('fullOrderBy_«key»');", "$HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;");
+  firstStore(out, plan, 9, "session_register('fullOrderBy_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;");
   out.lines(R"(     }
      else
      {
          if($newID == 1)
          {
              $fullOrderBy = "«order»";
-             $HTTP_SESSION_VARS['fullOrderBy_«key»'] = $fullOrderBy;
+             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
          }
          else
-             $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«key»'];
+             $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
      }
 
-     if (!isset($HTTP_SESSION_VARS['whereclause_«key»']))
+     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
      {
 )");
   writeAdvancedClause(out, plan, 9);
   writeStrip(out, 9);
   out.line("");
-  out.line("             $whereclause_«key» = $whereclause;   // sets unique whereclause");
+  out.line("             $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause");
   out.line("");
-  firstStore(out, plan, 13, "session_register('whereclause_«key»');", "$HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;");
+  firstStore(out, plan, 13, "session_register('whereclause_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;");
   out.lines(R"(     }
      else
      {
@@ -349,10 +338,10 @@ if ($get == 0 && $post == 0)
 )");
   writeAdvancedClause(out, plan, 13);
   writeStrip(out, 13);
-  out.lines(R"(                 $HTTP_SESSION_VARS['whereclause_«key»'] = $whereclause;
+  out.lines(R"(                 $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
          }
          else
-             $whereclause = $HTTP_SESSION_VARS['whereclause_«key»'];
+             $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
      }
 }
 )");
@@ -361,8 +350,8 @@ if ($get == 0 && $post == 0)
 
 }  // namespace
 
-void writePhpSearchState(Printer& out, const ResultsPlan& plan) {
-  writeOpening(out, plan);
+void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  writeOpening(out, run, plan);
   writeFixedVariables(out, plan);
   writeIframeFlag(out);
   writeRunIdentity(out, plan);

@@ -55,7 +55,7 @@ class RowExpressions {
     return "<%=(CLng(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
   }
 
-  std::string detailAddress() const { return "«base»_detail«ext»?key=" + keyValue() + "&itemNumber=" + num(); }
+  std::string detailAddress() const { return "«pageBaseName»_detail«pageExt»?key=" + keyValue() + "&itemNumber=" + num(); }
 
   std::string detailHref() const {
     if (plan_.php) return "«scriptOpen» echo $prefix; «scriptClose»" + detailAddress() + "«scriptOpen» echo $suffix; «scriptClose»";
@@ -175,8 +175,8 @@ else
 }
 
 void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
-  const auto& options = run.model.frmOptions;
-  const std::string& thumbField = options.thumbnailField.text();
+  const PictureOptions& pictures = run.options().pictures;
+  const std::string& thumbField = pictures.thumbnailField;
   out.set("thumbField", thumbField);
   out.line("          <td width=\"20%\" class=\"«thumbClass»\">");
   if (plan.php) {
@@ -184,17 +184,17 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
   } else {
     out.line("<%If recordset(\"«thumbField»\") <> \"\" AND recordset(\"«thumbField»\") <> \" \" Then%>");
   }
-  const bool popup = options.PopupCheck.ticked();
+  const bool popup = pictures.popup;
   if (popup) {
-    out.set("picFolder", options.picturesFolder.text());
-    out.set("picValue", out.substitute(expressions.fileValue(options.pictureField.text())));
-    out.set("picExt", options.picExtCheck.ticked() ? options.picExt.text() : "");
+    out.set("picFolder", pictures.folder);
+    out.set("picValue", out.substitute(expressions.fileValue(pictures.field)));
+    out.set("picExt", pictures.extension);
     out.line("         <a href='«picFolder»/«picValue»«picExt»' target='_blank'>");
   }
-  const std::string& folder = options.thumbnailsFolder.text();
+  const std::string& folder = pictures.thumbnailsFolder;
   out.set("thumbFolder", folder.empty() ? "" : folder + "/");
   out.set("thumbValue", out.substitute(expressions.fileValue(thumbField)));
-  out.set("thumbExt", options.thumbExtCheck.ticked() ? options.thumbExt.text() : "");
+  out.set("thumbExt", pictures.thumbnailExtension);
   out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>");
   if (popup) out.line(plan.php ? "             </a>" : "         </a>");
   if (plan.php) {

@@ -59,13 +59,13 @@ void writeRecordCount(Printer& out, const ResultsPlan& plan) {
 <br><br>)");
   if (plan.php) {
     out.lines(R"(«scriptOpen»
-$previousurl = "«base»_search_results«ext»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg;
-$nexturl = "«base»_search_results«ext»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg;
+$previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg;
+$nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg;
 «scriptClose»)");
   } else {
     out.lines(R"(«scriptOpen»
-previousurl = "«base»_search_results«ext»?pageNumber=" + CStr(pageNumber - 1) + keloIfrArg
-nexturl = "«base»_search_results«ext»?pageNumber=" + CStr(pageNumber + 1) + keloIfrArg
+previousurl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber - 1) + keloIfrArg
+nexturl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber + 1) + keloIfrArg
 «scriptClose»)");
   }
   out.line("<div align=\"center\">");
@@ -169,8 +169,8 @@ If stop10 > keloPages Then
 End If
 next1 = stop10 + 1
 previous1 = start10 - 1
-Nextbutton = "«base»_search_results.asp?pageNumber=" + CStr(next1) + keloIfrArg
-Previousbutton = "«base»_search_results.asp?pageNumber=" + CStr(previous1) + keloIfrArg
+Nextbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(next1) + keloIfrArg
+Previousbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(previous1) + keloIfrArg
 %>
 <tr>
 <%
@@ -183,7 +183,7 @@ If keloChapter > 1 Then
 End If
 ' loops through entire range of numbers
 For i = start10 to stop10
-URL = "«base»_search_results.asp?pageNumber=" + CStr(i) + keloIfrArg
+URL = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(i) + keloIfrArg
 If i = pageNumber Then
 %>
 <td>
@@ -227,7 +227,7 @@ if ($keloChapter > 1)
 
 for ($i = $start10; $i <= $stop10; $i++)
 {
-$URL = "«base»_search_results.php?screen=" . $i . $keloIfrArg;
+$URL = "«pageBaseName»_search_results.php?screen=" . $i . $keloIfrArg;
   if ($i == $screen)
     {
     «scriptClose»

@@ -43,12 +43,12 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
     out.set("label", column.facts.label);
     // One heading per column, also when the currency list names it twice.
     if (column.facts.isCurrency()) {
-      out.lines(R"(          <td class="strip"><div align="right">«label»<br>sort <a class='orderby' href='«base»_search_results«ext»?keloOrder=«field»&«pagearg»'>/\</a>
-          <a class='orderby' href='«base»_search_results«ext»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></div></td>
+      out.lines(R"(          <td class="strip"><div align="right">«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pagearg»'>/\</a>
+          <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></div></td>
           <td class="strip"><img src="trans.gif" width="4"></td>)");
     } else {
-      out.lines(R"(          <td class="strip">«label»<br>sort <a class='orderby' href='«base»_search_results«ext»?keloOrder=«field»&«pagearg»'>/\</a>
-          <a class='orderby' href='«base»_search_results«ext»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></td>)");
+      out.lines(R"(          <td class="strip">«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pagearg»'>/\</a>
+          <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></td>)");
     }
   }
   out.line("</tr>");

@@ -2,8 +2,8 @@
 
 // The generators the search results page is made of, each writing its lines
 // to the open page through the page's printer. The page's plan is made once
-// per page; the printer carries «key», «base», «ext» and «table» for all of
-// them (see setResultsVars).
+// per page; besides the run's own variables the printer carries «table» for
+// all of them (see setResultsVars).
 
 #include <string>
 
@@ -14,17 +14,17 @@ namespace kelo {
 
 class RunContext;
 
-// «key» (the run token), «base», «ext» and «table».
-void setResultsVars(Printer& out, const RunContext& run, const ResultsPlan& plan);
+// «table».
+void setResultsVars(Printer& out, const ResultsPlan& plan);
 
 // The server script at the top of the page, in one language or the other.
-void writeSearchResultsPhpScript(Printer& out, const ResultsPlan& plan);
+void writeSearchResultsPhpScript(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeSearchResultsAspScript(Printer& out, const RunContext& run, const ResultsPlan& plan);
 
 // Its halves. PHP: request, search state and WHERE clause; then the count,
 // totals, page query and chapter arithmetic. ASP: request, search state and
 // WHERE clause; then the stored search, the page of records and the totals.
-void writePhpSearchState(Printer& out, const ResultsPlan& plan);
+void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writePhpPageQuery(Printer& out, const ResultsPlan& plan);
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan);

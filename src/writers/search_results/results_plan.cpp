@@ -96,27 +96,26 @@ bool ResultsPlan::isCurrency(std::string_view field) const {
 
 ResultsPlan planResults(const RunContext& run) {
   const auto& m = run.model;
+  const RunOptions& options = run.options();
   ResultsPlan plan;
-  plan.php = run.php();
-  plan.table = m.frmTables.tableName.text();
-  plan.uniqueKey = m.frmTables.uniqueKey.text();
-  const std::string& orderby = m.frmTables.orderby.text();
-  if (!orderby.empty()) {
-    plan.order = " ORDER BY " + plan.table + "." + orderby;
-    if (m.frmTables.sortDescendingCheck.ticked()) plan.order += " DESC";
+  plan.php = options.php();
+  plan.table = options.table.name;
+  plan.uniqueKey = options.table.uniqueKey;
+  if (!options.table.orderBy.empty()) {
+    plan.order = " ORDER BY " + plan.table + "." + options.table.orderBy;
+    if (options.table.sortDescending) plan.order += " DESC";
   }
-  plan.rowsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
-  plan.mysql = m.frmDatabase.MySQLCheck.ticked();
-  plan.accessDb = m.frmLoad.Option1.value();
-  plan.mysqlOption = m.frmLoad.Option3.value();
-  plan.viewGuard = m.frmOptions.loginSearchView.ticked();
-  plan.directSessionStore = m.frmGenerate.PHPversion22.ticked();
-  plan.rowsLayout = m.frmDesign.SearchResultsVerticalCheck.ticked();
-  plan.thumbnails = m.frmOptions.includeThumbsOnResultsCheck.ticked();
-  plan.reportOnly = m.frmGenerate.GenReportCheck.ticked();
-  plan.raw = m.frmGenerate.rawGen.ticked();
+  plan.rowsPerPage = options.recordsPerPage;
+  plan.mysql = options.mysqlServer;
+  plan.database = options.database;
+  plan.viewGuard = options.login.toView;
+  plan.directSessionStore = options.directSessionStore;
+  plan.rowsLayout = options.layout.resultsInRows;
+  plan.thumbnails = options.pictures.thumbnailsOnResults;
+  plan.reportOnly = options.pages.report;
+  plan.raw = options.raw;
 
-  const std::string& format = m.frmFormatting.chosenDateFormat.text();
+  const std::string& format = options.dateFormat;
   if (format == "MM/DD/YYYY") {
     plan.dateSplit = "list($month, $day, $year)";
     plan.datePattern = "%m/%d/%Y";
@@ -128,8 +127,8 @@ ResultsPlan planResults(const RunContext& run) {
     plan.datePattern = "%Y/%m/%d";
   }
 
-  plan.search = fieldFactsOf(m, m.frmFields.searchColumnsList);
-  for (auto& facts : fieldFactsOf(m, m.frmFields.reportColumnsList)) {
+  plan.search = fieldFactsOf(m, FieldList::Search);
+  for (auto& facts : fieldFactsOf(m, FieldList::Results)) {
     ResultColumn column;
     column.richText = inList(m.frmFormatting.chosenHTMLareaList, facts.name);
     column.totalled = inList(m.frmAdvanced.chosenColumnTotals, facts.name);

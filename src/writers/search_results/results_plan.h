@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/records_per_page.h"
 
@@ -38,9 +39,8 @@ struct ResultsPlan {
   std::optional<int> rowsPerPage;
   // The database is MySQL (Database page), for quoting and escaping.
   bool mysql = false;
-  // The project's database type on the Load page.
-  bool accessDb = false;
-  bool mysqlOption = false;
+  // The project's database type on the Load page, if one is chosen.
+  std::optional<Database> database;
   // Viewing needs a login.
   bool viewGuard = false;
   // PHP: first session stores assign $HTTP_SESSION_VARS directly.

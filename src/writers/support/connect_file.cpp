@@ -14,7 +14,6 @@
 #include "writers/support/connect_file.h"
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -23,46 +22,48 @@ namespace {
 enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
 
 void writePhpText(RunContext& run, const std::string& fileName) {
-  const auto& db = run.model.frmDatabase;
+  const ConnectionOptions& connection = run.options().connection;
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  out.set("host", phpSingleQuotedText(db.dbserverName.text()));
-  out.set("user", phpSingleQuotedText(db.userID.text()));
-  out.set("password", phpSingleQuotedText(db.password.text()));
-  out.set("dbName", phpSingleQuotedText(db.dbName.text()));
-  out.lines(R"(«scriptOpen»
-$Host = '«host»';
-$User = '«user»';
-$Password = '«password»';
-$DBName = '«dbName»';
+  out.print({{"host", phpSingleQuotedText(connection.server)},
+            {"user", phpSingleQuotedText(connection.user)},
+            {"password", phpSingleQuotedText(connection.password)},
+            {"databaseName", phpSingleQuotedText(connection.database)}},
+           R"(
+    «scriptOpen»
+    $Host = '«host»';
+    $User = '«user»';
+    $Password = '«password»';
+    $DBName = '«databaseName»';
 
-«scriptClose»)");
+    «scriptClose»
+  )");
   sink->close();
 }
 
 // ODBC value, then VBScript literal: the order the ASP page undoes them.
-std::string connValue(const TextBox& box) { return vbStringText(odbcValue(box.text())); }
+std::string connectionValue(const std::string& value) { return vbStringText(odbcValue(value)); }
 
-void writeConnectionLine(Printer& out, const ProjectModel& model, ConnectionLine form) {
-  const auto& db = model.frmDatabase;
-  out.set("dbserverName", connValue(db.dbserverName));
-  out.set("sqlDBServer", connValue(db.sqlDBServer));
-  out.set("dbName", connValue(db.dbName));
-  out.set("databaseName", connValue(db.databaseName));
-  out.set("userID", connValue(db.userID));
-  out.set("password", connValue(db.password));
-  // A file path inside MapPath, not a connection-string value.
-  out.set("accessPath", vbStringText(db.dbPath.text() + db.dbName.text()));
+void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionLine form) {
+  const auto scope = out.withVars({
+      {"server", connectionValue(connection.server)},
+      {"sqlServer", connectionValue(connection.sqlServer)},
+      {"database", connectionValue(connection.database)},
+      {"dataSource", connectionValue(connection.dataSource)},
+      {"user", connectionValue(connection.user)},
+      {"password", connectionValue(connection.password)},
+      // A file path inside MapPath, not a connection-string value.
+      {"accessPath", vbStringText(connection.accessFolder + connection.database)},
+  });
   switch (form) {
     case ConnectionLine::MySql:
-      out.line("connect.Open «q»server=«dbserverName»;driver=MySQL;db=«dbName»;uid=«userID»;pwd=«password»«q»");
+      out.line("connect.Open «q»server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»«q»");
       break;
     case ConnectionLine::SqlServerDsnLess:
-      out.line(
-          "connect.Open «q»Driver={SQL Server};Server=«sqlDBServer»;Database=«dbName»;UID=«userID»;PWD=«password»«q»");
+      out.line("connect.Open «q»Driver={SQL Server};Server=«sqlServer»;Database=«database»;UID=«user»;PWD=«password»«q»");
       break;
     case ConnectionLine::Dsn:
-      out.line("connect.Open «q»dsn=«databaseName»;uid=«userID»;pwd=«password»«q»     "
+      out.line("connect.Open «q»dsn=«dataSource»;uid=«user»;pwd=«password»«q»     "
                "' Connect to database with specified DSN, user name and password");
       break;
     case ConnectionLine::AccessDsnLess:
@@ -71,13 +72,14 @@ void writeConnectionLine(Printer& out, const ProjectModel& model, ConnectionLine
   }
 }
 
-template <typename ChooseLines>
-void writeAspText(RunContext& run, const std::string& fileName, ChooseLines chooseLines) {
+void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine form) {
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  out.line("«scriptOpen»");
-  out.line("Set connect = Server.CreateObject(«q»ADODB.Connection«q»)   ' Prepare to connect to database");
-  chooseLines(out);
+  out.print(R"(
+    «scriptOpen»
+    Set connect = Server.CreateObject(«q»ADODB.Connection«q»)   ' Prepare to connect to database
+  )");
+  writeConnectionLine(out, run.options().connection, form);
   out.line("«scriptClose»");
   sink->close();
 }
@@ -85,43 +87,49 @@ void writeAspText(RunContext& run, const std::string& fileName, ChooseLines choo
 }  // namespace
 
 void writeConnectFile(RunContext& run) {
-  const std::string fileName = run.pageBaseName() + "_connect" + run.pageExt();
-  if (run.php()) {
+  const RunOptions& options = run.options();
+  const std::string fileName = options.pageBaseName + "_connect" + options.pageExt;
+  if (options.php()) {
     writePhpText(run, fileName);
     return;
   }
-  const auto& model = run.model;
-  const auto& db = model.frmDatabase;
-  // Three separate tests; the Load page lets exactly one type be chosen.
-  writeAspText(run, fileName, [&](Printer& out) {
-    if (model.frmLoad.Option3.value()) writeConnectionLine(out, model, ConnectionLine::MySql);
-    if (model.frmLoad.Option2.value()) {
-      writeConnectionLine(out, model,
-                          db.sqlDSNlessCheck.ticked() ? ConnectionLine::SqlServerDsnLess : ConnectionLine::Dsn);
-    }
-    if (model.frmLoad.Option1.value()) {
-      writeConnectionLine(out, model, db.dsnCheck.ticked() ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess);
-    }
-  });
+  // The Load page's type chooses the line.
+  std::optional<ConnectionLine> form;
+  if (options.is(Database::MySql)) form = ConnectionLine::MySql;
+  if (options.is(Database::SqlServer))
+    form = options.sqlServerDsnLess ? ConnectionLine::SqlServerDsnLess : ConnectionLine::Dsn;
+  if (options.is(Database::Access)) form = options.dsn ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess;
+  if (form) {
+    writeAspText(run, fileName, *form);
+  } else {
+    // No type chosen: the include opens no connection.
+    auto sink = run.create(fileName);
+    Printer out(*sink, run.vars());
+    out.print(R"(
+      «scriptOpen»
+      Set connect = Server.CreateObject(«q»ADODB.Connection«q»)   ' Prepare to connect to database
+      «scriptClose»
+    )");
+    sink->close();
+  }
 }
 
 void writeAdminConnectFile(RunContext& run) {
-  const std::string fileName = "admin_connect" + run.pageExt();
-  if (run.php()) {
+  const RunOptions& options = run.options();
+  const std::string fileName = "admin_connect" + options.pageExt;
+  if (options.php()) {
     writePhpText(run, fileName);
     return;
   }
-  const auto& model = run.model;
-  const auto& db = model.frmDatabase;
   ConnectionLine form = ConnectionLine::AccessDsnLess;
-  if (db.MySQLCheck.ticked()) {
+  if (options.mysqlServer) {
     form = ConnectionLine::MySql;
-  } else if (model.frmLoad.Option2.value() && db.sqlDSNlessCheck.ticked()) {
+  } else if (options.is(Database::SqlServer) && options.sqlServerDsnLess) {
     form = ConnectionLine::SqlServerDsnLess;
-  } else if (db.dsnCheck.ticked()) {
+  } else if (options.dsn) {
     form = ConnectionLine::Dsn;
   }
-  writeAspText(run, fileName, [&](Printer& out) { writeConnectionLine(out, model, form); });
+  writeAspText(run, fileName, form);
 }
 
 }  // namespace kelo

@@ -24,7 +24,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -32,8 +31,8 @@ namespace {
 
 // The page a refused or missing "root" leads to.
 std::string ownStartPage(const RunContext& run) {
-  const bool menu = run.model.frmGenerate.GenMenuCheck.ticked();
-  return run.pageBaseName() + (menu ? "_menu" : "_search_form") + run.pageExt();
+  const RunOptions& options = run.options();
+  return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;
 }
 
 void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
@@ -80,10 +79,10 @@ else
 }  // namespace
 
 void writeLogoutPage(RunContext& run) {
-  const std::string& address = run.model.frmDesign.returnWebAddress.text();
-  auto sink = run.create("logout" + run.pageExt());
+  const std::string& address = run.options().layout.returnWebAddress;
+  auto sink = run.create("logout" + run.options().pageExt);
   Printer out(*sink, run.vars());
-  if (run.php()) {
+  if (run.options().php()) {
     writePhpLogout(out, address, ownStartPage(run));
   } else {
     writeAspLogout(out, address, ownStartPage(run));

@@ -21,7 +21,6 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 
 namespace kelo {
 namespace {
@@ -50,7 +49,7 @@ Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
 }
 
 void writeMenuBody(Printer& out, const RunContext& run) {
-  const auto& design = run.model.frmDesign;
+  const LayoutOptions& layout = run.options().layout;
   writeBodyHeaderBlock(out, run, HeaderForm::Plain);
   out.set("width", reportWidth(run));
   out.lines(R"(<div align=«q»center«q»>
@@ -60,7 +59,7 @@ void writeMenuBody(Printer& out, const RunContext& run) {
       <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
         <tr>
           <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> )");
-  const std::string& company = design.companyName.text();
+  const std::string& company = layout.companyName;
   out.set("welcome", company.empty() ? "Welcome to:" : capitalize(company));
   out.line("            <span class=«q»welcome«q»>«welcome»</span>");
   out.set("PageBaseName", capitalize(run.pageBaseName()));
@@ -70,7 +69,7 @@ void writeMenuBody(Printer& out, const RunContext& run) {
           <td height=«q»125«q» valign=«q»top«q»><br><br>
              <div align=«q»center«q»>
             <span class=«q»tablename«q»>«PageBaseName»</span>)");
-  const std::string& remarks = design.welcomingRemarks.text();
+  const std::string& remarks = layout.welcomingRemarks;
   if (!remarks.empty()) {
     out.set("WelcomingRemarks", capitalize(remarks));
     out.line("            <br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>");

@@ -18,7 +18,6 @@
 #include "generate/run_context.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
-#include "model/project_model.h"
 
 namespace kelo {
 namespace {
@@ -100,11 +99,11 @@ std::vector<std::string> copyHtmlBody(const std::vector<std::string>& source) {
 }
 
 void writePersonalHeader(RunContext& run) {
-  writePersonalInclude(run, run.model.frmDesign.personalheader.text(), "_personal_header.inc", "Header");
+  writePersonalInclude(run, run.options().layout.personalHeader, "_personal_header.inc", "Header");
 }
 
 void writePersonalFooter(RunContext& run) {
-  writePersonalInclude(run, run.model.frmDesign.personalfooter.text(), "_personal_footer.inc", "Footer");
+  writePersonalInclude(run, run.options().layout.personalFooter, "_personal_footer.inc", "Footer");
 }
 
 }  // namespace kelo

@@ -1,0 +1,65 @@
+#pragma once
+
+// What differs between the PHP and the ASP text of a generated page, in one
+// place: the script delimiters, literals, the escape of a value bound for
+// SQL, request and session reads, and the login guard. A writer that says
+// the same thing in both languages asks its Dialect instead of testing the
+// language itself.
+
+#include <string>
+#include <string_view>
+
+#include "generate/page_fragments.h"
+#include "generate/printer.h"
+#include "generate/run_options.h"
+
+namespace kelo {
+
+class Dialect {
+ public:
+  explicit Dialect(const RunOptions& options)
+      : script_(options.script),
+        scriptOpen_(options.scriptOpen),
+        scriptClose_(options.scriptClose),
+        exprOpen_(options.exprOpen),
+        pageExt_(options.pageExt) {}
+
+  Script script() const { return script_; }
+  bool isPhp() const { return script_ == Script::Php; }
+
+  const std::string& scriptOpen() const { return scriptOpen_; }
+  const std::string& scriptClose() const { return scriptClose_; }
+  const std::string& exprOpen() const { return exprOpen_; }
+  // What closes an expression opened with exprOpen().
+  std::string_view exprClose() const { return isPhp() ? "?>" : "%>"; }
+  const std::string& pageExt() const { return pageExt_; }
+
+  // A designer's text as a string literal of the language: PHP single
+  // quotes with "\" and "'" escaped, VBScript double quotes with '"'
+  // doubled.
+  std::string stringLiteral(std::string_view text) const;
+
+  // A request parameter: PHP from the URL's or the posted form's values;
+  // ASP through Request (which searches both) or Request.Form.
+  enum class From { Url, Form };
+  std::string requestValue(std::string_view name, From from) const;
+  // A value of the visitor's session.
+  std::string sessionValue(std::string_view name) const;
+
+  // A script expression made safe inside a single-quoted SQL text literal:
+  // PHP through the MySQL escape of the page's connection, ASP with its
+  // quotes doubled.
+  std::string sqlTextEscape(std::string_view expression) const;
+
+  // The privilege check at the top of a page's script.
+  void writeLoginGuard(Printer& out, const LoginGuard& guard) const;
+
+ private:
+  Script script_;
+  std::string scriptOpen_;
+  std::string scriptClose_;
+  std::string exprOpen_;
+  std::string pageExt_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,113 @@
+#include "generate/run_options.h"
+
+#include "model/project_model.h"
+#include "writers/common/records_per_page.h"
+
+namespace kelo {
+namespace {
+
+std::optional<Database> loadPageType(const LoadPage& load) {
+  if (load.Option1.value()) return Database::Access;
+  if (load.Option2.value()) return Database::SqlServer;
+  if (load.Option3.value()) return Database::MySql;
+  return std::nullopt;
+}
+
+TableOptions tableOptions(const TablesPage& tables) {
+  return {tables.tableName.text(),         tables.uniqueKey.text(), tables.keyNumeric.ticked(),
+          tables.autoNumberKey.ticked(),   tables.orderby.text(),   tables.sortDescendingCheck.ticked()};
+}
+
+LoginOptions loginOptions(const OptionsPage& options) {
+  return {options.loginGenerateLoginPages.ticked(), options.loginSearchView.ticked(),
+          options.loginSearchModify.ticked(), options.loginAdd.ticked(), options.loginDelete.ticked()};
+}
+
+PageChoices pageChoices(const GeneratePage& g) {
+  PageChoices pages;
+  pages.menu = g.GenMenuCheck.ticked();
+  pages.searchForm = g.GenSearchFormCheck.ticked();
+  pages.searchResults = g.GenSearchResultsCheck.ticked();
+  pages.report = g.GenReportCheck.ticked();
+  pages.detail = g.GenDetailCheck.ticked();
+  pages.editDetail = g.GenEditDetailCheck.ticked();
+  pages.add = g.GenAddFormCheck.ticked();
+  pages.remove = g.GenDeleteCheck.ticked();
+  pages.admin = g.generateAdminCheck.ticked();
+  pages.headerReflectsPages = g.GenHeaderReflectsCheck.value() != 0;
+  return pages;
+}
+
+PictureOptions pictureOptions(const OptionsPage& options) {
+  PictureOptions pictures;
+  pictures.field = options.pictureField.text();
+  pictures.folder = options.picturesFolder.text();
+  if (options.picExtCheck.ticked()) pictures.extension = options.picExt.text();
+  pictures.popup = options.PopupCheck.ticked();
+  pictures.atBottomOfPage = options.pictureBottomOfPage.ticked();
+  pictures.thumbnailField = options.thumbnailField.text();
+  pictures.thumbnailsFolder = options.thumbnailsFolder.text();
+  if (options.thumbExtCheck.ticked()) pictures.thumbnailExtension = options.thumbExt.text();
+  pictures.thumbnailsOnResults = options.includeThumbsOnResultsCheck.ticked();
+  pictures.hyperlinkField = options.hyperlinkField.text();
+  return pictures;
+}
+
+LayoutOptions layoutOptions(const ProjectModel& m) {
+  const auto& design = m.frmDesign;
+  const auto& twoColumns = m.frmFormatting.TwoColForms;
+  LayoutOptions layout;
+  layout.companyName = design.companyName.text();
+  layout.welcomingRemarks = design.welcomingRemarks.text();
+  layout.returnWebAddress = design.returnWebAddress.text();
+  layout.personalHeader = design.personalheader.text();
+  layout.personalFooter = design.personalfooter.text();
+  layout.omitHeader = design.omitheadercheck.value() != 0;
+  layout.useGlobalStyles = design.useGlobalStyleCheck.ticked();
+  layout.resultsInRows = design.SearchResultsVerticalCheck.ticked();
+  layout.fontSizeIndex = design.FtSize.listIndex();
+  layout.popupWidth = design.PopupWidth.text();
+  layout.popupHeight = design.PopupHeight.text();
+  layout.tooltipAlignment = m.frmFormatting.tooltipAlignList.listIndex();
+  layout.twoColumnSearchForm = twoColumns.checked(0);
+  layout.twoColumnDetail = twoColumns.checked(1);
+  layout.twoColumnEditForm = twoColumns.checked(2);
+  return layout;
+}
+
+}  // namespace
+
+RunOptions readRunOptions(const ProjectModel& m) {
+  const auto& shared = m.shared;
+  RunOptions o;
+  o.script = shared.pageExt == ".php" ? Script::Php : Script::Asp;
+  o.scriptOpen = shared.scriptOpen;
+  o.scriptClose = shared.scriptClose;
+  o.exprOpen = shared.exprOpen;
+  o.pageExt = shared.pageExt;
+  o.pageBaseName = shared.pageBaseName;
+  o.runToken = shared.sessionKeySuffix;
+
+  o.database = loadPageType(m.frmLoad);
+  o.mysqlServer = m.frmDatabase.MySQLCheck.ticked();
+  o.dsn = m.frmDatabase.dsnCheck.ticked();
+  o.sqlServerDsnLess = m.frmDatabase.sqlDSNlessCheck.ticked();
+  const auto& db = m.frmDatabase;
+  o.connection = {db.dbserverName.text(), db.sqlDBServer.text(), db.dbName.text(), db.databaseName.text(),
+                  db.userID.text(),       db.password.text(),    db.dbPath.text()};
+
+  o.table = tableOptions(m.frmTables);
+  o.login = loginOptions(m.frmOptions);
+  o.pages = pageChoices(m.frmGenerate);
+  o.pictures = pictureOptions(m.frmOptions);
+  o.layout = layoutOptions(m);
+
+  o.raw = m.frmGenerate.rawGen.ticked();
+  o.recordsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
+  o.dateFormat = m.frmFormatting.chosenDateFormat.text();
+  o.directSessionStore = m.frmGenerate.PHPversion22.ticked();
+  for (int i = 1; i <= shared.fieldCount && i <= SharedState::kMaxFields; ++i) o.fields.push_back(shared.fieldNames[i]);
+  return o;
+}
+
+}  // namespace kelo

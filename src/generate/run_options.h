@@ -1,0 +1,179 @@
+#pragma once
+
+// The choices of one generation run, read once from the project: what the
+// page writers consult instead of the wizard's controls. Plain values only,
+// so a writer states what it depends on by the member it reads.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelo {
+
+class ProjectModel;
+
+// The server language of the generated pages.
+enum class Script { Php, Asp };
+
+// The database type chosen on the Load page.
+enum class Database { Access, SqlServer, MySql };
+
+// The Database page's connection settings, as the connection includes
+// write them.
+struct ConnectionOptions {
+  // The MySQL server ("host" or "host:port") and the SQL Server.
+  std::string server;
+  std::string sqlServer;
+  // The database name (MySQL, SQL Server) or the Access file's name.
+  std::string database;
+  // The data source name.
+  std::string dataSource;
+  std::string user;
+  std::string password;
+  // The Access file's folder on the web server.
+  std::string accessFolder;
+
+  bool operator==(const ConnectionOptions&) const = default;
+};
+
+struct TableOptions {
+  std::string name;
+  std::string uniqueKey;
+  bool keyNumeric = false;
+  bool autoNumberKey = false;
+  // The default sort field, or empty.
+  std::string orderBy;
+  bool sortDescending = false;
+
+  bool operator==(const TableOptions&) const = default;
+};
+
+// The login rules of the Options page.
+struct LoginOptions {
+  // The login pages are generated.
+  bool pages = false;
+  // Searching and viewing need a login.
+  bool toView = false;
+  // Editing needs a login.
+  bool toModify = false;
+  bool toAdd = false;
+  bool toDelete = false;
+
+  bool operator==(const LoginOptions&) const = default;
+};
+
+// The pages ticked on the Generate page.
+struct PageChoices {
+  bool menu = false;
+  bool searchForm = false;
+  bool searchResults = false;
+  // The results page as a report.
+  bool report = false;
+  bool detail = false;
+  bool editDetail = false;
+  bool add = false;
+  bool remove = false;
+  bool admin = false;
+  // The header's links follow the pages chosen (REPORT and ADD).
+  bool headerReflectsPages = false;
+
+  bool operator==(const PageChoices&) const = default;
+};
+
+// The pictures, thumbnails and the hyperlink field of the Options page.
+struct PictureOptions {
+  std::string field;
+  std::string folder;
+  // The extension appended to the stored names, or empty.
+  std::string extension;
+  // A click on the picture (or thumbnail) opens it in a new window.
+  bool popup = false;
+  bool atBottomOfPage = false;
+  std::string thumbnailField;
+  std::string thumbnailsFolder;
+  std::string thumbnailExtension;
+  bool thumbnailsOnResults = false;
+  std::string hyperlinkField;
+
+  bool operator==(const PictureOptions&) const = default;
+};
+
+// The Design page's texts and layout.
+struct LayoutOptions {
+  std::string companyName;
+  std::string welcomingRemarks;
+  std::string returnWebAddress;
+  // The personal header and footer files, or empty.
+  std::string personalHeader;
+  std::string personalFooter;
+  bool omitHeader = false;
+  bool useGlobalStyles = false;
+  // The results page shows each record as rows of "label: value".
+  bool resultsInRows = false;
+  // The font size list's position.
+  int fontSizeIndex = 0;
+  // The size of the window a results page opens.
+  std::string popupWidth;
+  std::string popupHeight;
+  // The tooltip alignment list's position (-1: none chosen).
+  int tooltipAlignment = -1;
+  // Two-column layout of the search form, the detail page and the edit form.
+  bool twoColumnSearchForm = false;
+  bool twoColumnDetail = false;
+  bool twoColumnEditForm = false;
+
+  bool operator==(const LayoutOptions&) const = default;
+};
+
+struct RunOptions {
+  Script script = Script::Asp;
+  // «scriptOpen», «scriptClose», «exprOpen» and the page extension of the
+  // language, and the pages' common name.
+  std::string scriptOpen;
+  std::string scriptClose;
+  std::string exprOpen;
+  std::string pageExt;
+  std::string pageBaseName;
+  // The table name and the run's minute and second: the suffix of the
+  // pages' session keys.
+  std::string runToken;
+
+  // The Load page's type; none when the project chose none.
+  std::optional<Database> database;
+  // The Database page's MySQL box: MySQL quoting, escaping and dates.
+  bool mysqlServer = false;
+  // A data source name instead of a connection string (Access), and the SQL
+  // Server connection string without a data source name.
+  bool dsn = false;
+  bool sqlServerDsnLess = false;
+  ConnectionOptions connection;
+
+  TableOptions table;
+  LoginOptions login;
+  PageChoices pages;
+  PictureOptions pictures;
+  LayoutOptions layout;
+
+  // Raw pages: no stylesheet, no separators, no navigation bars. Only a
+  // ticked box counts; a greyed one (a project file can hold it) does not.
+  bool raw = false;
+  // Records per page as a positive whole number; none turns paging off.
+  std::optional<int> recordsPerPage;
+  // "MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD" or another text.
+  std::string dateFormat;
+  // PHP: session values are stored into $HTTP_SESSION_VARS directly.
+  bool directSessionStore = false;
+  // The run's chosen fields, in order: the field-name table.
+  std::vector<std::string> fields;
+
+  bool operator==(const RunOptions&) const = default;
+  bool php() const { return script == Script::Php; }
+  bool is(Database type) const { return database == type; }
+};
+
+// The run's options as the project holds them now. The script delimiters,
+// the page base name, the run token and the field table are those the
+// driver settled in the model's shared values.
+RunOptions readRunOptions(const ProjectModel& model);
+
+}  // namespace kelo

@@ -1,0 +1,167 @@
+#include "generate/run_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "generate/dialect.h"
+#include "generate/driver.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "support/generation_fixture.h"
+
+namespace kelo {
+namespace {
+
+// The Generate page's raw box: only a ticked box makes raw pages; the greyed
+// state a project file can hold does not.
+TEST(RunOptionsTest, RawPagesOnlyWhenTheBoxIsTicked) {
+  for (const auto& [value, raw] : {std::pair{0, false}, {1, true}, {2, false}}) {
+    SCOPED_TRACE(value);
+    ProjectModel model;
+    model.frmGenerate.rawGen.setValue(value);
+    EXPECT_EQ(readRunOptions(model).raw, raw);
+  }
+}
+
+TEST(RunOptionsTest, DatabaseTypeIsTheLoadPagesChoice) {
+  struct Case {
+    std::function<void(ProjectModel&)> choose;
+    std::optional<Database> type;
+  };
+  const Case cases[] = {
+      {[](ProjectModel&) {}, std::nullopt},
+      {[](ProjectModel& m) { m.frmLoad.Option1.select(); }, Database::Access},
+      {[](ProjectModel& m) { m.frmLoad.Option2.select(); }, Database::SqlServer},
+      {[](ProjectModel& m) { m.frmLoad.Option3.select(); }, Database::MySql},
+  };
+  for (const auto& c : cases) {
+    ProjectModel model;
+    c.choose(model);
+    const RunOptions options = readRunOptions(model);
+    EXPECT_EQ(options.database, c.type);
+    if (c.type) {
+      EXPECT_TRUE(options.is(*c.type));
+    }
+  }
+}
+
+// The language, delimiters and field table are the ones the driver (here
+// the fixture) settled in the project; a settled run keeps what it read.
+TEST(RunOptionsTest, RunReadsTheProjectUntilSettled) {
+  testing::GenerationFixture f;
+  f.model.frmDesign.recordsPerPage.setText("25");
+  f.model.frmTables.tableName.setText("dogs");
+  f.setDetailFields({"id", "name"});
+  EXPECT_EQ(f.run.options().script, Script::Asp);
+  EXPECT_EQ(f.run.options().fields, (std::vector<std::string>{"id", "name"}));
+  EXPECT_EQ(f.run.options().recordsPerPage, 25);
+  EXPECT_EQ(f.run.options().table.name, "dogs");
+  EXPECT_EQ(f.run.options().runToken, "dogs_57");
+
+  f.usePhp(true);
+  const RunOptions& php = f.run.options();
+  EXPECT_TRUE(php.php());
+  EXPECT_EQ(php.scriptOpen, "<?php");
+  EXPECT_EQ(php.pageExt, ".php");
+  f.model.frmDesign.recordsPerPage.setText("0");
+  EXPECT_EQ(f.run.options().recordsPerPage, std::nullopt);
+  EXPECT_EQ(&f.run.options(), &php);
+
+  f.run.settleOptions();
+  f.model.frmDesign.recordsPerPage.setText("5");
+  EXPECT_EQ(f.run.options().recordsPerPage, std::nullopt);
+}
+
+TEST(DialectTest, SaysTheSameThingInEachLanguage) {
+  testing::GenerationFixture f;
+  const Dialect asp = f.run.dialect();
+  EXPECT_EQ(asp.stringLiteral("say \"hi\" 'x' \\"), "\"say \"\"hi\"\" 'x' \\\"");
+  EXPECT_EQ(asp.requestValue("name", Dialect::From::Url), "Request(\"name\")");
+  EXPECT_EQ(asp.requestValue("name", Dialect::From::Form), "Request.Form(\"name\")");
+  EXPECT_EQ(asp.sessionValue("SSS_privilege"), "Session(\"SSS_privilege\")");
+  EXPECT_EQ(asp.sqlTextEscape("key"), "Replace(key, \"'\", \"''\")");
+
+  f.usePhp(true);
+  const Dialect php = f.run.dialect();
+  EXPECT_EQ(php.stringLiteral("say \"hi\" 'x' \\"), "'say \"hi\" \\'x\\' \\\\'");
+  EXPECT_EQ(php.requestValue("name", Dialect::From::Url), "$HTTP_GET_VARS['name']");
+  EXPECT_EQ(php.requestValue("name", Dialect::From::Form), "$HTTP_POST_VARS['name']");
+  EXPECT_EQ(php.sessionValue("SSS_privilege"), "$HTTP_SESSION_VARS['SSS_privilege']");
+  EXPECT_EQ(php.sqlTextEscape("$key"), "mysql_real_escape_string($key, $Link)");
+}
+
+// The PHP guard in its three shapes: the shallow one, the braced one and
+// the results page's deep one with its direct first store.
+TEST(DialectTest, PhpLoginGuardShapes) {
+  testing::GenerationFixture f;
+  f.usePhp(true);
+  LoginGuard guard;
+  guard.returnPage = "\"dogs_search_form.php\"";
+  guard.sessionKey = "SSS_page_dogs_57";
+  {
+    StringLineSink sink;
+    Printer out(sink, {});
+    f.run.dialect().writeLoginGuard(out, guard);
+    EXPECT_EQ(sink.lines(), (std::vector<std::string>{
+                                "$redirect = \"login_form.php\";",
+                                "$SSS_page = \"dogs_search_form.php\";",
+                                "$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page",
+                                "if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))",
+                                "     session_register(\"SSS_page_dogs_57\");",
+                                "else",
+                                "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;",
+                                "if (isset($HTTP_SESSION_VARS['SSS_privilege']))",
+                                "{",
+                                " if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
+                                "privileges...",
+                                " {",
+                                "     header(\"Location:$redirect\");  // Send him/her to the login page!",
+                                "     exit;",
+                                " }",
+                                "}",
+                                "else",
+                                "{",
+                                "header(\"Location:$redirect\");  // Send him/her to the login page!",
+                                "exit;",
+                                "}",
+                            }));
+  }
+  {
+    guard.phpBraces = true;
+    guard.phpBlankBeforeRegistration = true;
+    StringLineSink sink;
+    Printer out(sink, {});
+    f.run.dialect().writeLoginGuard(out, guard);
+    const auto& lines = sink.lines();
+    ASSERT_GE(lines.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 11),
+              (std::vector<std::string>{"", "if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))", "{",
+                                        "session_register(\"SSS_page_dogs_57\");", "}", "else", "{",
+                                        "$HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;"}));
+  }
+  {
+    guard.phpBraces = false;
+    guard.phpBlankBeforeRegistration = false;
+    guard.phpBlankBeforePrivilegeCheck = true;
+    guard.phpDirectStore = true;
+    guard.phpDeepIndent = true;
+    guard.phpStop = "die();";
+    StringLineSink sink;
+    Printer out(sink, {});
+    f.run.dialect().writeLoginGuard(out, guard);
+    const auto& lines = sink.lines();
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[4], "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[10], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
+                         "privileges...");
+    EXPECT_EQ(lines[12], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[13], "         die();");
+    EXPECT_EQ(lines[18], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[19], "     die();");
+  }
+}
+
+}  // namespace
+}  // namespace kelo
