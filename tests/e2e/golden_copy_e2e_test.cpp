@@ -39,6 +39,9 @@ struct GoldenCase {
   bool php;             // PHP pages (else ASP pages)
 };
 
+// gtest names a case by this in its reports.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
 constexpr GoldenCase kCases[] = {
     {"dogs_php", "mysql-dogs", "dogs", "dogs.sql", "dogs", true},
     {"dogs_asp", "mysql-dogs", "dogs", "dogs.sql", "dogs", false},

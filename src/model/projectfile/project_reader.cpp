@@ -92,11 +92,11 @@ class Reader {
   }
 
   void record(const RecordSpec& r) {
-    switch (r.number) {
-      case 14: readGenerateLocation(); return;
-      case 15: return;  // read with 14
-      case 17: readSaveLocation(); return;
-      case 18: return;  // read with 17
+    switch (r.record()) {
+      case Record::GenerateDrive: readGenerateLocation(); return;
+      case Record::GeneratePath: return;  // read with the drive
+      case Record::SaveDrive: readSaveLocation(); return;
+      case Record::SavePath: return;  // read with the drive
       default: break;
     }
     if (isListForm(r.form)) {
@@ -106,7 +106,7 @@ class Reader {
     const std::string& line = read(r);
     // The advanced query switch is written but never read back: the Fields
     // page keeps its own setting.
-    if (r.number == 76) return;
+    if (r.is(Record::UseAdvancedQuery)) return;
     const std::string first = getListItem(1, line);
     switch (r.form) {
       case RecordForm::T: m_.get<TextBox>(r.control).setText(first); break;
@@ -126,7 +126,7 @@ class Reader {
       }
       case RecordForm::I: {
         const int index = toInteger16(first);
-        m_.get<ListBox>(r.control).setListIndex(r.number == 95 && index < 0 ? 8 : index);
+        m_.get<ListBox>(r.control).setListIndex(r.is(Record::TemplateChoice) && index < 0 ? 8 : index);
         break;
       }
       case RecordForm::A: {
@@ -137,45 +137,45 @@ class Reader {
       }
       case RecordForm::W:
         m_.get<TextBox>(r.control).setText(line);
-        databaseLocation_[r.number - 19] = line;
+        databaseLocation_[r.number - static_cast<int>(Record::DatabaseDrive)] = line;
         break;
       case RecordForm::N: m_.get<CheckBox>(r.control).setValue(toInteger16(line)); break;
       case RecordForm::V: m_.frmLoad.loadedVersion.setText(line); break;
       case RecordForm::LL:
       case RecordForm::RL: break;
     }
-    afterRecord(r.number, first);
+    afterRecord(r.record(), first);
   }
 
   // What some records do besides setting their own control.
-  void afterRecord(int number, const std::string& first) {
-    switch (number) {
-      case 21: m_.frmDatabase.chosenDBFile.setText(databaseLocation_[2]); break;
-      case 35:
+  void afterRecord(Record record, const std::string& first) {
+    switch (record) {
+      case Record::DatabaseFile: m_.frmDatabase.chosenDBFile.setText(databaseLocation_[2]); break;
+      case Record::SqlServerCheck:
         if (m_.frmDatabase.sqlServerCheck.value() == 1) m_.frmLoad.databaseType.setText("sql");
         break;
-      case 41: m_.frmOptions.adminUserLoaded.setText(first); break;
-      case 42: m_.frmOptions.adminPasswordLoaded.setText(first); break;
-      case 51: {
+      case Record::LoginUserName: m_.frmOptions.adminUserLoaded.setText(first); break;
+      case Record::LoginPassword: m_.frmOptions.adminPasswordLoaded.setText(first); break;
+      case Record::HyperlinkPopup: {
         OptionsPage& o = m_.frmOptions;
         o.normalHyperlink.setValue(!o.email.value() && !o.hyperlinkPopupCheck.value());
         break;
       }
-      case 57:
+      case Record::MySqlCheck:
         if (first == "1") {
           m_.frmLoad.databaseType.setText("mysql");
           m_.frmLoad.Option3.select();
         }
         break;
-      case 74: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
-      case 99: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
-      case 101:
+      case Record::DatabaseName: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
+      case Record::ProjectFileName: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
+      case Record::DatabaseType:
         if (first == "access") m_.frmLoad.Option1.select();
         if (first == "sql") m_.frmLoad.Option2.select();
         if (first == "mysql") m_.frmLoad.Option3.select();
         checkDatabaseLocation();
         break;
-      case 115:
+      case Record::GenerateAdminPages:
         if (m_.frmGenerate.generateAdminCheck.value() == 1) m_.shared.adminPagesWanted = true;
         break;
       default: break;
@@ -184,11 +184,11 @@ class Reader {
 
   void list(const RecordSpec& r) {
     ListBox* target = &m_.get<ListBox>(r.control);
-    switch (r.number) {
-      case 103: target = &m_.frmFormatting.projectDisplayFields; break;
-      case 152: target = &m_.frmFormatting.projectDisplayFieldsEF; break;
-      case 153: target = &m_.frmFormatting.projectDisplayFieldsSF; break;
-      case 12:
+    switch (r.record()) {
+      case Record::DisplayFields: target = &m_.frmFormatting.projectDisplayFields; break;
+      case Record::EditFormTooltips: target = &m_.frmFormatting.projectDisplayFieldsEF; break;
+      case Record::SearchFormTooltips: target = &m_.frmFormatting.projectDisplayFieldsSF; break;
+      case Record::SearchColumns:
         m_.frmAdvanced.chooseWhereField.clear();
         m_.frmFields.searchColumnTypeList.clear();
         break;
@@ -199,8 +199,8 @@ class Reader {
       const std::string& line = read(r);
       if (line == kListEnd) break;
       target->addItem(entry(r, line));
-      if (r.number == 11) m_.frmFields.fieldTypesList.clear();
-      if (r.number == 12) {
+      if (r.is(Record::FieldNames)) m_.frmFields.fieldTypesList.clear();
+      if (r.is(Record::SearchColumns)) {
         m_.frmAdvanced.chooseWhereField.addItem(getListItem(1, line));
         m_.frmFields.searchColumnTypeList.clear();
       }
@@ -209,12 +209,12 @@ class Reader {
 
   static std::string entry(const RecordSpec& r, const std::string& line) {
     if (r.form == RecordForm::LL) return getListItem(1, line);
-    switch (r.number) {
-      case 59:  // a drop-down without a display field shows its value field
+    switch (r.record()) {
+      case Record::DropDowns:  // a drop-down without a display field shows its value field
         return countItems(line) == 3 ? line + "," + getListItem(3, line) : line;
-      case 103: return getListItem(1, line) + "," + getListItem(2, line);
-      case 152:
-      case 153:  // a tooltip keeps its commas; one equal to the field means none
+      case Record::DisplayFields: return getListItem(1, line) + "," + getListItem(2, line);
+      case Record::EditFormTooltips:
+      case Record::SearchFormTooltips:  // a tooltip keeps its commas; one equal to the field means none
         return getListItem(1, line) == getListItem(2, line) ? getListItem(1, line)
                                                             : getListItem(1, line) + "," + getListTail(2, line);
       default: return line;
@@ -227,7 +227,7 @@ class Reader {
     return n;
   }
 
-  // Records 14 and 15: the Generate page's drive and folder; a place that no
+  // The Generate page's drive and folder; a place that no
   // longer exists leaves the page as it was.
   void readGenerateLocation() {
     try {

@@ -34,6 +34,34 @@ enum class TraceStyle {
   Unreported,    // read by the location readers, never traced
 };
 
+// The records the project reader gives a rule of their own besides setting
+// their control, named by their number.
+enum class Record : int {
+  FieldNames = 11,
+  SearchColumns = 12,
+  GenerateDrive = 14,
+  GeneratePath = 15,
+  SaveDrive = 17,
+  SavePath = 18,
+  DatabaseDrive = 19,
+  DatabaseFile = 21,
+  SqlServerCheck = 35,
+  LoginUserName = 41,
+  LoginPassword = 42,
+  HyperlinkPopup = 51,
+  MySqlCheck = 57,
+  DropDowns = 59,
+  DatabaseName = 74,
+  UseAdvancedQuery = 76,
+  TemplateChoice = 95,
+  ProjectFileName = 99,
+  DatabaseType = 101,
+  DisplayFields = 103,
+  GenerateAdminPages = 115,
+  EditFormTooltips = 152,
+  SearchFormTooltips = 153,
+};
+
 struct RecordSpec {
   int number;
   RecordForm form;
@@ -44,6 +72,9 @@ struct RecordSpec {
   TraceStyle traceStyle = TraceStyle::Normal;
   int item = -1;  // B records of a check list: which item
   std::optional<DesignElement> colour = std::nullopt;
+
+  bool is(Record record) const { return number == static_cast<int>(record); }
+  Record record() const { return static_cast<Record>(number); }
 };
 
 inline constexpr int kRecordCount = 153;

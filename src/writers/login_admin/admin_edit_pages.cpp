@@ -40,9 +40,7 @@
 namespace kelo {
 namespace {
 
-std::optional<int> recordsPerPage(const RunContext& run) {
-  return wholeRecordsPerPage(run.model.frmDesign.recordsPerPage.text());
-}
+std::optional<int> recordsPerPage(const RunContext& run) { return run.options().recordsPerPage; }
 
 // The results page that lists the user: the integer part of the position
 // over the page size, plus 1.

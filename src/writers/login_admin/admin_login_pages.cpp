@@ -43,7 +43,7 @@ Dim username, password, connect, recordset, query, found, privilege
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
-  if (run.model.frmDatabase.MySQLCheck.value() == 1) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
+  if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
   out.lines(R"(username = Replace(username, "'", "''")
 
 %>

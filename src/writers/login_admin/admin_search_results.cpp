@@ -387,7 +387,7 @@ Next
 }  // namespace
 
 void writeAdminSearchResults(RunContext& run) {
-  const auto rows = wholeRecordsPerPage(run.model.frmDesign.recordsPerPage.text());
+  const auto rows = run.options().recordsPerPage;
   auto sink = run.create("admin_edit_search_results" + run.pageExt());
   Printer out(*sink, run.vars());
   if (run.php()) {
@@ -395,7 +395,7 @@ void writeAdminSearchResults(RunContext& run) {
     writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
   } else {
     writeAspServerPart(out, run, rows);
-    writeAdminPageHead(out, {.title = run.model.frmTables.tableName.text(), .capitals = true});
+    writeAdminPageHead(out, {.title = run.options().table.name, .capitals = true});
   }
   writeAdminBodyOpen(out, run);
   out.lines(R"(

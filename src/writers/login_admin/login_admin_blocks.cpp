@@ -42,8 +42,8 @@ void writeBrowserTestScript(Printer& out) {
 }
 
 std::string loginDefaultPage(const RunContext& run) {
-  const bool menu = run.model.frmGenerate.GenMenuCheck.value() == 1;
-  return run.pageBaseName() + (menu ? "_menu" : "_search_form") + run.pageExt();
+  const RunOptions& options = run.options();
+  return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;
 }
 
 void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage) {
@@ -129,7 +129,7 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  if (run.model.frmDatabase.MySQLCheck.value() == 1) {
+  if (run.options().mysqlServer) {
     out.raw(variable + " = Replace(" + variable + ", \"\\\", \"\\\\\")");
   }
   out.raw(variable + " = Replace(" + variable + ", \"'\", \"''\")");

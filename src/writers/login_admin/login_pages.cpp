@@ -65,7 +65,7 @@ void writeCredentialRow(Printer& out, const std::string& label, const std::strin
 }
 
 void writeLoginFormBody(Printer& out, const RunContext& run) {
-  const bool raw = run.model.frmGenerate.rawGen.value() != 0;
+  const bool raw = run.options().raw;
   writeBodyHeaderBlock(out, run, HeaderForm::Plain);
   out.set("width", reportWidth(run));
   out.lines(R"(<div align="center">
@@ -118,7 +118,7 @@ Dim username, password, connect, recordset, query, found, privilege
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
-  if (run.model.frmDatabase.MySQLCheck.value() == 1) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
+  if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
   out.lines(R"(username = Replace(username, "'", "''")
 
 %>
