@@ -152,9 +152,26 @@ void CheckList::addItem(std::string text, bool checked) {
   updated();
 }
 
+void CheckList::setText(std::size_t index, std::string text) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  if (items_[index].text == text) return;
+  items_[index].text = std::move(text);
+  updated();
+}
+
+void CheckList::removeItem(std::size_t index) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  const int removed = static_cast<int>(index);
+  if (listIndex_ == removed) listIndex_ = -1;
+  else if (listIndex_ > removed) --listIndex_;
+  updated();
+}
+
 void CheckList::clear() {
-  if (items_.empty()) return;
+  if (items_.empty() && listIndex_ == -1) return;
   items_.clear();
+  listIndex_ = -1;
   updated();
 }
 
@@ -170,10 +187,50 @@ void CheckList::setChecked(std::size_t index, bool checked) {
   updated();
 }
 
+void CheckList::setListIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) refuse(*this, "item " + std::to_string(index));
+  if (listIndex_ == index) return;
+  listIndex_ = index;
+  updated();
+}
+
 void CheckList::clickItem(std::size_t index) {
   if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
   items_[index].checked = !items_[index].checked;
   changed();
+}
+
+void CheckList::clickText(std::size_t index) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  setListIndex(static_cast<int>(index));
+  if (mode_ == ToggleMode::AnyClick) clickItem(index);
+}
+
+void CheckList::doubleClickItem(std::size_t index) {
+  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  setListIndex(static_cast<int>(index));
+  if (mode_ == ToggleMode::DoubleClick) clickItem(index);
+}
+
+bool CheckList::exchange(std::size_t upper) {
+  // The texts and marks travel together: the mark belongs to the field.
+  std::swap(items_[upper], items_[upper + 1]);
+  updated();
+  return true;
+}
+
+bool CheckList::moveUp() {
+  const int i = listIndex_;
+  if (i <= 0 || i >= static_cast<int>(items_.size())) return false;
+  listIndex_ = i - 1;
+  return exchange(static_cast<std::size_t>(i - 1));
+}
+
+bool CheckList::moveDown() {
+  const int i = listIndex_;
+  if (i < 0 || i >= static_cast<int>(items_.size()) - 1) return false;
+  listIndex_ = i + 1;
+  return exchange(static_cast<std::size_t>(i));
 }
 
 std::vector<std::string> CheckList::checkedItems() const {

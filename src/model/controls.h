@@ -149,8 +149,11 @@ class ListBox : public Control {
   int listIndex_ = -1;
 };
 
-// Items with ticks. Code sets ticks silently; a user's click on an item
-// toggles it and raises Click, which keeps a bound mirror list in step.
+// Items with ticks and a current item (-1 for none). Code sets ticks
+// silently; a user's toggle of an item raises Click, which keeps a bound
+// mirror list in step. How a user toggles depends on the list's mode: a click
+// on the mark always does; a double click on the item in DoubleClick mode,
+// any click on it in AnyClick mode.
 class CheckList : public Control {
  public:
   using Control::Control;
@@ -159,23 +162,51 @@ class CheckList : public Control {
     std::string text;
     bool checked = false;
   };
+  enum class ToggleMode { DoubleClick, AnyClick };
 
   const std::vector<Item>& items() const { return items_; }
   std::size_t size() const { return items_.size(); }
   void addItem(std::string text, bool checked = false);
+  // A new text for a position keeps that position's mark.
+  void setText(std::size_t index, std::string text);
+  void removeItem(std::size_t index);
   void clear();
   bool checked(std::size_t index) const;
   void setChecked(std::size_t index, bool checked);
-  // The user's click on an item.
-  void clickItem(std::size_t index);
   std::vector<std::string> checkedItems() const;
+
+  int listIndex() const { return listIndex_; }
+  // -1 for none; a position the list does not have is refused. Raises nothing.
+  void setListIndex(int index);
+
+  ToggleMode toggleMode() const { return mode_; }
+  void setToggleMode(ToggleMode mode) { mode_ = mode; }
+
+  // The user's click on an item's mark: toggles it.
+  void clickItem(std::size_t index);
+  // The user's click on an item's text: makes it current and, in AnyClick
+  // mode, toggles it.
+  void clickText(std::size_t index);
+  // The user's double click on an item: toggles it in DoubleClick mode.
+  void doubleClickItem(std::size_t index);
+
+  // Exchange the current item with its neighbour, each item keeping its
+  // mark; the moved item stays current. False (nothing changes) without a
+  // current item or at the edge.
+  bool moveUp();
+  bool moveDown();
 
   // The hidden list that holds the ticked texts in list order.
   void bindMirror(ListBox& mirror);
+  // Rebuilds the mirror whole from the ticks.
   void syncMirror();
 
  private:
+  bool exchange(std::size_t upper);
+
   std::vector<Item> items_;
+  int listIndex_ = -1;
+  ToggleMode mode_ = ToggleMode::DoubleClick;
   ListBox* mirror_ = nullptr;
 };
 

@@ -33,6 +33,9 @@ void ProjectModel::bindMirrors() {
   frmFields.ReportColumnsCheckList.bindMirror(frmFields.reportColumnsList);
   frmFields.DetailColumnsCheckList.bindMirror(frmFields.fieldNamesList);
   frmFields.CurrencyCheckList.bindMirror(frmFields.chosenCurrencyList);
+  // Any click on a currency field ticks it; the other lists tick on a double
+  // click, so that a click can pick an item to move.
+  frmFields.CurrencyCheckList.setToggleMode(CheckList::ToggleMode::AnyClick);
   frmMySQL.MySQLmemoCheckList.bindMirror(frmMySQL.memoFieldsList);
   frmMySQL.MySQLcheckboxCheckList.bindMirror(frmMySQL.checkboxFieldsList);
   frmAdvanced.SearchRangesList.bindMirror(frmAdvanced.chosenSearchRangesList);

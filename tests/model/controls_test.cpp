@@ -240,3 +240,133 @@ TEST(CheckList, EveryBoundPageListKeepsItsMirrorAndMarksTheProjectChanged) {
 
 }  // namespace
 }  // namespace kelo
+
+namespace kelo {
+namespace {
+
+// The texts and marks of a check list as "name" / "[x] name".
+std::vector<std::string> shown(const CheckList& list) {
+  std::vector<std::string> out;
+  for (const CheckList::Item& i : list.items()) out.push_back((i.checked ? "[x] " : "") + i.text);
+  return out;
+}
+
+struct Ordered {
+  Page page{"frmTest"};
+  CheckList list{page, "list"};
+  ListBox mirror{page, "mirror"};
+  Ordered() {
+    list.bindMirror(mirror);
+    list.addItem("id", true);
+    list.addItem("name");
+    list.addItem("price", true);
+    list.addItem("born");
+  }
+};
+
+TEST(CheckListOrder, MovesCarryTheMarkWithTheItemAndKeepItCurrent) {
+  Ordered o;
+  o.list.setListIndex(2);
+  EXPECT_TRUE(o.list.moveUp());
+  EXPECT_EQ(shown(o.list), (std::vector<std::string>{"[x] id", "[x] price", "name", "born"}));
+  EXPECT_EQ(o.list.listIndex(), 1);
+  EXPECT_TRUE(o.list.moveUp());
+  EXPECT_EQ(shown(o.list), (std::vector<std::string>{"[x] price", "[x] id", "name", "born"}));
+  EXPECT_EQ(o.list.listIndex(), 0);
+  // At the top nothing more moves.
+  EXPECT_FALSE(o.list.moveUp());
+  EXPECT_EQ(o.list.listIndex(), 0);
+
+  o.list.setListIndex(1);
+  EXPECT_TRUE(o.list.moveDown());
+  EXPECT_TRUE(o.list.moveDown());
+  EXPECT_EQ(shown(o.list), (std::vector<std::string>{"[x] price", "name", "born", "[x] id"}));
+  EXPECT_EQ(o.list.listIndex(), 3);
+  EXPECT_FALSE(o.list.moveDown());
+  // Moves change no mirror by themselves: a refresh takes the new order.
+  EXPECT_TRUE(o.mirror.empty());
+  o.list.syncMirror();
+  EXPECT_EQ(o.mirror.items(), (std::vector<std::string>{"price", "id"}));
+}
+
+TEST(CheckListOrder, ThreeUpsBringTheFourthItemToTheTop) {
+  Ordered o;
+  o.list.setListIndex(3);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(o.list.moveUp());
+  EXPECT_FALSE(o.list.moveUp());
+  EXPECT_EQ(shown(o.list), (std::vector<std::string>{"born", "[x] id", "name", "[x] price"}));
+}
+
+TEST(CheckListOrder, MovesWithoutACurrentItemOrOnAnEmptyListDoNothing) {
+  Ordered o;
+  const auto before = shown(o.list);
+  EXPECT_EQ(o.list.listIndex(), -1);
+  EXPECT_FALSE(o.list.moveUp());
+  EXPECT_FALSE(o.list.moveDown());
+  EXPECT_EQ(shown(o.list), before);
+
+  Page page("frmTest");
+  CheckList empty(page, "empty");
+  EXPECT_FALSE(empty.moveUp());
+  EXPECT_FALSE(empty.moveDown());
+  EXPECT_THROW(empty.setListIndex(0), KeloError);
+  EXPECT_THROW(o.list.setListIndex(4), KeloError);
+  EXPECT_THROW(o.list.setListIndex(-2), KeloError);
+}
+
+TEST(CheckListOrder, TogglingFollowsTheListsMode) {
+  struct Case {
+    CheckList::ToggleMode mode;
+    bool textClickToggles;
+    bool doubleClickToggles;
+  };
+  for (const Case& c : {Case{CheckList::ToggleMode::DoubleClick, false, true},
+                        Case{CheckList::ToggleMode::AnyClick, true, false}}) {
+    SCOPED_TRACE(c.textClickToggles ? "any click" : "double click");
+    Ordered o;
+    o.list.setToggleMode(c.mode);
+    int clicks = 0;
+    o.list.onChange([&] { ++clicks; });
+
+    o.list.clickText(1);
+    EXPECT_EQ(o.list.listIndex(), 1);
+    EXPECT_EQ(o.list.checked(1), c.textClickToggles);
+    o.list.doubleClickItem(3);
+    EXPECT_EQ(o.list.listIndex(), 3);
+    EXPECT_EQ(o.list.checked(3), c.doubleClickToggles);
+    // The mark itself toggles in either mode.
+    o.list.clickItem(0);
+    EXPECT_FALSE(o.list.checked(0));
+    EXPECT_EQ(clicks, 2);
+    // Every toggle by the user keeps the mirror in step.
+    EXPECT_EQ(o.mirror.items(), o.list.checkedItems());
+  }
+}
+
+TEST(CheckListOrder, NewTextsKeepTheMarkAndRemovalKeepsTheCurrentItem) {
+  Ordered o;
+  o.list.setText(0, "key");
+  EXPECT_EQ(shown(o.list), (std::vector<std::string>{"[x] key", "name", "[x] price", "born"}));
+  o.list.setListIndex(2);
+  o.list.removeItem(0);
+  EXPECT_EQ(o.list.listIndex(), 1);
+  EXPECT_EQ(o.list.items()[1].text, "price");
+  o.list.removeItem(1);
+  EXPECT_EQ(o.list.listIndex(), -1);
+  EXPECT_THROW(o.list.removeItem(5), KeloError);
+  o.list.setListIndex(0);
+  o.list.clear();
+  EXPECT_EQ(o.list.listIndex(), -1);
+}
+
+TEST(CheckListOrder, OnlyTheCurrencyListTogglesOnAnyClick) {
+  ProjectModel m;
+  for (CheckList* l : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                       &m.frmFields.DetailColumnsCheckList, &m.frmMySQL.MySQLmemoCheckList,
+                       &m.frmMySQL.MySQLcheckboxCheckList})
+    EXPECT_EQ(l->toggleMode(), CheckList::ToggleMode::DoubleClick) << l->key();
+  EXPECT_EQ(m.frmFields.CurrencyCheckList.toggleMode(), CheckList::ToggleMode::AnyClick);
+}
+
+}  // namespace
+}  // namespace kelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+
+namespace kelo {
+
+class CheckList;
+
+// A check list of the model in a QListWidget. The rows, their marks and the
+// current row follow the model; the user's actions go to the model by the
+// list's toggle mode: a click on a mark toggles it, a click on a text makes
+// the item current (and toggles it on an any-click list), a double click
+// toggles it on a double-click list. Focus loss and the release of a mouse
+// button are reported after the model has taken the action.
+class CheckListWidget : public QListWidget {
+ public:
+  explicit CheckListWidget(QWidget* parent = nullptr);
+
+  void bind(CheckList& list);
+  CheckList* list() const { return list_; }
+
+  void onFocusLost(std::function<void()> action) { focusLost_ = std::move(action); }
+  void onMouseUp(std::function<void()> action) { mouseUp_ = std::move(action); }
+  // Repaints every row from the model.
+  void refill();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int rowOf(QListWidgetItem* item) const;
+
+  CheckList* list_ = nullptr;
+  bool markToggled_ = false;
+  bool refilling_ = false;
+  std::function<void()> focusLost_;
+  std::function<void()> mouseUp_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,112 @@
+// A model check list in its QListWidget, driven by mouse and keys.
+#include "ui/check_list_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include "model/controls.h"
+#include "model/page.h"
+
+namespace kelo {
+namespace {
+
+struct Bound {
+  Page page{"frmTest"};
+  CheckList list{page, "list"};
+  ListBox mirror{page, "mirror"};
+  CheckListWidget widget;
+  Bound(CheckList::ToggleMode mode) {
+    list.setToggleMode(mode);
+    list.bindMirror(mirror);
+    for (const char* f : {"id", "name", "price"}) list.addItem(f);
+    list.setChecked(0, true);
+    widget.bind(list);
+    widget.resize(200, 120);
+    widget.show();
+    QApplication::processEvents();
+  }
+  QPoint textOf(int row) const { return widget.visualItemRect(widget.item(row)).center() + QPoint(30, 0); }
+  QPoint markOf(int row) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(&widget);
+    opt.rect = widget.visualItemRect(widget.item(row));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opt.text = widget.item(row)->text();
+    opt.checkState = widget.item(row)->checkState();
+    return widget.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &widget).center();
+  }
+  std::vector<bool> ticks() const {
+    std::vector<bool> out;
+    for (const auto& i : list.items()) out.push_back(i.checked);
+    return out;
+  }
+};
+
+TEST(CheckListWidget, ShowsTheModelsItemsMarksAndCurrentItemAndFollowsItsChanges) {
+  Bound b(CheckList::ToggleMode::DoubleClick);
+  ASSERT_EQ(b.widget.count(), 3);
+  EXPECT_EQ(b.widget.item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(b.widget.item(1)->checkState(), Qt::Unchecked);
+  b.list.setListIndex(0);
+  b.list.moveDown();
+  EXPECT_EQ(b.widget.item(1)->text(), "id");
+  EXPECT_EQ(b.widget.item(1)->checkState(), Qt::Checked);
+  EXPECT_EQ(b.widget.currentRow(), 1);
+  b.list.clear();
+  EXPECT_EQ(b.widget.count(), 0);
+}
+
+TEST(CheckListWidget, TextClicksPickAndDoubleClicksToggleOnADoubleClickList) {
+  Bound b(CheckList::ToggleMode::DoubleClick);
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.textOf(2));
+  EXPECT_EQ(b.list.listIndex(), 2);
+  EXPECT_EQ(b.ticks(), (std::vector<bool>{true, false, false}));
+  // A double click: its first click, then the second press.
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.textOf(1));
+  QTest::mouseDClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.textOf(1));
+  EXPECT_EQ(b.ticks(), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(b.list.listIndex(), 1);
+  EXPECT_EQ(b.mirror.items(), (std::vector<std::string>{"id", "name"}));
+  // The mark toggles on a single click.
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.markOf(0));
+  EXPECT_EQ(b.ticks(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(b.widget.item(0)->checkState(), Qt::Unchecked);
+  // Keys move the current item.
+  b.widget.setFocus();
+  QTest::keyClick(&b.widget, Qt::Key_Down);
+  EXPECT_EQ(b.list.listIndex(), b.widget.currentRow());
+}
+
+TEST(CheckListWidget, AnyClickTogglesOnceOnAnAnyClickList) {
+  Bound b(CheckList::ToggleMode::AnyClick);
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.textOf(2));
+  EXPECT_EQ(b.ticks(), (std::vector<bool>{true, false, true}));
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.markOf(2));
+  EXPECT_EQ(b.ticks(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(b.list.listIndex(), 2);
+}
+
+TEST(CheckListWidget, ReportsFocusLossAndMouseReleaseAfterTheModelActed) {
+  Bound b(CheckList::ToggleMode::DoubleClick);
+  int lost = 0;
+  std::vector<bool> atRelease;
+  b.widget.onFocusLost([&] { ++lost; });
+  b.widget.onMouseUp([&] { atRelease = b.ticks(); });
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.markOf(1));
+  EXPECT_EQ(atRelease, (std::vector<bool>{true, true, false}));
+  QWidget other;
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  b.widget.activateWindow();
+  b.widget.setFocus();
+  QApplication::processEvents();
+  other.setFocus();
+  QApplication::processEvents();
+  EXPECT_GE(lost, 1);
+}
+
+}  // namespace
+}  // namespace kelo
