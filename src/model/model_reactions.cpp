@@ -41,6 +41,8 @@ void wireDatabaseType(ProjectModel& m) {
     db.MySQLServerCheckFrame.setVisible(false);
     db.sqlDSNlessFrame.setVisible(true);
     db.dbnameLabelFrame.setVisible(false);
+    // The server of a connection without a DSN shows with its tick.
+    db.SQLServerCheckFrame.setVisible(db.sqlDSNlessCheck.ticked());
   });
   load.Option3.onChange([&] {
     load.databaseType.setText("mysql");
@@ -53,6 +55,7 @@ void wireDatabaseType(ProjectModel& m) {
     db.MySQLFrame.setVisible(true);
     db.MySQLServerCheckFrame.setVisible(true);
     db.SQLServerCheckFrame.setVisible(false);
+    db.sqlDSNlessFrame.setVisible(false);  // SQL Server's alone
     db.dbnameLabelFrame.setTop(2500);
     db.dbnameLabelFrame.setVisible(true);
     db.dbName.setText("");
@@ -74,13 +77,22 @@ void wireDatabaseType(ProjectModel& m) {
     db.dbnameLabelFrame.setVisible(dsnless);
     db.SQLServerCheckFrame.setVisible(dsnless);
   });
-  // Naming a MySQL server makes the project a MySQL one.
+  // The Load page's database type is the one that counts: a server name
+  // ticks the MySQL box of a MySQL project, and while a project file is read
+  // (whose own MySQL record follows), never the box of another kind.
   db.dbserverName.onChange([&] {
-    if (!db.dbserverName.text().empty()) db.MySQLCheck.setValue(1);
+    if (db.dbserverName.text().empty()) return;
+    if (load.Option3.value() || m.shared.readingProject) db.MySQLCheck.setValue(1);
   });
+  // A data source name means the DSN is used.
+  db.databaseName.onChange([&] { db.dsnCheck.setValue(db.databaseName.text().empty() ? 0 : 1); });
 }
 
 void wireTablePage(ProjectModel& m) {
+  // Auto Number goes only with a numeric key.
+  m.frmTables.autoNumberKey.onChange([&m] {
+    if (m.frmTables.autoNumberKey.ticked() && !m.frmTables.keyNumeric.ticked()) m.frmTables.autoNumberKey.setValue(0);
+  });
   m.frmTables.tableName.onChange([&m] {
     const std::string& project = m.frmLoad.projectFile.text();
     m.shared.pageBaseName = project.empty() ? m.frmTables.tableName.text() : project;

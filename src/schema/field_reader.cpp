@@ -63,6 +63,12 @@ void emptyFieldLists(ProjectModel& m) {
     list->clear();
 }
 
+void clearStagedLabels(ProjectModel& m) {
+  m.frmFormatting.projectDisplayFields.clear();
+  m.frmFormatting.projectDisplayFieldsEF.clear();
+  m.frmFormatting.projectDisplayFieldsSF.clear();
+}
+
 void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   const std::string& name = column.name;
   m.frmFields.databaseFieldsList.addItem(name);
@@ -80,12 +86,6 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   m.frmFields.ReportColumnsCheckList.addItem(name);
   m.frmFields.chooseReportColumns.addItem(name);
   m.frmAdvanced.chooseWhereField.addItem(name);
-  if (m.frmLoad.newProjectCheck.ticked()) {
-    // A new project takes over no saved labels or tooltips.
-    m.frmFormatting.projectDisplayFields.clear();
-    m.frmFormatting.projectDisplayFieldsEF.clear();
-    m.frmFormatting.projectDisplayFieldsSF.clear();
-  }
   m.frmFormatting.formattingList.addItem(name + "," + name);
   m.frmFormatting.editFormattingList.addItem(name);
   m.frmFormatting.searchFormattingList.addItem(name);
@@ -173,13 +173,26 @@ FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableCh
   m.frmOptions.choosePictureFromList.clear();
   m.frmOptions.chooseHyperlinkFromList.clear();
 
+  FormattingPage& f = m.frmFormatting;
+  const bool sameTable = !tableChosen || m.frmTables.tableName.text() == m.frmTables.tables.selectedText();
+  // Labels and tooltips edited since the last read of this table come back
+  // through the staging lists, as a loaded project's do; another table
+  // starts without any.
+  const bool keepEdits = sameTable && !f.formattingList.empty();
+  if (keepEdits) {
+    f.projectDisplayFields.setItems(f.formattingList.items());
+    f.projectDisplayFieldsEF.setItems(f.editFormattingList.items());
+    f.projectDisplayFieldsSF.setItems(f.searchFormattingList.items());
+  } else if (!sameTable) {
+    clearStagedLabels(m);
+  }
   if (tableChosen) {
     const std::string chosen = m.frmTables.tables.selectedText();
     if (m.frmTables.tableName.text() != chosen) resetTableChoices(m);
     m.frmTables.tableName.setText(chosen);
   }
 
-  const FieldReadResult result = readTableFields(context);
+  const FieldReadResult result = readTableFields(context, keepEdits);
 
   for (Control* c : std::initializer_list<Control*>{&m.frmFields.chooseSearchFrame, &m.frmFields.chooseReportFrame,
                                                     &m.frmFields.copyAll, &m.frmFields.chooseDetailFrame})
@@ -187,7 +200,7 @@ FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableCh
   return result;
 }
 
-FieldReadResult readTableFields(const SchemaReaderContext& context) {
+FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepStagedLabels) {
   ProjectModel& m = context.model;
   const std::string table = m.frmTables.tableName.text();
   try {
@@ -201,6 +214,8 @@ FieldReadResult readTableFields(const SchemaReaderContext& context) {
 
     const bool withNullability = m.frmLoad.Option2.value() || m.frmLoad.Option3.value();
     const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
+    // A new project takes over no saved labels or tooltips.
+    if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);
     bool warn = false;
     for (const ColumnInfo& column : schema.columns) {
       const int problems = fieldNameProblems(column.name, reserved);

@@ -26,7 +26,9 @@ FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableCh
 // Reads the columns of frmTables.tableName and fills the lists. Everything is
 // read before any list is filled, so a failure leaves the field lists empty
 // and in step with each other; the failure is shown and never thrown.
-FieldReadResult readTableFields(const SchemaReaderContext& context);
+// A new project's staged labels and tooltips are dropped unless
+// `keepStagedLabels` (the user's own edits of this table, put there to come back).
+FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepStagedLabels = false);
 
 // One entry per check the field name fails: a blank, a dash, each reserved
 // word equal to it ignoring case (whole texts), a leading digit, and each

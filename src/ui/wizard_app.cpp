@@ -15,6 +15,9 @@
 #include "ui/pages/design_view.h"
 #include "ui/pages/formatting_view.h"
 #include "ui/pages/options_view.h"
+#include "ui/pages/database_view.h"
+#include "ui/pages/fields_view.h"
+#include "ui/pages/table_view.h"
 #include "ui/pages/start_view.h"
 #include "ui/pages/ftp_view.h"
 #include "writers/scripts/html_area_file_set.h"
@@ -56,6 +59,10 @@ Wizard::Wizard(WizardOptions options)
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
       design_(model_, services_, exit_, pickers_, noColourTools_),
+      database_(model_, services_, exit_, options_.openDatabase),
+      tables_(model_, services_, exit_, database_, options_.openDatabase),
+      fields_(model_, services_, exit_),
+      design_(model_, services_, exit_, pickers_, colourTools_),
       formatting_(model_, services_, exit_),
       optionsPage_(model_, services_, exit_, options_.openDatabase),
       ftpTransfer_(options_.ftpTransfer ? *options_.ftpTransfer : ownFtpTransfer_),
@@ -75,6 +82,9 @@ Wizard::Wizard(WizardOptions options)
                                          HostTestOptions{options_.ftpLogFile, options_.hostTestFolder, yieldToEvents});
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
+  views_.emplace("frmDatabase", std::make_unique<DatabaseView>(model_, database_, windows_));
+  views_.emplace("frmTables", std::make_unique<TableView>(model_, tables_, windows_));
+  views_.emplace("frmFields", std::make_unique<FieldsView>(model_, fields_, windows_));
   views_.emplace("frmDesign", std::make_unique<DesignView>(model_, design_, windows_));
   views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
   views_.emplace("frmOptions", std::make_unique<OptionsView>(model_, optionsPage_, windows_));
@@ -123,6 +133,12 @@ DropDownView& Wizard::dropDownView() { return static_cast<DropDownView&>(page("f
 RelationsView& Wizard::relationsView() { return static_cast<RelationsView&>(page("frmRelations")); }
 
 FtpView& Wizard::ftpView() { return static_cast<FtpView&>(page("frmFTP")); }
+
+DatabaseView& Wizard::databaseView() { return static_cast<DatabaseView&>(page("frmDatabase")); }
+
+TableView& Wizard::tableView() { return static_cast<TableView&>(page("frmTables")); }
+
+FieldsView& Wizard::fieldsView() { return static_cast<FieldsView&>(page("frmFields")); }
 
 int runWizard(int argc, char** argv) {
   // Without a display Qt would abort; say what is wrong instead.

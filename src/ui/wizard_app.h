@@ -26,6 +26,9 @@
 #include "pages/dropdown/dropdown_page_logic.h"
 #include "pages/mysql/mysql_page_logic.h"
 #include "pages/relations/relations_page_logic.h"
+#include "pages/database/database_page_logic.h"
+#include "pages/fields/fields_page_logic.h"
+#include "pages/tables/table_page_logic.h"
 #include "startup/startup.h"
 #include "ui/colour_tools/qt_colour_tools.h"
 #include "ui/desktop_services.h"
@@ -47,6 +50,9 @@ class MySQLView;
 class AdvancedView;
 class DropDownView;
 class RelationsView;
+class DatabaseView;
+class TableView;
+class FieldsView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -101,6 +107,12 @@ class Wizard {
   FtpPageLogic& ftpLogic() { return *ftp_; }
   // The welcome page's Host Test tab logic; its view is a HostTestTab.
   HostTest& hostTest() { return *hostTest_; }
+  DatabaseView& databaseView();
+  TableView& tableView();
+  FieldsView& fieldsView();
+  DatabasePageLogic& databaseLogic() { return database_; }
+  TablePageLogic& tableLogic() { return tables_; }
+  FieldsPageLogic& fieldsLogic() { return fields_; }
   DesignPageLogic& designLogic() { return design_; }
   QtColourTools& colourTools() { return *colourTools_; }
   FormattingPageLogic& formattingLogic() { return formatting_; }
@@ -128,6 +140,9 @@ class Wizard {
   ExitWizard exit_;
   LoadPageLogic load_;
   SavePageLogic save_;
+  DatabasePageLogic database_;
+  TablePageLogic tables_;
+  FieldsPageLogic fields_;
   QtFilePicker qtFiles_;
   FilePicker* files_ = &qtFiles_;
   // Forwards to whichever file picker is in place.

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "fake_backend.h"
 #include "modal_script.h"
 #include "model/projectfile/project_writer.h"
 #include "support/scripted_dialogs.h"
@@ -42,6 +43,11 @@ class WizardFlow : public ::testing::Test {
     o.desktop = ScreenArea{0, 0, 1280, 1024};
     o.pause = [this](double s) { pauses.push_back(s); };
     o.quit = [this] { ++quits; };
+    // A MySQL database with one table, for the walk through the schema pages.
+    database.tables = {schema::test::FakeTable(
+        "dogs", "TABLE",
+        {schema::test::FakeColumn("id", schema::test::kAdoInteger, 0, true, true), schema::test::FakeColumn("dogname")})};
+    o.openDatabase = database.opener();
     return o;
   }
 
@@ -86,10 +92,18 @@ class WizardFlow : public ::testing::Test {
     ASSERT_TRUE(w.model().frmLoad.Option3.value());
     press(w.loadView().rowButton(WizardPage::Row::Next));
     ASSERT_EQ(shownPage(w), "frmDatabase");
-    const std::vector<std::string> row{"frmTables",   "frmFields",   "frmMySQL",     "frmFormatting",
+    // The database, its table and key, as the schema pages ask for them.
+    w.model().frmDatabase.dbName.setText("kennel");
+    press(w.page("frmDatabase").rowButton(WizardPage::Row::Next));
+    ASSERT_EQ(shownPage(w), "frmTables");
+    EXPECT_EQ(w.page("frmTables").pos(), QPoint(300, 100));
+    w.model().frmTables.tables.setListIndex(0);
+    w.tableLogic().chooseTable();
+    ASSERT_EQ(w.model().frmTables.uniqueKey.text(), "id");
+    const std::vector<std::string> row{"frmFields",   "frmMySQL",     "frmFormatting",
                                        "frmAdvanced", "frmDropDown", "frmRelations", "frmDesign",
                                        "frmOptions",  "frmGenerate", "frmFTP",       "frmSave"};
-    std::string current = "frmDatabase";
+    std::string current = "frmTables";
     for (const std::string& next : row) {
       press(w.page(current).rowButton(WizardPage::Row::Next));
       ASSERT_EQ(shownPage(w), next);
@@ -98,6 +112,7 @@ class WizardFlow : public ::testing::Test {
     }
   }
 
+  schema::test::FakeDatabase database;
   TempDir home;
   TempDir configDir;
   fs::path config = configDir.path();
@@ -170,6 +185,7 @@ TEST_F(WizardFlow, LoadWalkSaveAndCloseWithoutChanges) {
   save.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&save));
   save.projectName().setFocus();
+  save.projectName().selectAll();  // the chosen table's name is offered
   QTest::keyClicks(&save.projectName(), "shop.sss");
   QTest::keyClicks(&save.baseAddress(), "example.org/shop");
   save.projectName().setFocus();
@@ -196,6 +212,7 @@ TEST_F(WizardFlow, CloseWithChangesAnsweredYesSavesThemFirst) {
   auto wizard = wizardOnLoadPage(options());
   Wizard& w = *wizard;
   walkToSavePage(w);
+  w.saveView().projectName().selectAll();
   QTest::keyClicks(&w.saveView().projectName(), "shop");
   press(&w.saveView().saveButton());
   QTest::keyClicks(&w.saveView().baseAddress(), "example.org");

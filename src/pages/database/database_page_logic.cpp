@@ -1,0 +1,267 @@
+#include "pages/database/database_page_logic.h"
+
+#include "base/errors.h"
+#include "base/text.h"
+#include "model/project_model.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "schema/table_list.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+MessageBoxRequest pointerBox(std::string prompt, int style, std::string title, int shadow) {
+  return messageBox(std::move(prompt), style, std::move(title), shadow);
+}
+
+bool endsWithIgnoringCase(const std::string& text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    char c = text[text.size() - tail.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != tail[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string accessDatabaseName(const std::string& fileName) {
+  const std::size_t cut = endsWithIgnoringCase(fileName, ".accdb") ? 6 : 4;
+  return fileName.size() > cut ? fileName.substr(0, fileName.size() - cut) : std::string();
+}
+
+DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                                     schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {
+  // Both kinds of Access file open as databases; nothing else does.
+  m_.frmDatabase.databaseFile.setPattern("*.mdb;*.accdb");
+}
+
+void DatabasePageLogic::setTabOrder(std::vector<std::string> order) {
+  tabOrder_ = std::move(order);
+  for (const auto& observer : tabObservers_) observer();
+}
+
+void DatabasePageLogic::activate() {
+  const LoadPage& load = m_.frmLoad;
+  DatabasePage& db = m_.frmDatabase;
+  m_.shared.currentFormName = "frmDatabase";
+  if (!load.newProjectCheck.ticked() && load.Option1.value()) {
+    // Old project files may name a Windows path: it cannot exist here and
+    // fails like any other missing file.
+    const std::string path = schema::joinAccessPath(db.dirText.text(), db.fileText.text());
+    if (db.fileText.text().empty() || !pathExists(path)) {
+      MessageBoxRequest box = messageBox("Database file is unavailabe.  Please load a new file.", kStyleCritical,
+                                         "Kelo!", 51);
+      box.plainBox = true;
+      box.noPointer = true;
+      services_.dialogs.msgBox(box);
+    } else {
+      try {
+        db.databaseDrive.setDrive(db.dbdriveText.text().empty() ? "/" : db.dbdriveText.text());
+        if (db.databaseDir.path() != db.dirText.text()) {
+          const std::string file = db.fileText.text();
+          db.databaseDir.setPath(db.dirText.text());
+          db.databaseFile.setPath(db.dirText.text());
+          db.databaseFile.setFileName(file);
+        }
+      } catch (const KeloError&) {
+        // The file is there; the picker simply stays where it was.
+      }
+    }
+  }
+  if (load.Option1.value())
+    setTabOrder({"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck", "databaseName", "userID",
+                 "password", "dbName"});
+  else if (load.Option2.value())
+    setTabOrder({"databaseName", "userID", "password", "sqlDSNlessCheck", "dbName", "sqlDBServer", "dsnCheck",
+                 "sqlServerCheck"});
+  else if (load.Option3.value())
+    setTabOrder({"dsnCheck", "databaseName", "userID", "password", "dbName", "MySQLCheck", "dbserverName"});
+}
+
+void DatabasePageLogic::setTabOrderFromTablePage() {
+  const LoadPage& load = m_.frmLoad;
+  if (load.Option1.value())
+    setTabOrder({"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck", "databaseName", "userID",
+                 "password", "dbName"});
+  else if (load.Option2.value())
+    setTabOrder({"dsnCheck", "databaseName", "userID", "password", "sqlServerCheck"});
+  else if (load.Option3.value())
+    setTabOrder({"dsnCheck", "databaseName", "userID", "password", "dbName", "MySQLCheck", "dbserverName"});
+}
+
+void DatabasePageLogic::changeDrive(const std::string& drive) {
+  DatabasePage& db = m_.frmDatabase;
+  m_.shared.projectChanged = true;
+  try {
+    db.databaseDrive.setDrive(drive);
+    db.databaseDir.setPath(drive);
+    db.dbdriveText.setText(drive);
+  } catch (const KeloError& e) {
+    if (e.number() == ErrorNumber::DeviceUnavailable)
+      services_.dialogs.msgBox(pointerBox("Database drive is unavailable. Please choose another one or try again!",
+                                          kStyleCritical, "Database Drive", 52));
+  }
+}
+
+void DatabasePageLogic::changeFolder(const std::string& folder) {
+  DatabasePage& db = m_.frmDatabase;
+  m_.shared.projectChanged = true;
+  try {
+    db.databaseDir.setPath(folder);
+    db.databaseFile.setPath(folder);
+    db.dirText.setText(folder);
+  } catch (const KeloError&) {
+    services_.dialogs.msgBox(pointerBox("Database path is invalid. Please choose another one or try again!",
+                                        kStyleCritical, "Database Path", 51));
+  }
+}
+
+void DatabasePageLogic::pickFile(const std::string& name) {
+  DatabasePage& db = m_.frmDatabase;
+  m_.shared.projectChanged = true;
+  try {
+    db.databaseFile.setFileName(name);
+    db.dbName.setText(accessDatabaseName(name));
+    db.dblabel.setCaption(db.dbName.text());
+    db.dbdriveText.setText(db.databaseDrive.drive());
+    db.dirText.setText(db.databaseDir.path());
+    db.fileText.setText(name);
+  } catch (const KeloError&) {
+    services_.dialogs.msgBox(pointerBox("Database file name is invalid. Please choose another one or try again!",
+                                        kStyleCritical, "Database Error", 52));
+  }
+}
+
+void DatabasePageLogic::showFilePicker() {
+  m_.frmDatabase.Frame1.setVisible(false);
+  m_.frmDatabase.AccessFrame.setVisible(true);
+}
+
+void DatabasePageLogic::showDataSource() {
+  m_.frmDatabase.Frame1.setVisible(true);
+  m_.frmDatabase.AccessFrame.setVisible(false);
+  m_.frmDatabase.sqlDSNlessFrame.setVisible(false);
+}
+
+void DatabasePageLogic::databasePathFocusLost() {
+  TextBox& path = m_.frmDatabase.dbPath;
+  if (!path.text().empty() && path.text().back() != '/') path.setText(path.text() + "/");
+}
+
+void DatabasePageLogic::clearDsn() {
+  DatabasePage& db = m_.frmDatabase;
+  db.databaseName.setText("");
+  db.userID.setText("");
+  db.password.setText("");
+}
+
+bool DatabasePageLogic::next() {
+  const DatabasePage& db = m_.frmDatabase;
+  const LoadPage& load = m_.frmLoad;
+  // A MySQL server reached without a data source needs the database to list:
+  // without one the server would offer every database's tables.
+  const bool mysqlWithoutDsn = load.Option3.value() && db.dsnCheck.value() == 0;
+  if (db.dbName.text().empty() && (db.dsnCheck.value() == db.MySQLCheck.value() || mysqlWithoutDsn)) {
+    services_.dialogs.msgBox(pointerBox("Please select a Database Name.", kStyleCritical, "Database Select", 51));
+    return false;
+  }
+  if (db.databaseFile.fileName().empty() && load.Option1.value() && db.dsnCheck.value() == 1) {
+    services_.dialogs.msgBox(pointerBox("please load your Access database file using the LOAD DB button",
+                                        kStyleCritical, "Database Select", 51));
+    return false;
+  }
+  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
+  const schema::TableListResult listed = schema::loadTableList(context);
+  if (!listed.listed) {
+    if (listed.helpTopic != 0) services_.help.showTopic(listed.helpTopic);
+    return false;
+  }
+  services_.windows.change("frmDatabase", "frmTables");
+  if (const int topic = schema::rereadChosenTable(context); topic != 0) services_.help.showTopic(topic);
+  return true;
+}
+
+void DatabasePageLogic::back() { services_.windows.change("frmDatabase", "frmLoad"); }
+
+void DatabasePageLogic::close() {
+  m_.shared.currentFormName = "frmDatabase";
+  exit_.run();
+}
+
+void DatabasePageLogic::help() { services_.help.showTopic(kHelpDatabase); }
+
+void DatabasePageLogic::explain(DatabaseHelp which) {
+  struct Balloon {
+    const char* title;
+    const char* text;
+    int shadow;
+  };
+  auto balloon = [](DatabaseHelp h) -> Balloon {
+    switch (h) {
+      case DatabaseHelp::DatabasePath:
+        return {"Database Path (.mdb files)",
+                "This is optional and is only needed if your Access database is in a location other than the folder "
+                "containing your generated pages.  This might enable you to have several projects, all pointing to "
+                "the same database for example.  ../data/ would mean on level up and then back down to a folder "
+                "named data.",
+                53};
+      case DatabaseHelp::Dsn:
+        return {"DSN",
+                "This is required for SQL Server databases. With SQL Server, you will need to specify a DSN so Kelo "
+                "can connect to your database and generate your pages.  We have supplied support for a DSNless "
+                "connection when using MySQL and Microsoft Access.",
+                53};
+      case DatabaseHelp::LoadDb:
+        return {"Load DB File",
+                "This is required so that Kelo can connect to your Access database in order to build the project.  "
+                "Locate your database by using the locate your database by using the locate local database area to "
+                "the right of this button.",
+                53};
+      case DatabaseHelp::AccessFile:
+        return {"Microsoft Access (.mdb files)",
+                "Choose your MS Access database since no DSN is being used.  This is also known as a 'DSNless' "
+                "connection.  This is the simplest way to get your data online.",
+                53};
+      case DatabaseHelp::DatabaseName:
+        return {"Database Name",
+                "This must be entered when using a MySQL database or SQL Server database if connecting DSNless.", 53};
+      case DatabaseHelp::MySqlServer:
+        return {"MySQL Server",
+                "Simply type in your MySQL server name or it's IP address here.  The generated pages will need this "
+                "information in order to make a connection to the MySQL database.  Use the same server name that you "
+                "used when setting up the local DSN using the MyODBC utility on your computer.",
+                48};
+      case DatabaseHelp::SqlServer:
+        return {"SQL Server",
+                "This is necessary when using a DSNless connection to a SQL Server database. This can be either an "
+                "URL to the server for example sql.example.com or IP address (192.0.2.10) for example.",
+                56};
+      case DatabaseHelp::UserId:
+        return {"User ID and Password",
+                "These are typically needed when using MySQL, SQL Server, but only optional for Microsoft Access "
+                "databases.  User ID and password are recommended to ensure the security of your database.  If you "
+                "are using a DSN, Kelo requires that you use a local DSN with the same name.  This enables it to "
+                "connect to your database and generate your pages.   Then a DSN with that name is used by the "
+                "generated pages when they are running on the remote server.",
+                51};
+      case DatabaseHelp::UseDsn:
+        return {"Use DSN",
+                "This is only used where you wish to use a DSN and you are generating pages for Access.  This will "
+                "require that you have your Internet Service Provider setup the DSN for you on the server so that "
+                "the generated pages can communicate with your database.",
+                53};
+    }
+    return {"", "", 53};
+  };
+  const Balloon b = balloon(which);
+  services_.dialogs.msgBox(pointerBox(b.text, kStyleInformation, b.title, b.shadow));
+}
+
+}  // namespace kelo

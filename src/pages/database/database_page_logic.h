@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "schema/wizard_connection.h"
+
+namespace kelo {
+
+class ProjectModel;
+class ExitWizard;
+struct WizardServices;
+
+// The help balloons of the Database page, by their help pictures.
+enum class DatabaseHelp { DatabasePath, Dsn, LoadDb, AccessFile, DatabaseName, MySqlServer, SqlServer, UserId, UseDsn };
+
+// The Database page's handlers beyond the page chrome: the Access file
+// picker, the Next checks that lead to the table list, the tab order for the
+// database kind and the help balloons. The hidden ticks that follow the typed
+// values are the model's own reactions.
+class DatabasePageLogic {
+ public:
+  DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, schema::BackendOpener open);
+
+  // Each time the page is shown: checks a loaded Access project's file and
+  // sets the tab order for the database kind.
+  void activate();
+  // The controls in tab order, by name; observers hear each new order.
+  const std::vector<std::string>& tabOrder() const { return tabOrder_; }
+  void onTabOrder(std::function<void()> observer) { tabObservers_.push_back(std::move(observer)); }
+  // The Table page's Back sets an order of its own after showing the page.
+  void setTabOrderFromTablePage();
+
+  // The Access file picker.
+  void changeDrive(const std::string& drive);
+  void changeFolder(const std::string& folder);
+  void pickFile(const std::string& name);
+
+  // The Access panel's two buttons: the file picker, or the data source.
+  void showFilePicker();
+  void showDataSource();
+  void databasePathFocusLost();
+  void clearDsn();
+  // True when the table list was read and the Table page shown.
+  bool next();
+  void back();
+  void close();
+  void help();
+  void explain(DatabaseHelp which);
+
+ private:
+  void setTabOrder(std::vector<std::string> order);
+
+  ProjectModel& m_;
+  WizardServices& services_;
+  ExitWizard& exit_;
+  schema::BackendOpener open_;
+  std::vector<std::string> tabOrder_;
+  std::vector<std::function<void()>> tabObservers_;
+};
+
+// The Database Name an Access file gives: its name without ".mdb" (any four
+// last characters, as always) or without ".accdb".
+std::string accessDatabaseName(const std::string& fileName);
+
+}  // namespace kelo

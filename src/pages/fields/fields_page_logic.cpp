@@ -1,0 +1,156 @@
+#include "pages/fields/fields_page_logic.h"
+
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "pages/wizard/check_list_rules.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 400;
+
+void tickEqual(CheckList& list, const std::string& text) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list.items()[i].text == text) list.setChecked(i, true);
+}
+
+}  // namespace
+
+FieldsPageLogic::FieldsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {}
+
+void FieldsPageLogic::all() {
+  FieldsPage& f = m_.frmFields;
+  m_.shared.projectChanged = true;
+  f.fieldNamesList.clear();
+  f.fieldTypesList.clear();
+  f.DetailColumnsCheckList.clear();
+  for (const std::string& field : f.databaseFieldsList.items()) {
+    f.fieldNamesList.addItem(field);
+    f.DetailColumnsCheckList.addItem(field, true);
+  }
+}
+
+void FieldsPageLogic::none() {
+  FieldsPage& f = m_.frmFields;
+  m_.shared.projectChanged = true;
+  f.fieldNamesList.clear();
+  f.fieldTypesList.clear();
+  f.DetailColumnsCheckList.clear();
+  for (const std::string& field : f.databaseFieldsList.items()) f.DetailColumnsCheckList.addItem(field);
+  // A key the database does not make stays on the forms, whatever the kind.
+  if (m_.frmTables.autonumberField.text().empty()) tickEqual(f.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
+}
+
+void FieldsPageLogic::tickKeyWhenTyped() {
+  const bool accessOrMySql = m_.frmLoad.Option1.value() || m_.frmLoad.Option3.value();
+  if (accessOrMySql && m_.frmTables.autonumberField.text().empty())
+    tickEqual(m_.frmFields.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
+}
+
+void FieldsPageLogic::detailMouseUp() { tickKeyWhenTyped(); }
+
+void FieldsPageLogic::move(CheckList& list, MoveDirection direction) {
+  moveCheckListItem(list, m_.shared, direction);
+}
+
+void FieldsPageLogic::listFocusLost(CheckList& list) {
+  checkListFocusLost(list, m_.shared, &list != &m_.frmFields.CurrencyCheckList);
+}
+
+void FieldsPageLogic::refreshMirrors() {
+  FieldsPage& f = m_.frmFields;
+  // The currency mirror follows each click on its list and keeps saved names
+  // the list no longer shows, so it is left alone here.
+  for (CheckList* list : {&f.SearchColumnsCheckList, &f.ReportColumnsCheckList, &f.DetailColumnsCheckList})
+    list->syncMirror();
+}
+
+void FieldsPageLogic::next() {
+  FieldsPage& f = m_.frmFields;
+  AdvancedPage& a = m_.frmAdvanced;
+  FormattingPage& fmt = m_.frmFormatting;
+  // Fresh mirrors first: the column totals come from the report columns as
+  // the user left them, not as a focus change last saw them.
+  refreshMirrors();
+
+  a.ColumnTotals.clear();
+  for (const std::string& field : f.reportColumnsList.items())
+    if (getColumnType(m_, field) == "numeric") a.ColumnTotals.addItem(field);
+
+  a.SearchRangesList.clear();
+  for (const std::string& field : f.searchColumnsList.items()) {
+    const std::string type = getColumnType(m_, field);
+    if ((type == "numeric" && field != "loginID") || type == "date") a.SearchRangesList.addItem(field);
+  }
+
+  fmt.htmlAreaList.clear();
+  for (const std::string& field : f.fieldNamesList.items())
+    if (getColumnType(m_, field) == "memo") fmt.htmlAreaList.addItem(field);
+  const bool mysql = m_.frmDatabase.MySQLCheck.ticked();
+  if (!mysql)
+    for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickEqual(fmt.htmlAreaList, chosen);
+
+  services_.windows.change("frmFields", mysql ? "frmMySQL" : "frmFormatting");
+}
+
+void FieldsPageLogic::back() {
+  refreshMirrors();
+  services_.windows.change("frmFields", "frmTables");
+}
+
+void FieldsPageLogic::close() {
+  refreshMirrors();
+  m_.shared.currentFormName = "frmFields";
+  exit_.run();
+}
+
+void FieldsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void FieldsPageLogic::explain(FieldsHelp which) {
+  const char* title = "";
+  std::string text;
+  switch (which) {
+    case FieldsHelp::Search:
+      title = "Search Fields";
+      text =
+          "These are the fields you are choosing to have put on the 'search form' page.  Usually you can choose to "
+          "have as many or as few as you wish.  The 'search results' page depends on the fields used on the 'search "
+          "form'. To indicate you want a field on the 'search form' just check the box next to its name. To change "
+          "the order in which the fields appear, use the up and down arrows. ";
+      break;
+    case FieldsHelp::Report:
+      title = "Report Fields";
+      text =
+          "These are the fields you are choosing to have put on the 'search reults' aka 'report' page.  They will be "
+          "displayed across from left to right in the form of a report. For this reason you may wish to select only "
+          "those you feel would be useful on a report.  To indicate you want a field on the 'search results' page, "
+          "just check the box next to its name.  To change the order in which the fields appear, use the up and "
+          "down arrows. ";
+      break;
+    case FieldsHelp::Detail:
+      title = "Detail Fields";
+      text =
+          "These are the fields you are choosing to have put on the detail page.  These are also the fields that "
+          "will appear on the 'edit detail' page. Typically, this page has most if not all fields placed on it. To "
+          "save time, you can click 'ALL'. To indicate you want a specific field on the detail page(s), just check "
+          "the box next to its name. To change the order in which the fields appear, use the up and down arrows. ";
+      break;
+    case FieldsHelp::Currency:
+      title = "Currency Formatting";
+      text =
+          "Some fields may need to display currency.  If you'd like them displayed with dollar signs and a decimal "
+          "to two places, this is where you make the arrangments.  To indicate you want a specific field displayed "
+          "as currency, just check the box next to its name. ";
+      break;
+  }
+  services_.dialogs.msgBox(messageBox(text, kStyleInformation, title, 48));
+}
+
+}  // namespace kelo

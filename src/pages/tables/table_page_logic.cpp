@@ -1,0 +1,162 @@
+#include "pages/tables/table_page_logic.h"
+
+#include "model/lookups.h"
+#include "model/project_model.h"
+#include "pages/database/database_page_logic.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "schema/field_reader.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpTopic = 1100;
+
+}  // namespace
+
+TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
+                               DatabasePageLogic& database, schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), database_(database), open_(std::move(open)) {}
+
+// Access and MySQL tables without an auto-increment field: the database does
+// not make the key, so the add form must ask for it.
+bool TablePageLogic::keyMustBeTyped() const {
+  return (m_.frmLoad.Option1.value() || m_.frmLoad.Option3.value()) && m_.frmTables.autonumberField.text().empty();
+}
+
+void TablePageLogic::chooseTable() {
+  if (m_.frmTables.tables.listIndex() < 0) return;
+  m_.shared.projectChanged = true;
+  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
+  const schema::FieldReadResult read = schema::loadTableFields(context, true);
+  if (read.helpTopic != 0) services_.help.showTopic(read.helpTopic);
+}
+
+void TablePageLogic::chooseKey(int index) {
+  TablesPage& t = m_.frmTables;
+  if (index < 0 || index >= static_cast<int>(t.uniqueKeyList.size())) return;
+  m_.shared.projectChanged = true;
+  const std::string field = t.uniqueKeyList.item(static_cast<std::size_t>(index));
+  t.uniqueKey.setText(field);
+  t.keyNumeric.setValue(getColumnType(m_, field) == "numeric" ? 1 : 0);
+  if (!t.keyNumeric.ticked()) t.autoNumberKey.setValue(0);
+  // Ticking follows the Auto Number rule: it does not stay without Numeric.
+  if (field == t.autonumberField.text()) t.autoNumberKey.setValue(1);
+}
+
+void TablePageLogic::chooseSortField(int index) {
+  TablesPage& t = m_.frmTables;
+  if (index < 0 || index >= static_cast<int>(t.SortFieldList.size())) return;
+  m_.shared.projectChanged = true;
+  t.orderby.setText(t.SortFieldList.item(static_cast<std::size_t>(index)));
+}
+
+void TablePageLogic::clearSortField() {
+  m_.frmTables.orderby.setText("");
+  m_.frmTables.sortDescendingCheck.setValue(0);
+  m_.shared.projectChanged = true;
+}
+
+void TablePageLogic::autoNumberReleased() {
+  if (keyMustBeTyped()) m_.frmTables.autoNumberKey.setValue(0);
+}
+
+bool TablePageLogic::next() {
+  TablesPage& t = m_.frmTables;
+  FieldsPage& f = m_.frmFields;
+  if (t.tableName.text().empty()) {
+    services_.dialogs.msgBox(messageBox(
+        "Please choose the table you'd like to have Web pages generated for and try again.", kStyleInformation,
+        "Table Name", 51));
+    return false;
+  }
+  if (t.uniqueKey.text().empty()) {
+    services_.dialogs.msgBox(
+        messageBox("Please choose a unique key and try again.", kStyleInformation, "Unique Key", 51));
+    return false;
+  }
+  if (!t.autoNumberKey.ticked()) {
+    services_.dialogs.msgBox(messageBox(
+        "You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
+        "recommend you save this project, make the necessary changes in your database, and then check 'Auto "
+        "Number'.",
+        kStyleInformation, "Autonumber", 51));
+  }
+  if (keyMustBeTyped()) {
+    t.autoNumberKey.setValue(0);
+    services_.dialogs.msgBox(messageBox("Your unique key will have to be included on the add form.",
+                                        kStyleInformation, "Unique Key", 51));
+    CheckList& detail = f.DetailColumnsCheckList;
+    for (std::size_t i = 0; i < detail.size(); ++i)
+      if (detail.items()[i].text == t.uniqueKey.text()) detail.setChecked(i, true);
+  }
+
+  // The currency candidates: numeric fields other than the key and the
+  // login table's own id, ticked again from the saved choice.
+  CheckList& currency = f.CurrencyCheckList;
+  currency.clear();
+  for (const std::string& field : f.chooseSearchColumns.items())
+    if (field != t.uniqueKey.text() && getColumnType(m_, field) == "numeric" && field != "loginID")
+      currency.addItem(field);
+  if (!f.chosenCurrencyList.empty()) {
+    for (const std::string& chosen : f.chosenCurrencyList.items())
+      for (std::size_t i = 0; i < currency.size(); ++i)
+        if (currency.items()[i].text == chosen) currency.setChecked(i, true);
+    if (currency.size() > 0) currency.setListIndex(0);
+  }
+
+  services_.windows.change("frmTables", "frmFields");
+  if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
+  return true;
+}
+
+void TablePageLogic::back() {
+  services_.windows.change("frmTables", "frmDatabase");
+  // Set after the page has been shown, so this order is the one that holds.
+  database_.setTabOrderFromTablePage();
+}
+
+void TablePageLogic::close() {
+  m_.shared.currentFormName = "frmTables";
+  exit_.run();
+}
+
+void TablePageLogic::help() { services_.help.showTopic(kHelpTopic); }
+
+void TablePageLogic::explain(TableHelp which) {
+  const char* title = "";
+  const char* text = "";
+  switch (which) {
+    case TableHelp::Table:
+      title = "Choose Table";
+      text =
+          "Choose whichever table you will be working off of for this project.  The name of the table you select "
+          "will appear in the 'table' textbox below the list of tables.  Whenever you choose a table you will see "
+          "the other listboxes populate with the fields contained in that table.";
+      break;
+    case TableHelp::UniqueKey:
+      title = "Unique Key";
+      text =
+          "Perhaps one of the most important aspects of all is choosing the unique key.   If your table does not "
+          "have one you may wish to reconsider adding it in.  Most but not all keys are of the numeric and "
+          "'autonumber' type. The key makes it possible to uniquely identify each and every record for searching, "
+          "displaying, adding, modifying, and deleting data.   Kelo will most likely determine which field is your "
+          "unique key but in some cases you may have to specify. ";
+      break;
+    case TableHelp::SortField:
+      title = "Sort Field";
+      text =
+          "Choose whichever field you would like things to be sorted by.  This directly affects the 'search "
+          "results', aka reports page.  By default things will be sorted ascending.   You can change this by "
+          "checking the descending box.   If you do not specify a sort field then the database will most likely "
+          "sort by the unique key.";
+      break;
+  }
+  services_.dialogs.msgBox(messageBox(text, kStyleInformation, title, 48));
+}
+
+}  // namespace kelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "schema/wizard_connection.h"
+
+namespace kelo {
+
+class ProjectModel;
+class ExitWizard;
+class DatabasePageLogic;
+struct WizardServices;
+
+enum class TableHelp { Table, UniqueKey, SortField };
+
+// The Table page's handlers beyond the page chrome: choosing the table (which
+// reads its fields), the key with its Numeric and Auto Number rules, the sort
+// field, and Next, which prepares the Fields page's currency list.
+class TablePageLogic {
+ public:
+  TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, DatabasePageLogic& database,
+                 schema::BackendOpener open);
+
+  // A click on a table (the selected item of frmTables.tables).
+  void chooseTable();
+  // A click on a field of the key list / sort list.
+  void chooseKey(int index);
+  void chooseSortField(int index);
+  void clearSortField();
+  // The user's own release of the mouse on Auto Number.
+  void autoNumberReleased();
+
+  // True when the Fields page was shown.
+  bool next();
+  void back();
+  void close();
+  void help();
+  void explain(TableHelp which);
+
+ private:
+  bool keyMustBeTyped() const;
+
+  ProjectModel& m_;
+  WizardServices& services_;
+  ExitWizard& exit_;
+  DatabasePageLogic& database_;
+  schema::BackendOpener open_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,166 @@
+#include "ui/pages/table_view.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <functional>
+#include <memory>
+
+#include "model/project_model.h"
+#include "pages/tables/table_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+#include "ui/pages/list_bindings.h"
+
+namespace kelo {
+
+namespace {
+
+// A locked text box that shows a choice made in a list.
+void shownChoice(QLineEdit& box, TextBox& control, const char* name, const char* tip) {
+  box.setObjectName(name);
+  box.setToolTip(tip);
+  box.setReadOnly(true);
+  bindText(box, control);
+}
+
+// A choice in a list, by mouse or by the arrow keys: once per change of the
+// row, and again for a click on the row already chosen.
+void onChoose(QListWidget& list, std::function<void(int)> choose) {
+  auto changedNow = std::make_shared<bool>(false);
+  QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&list, choose, changedNow](int row) {
+    if (row < 0) return;
+    *changedNow = true;
+    QMetaObject::invokeMethod(&list, [changedNow] { *changedNow = false; }, Qt::QueuedConnection);
+    choose(row);
+  });
+  QObject::connect(&list, &QListWidget::itemClicked, &list, [&list, choose, changedNow](QListWidgetItem* item) {
+    if (*changedNow) return;
+    choose(list.row(item));
+  });
+}
+
+}  // namespace
+
+TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& windows)
+    : WizardPage(pageChrome("frmTables"), windows, model.frmTables.latestVersion),
+      model_(model),
+      logic_(logic),
+      tableFrame_("Choose Table (required)", &content()),
+      keyFrame_("Choose Unique Key (required)", &content()),
+      sortFrame_("Choose Sort Field (optional)", &content()),
+      tables_(&tableFrame_),
+      uniqueKeyList_(&keyFrame_),
+      sortFieldList_(&sortFrame_),
+      tableLabel_("Table", &tableFrame_),
+      keyLabel_("Unique Key", &keyFrame_),
+      sortLabel_("Sort Field", &sortFrame_),
+      tableName_(&tableFrame_),
+      uniqueKey_(&keyFrame_),
+      orderby_(&sortFrame_),
+      keyNumeric_("Numeric", &keyFrame_),
+      autoNumberKey_("Auto Number", &keyFrame_),
+      sortDescendingCheck_("Descending", &sortFrame_),
+      sortOrderClear_(&sortFrame_, "sortOrderClear", art::pictureButton("Clear", art::ButtonTone::Normal, {60, 24}),
+                      PictureButton::Acts::OnRelease, true),
+      tableHelp_(&tableFrame_, "chooseTablehelp", art::questionMark(), PictureButton::Acts::OnClick),
+      keyHelp_(&keyFrame_, "chooseUniquehelp", art::questionMark(), PictureButton::Acts::OnClick),
+      sortHelp_(&sortFrame_, "chooseSorthelp", art::questionMark(), PictureButton::Acts::OnClick),
+      tblLabel_(&content()) {
+  TablesPage& t = model.frmTables;
+  const int frameTop = 8, frameHeight = 326, width = 180;
+  tableFrame_.setGeometry(4, frameTop, width, frameHeight);
+  keyFrame_.setGeometry(190, frameTop, width, frameHeight);
+  sortFrame_.setGeometry(376, frameTop, width, frameHeight);
+  // The frames' captions fit their frames in a smaller type.
+  for (QGroupBox* frame : {&tableFrame_, &keyFrame_, &sortFrame_}) {
+    QFont small = frame->font();
+    small.setPixelSize(11);
+    frame->setFont(small);
+  }
+
+  tables_.setGeometry(10, 24, 160, 180);
+  tables_.setObjectName("tables");
+  tables_.setToolTip("Click on a Table name");
+  bindListRows(tables_, t.tables);
+  onChoose(tables_, [this](int) { logic_.chooseTable(); });
+  tableLabel_.setGeometry(10, 210, 130, 18);
+  tableName_.setGeometry(10, 230, 160, 24);
+  shownChoice(tableName_, t.tableName, "tableName", "This is the table you've chosen to generate Web pages for");
+
+  uniqueKeyList_.setGeometry(10, 24, 160, 180);
+  uniqueKeyList_.setObjectName("uniqueKeyList");
+  uniqueKeyList_.setToolTip("Choose which field is the unique key");
+  bindListRows(uniqueKeyList_, t.uniqueKeyList);
+  onChoose(uniqueKeyList_, [this](int row) { logic_.chooseKey(row); });
+  keyLabel_.setGeometry(10, 210, 130, 18);
+  uniqueKey_.setGeometry(10, 230, 160, 24);
+  shownChoice(uniqueKey_, t.uniqueKey, "uniqueKey", "This is the field you've indicated is the unique key");
+  keyNumeric_.setGeometry(10, 262, 150, 22);
+  keyNumeric_.setObjectName("keyNumeric");
+  keyNumeric_.setToolTip("Check if the unique key is numeric");
+  bindCheck(keyNumeric_, t.keyNumeric);
+  autoNumberKey_.setGeometry(10, 288, 150, 22);
+  autoNumberKey_.setObjectName("autoNumberKey");
+  autoNumberKey_.setToolTip("Check if the key is of type 'Auto Number'");
+  bindCheck(autoNumberKey_, t.autoNumberKey);
+  // The user's own release: Access and MySQL keys the database does not
+  // number cannot be ticked.
+  autoNumberKey_.installEventFilter(this);
+
+  sortFieldList_.setGeometry(10, 24, 160, 180);
+  sortFieldList_.setObjectName("SortFieldList");
+  sortFieldList_.setToolTip("Click on a Field name");
+  bindListRows(sortFieldList_, t.SortFieldList);
+  onChoose(sortFieldList_, [this](int row) { logic_.chooseSortField(row); });
+  sortLabel_.setGeometry(10, 210, 130, 18);
+  orderby_.setGeometry(10, 230, 160, 24);
+  shownChoice(orderby_, t.orderby, "orderby", "This is the field the results are sorted by");
+  sortDescendingCheck_.setGeometry(10, 262, 150, 22);
+  sortDescendingCheck_.setObjectName("sortDescendingCheck");
+  sortDescendingCheck_.setToolTip("Check this box if you want the sort to be descending (going from Z to A).");
+  bindCheck(sortDescendingCheck_, t.sortDescendingCheck);
+  sortOrderClear_.move(10, 290);
+  sortOrderClear_.onActivated([this] { logic_.clearSortField(); });
+
+  // Beside the chosen value's caption, clear of the frame's own.
+  for (PictureButton* h : {&tableHelp_, &keyHelp_, &sortHelp_}) {
+    h->move(width - 28, 207);
+    h->setSinks(false);
+  }
+  tableHelp_.onActivated([this] { logic_.explain(TableHelp::Table); });
+  keyHelp_.onActivated([this] { logic_.explain(TableHelp::UniqueKey); });
+  sortHelp_.onActivated([this] { logic_.explain(TableHelp::SortField); });
+
+  // The chosen table under the side panel, in small blue letters.
+  tblLabel_.setGeometry(560, 170, 116, 36);
+  tblLabel_.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  tblLabel_.setWordWrap(true);
+  tblLabel_.setStyleSheet("color: #1f3f9f; font-size: 11px;");
+  bindCaption(tblLabel_, t.tblLabel);
+
+  focusGroups().addGroup({&tables_, &tableName_});
+  focusGroups().addGroup({&uniqueKeyList_, &uniqueKey_});
+  focusGroups().addGroup({&sortFieldList_, &orderby_});
+  setTabOrder(&tables_, &uniqueKeyList_);
+  setTabOrder(&uniqueKeyList_, &keyNumeric_);
+  setTabOrder(&keyNumeric_, &autoNumberKey_);
+  setTabOrder(&autoNumberKey_, &sortFieldList_);
+  setTabOrder(&sortFieldList_, &sortDescendingCheck_);
+
+  onRow(Row::Back, [this] { logic_.back(); });
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+  onRow(Row::Next, [this] { logic_.next(); });
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &autoNumberKey_ && event->type() == QEvent::MouseButtonRelease) {
+    // Let the box take the click first, then apply the rule to its result.
+    const bool handled = WizardPage::eventFilter(watched, event);
+    QMetaObject::invokeMethod(this, [this] { logic_.autoNumberReleased(); }, Qt::QueuedConnection);
+    return handled;
+  }
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo

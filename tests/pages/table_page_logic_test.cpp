@@ -1,0 +1,202 @@
+#include "pages/tables/table_page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include "schema_pages_bench.h"
+
+namespace kelo {
+namespace {
+
+using testing::SchemaPagesBench;
+using testing::texts;
+using testing::ticked;
+
+int keyIndex(const ProjectModel& m, const std::string& field) {
+  const auto& items = m.frmTables.uniqueKeyList.items();
+  return static_cast<int>(std::find(items.begin(), items.end(), field) - items.begin());
+}
+
+TEST(TablePageKey, AKeyClickSetsNumericAndAutoNumberFromTheField) {
+  SchemaPagesBench b(3, true);
+  b.chooseTable("dogs");
+  TablesPage& t = b.m.frmTables;
+  ASSERT_EQ(t.autonumberField.text(), "id");
+  struct Step {
+    std::string field;
+    int numeric, autoNumber;
+  };
+  // The auto-increment key ticks both; a text key unticks both; a number that
+  // is not the auto-increment field keeps Auto Number as it was.
+  const Step steps[] = {{"id", 1, 1}, {"weight", 1, 1}, {"name", 0, 0}, {"weight", 1, 0}, {"id", 1, 1}};
+  for (const Step& s : steps) {
+    b.m.shared.projectChanged = false;
+    b.table.chooseKey(keyIndex(b.m, s.field));
+    EXPECT_EQ(t.uniqueKey.text(), s.field);
+    EXPECT_EQ(t.keyNumeric.value(), s.numeric) << s.field;
+    EXPECT_EQ(t.autoNumberKey.value(), s.autoNumber) << s.field;
+    EXPECT_TRUE(b.m.shared.projectChanged);
+  }
+}
+
+TEST(TablePageKey, AutoNumberGoesOnlyWithNumericAndWithTheSchemaForAccessAndMySql) {
+  SchemaPagesBench b(3, false);
+  b.chooseTable("dogs");
+  TablesPage& t = b.m.frmTables;
+  ASSERT_EQ(t.autonumberField.text(), "");
+  t.keyNumeric.setValue(0);
+  t.autoNumberKey.setValue(1);
+  EXPECT_EQ(t.autoNumberKey.value(), 0);
+  t.keyNumeric.setValue(1);
+  t.autoNumberKey.setValue(1);
+  EXPECT_EQ(t.autoNumberKey.value(), 1);
+  // Unticking Numeric leaves Auto Number.
+  t.keyNumeric.setValue(0);
+  EXPECT_EQ(t.autoNumberKey.value(), 1);
+  // The user's release on the box: no auto-increment field, no Auto Number.
+  t.keyNumeric.setValue(1);
+  b.table.autoNumberReleased();
+  EXPECT_EQ(t.autoNumberKey.value(), 0);
+
+  SchemaPagesBench sql(2, false);
+  sql.m.frmDatabase.databaseName.setText("dogsdsn");
+  sql.fake.windows.show("frmDatabase");
+  ASSERT_TRUE(sql.database.next());
+  sql.m.frmTables.tables.setListIndex(0);
+  sql.table.chooseTable();
+  sql.m.frmTables.keyNumeric.setValue(1);
+  sql.m.frmTables.autoNumberKey.setValue(1);
+  sql.table.autoNumberReleased();
+  EXPECT_EQ(sql.m.frmTables.autoNumberKey.value(), 1);
+}
+
+TEST(TablePageNext, RefusesWithoutATableOrAKey) {
+  SchemaPagesBench b(3);
+  b.fake.windows.show("frmTables");
+  EXPECT_FALSE(b.table.next());
+  b.m.frmTables.tableName.setText("dogs");
+  EXPECT_FALSE(b.table.next());
+  EXPECT_EQ(b.prompts(), (std::vector<std::string>{
+                             "Please choose the table you'd like to have Web pages generated for and try again.",
+                             "Please choose a unique key and try again."}));
+  EXPECT_EQ(b.titles(), (std::vector<std::string>{"Table Name", "Unique Key"}));
+  for (const auto& box : b.fake.dialogs.shown) {
+    EXPECT_EQ(box.buttons, kStyleInformation);
+    EXPECT_EQ(box.shadowLevel, 51);
+    EXPECT_FALSE(box.noPointer);
+  }
+  EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
+}
+
+TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlOnly) {
+  const std::string advice =
+      "You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly recommend "
+      "you save this project, make the necessary changes in your database, and then check 'Auto Number'.";
+  const std::string addForm = "Your unique key will have to be included on the add form.";
+  struct Case {
+    int kind;
+    bool autoNumbered;
+    std::vector<std::string> prompts;
+    bool keyTicked;
+    int autoNumber;
+  };
+  const Case cases[] = {{3, true, {}, false, 1},
+                        {3, false, {advice, addForm}, true, 0},
+                        {1, false, {advice, addForm}, true, 0},
+                        {2, false, {}, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SchemaPagesBench b(c.kind, c.autoNumbered);
+    b.chooseTable("dogs");
+    b.table.chooseKey(keyIndex(b.m, "id"));
+    // SQL Server: the user may tick Auto Number whatever the schema says.
+    if (c.kind == 2) b.m.frmTables.autoNumberKey.setValue(1);
+    b.fake.dialogs.shown.clear();
+    ASSERT_TRUE(b.table.next());
+    EXPECT_EQ(b.prompts(), c.prompts);
+    EXPECT_EQ(b.m.frmTables.autoNumberKey.value(), c.autoNumber);
+    const auto detail = ticked(b.m.frmFields.DetailColumnsCheckList);
+    EXPECT_EQ(std::find(detail.begin(), detail.end(), "id") != detail.end(), c.keyTicked);
+    EXPECT_EQ(b.fake.windows.shownPage(), "frmFields");
+  }
+}
+
+TEST(TablePageNext, RebuildsTheCurrencyListAndTicksTheSavedChoiceInPlace) {
+  SchemaPagesBench b(3);
+  b.chooseTable("dogs");
+  b.table.chooseKey(keyIndex(b.m, "id"));
+  b.fake.windows.change("frmDatabase", "frmTables");
+  CheckList& currency = b.m.frmFields.CurrencyCheckList;
+
+  ASSERT_TRUE(b.table.next());
+  // Numbers only, without the key and the login table's own id.
+  EXPECT_EQ(texts(currency), std::vector<std::string>{"weight"});
+  EXPECT_TRUE(ticked(currency).empty());
+  EXPECT_EQ(currency.listIndex(), -1);
+
+  b.m.frmFields.chosenCurrencyList.setItems({"gone", "weight"});
+  b.fake.windows.change("frmFields", "frmTables");
+  ASSERT_TRUE(b.table.next());
+  EXPECT_EQ(ticked(currency), std::vector<std::string>{"weight"});
+  EXPECT_EQ(currency.listIndex(), 0);
+  // Names no longer in the list stay in the saved choice.
+  EXPECT_EQ(b.m.frmFields.chosenCurrencyList.items(), (std::vector<std::string>{"gone", "weight"}));
+}
+
+TEST(TablePageNext, DescendingGoesWithoutASortField) {
+  for (bool sorted : {false, true}) {
+    SchemaPagesBench b(3);
+    b.chooseTable("dogs");
+    b.table.chooseKey(keyIndex(b.m, "id"));
+    if (sorted) b.table.chooseSortField(1);
+    b.m.frmTables.sortDescendingCheck.setValue(1);
+    ASSERT_TRUE(b.table.next());
+    EXPECT_EQ(b.m.frmTables.sortDescendingCheck.value(), sorted ? 1 : 0);
+    EXPECT_EQ(b.m.frmTables.orderby.text(), sorted ? "name" : "");
+  }
+  SchemaPagesBench b(3);
+  b.m.frmTables.orderby.setText("name");
+  b.m.frmTables.sortDescendingCheck.setValue(1);
+  b.table.clearSortField();
+  EXPECT_EQ(b.m.frmTables.orderby.text(), "");
+  EXPECT_EQ(b.m.frmTables.sortDescendingCheck.value(), 0);
+}
+
+TEST(TablePageChoice, TheTableNamesThePagesUnlessTheProjectHasAName) {
+  SchemaPagesBench b(3);
+  b.chooseTable("owners");
+  EXPECT_EQ(b.m.frmTables.tableName.text(), "owners");
+  EXPECT_EQ(b.m.shared.pageBaseName, "owners");
+  EXPECT_EQ(b.m.frmTables.tblLabel.caption(), "owners");
+  EXPECT_EQ(texts(b.m.frmFields.DetailColumnsCheckList), (std::vector<std::string>{"ownerid", "name"}));
+  b.m.frmLoad.projectFile.setText("kennel");
+  b.m.frmTables.tables.setListIndex(0);
+  b.table.chooseTable();
+  EXPECT_EQ(b.m.shared.pageBaseName, "kennel");
+}
+
+TEST(TablePageBack, LeavesEveryChoiceAsItWas) {
+  SchemaPagesBench b(3);
+  b.chooseTable("dogs");
+  b.table.chooseKey(keyIndex(b.m, "id"));
+  b.table.chooseSortField(2);
+  b.m.frmTables.sortDescendingCheck.setValue(1);
+  b.fake.windows.change("frmDatabase", "frmTables");
+  b.table.back();
+  const TablesPage& t = b.m.frmTables;
+  EXPECT_EQ(t.tableName.text() + "," + t.uniqueKey.text() + "," + t.orderby.text(), "dogs,id,weight");
+  EXPECT_EQ(t.keyNumeric.value() + t.autoNumberKey.value() + t.sortDescendingCheck.value(), 3);
+  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+}
+
+TEST(TablePageHelp, BalloonsAndTopic) {
+  SchemaPagesBench b(3);
+  for (TableHelp h : {TableHelp::Table, TableHelp::UniqueKey, TableHelp::SortField}) b.table.explain(h);
+  EXPECT_EQ(b.titles(), (std::vector<std::string>{"Choose Table", "Unique Key", "Sort Field"}));
+  for (const auto& box : b.fake.dialogs.shown) EXPECT_EQ(box.shadowLevel, 48);
+  EXPECT_EQ(b.prompts()[1].back(), ' ');
+  b.table.help();
+  EXPECT_EQ(b.fake.help.topics, std::vector<int>{1100});
+}
+
+}  // namespace
+}  // namespace kelo
