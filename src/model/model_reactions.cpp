@@ -77,15 +77,10 @@ void wireDatabaseType(ProjectModel& m) {
     db.dbnameLabelFrame.setVisible(dsnless);
     db.SQLServerCheckFrame.setVisible(dsnless);
   });
-  // The Load page's database type is the one that counts: a server name
-  // ticks the MySQL box of a MySQL project, and while a project file is read
-  // (whose own MySQL record follows), never the box of another kind.
+  // Naming a MySQL server makes the project a MySQL one.
   db.dbserverName.onChange([&] {
-    if (db.dbserverName.text().empty()) return;
-    if (load.Option3.value() || m.shared.readingProject) db.MySQLCheck.setValue(1);
+    if (!db.dbserverName.text().empty()) db.MySQLCheck.setValue(1);
   });
-  // A data source name means the DSN is used.
-  db.databaseName.onChange([&] { db.dsnCheck.setValue(db.databaseName.text().empty() ? 0 : 1); });
 }
 
 void wireTablePage(ProjectModel& m) {

@@ -38,8 +38,21 @@ std::string accessDatabaseName(const std::string& fileName) {
 DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                      schema::BackendOpener open)
     : m_(model), services_(services), exit_(exit), open_(std::move(open)) {
+  DatabasePage& db = m_.frmDatabase;
   // Both kinds of Access file open as databases; nothing else does.
-  m_.frmDatabase.databaseFile.setPattern("*.mdb;*.accdb");
+  db.databaseFile.setPattern("*.mdb;*.accdb");
+  // A data source name typed on the page means the DSN is used.
+  db.databaseName.onChange([&db] { db.dsnCheck.setValue(db.databaseName.text().empty() ? 0 : 1); });
+  // The Load page's database type is the one that counts: a server name
+  // typed into an Access or SQL Server project leaves its type boxes alone
+  // (a project file being read sets its own MySQL record afterwards).
+  db.dbserverName.onChange([this] {
+    const LoadPage& load = m_.frmLoad;
+    DatabasePage& page = m_.frmDatabase;
+    if (m_.shared.readingProject || load.Option3.value() || page.dbserverName.text().empty()) return;
+    if (load.Option1.value() || load.Option2.value()) page.MySQLCheck.setValue(0);
+    if (load.Option2.value()) page.sqlServerCheck.setValue(1);
+  });
 }
 
 void DatabasePageLogic::setTabOrder(std::vector<std::string> order) {
