@@ -84,10 +84,6 @@ void wireDatabaseType(ProjectModel& m) {
 }
 
 void wireTablePage(ProjectModel& m) {
-  // Auto Number goes only with a numeric key.
-  m.frmTables.autoNumberKey.onChange([&m] {
-    if (m.frmTables.autoNumberKey.ticked() && !m.frmTables.keyNumeric.ticked()) m.frmTables.autoNumberKey.setValue(0);
-  });
   m.frmTables.tableName.onChange([&m] {
     const std::string& project = m.frmLoad.projectFile.text();
     m.shared.pageBaseName = project.empty() ? m.frmTables.tableName.text() : project;

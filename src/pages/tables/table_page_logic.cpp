@@ -20,7 +20,13 @@ constexpr int kHelpTopic = 1100;
 
 TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                DatabasePageLogic& database, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), database_(database), open_(std::move(open)) {}
+    : m_(model), services_(services), exit_(exit), database_(database), open_(std::move(open)) {
+  // On the page, Auto Number goes only with a numeric key.
+  TablesPage& t = m_.frmTables;
+  t.autoNumberKey.onChange([&t] {
+    if (t.autoNumberKey.ticked() && !t.keyNumeric.ticked()) t.autoNumberKey.setValue(0);
+  });
+}
 
 // Access and MySQL tables without an auto-increment field: the database does
 // not make the key, so the add form must ask for it.
