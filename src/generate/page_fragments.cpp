@@ -90,9 +90,16 @@ void writeGeneratedBanner(Printer& out, const RunContext& run) {
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   if (guard.storeReturnPage) out.raw("Session(\"" + guard.sessionKey + "\") = " + guard.returnPage);
   const std::string test = guard.aspTestsZero ? "= 0" : "< " + std::to_string(guard.threshold);
-  out.raw("If Session(\"SSS_privilege\") " + test + " Then ' If person has not logged in with " + guard.word +
-          " privileges...");
-  out.raw("     Response.Redirect (\"" + guard.loginForm + ".asp\") ' Send him/her to the login page!");
+  const std::string redirect =
+      "     Response.Redirect (\"" + guard.loginForm + ".asp\") ' Send him/her to the login page!";
+  // A privilege that is not a number (a NULL one taken from the login table
+  // by the login page) is none: compared as it stands, Null passed the test.
+  out.raw("If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...");
+  out.raw(redirect);
+  out.raw("     Response.End");
+  out.raw("ElseIf CDbl(Session(\"SSS_privilege\")) " + test + " Then ' If person has not logged in with " +
+          guard.word + " privileges...");
+  out.raw(redirect);
   out.raw("     Response.End");
   out.raw("end if");
 }

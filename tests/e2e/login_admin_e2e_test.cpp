@@ -285,6 +285,14 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
   EXPECT_FALSE(contains(detail.body, "mu$k"));
   EXPECT_FALSE(contains(detail.body, "<script>"));
   EXPECT_TRUE(contains(detail.body, "<input type=\"radio\" name=\"privilege\" value=\"3\" checked>"));
+  // A key that is more than a number names no user and is not echoed.
+  for (const std::string hostile : {"0%20OR%201=1", "abc", "-1%20UNION%20SELECT%201,2,3,4,5,6,7", "%3Cscript%3E"}) {
+    const auto r = admin.get(site.url("admin_edit_detail.php?ID=" + hostile));
+    EXPECT_EQ(r.status, 200) << hostile;
+    EXPECT_TRUE(contains(r.body, "Sorry, this individual could not be found.")) << hostile;
+    EXPECT_FALSE(contains(r.body, "UNION")) << hostile;
+    EXPECT_FALSE(contains(r.body, "<script>")) << hostile;
+  }
   const std::string editToken = tokenOf(detail.body);
   ASSERT_FALSE(editToken.empty());
   auto update = [&](const std::string& password, const std::string& privilege, const std::string& key,

@@ -78,9 +78,18 @@ TEST_F(PageFragmentsTest, AspGuardEndsThePage) {
   EXPECT_EQ(lines([&](Printer& out) { writeAspLoginGuard(out, guard); }),
             (std::vector<std::string>{
                 "Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\"",
-                "If Session(\"SSS_privilege\") < 1 Then ' If person has not logged in with viewing privileges...",
+                "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...",
+                "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
+                "ElseIf CDbl(Session(\"SSS_privilege\")) < 1 Then ' If person has not logged in with viewing privileges...",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "end if"}));
+  // The detail page's form of the test; a Null privilege (a NULL in the
+  // login table) is turned away by the first test, as no login at all is.
+  guard.aspTestsZero = true;
+  guard.threshold = 5;
+  const auto zero = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
+  ASSERT_EQ(zero.size(), 8u);
+  EXPECT_EQ(zero[4], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
 }
 
 TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {

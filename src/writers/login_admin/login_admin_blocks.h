@@ -21,7 +21,9 @@ std::string loginDefaultPage(const RunContext& run);
 
 // A visitor without privilege 5 is sent to the administration login form and
 // the page stops (PHP "exit;" after either redirect, ASP "Response.End"). returnPage is the page's base name ("admin_add_form");
-// empty: the page stores no return page.
+// empty: the page stores no return page. ASP turns a privilege that is not a
+// number away before comparing it: the login page stores a NULL privilege of
+// the login table as Null, which passed "< 5".
 void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage);
 
 struct AdminHead {

@@ -88,6 +88,56 @@ TEST(LoginAdminPagesTest, PagesReadAsWrittenByHand) {
   }
 }
 
+// The ASP edit and update pages on MySQL: the key, position and privilege
+// are numbers before any use, texts are escaped for MySQL, the stored
+// password never reaches the page, a key without a user gets its message,
+// and the update needs the token and a user to change.
+TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
+  GenerationFixture f;
+  f.model.frmDatabase.MySQLCheck.setValue(1);
+  writeAll(f.run);
+  auto joined = [](std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\r\n";
+    return text;
+  };
+  const std::string number = joined({"If IsNumeric(ID) Then",
+                                     "     If Abs(CDbl(ID)) < 2147483647 Then ID = CLng(ID) Else ID = 0", "Else",
+                                     "     ID = 0", "End If"});
+  const std::string position = joined({"If IsNumeric(itemNumber) Then",
+                                       "     If Abs(CDbl(itemNumber)) < 2147483647 Then itemNumber = CLng(itemNumber) Else itemNumber = 0",
+                                       "Else", "     itemNumber = 0", "End If", "If itemNumber < 0 Then itemNumber = 0"});
+  const struct {
+    const char* page;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"admin_edit_detail.asp",
+       {number, position, "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then",
+        "<% If Not recordset.EOF Then %>", "<p><div align=\"center\"><b>Sorry, this individual could not be found.</b></div>",
+        "value=\"<%=Server.HTMLEncode(username & \"\")%>\"", "<input type=\"password\" name=\"password\" value=\"\">",
+        "<input type=\"hidden\" name=\"itemNumber\" value=\"<%=itemNumber%>\">",
+        "<input type=\"hidden\" name=\"keloToken\" value=\"<%=keloToken%>\">"}},
+      {"admin_edit_update.asp",
+       {number, position,
+        joined({"username = Replace(username, \"\\\", \"\\\\\")", "username = Replace(username, \"'\", \"''\")",
+                "password = Replace(password, \"\\\", \"\\\\\")", "password = Replace(password, \"'\", \"''\")",
+                "If IsNumeric(privilege) Then", "     privilege = CDbl(privilege)",
+                "     If privilege < 1 Then privilege = 1", "     If privilege > 5 Then privilege = 5",
+                "     privilege = CInt(privilege)", "Else", "     privilege = \"\"", "End If"}),
+        joined({"If password <> \"\" Then", "updatefield = updatefield + \"password='\" + password + \"',\"", "End If"}),
+        "If privilege <> \"\" And (Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request(\"keloToken\") & \"\" = "
+        "Session(\"keloToken_dogs_57\") & \"\") Then",
+        "          If found(0) > 0 Then", "<%=Server.HTMLEncode(Err.Description)%>"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = f.output(c.page);
+    for (const auto& part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.page << ": " << part;
+    // Nothing from the request reaches the page or the statement unchecked.
+    EXPECT_EQ(text.find("<%=Request"), std::string::npos) << c.page;
+    EXPECT_EQ(text.find("recordset(\"password\")"), std::string::npos) << c.page;
+  }
+}
+
 TEST(LoginAdminPagesTest, TheAdministrationLoginFormBringsItsSpacerImage) {
   GenerationFixture f;
   writeAdminLoginForm(f.run);

@@ -43,7 +43,10 @@ pageNumber = intPages
 End If
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 Session("SSS_page_dogs_57") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
-If Session("SSS_privilege") = 0 Then ' If person has not logged in with viewing privileges...
+If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege")) = 0 Then ' If person has not logged in with viewing privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if

@@ -5,7 +5,10 @@ Response.Buffer = True
 
 Session("SSS_query") = ""
 Session("SSS_page") = "admin_edit_search_form.asp"
-If Session("SSS_privilege") < 5 Then ' If person has not logged in with admin privileges...
+If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege")) < 5 Then ' If person has not logged in with admin privileges...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if

@@ -16,7 +16,10 @@ Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 Session("SSS_page_dogs_57") = "dogs_search_form.asp"
-If Session("SSS_privilege") < 1 Then ' If person has not logged in with viewing privileges...
+If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege")) < 1 Then ' If person has not logged in with viewing privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
