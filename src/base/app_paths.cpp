@@ -12,6 +12,12 @@ std::filesystem::path userDataDir() {
   return std::filesystem::temp_directory_path() / "kelo";
 }
 
+std::filesystem::path userCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "kelo";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "kelo";
+  return std::filesystem::temp_directory_path() / "kelo-cache";
+}
+
 std::filesystem::path installedDataDir() {
   if (const char* dir = std::getenv("KELO_DATA_DIR"); dir && *dir) return dir;
   std::error_code ec;

@@ -100,6 +100,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
   settleAdminChoice(model);
 
   RunContext run(model, dialogs, services.outputDir, services.dataDir);
+  if (services.progress) run.onFile(services.progress);
   if (!model.frmFormatting.chosenHTMLareaList.empty()) {
     if (const auto* editorFiles = writers.editorFiles()) (*editorFiles)(run);
   }

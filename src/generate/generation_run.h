@@ -25,6 +25,8 @@ struct GenerationServices {
   std::filesystem::path dataDir;
   std::function<ClockReading()> clock = localClock;
   AfterRunView* view = nullptr;
+  // Told each file's name before it is written.
+  std::function<void(const std::string& fileName)> progress;
 };
 
 enum class RunOutcome { Completed, InputCheckFailed, TemplateRefused, Failed, Busy };

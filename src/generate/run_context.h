@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -55,6 +56,9 @@ class RunContext {
   std::unique_ptr<FileLineSink> create(const std::string& fileName);
   // A page the user chose to keep: it stays part of the site.
   void keep(const std::string& fileName) { kept_.insert(fileName); }
+  // Told the name of every file the run is about to write (the Generate
+  // page keeps its windows alive with it).
+  void onFile(std::function<void(const std::string& fileName)> progress) { progress_ = std::move(progress); }
   // Files the run wrote, in the order written.
   const std::vector<std::string>& written() const { return written_; }
   // Written by this run or kept by the user's answer.
@@ -72,6 +76,7 @@ class RunContext {
   std::set<std::string> kept_;
   mutable std::optional<RunOptions> options_;
   bool settled_ = false;
+  std::function<void(const std::string&)> progress_;
 };
 
 }  // namespace kelo

@@ -119,6 +119,7 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   pointAt(m.frmLoad.LoadDrive, m.frmLoad.LoadDir, env.startFolder);
   pointAt(m.frmGenerate.generateDrive, m.frmGenerate.generateDir, env.startFolder);
   pointAt(m.frmSave.saveDrive, m.frmSave.saveDir, env.startFolder);
+  pointAt(m.frmStart.Drive1, m.frmStart.Dir1, env.startFolder);
   s.windows.move("frmLoad", env.desktop.left, env.desktop.top);
   restoreFromSettings(m, s, env);
 
@@ -137,7 +138,10 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   const std::string welcome = getSetting(s.settings, "defaults", "welcome");
   if (welcome.empty()) s.settings.set("defaults", "welcome", "0");
   const bool showWelcome = welcome.empty() || welcome == "0";
-  m.frmStart.dontShow.setValue(showWelcome ? 0 : 1);
+  // Only a stored "0" leaves the box clear: at the very first start the page
+  // shows once with the box ticked, and stays away afterwards unless the
+  // user clears it.
+  m.frmStart.dontShow.setValue(welcome == "0" ? 0 : 1);
   result.firstPage = showWelcome ? "frmStart" : "frmLoad";
   if (showWelcome) {
     const PageWindows::State& load = s.windows.state("frmLoad");

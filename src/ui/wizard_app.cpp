@@ -25,13 +25,20 @@
 #include "ui/pages/dropdown_view.h"
 #include "ui/pages/mysql_view.h"
 #include "ui/pages/relations_view.h"
+#include "ui/pages/generate_view.h"
+#include "generate/writer_table.h"
+#include "services/version.h"
+#include "startup/example_copy.h"
+#include "startup/http_fetch.h"
 
 namespace kelo {
 
 namespace {
 
 WizardOptions withDefaults(WizardOptions o) {
-  if (o.helpFolder.empty()) o.helpFolder = installedDataDir() / "help";
+  if (o.dataDir.empty()) o.dataDir = installedDataDir();
+  if (o.cacheDir.empty()) o.cacheDir = userCacheDir();
+  if (o.helpFolder.empty()) o.helpFolder = o.dataDir / "help";
   if (o.errorLog.empty()) o.errorLog = ErrorLog::inUserDataDir().path();
   if (o.startFolder.empty()) o.startFolder = QDir::homePath().toStdString();
   if (!o.pause) o.pause = pauseWithEvents;
@@ -39,7 +46,7 @@ WizardOptions withDefaults(WizardOptions o) {
   if (!o.quit) o.quit = [] { QCoreApplication::exit(0); };
   if (!o.openDatabase) o.openDatabase = schema::realBackendOpener();
   if (o.ftpLogFile.empty()) o.ftpLogFile = userDataDir() / "ftp.log";
-  if (o.hostTestFolder.empty()) o.hostTestFolder = installedDataDir() / "host_test";
+  if (o.hostTestFolder.empty()) o.hostTestFolder = o.dataDir / "host_test";
   if (!o.desktop) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
@@ -58,6 +65,10 @@ Wizard::Wizard(WizardOptions options)
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
+      httpFetcher_(std::make_unique<HttpFetcher>()),
+      fetcher_(httpFetcher_.get()),
+      welcome_(model_, services_, exit_, welcomeEnv()),
+      generate_(model_, services_, exit_),
       design_(model_, services_, exit_, pickers_, noColourTools_),
       database_(model_, services_, exit_, options_.openDatabase),
       tables_(model_, services_, exit_, database_, options_.openDatabase),
@@ -93,7 +104,11 @@ Wizard::Wizard(WizardOptions options)
   views_.emplace("frmAdvanced", std::make_unique<AdvancedView>(model_, advanced_, windows_));
   views_.emplace("frmDropDown", std::make_unique<DropDownView>(model_, dropDown_, windows_));
   views_.emplace("frmRelations", std::make_unique<RelationsView>(model_, relations_, windows_));
-  views_.emplace("frmStart", std::make_unique<StartView>(pageChrome("frmStart"), model_, windows_, exit_, help_));
+  views_.emplace("frmStart", std::make_unique<StartView>(model_, welcome_, *hostTest_, windows_));
+  loadView().onUpdateCheck([this] { checkForUpdate(); });
+  views_.emplace("frmGenerate",
+                 std::make_unique<GenerateView>(model_, generate_, windows_, options_.dataDir / "flash.htm"));
+  generate_.onGenerate([this] { generate(); });
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
     views_.emplace(std::string(chrome.page), std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
@@ -114,6 +129,44 @@ StartupResult Wizard::start() {
 }
 
 WizardPage& Wizard::page(const std::string& name) { return *views_.at(name); }
+
+WelcomeEnv Wizard::welcomeEnv() {
+  WelcomeEnv env;
+  env.mediaDir = options_.dataDir;
+  env.examplesRoot = options_.dataDir / "examples";
+  env.siteRoot = std::string(kMakerSiteRoot);
+  env.open = options_.openDatabase;
+  env.copy = [this](WelcomeExample example, const std::string& folder, const std::string& newDir) {
+    const ExampleCopyContext context{model_, dialogs_, browser_, options_.pause, options_.dataDir / "examples"};
+    const ExampleSet set = example == WelcomeExample::Dogs ? ExampleSet::Dogs : ExampleSet::Painters;
+    return copyExampleSamples(set, folder, newDir, context) == ExampleCopyOutcome::Copied;
+  };
+  return env;
+}
+
+UpdateOutcome Wizard::checkForUpdate() {
+  const UpdateCheckEnv env{dialogs_,          browser_, *fetcher_, updateSite(settings_), options_.cacheDir,
+                           std::string(versionString()), options_.pause};
+  return kelo::checkForUpdate(env);
+}
+
+RunResult Wizard::generate() {
+  GenerateView& view = generateView();
+  GenerationServices run;
+  run.outputDir = model_.frmGenerate.generateDir.path();
+  run.dataDir = options_.dataDir;
+  run.view = &view;
+  run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
+  windows_.setBusy("frmGenerate", true);
+  RunResult result = startGeneration(model_, dialogs_, installedWriters(), run);
+  windows_.setBusy("frmGenerate", false);
+  view.runEnded();
+  return result;
+}
+
+GenerateView& Wizard::generateView() { return static_cast<GenerateView&>(page("frmGenerate")); }
+
+StartView& Wizard::startView() { return static_cast<StartView&>(page("frmStart")); }
 
 LoadView& Wizard::loadView() { return static_cast<LoadView&>(page("frmLoad")); }
 

@@ -29,8 +29,12 @@
 #include "pages/database/database_page_logic.h"
 #include "pages/fields/fields_page_logic.h"
 #include "pages/tables/table_page_logic.h"
+#include "pages/start/welcome_page_logic.h"
+#include "pages/generate/generate_page_logic.h"
+#include "generate/generation_run.h"
 #include "startup/startup.h"
 #include "ui/colour_tools/qt_colour_tools.h"
+#include "startup/update_check.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
 #include "ui/qt_dialogs.h"
@@ -53,6 +57,8 @@ class RelationsView;
 class DatabaseView;
 class TableView;
 class FieldsView;
+class StartView;
+class GenerateView;
 
 // Where the wizard keeps and finds things, and how it waits and ends;
 // every value has the program's own default.
@@ -61,6 +67,8 @@ struct WizardOptions {
   std::filesystem::path helpFolder;  // default: the installed help pages
   std::filesystem::path errorLog;    // default: Error.log in the user's data folder
   std::vector<std::string> arguments;
+  std::filesystem::path dataDir;   // default: the installed files (welcome page, examples)
+  std::filesystem::path cacheDir;  // default: the user's cache folder (the version file)
   std::string startFolder;                    // default: the user's home folder
   std::optional<ScreenArea> desktop;          // default: the screens' available area
   std::function<void(double seconds)> pause;  // default: waits with the window events running
@@ -99,6 +107,17 @@ class Wizard {
   ExitWizard& exitRoutine() { return exit_; }
   WizardPage& page(const std::string& name);
   LoadView& loadView();
+  StartView& startView();
+  WelcomePageLogic& welcomeLogic() { return welcome_; }
+  GenerateView& generateView();
+  GeneratePageLogic& generateLogic() { return generate_; }
+  // A press of GENERATE: the run writes into the page's output folder while
+  // the windows stay alive.
+  RunResult generate();
+  // The Load page's update button.
+  UpdateOutcome checkForUpdate();
+  // The fetcher of the update check; tests put their own in place.
+  void setDocumentFetcher(DocumentFetcher& fetcher) { fetcher_ = &fetcher; }
   SaveView& saveView();
   DesignView& designView();
   FormattingView& formattingView();
@@ -129,6 +148,8 @@ class Wizard {
   void setFilePicker(FilePicker& files) { files_ = &files; }
 
  private:
+  WelcomeEnv welcomeEnv();
+
   WizardOptions options_;
   ProjectModel model_;
   QtDialogs dialogs_;
@@ -154,6 +175,10 @@ class Wizard {
     }
     FilePicker*& to_;
   } pickers_{files_};
+  std::unique_ptr<DocumentFetcher> httpFetcher_;
+  DocumentFetcher* fetcher_ = nullptr;
+  WelcomePageLogic welcome_;
+  GeneratePageLogic generate_;
   NoColourTools noColourTools_;
   DesignPageLogic design_;
   FormattingPageLogic formatting_;

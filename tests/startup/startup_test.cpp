@@ -44,7 +44,8 @@ TEST_F(Startup, FirstStartShowsTheWelcomePageAtTheTopLeftAndRemembersIt) {
   EXPECT_EQ(m.frmLoad.LoadDir.path(), home.path().string());
   EXPECT_EQ(m.frmGenerate.generateDir.path(), home.path().string());
   EXPECT_EQ(m.frmSave.saveDir.path(), home.path().string());
-  EXPECT_EQ(m.frmStart.dontShow.value(), 0);
+  // Shown this once: the box is ticked, so the exit routine stores "1".
+  EXPECT_EQ(m.frmStart.dontShow.value(), 1);
   EXPECT_FALSE(m.shared.projectChanged);
   EXPECT_TRUE(fake.dialogs.shown.empty());
 }
@@ -110,6 +111,7 @@ TEST_F(Startup, WelcomeZeroShowsTheWelcomePageAtTheRestoredPlace) {
   store("defaults", "welcome", "0");
   start();
   EXPECT_TRUE(fake.windows.state("frmStart").shown);
+  EXPECT_EQ(m.frmStart.dontShow.value(), 0) << "the user cleared the box: it stays clear";
   EXPECT_EQ(fake.windows.state("frmStart").left, 300);
   EXPECT_EQ(fake.windows.state("frmStart").top, 100);
 }

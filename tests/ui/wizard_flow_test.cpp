@@ -105,7 +105,13 @@ class WizardFlow : public ::testing::Test {
                                        "frmOptions",  "frmGenerate", "frmFTP",       "frmSave"};
     std::string current = "frmTables";
     for (const std::string& next : row) {
+      // Leaving the Generate page without a run reminds once.
+      ModalScript reminder;
+      if (current == "frmGenerate") reminder.then(testing::click("OK"));
       press(w.page(current).rowButton(WizardPage::Row::Next));
+      if (current == "frmGenerate") {
+        EXPECT_EQ(reminder.handled(), 1);
+      }
       ASSERT_EQ(shownPage(w), next);
       EXPECT_EQ(w.page(next).pos(), QPoint(300, 100));
       current = next;

@@ -8,7 +8,9 @@
 # anywhere else, continuation lines start with blanks and comments start
 # with "#", so a reader that splits the script line by line gets the same
 # statements as the mysql client.
-SET NAMES utf8mb4;
+# The client sets the character set; the ODBC drivers, which refuse SET NAMES,
+# already talk utf8mb4 and leave this to the server.
+/*!40101 SET NAMES utf8mb4 */;
 
 CREATE TABLE IF NOT EXISTS kcgroup (
   kcgroup VARCHAR(40) NOT NULL PRIMARY KEY

@@ -10,7 +10,9 @@
 # with "#", so a reader that splits the script line by line gets the same
 # statements as the mysql client. Picture names carry no extension: the
 # project adds ".jpg".
-SET NAMES utf8mb4;
+# The client sets the character set; the ODBC drivers, which refuse SET NAMES,
+# already talk utf8mb4 and leave this to the server.
+/*!40101 SET NAMES utf8mb4 */;
 
 CREATE TABLE IF NOT EXISTS painters (
   id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,

@@ -12,6 +12,20 @@ struct StartPage : Page {
   Label latestVersion{*this, "latestVersion"};
   // "Do not show this at startup"
   CheckBox dontShow{*this, "dontShow"};
+  // Load MySQL: the server that receives the sample data (each box is
+  // mirrored into the Database page's box of the same name), the script
+  // being imported and its statements.
+  TextBox dbserverName{*this, "dbserverName"};
+  TextBox dbName{*this, "dbName"};
+  TextBox userID{*this, "userID"};
+  TextBox password{*this, "password"};
+  TextBox Text1{*this, "Text1"};
+  ListBox List1{*this, "List1"};
+  // Copy Projects: the folder that receives a copy and an optional new sub
+  // folder's name.
+  DriveList Drive1{*this, "Drive1"};
+  FolderList Dir1{*this, "Dir1"};
+  TextBox newDir{*this, "newDir"};
   // Host test
   TextBox ftpServer{*this, "ftpServer"};
   TextBox ftpServerFolder{*this, "ftpServerFolder"};

@@ -47,7 +47,9 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
                QRadioButton("MySQL", &projectType_)},
       loadDocument_(&content()),
       welcomeShow_(&content(), "welcomeShow", art::pictureButton("Welcome", art::ButtonTone::Normal, {100, 28}),
-                   PictureButton::Acts::OnRelease, true) {
+                   PictureButton::Acts::OnRelease, true),
+      updateCheck_(&content(), "updateCheck", art::pictureButton("Update", art::ButtonTone::Normal, {100, 28}),
+                   PictureButton::Acts::OnClick, true) {
   LoadPage& page = model.frmLoad;
 
   nameLabel_.setGeometry(16, 14, 90, 20);
@@ -103,6 +105,11 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
   bindCaption(loadDocument_, page.loadDocument);
   welcomeShow_.move(568, 250);
   welcomeShow_.onActivated([this] { logic_.showWelcome(); });
+  updateCheck_.move(568, 284);
+  updateCheck_.setToolTip("Check for a newer version of Kelo");
+  updateCheck_.onActivated([this] {
+    if (updateAction_) updateAction_();
+  });
 
   focusGroups().add(loadFile_);
   focusGroups().add(loadDrive_);

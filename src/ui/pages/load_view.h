@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 
 #include "ui/location_lists.h"
 #include "ui/picture_button.h"
@@ -32,6 +33,9 @@ class LoadView : public WizardPage {
   PictureButton& newProjectButton() { return newProjectButton_; }
   PictureButton& loadProjectButton() { return loadProjectButton_; }
   PictureButton& welcomeButton() { return welcomeShow_; }
+  PictureButton& updateButton() { return updateCheck_; }
+  // What the update button runs.
+  void onUpdateCheck(std::function<void()> action) { updateAction_ = std::move(action); }
   QGroupBox& fileFrame() { return frame2_; }
   QGroupBox& typeFrame() { return projectType_; }
   QLabel& projectLabel() { return loadDocument_; }
@@ -62,6 +66,8 @@ class LoadView : public WizardPage {
   std::array<QRadioButton, 3> options_;
   QLabel loadDocument_;
   PictureButton welcomeShow_;
+  PictureButton updateCheck_;
+  std::function<void()> updateAction_;
 };
 
 }  // namespace kelo

@@ -1,18 +1,67 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QWidget>
 
-#include "ui/row_page_view.h"
+#include "ui/location_lists.h"
+#include "ui/pages/host_test_tab.h"
+#include "ui/wizard_page.h"
 
 namespace kelo {
 
-// The welcome page: the row buttons and the "Do not show this at startup"
-// box, until its tabs are built.
-class StartView : public RowPageView {
+class ProjectModel;
+class WelcomePageLogic;
+class HostTest;
+
+// The welcome page: the welcome document, "Do not show this at startup" and
+// three tabs: the FTP host test, the copy of the example projects and the
+// import of their sample data into a MySQL server.
+class StartView : public WizardPage {
  public:
-  StartView(const PageChrome& chrome, ProjectModel& model, PageWindows& windows, ExitWizard& exit, HelpViewer& help);
+  StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hostTest, PageWindows& windows);
+
+  QTabWidget& tabs() { return tabs_; }
+  QTextBrowser& document() { return document_; }
+  QCheckBox& dontShow() { return dontShow_; }
+  QLineEdit& serverBox() { return dbserverName_; }
+  QLineEdit& databaseBox() { return dbName_; }
+  QLineEdit& userBox() { return userID_; }
+  QLineEdit& passwordBox() { return password_; }
+  QPushButton& loadDogsButton() { return loadDogs_; }
+  QPushButton& loadPaintersButton() { return loadPainters_; }
+  DriveCombo& driveList() { return drive1_; }
+  FolderListWidget& folderList() { return dir1_; }
+  QLineEdit& newDirBox() { return newDir_; }
+  QPushButton& copyDogsButton() { return copyDogs_; }
+  QPushButton& copyArtistsButton() { return copyArtists_; }
+  HostTestTab& hostTestTab() { return hostTest_; }
 
  private:
+  void paintCopyButtons();
+
+  ProjectModel& model_;
+  WelcomePageLogic& logic_;
+  QTabWidget tabs_;
+  HostTestTab hostTest_;
+  QWidget copyTab_;
+  DriveCombo drive1_;
+  QLabel folderPath_;
+  FolderListWidget dir1_;
+  QLabel newDirLabel_;
+  QLineEdit newDir_;
+  QPushButton copyDogs_;
+  QPushButton copyArtists_;
+  QWidget mysqlTab_;
+  QLabel serverLabel_, databaseLabel_, userLabel_, passwordLabel_;
+  QLineEdit dbserverName_, dbName_, userID_, password_;
+  QPushButton loadDogs_;
+  QPushButton loadPainters_;
+  QTextBrowser document_;
   QCheckBox dontShow_;
 };
 

@@ -1,0 +1,115 @@
+#include "pages/generate/generate_page_logic.h"
+
+#include "base/errors.h"
+#include "model/project_model.h"
+#include "pages/generate/generate_page_rules.h"
+#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_windows.h"
+#include "services/dialogs.h"
+#include "services/help_viewer.h"
+#include "services/wizard_services.h"
+
+namespace kelo {
+
+namespace {
+
+constexpr int kHelpGenerate = 1500;
+
+}  // namespace
+
+GeneratePageLogic::GeneratePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
+    : m_(model), services_(services), exit_(exit) {
+  GeneratePage& page = m_.frmGenerate;
+  // The file list shows the output folder's files.
+  page.generateDir.onChange([&page] {
+    try {
+      page.generatedFiles.setPath(page.generateDir.path());
+    } catch (const KeloError&) {
+    }
+  });
+}
+
+void GeneratePageLogic::activate() {
+  GeneratePage& page = m_.frmGenerate;
+  page.WebBrowser1.setVisible(page.generatedThisVisit);
+}
+
+void GeneratePageLogic::generate() {
+  if (m_.frmGenerate.generating || !run_) return;
+  run_();
+}
+
+void GeneratePageLogic::deviceUnavailable(const char* title) {
+  services_.dialogs.msgBox(
+      messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, title, 47));
+}
+
+void GeneratePageLogic::changeDrive(const std::string& drive) {
+  GeneratePage& page = m_.frmGenerate;
+  try {
+    page.generateDrive.setDrive(drive);
+  } catch (const KeloError& e) {
+    if (e.number() == ErrorNumber::DeviceUnavailable) deviceUnavailable("Drive Change");
+    return;
+  }
+  changeFolder(drive);
+}
+
+void GeneratePageLogic::changeFolder(const std::string& folder) {
+  try {
+    m_.frmGenerate.generateDir.setPath(folder);
+  } catch (const KeloError& e) {
+    // The lists keep their folder.
+    if (e.number() == ErrorNumber::DeviceUnavailable) deviceUnavailable("Directory Change");
+  }
+}
+
+void GeneratePageLogic::pickFile() { m_.shared.projectChanged = true; }
+
+void GeneratePageLogic::adminReleased() { loginOptionCheck(m_, services_.dialogs); }
+
+void GeneratePageLogic::openPageChoices() {
+  GeneratePage& page = m_.frmGenerate;
+  page.GenPagesFrame.setVisible(true);
+  page.genSelectOff.setVisible(true);
+  page.genSelectOn.setVisible(false);
+}
+
+void GeneratePageLogic::closePageChoices() {
+  GeneratePage& page = m_.frmGenerate;
+  page.GenPagesFrame.setVisible(false);
+  page.genSelectOn.setVisible(true);
+  page.genSelectOff.setVisible(false);
+}
+
+void GeneratePageLogic::explainSelections() {
+  services_.dialogs.msgBox(messageBox(
+      "This gives you the option to generate only those pages needed.  The default choices are already "
+      "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
+      "needed to reflect the choices you make. ",
+      kStyleInformation, "Generate Selections", 48));
+}
+
+void GeneratePageLogic::explainOptions() {
+  services_.dialogs.msgBox(messageBox(
+      "This will allow you to specify if you would like to have raw pages generated or not which are not "
+      "embelished with the color choices.   In the case of generating PHP pages you have the choice of generating "
+      "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
+      kStyleInformation, "Generate Options", 48));
+}
+
+void GeneratePageLogic::back() { services_.windows.change("frmGenerate", "frmOptions"); }
+
+void GeneratePageLogic::next() {
+  leaveGeneratePage(m_, services_.dialogs);
+  services_.windows.change("frmGenerate", "frmFTP");
+}
+
+void GeneratePageLogic::help() { services_.help.showTopic(kHelpGenerate); }
+
+void GeneratePageLogic::close() {
+  m_.shared.currentFormName = "frmGenerate";
+  exit_.run();
+}
+
+}  // namespace kelo

@@ -1,0 +1,233 @@
+#include "ui/pages/generate_view.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QUrl>
+
+#include "base/errors.h"
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "pages/generate/generate_page_logic.h"
+#include "ui/control_bindings.h"
+#include "ui/page_art.h"
+
+namespace kelo {
+
+namespace {
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+struct PageBox {
+  const char* name;
+  const char* caption;
+  bool indented;
+  int top;
+};
+
+// The page choices, top to bottom; the two indented ones hang under the box
+// above them.
+constexpr std::array<PageBox, 12> kPageBoxes{{
+    {"GenMenuCheck", "Menu", false, 8},
+    {"GenSearchFormCheck", "Search Form", false, 24},
+    {"GenSearchResultsCheck", "Search Results", false, 40},
+    {"GenReportCheck", "Report Only (no links)", true, 56},
+    {"GenDetailCheck", "Detail", false, 72},
+    {"GenDetailOnly", "Detail Only (no edit button)", true, 88},
+    {"GenEditDetailCheck", "Edit Detail", false, 104},
+    {"GenAddFormCheck", "Add Form", false, 120},
+    {"GenDeleteCheck", "Delete", false, 136},
+    {"generateAdminCheck", "Generate Admin Pages", false, 152},
+    {"GenHeaderReflectsCheck", "Header Reflects Choices", false, 176},
+    {"overwriteWarn", "File Overwrite Warning", false, 192},
+}};
+
+QFont smallFont() {
+  QFont f;
+  f.setPixelSize(11);
+  return f;
+}
+
+}  // namespace
+
+GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWindows& windows,
+                           std::filesystem::path afterRunPage)
+    : WizardPage(pageChrome("frmGenerate"), windows, model.frmGenerate.latestVersion),
+      model_(model),
+      logic_(logic),
+      afterRunPage_(std::move(afterRunPage)),
+      location_("Select Generating Location (required)", &content()),
+      generateDrive_(&location_),
+      folderPath_(&location_),
+      generateDir_(&location_),
+      filesFrame_("Files In Selected Location", &content()),
+      generatedFiles_(&filesFrame_),
+      selectOn_(&content(), "genSelectOn", art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                PictureButton::Acts::OnRelease, true),
+      selectOff_(&content(), "genSelectOff", art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                 PictureButton::Acts::OnRelease, true),
+      pages_(&content()),
+      pageBoxes_{QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
+                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
+                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_)},
+      separator_(&pages_),
+      selectHelp_(&pages_, "genSelectHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      options_("Generate Options", &content()),
+      php_("Generate PHP instead of ASP", &options_),
+      phpVersion_("PHP Version 2.1 or Higher", &options_),
+      rawGen_("Generate Raw Data", &options_),
+      optionsHelp_(&options_, "genOptionsHelp", art::questionMark(), PictureButton::Acts::OnClick),
+      browser_(&content()),
+      writtenCaption_(&content()),
+      written_(&content()),
+      status_(&content()),
+      generate_(&content(), "generateGenerate", art::pictureButton("GENERATE", art::ButtonTone::Accent, {129, 28}),
+                PictureButton::Acts::OnRelease, true) {
+  GeneratePage& page = model.frmGenerate;
+
+  location_.setGeometry(15, 10, 230, 177);
+  generateDrive_.setGeometry(12, 22, 206, 24);
+  generateDrive_.setToolTip("Select Drive");
+  generateDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
+  folderPath_.setGeometry(12, 48, 206, 16);
+  folderPath_.setTextFormat(Qt::PlainText);
+  generateDir_.setGeometry(12, 66, 206, 100);
+  generateDir_.setObjectName("generateDir");
+  generateDir_.setToolTip("Choose Folder");
+  generateDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+
+  filesFrame_.setGeometry(15, 192, 230, 140);
+  generatedFiles_.setGeometry(12, 22, 206, 108);
+  generatedFiles_.setObjectName("generatedFiles");
+  generatedFiles_.setToolTip("Files contained in the generated folder");
+  connect(&generatedFiles_, &QListWidget::itemClicked, this, [this] { logic_.pickFile(); });
+
+  selectOn_.move(320, 12);
+  selectOff_.move(320, 12);
+  bindVisible(selectOn_, page.genSelectOn);
+  bindVisible(selectOff_, page.genSelectOff);
+  selectOn_.onActivated([this] { logic_.openPageChoices(); });
+  selectOff_.onActivated([this] { logic_.closePageChoices(); });
+
+  pages_.setGeometry(288, 42, 217, 214);
+  bindVisible(pages_, page.GenPagesFrame);
+  for (std::size_t i = 0; i < kPageBoxes.size(); ++i) {
+    const PageBox& b = kPageBoxes[i];
+    QCheckBox& box = pageBoxes_[i];
+    box.setText(b.caption);
+    box.setObjectName(b.name);
+    box.setFont(smallFont());
+    box.setGeometry(b.indented ? 34 : 12, b.top, b.indented ? 180 : 190, 17);
+    bindCheck(box, model.get<CheckBox>(std::string("frmGenerate.") + b.name));
+  }
+  // The administration pages need a login option: checked on every release.
+  connect(&check("generateAdminCheck"), &QCheckBox::clicked, this, [this] { logic_.adminReleased(); });
+  separator_.setFrameShape(QFrame::HLine);
+  separator_.setFrameShadow(QFrame::Sunken);
+  separator_.setGeometry(8, 171, 200, 4);
+  selectHelp_.move(192, 8);
+  selectHelp_.setSinks(false);
+  selectHelp_.onActivated([this] { logic_.explainSelections(); });
+
+  options_.setGeometry(288, 262, 217, 72);
+  php_.setGeometry(12, 18, 190, 17);
+  phpVersion_.setGeometry(34, 34, 170, 17);
+  rawGen_.setGeometry(12, page.rawGen.top() / 15 + 2, 190, 17);
+  for (QCheckBox* b : {&php_, &phpVersion_, &rawGen_}) b->setFont(smallFont());
+  php_.setObjectName("PHP");
+  phpVersion_.setObjectName("PHPversion22");
+  rawGen_.setObjectName("rawGen");
+  bindCheck(php_, page.PHP);
+  bindCheck(phpVersion_, page.PHPversion22);
+  bindCheck(rawGen_, page.rawGen);
+  bindVisible(php_, page.PHP);
+  bindVisible(phpVersion_, page.PHPversion22);
+  // Access and SQL Server projects move "Generate Raw Data" up into the PHP place.
+  followControl(page.rawGen, *this, [this] { rawGen_.move(12, model_.frmGenerate.rawGen.top() / 15 + 2); });
+  optionsHelp_.move(192, 0);
+  optionsHelp_.setSinks(false);
+  optionsHelp_.onActivated([this] { logic_.explainOptions(); });
+
+  // The after-run display: our own static page, the run's files below it.
+  browser_.setGeometry(288, 42, 235, 108);
+  browser_.setObjectName("WebBrowser1");
+  browser_.setOpenLinks(false);
+  writtenCaption_.setGeometry(288, 152, 235, 16);
+  writtenCaption_.setTextFormat(Qt::PlainText);
+  written_.setGeometry(288, 168, 235, 88);
+  written_.setObjectName("writtenFiles");
+  written_.setFont(smallFont());
+  for (QWidget* w : std::initializer_list<QWidget*>{&browser_, &writtenCaption_, &written_}) bindVisible(*w, page.WebBrowser1);
+
+  // Names the file being written while a run goes on.
+  status_.setGeometry(15, 333, 230, 13);
+  status_.setTextFormat(Qt::PlainText);
+  status_.setFont(smallFont());
+  status_.hide();
+
+  generate_.move(8, 345);
+  generate_.setToolTip("Click to generate files in specified folder");
+  generate_.onActivated([this] { logic_.generate(); });
+
+  focusGroups().add(generateDrive_);
+  focusGroups().add(generateDir_);
+  focusGroups().add(generatedFiles_);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(fromStd(model_.frmGenerate.generateDir.path()));
+    generateDir_.showFolder(model_.frmGenerate.generateDir.path());
+  };
+  followControl(page.generateDir, *this, refreshFolder);
+  followControl(page.generatedFiles, *this, [this] { showFiles(); });
+  refreshFolder();
+  showFiles();
+
+  onRow(Row::Back, [this] { logic_.back(); });
+  onRow(Row::Help, [this] { logic_.help(); });
+  onRow(Row::Close, [this] { logic_.close(); });
+  onRow(Row::Next, [this] { logic_.next(); });
+  onShown([this] { logic_.activate(); });
+  // A message box closing over the page activates it again.
+  installEventFilter(this);
+}
+
+QCheckBox& GenerateView::check(const std::string& name) {
+  for (QCheckBox& b : pageBoxes_)
+    if (b.objectName().toStdString() == name) return b;
+  if (name == "PHP") return php_;
+  if (name == "PHPversion22") return phpVersion_;
+  return rawGen_;
+}
+
+void GenerateView::showFiles() {
+  generatedFiles_.clear();
+  try {
+    for (const std::string& name : model_.frmGenerate.generatedFiles.files()) generatedFiles_.addItem(fromStd(name));
+  } catch (const KeloError&) {
+  }
+}
+
+void GenerateView::writing(const std::string& fileName) {
+  status_.setText("Writing " + fromStd(fileName));
+  status_.show();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void GenerateView::runEnded() { status_.hide(); }
+
+void GenerateView::showAfterRun(const RunContext& run) {
+  model_.frmGenerate.WebBrowser1.setVisible(true);
+  browser_.setSource(QUrl::fromLocalFile(QString::fromStdString(afterRunPage_.string())));
+  if (browser_.toPlainText().isEmpty()) browser_.setPlainText("Generating finished.");
+  written_.clear();
+  for (const std::string& name : run.written()) written_.addItem(fromStd(name));
+  writtenCaption_.setText(run.written().size() == 1 ? QString("1 file written by this run:")
+                                                    : QString("%1 files written by this run:").arg(run.written().size()));
+  showFiles();
+}
+
+bool GenerateView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && event->type() == QEvent::WindowActivate && isVisible()) logic_.activate();
+  return WizardPage::eventFilter(watched, event);
+}
+
+}  // namespace kelo

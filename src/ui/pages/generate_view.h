@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
+#include <array>
+#include <filesystem>
+
+#include "generate/driver.h"
+#include "ui/location_lists.h"
+#include "ui/picture_button.h"
+#include "ui/wizard_page.h"
+
+namespace kelo {
+
+class ProjectModel;
+class GeneratePageLogic;
+
+// The Generate page: the output folder and its files, the page choices
+// behind FILE OPTIONS, ASP or PHP, GENERATE, and after a run the installed
+// after-run page with the files the run wrote.
+class GenerateView : public WizardPage, public AfterRunView {
+ public:
+  GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWindows& windows,
+               std::filesystem::path afterRunPage);
+
+  // After a run that reached the driver's end: the after-run page over the
+  // page choices, the run's files, the output folder's files refreshed.
+  void showAfterRun(const RunContext& run) override;
+  // Between two files of a run: window events are delivered (user input
+  // waits) and the page says which file is being written.
+  void writing(const std::string& fileName);
+  void runEnded();
+
+  PictureButton& generateButton() { return generate_; }
+  PictureButton& optionsOnButton() { return selectOn_; }
+  PictureButton& optionsOffButton() { return selectOff_; }
+  QGroupBox& pageChoices() { return pages_; }
+  QCheckBox& check(const std::string& name);
+  FolderListWidget& folderList() { return generateDir_; }
+  DriveCombo& driveList() { return generateDrive_; }
+  QListWidget& fileList() { return generatedFiles_; }
+  QTextBrowser& browser() { return browser_; }
+  QListWidget& writtenList() { return written_; }
+  QLabel& status() { return status_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showFiles();
+
+  ProjectModel& model_;
+  GeneratePageLogic& logic_;
+  std::filesystem::path afterRunPage_;
+  QGroupBox location_;
+  DriveCombo generateDrive_;
+  QLabel folderPath_;
+  FolderListWidget generateDir_;
+  QGroupBox filesFrame_;
+  QListWidget generatedFiles_;
+  PictureButton selectOn_;
+  PictureButton selectOff_;
+  QGroupBox pages_;
+  std::array<QCheckBox, 12> pageBoxes_;
+  QFrame separator_;
+  PictureButton selectHelp_;
+  QGroupBox options_;
+  QCheckBox php_;
+  QCheckBox phpVersion_;
+  QCheckBox rawGen_;
+  PictureButton optionsHelp_;
+  QTextBrowser browser_;
+  QLabel writtenCaption_;
+  QListWidget written_;
+  QLabel status_;
+  PictureButton generate_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,134 @@
+// Shows every wizard page with a project loaded and saves a picture of each,
+// so the whole wizard can be looked at without clicking through it.
+//
+//   kelo_wizard_screenshots OUTDIR [PROJECT.sss]
+//
+// Run on a display (scripts/wizard-screenshots starts Xvfb, a database and
+// the dogs example for it). Writes OUTDIR/NN-frmPage.png, one per page, and
+// the message box and colour tools when they can be shown.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ui/pages/generate_view.h"
+#include "ui/pages/load_view.h"
+#include "ui/wizard_app.h"
+#include "ui/wizard_page.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kRow = {"frmStart",      "frmLoad",      "frmDatabase", "frmTables",
+                                       "frmFields",     "frmMySQL",     "frmFormatting", "frmAdvanced",
+                                       "frmDropDown",   "frmRelations", "frmDesign",   "frmOptions",
+                                       "frmGenerate",   "frmFTP",       "frmSave"};
+
+void settle() {
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+bool save(QWidget& w, const fs::path& file) {
+  settle();
+  const bool ok = w.grab().save(QString::fromStdString(file.string()), "PNG");
+  std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+  return ok;
+}
+
+// Saves the modal box the action opens, then closes it.
+bool saveModal(const fs::path& file, const std::function<void()>& open) {
+  bool ok = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    ok = save(*box, file);
+    box->close();
+  });
+  poll.start(50);
+  open();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  if (argc < 2) {
+    std::cerr << "usage: kelo_wizard_screenshots OUTDIR [PROJECT.sss]\n";
+    return 2;
+  }
+  const fs::path out = argv[1];
+  fs::create_directories(out);
+  const fs::path home = fs::temp_directory_path() / ("kelo-screens-" + std::to_string(QCoreApplication::applicationPid()));
+  fs::create_directories(home);
+
+  kelo::WizardOptions options;
+  options.settingsFile = home / "asp_kelo.ini";
+  options.errorLog = home / "Error.log";
+  options.cacheDir = home / "cache";
+  options.startFolder = argc > 2 ? fs::absolute(argv[2]).parent_path().string() : home.string();
+  options.quit = [] {};
+  kelo::Wizard wizard(options);
+  wizard.start();
+  settle();
+
+  if (argc > 2) {
+    // The project is picked on the Load page as a user picks it.
+    kelo::ProjectModel& m = wizard.model();
+    const fs::path project = fs::absolute(argv[2]);
+    m.frmLoad.LoadDir.setPath(project.parent_path().string());
+    m.frmLoad.loadFile.setFileName(project.filename().string());
+    wizard.loadLogic().pickFile();
+    m.frmGenerate.generateDir.setPath(home.string());
+  }
+
+  int failures = 0;
+  std::string current = "frmStart";
+  int n = 0;
+  auto shot = [&](QWidget& w, const std::string& what) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%02d-%s.png", ++n, what.c_str());
+    if (!save(w, out / name)) ++failures;
+  };
+  for (const std::string& page : kRow) {
+    if (page != current) wizard.windows().change(current, page);
+    current = page;
+    shot(wizard.page(page), page);
+    if (page != "frmGenerate") continue;
+
+    kelo::GenerateView& view = wizard.generateView();
+    wizard.generateLogic().openPageChoices();
+    shot(view, "frmGenerate-file-options");
+    char box[96];
+    std::snprintf(box, sizeof box, "%02d-message-box.png", ++n);
+    if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
+
+    // A run into a scratch folder; any box it raises is kept as a picture and closed.
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      char name[96];
+      std::snprintf(name, sizeof name, "%02d-frmGenerate-run-box-%d.png", n, ++boxes);
+      save(*modal, out / name);
+      modal->close();
+    });
+    closer.start(50);
+    wizard.generate();
+    closer.stop();
+    shot(view, "frmGenerate-after-run");
+  }
+  fs::remove_all(home);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,201 @@
+// The welcome page, the Load page's update button and the Generate page as
+// the user sees them, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "modal_script.h"
+#include "support/temp_dir.h"
+#include "ui/balloon_box.h"
+#include "ui/pages/generate_view.h"
+#include "ui/pages/load_view.h"
+#include "ui/pages/start_view.h"
+#include "ui/wizard_app.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ModalScript;
+using testing::TempDir;
+using testing::writeFile;
+
+// Reads the box's message, then presses the button with this caption.
+ModalScript::Action readAndClick(QString& seen, const QString& caption) {
+  return [&seen, caption](QWidget& box) {
+    if (auto* balloon = dynamic_cast<BalloonBox*>(&box)) seen = balloon->messageLabel().text();
+    testing::click(caption)(box);
+  };
+}
+
+class StaticFetcher : public DocumentFetcher {
+ public:
+  explicit StaticFetcher(std::optional<std::string> document) : document_(std::move(document)) {}
+  std::optional<std::string> fetch(const std::string& address) override {
+    asked.push_back(address);
+    return document_;
+  }
+  std::vector<std::string> asked;
+
+ private:
+  std::optional<std::string> document_;
+};
+
+class Views : public ::testing::Test {
+ protected:
+  WizardOptions options() {
+    WizardOptions o;
+    o.settingsFile = config.path() / "asp_kelo.ini";
+    o.helpFolder = KELO_HELP_DIR;
+    o.errorLog = config.path() / "Error.log";
+    o.startFolder = home.path().string();
+    o.dataDir = KELO_SOURCE_MEDIA_DIR;
+    o.cacheDir = config.path() / "cache";
+    o.desktop = ScreenArea{0, 0, 1280, 1024};
+    o.pause = [](double) { QApplication::processEvents(); };
+    o.quit = [] {};
+    return o;
+  }
+
+  TempDir home;
+  TempDir config;
+};
+
+TEST_F(Views, TheWelcomePageShowsItsDocumentTabsAndMaskedPassword) {
+  Wizard w(options());
+  w.start();
+  StartView& v = w.startView();
+  ASSERT_TRUE(v.isVisible());
+  ASSERT_EQ(v.tabs().count(), 3);
+  EXPECT_EQ(v.tabs().tabText(0), "Host Test");
+  EXPECT_EQ(v.tabs().tabText(1), "Copy Projects");
+  EXPECT_EQ(v.tabs().tabText(2), "Load MySQL");
+  EXPECT_EQ(v.tabs().currentIndex(), 2);
+  EXPECT_EQ(v.tabs().widget(0), &v.hostTestTab()) << "the FTP host test has its tab";
+  EXPECT_TRUE(v.document().toPlainText().contains("Welcome to Kelo!"));
+  EXPECT_EQ(v.passwordBox().echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(v.dontShow().isChecked()) << "shown once at the first start, then off";
+
+  QTest::keyClicks(&v.serverBox(), "db.example");
+  QTest::keyClicks(&v.passwordBox(), "s;cret");
+  EXPECT_EQ(w.model().frmDatabase.dbserverName.text(), "db.example");
+  EXPECT_EQ(w.model().frmDatabase.password.text(), "s;cret");
+  EXPECT_TRUE(w.model().shared.projectChanged);
+  EXPECT_EQ(v.passwordBox().displayText().toStdString().find("s;cret"), std::string::npos);
+}
+
+TEST_F(Views, CopyDogsCopiesTheExampleAndTurnsGreen) {
+  Wizard w(options());
+  w.start();
+  StartView& v = w.startView();
+  v.tabs().setCurrentIndex(1);
+  QTest::keyClicks(&v.newDirBox(), "examples");
+  ModalScript script;
+  script.then(testing::click("Yes"));
+  QTest::mouseClick(&v.copyDogsButton(), Qt::LeftButton);
+  EXPECT_EQ(script.handled(), 1);
+  EXPECT_TRUE(fs::exists(home / "examples" / "dogsMySQL.sss"));
+  EXPECT_TRUE(fs::exists(home / "examples" / "dogs.sql"));
+  EXPECT_EQ(v.copyDogsButton().palette().color(QPalette::Button), QColor(192, 255, 192));
+  EXPECT_EQ(v.copyArtistsButton().palette().color(QPalette::Button), QColor(192, 192, 192));
+  QTest::keyClicks(&v.newDirBox(), "2");
+  EXPECT_EQ(v.copyDogsButton().palette().color(QPalette::Button), QColor(192, 192, 192));
+}
+
+TEST_F(Views, TheUpdateButtonAsksTheConfiguredSite) {
+  fs::create_directories(config.path());
+  writeFile(config.path() / "asp_kelo.ini", "[defaults]\nwelcome=1\n[update]\nsite=http://updates.example.net/kelo/\n");
+  Wizard w(options());
+  StaticFetcher fetcher("[Version]\r\nVersion=3.2.6\r\n");
+  w.setDocumentFetcher(fetcher);
+  w.start();
+  QString seen;
+  ModalScript script;
+  script.then(readAndClick(seen, "OK"));
+  QTest::mouseClick(&w.loadView().updateButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(fetcher.asked, std::vector<std::string>{"http://updates.example.net/kelo/Version.inf"});
+  EXPECT_EQ(seen, "You have the most recent version.");
+  EXPECT_TRUE(fs::exists(config.path() / "cache" / "Version.inf"));
+}
+
+TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
+  Wizard w(options());
+  w.start();
+  ProjectModel& m = w.model();
+  w.windows().change("frmStart", "frmGenerate");
+  GenerateView& v = w.generateView();
+  ASSERT_TRUE(v.isVisible());
+  EXPECT_FALSE(v.pageChoices().isVisible());
+  EXPECT_FALSE(v.browser().isVisible());
+
+  QTest::mouseClick(&v.optionsOnButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  ASSERT_TRUE(v.pageChoices().isVisible());
+  EXPECT_TRUE(v.optionsOffButton().isVisible());
+  QTest::mouseClick(&v.check("GenReportCheck"), Qt::LeftButton);
+  EXPECT_TRUE(v.check("GenSearchResultsCheck").isChecked());
+  EXPECT_FALSE(v.check("GenDetailCheck").isChecked());
+  EXPECT_FALSE(v.check("GenDeleteCheck").isChecked());
+  EXPECT_TRUE(m.frmGenerate.GenReportCheck.ticked());
+
+  // Without a login option the administration pages are refused.
+  QString seen;
+  {
+    ModalScript script;
+    script.then(readAndClick(seen, "OK"));
+    QTest::mouseClick(&v.check("generateAdminCheck"), Qt::LeftButton);
+  }
+  EXPECT_EQ(seen,
+            "No login options were checked on the Options page.  Go back to the Options page to add login options "
+            "first.");
+  EXPECT_FALSE(v.check("generateAdminCheck").isChecked());
+
+  QTest::mouseClick(&v.check("PHP"), Qt::LeftButton);
+  EXPECT_TRUE(v.check("PHPversion22").isVisibleTo(&v));
+  QTest::mouseClick(&v.check("PHP"), Qt::LeftButton);
+  EXPECT_FALSE(v.check("PHPversion22").isVisibleTo(&v));
+
+  // A run without a table stops at the driver's check and still shows the after-run page.
+  TempDir out;
+  m.frmGenerate.generateDir.setPath(out.path().string());
+  {
+    ModalScript script;
+    script.then(readAndClick(seen, "OK"));
+    QTest::mouseClick(&v.generateButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  }
+  EXPECT_EQ(seen, "Please supply either a database name or DSN on the database page.");
+  EXPECT_TRUE(v.browser().isVisible());
+  EXPECT_TRUE(v.browser().toPlainText().contains("Your pages are generated"));
+  EXPECT_EQ(v.writtenList().count(), 0);
+
+  // NEXT reminds nobody (a run was started), BACK from the FTP page hides the browser.
+  QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(w.page("frmFTP").isVisible());
+  w.windows().change("frmFTP", "frmGenerate");
+  EXPECT_FALSE(v.browser().isVisible());
+}
+
+TEST_F(Views, NextWithoutARunRemindsOnce) {
+  Wizard w(options());
+  w.start();
+  w.windows().change("frmStart", "frmGenerate");
+  GenerateView& v = w.generateView();
+  QString seen;
+  {
+    ModalScript script;
+    script.then(readAndClick(seen, "OK"));
+    QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(script.handled(), 1);
+  }
+  EXPECT_EQ(seen, "You did not generate any pages.  To do so, click BACK and then click GENERATE.");
+  w.windows().change("frmFTP", "frmGenerate");
+  ModalScript again;
+  again.then(testing::click("OK"));
+  QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(again.handled(), 0) << "the reminder comes once per program run";
+  EXPECT_TRUE(w.page("frmFTP").isVisible());
+}
+
+}  // namespace
+}  // namespace kelo
