@@ -132,7 +132,7 @@ TEST_F(Welcome, AScriptWithoutStatementsSaysSoWithoutConnecting) {
 }
 
 TEST_F(Welcome, TheImportUsesTheWelcomeBoxesAndReadsTheScriptAfreshOnEveryPress) {
-  writeScript("painters", "painters.sql", "CREATE TABLE a (x INT);\nINSERT INTO a\n  VALUES (1);\n");
+  writeScript("painters", "painters.sql", "DELETE FROM a;\nINSERT INTO a\n  VALUES (1);\n");
   m.frmStart.dbserverName.setText("db.example:3307");
   m.frmStart.dbName.setText("art");
   m.frmStart.userID.setText("me");

@@ -1,0 +1,294 @@
+// The wizard end to end, as a user walks it, on the offscreen platform: the
+// sample data imported from the welcome page into the test MariaDB server, a
+// new MySQL project walked page by page, generated and saved; then the
+// generated site served by PHP answers a search, shows a detail page with
+// its look-up's text, and lets the administrator log in.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "ui/balloon_box.h"
+#include "ui/modal_script.h"
+#include "ui/pages/design_view.h"
+#include "ui/pages/generate_view.h"
+#include "ui/pages/load_view.h"
+#include "ui/pages/options_view.h"
+#include "ui/pages/save_view.h"
+#include "ui/pages/start_view.h"
+#include "ui/wizard_app.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ModalScript;
+
+void press(PictureButton* button) {
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+// Notes the text of each box and closes it with its first button.
+ModalScript::Action note(std::vector<std::string>& seen) {
+  return [&seen](QWidget& box) {
+    if (auto* balloon = dynamic_cast<BalloonBox*>(&box)) seen.push_back(balloon->messageLabel().text().toStdString());
+    QTest::keyClick(&box, Qt::Key_Escape);
+  };
+}
+
+void tickAll(CheckList& list) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!list.checked(i)) list.clickItem(i);
+}
+
+// Chooses a sub folder in a folder list as a user does: select it, press Enter.
+void enterFolder(FolderListWidget& list, const QString& name) {
+  const auto found = list.findItems(name, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << name.toStdString();
+  list.setCurrentItem(found.front());
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_Return);
+}
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  pclose(pipe);
+  return out;
+}
+
+class WizardWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    env_ = *schema::test::serviceEnv();
+    database_ = "kelo_walk_" + std::to_string(getpid());
+    schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`; CREATE DATABASE `" + database_ +
+                                           "` CHARACTER SET utf8mb4");
+    fs::create_directories(home.path() / "site");
+  }
+  void TearDown() override {
+    if (served_) run(schema::test::shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " +
+                     schema::test::shellQuoted((state.path() / "php").string()));
+    if (!database_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
+  }
+
+  WizardOptions options() {
+    WizardOptions o;
+    o.settingsFile = config.path() / "kelo" / "asp_kelo.ini";
+    o.helpFolder = std::string(KELO_SOURCE_MEDIA) + "/help";
+    o.dataDir = KELO_SOURCE_MEDIA;
+    o.errorLog = config.path() / "Error.log";
+    o.cacheDir = config.path() / "cache";
+    o.startFolder = home.path().string();
+    o.desktop = ScreenArea{0, 0, 1280, 1024};
+    o.pause = [](double) { QApplication::processEvents(); };
+    o.quit = [this] { ++quits_; };
+    schema::BackendOptions backend;
+    backend.mysqlDriver = env_.at("KELO_TEST_MYSQL_ODBC_DRIVER");
+    o.openDatabase = schema::realBackendOpener(backend);
+    return o;
+  }
+
+  // The settings the pages without a view of their own yet would take from
+  // the user, put in place with the readers those pages use.
+  void chooseTable(ProjectModel& m, const std::string& table) {
+    testing::ScriptedDialogs quiet;
+    schema::BackendOptions backend;
+    backend.mysqlDriver = env_.at("KELO_TEST_MYSQL_ODBC_DRIVER");
+    schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(backend), {}};
+    ASSERT_TRUE(schema::loadTableList(context).listed);
+    const auto& tables = m.frmTables.tables.items();
+    const auto it = std::find(tables.begin(), tables.end(), table);
+    ASSERT_NE(it, tables.end());
+    m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+    ASSERT_TRUE(schema::loadTableFields(context, true).ok);
+  }
+
+  ServiceEnv env_;
+  std::string database_;
+  testing::TempDir home;
+  testing::TempDir config;
+  testing::TempDir state;
+  int quits_ = 0;
+  bool served_ = false;
+};
+
+TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
+  Wizard w(options());
+  w.start();
+  ProjectModel& m = w.model();
+  std::vector<std::string> seen;
+
+  // Welcome (first start): the painters sample data into the server.
+  StartView& welcome = w.startView();
+  ASSERT_TRUE(welcome.isVisible());
+  QTest::keyClicks(&welcome.serverBox(),
+                   QString::fromStdString(env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT")));
+  QTest::keyClicks(&welcome.databaseBox(), QString::fromStdString(database_));
+  QTest::keyClicks(&welcome.userBox(), QString::fromStdString(env_.at("KELO_TEST_MYSQL_USER")));
+  QTest::keyClicks(&welcome.passwordBox(), QString::fromStdString(env_.at("KELO_TEST_MYSQL_PASSWORD")));
+  {
+    ModalScript script;
+    script.then(note(seen));
+    QTest::mouseClick(&welcome.loadPaintersButton(), Qt::LeftButton);
+  }
+  ASSERT_EQ(seen, std::vector<std::string>{"Finished Importing Data"});
+  EXPECT_EQ(schema::test::mysqlQuery(env_, database_, "SELECT COUNT(*) > 0 FROM photos"), "1\n");
+  press(welcome.rowButton(WizardPage::Row::Next));
+
+  // Load: a new MySQL project.
+  LoadView& load = w.loadView();
+  ASSERT_TRUE(load.isVisible());
+  press(&load.newProjectButton());
+  QTest::mouseClick(&load.option(3), Qt::LeftButton);
+  press(load.rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(w.windows().shownPage(), "frmDatabase");
+
+  // Database: the welcome page's four boxes already fed it.
+  EXPECT_EQ(m.frmDatabase.dbName.text(), database_);
+  EXPECT_TRUE(m.frmDatabase.MySQLCheck.ticked());
+  press(w.page("frmDatabase").rowButton(WizardPage::Row::Next));
+
+  // Table, key and sort.
+  ASSERT_EQ(w.windows().shownPage(), "frmTables");
+  chooseTable(m, "photos");
+  ASSERT_EQ(m.frmTables.tableName.text(), "photos");
+  m.frmTables.orderby.setText("title");
+  press(w.page("frmTables").rowButton(WizardPage::Row::Next));
+
+  // Fields: everything searched, listed and shown.
+  ASSERT_EQ(w.windows().shownPage(), "frmFields");
+  tickAll(m.frmFields.SearchColumnsCheckList);
+  tickAll(m.frmFields.ReportColumnsCheckList);
+  tickAll(m.frmFields.DetailColumnsCheckList);
+  press(w.page("frmFields").rowButton(WizardPage::Row::Next));
+  for (const char* page : {"frmMySQL", "frmFormatting", "frmAdvanced"}) {
+    ASSERT_EQ(w.windows().shownPage(), page);
+    press(w.page(page).rowButton(WizardPage::Row::Next));
+  }
+
+  // Drop-down: the painter's name in place of the painter's number.
+  ASSERT_EQ(w.windows().shownPage(), "frmDropDown");
+  m.frmDropDown.selectedDropDownList.setItems({"painterid,painters,id,painter"});
+  press(w.page("frmDropDown").rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(w.windows().shownPage(), "frmRelations");
+  press(w.page("frmRelations").rowButton(WizardPage::Row::Next));
+
+  // Design: a theme.
+  ASSERT_EQ(w.windows().shownPage(), "frmDesign");
+  DesignView& design = w.designView();
+  ASSERT_GT(design.themeList().count(), 3);
+  design.themeList().setCurrentRow(3);
+  QTest::mouseClick(design.themeList().viewport(), Qt::LeftButton, Qt::NoModifier,
+                    design.themeList().visualItemRect(design.themeList().item(3)).center());
+  EXPECT_EQ(m.frmDesign.templates.listIndex(), 3);
+  press(design.rowButton(WizardPage::Row::Next));
+
+  // Options: login pages for every right, and an administrator.
+  ASSERT_EQ(w.windows().shownPage(), "frmOptions");
+  OptionsView& opts = w.optionsView();
+  for (QCheckBox* box : {&opts.viewCheck(), &opts.modifyCheck(), &opts.addCheck(), &opts.deleteCheck()})
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+  QTest::keyClicks(&opts.adminUserName(), "curator");
+  QTest::keyClicks(&opts.adminPassword(), "Gall3ry");
+  seen.clear();
+  {
+    ModalScript script;
+    script.then(note(seen));
+    press(opts.rowButton(WizardPage::Row::Next));
+  }
+  ASSERT_EQ(w.windows().shownPage(), "frmGenerate") << ::testing::PrintToString(seen);
+
+  // Generate: PHP pages into the "site" folder.
+  GenerateView& gen = w.generateView();
+  enterFolder(gen.folderList(), "site");
+  ASSERT_EQ(m.frmGenerate.generateDir.path(), (home.path() / "site").string());
+  QTest::mouseClick(&gen.check("PHP"), Qt::LeftButton);
+  ASSERT_TRUE(m.frmGenerate.PHP.ticked());
+  EXPECT_TRUE(m.frmGenerate.generateAdminCheck.ticked());
+  seen.clear();
+  {
+    ModalScript script;
+    script.then(note(seen)).then(note(seen));
+    press(&gen.generateButton());
+  }
+  EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
+  EXPECT_TRUE(gen.browser().isVisible());
+  ASSERT_GT(gen.writtenList().count(), 10);
+  EXPECT_FALSE(gen.writtenList().findItems("photos_detail.php", Qt::MatchExactly).isEmpty());
+  EXPECT_GT(gen.fileList().count(), 10);
+  press(gen.rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(w.windows().shownPage(), "frmFTP");
+  press(w.page("frmFTP").rowButton(WizardPage::Row::Next));
+
+  // Save.
+  ASSERT_EQ(w.windows().shownPage(), "frmSave");
+  SaveView& save = w.saveView();
+  QTest::keyClicks(&save.projectName(), "gallery");
+  press(&save.saveButton());
+  ASSERT_TRUE(fs::exists(home.path() / "gallery.sss"));
+
+  // The site on PHP.
+  const std::string started = run("KELO_PHP_STRICT=1 " + schema::test::shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") +
+                                  " " + schema::test::shellQuoted((home.path() / "site").string()) + " " +
+                                  schema::test::shellQuoted((state.path() / "php").string()) + " 2>&1; echo rc=$?");
+  ASSERT_NE(started.find("rc=0"), std::string::npos) << started;
+  served_ = true;
+  std::string base;
+  {
+    std::ifstream envFile(state.path() / "php" / "php.env");
+    for (std::string line; std::getline(envFile, line);)
+      if (line.rfind("KELO_PHP_URL=", 0) == 0) base = line.substr(13);
+  }
+  ASSERT_FALSE(base.empty());
+  if (base.back() != '/') base += '/';
+
+  HttpClient visitor;
+  const auto results =
+      visitor.post(base + "photos_search_results.php", {{"title", "Milkmaid"}, {"begin_search", "1"}, {"submit", "SEARCH"}});
+  ASSERT_EQ(results.status, 200) << results.body;
+  EXPECT_NE(results.body.find("Milkmaid"), std::string::npos) << results.body;
+  std::smatch link;
+  ASSERT_TRUE(std::regex_search(results.body, link, std::regex(R"re(photos_detail\.php\?key=[^"']+)re")))
+      << results.body;
+  std::string href = link.str();
+  href = std::regex_replace(href, std::regex("&amp;"), "&");
+  const auto detail = visitor.get(base + href);
+  ASSERT_EQ(detail.status, 200) << detail.body;
+  EXPECT_NE(detail.body.find("Vermeer"), std::string::npos) << "the painter's name, not the number: " << detail.body;
+
+  HttpClient curator;
+  const auto in = curator.post(base + "admin_login.php", {{"username", "curator"}, {"password", "Gall3ry"}, {"login", "Log In"}});
+  EXPECT_EQ(in.location, "admin_menu.php") << in.status << " " << in.body;
+  const auto wrong = HttpClient().post(base + "admin_login.php", {{"username", "curator"}, {"password", "nope"}, {"login", "Log In"}});
+  EXPECT_EQ(wrong.location, "admin_login_invalid.php");
+}
+
+}  // namespace
+}  // namespace kelo::e2e
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
