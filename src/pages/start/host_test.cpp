@@ -81,8 +81,8 @@ HostTest::HostTest(ProjectModel& model, Dialogs& dialogs, InputBoxes& inputs, Ur
                                                    {&start.ftpSubFolder, &ftp.ftpSubFolder},
                                                    {&start.ftpUserName, &ftp.ftpUserName},
                                                    {&start.ftpPassword, &ftp.ftpPassword}};
-  for (const auto& [from, to] : mirrored)
-    from->onChange([from, to] { to->setText(from->text()); });
+  for (const auto& pair : mirrored)
+    pair.first->onChange([from = pair.first, to = pair.second] { to->setText(from->text()); });
 }
 
 bool HostTest::go() {
