@@ -151,6 +151,8 @@ class FtpSession {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
+  // Shows the local files and the remote folder the user uploads into by hand.
+  void openFolderForUpload(const std::string& folder, const std::string& readyText);
   // Marks an operation or job as running: nothing else starts meanwhile,
   // and what the server refuses is counted from its start.
   class Operation {

@@ -230,6 +230,10 @@ void FtpSession::prepareImageUpload(const UploadPlan& plan) {
     message("You have also selected to use thumbnails in your project.  Once you have finished uploading your "
             "images then simply click on the small button with 3 colorful boxes to begin.",
             80, "Uploading Thumbnails", true, 51);
+  openFolderForUpload(folder, "Ready to upload image files");
+}
+
+void FtpSession::openFolderForUpload(const std::string& folder, const std::string& readyText) {
   Operation operation(*this);
   display_.localFilesPanel = true;
   changed();
@@ -239,7 +243,7 @@ void FtpSession::prepareImageUpload(const UploadPlan& plan) {
   waitForFtp();
   clearListing();
   requestListing();
-  finish("Ready to upload image files", "Folder Not Ready");
+  finish(readyText, "Folder Not Ready");
   display_.remoteListEnabled = true;
   changed();
 }
@@ -253,18 +257,7 @@ void FtpSession::prepareThumbnailUpload(const UploadPlan& plan) {
               "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
               "upload. Once you have selected these files then simply click on the right arrow to upload them.",
           80, "Upload Images", true, 51);
-  Operation operation(*this);
-  display_.localFilesPanel = true;
-  changed();
-  moveToRoot();
-  goToDir(folder);
-  display_.remoteListEnabled = false;
-  waitForFtp();
-  clearListing();
-  requestListing();
-  finish("Ready to upload thumbnail files", "Folder Not Ready");
-  display_.remoteListEnabled = true;
-  changed();
+  openFolderForUpload(folder, "Ready to upload thumbnail files");
 }
 
 bool FtpSession::uploadSite(const UploadPlan& plan) {
