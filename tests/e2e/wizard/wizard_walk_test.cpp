@@ -16,18 +16,20 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
-#include "schema/field_reader.h"
-#include "schema/table_list.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/balloon_box.h"
 #include "ui/modal_script.h"
+#include "ui/check_list_widget.h"
+#include "ui/pages/database_view.h"
 #include "ui/pages/design_view.h"
+#include "ui/pages/dropdown_view.h"
+#include "ui/pages/fields_view.h"
 #include "ui/pages/generate_view.h"
 #include "ui/pages/load_view.h"
 #include "ui/pages/options_view.h"
 #include "ui/pages/save_view.h"
 #include "ui/pages/start_view.h"
+#include "ui/pages/table_view.h"
 #include "ui/wizard_app.h"
 
 namespace kelo::e2e {
@@ -49,9 +51,40 @@ ModalScript::Action note(std::vector<std::string>& seen) {
   };
 }
 
-void tickAll(CheckList& list) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (!list.checked(i)) list.clickItem(i);
+// Types into a box as a user does: focus, select what is there, type.
+void type(QLineEdit& box, const std::string& text) {
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, QString::fromStdString(text));
+}
+
+// A click on the row of a list with this text.
+void clickRow(QListWidget& list, const std::string& text) {
+  const auto found = list.findItems(QString::fromStdString(text), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << list.objectName().toStdString() << " has no row " << text;
+  ASSERT_TRUE(list.isVisible()) << list.objectName().toStdString() << " is not shown";
+  list.scrollToItem(found[0]);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(found[0]).center());
+}
+
+std::vector<std::string> rows(const QListWidget& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.count(); ++i) out.push_back(list.item(i)->text().toStdString());
+  return out;
+}
+
+// Ticks every row of a check list by clicking on the rows' marks.
+void tickAll(CheckListWidget& list) {
+  for (int i = 0; i < list.count(); ++i) {
+    QListWidgetItem* row = list.item(i);
+    if (row->checkState() == Qt::Checked) continue;
+    list.scrollToItem(row);
+    const QRect rect = list.visualItemRect(row);
+    // The mark stands at the row's left, before its text.
+    const QPoint mark(rect.left() + rect.height() / 2 + 2, rect.center().y());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+    EXPECT_EQ(list.item(i)->checkState(), Qt::Checked) << list.objectName().toStdString() << " row " << i;
+  }
 }
 
 // Chooses a sub folder in a folder list as a user does: select it, press Enter.
@@ -107,21 +140,6 @@ class WizardWalk : public ::testing::Test {
     return o;
   }
 
-  // The settings the pages without a view of their own yet would take from
-  // the user, put in place with the readers those pages use.
-  void chooseTable(ProjectModel& m, const std::string& table) {
-    testing::ScriptedDialogs quiet;
-    schema::BackendOptions backend;
-    backend.mysqlDriver = env_.at("KELO_TEST_MYSQL_ODBC_DRIVER");
-    schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(backend), {}};
-    ASSERT_TRUE(schema::loadTableList(context).listed);
-    const auto& tables = m.frmTables.tables.items();
-    const auto it = std::find(tables.begin(), tables.end(), table);
-    ASSERT_NE(it, tables.end());
-    m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
-    ASSERT_TRUE(schema::loadTableFields(context, true).ok);
-  }
-
   ServiceEnv env_;
   std::string database_;
   testing::TempDir home;
@@ -163,37 +181,60 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   ASSERT_EQ(w.windows().shownPage(), "frmDatabase");
 
   // Database: New Project emptied what the welcome page's boxes fed it; the
-  // connection is typed again (this page has no view of its own yet).
-  EXPECT_EQ(m.frmDatabase.dbName.text(), "");
-  m.frmDatabase.dbserverName.setText(env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"));
-  m.frmDatabase.dbName.setText(database_);
-  m.frmDatabase.userID.setText(env_.at("KELO_TEST_MYSQL_USER"));
-  m.frmDatabase.password.setText(env_.at("KELO_TEST_MYSQL_PASSWORD"));
+  // connection is typed again.
+  DatabaseView& database = w.databaseView();
+  ASSERT_TRUE(database.isVisible());
+  EXPECT_EQ(database.databaseName().text(), "");
+  type(database.server(), env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"));
+  type(database.databaseName(), database_);
+  type(database.userId(), env_.at("KELO_TEST_MYSQL_USER"));
+  type(database.password(), env_.at("KELO_TEST_MYSQL_PASSWORD"));
+  EXPECT_EQ(m.frmDatabase.dbName.text(), database_);
   EXPECT_TRUE(m.frmDatabase.MySQLCheck.ticked());
-  press(w.page("frmDatabase").rowButton(WizardPage::Row::Next));
+  press(database.rowButton(WizardPage::Row::Next));
 
   // Table, key and sort.
   ASSERT_EQ(w.windows().shownPage(), "frmTables");
-  chooseTable(m, "photos");
-  ASSERT_EQ(m.frmTables.tableName.text(), "photos");
-  m.frmTables.orderby.setText("title");
-  press(w.page("frmTables").rowButton(WizardPage::Row::Next));
+  TableView& table = w.tableView();
+  EXPECT_EQ(rows(table.tables()), (std::vector<std::string>{"painters", "photos"}));
+  clickRow(table.tables(), "photos");
+  EXPECT_EQ(table.tableName().text(), "photos");
+  EXPECT_EQ(table.uniqueKey().text(), "id") << "the key the server reports";
+  EXPECT_TRUE(table.autoNumber().isChecked());
+  clickRow(table.sortList(), "title");
+  EXPECT_EQ(table.sortField().text(), "title");
+  EXPECT_EQ(m.frmTables.orderby.text(), "title");
+  press(table.rowButton(WizardPage::Row::Next));
 
   // Fields: everything searched, listed and shown.
   ASSERT_EQ(w.windows().shownPage(), "frmFields");
-  tickAll(m.frmFields.SearchColumnsCheckList);
-  tickAll(m.frmFields.ReportColumnsCheckList);
-  tickAll(m.frmFields.DetailColumnsCheckList);
-  press(w.page("frmFields").rowButton(WizardPage::Row::Next));
+  FieldsView& fields = w.fieldsView();
+  EXPECT_EQ(rows(fields.detailList()), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
+  tickAll(fields.searchList());
+  tickAll(fields.reportList());
+  press(&fields.allButton());
+  press(fields.rowButton(WizardPage::Row::Next));
+  EXPECT_EQ(m.frmFields.searchColumnsList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
+  EXPECT_EQ(m.frmFields.reportColumnsList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
+  EXPECT_EQ(m.frmFields.fieldNamesList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
   for (const char* page : {"frmMySQL", "frmFormatting", "frmAdvanced"}) {
     ASSERT_EQ(w.windows().shownPage(), page);
     press(w.page(page).rowButton(WizardPage::Row::Next));
   }
 
-  // Drop-down: the painter's name in place of the painter's number.
+  // Drop-down: the painter's name in place of the painter's number, built
+  // step by step.
   ASSERT_EQ(w.windows().shownPage(), "frmDropDown");
-  m.frmDropDown.selectedDropDownList.setItems({"painterid,painters,id,painter"});
-  press(w.page("frmDropDown").rowButton(WizardPage::Row::Next));
+  DropDownView& dropDown = w.dropDownView();
+  clickRow(dropDown.fieldList(), "painterid");
+  clickRow(dropDown.tableList(), "painters");
+  clickRow(dropDown.valueList(), "id");
+  clickRow(dropDown.displayList(), "painter");
+  press(&dropDown.addButton());
+  EXPECT_EQ(rows(dropDown.entryList()), std::vector<std::string>{"painterid,painters,id,painter"});
+  press(dropDown.rowButton(WizardPage::Row::Next));
+  EXPECT_EQ(m.frmDropDown.selectedDropDownList.items(), std::vector<std::string>{"painterid,painters,id,painter"});
+  EXPECT_EQ(m.frmDropDown.LinkedType.items(), std::vector<std::string>{"numeric"});
   ASSERT_EQ(w.windows().shownPage(), "frmRelations");
   press(w.page("frmRelations").rowButton(WizardPage::Row::Next));
 
