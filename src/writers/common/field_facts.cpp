@@ -25,6 +25,11 @@ FieldKind fieldKindOf(std::string_view typeWord) {
   return FieldKind::Other;
 }
 
+CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
+  if (mysqlDatabase) return inMysqlCheckboxList() ? CheckBoxRule::Listed : CheckBoxRule::None;
+  return isBoolean() ? CheckBoxRule::YesNo : CheckBoxRule::None;
+}
+
 std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field) {
   std::optional<std::size_t> index;
   for (std::size_t i = 0; i < tooltips.size(); ++i) {
@@ -39,6 +44,7 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
   FieldFacts facts;
   facts.name = std::string(field);
   facts.typeWord = getColumnType(model, field);
+  facts.kind = fieldKindOf(facts.typeWord);
   facts.label = getFieldLabel(model, field);
   facts.searchTooltip = tooltipIndex(model.frmFormatting.searchFormattingList, field);
   facts.formTooltip = tooltipIndex(model.frmFormatting.editFormattingList, field);
@@ -52,7 +58,7 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
   facts.currencyCount = countOf(model.frmFields.chosenCurrencyList, field);
   facts.mysqlCheckboxCount = countOf(model.frmMySQL.checkboxFieldsList, field);
   facts.mysqlMemoCount = countOf(model.frmMySQL.memoFieldsList, field);
-  facts.checkBox = model.frmLoad.Option3.value() ? facts.mysqlCheckboxCount > 0 : facts.isBoolean();
+  facts.checkBox = facts.checkBoxIn(model.frmLoad.Option3.value());
   return facts;
 }
 

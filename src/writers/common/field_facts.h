@@ -27,18 +27,24 @@ struct LookupEntry {
   std::string displayField;
 };
 
-// What a field holds, from its column type.
+// What a field holds, from its column type. A search range is no kind of
+// its own: it is a modifier of any kind (see FieldFacts::rangeCount).
 enum class FieldKind { Text, Memo, Numeric, Date, YesNo, Other };
 
 FieldKind fieldKindOf(std::string_view typeWord);
+
+// Why a field shows as a check box: the MySQL page lists it (MySQL
+// databases), or it is a yes/no column (the other databases).
+enum class CheckBoxRule { None, Listed, YesNo };
 
 struct FieldFacts {
   std::string name;
   // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
   std::string typeWord;
-  // A MySQL project marks its check-box fields on the MySQL page; the other
-  // databases know them by their yes/no type.
-  bool checkBox = false;
+  // The kind of typeWord, looked up once.
+  FieldKind kind = FieldKind::Other;
+  // The check-box rule (checkBoxIn) for the project's database.
+  CheckBoxRule checkBox = CheckBoxRule::None;
   // The display label, "unknown" without a label entry.
   std::string label;
   // Index of the field's tooltip text in the search form's and in the
@@ -56,17 +62,23 @@ struct FieldFacts {
   int mysqlCheckboxCount = 0;
   int mysqlMemoCount = 0;
 
-  FieldKind kind() const { return fieldKindOf(typeWord); }
-  bool isText() const { return kind() == FieldKind::Text; }
-  bool isMemo() const { return kind() == FieldKind::Memo; }
-  bool isNumeric() const { return kind() == FieldKind::Numeric; }
-  bool isDate() const { return kind() == FieldKind::Date; }
-  bool isBoolean() const { return kind() == FieldKind::YesNo; }
+  bool isText() const { return kind == FieldKind::Text; }
+  bool isMemo() const { return kind == FieldKind::Memo; }
+  bool isNumeric() const { return kind == FieldKind::Numeric; }
+  bool isDate() const { return kind == FieldKind::Date; }
+  bool isBoolean() const { return kind == FieldKind::YesNo; }
+  bool isCheckBox() const { return checkBox != CheckBoxRule::None; }
   bool hasLookup() const { return !lookups.empty(); }
   bool isRange() const { return rangeCount > 0; }
   bool isCurrency() const { return currencyCount > 0; }
   bool inMysqlCheckboxList() const { return mysqlCheckboxCount > 0; }
   bool inMysqlMemoList() const { return mysqlMemoCount > 0; }
+
+  // The check-box rule: a MySQL database's pages take their check boxes
+  // from the MySQL page's list, the other databases' from the yes/no type.
+  // PHP pages always speak to MySQL and ask for that rule whatever the
+  // Load page chose.
+  CheckBoxRule checkBoxIn(bool mysqlDatabase) const;
 };
 
 // The facts of one field.

@@ -64,7 +64,7 @@ void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFact
       writeAspLookup(out);
     }
   }
-  if (field.checkBox) out.line("<input type=\"checkbox\" name=\"«field»\" value=\"1\">");
+  if (field.isCheckBox()) out.line("<input type=\"checkbox\" name=\"«field»\" value=\"1\">");
   for (int i = 0; i < field.rangeCount; ++i) {
     const auto indent = out.withIndent(13);
     out.print(R"(
@@ -72,7 +72,7 @@ void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFact
       <input class="fields" type="text" name="«field»_range2" value=""><span class='data3'>-Upper</span>
     )");
   }
-  if (!field.hasLookup() && !field.checkBox && !field.isRange()) {
+  if (!field.hasLookup() && !field.isCheckBox() && !field.isRange()) {
     out.line("             <input class=\"fields\" type=\"text\" name=\"«field»\" value=\"\">");
   }
 }

@@ -169,8 +169,8 @@ If «var»_range2 <> "" Then)");
         writeNewSearchTest(out, var);
       }
     }
-    if (field.checkBox) {
-      if (plan.database != Database::MySql) writeNewSearchTest(out, var);
+    if (field.isCheckBox()) {
+      if (field.checkBox == CheckBoxRule::YesNo) writeNewSearchTest(out, var);
       out.set("var", var);
       out.lines("If «var» <> \"1\" Then\n  «var» = \"0\"\nEnd If");
     }
@@ -223,11 +223,11 @@ void writeConditions(Printer& out, const ResultsPlan& plan) {
      whereclause = whereclause & "«table».«field» LIKE '%" &  sqlText(«var») & "%' AND "
 End If)");
     }
-    if (plan.database == Database::MySql && field.inMysqlCheckboxList()) {
+    if (field.checkBox == CheckBoxRule::Listed) {
       out.lines(R"(If «var» <> "" Then
      whereclause = whereclause & "«table».«field» LIKE '%" &  «var» & "%' AND "
 End If)");
-    } else if (plan.database != Database::MySql && field.isBoolean()) {
+    } else if (field.checkBox == CheckBoxRule::YesNo) {
       if (plan.database == Database::Access) {
         // Access stores Yes as -1.
         out.lines(R"(If «var» = "1" Then

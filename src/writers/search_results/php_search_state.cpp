@@ -165,7 +165,7 @@ void writeCriteria(Printer& out, const ResultsPlan& plan, const Source& from) {
   for (const auto& field : plan.search) {
     const std::string& name = field.name;
     const std::string upper = name + "_range2";
-    const bool checkbox = field.inMysqlCheckboxList();
+    const bool checkbox = field.checkBoxIn(true) == CheckBoxRule::Listed;
     if (plan.mysql && field.isDate()) {
       writeDateReadBlock(out, plan, from, name);
       for (int i = 0; i < field.rangeCount; ++i) writeDateReadBlock(out, plan, from, upper);

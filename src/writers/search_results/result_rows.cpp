@@ -117,7 +117,7 @@ if ($Row['«field»'] <> "")
         writeSpacer(out);
         out.line("         <% End If %>");
       }
-    } else if (plan.php && column.facts.inMysqlCheckboxList()) {
+    } else if (plan.php && column.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
       out.line("         <td class=\"«rowClass»\">");
       writeYesNo(out);
       out.lines("         «scriptOpen» echo $«field»; «scriptClose»\n         </td>");
@@ -159,7 +159,7 @@ else
           «value»<br>
          <% End If %>)");
       }
-    } else if (plan.php && column.facts.inMysqlCheckboxList()) {
+    } else if (plan.php && column.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
       writeYesNo(out);
       out.line("         «scriptOpen» echo $«field»; «scriptClose»<br>");
     } else {

@@ -81,5 +81,46 @@ TEST(FieldFactsTest, FactsOfAListKeepItsOrder) {
   EXPECT_EQ(all[2].name, "b");
 }
 
+// The kind comes from the column type once; the check box from the MySQL
+// page's list in a MySQL project and from the yes/no type elsewhere, and
+// PHP pages ask for the MySQL rule whatever the project's database.
+TEST(FieldFactsTest, KindAndCheckBoxFollowTheTypeTheDatabaseAndTheMySqlList) {
+  struct Case {
+    const char* type;
+    bool listed;
+    bool mysqlProject;
+    FieldKind kind;
+    CheckBoxRule checkBox;
+    CheckBoxRule forMysql;
+  } cases[] = {
+      {"text", false, false, FieldKind::Text, CheckBoxRule::None, CheckBoxRule::None},
+      {"memo", true, false, FieldKind::Memo, CheckBoxRule::None, CheckBoxRule::Listed},
+      {"numeric", true, true, FieldKind::Numeric, CheckBoxRule::Listed, CheckBoxRule::Listed},
+      {"date", false, true, FieldKind::Date, CheckBoxRule::None, CheckBoxRule::None},
+      {"boolean", false, false, FieldKind::YesNo, CheckBoxRule::YesNo, CheckBoxRule::None},
+      {"boolean", false, true, FieldKind::YesNo, CheckBoxRule::None, CheckBoxRule::None},
+      {"boolean", true, true, FieldKind::YesNo, CheckBoxRule::Listed, CheckBoxRule::Listed},
+      {"11", false, false, FieldKind::Other, CheckBoxRule::None, CheckBoxRule::None},
+      {"Text", false, false, FieldKind::Other, CheckBoxRule::None, CheckBoxRule::None},
+  };
+  for (const auto& c : cases) {
+    ProjectModel model;
+    model.frmFields.chooseSearchColumns.setItems({"f"});
+    model.frmFields.chooseSearchColumnTypes.setItems({c.type});
+    if (c.listed) model.frmMySQL.checkboxFieldsList.setItems({"f"});
+    if (c.mysqlProject) {
+      model.frmLoad.Option3.select();
+    } else {
+      model.frmLoad.Option1.select();
+    }
+    const FieldFacts facts = fieldFacts(model, "f");
+    SCOPED_TRACE(std::string(c.type) + (c.listed ? " listed" : "") + (c.mysqlProject ? " mysql" : ""));
+    EXPECT_EQ(facts.kind, c.kind);
+    EXPECT_EQ(facts.checkBox, c.checkBox);
+    EXPECT_EQ(facts.isCheckBox(), c.checkBox != CheckBoxRule::None);
+    EXPECT_EQ(facts.checkBoxIn(true), c.forMysql);
+  }
+}
+
 }  // namespace
 }  // namespace kelo

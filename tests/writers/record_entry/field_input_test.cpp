@@ -12,6 +12,7 @@ FieldFacts facts(const std::string& name, const std::string& type, int memo = 0,
   FieldFacts f;
   f.name = name;
   f.typeWord = type;
+  f.kind = fieldKindOf(type);
   f.mysqlMemoCount = memo;
   f.mysqlCheckboxCount = checkbox;
   if (lookup) f.lookups.push_back({0, "t", "v", "d"});
