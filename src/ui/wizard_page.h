@@ -37,6 +37,15 @@ class WizardPage : public QWidget {
   // The picture of the bottom row, or nullptr when the page has none there.
   PictureButton* rowButton(Row row) const;
   void onRow(Row row, std::function<void()> action);
+  // The row's pictures run the page logic's back, help, close and next:
+  // each that the logic has.
+  template <typename Logic>
+  void bindRow(Logic& logic) {
+    if constexpr (requires { logic.back(); }) onRow(Row::Back, [&logic] { logic.back(); });
+    if constexpr (requires { logic.help(); }) onRow(Row::Help, [&logic] { logic.help(); });
+    if constexpr (requires { logic.close(); }) onRow(Row::Close, [&logic] { logic.close(); });
+    if constexpr (requires { logic.next(); }) onRow(Row::Next, [&logic] { logic.next(); });
+  }
   // Puts a button of the page's own into the Next place (the Save page's Save).
   void setNextPlace(PictureButton& button);
 

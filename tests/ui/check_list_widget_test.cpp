@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "check_list_points.h"
 #include "model/controls.h"
 #include "model/page.h"
 
@@ -28,16 +28,8 @@ struct Bound {
     widget.show();
     QApplication::processEvents();
   }
-  QPoint textOf(int row) const { return widget.visualItemRect(widget.item(row)).center() + QPoint(30, 0); }
-  QPoint markOf(int row) {
-    QStyleOptionViewItem opt;
-    opt.initFrom(&widget);
-    opt.rect = widget.visualItemRect(widget.item(row));
-    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    opt.text = widget.item(row)->text();
-    opt.checkState = widget.item(row)->checkState();
-    return widget.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &widget).center();
-  }
+  QPoint textOf(int row) const { return testing::textOf(widget, row); }
+  QPoint markOf(int row) { return testing::markOf(widget, row); }
   std::vector<bool> ticks() const {
     std::vector<bool> out;
     for (const auto& i : list.items()) out.push_back(i.checked);

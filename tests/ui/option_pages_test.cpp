@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "check_list_points.h"
 #include "modal_script.h"
 #include "support/fake_file_picker.h"
 #include "support/temp_dir.h"
@@ -99,6 +100,48 @@ TEST_F(OptionPages, TheMySQLPageTicksMemoFieldsAndHandsThemToTheFieldDisplayPage
   EXPECT_FALSE(html[0].checked);
   EXPECT_EQ(html[1].text, "notes");
   EXPECT_TRUE(html[1].checked);
+}
+
+TEST_F(OptionPages, TheMySQLListsPickANameOnAClickAndTickItOnADoubleClickOrItsMark) {
+  ProjectModel& m = wizard->model();
+  for (const char* f : {"lname", "notes", "active"}) {
+    m.frmMySQL.MySQLmemoCheckList.addItem(f);
+    m.frmMySQL.MySQLcheckboxCheckList.addItem(f);
+  }
+  show("frmMySQL");
+  MySQLView& view = wizard->mysqlView();
+  struct Case {
+    CheckListWidget& widget;
+    CheckList& list;
+    ListBox& mirror;
+  };
+  for (const Case& c : {Case{view.memoList(), m.frmMySQL.MySQLmemoCheckList, m.frmMySQL.memoFieldsList},
+                        Case{view.checkboxList(), m.frmMySQL.MySQLcheckboxCheckList, m.frmMySQL.checkboxFieldsList}}) {
+    SCOPED_TRACE(c.list.name());
+    QTest::mouseClick(c.widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::textOf(c.widget, 1));
+    EXPECT_EQ(c.list.listIndex(), 1);
+    EXPECT_FALSE(c.list.checked(1)) << "a click on the text only picks the name";
+    EXPECT_EQ(c.widget.item(1)->checkState(), Qt::Unchecked);
+    // A double click: its first click, then the second press.
+    QTest::mouseClick(c.widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::textOf(c.widget, 2));
+    QTest::mouseDClick(c.widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::textOf(c.widget, 2));
+    EXPECT_TRUE(c.list.checked(2));
+    EXPECT_EQ(c.widget.item(2)->checkState(), Qt::Checked);
+    QTest::mouseClick(c.widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::markOf(c.widget, 0));
+    EXPECT_TRUE(c.list.checked(0));
+    QTest::mouseClick(c.widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::markOf(c.widget, 2));
+    EXPECT_FALSE(c.list.checked(2));
+    EXPECT_EQ(c.mirror.items(), (Names{"lname"}));
+  }
+
+  // Leaving a list marks the project changed.
+  m.shared.projectChanged = false;
+  view.activateWindow();
+  view.memoList().setFocus();
+  QApplication::processEvents();
+  view.checkboxList().setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(m.shared.projectChanged);
 }
 
 TEST_F(OptionPages, TheAdvancedPageBuildsEscapedConditionsAndAsksBeforeRemoving) {

@@ -59,9 +59,7 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   addQuery_.onActivated([this] { logic_.addQuery(); });
   placeList(queries_, a.AdvancedQueryList, {248, 104, 288, 86});
   connect(&queries_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { logic_.removeQuery(queries_.row(i)); });
-  builderHelp_.move(520, 12);
-  builderHelp_.setSinks(false);
-  builderHelp_.onActivated([this] { logic_.explain(H::QueryBuilder); });
+  placeHelpMark(builderHelp_, {520, 12}, [this] { logic_.explain(H::QueryBuilder); });
 
   struct Ticks {
     QGroupBox& frame;
@@ -78,10 +76,8 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
     t.widget.setGeometry(10, 20, 222, 96);
     CheckList& list = t.list;
     bindCheckRows(t.widget, list, [&list](int i) { list.clickItem(static_cast<std::size_t>(i)); });
-    t.help.move(240, 20);
-    t.help.setSinks(false);
     const H topic = t.topic;
-    t.help.onActivated([this, topic] { logic_.explain(topic); });
+    placeHelpMark(t.help, {240, 20}, [this, topic] { logic_.explain(topic); });
   }
   placeOptionalMark(optional_, {24, 348, 57, 17});
 
@@ -89,10 +85,7 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
                                                     &totals_})
     focusGroups().add(*w);
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Next, [this] { logic_.next(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 

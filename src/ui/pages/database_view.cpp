@@ -196,10 +196,7 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   showFiles();
 
   logic_.onTabOrder([this] { applyTabOrder(); });
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 

@@ -7,6 +7,7 @@
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
 #include "ui/pages/list_bindings.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -157,14 +158,14 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   oneRow(ftSize_, "FtSize", {16, 179, 121, 19});
   bindListRows(ftSize_, d.FtSize);
   fitted(ftSize_);
-  help(fontsizeHelp_, {142, 180}, [this] { logic_.explain(H::FontSize); });
+  placeHelpMark(fontsizeHelp_, {142, 180}, [this] { logic_.explain(H::FontSize); });
   caption(themesLabel_, &content(), "Color Themes", {280, 162, 92, 16}).setFont(pixelFont(11, true));
   caption(themesScroll_, &content(), "SCROLL AND CLICK", {376, 164, 100, 14}).setFont(pixelFont(9));
   oneRow(templates_, "templates", {280, 179, 121, 19});
   bindListRows(templates_, d.templates);
   fitted(templates_);
   templates_.viewport()->installEventFilter(this);
-  help(colorTemplatesHelp_, {406, 180}, [this] { logic_.explain(H::ColorThemes); });
+  placeHelpMark(colorTemplatesHelp_, {406, 180}, [this] { logic_.explain(H::ColorThemes); });
 
   // General information.
   generalInfo_.setGeometry(15, 199, 350, 143);
@@ -200,7 +201,7 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   bindCheck(omitheadercheck_, d.omitheadercheck);
   hideMenu_.setGeometry(8, rows[5], 120, 19);
   bindCheck(hideMenu_, d.hideMenu);
-  help(generalInfoHelp_, {326, 16}, [this] { logic_.explain(H::GeneralInfo); });
+  placeHelpMark(generalInfoHelp_, {326, 16}, [this] { logic_.explain(H::GeneralInfo); });
 
   // Formatting.
   formatting_.setGeometry(376, 199, 318, 143);
@@ -234,10 +235,10 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   resultsOption2_.setGeometry(172, rows[5], 60, 19);
   bindOption(resultsOption1_, d.resultsOption1);
   bindOption(resultsOption2_, d.resultsOption2);
-  help(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });
-  help(globalFileHelp_, {292, rows[2]}, [this] { logic_.explain(H::SharedStyles); });
-  help(templateHelp_, {292, rows[3]}, [this] { logic_.explain(H::Template); });
-  help(showResultsHelp_, {292, rows[5]}, [this] { logic_.explain(H::ShowResults); });
+  placeHelpMark(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });
+  placeHelpMark(globalFileHelp_, {292, rows[2]}, [this] { logic_.explain(H::SharedStyles); });
+  placeHelpMark(templateHelp_, {292, rows[3]}, [this] { logic_.explain(H::Template); });
+  placeHelpMark(showResultsHelp_, {292, rows[5]}, [this] { logic_.explain(H::ShowResults); });
 
   // The input boxes of the page light up as they take the focus; the width
   // boxes on the sample keep the standard colour.
@@ -247,10 +248,7 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
                                                     &templates_})
     focusGroups().add(*w);
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Next, [this] { logic_.next(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 
@@ -265,13 +263,6 @@ void DesignView::placeEdit(QLineEdit& edit, const char* name, QRect place) {
   edit.setObjectName(name);
   edit.setGeometry(place);
   edit.setFont(pixelFont(11));
-}
-
-PictureButton& DesignView::help(PictureButton& button, QPoint at, std::function<void()> action) {
-  button.move(at);
-  button.setSinks(false);
-  button.onActivated(std::move(action));
-  return button;
 }
 
 bool DesignView::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,6 @@ class DesignView : public WizardPage {
  private:
   QLabel& caption(QLabel& label, QWidget* parent, const QString& text, QRect place);
   void placeEdit(QLineEdit& edit, const char* name, QRect place);
-  PictureButton& help(PictureButton& button, QPoint at, std::function<void()> action);
 
   ProjectModel& model_;
   DesignPageLogic& logic_;

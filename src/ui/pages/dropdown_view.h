@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 
+#include "ui/pages/choice_step.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
@@ -19,21 +18,20 @@ class DropDownView : public WizardPage {
  public:
   DropDownView(ProjectModel& model, DropDownPageLogic& logic, PageWindows& windows);
 
-  QListWidget& fieldList() { return fields_; }
-  QListWidget& tableList() { return tables_; }
-  QListWidget& valueList() { return values_; }
-  QListWidget& displayList() { return displays_; }
+  QListWidget& fieldList() { return field_.list; }
+  QListWidget& tableList() { return table_.list; }
+  QListWidget& valueList() { return value_.list; }
+  QListWidget& displayList() { return display_.list; }
   QListWidget& entryList() { return entries_; }
   PictureButton& addButton() { return add_; }
 
  private:
   DropDownPageLogic& logic_;
-  QGroupBox step1_, step2_, step3_, step4_, step5_;
-  QListWidget fields_, tables_, values_, displays_, entries_;
-  QLabel fieldLabel_, tableLabel_, valueLabel_, displayLabel_;
-  QLineEdit field_, table_, value_, display_;
+  ChoiceStep field_, table_, value_, display_;
+  QGroupBox step5_;
+  QListWidget entries_;
   PictureButton add_;
-  PictureButton fieldHelp_, tableHelp_, valueHelp_, displayHelp_, listHelp_;
+  PictureButton listHelp_;
   QLabel optional_;
 };
 

@@ -74,10 +74,7 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
   setTabOrder(&detail_.up, &detail_.down);
   setTabOrder(&detail_.down, &currency_.list);
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
 }
 
 void FieldsView::setUp(Frame& fr, CheckList& list, QRect frame, int listHeight, bool ordered, const char* listName,

@@ -5,6 +5,7 @@
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
 #include "ui/pages/list_bindings.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -84,9 +85,7 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
           [this](QListWidgetItem* item) { logic_.editTooltip(editFormattingList_.row(item)); });
   connect(&searchFormattingList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { logic_.editTooltip(searchFormattingList_.row(item)); });
-  formatHelp_.move(414, 24);
-  formatHelp_.setSinks(false);
-  formatHelp_.onActivated([this] { logic_.explain(H::Format); });
+  placeHelpMark(formatHelp_, {414, 24}, [this] { logic_.explain(H::Format); });
   labelsOption_.setGeometry(16, 172, 90, 18);
   tooltipsOption_.setGeometry(108, 172, 80, 18);
   bindOption(labelsOption_, f.LabelsOption);
@@ -127,25 +126,19 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   // A click anywhere on a format chooses it, as a click on its mark does.
   connect(&dateFormattingList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { logic_.chooseDateFormat(dateFormattingList_.row(item)); });
-  dateHelp_.move(160, 33);
-  dateHelp_.setSinks(false);
-  dateHelp_.onActivated([this] { logic_.explain(H::DateFormatting); });
+  placeHelpMark(dateHelp_, {160, 33}, [this] { logic_.explain(H::DateFormatting); });
 
   setCaption(twoColLabel_, "2 Column Forms", {200, 16, 137, 16});
   twoColForms_.setObjectName("TwoColForms");
   twoColForms_.setGeometry(200, 33, 137, 81);
   bindCheckRows(twoColForms_, f.TwoColForms, [&f](int i) { f.TwoColForms.clickItem(static_cast<std::size_t>(i)); });
-  twoColHelp_.move(344, 33);
-  twoColHelp_.setSinks(false);
-  twoColHelp_.onActivated([this] { logic_.explain(H::TwoColumns); });
+  placeHelpMark(twoColHelp_, {344, 33}, [this] { logic_.explain(H::TwoColumns); });
 
   setCaption(htmlAreaLabel_, "HTML area fields", {376, 16, 137, 16});
   htmlAreaList_.setObjectName("htmlAreaList");
   htmlAreaList_.setGeometry(376, 33, 137, 81);
   bindCheckRows(htmlAreaList_, f.htmlAreaList, [&f](int i) { f.htmlAreaList.clickItem(static_cast<std::size_t>(i)); });
-  htmlAreaHelp_.move(520, 33);
-  htmlAreaHelp_.setSinks(false);
-  htmlAreaHelp_.onActivated([this] { logic_.explain(H::HtmlArea); });
+  placeHelpMark(htmlAreaHelp_, {520, 33}, [this] { logic_.explain(H::HtmlArea); });
 
   setCaption(colSizeLabel_, "Column Size", {548, 33, 90, 16});
   colSize_.setObjectName("colSize");
@@ -173,10 +166,7 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
     leftPos_.setPalette(idle);
   }
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Next, [this] { logic_.next(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 

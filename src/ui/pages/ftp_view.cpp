@@ -9,6 +9,7 @@
 #include "pages/ftp/ftp_page_logic.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -176,9 +177,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   lstLocalFile_.setFont(pixelFont(10));
 
   // The transfer arrows and the five upload buttons.
-  uploadHelp_.move(222, 8);
-  uploadHelp_.setSinks(false);
-  uploadHelp_.onActivated([this] { logic_.showHelp(FtpHelpIcon::Upload); });
+  placeHelpMark(uploadHelp_, {222, 8}, [this] { logic_.showHelp(FtpHelpIcon::Upload); });
   sendFile_.setText(QString::fromUtf8("\u2192"));
   place(sendFile_, "imgSendFile", QRect(212, 30, 40, 26), "Send Selected File");
   connect(&sendFile_, &QToolButton::clicked, this, [this] { logic_.send(selectedLocalFiles()); });
@@ -215,9 +214,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   connect(&delete_, &QPushButton::clicked, this, [this] { logic_.session().deleteEntry(selectedRemote()); });
   connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.session().newFolder(); });
   connect(&upFolder_, &QPushButton::clicked, this, [this] { logic_.session().upFolder(); });
-  remoteHelp_.move(226, 21);
-  remoteHelp_.setSinks(false);
-  remoteHelp_.onActivated([this] { logic_.showHelp(FtpHelpIcon::Remote); });
+  placeHelpMark(remoteHelp_, {226, 21}, [this] { logic_.showHelp(FtpHelpIcon::Remote); });
   place(remoteList_, "ListViewRemoteFile", QRect(8, 44, 240, 148), "Remote Files");
   remoteList_.setColumnCount(1);
   remoteList_.setHeaderLabels({"Name"});
@@ -269,10 +266,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   counter_.setInterval(1000);
   connect(&counter_, &QTimer::timeout, this, [this] { logic_.session().counterTick(); });
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Next, [this] { logic_.next(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
   logic_.setOnChange([this] { refresh(); });
   refresh();

@@ -10,6 +10,7 @@
 #include "pages/generate/generate_page_logic.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -124,9 +125,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   separator_.setFrameShape(QFrame::HLine);
   separator_.setFrameShadow(QFrame::Sunken);
   separator_.setGeometry(8, 171, 200, 4);
-  selectHelp_.move(192, 8);
-  selectHelp_.setSinks(false);
-  selectHelp_.onActivated([this] { logic_.explainSelections(); });
+  placeHelpMark(selectHelp_, {192, 8}, [this] { logic_.explainSelections(); });
 
   options_.setGeometry(288, 262, 217, 72);
   php_.setGeometry(12, 18, 190, 17);
@@ -143,9 +142,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   bindVisible(phpVersion_, page.PHPversion22);
   // Access and SQL Server projects move "Generate Raw Data" up into the PHP place.
   followControl(page.rawGen, *this, [this] { rawGen_.move(12, model_.frmGenerate.rawGen.top() / 15 + 2); });
-  optionsHelp_.move(192, 0);
-  optionsHelp_.setSinks(false);
-  optionsHelp_.onActivated([this] { logic_.explainOptions(); });
+  placeHelpMark(optionsHelp_, {192, 0}, [this] { logic_.explainOptions(); });
 
   // The after-run display: our own static page, the run's files below it.
   browser_.setGeometry(288, 42, 235, 108);
@@ -181,10 +178,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   refreshFolder();
   showFiles();
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
   // A message box closing over the page activates it again.
   installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "pages/load/load_page_logic.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -57,9 +58,7 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
   projectFile_.setObjectName("projectFile");
   bindText(projectFile_, page.projectFile);
   projectFile_.installEventFilter(this);
-  projectHelp_.move(316, 14);
-  projectHelp_.setSinks(false);
-  projectHelp_.onActivated([this] { logic_.explainProjectName(); });
+  placeHelpMark(projectHelp_, {316, 14}, [this] { logic_.explainProjectName(); });
 
   newProjectButton_.move(410, 9);
   loadProjectButton_.move(410, 9);
@@ -81,9 +80,7 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
   loadFile_.setGeometry(264, 26, 230, 228);
   loadFile_.setObjectName("loadFile");
   loadFile_.viewport()->installEventFilter(this);
-  projectFileHelp_.move(500, 28);
-  projectFileHelp_.setSinks(false);
-  projectFileHelp_.onActivated([this] { logic_.explainProjectFile(); });
+  placeHelpMark(projectFileHelp_, {500, 28}, [this] { logic_.explainProjectFile(); });
 
   projectType_.setGeometry(frame2_.geometry());
   bindVisible(projectType_, page.projectType);
@@ -125,9 +122,7 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
   refreshFolder();
   showFiles();
 
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 

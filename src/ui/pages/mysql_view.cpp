@@ -1,11 +1,8 @@
 #include "ui/pages/mysql_view.h"
 
-#include <QEvent>
-
 #include "model/project_model.h"
 #include "pages/mysql/mysql_page_logic.h"
 #include "ui/page_art.h"
-#include "ui/pages/list_bindings.h"
 #include "ui/pages/page_widgets.h"
 
 namespace kelo {
@@ -14,7 +11,6 @@ using H = MySQLPageLogic::Help;
 
 MySQLView::MySQLView(ProjectModel& model, MySQLPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome("frmMySQL"), windows, model.frmMySQL.latestVersion),
-      model_(model),
       logic_(logic),
       memoFrame_("Which fields are of type Memo?", &content()),
       checkboxFrame_("Which should be checkboxes? (boolean)", &content()),
@@ -32,7 +28,7 @@ MySQLView::MySQLView(ProjectModel& model, MySQLPageLogic& logic, PageWindows& wi
   memoFrame_.setObjectName("chooseMemoFrame");
   checkboxFrame_.setObjectName("chooseCheckboxFrame");
   struct Column {
-    QListWidget& widget;
+    CheckListWidget& widget;
     CheckList& list;
     PictureButton& help;
     H topic;
@@ -42,31 +38,16 @@ MySQLView::MySQLView(ProjectModel& model, MySQLPageLogic& logic, PageWindows& wi
     c.widget.setObjectName(QString::fromStdString(c.list.name()));
     c.widget.setGeometry(15, 20, 177, 257);
     c.widget.setWordWrap(false);
-    // Long field names scroll sideways.
-    c.widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.widget.bind(c.list);
     CheckList& list = c.list;
-    bindCheckRows(c.widget, list, [&list](int i) { list.clickItem(static_cast<std::size_t>(i)); });
-    c.widget.installEventFilter(this);
+    c.widget.onFocusLost([this, &list] { logic_.listLostFocus(list); });
     focusGroups().add(c.widget);
-    c.help.move(200, 20);
-    c.help.setSinks(false);
     const H topic = c.topic;
-    c.help.onActivated([this, topic] { logic_.explain(topic); });
+    placeHelpMark(c.help, {200, 20}, [this, topic] { logic_.explain(topic); });
   }
   placeOptionalMark(optional_, {24, 348, 57, 17});
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Next, [this] { logic_.next(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-}
-
-bool MySQLView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    if (watched == &memoList_) logic_.listLostFocus(model_.frmMySQL.MySQLmemoCheckList);
-    if (watched == &checkboxList_) logic_.listLostFocus(model_.frmMySQL.MySQLcheckboxCheckList);
-  }
-  return WizardPage::eventFilter(watched, event);
+  bindRow(logic_);
 }
 
 }  // namespace kelo

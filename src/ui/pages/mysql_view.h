@@ -2,8 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-
+#include "ui/check_list_widget.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
@@ -13,22 +12,19 @@ class ProjectModel;
 class MySQLPageLogic;
 
 // The MySQL options page: the memo fields and the check-box fields, each a
-// check list in its frame with its help mark.
+// check list in its frame with its help mark. A click on a name only picks
+// it; its mark or a double click ticks it.
 class MySQLView : public WizardPage {
  public:
   MySQLView(ProjectModel& model, MySQLPageLogic& logic, PageWindows& windows);
 
-  QListWidget& memoList() { return memoList_; }
-  QListWidget& checkboxList() { return checkboxList_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  CheckListWidget& memoList() { return memoList_; }
+  CheckListWidget& checkboxList() { return checkboxList_; }
 
  private:
-  ProjectModel& model_;
   MySQLPageLogic& logic_;
   QGroupBox memoFrame_, checkboxFrame_;
-  QListWidget memoList_, checkboxList_;
+  CheckListWidget memoList_, checkboxList_;
   PictureButton memoHelp_, checkboxHelp_;
   QLabel optional_;
 };

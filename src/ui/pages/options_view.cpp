@@ -7,6 +7,7 @@
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
 #include "ui/pages/list_bindings.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -96,7 +97,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   placeEdit(pictureField_, "pictureField", {15, 115, 121, 19}, "Field chosen to contain image file names");
   placeEdit(picturesFolder_, "picturesFolder", {15, 139, 121, 19}, "subfolder containing images");
   caption(pictureFolderLabel_, "subfolder", {139, 139, 60, 19});
-  placeHelp(pictureFieldHelp_, {144, 32}, static_cast<int>(H::PictureField));
+  placeHelpMark(pictureFieldHelp_, {144, 32}, [this] { logic_.explain(H::PictureField); });
   placeEdit(forcedWidth_, "forcedWidth", {144, 56, 26, 19}, "Enter the maximum width, or...");
   caption(widthLabel_, "Forced Width", {173, 56, 90, 19});
   placeEdit(forcedHeight_, "forcedHeight", {144, 77, 26, 19}, "Enter the maximum height");
@@ -110,7 +111,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   placeEdit(thumbnailField_, "thumbnailField", {272, 115, 121, 19});
   placeEdit(thumbnailsFolder_, "thumbnailsFolder", {272, 139, 121, 19});
   caption(thumbFolderLabel_, "subfolder", {396, 139, 60, 19});
-  placeHelp(thumbFieldHelp_, {408, 32}, static_cast<int>(H::ThumbnailField));
+  placeHelpMark(thumbFieldHelp_, {408, 32}, [this] { logic_.explain(H::ThumbnailField); });
   placeCheck(PopupCheck_, "PopupCheck", {408, 60, 120, 18},
              "Check to open the full picture in a window of its own");
   placeCheck(includeThumbsOnResultsCheck_, "includeThumbsOnResultsCheck", {408, 96, 128, 18},
@@ -140,7 +141,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   chooseHyperlinkFromList_.setToolTip("Click desired field name");
   caption(hyperlinkLabel_, "Hyperlink Field", {226, 13, 100, 16});
   placeEdit(hyperlinkField_, "hyperlinkField", {226, 29, 100, 19}, "Field chosen to contain hyperlinks");
-  placeHelp(hyperlinkHelp_, {336, 29}, static_cast<int>(H::HyperlinkField));
+  placeHelpMark(hyperlinkHelp_, {336, 29}, [this] { logic_.explain(H::HyperlinkField); });
   normalHyperlink_.setObjectName("normalHyperlink");
   email_.setObjectName("email");
   hyperlinkPopupCheck_.setObjectName("hyperlinkPopupCheck");
@@ -150,10 +151,10 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   caption(displayLabel_, "Hyperlink Display Text", {15, 116, 160, 16});
   placeEdit(hyperLinkText_, "hyperLinkText", {15, 133, 112, 19},
             "Enter text to be displayed instead of the literal hyperlink");
-  placeHelp(hyperlinkDisplayHelp_, {130, 133}, static_cast<int>(H::HyperlinkDisplay));
+  placeHelpMark(hyperlinkDisplayHelp_, {130, 133}, [this] { logic_.explain(H::HyperlinkDisplay); });
   caption(baseUrlLabel_, "Prepend Hyperlink (Base URL)", {184, 116, 170, 16});
   placeEdit(hyperLinkBaseURL_, "hyperLinkBaseURL", {184, 133, 144, 19}, "Enter the common part of all hyperlinks");
-  placeHelp(prependHelp_, {336, 133}, static_cast<int>(H::BaseUrl));
+  placeHelpMark(prependHelp_, {336, 133}, [this] { logic_.explain(H::BaseUrl); });
   bindListRows(chooseHyperlinkFromList_, o.chooseHyperlinkFromList);
   bindText(hyperlinkField_, o.hyperlinkField);
   bindText(hyperLinkText_, o.hyperLinkText);
@@ -171,7 +172,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
              "Check if password is required to modify records");
   placeCheck(loginAdd_, "loginAdd", {16, 33, 100, 17}, "Check if password is required to add records");
   placeCheck(loginDelete_, "loginDelete", {128, 33, 70, 17}, "Check if password is required to delete records");
-  placeHelp(passwordHelp_, {216, 16}, static_cast<int>(H::Password));
+  placeHelpMark(passwordHelp_, {216, 16}, [this] { logic_.explain(H::Password); });
   caption(userNameLabel_, "Administrator User Name ", {15, 52, 208, 16});
   placeEdit(loginAdminUserName_, "loginAdminUserName", {15, 68, 208, 19},
             "Enter a User Name to be used when administering this project");
@@ -219,15 +220,13 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
     w->setPalette(idle);
   }
 
-  onRow(Row::Back, [this] { logic_.back(); });
+  bindRow(logic_);
   onRow(Row::Next, [this] {
-    // The picture buttons take no focus: the box being edited is left first,
-    // so its own rules run before the page's.
+    // In place of the plain Next: the picture buttons take no focus, so the
+    // box being edited is left first and its own rules run before the page's.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     logic_.next();
   });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
 }
 
 OptionsView::~OptionsView() {
@@ -253,12 +252,6 @@ void OptionsView::placeCheck(QCheckBox& check, const char* name, QRect place, co
   check.setObjectName(name);
   check.setGeometry(place);
   if (tip) check.setToolTip(tip);
-}
-
-void OptionsView::placeHelp(PictureButton& button, QPoint at, int help) {
-  button.move(at);
-  button.setSinks(false);
-  button.onActivated([this, help] { logic_.explain(static_cast<H>(help)); });
 }
 
 bool OptionsView::eventFilter(QObject* watched, QEvent* event) {

@@ -45,7 +45,6 @@ class OptionsView : public WizardPage {
   void placeEdit(QLineEdit& edit, const char* name, QRect place, const char* tip = nullptr);
   void placeList(QListWidget& list, const char* name, QRect place);
   void placeCheck(QCheckBox& check, const char* name, QRect place, const char* tip = nullptr);
-  void placeHelp(PictureButton& button, QPoint at, int help);
 
   ProjectModel& model_;
   OptionsPageLogic& logic_;

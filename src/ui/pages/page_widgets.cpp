@@ -45,6 +45,17 @@ void placeLockedText(QLineEdit& edit, TextBox& box, QRect place, const QString& 
   bindVisible(edit, box);
 }
 
+void placeHelpMark(PictureButton& mark, QPoint at, std::function<void()> explain) {
+  mark.move(at);
+  mark.setSinks(false);
+  mark.onActivated(std::move(explain));
+}
+
+void chainTabs(std::initializer_list<QWidget*> order) {
+  QWidget* const* at = order.begin();
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(at[i - 1], at[i]);
+}
+
 void placeOptionalMark(QLabel& label, QRect place) {
   placeCaption(label, "Optional", place);
   label.setFont(pagePixelFont(11, true));

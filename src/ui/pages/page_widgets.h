@@ -9,8 +9,11 @@
 #include <QListWidget>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 
 #include "model/controls.h"
+#include "ui/picture_button.h"
 
 namespace kelo {
 
@@ -28,6 +31,13 @@ void placeList(QListWidget& widget, ListBox& list, QRect place, const QString& t
 
 // A text box only the page's handlers write, shown while the control is.
 void placeLockedText(QLineEdit& edit, TextBox& box, QRect place, const QString& toolTip = {});
+
+// A help mark at its place in its frame: it does not sink when pressed, a
+// click runs `explain`.
+void placeHelpMark(PictureButton& mark, QPoint at, std::function<void()> explain);
+
+// Tab goes from each widget to the next one named.
+void chainTabs(std::initializer_list<QWidget*> order);
 
 // The bold blue "Optional" mark of the optional pages.
 void placeOptionalMark(QLabel& label, QRect place);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/pages/choice_step.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
@@ -22,9 +23,9 @@ class RelationsView : public WizardPage {
  public:
   RelationsView(ProjectModel& model, RelationsPageLogic& logic, PageWindows& windows);
 
-  QListWidget& fieldList() { return fields_; }
-  QListWidget& tableList() { return tables_; }
-  QListWidget& foreignList() { return foreign_; }
+  QListWidget& fieldList() { return field_.list; }
+  QListWidget& tableList() { return table_.list; }
+  QListWidget& foreignList() { return foreign_.list; }
   QListWidget& relationList() { return relations_; }
   QPushButton& projectButton() { return project_; }
   PictureButton& addButton() { return add_; }
@@ -33,10 +34,9 @@ class RelationsView : public WizardPage {
 
  private:
   RelationsPageLogic& logic_;
-  QGroupBox step1_, step2_, step3_, step4_, display_;
-  QListWidget fields_, tables_, foreign_, relations_;
-  QLabel fieldLabel_, tableLabel_, foreignLabel_;
-  QLineEdit field_, table_, foreignField_;
+  ChoiceStep field_, table_, foreign_;
+  QGroupBox step4_, display_;
+  QListWidget relations_;
   QPushButton project_;
   PictureButton add_;
   QRadioButton iframe_, link_;
@@ -44,7 +44,7 @@ class RelationsView : public WizardPage {
   QLabel sizeLabel_, targetLabel_;
   QLineEdit width_, height_, target_;
   QCheckBox scrolling_;
-  PictureButton fieldHelp_, tableHelp_, foreignHelp_, addHelp_, displayHelp_;
+  PictureButton addHelp_, displayHelp_;
   QLabel optional_;
 };
 

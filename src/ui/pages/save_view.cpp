@@ -6,6 +6,7 @@
 #include "pages/save/save_page_logic.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -54,9 +55,7 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
   bindText(yoursite_, page.yoursite);
   goOnline_.move(384, 27);
   goOnline_.onActivated([this] { logic_.goOnline(); });
-  urlHelp_.move(494, 32);
-  urlHelp_.setSinks(false);
-  urlHelp_.onActivated([this] { logic_.explainAddress(); });
+  placeHelpMark(urlHelp_, {494, 32}, [this] { logic_.explainAddress(); });
 
   setNextPlace(saveSave_);
   saveSave_.onActivated([this] { logic_.save(); });
@@ -73,9 +72,7 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
   followControl(page.saveDir, *this, refreshFolder);
   refreshFolder();
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
+  bindRow(logic_);
   onShown([this] { logic_.activate(); });
 }
 

@@ -122,9 +122,7 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   followControl(page.Dir1, *this, refreshFolder);
   refreshFolder();
 
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
 }
 
 void StartView::paintCopyButtons() {

@@ -147,10 +147,7 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   setTabOrder(&autoNumberKey_, &sortFieldList_);
   setTabOrder(&sortFieldList_, &sortDescendingCheck_);
 
-  onRow(Row::Back, [this] { logic_.back(); });
-  onRow(Row::Help, [this] { logic_.help(); });
-  onRow(Row::Close, [this] { logic_.close(); });
-  onRow(Row::Next, [this] { logic_.next(); });
+  bindRow(logic_);
 }
 
 bool TableView::eventFilter(QObject* watched, QEvent* event) {
