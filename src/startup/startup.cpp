@@ -3,7 +3,7 @@
 #include "services/dialogs.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "startup/reserved_words.h"
 #include "services/settings_store.h"
 #include "services/version.h"

@@ -12,7 +12,7 @@
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "pages/save/save_page_logic.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "services/ini_settings_store.h"
 #include "pages/load/load_page_logic.h"
 #include "pages/design/colour_tools.h"

@@ -14,7 +14,7 @@
 #include "services/input_boxes.h"
 #include "pages/wizard/page_windows.h"
 #include "base/web_address.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "services/settings_store.h"
 #include "support/scripted_dialogs.h"
 

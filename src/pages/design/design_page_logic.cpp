@@ -17,7 +17,7 @@
 #include "services/dialogs.h"
 #include "services/file_picker.h"
 #include "services/help_viewer.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

@@ -9,7 +9,7 @@
 #include "schema/side_readers.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

@@ -11,7 +11,7 @@
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
 #include "services/input_boxes.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

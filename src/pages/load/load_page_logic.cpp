@@ -7,7 +7,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/project_reader.h"
 #include "base/text.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "pages/load/new_project_reset.h"
 
 namespace kelo {

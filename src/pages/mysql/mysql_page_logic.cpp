@@ -5,7 +5,7 @@
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

@@ -6,7 +6,7 @@
 #include "schema/login_table.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

@@ -8,7 +8,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
 #include "base/web_address.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 
 namespace kelo {
 

@@ -8,7 +8,7 @@
 #include "schema/sql_script.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "base/web_address.h"
 
 namespace kelo {

@@ -8,7 +8,7 @@
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "pages/save/save_page_logic.h"
-#include "services/wizard_services.h"
+#include "pages/wizard/wizard_services.h"
 #include "services/settings_store.h"
 
 namespace kelo {
