@@ -72,6 +72,7 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   layout.twoColumnSearchForm = twoColumns.checked(0);
   layout.twoColumnDetail = twoColumns.checked(1);
   layout.twoColumnEditForm = twoColumns.checked(2);
+  layout.twoColumnAddForm = twoColumns.checked(3);
   return layout;
 }
 
@@ -101,8 +102,11 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.pages = pageChoices(m.frmGenerate);
   o.pictures = pictureOptions(m.frmOptions);
   o.layout = layoutOptions(m);
+  o.richText = {m.frmFormatting.chosenHTMLareaList.items(), m.frmFormatting.colSize.text(),
+                m.frmFormatting.rowSize.text()};
 
   o.raw = m.frmGenerate.rawGen.ticked();
+  o.rawOrGreyed = m.frmGenerate.rawGen.value() != 0;
   o.recordsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
   o.dateFormat = m.frmFormatting.chosenDateFormat.text();
   o.directSessionStore = m.frmGenerate.PHPversion22.ticked();

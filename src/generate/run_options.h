@@ -121,8 +121,19 @@ struct LayoutOptions {
   bool twoColumnSearchForm = false;
   bool twoColumnDetail = false;
   bool twoColumnEditForm = false;
+  bool twoColumnAddForm = false;
 
   bool operator==(const LayoutOptions&) const = default;
+};
+
+// The memo fields edited with the rich-text editor, and the size of the
+// editor's text area as the Formatting page holds it.
+struct RichTextOptions {
+  std::vector<std::string> fields;
+  std::string columns;
+  std::string rows;
+
+  bool operator==(const RichTextOptions&) const = default;
 };
 
 struct RunOptions {
@@ -153,10 +164,14 @@ struct RunOptions {
   PageChoices pages;
   PictureOptions pictures;
   LayoutOptions layout;
+  RichTextOptions richText;
 
   // Raw pages: no stylesheet, no separators, no navigation bars. Only a
   // ticked box counts; a greyed one (a project file can hold it) does not.
   bool raw = false;
+  // The raw box ticked or greyed: the record forms leave out their
+  // separator rows then too.
+  bool rawOrGreyed = false;
   // Records per page as a positive whole number; none turns paging off.
   std::optional<int> recordsPerPage;
   // "MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD" or another text.

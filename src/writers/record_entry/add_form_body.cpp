@@ -3,7 +3,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/add_form_parts.h"
@@ -65,7 +64,7 @@ void writeAspLookup(Printer& out, const AddField& f, bool mysql) {
 
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const std::string name = htmlText(f.name());
-  const auto& formatting = run.model.frmFormatting;
+  const RichTextOptions& editor = run.options().richText;
   switch (f.input) {
     case FieldInput::None:
       return;
@@ -77,8 +76,8 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
       }
       return;
     case FieldInput::RichTextArea:
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(formatting.colSize.text()) +
-              "\" rows=\"" + htmlText(formatting.rowSize.text()) + "\"></textarea>");
+      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(editor.columns) +
+              "\" rows=\"" + htmlText(editor.rows) + "\"></textarea>");
       out.raw("<script language=\"javascript1.2\">");
       out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");
       out.raw("</script>");
@@ -99,7 +98,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
 }  // namespace
 
 void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  const auto& model = run.model;
+  const RunOptions& options = run.options();
   out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
 <script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
   writeBodyHeaderBlock(out, run, HeaderForm::Plain);
@@ -124,9 +123,9 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
     labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
   }
   FormRowsText text;
-  text.separators = model.frmGenerate.rawGen.value() == 0;
-  text.tipStyle = tooltipStyleOf(model.frmFormatting.tooltipAlignList.listIndex());
-  text.dateFormat = model.frmFormatting.chosenDateFormat.text();
+  text.separators = !options.rawOrGreyed;
+  text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
+  text.dateFormat = options.dateFormat;
   writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels, text,
                 [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
 

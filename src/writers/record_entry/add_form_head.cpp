@@ -3,7 +3,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_names.h"
 #include "writers/record_entry/form_scripts.h"
@@ -77,7 +76,7 @@ void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& f
   writeStyleLink(out, run);
   out.lines(kBrowserTest);
   out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
-  if (!run.model.frmFormatting.chosenHTMLareaList.empty()) {
+  if (!run.options().richText.fields.empty()) {
     writeEditorLoader(out);
     out.raw("");
   }

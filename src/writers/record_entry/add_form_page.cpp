@@ -78,15 +78,15 @@ recordset2.CursorType = 3  ' adOpenStatic
 
 AddFormFacts addFormFacts(const RunContext& run) {
   const auto& model = run.model;
+  const RunOptions& options = run.options();
   AddFormFacts facts;
-  facts.uniqueKey = model.frmTables.uniqueKey.text();
-  facts.autoNumber = model.frmTables.autoNumberKey.ticked();
-  facts.mysql = model.frmDatabase.MySQLCheck.ticked();
-  const auto& twoCol = model.frmFormatting.TwoColForms;
-  facts.twoColumns = twoCol.size() > 3 && twoCol.checked(3);
-  facts.guard = model.frmOptions.loginAdd.ticked();
-  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
-  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+  facts.uniqueKey = options.table.uniqueKey;
+  facts.autoNumber = options.table.autoNumberKey;
+  facts.mysql = options.mysqlServer;
+  facts.twoColumns = options.layout.twoColumnAddForm;
+  facts.guard = options.login.toAdd;
+  const auto& richText = options.richText.fields;
+  for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     AddField f;
     f.facts = field;
     f.nullability = getColumnNullability(model, field.name);

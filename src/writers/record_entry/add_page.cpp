@@ -33,7 +33,6 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
@@ -64,7 +63,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 
 session_start();
 )");
-  if (run.model.frmOptions.loginAdd.ticked()) {
+  if (run.options().login.toAdd) {
     EntryGuard guard;
     guard.threshold = 3;
     guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
@@ -112,7 +111,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
   out.raw("<%");
   out.raw("Response.Buffer = True");
-  if (run.model.frmOptions.loginAdd.ticked()) {
+  if (run.options().login.toAdd) {
     EntryGuard guard;
     guard.threshold = 3;
     writeAspEntryGuard(out, run, guard);
@@ -181,7 +180,7 @@ if ($Query != "" && ($Result = mysql_query($Query, $Link)))
   }
   out.lines(R"(<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
 <p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>)");
-  const std::string next = run.model.frmGenerate.GenMenuCheck.ticked() ? "_menu" : "_add_form";
+  const std::string next = run.options().pages.menu ? "_menu" : "_add_form";
   out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +
           "'>Continue</a></div>");
   out.lines(php ? "<?php\n}\n?>" : "<%\nEnd If\n%>");
@@ -191,7 +190,7 @@ if ($Query != "" && ($Result = mysql_query($Query, $Link)))
 }  // namespace
 
 void writeAddPage(RunContext& run) {
-  PageVariableNames names = pageNames(run.php(), run.model.shared.sessionKeySuffix);
+  PageVariableNames names = pageNames(run.php(), run.options().runToken);
   const RecordFacts facts = recordFacts(run, names);
   PageMember member;
   member.suffix = "_add";

@@ -27,9 +27,7 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
-#include "writers/common/records_per_page.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_values.h"
 
@@ -79,7 +77,7 @@ $itemNumber = $itemNumber - 1;)");
   out.lines(R"( }
 $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
 })");
-  if (run.model.frmOptions.loginDelete.ticked()) {
+  if (run.options().login.toDelete) {
     EntryGuard guard;
     guard.threshold = 4;
     guard.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
@@ -109,7 +107,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
-  if (run.model.frmOptions.loginDelete.ticked()) {
+  if (run.options().login.toDelete) {
     EntryGuard guard;
     guard.threshold = 4;
     guard.aspWord = "delete";
@@ -227,7 +225,7 @@ End If ' there was an error
 void writeDeletePage(RunContext& run) {
   PageVariableNames names(run.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript, {});
   const RecordFacts facts = recordFacts(run, names);
-  const auto perPage = wholeRecordsPerPage(run.model.frmDesign.recordsPerPage.text());
+  const auto perPage = run.options().recordsPerPage;
 
   PageMember member;
   member.suffix = "_delete";

@@ -6,7 +6,6 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "writers/common/page_variable_names.h"
-#include "writers/common/records_per_page.h"
 
 namespace kelo {
 namespace {
@@ -43,21 +42,21 @@ bool EditFormFacts::hasLookup() const {
 
 EditFormFacts editFormFacts(const RunContext& run) {
   const auto& model = run.model;
+  const RunOptions& options = run.options();
   EditFormFacts facts;
-  facts.table = model.frmTables.tableName.text();
-  facts.uniqueKey = model.frmTables.uniqueKey.text();
-  facts.keyNumeric = model.frmTables.keyNumeric.ticked();
-  facts.mysql = model.frmDatabase.MySQLCheck.ticked();
-  const auto& twoCol = model.frmFormatting.TwoColForms;
-  facts.twoColumns = twoCol.size() > 2 && twoCol.checked(2);
-  facts.guard = model.frmOptions.loginSearchModify.ticked();
-  facts.perPage = wholeRecordsPerPage(model.frmDesign.recordsPerPage.text());
+  facts.table = options.table.name;
+  facts.uniqueKey = options.table.uniqueKey;
+  facts.keyNumeric = options.table.keyNumeric;
+  facts.mysql = options.mysqlServer;
+  facts.twoColumns = options.layout.twoColumnEditForm;
+  facts.guard = options.login.toModify;
+  facts.perPage = options.recordsPerPage;
   facts.search = defaultSearch(model);
 
-  const bool autoNumber = model.frmTables.autoNumberKey.ticked();
-  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
-  PageVariableNames names = pageNames(run.php(), model.shared.sessionKeySuffix);
-  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+  const bool autoNumber = options.table.autoNumberKey;
+  const auto& richText = options.richText.fields;
+  PageVariableNames names = pageNames(run.php(), run.options().runToken);
+  for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     EditField f;
     f.facts = field;
     f.nullability = getColumnNullability(model, field.name);

@@ -3,7 +3,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
@@ -106,14 +105,14 @@ End If
 }  // namespace
 
 void writeEditDetailForm(Printer& out, const RunContext& run, const EditFormFacts& facts) {
-  const auto& model = run.model;
+  const RunOptions& options = run.options();
   writeFormStart(out, run);
 
   const auto layout = layoutFields(facts);
   FormRowsText text;
-  text.separators = model.frmGenerate.rawGen.value() == 0;
-  text.tipStyle = tooltipStyleOf(model.frmFormatting.tooltipAlignList.listIndex());
-  text.dateFormat = model.frmFormatting.chosenDateFormat.text();
+  text.separators = !options.rawOrGreyed;
+  text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
+  text.dateFormat = options.dateFormat;
   writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), formLabels(facts), text,
                 [&](std::size_t i) { writeEditFieldInput(out, run, facts, facts.fields[i]); });
 

@@ -3,7 +3,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_names.h"
 #include "writers/record_entry/form_scripts.h"
@@ -66,11 +65,11 @@ bool hasInput(const EditField& f) { return f.shown() && (f.input != FieldInput::
 }  // namespace
 
 void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFacts& facts) {
-  const auto& model = run.model;
+  const RunOptions& options = run.options();
   writeStyleLink(out, run);
   out.lines(kBrowserTest);
   out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
-  if (!model.frmFormatting.chosenHTMLareaList.empty()) {
+  if (!options.richText.fields.empty()) {
     writeEditorLoader(out);
     out.raw("");
   }
@@ -88,7 +87,7 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFact
       out.raw("    " + input + "=stripIt(" + input + ")");
     }
   }
-  const bool autoNumber = model.frmTables.autoNumberKey.ticked();
+  const bool autoNumber = options.table.autoNumberKey;
   for (const auto& f : facts.fields)
     if (hasInput(f))
       writeFieldCheck(out, "edit", f.facts, f.nullability,

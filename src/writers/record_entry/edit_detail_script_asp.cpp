@@ -2,7 +2,6 @@
 // the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"

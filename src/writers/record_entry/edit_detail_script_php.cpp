@@ -2,7 +2,6 @@
 // the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -27,7 +26,7 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditFormFacts& 
     out.raw("$Query = \"SELECT *" + rest);
     return;
   }
-  const std::string pattern = dateFormatPattern(run.model.frmFormatting.chosenDateFormat.text());
+  const std::string pattern = dateFormatPattern(run.options().dateFormat);
   out.raw("$Query = \"SELECT *\";");
   for (const auto& f : facts.fields) {
     if (!f.facts.isDate()) continue;

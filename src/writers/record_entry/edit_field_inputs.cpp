@@ -3,7 +3,6 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_names.h"
@@ -148,7 +147,7 @@ std::string editValue(const RunContext& run, const std::string& var) {
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFacts& facts, const EditField& f) {
   const std::string name = htmlText(f.name());
-  const auto& formatting = run.model.frmFormatting;
+  const RichTextOptions& editor = run.options().richText;
   switch (f.input) {
     case FieldInput::None:
       return;
@@ -162,8 +161,8 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFact
     case FieldInput::RichTextArea:
       // The value starts on the next line: a browser drops the line break
       // right after the tag, so a value's own first line break is kept.
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(formatting.colSize.text()) +
-              "\" rows=\"" + htmlText(formatting.rowSize.text()) + "\">");
+      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(editor.columns) +
+              "\" rows=\"" + htmlText(editor.rows) + "\">");
       out.raw(editValue(run, f.var) + "</textarea>");
       out.raw("<script language=\"javascript1.2\">");
       out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");

@@ -44,11 +44,11 @@ const RecordField* keyField(const EditUpdateFacts& facts) {
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
   const auto& model = run.model;
   EditUpdateFacts facts;
-  PageVariableNames names = pageNames(run.php(), model.shared.sessionKeySuffix);
+  PageVariableNames names = pageNames(run.php(), run.options().runToken);
   facts.record = recordFacts(run, names);
-  facts.guard = model.frmOptions.loginSearchModify.ticked();
+  facts.guard = run.options().login.toModify;
   facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;
-  facts.detailPage = model.frmGenerate.GenDetailCheck.ticked();
+  facts.detailPage = run.options().pages.detail;
   return facts;
 }
 

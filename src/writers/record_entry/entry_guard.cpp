@@ -1,13 +1,12 @@
 #include "writers/record_entry/entry_guard.h"
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 
 namespace kelo {
 
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
   if (!guard.returnPage.empty())
-    out.raw("Session(\"SSS_page_" + run.model.shared.sessionKeySuffix + "\") = " + guard.returnPage);
+    out.raw("Session(\"SSS_page_" + run.options().runToken + "\") = " + guard.returnPage);
   const std::string redirect = "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!";
   out.raw("If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...");
   out.raw(redirect);
@@ -20,7 +19,7 @@ void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
 }
 
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
-  const std::string v = "SSS_page_" + run.model.shared.sessionKeySuffix;
+  const std::string v = "SSS_page_" + run.options().runToken;
   out.raw("$redirect = \"login_form" + run.pageExt() + "\";");
   if (!guard.returnPage.empty()) {
     out.raw("$SSS_page = " + guard.returnPage + ";");

@@ -38,15 +38,16 @@ std::string phpDateSplit(const std::string& format) {
 
 RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   const auto& model = run.model;
+  const RunOptions& options = run.options();
   RecordFacts facts;
-  facts.table = model.frmTables.tableName.text();
-  facts.uniqueKey = model.frmTables.uniqueKey.text();
-  facts.keyNumeric = model.frmTables.keyNumeric.ticked();
-  facts.autoNumber = model.frmTables.autoNumberKey.ticked();
-  facts.mysql = model.frmDatabase.MySQLCheck.ticked();
-  facts.dateFormat = model.frmFormatting.chosenDateFormat.text();
+  facts.table = options.table.name;
+  facts.uniqueKey = options.table.uniqueKey;
+  facts.keyNumeric = options.table.keyNumeric;
+  facts.autoNumber = options.table.autoNumberKey;
+  facts.mysql = options.mysqlServer;
+  facts.dateFormat = options.dateFormat;
   facts.undoStripIt = !run.php() && facts.mysql;
-  for (const auto& f : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+  for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
     field.kind = kindOf(model, f, facts.mysql);
