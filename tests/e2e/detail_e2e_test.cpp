@@ -1,8 +1,9 @@
 // The detail page of a generated PHP application on a real stack: served by
-// PHP 8.2 from a run on the fixture database, it shows the record asked for,
-// walks the visitor's stored search with PREVIOUS and NEXT, and gives hostile
-// requests a normal page or the way back to the results, never an SQL error
-// or an echoed script, leaving the database as it was.
+// PHP 8.2 from a run on the fixture database, it shows the record asked for
+// with its look-ups' texts, walks the visitor's stored search with PREVIOUS
+// and NEXT, and gives hostile requests a normal page or the way back to the
+// results, never an SQL error or an echoed script, leaving the database as
+// it was.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -416,6 +417,56 @@ INSERT INTO tags VALUES ('plain', 'Plain tag'), ('O''Neil', 'Irish tag'), ('back
     }
   }
   EXPECT_EQ(site->query("CHECKSUM TABLE tags"), before);
+  expectCleanServerLog(*site);
+}
+
+// A look-up field shows the display text of its linked row, encoded; the
+// stored value is the key of that row, escaped or cast, so a value or a
+// request key made to break the query finds no row (or only its own) and
+// the page shows the stored value.
+TEST_F(DetailE2eTest, ALookUpFieldShowsTheLinkedRowsTextOrElseItsOwnValue) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) {
+    m.frmDropDown.selectedDropDownList.setItems({"kind_id,kinds,kind_id,kind", "name,aliases,alias,meaning"});
+  };
+  options.extraSql = R"(
+CREATE TABLE aliases (alias VARCHAR(80) NOT NULL PRIMARY KEY, meaning VARCHAR(80) NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO aliases VALUES ('O''Brien''s Boat', 'The <i>boat</i> of O''Brien'), ('Back\\slash Tool', 'A slashed tool'),
+  ('Anchor', 'Ship''s anchor');
+INSERT INTO items (id, name, kind_id) VALUES (31, 'x'' OR ''1''=''1', 99), (32, 'Back\\'' OR 1=1 -- ', NULL);
+)";
+  serve(options);
+  const std::string before = site->query("CHECKSUM TABLE items, kinds, aliases");
+
+  struct Case {
+    std::string key;
+    // The name and the kind the page shows; no name: the way back to the
+    // results.
+    std::string name;
+    std::string kind;
+  };
+  const std::vector<Case> cases = {
+      {"2", "The <i>boat</i> of O'Brien", "Music"},
+      {"3", "A slashed tool", "Kitchen & Home"},
+      {"4", "Less <than> More", "<b>Bold</b> 'n \"quoted\""},
+      {"31", "x' OR '1'='1", "99"},
+      {"32", "Back\\' OR 1=1 -- ", ""},
+      {"1 OR 1=1", "Ship's anchor", "Furniture"},
+      {"<script>alert(1)</script>", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto r = visitor.get(detail("edit=1&" + HttpClient::encode({{"key", c.key}})));
+    expectNoLeak(r);
+    if (c.name.empty()) {
+      EXPECT_EQ(r.status, 302);
+      continue;
+    }
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_NE(r.body.find(shownCell(c.name)), std::string::npos) << r.body;
+    EXPECT_NE(r.body.find(shownCell(c.kind)), std::string::npos) << r.body;
+  }
+  EXPECT_EQ(site->query("CHECKSUM TABLE items, kinds, aliases"), before);
   expectCleanServerLog(*site);
 }
 

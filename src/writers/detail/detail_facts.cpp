@@ -34,6 +34,11 @@ DetailFacts detailFacts(const RunContext& run) {
     detail.currency = contains(currency, field.name);
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
     detail.hidden = field.name == "loginID";
+    // The hyperlink's address is the stored value itself.
+    if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
+      detail.lookup = facts.lookups.size();
+      facts.lookups.push_back({field.name, field.lookups.front(), field.isNumeric()});
+    }
     facts.fields.push_back(std::move(detail));
   }
 
@@ -83,8 +88,19 @@ DetailFacts detailFacts(const RunContext& run) {
   return facts;
 }
 
+std::string lookupVariable(const RunContext& run, std::size_t lookup) {
+  if (run.php()) return "$keloShown[" + std::to_string(lookup) + "]";
+  return "keloShown" + std::to_string(lookup);
+}
+
 std::string shownValue(const RunContext& run, const DetailField& field) {
   const std::string& name = field.name();
+  if (field.lookup) {
+    // The linked row's text is data, never markup.
+    const std::string shown = lookupVariable(run, *field.lookup);
+    if (run.php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
+    return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
+  }
   if (run.php()) {
     if (field.richText) return "<?=$" + name + "?>";
     return "<?=htmlspecialchars((string)$" + name + ", ENT_QUOTES)?>";

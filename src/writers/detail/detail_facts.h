@@ -30,13 +30,29 @@ struct DetailField {
   // The "loginID" column: never shown, but it keeps its place in the
   // two-column pairing.
   bool hidden = false;
+  // Shown by the display text of its look-up: the place of that look-up in
+  // the page's list of look-ups.
+  std::optional<std::size_t> lookup;
 
   const std::string& name() const { return facts.name; }
+};
+
+// A shown field with a drop-down entry: the page shows the display field
+// of the linked row in place of the stored value (the field's first entry
+// decides, as a value has one text).
+struct DetailLookup {
+  std::string field;
+  LookupEntry entry;
+  // The stored value is a number: looked up only when it reads as one, and
+  // written into the query unquoted.
+  bool numeric = false;
 };
 
 struct DetailFacts {
   // Every detail field, in list order.
   std::vector<DetailField> fields;
+  // The look-ups of the shown fields, in the order of the fields.
+  std::vector<DetailLookup> lookups;
   // The ticked currency fields that are detail fields, each once, in the
   // check list's order.
   std::vector<std::string> currencyFields;
@@ -86,9 +102,11 @@ struct DetailFacts {
 
 DetailFacts detailFacts(const RunContext& run);
 
+// The script variable that holds a look-up's display text.
+std::string lookupVariable(const RunContext& run, std::size_t lookup);
 
 // How a field's value is written into the page: HTML-encoded, or as it is
-// for a rich-text memo field.
+// for a rich-text memo field; a look-up field's display text, encoded.
 std::string shownValue(const RunContext& run, const DetailField& field);
 
 }  // namespace kelo

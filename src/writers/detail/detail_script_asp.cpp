@@ -6,6 +6,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
 
@@ -65,6 +66,42 @@ void writePlaceOfNamedRecord(Printer& out, const DetailFacts& facts) {
 End If)");
 }
 
+// Each look-up field's text: the display field of the linked row, read
+// with the stored value (taken only when it is a number for a numeric
+// field, else with its quotes doubled); the stored value when no row is
+// linked. Read before the currency formatting changes the value.
+void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  if (facts.lookups.empty()) return;
+  const bool mysql = run.options().mysqlServer;
+  auto sql = [mysql](const std::string& name) { return vbStringText(sqlName(name, mysql)); };
+  out.lines(R"X(Set keloLookup = Server.CreateObject("ADODB.Recordset")
+keloDigits.Pattern = "^-?\d+(\.\d+)?$")X");
+  for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
+    const DetailLookup& lookup = facts.lookups[i];
+    const std::string shown = lookupVariable(run, i);
+    const std::string& value = lookup.field;
+    const std::string select = "SELECT " + sql(lookup.entry.displayField) + " FROM " + sql(lookup.entry.linkedTable) +
+                               " WHERE " + sql(lookup.entry.valueField) + " = ";
+    out.raw(shown + " = " + value);
+    if (lookup.numeric) {
+      out.raw("If keloDigits.Test(" + value + " & \"\") Then");
+      out.raw("     keloLookup.Open \"" + select + "\" & " + value + ", connect");
+    } else {
+      out.raw("If " + value + " & \"\" <> \"\" And " + value + " & \"\" <> \" \" Then");
+      const std::string escaped = mysql ? "Replace(Replace(" + value + " & \"\", \"\\\", \"\\\\\"), \"'\", \"''\")"
+                                        : "Replace(" + value + " & \"\", \"'\", \"''\")";
+      out.raw("     keloLookup.Open \"" + select + "'\" & " + escaped + " & \"'\", connect");
+    }
+    out.lines(R"(     If Not keloLookup.EOF Then
+          If Not IsNull(keloLookup(0)) Then)");
+    out.raw("               " + shown + " = keloLookup(0)");
+    out.lines(R"(          End If
+     End If
+     keloLookup.Close
+End If)");
+  }
+}
+
 }  // namespace
 
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
@@ -86,6 +123,8 @@ Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
                                     "keloPlaces", "keloPlace"});
   for (const auto& field : facts.fields) declarations.dim(field.name());
   for (const auto& local : facts.relationLocals) declarations.dim(local);
+  if (!facts.lookups.empty()) declarations.dim("keloLookup");
+  for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
   out.lines(R"(
 ' iframe stuff here: for this request only ------
 keloIfr = ""
@@ -182,6 +221,7 @@ If recordset.EOF Then)");
   out.line("End If");
   writeValueLines(out, run, facts, "recordset");
   out.line("End If");
+  writeLookups(out, run, facts);
   for (const auto& currency : facts.currencyFields) {
     out.set("cur", currency);
     out.lines(R"(If «cur» <> "" Then

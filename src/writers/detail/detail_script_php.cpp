@@ -3,6 +3,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 
@@ -126,6 +127,38 @@ if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " "))");
   }
 }
 
+// Each look-up field's text: the display field of the linked row, read
+// with the stored value (checked to be a number for a numeric field, else
+// escaped); the stored value when no row is linked. Read before the
+// currency formatting changes the value.
+void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  if (facts.lookups.empty()) return;
+  auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
+  out.line("$keloShown = array();");
+  for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
+    const DetailLookup& lookup = facts.lookups[i];
+    const std::string shown = lookupVariable(run, i);
+    const std::string select = "SELECT " + sql(lookup.entry.displayField) + " FROM " + sql(lookup.entry.linkedTable) +
+                               " WHERE " + sql(lookup.entry.valueField) + " = ";
+    out.raw(shown + " = $" + lookup.field + ";");
+    out.raw("$keloLookupKey = (string)$Row['" + phpSingleQuotedText(lookup.field) + "'];");
+    if (lookup.numeric) {
+      out.line(R"(if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey)))");
+      out.line("{");
+      out.raw("     $keloLookup = mysql_query(\"" + select + "\" . $keloLookupKey . \" LIMIT 1\", $Link);");
+    } else {
+      out.line(R"(if ($keloLookupKey !== "" && $keloLookupKey !== " "))");
+      out.line("{");
+      out.raw("     $keloLookup = mysql_query(\"" + select +
+              "'\" . mysql_real_escape_string($keloLookupKey, $Link) . \"' LIMIT 1\", $Link);");
+    }
+    out.lines(R"(     $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+     if ($keloLookupRow && $keloLookupRow[0] !== null))");
+    out.raw("          " + shown + " = $keloLookupRow[0];");
+    out.line("}");
+  }
+}
+
 }  // namespace
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
@@ -219,6 +252,7 @@ $Row = mysql_fetch_assoc($Result);)");
   out.line("$key = $Row['«uniqueKey»'];");
   writeValueLines(out, facts);
   out.line("}");
+  writeLookups(out, run, facts);
   for (const auto& currency : facts.currencyFields) {
     out.set("cur", currency);
     out.lines(R"(if ($«cur» <> "")

@@ -329,6 +329,15 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   const auto detail = visitor.get(base + href);
   ASSERT_EQ(detail.status, 200) << detail.body;
   EXPECT_NE(detail.body.find("The Milkmaid"), std::string::npos) << detail.body;
+  // The look-up: the detail page names the painter, not the painter's number.
+  const std::regex painterCell(R"re(class="data3">\s*Johannes Vermeer\s*<)re");
+  EXPECT_TRUE(std::regex_search(detail.body, painterCell)) << detail.body;
+  // A key made to break the query reads as the number it starts with.
+  const auto hostile = visitor.get(base + "photos_detail.php?edit=1&key=" + HttpClient::encode({{"", "2 OR 1=1"}}).substr(1));
+  ASSERT_EQ(hostile.status, 200) << hostile.body;
+  EXPECT_NE(hostile.body.find("The Milkmaid"), std::string::npos) << hostile.body;
+  EXPECT_TRUE(std::regex_search(hostile.body, painterCell)) << hostile.body;
+  EXPECT_EQ(hostile.body.find("SQL syntax"), std::string::npos) << hostile.body;
   // The look-up: the search form offers the painters by name.
   const auto form = visitor.get(base + "photos_search_form.php");
   ASSERT_EQ(form.status, 200);

@@ -19,8 +19,9 @@ using testing::expectedText;
 std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
 
 // The dogs table: a numeric key, a date, a currency, a yes/no, a picture, a
-// hyperlink and a rich-text memo field, and relations to owners, vets and
-// shows.
+// hyperlink and a rich-text memo field, relations to owners, vets and
+// shows, and look-ups: the registered name of the dog's call name (a second
+// entry for the name is not shown) and the wording of the vaccination code.
 struct DetailPageTest : ::testing::Test, testing::GenerationFixture {
   DetailPageTest() {
     auto& m = model;
@@ -50,6 +51,8 @@ struct DetailPageTest : ::testing::Test, testing::GenerationFixture {
     m.frmAdvanced.AdvancedQueryList.setItems({"shown = 1"});
     m.frmRelations.relatedTablesFieldsList.setItems({"owner_id,owners,id", "owner_id,vets,owner", "name,shows,dog_name"});
     m.frmRelations.Link.select();
+    m.frmDropDown.selectedDropDownList.setItems({"name,registry,call name,registered_name",
+                                                 "vaccinated,vaccinations,code,wording", "name,kennels,dog,kennel"});
   }
 
   void useAll() { setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "website", "notes"}); }
@@ -163,6 +166,24 @@ TEST_F(DetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   EXPECT_EQ(dialogs.shown[0].prompt, "Detail Page already exists.  Do you wish to overwrite it.");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(page(), "old page\n");
+}
+
+// The hyperlink's address is the stored value and "loginID" is never shown:
+// a look-up on either reads no linked row and changes nothing shown.
+TEST_F(DetailPageTest, ALookUpOnTheHyperlinkOrTheLoginFieldChangesNothing) {
+  setDetailFields({"id", "website", "loginID"});
+  model.frmDropDown.selectedDropDownList.setItems({"website,sites,url,title", "loginID,users,login,full_name"});
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    usePhp(php);
+    writeDetailPage(run);
+    const std::string text = page();
+    EXPECT_EQ(text.find("keloShown"), std::string::npos);
+    EXPECT_EQ(text.find("keloLookup"), std::string::npos);
+    EXPECT_NE(text.find(php ? "href=\"http://dogs.example/<?=htmlspecialchars((string)$website, ENT_QUOTES)?>\""
+                            : "href=\"http://dogs.example/<%=Server.HTMLEncode(website & \"\")%>\""),
+              std::string::npos);
+  }
 }
 
 // Each VBScript name is declared once, whatever the relations and field

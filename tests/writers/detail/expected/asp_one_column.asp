@@ -15,6 +15,9 @@ Dim photo
 Dim website
 Dim notes
 Dim owner_id
+Dim keloLookup
+Dim keloShown0
+Dim keloShown1
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
@@ -132,6 +135,28 @@ owner_id = recordset("owner_id")
 key = recordset("id")
 img_photo = recordset("photo")
 End If
+Set keloLookup = Server.CreateObject("ADODB.Recordset")
+keloDigits.Pattern = "^-?\d+(\.\d+)?$"
+keloShown0 = name
+If name & "" <> "" And name & "" <> " " Then
+     keloLookup.Open "SELECT registered_name FROM registry WHERE `call name` = '" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'", connect
+     If Not keloLookup.EOF Then
+          If Not IsNull(keloLookup(0)) Then
+               keloShown0 = keloLookup(0)
+          End If
+     End If
+     keloLookup.Close
+End If
+keloShown1 = vaccinated
+If keloDigits.Test(vaccinated & "") Then
+     keloLookup.Open "SELECT wording FROM vaccinations WHERE code = " & vaccinated, connect
+     If Not keloLookup.EOF Then
+          If Not IsNull(keloLookup(0)) Then
+               keloShown1 = keloLookup(0)
+          End If
+     End If
+     keloLookup.Close
+End If
 If price <> "" Then
 price = FormatCurrency(price, -1)
 End If
@@ -207,7 +232,7 @@ End If
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(name & "")%></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(keloShown0 & "")%></td>
           </tr>
           <tr> 
             <td height="16" colspan="4" valign="top"> 
@@ -264,7 +289,7 @@ End If
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(vaccinated & "")%></td>
+            <td width="78%" valign="top" class="data3"><%=Server.HTMLEncode(keloShown1 & "")%></td>
           </tr>
           <tr> 
             <td height="16" colspan="4" valign="top"> 

@@ -12,6 +12,8 @@ Dim price
 Dim website
 Dim notes
 Dim owner_id
+Dim keloLookup
+Dim keloShown0
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
@@ -123,6 +125,18 @@ owner_id = recordset("owner_id")
 key = recordset("id")
 img_photo = recordset("photo")
 End If
+Set keloLookup = Server.CreateObject("ADODB.Recordset")
+keloDigits.Pattern = "^-?\d+(\.\d+)?$"
+keloShown0 = name
+If name & "" <> "" And name & "" <> " " Then
+     keloLookup.Open "SELECT registered_name FROM registry WHERE [call name] = '" & Replace(name & "", "'", "''") & "'", connect
+     If Not keloLookup.EOF Then
+          If Not IsNull(keloLookup(0)) Then
+               keloShown0 = keloLookup(0)
+          End If
+     End If
+     keloLookup.Close
+End If
 If price <> "" Then
 price = FormatCurrency(price, -1)
 End If
@@ -170,7 +184,7 @@ End If
             <td width="2%" valign="top">&nbsp;</td>
             <td class="data3" width="48%" valign="top"> 
             <span class="fieldname2">Name</span><br>
-            <%=Server.HTMLEncode(name & "")%>
+            <%=Server.HTMLEncode(keloShown0 & "")%>
           </td>
           </tr>
           <tr> 

@@ -167,6 +167,25 @@ $img_photo = "";
 if ($Row['photo'] <> "" && $Row['photo'] <> " ")
      $img_photo = $Row['photo'] . ".jpg";
 }
+$keloShown = array();
+$keloShown[0] = $name;
+$keloLookupKey = (string)$Row['name'];
+if ($keloLookupKey !== "" && $keloLookupKey !== " ")
+{
+     $keloLookup = mysql_query("SELECT registered_name FROM registry WHERE `call name` = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+     $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+     if ($keloLookupRow && $keloLookupRow[0] !== null)
+          $keloShown[0] = $keloLookupRow[0];
+}
+$keloShown[1] = $vaccinated;
+$keloLookupKey = (string)$Row['vaccinated'];
+if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+{
+     $keloLookup = mysql_query("SELECT wording FROM vaccinations WHERE code = " . $keloLookupKey . " LIMIT 1", $Link);
+     $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+     if ($keloLookupRow && $keloLookupRow[0] !== null)
+          $keloShown[1] = $keloLookupRow[0];
+}
 if ($price <> "")
 {
 $price = "$" . number_format((float) $price, 2, '.',',');
@@ -231,7 +250,7 @@ if (!isset($keloIfr))
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$name, ENT_QUOTES)?></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$keloShown[0], ENT_QUOTES)?></td>
           </tr>
           <tr> 
             <td height="16" colspan="4" valign="top"> 
@@ -288,7 +307,7 @@ if (!isset($keloIfr))
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$vaccinated, ENT_QUOTES)?></td>
+            <td width="78%" valign="top" class="data3"><?=htmlspecialchars((string)$keloShown[1], ENT_QUOTES)?></td>
           </tr>
           <tr> 
             <td height="16" colspan="4" valign="top"> 

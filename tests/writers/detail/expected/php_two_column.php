@@ -115,6 +115,16 @@ $img_photo = "";
 if ($Row['photo'] <> "" && $Row['photo'] <> " ")
      $img_photo = $Row['photo'];
 }
+$keloShown = array();
+$keloShown[0] = $name;
+$keloLookupKey = (string)$Row['name'];
+if ($keloLookupKey !== "" && $keloLookupKey !== " ")
+{
+     $keloLookup = mysql_query("SELECT registered_name FROM registry WHERE `call name` = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+     $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+     if ($keloLookupRow && $keloLookupRow[0] !== null)
+          $keloShown[0] = $keloLookupRow[0];
+}
 $URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
 <html>
@@ -160,7 +170,7 @@ if (!isset($keloIfr))
             <td width="2%" valign="top">&nbsp;</td>
             <td class="data3" width="48%" valign="top"> 
             <span class="fieldname2">Name</span><br>
-            <?=htmlspecialchars((string)$name, ENT_QUOTES)?>
+            <?=htmlspecialchars((string)$keloShown[0], ENT_QUOTES)?>
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td class="data3" width="48%" valign="top"> 
