@@ -27,6 +27,18 @@ void retick(CheckList& list, ListBox& mirror) {
   if (list.size() > 0) mirror.setItems(list.checkedItems());
 }
 
+// The condition the builder's field, operator and value make.
+QueryCondition builderCondition(const ProjectModel& m) {
+  const AdvancedPage& a = m.frmAdvanced;
+  QueryCondition c;
+  c.field = a.chooseWhereField.selectedText();
+  c.op = a.chooseWhereOperator.selectedText();
+  c.value = a.WhereValue.text();
+  c.typeWord = getColumnType(m, c.field);
+  c.mysql = m.frmDatabase.MySQLCheck.ticked();
+  return c;
+}
+
 MessageBoxRequest pageBox(std::string prompt, int style) {
   MessageBoxRequest box = messageBox(std::move(prompt), style, "Advanced Queries", 51);
   return box;
@@ -59,26 +71,13 @@ void AdvancedPageLogic::chooseOperator(int index) {
 }
 
 void AdvancedPageLogic::rebuildExpression() {
-  AdvancedPage& a = m_.frmAdvanced;
-  QueryCondition c;
-  c.field = a.chooseWhereField.selectedText();
-  c.op = a.chooseWhereOperator.selectedText();
-  c.value = a.WhereValue.text();
-  c.typeWord = getColumnType(m_, c.field);
-  c.mysql = m_.frmDatabase.MySQLCheck.ticked();
-  a.AdvancedQuery.setText(conditionExpression(c));
+  m_.frmAdvanced.AdvancedQuery.setText(conditionExpression(builderCondition(m_)));
 }
 
 void AdvancedPageLogic::addQuery() {
   AdvancedPage& a = m_.frmAdvanced;
   if (a.WhereValue.text().empty()) return;
-  QueryCondition c;
-  c.field = a.chooseWhereField.selectedText();
-  c.op = a.chooseWhereOperator.selectedText();
-  c.value = a.WhereValue.text();
-  c.typeWord = getColumnType(m_, c.field);
-  c.mysql = m_.frmDatabase.MySQLCheck.ticked();
-  if (const auto problem = conditionProblem(c)) {
+  if (const auto problem = conditionProblem(builderCondition(m_))) {
     services_.dialogs.msgBox(pageBox(*problem, kStyleExclamation));
     return;
   }

@@ -5,15 +5,7 @@
 namespace kelo {
 
 SessionSettings ftpSessionSettings(const ProjectModel& model, const std::string& timeout) {
-  const FtpPage& page = model.frmFTP;
-  SessionSettings s;
-  s.server = page.ftpServer.text();
-  s.serverFolder = page.ftpServerFolder.text();
-  s.subFolder = page.ftpSubFolder.text();
-  s.userName = page.ftpUserName.text();
-  s.password = page.ftpPassword.text();
-  s.timeout = timeout;
-  return s;
+  return serverBoxSettings(model.frmFTP, timeout);
 }
 
 UploadPlan ftpUploadPlan(const ProjectModel& model, const std::string& localFolder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "publish/ftp_session.h"
@@ -8,6 +9,20 @@
 namespace kelo {
 
 class ProjectModel;
+
+// The connection a page's five server boxes name (the FTP page's, the
+// welcome page's Host Test), with the given timeout.
+template <typename Page>
+SessionSettings serverBoxSettings(const Page& page, std::string timeout) {
+  SessionSettings s;
+  s.server = page.ftpServer.text();
+  s.serverFolder = page.ftpServerFolder.text();
+  s.subFolder = page.ftpSubFolder.text();
+  s.userName = page.ftpUserName.text();
+  s.password = page.ftpPassword.text();
+  s.timeout = std::move(timeout);
+  return s;
+}
 
 // The FTP page's five server boxes and the timeout box, as a session reads
 // them at each log-on.

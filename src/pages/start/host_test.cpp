@@ -4,6 +4,7 @@
 
 #include "base/web_address.h"
 #include "model/project_model.h"
+#include "pages/ftp/upload_plan.h"
 #include "services/dialogs.h"
 
 namespace kelo {
@@ -33,16 +34,7 @@ bool startsWithNoCase(const std::string& text, std::string_view prefix) {
   return true;
 }
 
-SessionSettings hostTestSettings(const StartPage& page) {
-  SessionSettings s;
-  s.server = page.ftpServer.text();
-  s.serverFolder = page.ftpServerFolder.text();
-  s.subFolder = page.ftpSubFolder.text();
-  s.userName = page.ftpUserName.text();
-  s.password = page.ftpPassword.text();
-  s.timeout = page.setTimeout.text();
-  return s;
-}
+SessionSettings hostTestSettings(const StartPage& page) { return serverBoxSettings(page, page.setTimeout.text()); }
 
 }  // namespace
 
