@@ -1,5 +1,8 @@
-// Shows every wizard page with a project loaded and saves a picture of each,
-// so the whole wizard can be looked at without clicking through it.
+// Walks the wizard with a project loaded, page by page through each page's
+// Next as a user does (so the pages that read the database show what it
+// holds), and saves a picture of each, so the whole wizard can be looked at
+// without clicking through it. A page that Next does not reach is shown
+// directly, and the tool says so.
 //
 //   kelo_wizard_screenshots OUTDIR [PROJECT.sss]
 //
@@ -8,6 +11,7 @@
 // the message box and colour tools when they can be shown.
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -40,6 +44,16 @@ bool save(QWidget& w, const fs::path& file) {
   const bool ok = w.grab().save(QString::fromStdString(file.string()), "PNG");
   std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
   return ok;
+}
+
+// A user's click on a picture button: press and release on it.
+void press(QWidget& button) {
+  const QPointF at(5, 5);
+  QMouseEvent down(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&button, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&button, &up);
+  settle();
 }
 
 // Saves the modal box the action opens, then closes it.
@@ -100,8 +114,27 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "%02d-%s.png", ++n, what.c_str());
     if (!save(w, out / name)) ++failures;
   };
+  // Any box a step raises is kept as a picture and closed.
+  int boxes = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    char name[96];
+    std::snprintf(name, sizeof name, "%02d-%s-box-%d.png", n, current.c_str(), ++boxes);
+    save(*modal, out / name);
+    modal->close();
+  });
+  closer.start(50);
   for (const std::string& page : kRow) {
-    if (page != current) wizard.windows().change(current, page);
+    if (page != current) {
+      if (kelo::PictureButton* next = wizard.page(current).rowButton(kelo::WizardPage::Row::Next)) press(*next);
+      if (wizard.windows().shownPage() != page) {
+        std::cout << "Next on " << current << " showed " << wizard.windows().shownPage() << ", not " << page
+                  << ": shown directly\n";
+        wizard.windows().change(wizard.windows().shownPage(), page);
+      }
+    }
     current = page;
     shot(wizard.page(page), page);
     if (page != "frmGenerate") continue;
@@ -111,22 +144,12 @@ int main(int argc, char** argv) {
     shot(view, "frmGenerate-file-options");
     char box[96];
     std::snprintf(box, sizeof box, "%02d-message-box.png", ++n);
-    if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
-
-    // A run into a scratch folder; any box it raises is kept as a picture and closed.
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
-      char name[96];
-      std::snprintf(name, sizeof name, "%02d-frmGenerate-run-box-%d.png", n, ++boxes);
-      save(*modal, out / name);
-      modal->close();
-    });
-    closer.start(50);
-    wizard.generate();
     closer.stop();
+    if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
+    closer.start(50);
+
+    // A run into a scratch folder.
+    wizard.generate();
     shot(view, "frmGenerate-after-run");
   }
   fs::remove_all(home);
