@@ -5,6 +5,7 @@
 #include "pages/wizard/check_list_rules.h"
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -55,13 +56,10 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
                                                          {&currencyHelp_, FieldsHelp::Currency}};
   for (const auto& [button, which] : helps) {
     // The currency frame's caption fills its width: its mark goes below the list.
-    if (button == &currencyHelp_)
-      button->move(button->parentWidget()->width() - 28, 128);
-    else
-      button->move(button->parentWidget()->width() - 24, 2);
-    button->setSinks(false);
+    const int right = button->parentWidget()->width();
+    const QPoint at = button == &currencyHelp_ ? QPoint(right - 28, 128) : QPoint(right - 24, 2);
     const FieldsHelp topic = which;
-    button->onActivated([this, topic] { logic_.explain(topic); });
+    placeHelpMark(*button, at, [this, topic] { logic_.explain(topic); });
   }
 
   setTabOrder(&search_.list, &search_.up);

@@ -152,14 +152,9 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
     top += 42;
   }
   ftpPassword_.setEchoMode(QLineEdit::Password);
-  serverHelp_.move(166, 39);
-  serverFolderHelp_.move(166, 81);
-  subfolderHelp_.move(166, 123);
-  for (auto [mark, icon] : {std::pair{&serverHelp_, FtpHelpIcon::Server}, {&serverFolderHelp_, FtpHelpIcon::ServerFolder},
-                            {&subfolderHelp_, FtpHelpIcon::SubFolder}}) {
-    mark->setSinks(false);
-    mark->onActivated([this, icon = icon] { logic_.showHelp(icon); });
-  }
+  placeHelpMark(serverHelp_, {166, 39}, [this] { logic_.showHelp(FtpHelpIcon::Server); });
+  placeHelpMark(serverFolderHelp_, {166, 81}, [this] { logic_.showHelp(FtpHelpIcon::ServerFolder); });
+  placeHelpMark(subfolderHelp_, {166, 123}, [this] { logic_.showHelp(FtpHelpIcon::SubFolder); });
 
   // Local files: drive, folder, files.
   localFilesFrame_.setGeometry(8, 4, 196, 236);

@@ -10,6 +10,7 @@
 #include "ui/control_bindings.h"
 #include "ui/page_art.h"
 #include "ui/pages/list_bindings.h"
+#include "ui/pages/page_widgets.h"
 
 namespace kelo {
 
@@ -123,13 +124,9 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   sortOrderClear_.onActivated([this] { logic_.clearSortField(); });
 
   // Beside the chosen value's caption, clear of the frame's own.
-  for (PictureButton* h : {&tableHelp_, &keyHelp_, &sortHelp_}) {
-    h->move(width - 28, 207);
-    h->setSinks(false);
-  }
-  tableHelp_.onActivated([this] { logic_.explain(TableHelp::Table); });
-  keyHelp_.onActivated([this] { logic_.explain(TableHelp::UniqueKey); });
-  sortHelp_.onActivated([this] { logic_.explain(TableHelp::SortField); });
+  placeHelpMark(tableHelp_, {width - 28, 207}, [this] { logic_.explain(TableHelp::Table); });
+  placeHelpMark(keyHelp_, {width - 28, 207}, [this] { logic_.explain(TableHelp::UniqueKey); });
+  placeHelpMark(sortHelp_, {width - 28, 207}, [this] { logic_.explain(TableHelp::SortField); });
 
   // The chosen table under the side panel, in small blue letters.
   tblLabel_.setGeometry(560, 170, 116, 36);
