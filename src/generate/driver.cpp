@@ -8,11 +8,6 @@
 #include "model/project_model.h"
 
 namespace kelo {
-namespace {
-
-bool ticked(const CheckBox& box) { return box.value() == 1; }
-
-}  // namespace
 
 void setScriptDelimiters(SharedState& shared, bool php) {
   if (php) {
@@ -40,59 +35,11 @@ const char* failedInputCheck(const ProjectModel& m) {
   return nullptr;
 }
 
-bool called(WriterId id, const ProjectModel& m, bool php) {
-  const auto& g = m.frmGenerate;
-  const bool login = ticked(m.frmOptions.loginGenerateLoginPages);
-  const bool admin = login && ticked(g.generateAdminCheck);
-  switch (id) {
-    case WriterId::AddPage:
-    case WriterId::AddFormPage:
-      return ticked(g.GenAddFormCheck);
-    case WriterId::DetailPage:
-      return ticked(g.GenDetailCheck);
-    case WriterId::EditDetailPage:
-    case WriterId::EditUpdatePage:
-      return ticked(g.GenEditDetailCheck);
-    case WriterId::MenuPage:
-      return ticked(g.GenMenuCheck);
-    case WriterId::SearchFormPage:
-      return ticked(g.GenSearchFormCheck);
-    case WriterId::SearchResultsPage:
-      return ticked(g.GenReportCheck) || ticked(g.GenSearchResultsCheck);
-    case WriterId::PersonalHeader:
-      return !m.frmDesign.personalheader.text().empty();
-    case WriterId::PersonalFooter:
-      return !m.frmDesign.personalfooter.text().empty();
-    case WriterId::DeletePage:
-      return ticked(g.GenDeleteCheck);
-    case WriterId::GlobalStyles:
-      return ticked(m.frmDesign.globalStyleCheck);
-    case WriterId::ProjectStyles:
-      return !ticked(m.frmDesign.globalStyleCheck);
-    case WriterId::MysqlDateFile:
-      return ticked(m.frmDatabase.MySQLCheck) && !php;
-    case WriterId::LoginFormPage:
-    case WriterId::LoginCheckPage:
-    case WriterId::LoginInvalidPage:
-    case WriterId::LogoutPage:
-      return login;
-    case WriterId::TooltipScript:
-    case WriterId::TooltipStyles:
-    case WriterId::SearchTooltipStyles:
-    case WriterId::HeaderInclude:
-    case WriterId::ReadmeFile:
-    case WriterId::ConnectFile:
-      return true;
-    default:
-      return admin;  // the administration files
-  }
-}
-
 }  // namespace
 
 bool phpRun(const RunContext& run) {
   const auto& m = run.model;
-  return ticked(m.frmGenerate.PHP) && ticked(m.frmDatabase.MySQLCheck);
+  return m.frmGenerate.PHP.ticked() && m.frmDatabase.MySQLCheck.ticked();
 }
 
 DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view) {
@@ -116,10 +63,10 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
   run.settleOptions();
 
   if (php) writeCompatIncludeFile(run);
-  for (std::size_t i = 0; i < kWriterCount; ++i) {
-    const auto id = static_cast<WriterId>(i);
-    if (!called(id, model, php)) continue;
-    if (const auto* writer = writers.find(id)) (*writer)(run);
+  const RunOptions& options = run.options();
+  for (const auto& row : writerRows()) {
+    if (!row.wanted(options)) continue;
+    if (const auto* writer = writers.find(row.id)) (*writer)(run);
   }
   if (view) view->showAfterRun(run);
   return DriverOutcome::Completed;

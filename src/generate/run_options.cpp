@@ -13,9 +13,10 @@ std::optional<Database> loadPageType(const LoadPage& load) {
   return std::nullopt;
 }
 
-TableOptions tableOptions(const TablesPage& tables) {
-  return {tables.tableName.text(),         tables.uniqueKey.text(), tables.keyNumeric.ticked(),
-          tables.autoNumberKey.ticked(),   tables.orderby.text(),   tables.sortDescendingCheck.ticked()};
+TableOptions tableOptions(const TablesPage& tables, const AdvancedPage& advanced) {
+  return {tables.tableName.text(),       tables.uniqueKey.text(), tables.keyNumeric.ticked(),
+          tables.autoNumberKey.ticked(), tables.orderby.text(),   tables.sortDescendingCheck.ticked(),
+          advanced.AdvancedQueryList.items()};
 }
 
 LoginOptions loginOptions(const OptionsPage& options) {
@@ -53,6 +54,10 @@ PictureOptions pictureOptions(const OptionsPage& options) {
   return pictures;
 }
 
+std::string widthOf(const TextBox& width, const ListBox& unit) {
+  return width.text() + (unit.listIndex() == 0 ? "%" : "");
+}
+
 LayoutOptions layoutOptions(const ProjectModel& m) {
   const auto& design = m.frmDesign;
   const auto& twoColumns = m.frmFormatting.TwoColForms;
@@ -64,8 +69,11 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   layout.personalFooter = design.personalfooter.text();
   layout.omitHeader = design.omitheadercheck.value() != 0;
   layout.useGlobalStyles = design.useGlobalStyleCheck.ticked();
+  layout.writeGlobalStyles = design.globalStyleCheck.ticked();
   layout.resultsInRows = design.SearchResultsVerticalCheck.ticked();
   layout.fontSizeIndex = design.FtSize.listIndex();
+  layout.reportWidth = widthOf(design.ReportWidth, design.ReportList);
+  layout.resultsWidth = widthOf(design.ResultsWidth, design.ResultsList);
   layout.popupWidth = design.PopupWidth.text();
   layout.popupHeight = design.PopupHeight.text();
   layout.tooltipAlignment = m.frmFormatting.tooltipAlignList.listIndex();
@@ -73,7 +81,23 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   layout.twoColumnDetail = twoColumns.checked(1);
   layout.twoColumnEditForm = twoColumns.checked(2);
   layout.twoColumnAddForm = twoColumns.checked(3);
+  layout.colours = m.designRgb;
+  layout.pageTemplate = design.PageTemplate.text();
+  layout.hideMenu = design.hideMenu.value() == 1;
+  layout.backgroundImage = design.styleBackgroundImage.text();
+  layout.backgroundNoRepeat = design.styleDontRepeatCheck.value() == 1;
   return layout;
+}
+
+TooltipOptions tooltipOptions(const FormattingPage& page) {
+  TooltipOptions tips;
+  tips.formEntries = page.editFormattingList.items();
+  tips.searchEntries = page.searchFormattingList.items();
+  tips.labelEntries = page.formattingList.items();
+  tips.titles = page.useTitleCheck.value() == 1;
+  tips.left = page.leftPos.text();
+  tips.top = page.topPos.text();
+  return tips;
 }
 
 }  // namespace
@@ -97,13 +121,14 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.connection = {db.dbserverName.text(), db.sqlDBServer.text(), db.dbName.text(), db.databaseName.text(),
                   db.userID.text(),       db.password.text(),    db.dbPath.text()};
 
-  o.table = tableOptions(m.frmTables);
+  o.table = tableOptions(m.frmTables, m.frmAdvanced);
   o.login = loginOptions(m.frmOptions);
   o.pages = pageChoices(m.frmGenerate);
   o.pictures = pictureOptions(m.frmOptions);
   o.layout = layoutOptions(m);
   o.richText = {m.frmFormatting.chosenHTMLareaList.items(), m.frmFormatting.colSize.text(),
                 m.frmFormatting.rowSize.text()};
+  o.tooltips = tooltipOptions(m.frmFormatting);
 
   o.raw = m.frmGenerate.rawGen.ticked();
   o.rawOrGreyed = m.frmGenerate.rawGen.value() != 0;

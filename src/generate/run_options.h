@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/design_colours.h"
+
 namespace kelo {
 
 class ProjectModel;
@@ -44,6 +46,9 @@ struct TableOptions {
   // The default sort field, or empty.
   std::string orderBy;
   bool sortDescending = false;
+  // The Advanced page's conditions on the table's fields that every search
+  // adds ("price > 10").
+  std::vector<std::string> fixedConditions;
 
   bool operator==(const TableOptions&) const = default;
 };
@@ -107,16 +112,31 @@ struct LayoutOptions {
   std::string personalHeader;
   std::string personalFooter;
   bool omitHeader = false;
+  // The pages link the shared styles.css (useGlobalStyleCheck).
   bool useGlobalStyles = false;
+  // The run writes styles.css instead of the project's own stylesheet
+  // (globalStyleCheck).
+  bool writeGlobalStyles = false;
   // The results page shows each record as rows of "label: value".
   bool resultsInRows = false;
   // The font size list's position.
   int fontSizeIndex = 0;
+  // The width of the form and detail tables and of the results table: the
+  // number followed by "%" when the unit list shows percent.
+  std::string reportWidth;
+  std::string resultsWidth;
   // The size of the window a results page opens.
   std::string popupWidth;
   std::string popupHeight;
   // The tooltip alignment list's position (-1: none chosen).
   int tooltipAlignment = -1;
+  // The stylesheets' colours, the page template's path (or empty), the menu
+  // bar hidden, and the page background picture, not repeated.
+  DesignColours colours;
+  std::string pageTemplate;
+  bool hideMenu = false;
+  std::string backgroundImage;
+  bool backgroundNoRepeat = false;
   // Two-column layout of the search form, the detail page and the edit form.
   bool twoColumnSearchForm = false;
   bool twoColumnDetail = false;
@@ -134,6 +154,23 @@ struct RichTextOptions {
   std::string rows;
 
   bool operator==(const RichTextOptions&) const = default;
+};
+
+// The Formatting page's tooltips, as the tooltip data files write them.
+struct TooltipOptions {
+  // The "field,text" entries of the edit and add forms' and of the search
+  // form's tooltip lists.
+  std::vector<std::string> formEntries;
+  std::vector<std::string> searchEntries;
+  // The "field,label" entries whose labels title the tooltips, when titles
+  // are wanted.
+  std::vector<std::string> labelEntries;
+  bool titles = false;
+  // The floating tooltip's position, as typed.
+  std::string left;
+  std::string top;
+
+  bool operator==(const TooltipOptions&) const = default;
 };
 
 struct RunOptions {
@@ -165,12 +202,13 @@ struct RunOptions {
   PictureOptions pictures;
   LayoutOptions layout;
   RichTextOptions richText;
+  TooltipOptions tooltips;
 
   // Raw pages: no stylesheet, no separators, no navigation bars. Only a
   // ticked box counts; a greyed one (a project file can hold it) does not.
   bool raw = false;
-  // The raw box ticked or greyed: the record forms leave out their
-  // separator rows then too.
+  // The raw box ticked or greyed: the stylesheet link and the record
+  // forms' separator rows test this one.
   bool rawOrGreyed = false;
   // Records per page as a positive whole number; none turns paging off.
   std::optional<int> recordsPerPage;

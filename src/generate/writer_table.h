@@ -2,13 +2,16 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace kelo {
 
 class RunContext;
+struct RunOptions;
 
-// Every file writer of a run, in the driver's call order.
+// Every file writer of a run, in the driver's call order (the order of the
+// registration rows, which a check at compile time holds to this one).
 enum class WriterId {
   TooltipScript,
   TooltipStyles,
@@ -51,6 +54,18 @@ enum class WriterId {
 };
 inline constexpr std::size_t kWriterCount = static_cast<std::size_t>(WriterId::AdminConnectFile) + 1;
 
+// One writer's registration: its id, its name, when a run calls it (read
+// from the run's settled options) and the writer itself.
+struct WriterRow {
+  WriterId id;
+  std::string_view name;
+  bool (*wanted)(const RunOptions&);
+  void (*write)(RunContext&);
+};
+
+// Every writer's row, in call order.
+std::span<const WriterRow> writerRows();
+
 std::string_view writerName(WriterId id);
 
 // The writers this build has. A writer that is not installed is left out of
@@ -76,7 +91,8 @@ class WriterTable {
   Writer editorFiles_;
 };
 
-// The table with every writer the program has.
+// The table with every writer the program has: each row's writer and the
+// editor files.
 WriterTable installedWriters();
 
 }  // namespace kelo

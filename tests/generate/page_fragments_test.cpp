@@ -26,6 +26,9 @@ TEST_F(PageFragmentsTest, StyleLink) {
   EXPECT_EQ(link(), std::vector<std::string>{"<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\">"});
   model.frmGenerate.rawGen.setValue(1);
   EXPECT_TRUE(link().empty());
+  // A greyed box leaves the link out as well.
+  model.frmGenerate.rawGen.setValue(2);
+  EXPECT_TRUE(link().empty());
 }
 
 TEST_F(PageFragmentsTest, HeaderBlockForms) {

@@ -14,13 +14,33 @@ namespace kelo {
 namespace {
 
 // The Generate page's raw box: only a ticked box makes raw pages; the greyed
-// state a project file can hold does not.
+// state a project file can hold does not, though it drops the stylesheet
+// link and the form separators, which test for any value but 0.
 TEST(RunOptionsTest, RawPagesOnlyWhenTheBoxIsTicked) {
-  for (const auto& [value, raw] : {std::pair{0, false}, {1, true}, {2, false}}) {
-    SCOPED_TRACE(value);
+  struct Case {
+    int value;
+    bool raw;
+    bool rawOrGreyed;
+  };
+  for (const Case c : {Case{0, false, false}, Case{1, true, true}, Case{2, false, true}}) {
+    SCOPED_TRACE(c.value);
     ProjectModel model;
-    model.frmGenerate.rawGen.setValue(value);
-    EXPECT_EQ(readRunOptions(model).raw, raw);
+    model.frmGenerate.rawGen.setValue(c.value);
+    EXPECT_EQ(readRunOptions(model).raw, c.raw);
+    EXPECT_EQ(readRunOptions(model).rawOrGreyed, c.rawOrGreyed);
+  }
+}
+
+// Two boxes of the Design page: one writes the shared styles.css instead of
+// the project's stylesheet, the other makes the pages link to it.
+TEST(RunOptionsTest, GlobalStylesheetWrittenAndLinkedApart) {
+  for (const auto& [write, link] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    ProjectModel model;
+    model.frmDesign.globalStyleCheck.setValue(write ? 1 : 0);
+    model.frmDesign.useGlobalStyleCheck.setValue(link ? 1 : 0);
+    const auto layout = readRunOptions(model).layout;
+    EXPECT_EQ(layout.writeGlobalStyles, write);
+    EXPECT_EQ(layout.useGlobalStyles, link);
   }
 }
 

@@ -1,20 +1,21 @@
 #include "writers/common/default_search.h"
 
-#include "model/project_model.h"
+#include "generate/run_options.h"
 
 namespace kelo {
 
-DefaultSearch defaultSearch(const ProjectModel& model) {
+DefaultSearch defaultSearch(const RunOptions& options) {
+  const auto& t = options.table;
   DefaultSearch search;
-  const std::string& table = model.frmTables.tableName.text();
-  for (const std::string& entry : model.frmAdvanced.AdvancedQueryList.items())
-    search.where += (search.where.empty() ? "WHERE " : " AND ") + table + "." + entry;
-  const std::string& orderBy = model.frmTables.orderby.text();
-  if (!orderBy.empty()) {
-    search.order = " ORDER BY " + table + "." + orderBy;
-    if (model.frmTables.sortDescendingCheck.ticked()) search.order += " DESC";
+  for (const std::string& condition : t.fixedConditions)
+    search.where += (search.where.empty() ? "WHERE " : " AND ") + t.name + "." + condition;
+  if (!t.orderBy.empty()) {
+    search.order = " ORDER BY " + t.name + "." + t.orderBy;
+    if (t.sortDescending) search.order += " DESC";
   }
   return search;
 }
+
+DefaultSearch defaultSearch(const ProjectModel& model) { return defaultSearch(readRunOptions(model)); }
 
 }  // namespace kelo

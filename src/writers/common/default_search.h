@@ -9,6 +9,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct RunOptions;
 
 struct DefaultSearch {
   // "WHERE t.a AND t.b", or empty.
@@ -17,6 +18,7 @@ struct DefaultSearch {
   std::string order;
 };
 
+DefaultSearch defaultSearch(const RunOptions& options);
 DefaultSearch defaultSearch(const ProjectModel& model);
 
 }  // namespace kelo

@@ -59,6 +59,11 @@ FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
   facts.mysqlCheckboxCount = countOf(model.frmMySQL.checkboxFieldsList, field);
   facts.mysqlMemoCount = countOf(model.frmMySQL.memoFieldsList, field);
   facts.checkBox = facts.checkBoxIn(model.frmLoad.Option3.value());
+  facts.chosen = countOf(model.frmFields.fieldNamesList, field) > 0;
+  const auto& boxes = model.frmMySQL.MySQLcheckboxCheckList.items();
+  facts.checkboxTicked = std::any_of(boxes.begin(), boxes.end(), [&](const CheckList::Item& item) {
+    return item.checked && item.text == field;
+  });
   return facts;
 }
 

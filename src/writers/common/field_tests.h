@@ -1,5 +1,6 @@
 // Two questions the record pages ask about a field name, each an exact,
-// case-sensitive comparison with every item of a project list.
+// case-sensitive comparison with every item of a project list: the answers
+// of the field's facts (field_facts.h).
 #pragma once
 
 #include <string_view>

@@ -15,11 +15,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generate/printer.h"
 #include "generate/run_context.h"
 #include "base/colour.h"
-#include "model/project_model.h"
 #include "base/text.h"
 
 namespace kelo {
@@ -76,16 +76,15 @@ std::string coordinate(std::string_view text) {
   return seenDigit ? std::string(text) : std::string();
 }
 
-void writeStyles(RunContext& run, const ListBox& tooltips, const std::string& fileName) {
-  const auto& page = run.model.frmFormatting;
-  const auto& menu = run.model.designRgb[DesignElement::menuRgb];
-  const bool useTitle = page.useTitleCheck.value() == 1;
+void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, const std::string& fileName) {
+  const auto& tips = run.options().tooltips;
+  const auto& menu = run.options().layout.colours[DesignElement::menuRgb];
 
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
   out.set("menu", rgbToHexColor(menu.red, menu.green, menu.blue));
-  out.set("left", coordinate(page.leftPos.text()));
-  out.set("top", coordinate(page.topPos.text()));
+  out.set("left", coordinate(tips.left));
+  out.set("top", coordinate(tips.top));
 
   out.lines(
       "/*\n"
@@ -102,11 +101,11 @@ void writeStyles(RunContext& run, const ListBox& tooltips, const std::string& fi
       "var FiltersEnabled = 1 // if your not going to use transitions or filters in any of the tips set this to 0\n"
       "\n");
 
-  const auto& labels = page.formattingList;
+  const auto& labels = tips.labelEntries;
   for (std::size_t i = 0; i < tooltips.size(); ++i) {
-    const std::string& entry = tooltips.item(i);
+    const std::string& entry = tooltips[i];
     if (getListItem(1, entry) == getListItem(2, entry)) continue;
-    const std::string title = useTitle && i < labels.size() ? getListItem(2, labels.item(i)) : std::string();
+    const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
     out.raw("Text[" + std::to_string(i) + "]=[\"" + jsString(title) + "\",\"" + jsString(getListTail(2, entry)) +
             "\"]");
   }
@@ -137,11 +136,11 @@ void writeStyles(RunContext& run, const ListBox& tooltips, const std::string& fi
 }  // namespace
 
 void writeTooltipStyles(RunContext& run) {
-  writeStyles(run, run.model.frmFormatting.editFormattingList, "style.js");
+  writeStyles(run, run.options().tooltips.formEntries, "style.js");
 }
 
 void writeSearchTooltipStyles(RunContext& run) {
-  writeStyles(run, run.model.frmFormatting.searchFormattingList, "style_sf.js");
+  writeStyles(run, run.options().tooltips.searchEntries, "style_sf.js");
 }
 
 }  // namespace kelo

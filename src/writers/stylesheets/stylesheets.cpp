@@ -9,7 +9,6 @@
 
 #include "base/colour.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 
 namespace kelo {
 namespace {
@@ -221,23 +220,25 @@ class StyleWriter {
 
 void writeStylesheet(RunContext& run, const std::string& fileName, Stylesheet which) {
   auto sink = run.create(fileName);
-  for (const auto& line : stylesheetLines(which, styleSettingsFrom(run.model))) sink->writeLine(line);
+  for (const auto& line : stylesheetLines(which, styleSettingsFrom(run.options()))) sink->writeLine(line);
   sink->close();
 }
 
 }  // namespace
 
-StyleSettings styleSettingsFrom(const ProjectModel& model) {
-  const auto& design = model.frmDesign;
+StyleSettings styleSettingsFrom(const RunOptions& options) {
+  const auto& layout = options.layout;
   StyleSettings s;
-  s.colours = model.designRgb;
-  s.fontSize = design.FtSize.listIndex();
-  s.pageTemplate = !design.PageTemplate.text().empty();
-  s.hideMenu = design.hideMenu.value() == 1;
-  s.backgroundImage = design.styleBackgroundImage.text();
-  s.backgroundNoRepeat = design.styleDontRepeatCheck.value() == 1;
+  s.colours = layout.colours;
+  s.fontSize = layout.fontSizeIndex;
+  s.pageTemplate = !layout.pageTemplate.empty();
+  s.hideMenu = layout.hideMenu;
+  s.backgroundImage = layout.backgroundImage;
+  s.backgroundNoRepeat = layout.backgroundNoRepeat;
   return s;
 }
+
+StyleSettings styleSettingsFrom(const ProjectModel& model) { return styleSettingsFrom(readRunOptions(model)); }
 
 std::vector<std::string> stylesheetLines(Stylesheet which, const StyleSettings& settings) {
   return StyleWriter(which, settings).build();

@@ -9,6 +9,7 @@ namespace kelo {
 
 class ProjectModel;
 class RunContext;
+struct RunOptions;
 
 // What the stylesheets are made of: the Design page's colours, font size,
 // template, background and menu-bar choices.
@@ -23,6 +24,8 @@ struct StyleSettings {
   bool backgroundNoRepeat = false;
 };
 
+StyleSettings styleSettingsFrom(const RunOptions& options);
+// The same, from the project as it stands.
 StyleSettings styleSettingsFrom(const ProjectModel& model);
 
 enum class Stylesheet {
