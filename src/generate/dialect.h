@@ -15,6 +15,13 @@
 
 namespace kelo {
 
+// One text of a page in each language.
+template <class T>
+struct PerScript {
+  T php;
+  T asp;
+};
+
 class Dialect {
  public:
   explicit Dialect(const RunOptions& options)
@@ -33,6 +40,12 @@ class Dialect {
   // What closes an expression opened with exprOpen().
   std::string_view exprClose() const { return isPhp() ? "?>" : "%>"; }
   const std::string& pageExt() const { return pageExt_; }
+
+  // The text of the run's language.
+  template <class T>
+  const T& pick(const PerScript<T>& texts) const {
+    return isPhp() ? texts.php : texts.asp;
+  }
 
   // A designer's text as a string literal of the language: PHP single
   // quotes with "\" and "'" escaped, VBScript double quotes with '"'

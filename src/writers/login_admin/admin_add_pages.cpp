@@ -122,27 +122,11 @@ void writeAdminAddForm(RunContext& run) {
   writeAddFormServerPart(out, run);
   writeAdminPageHead(out, {.title = "Add Individual", .browserTest = true});
   writeAdminBodyOpen(out, run);
-  out.lines(R"(<form name="add" method="post" action="admin_add«pageExt»">
-<table class="detail" cellpadding="0" cellspacing="0" align="center">
-  <tr>
-    <td class="strip">&nbsp;&nbsp;ADD NEW INDIVIDUAL</td>
-  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "USERNAME", "data3", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "PASSWORD", "data3", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
-  writeAdminRuleRow(out);
-  writeAdminPrivilegeRow(out);
-  out.lines(R"(      </table>
-    </td>
-  </tr>
-  <tr>
-    <td class="strip">&nbsp;</td>
-  </tr>
-  <tr>
+  out.line("<form name=\"add\" method=\"post\" action=\"admin_add«pageExt»\">");
+  writeAdminBoxOpen(out, "ADD NEW INDIVIDUAL");
+  writeUserRows(out, {.privileges = true});
+  writeBoxClose(out);
+  out.lines(R"(  <tr>
     <td width="600" colspan="2"><div align="center">)");
   out.raw("      " + changeTokenField(run));
   out.lines(R"(      <input type="submit" name="add" value="Add New Individual"></div></td>
@@ -166,21 +150,11 @@ void writeAdminAdd(RunContext& run) {
     out.set("tokenMatches", aspChangeTokenMatches(run));
     writeAspAddServerPart(out, run);
   }
-  writeAdminPageHead(out, {});
-  writeAdminBodyOpen(out, run);
-  out.raw("<p><div align=\"center\"><b>Record successfully added!</b></div>");
-  out.raw("</body>");
-  out.raw("</html>");
-  out.lines(run.php() ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "<%\n     Else\n%>");
-  writeAdminPageHead(out, {});
-  writeAdminBodyOpen(out, run);
-  out.raw("<p><b>ERROR:  Record was not successfully added</b></p>");
-  out.raw("<p>Chances are a required field was left blank.  Click back and try again.");
-  out.line("<p><a href=\"admin_menu«pageExt»\">Continue</a>");
-  if (!run.php()) out.raw("<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>");
-  out.raw("</body>");
-  out.raw("</html>");
-  out.lines(run.php() ? "«scriptOpen»\n}\n«scriptClose»" : "<%\n     End If ' there was an error\n%>");
+  writeChangeOutcome(out, run,
+                     {.success = {"<p><div align=\"center\"><b>Record successfully added!</b></div>"},
+                      .error = {"<p><b>ERROR:  Record was not successfully added</b></p>",
+                                "<p>Chances are a required field was left blank.  Click back and try again."},
+                      .aspIndent = 5});
   sink->close();
 }
 

@@ -161,59 +161,51 @@ backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
 %>)");
 }
 
+// The edit form's script parts: the test that the user was found, the
+// user name as the field's value (HTML-encoded), the turn to the note that
+// he was not and the end of the test.
+struct EditFormTexts {
+  const char* foundOpen;
+  const char* userName;
+  const char* otherwise;
+  const char* close;
+};
+constexpr PerScript<EditFormTexts> kEditForm = {
+    {"«scriptOpen»\nif ($Row)\n{\n«scriptClose»", "<?=htmlspecialchars((string)$username, ENT_QUOTES)?>",
+     "«scriptOpen»\n}\nelse\n{\n«scriptClose»", "«scriptOpen»\n}\n«scriptClose»"},
+    {"<% If Not recordset.EOF Then %>", "<%=Server.HTMLEncode(username & \"\")%>", "<% Else %>", "<% End If %>"},
+};
+
 }  // namespace
 
 void writeAdminEditDetail(RunContext& run) {
   const auto rows = recordsPerPage(run);
-  const bool php = run.php();
+  const auto& t = run.dialect().pick(kEditForm);
   auto sink = run.create("admin_edit_detail" + run.pageExt());
   Printer out(*sink, run.vars());
   out.set("token", kChangeTokenParam);
   writeEditDetailServerPart(out, run, rows);
   writeAdminPageHead(out, {.title = "Edit Detail", .headElement = true});
   writeAdminBodyOpen(out, run);
-  out.lines(php ? "«scriptOpen»\nif ($Row)\n{\n«scriptClose»" : "<% If Not recordset.EOF Then %>");
-  out.lines(R"(<form method="post" action="admin_edit_update«pageExt»" name="main">
-<table class="detail" cellpadding="0" cellspacing="0" align="center">
-  <tr>
-    <td class="strip">&nbsp;&nbsp;EDIT RECORD</td>
-  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  const std::string name = php ? "<?=htmlspecialchars((string)$username, ENT_QUOTES)?>"
-                               : "<%=Server.HTMLEncode(username & \"\")%>";
+  out.lines(t.foundOpen);
+  out.line("<form method=\"post\" action=\"admin_edit_update«pageExt»\" name=\"main\">");
+  writeAdminBoxOpen(out, "EDIT RECORD");
   writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "USERNAME", "data3", "<input type=\"text\" name=\"username\" size=\"40\" value=\"" + name + "\">");
+  writeAdminFieldRow(out, "USERNAME", "data3",
+                     "<input type=\"text\" name=\"username\" size=\"40\" value=\"" + std::string(t.userName) + "\">");
   writeAdminRuleRow(out);
   writeAdminFieldRow(out, "PASSWORD", "data3",
                      "<input type=\"password\" name=\"password\" value=\"\"> (left empty, the password stays as it is)");
   writeAdminRuleRow(out);
-  out.lines(R"(        <tr>
-          <td width="18%" valign="top"><div align="right">
-            <table cellpadding="1" cellspacing="0" width="80%">
-              <tr><td class="fieldname">PRIVILEGE</td></tr>
-            </table></div></td>
-          <td width="2%" valign="top"></td>
-          <td width="80%" valign="top" class="data3">
+  writeLabelCells(out, "PRIVILEGE", true);
+  out.lines(R"(          <td width="80%" valign="top" class="data3">
 <table border="0" cellspacing="0" cellpadding="0" width="100%">)");
   const char* labels[] = {"View", "Modify", "Add", "Delete", "Administration"};
   for (int level = 1; level <= 5; ++level) writePrivilegeLevel(out, run, level, labels[level - 1]);
-  out.lines(R"(</table>
-          </td>
-        </tr>
-        <tr>
-          <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
-          <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
-          <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
-        </tr>
-      </table>
-    </td>
-  </tr>
-  <tr>
-    <td class="strip">&nbsp;</td>
-  </tr>
-  <tr>
+  out.lines("</table>\n          </td>\n        </tr>");
+  writeAdminSpacerRow(out);
+  writeBoxClose(out);
+  out.lines(R"(  <tr>
     <td width="600" colspan="2"><div align="center">
       <input type="hidden" name="itemNumber" value="«exprOpen»itemNumber«scriptClose»">
       <input type="hidden" name="ID" value="«exprOpen»ID«scriptClose»">)");
@@ -228,9 +220,9 @@ void writeAdminEditDetail(RunContext& run) {
   </tr>
 </table>
 </form>)");
-  out.lines(php ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "<% Else %>");
+  out.lines(t.otherwise);
   out.raw("<p><div align=\"center\"><b>Sorry, this individual could not be found.</b></div>");
-  out.lines(php ? "«scriptOpen»\n}\n«scriptClose»" : "<% End If %>");
+  out.lines(t.close);
   out.line("<div align=\"center\"><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>");
   writeGeneratedBanner(out, run);
   out.raw("</body>");
@@ -339,22 +331,10 @@ End If
 If updated Then
 %>)~");
   }
-  writeAdminPageHead(out, {});
-  writeAdminBodyOpen(out, run);
-  out.raw("<br><div align=\"center\"><b>Record successfully updated!</b>");
-  out.line("<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>");
-  out.raw("</body>");
-  out.raw("</html>");
-  out.lines(run.php() ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "<%\nElse\n%>");
-  writeAdminPageHead(out, {});
-  writeAdminBodyOpen(out, run);
-  out.raw("<p><b>ERROR:</b></p>");
-  out.raw("<p>Chances are a required field was left blank.");
-  out.line("<p><a href=\"admin_menu«pageExt»\">Continue</a>");
-  if (!run.php()) out.raw("<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>");
-  out.raw("</body>");
-  out.raw("</html>");
-  out.lines(run.php() ? "«scriptOpen»\n}\n«scriptClose»" : "<%\nEnd If ' there was an error\n%>");
+  writeChangeOutcome(out, run,
+                     {.success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
+                                  "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
+                      .error = {"<p><b>ERROR:</b></p>", "<p>Chances are a required field was left blank."}});
   sink->close();
 }
 

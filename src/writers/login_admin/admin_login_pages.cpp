@@ -29,114 +29,9 @@
 #include "model/project_model.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/login_admin/login_check.h"
 
 namespace kelo {
-namespace {
-
-void writeAspAdminLogin(Printer& out, const RunContext& run) {
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<% 
-Option Explicit
-Response.Buffer = True 
-
-Dim username, password, connect, recordset, query, found, privilege
-
-username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
-password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
-  if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
-  out.lines(R"(username = Replace(username, "'", "''")
-
-%>
-<!--#include file="admin_connect.asp" -->
-<%
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-query = "SELECT * FROM login WHERE login.username = '" & username & "'"
-recordset.Open query, connect       ' Execute query to get recordset
-
-found = False ' We haven't found this username / password pair yet!
-
-Do Until (recordset.EOF Or found)
-
-  If password = recordset("password") and recordset("privilege") > 4 Then
-    found = True
-  else
-    recordset.MoveNext
-  End if
-
-Loop
-
-If found = True Then
-  Session("SSS_privilege") = recordset("privilege")
-  If Session("SSS_page") = "" Then
-    Response.Redirect("admin_menu.asp")
-  End If
-  Response.Redirect(session("SSS_page"))
-Else
-  Response.Redirect("admin_login_invalid.asp")
-End If
-%> )");
-}
-
-void writePhpAdminLogin(Printer& out) {
-  out.set("postedUsername", phpRequestText("$HTTP_POST_VARS", "username"));
-  out.set("postedPassword", phpRequestText("$HTTP_POST_VARS", "password"));
-  out.lines(R"(«scriptOpen»
-
-session_start();
-
-$invalid = "admin_login_invalid.php";
-$username = «postedUsername»;
-$password = «postedPassword»;
-if (get_magic_quotes_gpc())
-{
-     $username = stripslashes($username);
-     $password = stripslashes($password);
-}
-$typed = $password;
-$SSS_page = $HTTP_SESSION_VARS['SSS_page'];
-if (!is_string($SSS_page) || $SSS_page == "")
-     $SSS_page = "admin_menu.php";
-
-require("admin_connect.php");
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-$username = mysql_real_escape_string($username, $Link);
-$password = mysql_real_escape_string($password, $Link);
-$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
-$Recordset = mysql_query($Query, $Link);
-$rows = mysql_num_rows($Recordset);
-$found = 0;
-if ($rows > 0)
-  {
-  while ($Row = mysql_fetch_assoc($Recordset)) 
-      {
-          if ((string)$Row['password'] === $typed)
-          {
-               $privilege = $Row['privilege'];
-               $found = 1;
-          }
-      }
-  }
-mysql_free_result($Recordset);
-if ($found == 1)
-{
- session_regenerate_id(true);
- $SSS_privilege = (int)$privilege;
- $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;
- header("Location:$SSS_page");  // Send him/her to the page they requested!
- exit;
-}
-else
-{
-header("Location:$invalid");  // Send him/her login invalid!
-exit;
-}
-
-«scriptClose»)");
-}
-
-}  // namespace
-
 void writeTransparentGif(RunContext& run) {
   // GIF89a, 1 x 1, a two-colour table, colour 0 transparent, one pixel of it.
   static constexpr unsigned char kGif[] = {
@@ -166,30 +61,12 @@ void writeAdminLoginForm(RunContext& run) {
   writeAdminBodyOpen(out, run);
   out.lines(R"(<form method="post" action="admin_login«pageExt»" name="login">
 <div class="welcomemessage" align="center">Please Log In</div>
-<div align="center"><br>
-<table class="detail" cellpadding="0" cellspacing="0" align="center">
-  <tr>
-    <td class="strip">&nbsp;&nbsp;ADMIN LOGIN</td>
-  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "USERNAME", "data1", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "PASSWORD", "data1", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
-  out.lines(R"(        <tr>
-          <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
-          <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
-          <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
-        </tr>
-      </table>
-    </td>
-  </tr>
-  <tr>
-    <td class="strip">&nbsp;</td>
-  </tr>
-  <tr>
+<div align="center"><br>)");
+  writeAdminBoxOpen(out, "ADMIN LOGIN");
+  writeUserRows(out, {.cellClass = "data1"});
+  writeAdminSpacerRow(out);
+  writeBoxClose(out);
+  out.lines(R"(  <tr>
     <td width="600" colspan="2"><div align="center"><input type="submit" name="login" value="                     Log In                     "></div></td>
   </tr>
 </table>
@@ -207,32 +84,36 @@ void writeAdminLoginForm(RunContext& run) {
 void writeAdminLogin(RunContext& run) {
   auto sink = run.create("admin_login" + run.pageExt());
   Printer out(*sink, run.vars());
-  if (run.php()) {
-    writeCompatInclude(out);
-    writePhpAdminLogin(out);
-  } else {
-    writeAspAdminLogin(out, run);
-  }
+  LoginCheck check;
+  check.connectFile = "admin_connect";
+  check.returnPageKey = "SSS_page";
+  check.defaultPage = "admin_menu" + run.pageExt();
+  check.invalidPage = "admin_login_invalid" + run.pageExt();
+  check.aspOpenerTail = " ";
+  // The ASP check takes only an administrator's row.
+  check.aspExtraTest = " and recordset(\"privilege\") > 4";
+  check.phpHead = R"(«scriptOpen»
+
+session_start();
+
+$invalid = "«invalidPage»";
+$username = «postedUsername»;
+$password = «postedPassword»;)";
+  check.phpFoundIndent = 1;
+  check.phpRedirectIndented = true;
+  writeLoginCheck(out, run, check);
   sink->close();
 }
 
 void writeAdminLoginInvalid(RunContext& run) {
-  auto sink = run.create("admin_login_invalid" + run.pageExt());
-  Printer out(*sink, run.vars());
-  if (run.php()) {
-    writeCompatInclude(out);
-  } else {
-    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n%>");
-  }
-  out.raw("<html>");
-  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
-  writeAdminBodyOpen(out, run);
-  out.raw("<div align=\"center\"><b>Sorry, login failed.</b><br><br>");
-  out.line("<a href=\"admin_login_form«pageExt»\">Try Again</a></div>");
-  writeGeneratedBanner(out, run);
-  out.raw("</body>");
-  out.raw("</html>");
-  sink->close();
+  writeLoginFailedPage(run, {.fileName = "admin_login_invalid",
+                             .styleAndBodyOpen =
+                                 [&run](Printer& out) {
+                                   out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
+                                   writeAdminBodyOpen(out, run);
+                                 },
+                             .note = "<div align=\"center\"><b>Sorry, login failed.</b><br><br>",
+                             .formName = "admin_login_form"});
 }
 
 void writeAdminMenu(RunContext& run) {

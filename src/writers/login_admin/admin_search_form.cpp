@@ -30,27 +30,11 @@ void writeAdminSearchForm(RunContext& run) {
   }
   writeAdminPageHead(out, {.title = "/Login Edit search", .browserTest = true});
   writeAdminBodyOpen(out, run);
-  out.lines(R"(<form method="POST" action="admin_edit_search_results«pageExt»">
-<table class="detail" cellpadding="0" cellspacing="0" align="center">
-  <tr>
-    <td class="strip">&nbsp;&nbsp;SEARCH INDIVIDUALS</td>
-  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "USERNAME", "data3", "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">");
-  writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "PASSWORD", "data3", "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">");
-  writeAdminRuleRow(out);
-  writeAdminPrivilegeRow(out);
-  out.lines(R"(      </table>
-    </td>
-  </tr>
-  <tr>
-    <td class="strip">&nbsp;</td>
-  </tr>
-  <tr>
+  out.line("<form method=\"POST\" action=\"admin_edit_search_results«pageExt»\">");
+  writeAdminBoxOpen(out, "SEARCH INDIVIDUALS");
+  writeUserRows(out, {.privileges = true});
+  writeBoxClose(out);
+  out.lines(R"(  <tr>
     <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>
       <input type="submit" name="add" value="Search Users"></div></td>
   </tr>

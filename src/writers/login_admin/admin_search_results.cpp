@@ -223,21 +223,31 @@ end if)");
   out.raw("%>");
 }
 
+// The script parts of one user row: the user's id, the row's position in
+// the whole list, the user name and the privilege, HTML-encoded.
+struct DataRowTexts {
+  const char* id;
+  const char* item;
+  const char* name;
+  const char* privilege;
+};
+constexpr PerScript<DataRowTexts> kDataRow = {
+    {"<?php echo (int)$Row['ID']; ?>", "<?php echo $newitemNumber; ?>",
+     "<?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?>",
+     "<?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?>"},
+    {"<%=CLng(recordset(\"ID\"))%>", "<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>",
+     "<%=Server.HTMLEncode(recordset(\"username\") & \"\")%>",
+     "<%=Server.HTMLEncode(recordset(\"privilege\") & \"\")%>"},
+};
+
 void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
-  const bool php = run.php();
-  const std::string id = php ? "<?php echo (int)$Row['ID']; ?>" : "<%=CLng(recordset(\"ID\"))%>";
-  const std::string item = php ? "<?php echo $newitemNumber; ?>"
-                               : "<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
-  const std::string name = php ? "<?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?>"
-                               : "<%=Server.HTMLEncode(recordset(\"username\") & \"\")%>";
-  const std::string privilege = php ? "<?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?>"
-                                    : "<%=Server.HTMLEncode(recordset(\"privilege\") & \"\")%>";
+  const auto& t = run.dialect().pick(kDataRow);
   out.raw("        <tr>");
   out.raw("          <td width=\"10\" class=\"" + cls + "\">&nbsp;</td>");
   out.raw("          <td class=\"" + cls + "\"><a class=\"datalink\" href=\"admin_edit_detail" + run.pageExt() +
-          "?ID=" + id + "&itemNumber=" + item + "\">" + name + "</a></td>");
+          "?ID=" + t.id + "&itemNumber=" + t.item + "\">" + t.name + "</a></td>");
   out.raw("          <td class=\"" + cls + "\">" + kMask + "</td>");
-  out.raw("          <td class=\"" + cls + "\">" + privilege + "</td>");
+  out.raw("          <td class=\"" + cls + "\">" + t.privilege + "</td>");
   out.raw("        </tr>");
 }
 
@@ -275,42 +285,94 @@ void writeButton(Printer& out, const std::string& href, const std::string& text)
           href + "\">" + text + "</a></p></div></td></tr></table>");
 }
 
+// The script parts of the previous and next buttons and of the no-match
+// note, in the order they are written.
+struct PreviousNextTexts {
+  const char* previousHref;
+  const char* nextHref;
+  const char* previousWithMore;
+  const char* previousAtEnd;
+  const char* nextAtStart;
+  const char* nextInMiddle;
+  const char* buttonsClose;
+  const char* noMatchOpen;
+  const char* noMatchClose;
+};
+constexpr PerScript<PreviousNextTexts> kPreviousNext = {
+    {"<?=$previousurl?>", "<?=$nexturl?>", "«scriptOpen»\nif ($screen > 1 && $screen < $pages)\n{\n«scriptClose»",
+     "«scriptOpen»\n}\nelseif ($screen > 1 && $screen == $pages)\n{\n«scriptClose»",
+     "«scriptOpen»\n}\nelseif ($screen < $pages && $screen == 1)\n{\n«scriptClose»",
+     "«scriptOpen»\n}\nif ($screen < $pages && $screen > 1)\n{\n«scriptClose»", "«scriptOpen»\n}\n«scriptClose»",
+     "«scriptOpen»\nif ($total_records == 0)\n{\n«scriptClose»", "«scriptOpen»\n}\n«scriptClose»"},
+    {"admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>",
+     "admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>",
+     "<%\nIf pageNumber > 1 And not recordset.EOF Then\n%>", "<%\nElseif pageNumber > 1 And recordset.EOF Then\n%>",
+     "<%\nElseif not recordset.EOF then\n%>", "<%\nEnd If\nif pageNumber > 1 And not recordset.EOF then\n%>",
+     "<%\nEnd If\n%>", "<% if NoResults = True Then %>", "<% End If  ' No match %>"},
+};
+
 void writePreviousNext(Printer& out, const RunContext& run) {
-  const bool php = run.php();
-  const std::string prev = php ? "<?=$previousurl?>" : "admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>";
-  const std::string next = php ? "<?=$nexturl?>" : "admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>";
+  const auto& t = run.dialect().pick(kPreviousNext);
   out.lines(R"(<br><br>
 <div align="center">
 <table class="detail" border="0" cellspacing="0" cellpadding="0" width="600">
   <tr>
     <td width="35%"><div align="center">)");
-  out.lines(php ? "«scriptOpen»\nif ($screen > 1 && $screen < $pages)\n{\n«scriptClose»"
-                : "<%\nIf pageNumber > 1 And not recordset.EOF Then\n%>");
-  writeButton(out, prev, "PREVIOUS");
+  out.lines(t.previousWithMore);
+  writeButton(out, t.previousHref, "PREVIOUS");
   out.lines(R"(      </div></td>
     <td width="30%"><div align="center"> </div></td>
     <td width="35%"><div align="center">)");
-  out.lines(php ? "«scriptOpen»\n}\nelseif ($screen > 1 && $screen == $pages)\n{\n«scriptClose»"
-                : "<%\nElseif pageNumber > 1 And recordset.EOF Then\n%>");
-  writeButton(out, prev, "PREVIOUS");
-  out.lines(php ? "«scriptOpen»\n}\nelseif ($screen < $pages && $screen == 1)\n{\n«scriptClose»"
-                : "<%\nElseif not recordset.EOF then\n%>");
-  writeButton(out, next, " NEXT");
-  out.lines(php ? "«scriptOpen»\n}\nif ($screen < $pages && $screen > 1)\n{\n«scriptClose»"
-                : "<%\nEnd If\nif pageNumber > 1 And not recordset.EOF then\n%>");
-  writeButton(out, next, " NEXT");
-  out.lines(php ? "«scriptOpen»\n}\n«scriptClose»" : "<%\nEnd If\n%>");
+  out.lines(t.previousAtEnd);
+  writeButton(out, t.previousHref, "PREVIOUS");
+  out.lines(t.nextAtStart);
+  writeButton(out, t.nextHref, " NEXT");
+  out.lines(t.nextInMiddle);
+  writeButton(out, t.nextHref, " NEXT");
+  out.lines(t.buttonsClose);
   out.lines("      </div></td>\n  </tr>\n</table>\n  <br>");
-  out.lines(php ? "«scriptOpen»\nif ($total_records == 0)\n{\n«scriptClose»" : "<% if NoResults = True Then %>");
+  out.lines(t.noMatchOpen);
   out.raw("  <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>");
-  out.lines(php ? "«scriptOpen»\n}\n«scriptClose»" : "<% End If  ' No match %>");
+  out.lines(t.noMatchClose);
   out.raw("</div>");
 }
 
-void writeChapterRow(Printer& out, const RunContext& run) {
-  const bool php = run.php();
-  if (!php) {
-    out.lines(R"(<%
+// The chapter row's script parts: the ASP page counts its pages and
+// chapters here (the PHP page did so in its server part), then the link to
+// the previous ten pages, the page numbers and the link to the next ten.
+struct ChapterTexts {
+  const char* counts;
+  const char* previousOpen;
+  const char* previousHref;
+  const char* numbers;
+  const char* nextHref;
+  const char* nextClose;
+};
+constexpr PerScript<ChapterTexts> kChapterRow = {
+    {"", "«scriptOpen»\nif ($Chapter > 1)\n{\n«scriptClose»", "<?=$Previous?>", R"(«scriptOpen»
+}
+// loops through entire range of numbers
+for ($i = $start10; $i <= $stop10; $i++)
+{
+$URL = "admin_edit_search_results.php?screen=" . $i;
+  if ($i == $screen)
+  {
+«scriptClose»
+    <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15" bgcolor="#cccccc"><?=$i?></td></tr></table></td>
+«scriptOpen»
+  }
+  else
+  {
+«scriptClose»
+    <td valign="bottom"><b><a href="<?=$URL?>">&nbsp;<?=$i?></a>&nbsp;</b></td>
+«scriptOpen»
+  }
+}
+if ($Chapter < $Chapters)
+{
+«scriptClose»)",
+     "<?=$Next?>", "«scriptOpen»\n}\n«scriptClose»"},
+    {R"(<%
 ' total of pages
 If Pages - Int(Pages) > 0 Then
  Pages = Int(Pages) + 1
@@ -332,37 +394,8 @@ next1 = stop10 + 1
 previous1 = start10 - 1
 Nextbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(next1)
 Previousbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(previous1)
-%>)");
-  }
-  out.lines("<table cellpadding=\"0\" cellspacing=\"2\">\n  <tr>");
-  out.lines(php ? "«scriptOpen»\nif ($Chapter > 1)\n{\n«scriptClose»" : "<% If Chapter > 1 Then %>");
-  out.raw(std::string("    <td valign=\"bottom\"><a href=\"") + (php ? "<?=$Previous?>" : "<%=Previousbutton%>") +
-          "\">PREVIOUS 10</a></td>");
-  if (php) {
-    out.lines(R"(«scriptOpen»
-}
-// loops through entire range of numbers
-for ($i = $start10; $i <= $stop10; $i++)
-{
-$URL = "admin_edit_search_results.php?screen=" . $i;
-  if ($i == $screen)
-  {
-«scriptClose»
-    <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15" bgcolor="#cccccc"><?=$i?></td></tr></table></td>
-«scriptOpen»
-  }
-  else
-  {
-«scriptClose»
-    <td valign="bottom"><b><a href="<?=$URL?>">&nbsp;<?=$i?></a>&nbsp;</b></td>
-«scriptOpen»
-  }
-}
-if ($Chapter < $Chapters)
-{
-«scriptClose»)");
-  } else {
-    out.lines(R"(<% End If %>
+%>)",
+     "<% If Chapter > 1 Then %>", "<%=Previousbutton%>", R"(<% End If %>
 <%
 ' loops through entire range of numbers
 For i = start10 to stop10
@@ -376,11 +409,19 @@ If i = pageNumber Then
 End If
 Next
 %>
-<% If Chapter < Chapters Then %>)");
-  }
-  out.raw(std::string("    <td valign=\"bottom\"><a href=\"") + (php ? "<?=$Next?>" : "<%=Nextbutton%>") +
-          "\">NEXT 10</a></td>");
-  out.lines(php ? "«scriptOpen»\n}\n«scriptClose»" : "<% End If %>");
+<% If Chapter < Chapters Then %>)",
+     "<%=Nextbutton%>", "<% End If %>"},
+};
+
+void writeChapterRow(Printer& out, const RunContext& run) {
+  const auto& t = run.dialect().pick(kChapterRow);
+  if (*t.counts) out.lines(t.counts);
+  out.lines("<table cellpadding=\"0\" cellspacing=\"2\">\n  <tr>");
+  out.lines(t.previousOpen);
+  out.raw(std::string("    <td valign=\"bottom\"><a href=\"") + t.previousHref + "\">PREVIOUS 10</a></td>");
+  out.lines(t.numbers);
+  out.raw(std::string("    <td valign=\"bottom\"><a href=\"") + t.nextHref + "\">NEXT 10</a></td>");
+  out.lines(t.nextClose);
   out.lines("  </tr>\n</table>");
 }
 

@@ -87,25 +87,66 @@ void writeAdminRuleRow(Printer& out) {
   out.raw("        </tr>");
 }
 
-void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
-                        const std::string& input) {
+void writeLabelCells(Printer& out, const std::string& label, bool topAligned) {
   out.raw("        <tr>");
   out.raw("          <td width=\"18%\" valign=\"top\"><div align=\"right\">");
   out.raw("            <table cellpadding=\"1\" cellspacing=\"0\" width=\"80%\">");
   out.raw("              <tr><td class=\"fieldname\">" + label + "</td></tr>");
   out.raw("            </table></div></td>");
-  out.raw("          <td width=\"2%\" valign=\"top\"></td>");
-  out.raw("          <td width=\"80%\" valign=\"top\" class=\"" + inputCellClass + "\">" + input + "</td>");
+  out.raw(topAligned ? "          <td width=\"2%\" valign=\"top\"></td>" : "          <td width=\"2%\"></td>");
+}
+
+void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
+                        const std::string& input, bool topAligned) {
+  writeLabelCells(out, label, topAligned);
+  out.raw(std::string("          <td width=\"80%\"") + (topAligned ? " valign=\"top\"" : "") + " class=\"" +
+          inputCellClass + "\">" + input + "</td>");
   out.raw("        </tr>");
 }
 
+void writeUserRows(Printer& out, const UserRows& rows) {
+  if (rows.rules) writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "USERNAME", rows.cellClass,
+                     "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">",
+                     rows.topAligned);
+  if (rows.rules) writeAdminRuleRow(out);
+  writeAdminFieldRow(out, "PASSWORD", rows.cellClass,
+                     "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">", rows.topAligned);
+  if (rows.privileges) {
+    writeAdminRuleRow(out);
+    writeAdminPrivilegeRow(out);
+  }
+}
+
+void writeAdminBoxOpen(Printer& out, const std::string& title) {
+  out.raw("<table class=\"detail\" cellpadding=\"0\" cellspacing=\"0\" align=\"center\">");
+  out.raw("  <tr>");
+  out.raw("    <td class=\"strip\">&nbsp;&nbsp;" + title + "</td>");
+  out.lines(R"(  </tr>
+  <tr>
+    <td class="data3">
+      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+}
+
+void writeBoxClose(Printer& out) {
+  out.lines(R"(      </table>
+    </td>
+  </tr>
+  <tr>
+    <td class="strip">&nbsp;</td>
+  </tr>)");
+}
+
+void writeAdminSpacerRow(Printer& out) {
+  out.lines(R"(        <tr>
+          <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
+          <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
+          <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
+        </tr>)");
+}
+
 void writeAdminPrivilegeRow(Printer& out) {
-  out.raw("        <tr>");
-  out.raw("          <td width=\"18%\" valign=\"top\"><div align=\"right\">");
-  out.raw("            <table cellpadding=\"1\" cellspacing=\"0\" width=\"80%\">");
-  out.raw("              <tr><td class=\"fieldname\">PRIVILEGES</td></tr>");
-  out.raw("            </table></div></td>");
-  out.raw("          <td width=\"2%\" valign=\"top\"></td>");
+  writeLabelCells(out, "PRIVILEGES", true);
   out.raw("          <td width=\"80%\" valign=\"top\" class=\"data3\">");
   out.raw("<div class=\"data3\" align=\"left\">");
   const char* labels[] = {"View<br>", "Modify<br>", "Add<br>", "Delete<br>", "Administration</div>"};
@@ -115,6 +156,26 @@ void writeAdminPrivilegeRow(Printer& out) {
   }
   out.raw("          </td>");
   out.raw("        </tr>");
+}
+
+void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
+  const bool asp = !run.options().php();
+  const std::string aspIndent(outcome.aspIndent, ' ');
+  const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
+    writeAdminPageHead(out, {});
+    writeAdminBodyOpen(out, run);
+    for (const auto& line : lines) out.line(line);
+    if (errorNote) {
+      out.line("<p><a href=\"admin_menu«pageExt»\">Continue</a>");
+      if (asp) out.raw("<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>");
+    }
+    out.raw("</body>");
+    out.raw("</html>");
+  };
+  page(outcome.success, false);
+  out.lines(asp ? "<%\n" + aspIndent + "Else\n%>" : "«scriptOpen»\n}\nelse\n{\n«scriptClose»");
+  page(outcome.error, true);
+  out.lines(asp ? "<%\n" + aspIndent + "End If ' there was an error\n%>" : "«scriptOpen»\n}\n«scriptClose»");
 }
 
 void writePhpPageOpen(Printer& out, const RunContext& run) {

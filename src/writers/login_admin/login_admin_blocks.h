@@ -5,6 +5,7 @@
 // and the page a login leads to when no page asked for it.
 
 #include <string>
+#include <vector>
 
 #include "generate/printer.h"
 
@@ -39,12 +40,47 @@ void writeAdminPageHead(Printer& out, const AdminHead& head);
 // The body tag and the administration header include.
 void writeAdminBodyOpen(Printer& out, const RunContext& run);
 
-// The rows of the administration forms: a rule row, a labelled field row
-// (label, gap, input cell) and the five privilege levels as radio buttons.
+// The rows of the login and administration forms: a rule row, a labelled
+// row's label cell and gap, a labelled field row (label, gap, input cell)
+// and the five privilege levels as radio buttons. The administration pages
+// align the gap and the input cell to the top; the visitor's login form
+// does not.
 void writeAdminRuleRow(Printer& out);
+void writeLabelCells(Printer& out, const std::string& label, bool topAligned);
 void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
-                        const std::string& input);
+                        const std::string& input, bool topAligned = true);
 void writeAdminPrivilegeRow(Printer& out);
+
+// The user name and password rows of the login, add and search forms, each
+// after a rule row when rules are wanted, their inputs in cells of the
+// class; the add and search forms end with the privilege levels.
+struct UserRows {
+  std::string cellClass = "data3";
+  bool rules = true;
+  bool topAligned = true;
+  bool privileges = false;
+};
+void writeUserRows(Printer& out, const UserRows& rows);
+
+// The box of an administration form around its rows: the title strip and
+// the inner table opened; then the inner table closed and the bottom strip
+// (the visitor's login form ends its box the same way).
+void writeAdminBoxOpen(Printer& out, const std::string& title);
+void writeBoxClose(Printer& out);
+// The row of spacer images that holds the columns of the login and edit
+// forms at their widths.
+void writeAdminSpacerRow(Printer& out);
+
+// The two ends of a page that changes the login table, each a whole page:
+// the success note, then after the script's "else" the error note and the
+// link to the menu (ASP adds the error's number and text). ASP's Else and
+// End If lines stand after aspIndent blanks.
+struct ChangeOutcome {
+  std::vector<std::string> success;
+  std::vector<std::string> error;
+  std::size_t aspIndent = 0;
+};
+void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome);
 
 // The first lines of a PHP administration page: the compatibility include
 // and the script opener; nothing for ASP, whose pages open themselves.

@@ -1,0 +1,148 @@
+#include "writers/login_admin/login_check.h"
+
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "writers/login_admin/login_admin_blocks.h"
+
+namespace kelo {
+namespace {
+
+void writeAspLoginCheck(Printer& out, const RunContext& run) {
+  out.lines(R"(<%@ LANGUAGE=VBScript %>
+<%«openerTail»
+Option Explicit
+Response.Buffer = True 
+
+Dim username, password, connect, recordset, query, found, privilege
+
+username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
+password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
+  if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
+  out.lines(R"(username = Replace(username, "'", "''")
+
+%>
+<!--#include file="«connectFile».asp" -->
+<%
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+query = "SELECT * FROM login WHERE login.username = '" & username & "'"
+recordset.Open query, connect       ' Execute query to get recordset
+
+found = False ' We haven't found this username / password pair yet!
+
+Do Until (recordset.EOF Or found)
+
+  If password = recordset("password")«extraTest» Then
+    found = True
+  else
+    recordset.MoveNext
+  End if
+
+Loop
+
+If found = True Then
+  Session("SSS_privilege") = recordset("privilege")
+  If Session("«pageKey»") = "" Then
+    Response.Redirect("«defaultPage»")
+  End If
+  Response.Redirect(session("«pageKey»"))
+Else
+  Response.Redirect("«invalidPage»")
+End If
+%> )");
+}
+
+void writePhpLoginCheck(Printer& out, const LoginCheck& check) {
+  writeCompatInclude(out);
+  out.set("postedUsername", phpRequestText("$HTTP_POST_VARS", "username"));
+  out.set("postedPassword", phpRequestText("$HTTP_POST_VARS", "password"));
+  out.lines(check.phpHead);
+  out.lines(R"(if (get_magic_quotes_gpc())
+{
+     $username = stripslashes($username);
+     $password = stripslashes($password);
+}
+$typed = $password;)");
+  out.lines(check.phpBeforeStoredPage);
+  out.lines(R"($SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
+if (!is_string($SSS_page) || $SSS_page == "")
+     $SSS_page = "«defaultPage»";
+
+require("«connectFile».php");
+$Link = mysql_pconnect ($Host, $User, $Password);
+mysql_select_db($DBName, $Link);
+$username = mysql_real_escape_string($username, $Link);
+$password = mysql_real_escape_string($password, $Link);
+$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
+$Recordset = mysql_query($Query, $Link);
+$rows = mysql_num_rows($Recordset);
+$found = 0;
+if ($rows > 0)
+  {
+  while ($Row = mysql_fetch_assoc($Recordset)) 
+      {
+          if ((string)$Row['password'] === $typed)
+          {
+               $privilege = $Row['privilege'];
+               $found = 1;
+          }
+      }
+  }
+mysql_free_result($Recordset);
+if ($found == 1)
+{)");
+  {
+    const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
+    out.lines(R"(session_regenerate_id(true);
+$SSS_privilege = (int)$privilege;
+$HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;)");
+  }
+  {
+    const auto indent = out.withIndent(check.phpRedirectIndented ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
+    out.lines(R"(header("Location:$SSS_page");  // Send him/her to the page they requested!
+exit;)");
+  }
+  out.lines(R"(}
+else
+{
+header("Location:$invalid");  // Send him/her login invalid!
+exit;
+}
+
+«scriptClose»)");
+}
+
+}  // namespace
+
+void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  const auto vars = out.withVars({{"connectFile", check.connectFile},
+                                  {"pageKey", check.returnPageKey},
+                                  {"defaultPage", check.defaultPage},
+                                  {"invalidPage", check.invalidPage},
+                                  {"openerTail", check.aspOpenerTail},
+                                  {"extraTest", check.aspExtraTest}});
+  if (run.php()) {
+    writePhpLoginCheck(out, check);
+  } else {
+    writeAspLoginCheck(out, run);
+  }
+}
+
+void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
+  auto sink = run.create(page.fileName + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.php()) {
+    writeCompatInclude(out);
+  } else {
+    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n%>");
+  }
+  out.raw("<html>");
+  page.styleAndBodyOpen(out);
+  out.raw(page.note);
+  out.line("<a href=\"" + page.formName + "«pageExt»\">Try Again</a></div>");
+  writeGeneratedBanner(out, run);
+  out.raw("</body>");
+  out.raw("</html>");
+  sink->close();
+}
+
+}  // namespace kelo
