@@ -100,7 +100,7 @@ $invalid = "«invalidPage»";
 $username = «postedUsername»;
 $password = «postedPassword»;)";
   check.phpFoundIndent = 1;
-  check.phpRedirectIndented = true;
+  check.indentPhpRedirect = true;
   writeLoginCheck(out, run, check);
   sink->close();
 }

@@ -97,7 +97,7 @@ $SSS_privilege = (int)$privilege;
 $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;)");
   }
   {
-    const auto indent = out.withIndent(check.phpRedirectIndented ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
+    const auto indent = out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
     out.lines(R"(header("Location:$SSS_page");  // Send him/her to the page they requested!
 exit;)");
   }

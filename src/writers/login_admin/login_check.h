@@ -34,7 +34,7 @@ struct LoginCheck {
   std::string phpHead;
   std::string phpBeforeStoredPage;
   int phpFoundIndent = 5;
-  bool phpRedirectIndented = false;
+  bool indentPhpRedirect = false;
 };
 
 void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check);
