@@ -64,7 +64,6 @@ void writeAspLookup(Printer& out, const AddField& f, bool mysql) {
 
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const std::string name = htmlText(f.name());
-  const RichTextOptions& editor = run.options().richText;
   switch (f.input) {
     case FieldInput::None:
       return;
@@ -76,11 +75,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
       }
       return;
     case FieldInput::RichTextArea:
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(editor.columns) +
-              "\" rows=\"" + htmlText(editor.rows) + "\"></textarea>");
-      out.raw("<script language=\"javascript1.2\">");
-      out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");
-      out.raw("</script>");
+      writeRichTextArea(out, run.options().richText, f.name(), std::nullopt);
       return;
     case FieldInput::TextArea:
       out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\"></textarea>");

@@ -1,117 +1,25 @@
 // The add form's head. Its changed lines are listed at the top of
 // add_form_page.cpp.
 
-#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/record_entry/add_form_parts.h"
-#include "writers/record_entry/form_names.h"
 #include "writers/record_entry/form_scripts.h"
 
 namespace kelo {
-namespace {
-
-// The add form's browser test and stripIt keep the blank lines they have
-// always had on this page.
-constexpr std::string_view kBrowserTest = R"(<script language="javascript">
-<!--
-var bName = navigator.appName;
-var bVer = parseFloat(navigator.appVersion);
-var browser;
-
-if (bName == "Netscape")
- browser = "Netscape Navigator"
-else
- browser = bName;
-
-  // return 1 for Internet Explorer
-  if (browser == "Netscape Navigator")
-document.write("<!-- This is Netscape //-->")
-
-  // return 2 for Navigator
-  else
-document.write("<style type=\"text/css\">")
-document.write("<!--")
-document.write(".fields{")
-document.write("border : #000000;")
-document.write("border-style: solid;")
-document.write("border-width: 1px;")
-document.write("}")
-document.write("-->")
-document.write("</style>")
-
-  // return 0 for other browsers
-
-//-->
-
-</script>)";
-
-constexpr std::string_view kStripIt = R"(function stripIt(str)
-{
-var i;
-var sLen;
-var sResult;
-var ch;
-
-  sResult = "";
-  sLen = str.length;
-
-  for (i = 0; i < sLen; i++)
-  {
-    ch = str.charAt(i);
-
-  if (ch == '#')
-      sResult = sResult + '\\' + ch;
-  else
-    sResult = sResult + ch;
-  }
-  
-  return sResult;
-}
-    
-    )";
-
-}  // namespace
 
 void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  writeStyleLink(out, run);
-  out.lines(kBrowserTest);
-  out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
-  if (!run.options().richText.fields.empty()) {
-    writeEditorLoader(out);
-    out.raw("");
-  }
-  out.raw("<script language=\"JavaScript\">");
-  out.raw("<!--");
-  const bool stripIt = !run.php() && facts.mysql;
-  if (stripIt) out.lines(kStripIt);
-  out.raw("function validateForm() ");
-  out.raw("{");
-  out.raw("var errors = '';");
-  out.raw("");
-  if (stripIt) {
-    for (const auto& f : facts.fields) {
-      if (!f.hasInput()) continue;
-      const std::string input = jsFormInput("add", f.name()) + ".value";
-      out.raw("    " + input + "=stripIt(" + input + ");");
-    }
-  }
+  EntryFormHead head;
+  head.form = "add";
+  head.spacing = ScriptSpacing::Blank;
+  head.stripIt = !run.php() && facts.mysql;
+  head.stripItSemicolon = true;
+  head.richText = !run.options().richText.fields.empty();
   for (const auto& f : facts.fields) {
     if (!f.hasInput()) continue;
     const bool openKey = f.nullability == "Nullable" && f.name() == facts.uniqueKey && !facts.autoNumber;
-    writeFieldCheck(out, "add", f.facts, f.nullability, openKey);
+    head.fields.push_back({&f.facts, f.nullability, openKey});
   }
-  out.lines(R"(
-   if (errors) alert('The following error(s) occurred:\n' + errors);
-
-  document.returnValue = (errors == '');
-}
-
-function callJavaScript(functionName) 
-{
-  return eval(functionName)
-}
-//-->
-</script>)");
+  writeEntryFormHead(out, run, head);
 }
 
 }  // namespace kelo

@@ -147,7 +147,6 @@ std::string editValue(const RunContext& run, const std::string& var) {
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFacts& facts, const EditField& f) {
   const std::string name = htmlText(f.name());
-  const RichTextOptions& editor = run.options().richText;
   switch (f.input) {
     case FieldInput::None:
       return;
@@ -159,14 +158,7 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFact
       }
       return;
     case FieldInput::RichTextArea:
-      // The value starts on the next line: a browser drops the line break
-      // right after the tag, so a value's own first line break is kept.
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"" + htmlText(editor.columns) +
-              "\" rows=\"" + htmlText(editor.rows) + "\">");
-      out.raw(editValue(run, f.var) + "</textarea>");
-      out.raw("<script language=\"javascript1.2\">");
-      out.raw("editor_generate('" + jsSingleQuotedText(f.name()) + "');");
-      out.raw("</script>");
+      writeRichTextArea(out, run.options().richText, f.name(), editValue(run, f.var));
       return;
     case FieldInput::TextArea:
       out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\">");

@@ -1,5 +1,7 @@
 #include "writers/record_entry/field_input.h"
 
+#include "writers/record_entry/form_names.h"
+
 namespace kelo {
 
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
@@ -13,6 +15,21 @@ FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm fo
   if (field.isBoolean()) return FieldInput::BooleanCheckBox;
   if (field.isNumeric()) return FieldInput::TextInput;
   return FieldInput::None;
+}
+
+void writeRichTextArea(Printer& out, const RichTextOptions& editor, const std::string& field,
+                       const std::optional<std::string>& value) {
+  const std::string tag = "<textarea class=\"fields\" name=\"" + htmlText(field) + "\" cols=\"" +
+                          htmlText(editor.columns) + "\" rows=\"" + htmlText(editor.rows) + "\">";
+  if (value) {
+    out.raw(tag);
+    out.raw(*value + "</textarea>");
+  } else {
+    out.raw(tag + "</textarea>");
+  }
+  out.raw("<script language=\"javascript1.2\">");
+  out.raw("editor_generate('" + jsSingleQuotedText(field) + "');");
+  out.raw("</script>");
 }
 
 }  // namespace kelo

@@ -3,8 +3,11 @@
 // then the MySQL memo and check-box lists, then the field's type word.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "generate/printer.h"
+#include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 
 namespace kelo {
@@ -29,5 +32,12 @@ enum class FieldInput {
 // values. Only the first look-up entry of a field is used, for the same
 // reason.
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
+
+// A memo's text area with the rich-text editor on it, the editor's size as
+// the run sets it. With a value (the edit form), the value starts on the
+// next line: a browser drops the line break right after the tag, so a
+// value's own first line break is kept.
+void writeRichTextArea(Printer& out, const RichTextOptions& editor, const std::string& field,
+                       const std::optional<std::string>& value);
 
 }  // namespace kelo

@@ -1,5 +1,7 @@
 #include "writers/record_entry/form_scripts.h"
 
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
 #include "writers/record_entry/form_names.h"
 
 namespace kelo {
@@ -17,7 +19,74 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
 // --></script>)";
 
+constexpr std::string_view kStripIt = R"(function stripIt(str)
+{
+var i;
+var sLen;
+var sResult;
+var ch;
+
+  sResult = "";
+  sLen = str.length;
+
+  for (i = 0; i < sLen; i++)
+  {
+    ch = str.charAt(i);
+
+  if (ch == '#')
+      sResult = sResult + '\\' + ch;
+  else
+    sResult = sResult + ch;
+  }
+  
+  return sResult;
+}
+    )";
+
+constexpr std::string_view kValidationEnd = R"(
+   if (errors) alert('The following error(s) occurred:\n' + errors);
+
+  document.returnValue = (errors == '');
+}
+
+function callJavaScript(functionName) 
+{
+  return eval(functionName)
+}
+//-->
+</script>)";
+
 }  // namespace
+
+void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead& head) {
+  const bool blank = head.spacing == ScriptSpacing::Blank;
+  writeStyleLink(out, run);
+  writeBrowserTest(out, head.spacing);
+  out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
+  if (head.richText) {
+    writeEditorLoader(out);
+    out.raw("");
+  }
+  out.raw("<script language=\"JavaScript\">");
+  out.raw("<!--");
+  if (head.stripIt) {
+    writeSpacedLines(out, kStripIt, head.spacing);
+    // The add form has always had one more line of blanks after stripIt.
+    if (blank) out.raw("    ");
+  }
+  out.raw("function validateForm() ");
+  out.raw("{");
+  out.raw("var errors = '';");
+  if (blank) out.raw("");
+  if (head.stripIt) {
+    for (const auto& f : head.fields) {
+      const std::string input = jsFormInput(head.form, f.facts->name) + ".value";
+      out.raw("    " + input + "=stripIt(" + input + ")" + (head.stripItSemicolon ? ";" : ""));
+    }
+  }
+  for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);
+  writeSpacedLines(out, kValidationEnd, head.spacing);
+}
 
 void writeEditorLoader(Printer& out) { out.lines(kEditorLoader); }
 

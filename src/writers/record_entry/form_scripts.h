@@ -3,11 +3,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generate/printer.h"
+#include "writers/common/browser_test.h"
 #include "writers/common/field_facts.h"
 
 namespace kelo {
+
+class RunContext;
 
 // The rich-text editor's loader: the editor in every browser that can run
 // it, elsewhere an editor_generate that does nothing.
@@ -18,5 +22,32 @@ void writeEditorLoader(Printer& out);
 // the key when it is optional and not auto-numbered; nothing for others.
 void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
                      bool openKey);
+
+// A field validateForm looks at: one the form has an input for, since
+// addressing a missing input stops the script.
+struct CheckedField {
+  const FieldFacts* facts = nullptr;
+  std::string nullability;
+  // The key, optional and not auto-numbered: checked as required.
+  bool openKey = false;
+};
+
+// What the add and edit forms' heads differ in.
+struct EntryFormHead {
+  // The form's name: "add" or "edit".
+  std::string_view form;
+  ScriptSpacing spacing = ScriptSpacing::Blank;
+  // ASP on MySQL: every "#" is escaped before the form posts (stripIt).
+  bool stripIt = false;
+  // The stripIt calls end with ";" (the add form's always have).
+  bool stripItSemicolon = false;
+  // Some memo is edited with the rich-text editor: its loader is written.
+  bool richText = false;
+  std::vector<CheckedField> fields;
+};
+
+// The head of a record form: stylesheet, browser test, tooltip engine,
+// editor loader and validateForm with the fields' checks.
+void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead& head);
 
 }  // namespace kelo

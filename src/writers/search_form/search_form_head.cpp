@@ -2,45 +2,11 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/browser_test.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
 namespace {
-
-// Gives the input boxes (class "fields") a thin black border.
-constexpr std::string_view kBrowserTest = R"(<script language="javascript">
-<!--
-var bName = navigator.appName;
-var bVer = parseFloat(navigator.appVersion);
-var browser;
-
-if (bName == "Netscape")
- browser = "Netscape Navigator"
-else
- browser = bName;
-
-  // return 1 for Internet Explorer
-  if (browser == "Netscape Navigator")
-document.write("<!-- This is Netscape //-->")
-
-  // return 2 for Navigator
-  else
-document.write("<style type=\"text/css\">")
-document.write("<!--")
-document.write(".fields{")
-document.write("border : #000000;")
-document.write("border-style: solid;")
-document.write("border-width: 1px;")
-document.write("}")
-document.write("-->")
-document.write("</style>")
-
-  // return 0 for other browsers
-
-//-->
-
-</script>
-)";
 
 bool plainJsName(const std::string& name) {
   if (name.empty()) return false;
@@ -108,7 +74,7 @@ void writeValidationScript(Printer& out, const RunContext& run, const SearchFiel
 
 void writeSearchFormHead(Printer& out, const RunContext& run, const SearchFields& fields) {
   writeStyleLink(out, run);
-  out.lines(kBrowserTest);
+  writeBrowserTest(out, ScriptSpacing::Blank);
   out.line("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
   writeValidationScript(out, run, fields);
 }
