@@ -41,6 +41,8 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 void writeCompatInclude(Printer& out) { out.raw("<?php require_once('" + std::string(kCompatIncludeName) + "'); ?>"); }
 
+void writeAspPageOpen(Printer& out) { out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True"); }
+
 void writeStyleLink(Printer& out, const RunContext& run) {
   const auto& options = run.options();
   if (options.rawOrGreyed) return;

@@ -12,6 +12,10 @@ class RunContext;
 // on PHP 8 (see compat_include.h).
 void writeCompatInclude(Printer& out);
 
+// The first lines of an ASP page's script: the language, the block opened,
+// Option Explicit and the buffered response. The block stays open.
+void writeAspPageOpen(Printer& out);
+
 // The stylesheet link of a page head: none for raw pages, else the shared or
 // the project's stylesheet.
 void writeStyleLink(Printer& out, const RunContext& run);

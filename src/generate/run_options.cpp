@@ -68,6 +68,7 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   layout.personalHeader = design.personalheader.text();
   layout.personalFooter = design.personalfooter.text();
   layout.omitHeader = design.omitheadercheck.value() != 0;
+  layout.omitHeaderTicked = design.omitheadercheck.ticked();
   layout.useGlobalStyles = design.useGlobalStyleCheck.ticked();
   layout.writeGlobalStyles = design.globalStyleCheck.ticked();
   layout.resultsInRows = design.SearchResultsVerticalCheck.ticked();

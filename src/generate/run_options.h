@@ -111,7 +111,11 @@ struct LayoutOptions {
   // The personal header and footer files, or empty.
   std::string personalHeader;
   std::string personalFooter;
+  // The header box at any value but 0 (greyed included) leaves the header
+  // include out of the pages; only a ticked one leaves the header file out
+  // of the upload list.
   bool omitHeader = false;
+  bool omitHeaderTicked = false;
   // The pages link the shared styles.css (useGlobalStyleCheck).
   bool useGlobalStyles = false;
   // The run writes styles.css instead of the project's own stylesheet

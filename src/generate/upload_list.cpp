@@ -2,40 +2,40 @@
 
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
+#include "generate/writer_table.h"
 
 namespace kelo {
 
 std::vector<std::string> uploadListFor(const RunContext& run) {
-  const auto& m = run.model;
-  const auto& g = m.frmGenerate;
-  const std::string& base = run.pageBaseName();
-  const std::string& ext = run.pageExt();
-  auto on = [](const CheckBox& box) { return box.value() == 1; };
+  const RunOptions& o = run.options();
+  const std::string& base = o.pageBaseName;
+  const std::string& ext = o.pageExt;
+  // A file is listed under the condition of the writer that writes it.
+  const auto wanted = [&o](WriterId id) { return writerWanted(id, o); };
 
   std::vector<std::pair<std::string, bool>> entries = {
       // The stylesheet the pages link to is the one the run wrote.
-      {on(m.frmDesign.globalStyleCheck) ? "styles.css" : base + "_styles.css", true},
+      {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
       {std::string(kCompatIncludeName), true},
       {"main.js", true},
       {"style.js", true},
       {"style_sf.js", true},
-      {base + "_menu" + ext, on(g.GenMenuCheck)},
-      {base + "_header.inc", !on(m.frmDesign.omitheadercheck)},
-      {base + "_personal_header.inc", !m.frmDesign.personalheader.text().empty()},
-      {base + "_personal_footer.inc", !m.frmDesign.personalfooter.text().empty()},
-      {base + "_search_form" + ext, on(g.GenSearchFormCheck)},
-      {base + "_search_results" + ext, on(g.GenSearchResultsCheck)},
-      {base + "_detail" + ext, on(g.GenDetailCheck)},
-      {base + "_edit_detail" + ext, on(g.GenEditDetailCheck)},
-      {base + "_edit_update" + ext, on(g.GenEditDetailCheck)},
-      {base + "_add_form" + ext, on(g.GenAddFormCheck)},
-      {base + "_add" + ext, on(g.GenAddFormCheck)},
-      {base + "_delete" + ext, on(g.GenDeleteCheck)},
+      {base + "_menu" + ext, wanted(WriterId::MenuPage)},
+      {base + "_header.inc", !o.layout.omitHeaderTicked},
+      {base + "_personal_header.inc", wanted(WriterId::PersonalHeader)},
+      {base + "_personal_footer.inc", wanted(WriterId::PersonalFooter)},
+      {base + "_search_form" + ext, wanted(WriterId::SearchFormPage)},
+      // The report alone, written under the same name, is not listed.
+      {base + "_search_results" + ext, o.pages.searchResults},
+      {base + "_detail" + ext, wanted(WriterId::DetailPage)},
+      {base + "_edit_detail" + ext, wanted(WriterId::EditDetailPage)},
+      {base + "_edit_update" + ext, wanted(WriterId::EditUpdatePage)},
+      {base + "_add_form" + ext, wanted(WriterId::AddFormPage)},
+      {base + "_add" + ext, wanted(WriterId::AddPage)},
+      {base + "_delete" + ext, wanted(WriterId::DeletePage)},
   };
-  // The administration files are written only together with the login pages.
-  const bool admin = on(g.generateAdminCheck) && on(m.frmOptions.loginGenerateLoginPages);
+  const bool admin = wanted(WriterId::AdminMenu);
   for (const char* name : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",
                            "admin_edit_detail", "admin_edit_search_form", "admin_edit_search_results",
                            "admin_edit_update"}) {
@@ -47,13 +47,13 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
   }
   entries.emplace_back("admin_styles.css", admin);
   entries.emplace_back("transparent.gif", admin);
-  const bool login = on(m.frmOptions.loginGenerateLoginPages);
+  const bool login = wanted(WriterId::LoginFormPage);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
-  entries.emplace_back("mysql_date.asp", on(m.frmDatabase.MySQLCheck) && !run.php());
+  entries.emplace_back("mysql_date.asp", wanted(WriterId::MysqlDateFile));
 
   std::vector<std::string> list;
-  for (auto& [name, wanted] : entries) {
-    if (wanted && run.produced(name)) list.push_back(std::move(name));
+  for (auto& [name, listed] : entries) {
+    if (listed && run.produced(name)) list.push_back(std::move(name));
   }
   return list;
 }

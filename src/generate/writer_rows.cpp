@@ -100,6 +100,8 @@ std::span<const WriterRow> writerRows() { return kRows; }
 
 std::string_view writerName(WriterId id) { return kRows[static_cast<std::size_t>(id)].name; }
 
+bool writerWanted(WriterId id, const RunOptions& options) { return kRows[static_cast<std::size_t>(id)].wanted(options); }
+
 WriterTable installedWriters() {
   WriterTable table;
   for (const auto& row : kRows) table.install(row.id, row.write);

@@ -65,6 +65,8 @@ struct WriterRow {
 
 // Every writer's row, in call order.
 std::span<const WriterRow> writerRows();
+// The row's condition: a run with these options calls the writer.
+bool writerWanted(WriterId id, const RunOptions& options);
 
 std::string_view writerName(WriterId id);
 

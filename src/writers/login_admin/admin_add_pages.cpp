@@ -36,14 +36,15 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
     out.line("«scriptClose»");
     return;
   }
-  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\nDim keloToken");
+  writeAspPageOpen(out);
+  out.lines("Dim keloToken");
   writeAdminGuard(out, run, "admin_add_form");
   writeAspChangeToken(out, run);
   out.raw("%>");
 }
 
 void writeAspAddServerPart(Printer& out, const RunContext& run) {
-  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True");
+  writeAspPageOpen(out);
   writeAdminGuard(out, run, "");
   out.lines(R"~(Const adOpenDynamic = 2
 Const adLockOptimistic = 3

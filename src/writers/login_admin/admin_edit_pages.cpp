@@ -125,11 +125,8 @@ $privilege = $Row ? $Row['privilege'] : "";
 «scriptClose»)");
     return;
   }
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-Dim connect, query, recordset, itemNumber, pageNumber, intPages, longPages, backToSearch, allRecords, keloToken
+  writeAspPageOpen(out);
+  out.lines(R"(Dim connect, query, recordset, itemNumber, pageNumber, intPages, longPages, backToSearch, allRecords, keloToken
 Dim ID
 Dim username
 Dim password
@@ -275,11 +272,8 @@ if («tokenMatches» && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query(
 «scriptClose»)");
   } else {
     out.set("tokenMatches", aspChangeTokenMatches(run));
-    out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-Const adOpenDynamic = 2
+    writeAspPageOpen(out);
+    out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, updatefield, found, updated
 Dim ID
@@ -357,11 +351,8 @@ if («tokenMatches» && ($Result = mysql_query($Query, $Link)) && mysql_affected
 «scriptClose»)");
   } else {
     out.set("tokenMatches", aspChangeTokenMatches(run));
-    out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-Const adOpenDynamic = 2
+    writeAspPageOpen(out);
+    out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, ID, affected)");
     writeAdminGuard(out, run, "admin_menu");

@@ -132,11 +132,8 @@ $SSS_page = "admin_menu.php";
 session_register("SSS_page");
 «scriptClose»)");
   } else {
-    out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-if session("SSS_privilege") = "" then
+    writeAspPageOpen(out);
+    out.lines(R"(if session("SSS_privilege") = "" then
      Session("SSS_privilege") = 0
 end if
 Session("SSS_page") = "admin_menu.asp"

@@ -24,7 +24,8 @@ void writeAdminSearchForm(RunContext& run) {
     out.raw("");
     out.line("«scriptClose»");
   } else {
-    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n\nSession(\"SSS_query\") = \"\"");
+    writeAspPageOpen(out);
+    out.lines("\nSession(\"SSS_query\") = \"\"");
     writeAdminGuard(out, run, "admin_edit_search_form");
     out.raw("%>");
   }

@@ -133,7 +133,8 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   if (run.php()) {
     writeCompatInclude(out);
   } else {
-    out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True\n%>");
+    writeAspPageOpen(out);
+    out.lines("%>");
   }
   out.raw("<html>");
   page.styleAndBodyOpen(out);

@@ -37,11 +37,8 @@ $HTTP_SESSION_VARS['SSS_privilege'] = 0;
 «scriptClose»)");
     return;
   }
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-if session(«q»SSS_privilege«q») = «q»«q» then
+  writeAspPageOpen(out);
+  out.lines(R"(if session(«q»SSS_privilege«q») = «q»«q» then
      Session(«q»SSS_privilege«q») = 0
 end if
 Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
