@@ -84,7 +84,7 @@ If pageNumber < 1 Then
      pageNumber = 1
 End If
 recordset.PageSize = «rpp»)");
-    if (plan.mysql) {
+    if (plan.rules.mysqlServer) {
       out.lines(R"(query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
 recordset.Open query, connect)");
     } else {
@@ -125,7 +125,7 @@ End If)");
 void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.line("");
   out.line("Function sqlText(value)");
-  out.line(plan.mysql ? "     sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"
+  out.line(plan.rules.mysqlServer ? "     sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"
                       : "     sqlText = Replace(value, \"'\", \"''\")");
   out.lines(R"(End Function
 
@@ -144,7 +144,7 @@ End Function)");
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
 End Function)");
-  if (plan.database == Database::Access && !plan.mysql) {
+  if (plan.rules.database == Database::Access && !plan.rules.mysqlServer) {
     out.lines(R"(
 Function sqlAccessDate(value)
      sqlAccessDate = Replace(value, "#", "")

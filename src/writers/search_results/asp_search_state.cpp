@@ -10,6 +10,7 @@
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "writers/common/vbscript_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
-  if (plan.mysql) out.line("<!--#include file=\"mysql_date.asp\" -->");
+  if (plan.rules.mysqlServer) out.line("<!--#include file=\"mysql_date.asp\" -->");
   out.line("«scriptOpen»");
   out.line("Response.Buffer = True");
   if (plan.viewGuard) {
@@ -83,18 +84,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
                             "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix"});
-  for (const auto& field : plan.search) {
-    const std::string& var = plan.aspVar(field.name);
-    dims.dim(var);
-    if (!field.isRange()) continue;
-    if (field.isDate() && plan.mysql) {
-      dims.dim(var + "old");
-      dims.dim(var + "_range2");
-      dims.dim(var + "_range2old");
-    } else {
-      dims.dim(var + "_range2");
-    }
-  }
+  for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   out.line("");
   for (const auto& total : plan.totals) {
     dims.dim(total + "Query");
@@ -130,51 +120,8 @@ pageNumber = CLng(Int(pageNumber))
      ' Get the form information in local variables)");
 }
 
-void writeNewSearchTest(Printer& out, const std::string& var) {
-  out.set("var", var);
-  out.lines("If «var» <> \"\" Then\n newID = 1\nEnd If");
-}
-
 void writeCriteria(Printer& out, const ResultsPlan& plan) {
-  for (const auto& field : plan.search) {
-    const std::string& var = plan.aspVar(field.name);
-    out.set("field", field.name);
-    out.set("var", var);
-    out.line("«var» = Trim(Request(\"«field»\"))");
-    if (field.isText() || field.isMemo()) writeNewSearchTest(out, var);
-    if (field.isNumeric()) {
-      writeNewSearchTest(out, var);
-      if (field.isRange()) {
-        out.set("var", var);
-        out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
-        writeNewSearchTest(out, var + "_range2");
-      }
-    }
-    if (field.isDate() && field.isRange()) {
-      out.set("var", var);
-      out.line("If «var» <> \"\" Then");
-      if (plan.mysql) out.lines("«var»old = «var»\n «var» = mysql_date(\"%Y-%M-%D\", «var»old)");
-      out.lines(R"( newID = 1
-End If
-«var»_range2 = Trim(Request("«field»_range2"))
-If «var»_range2 <> "" Then)");
-      if (plan.mysql) out.lines("«var»_range2old = «var»_range2\n «var»_range2 = mysql_date(\"%Y-%M-%D\", «var»_range2old)");
-      out.lines(" newID = 1\nEnd If");
-    }
-    if (field.isDate() && !field.isRange()) {
-      if (plan.mysql) {
-        // MySQL matches dates written year-month-day only.
-        out.lines("If «var» <> \"\" Then\n «var» = mysql_date(\"%Y-%M-%D\", «var»)\n newID = 1\nEnd If");
-      } else {
-        writeNewSearchTest(out, var);
-      }
-    }
-    if (field.isCheckBox()) {
-      if (field.checkBox == CheckBoxRule::YesNo) writeNewSearchTest(out, var);
-      out.set("var", var);
-      out.lines("If «var» <> \"1\" Then\n  «var» = \"0\"\nEnd If");
-    }
-  }
+  for (const auto& field : plan.search) fieldKindWriter(field)->writeAspRead(out, plan.rules, plan.aspVar(field.name));
 }
 
 void writeNewSearchHead(Printer& out, const ResultsPlan& plan) {
@@ -194,76 +141,9 @@ whereclause = "WHERE ")");
   }
 }
 
-// The date lines with quote mark «m» and the function that makes the value
-// safe inside it.
-void writeDateOrRange(Printer& out, const FieldFacts& field, const std::string& m, const std::string& safe) {
-  out.set("m", m);
-  out.set("safe", safe);
-  if (!field.isRange()) {
-    out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var») & "«m» AND "
-End If)");
-    return;
-  }
-  out.lines(R"(If «var» <> "" AND «var»_range2 = "" Then
-     whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var») & "«m» AND "
-ElseIf «var» = "" AND «var»_range2 <> "" Then
-     whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var»_range2) & "«m» AND "
-ElseIf «var» <> "" AND «var»_range2 <> "" Then
-     whereclause = whereclause & "«table».«field» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
-End If)");
-}
-
 void writeConditions(Printer& out, const ResultsPlan& plan) {
   for (const auto& field : plan.search) {
-    out.set("field", field.name);
-    out.set("var", plan.aspVar(field.name));
-    if (field.isText()) {
-      out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» LIKE '%" &  sqlText(«var») & "%' AND "
-End If)");
-    }
-    if (field.checkBox == CheckBoxRule::Listed) {
-      out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» LIKE '%" &  «var» & "%' AND "
-End If)");
-    } else if (field.checkBox == CheckBoxRule::YesNo) {
-      if (plan.database == Database::Access) {
-        // Access stores Yes as -1.
-        out.lines(R"(If «var» = "1" Then
-     whereclause = whereclause & "«table».«field» <> 0 AND "
-ElseIf «var» <> "" Then
-     whereclause = whereclause & "«table».«field» = 0 AND "
-End If)");
-      } else {
-        out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» = " &  «var» & " AND "
-End If)");
-      }
-    }
-    if (field.isDate()) {
-      if (plan.mysql) {
-        writeDateOrRange(out, field, "'", "sqlText");
-      } else if (plan.database == Database::Access) {
-        writeDateOrRange(out, field, "#", "sqlAccessDate");
-      } else {
-        writeDateOrRange(out, field, "'", "sqlText");
-      }
-    }
-    if (field.isMemo()) {
-      out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» LIKE '%" & sqlText(«var») & "%' AND "
-End If)");
-    }
-    if (field.isNumeric()) {
-      if (field.isRange()) {
-        writeDateOrRange(out, field, "", "sqlNumber");
-      } else {
-        out.lines(R"(If «var» <> "" Then
-     whereclause = whereclause & "«table».«field» = " & sqlNumber(«var») & " AND "
-End If)");
-      }
-    }
+    fieldKindWriter(field)->writeAspCondition(out, plan.rules, plan.aspVar(field.name));
   }
   out.lines(R"(If Right(whereclause, 4) = "AND " Then
      whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '

@@ -7,20 +7,12 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-// "$HTTP_GET_VARS" with "$get", or "$HTTP_POST_VARS" with "$post".
-struct Source {
-  const char* vars;
-  const char* flag;
-  bool post;
-};
-constexpr Source kUrl{"HTTP_GET_VARS", "get", false};
-constexpr Source kForm{"HTTP_POST_VARS", "post", true};
 
 // The first store of a session value: registering the global of the same
 // name, or (the PHP 2.1 form) assigning the session directly.
@@ -118,107 +110,8 @@ else
 )");
 }
 
-// One criterion read from the request, escaped for the SQL text it joins.
-void writeReadBlock(Printer& out, const Source& from, const std::string& n) {
-  out.set("vars", from.vars);
-  out.set("flag", from.flag);
-  out.set("n", n);
-  out.lines(R"(if (isset($«vars»['«n»']))
-{
-     $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
-     $«flag» = 1;
-}
-)");
-}
-
-// A date criterion, turned from the visitor's order into year-month-day with
-// two-digit month and day, as MySQL writes dates.
-void writeDateReadBlock(Printer& out, const ResultsPlan& plan, const Source& from, const std::string& n) {
-  if (plan.dateSplit.empty()) {
-    writeReadBlock(out, from, n);
-    return;
-  }
-  out.set("vars", from.vars);
-  out.set("flag", from.flag);
-  out.set("n", n);
-  out.set("split", plan.dateSplit);
-  out.lines(R"(if (isset($«vars»['«n»']))
-{
-     $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
-)");
-  if (from.post) out.line("     $«flag» = 1;");
-  out.lines(R"(     if (!empty($«vars»['«n»']))
-     {
-         $date_input = $«n»;
-          «split» = array_pad(split('[/.-]', $date_input), 3, '');
-         if (is_numeric($year) && is_numeric($month) && is_numeric($day))
-             $«n» = sprintf('%04d-%02d-%02d', $year, $month, $day);
-         else
-             $«n» = "$year-$month-$day";
-     }
-)");
-  if (!from.post) out.line("     $«flag» = 1;");
-  out.line("}");
-}
-
-void writeCriteria(Printer& out, const ResultsPlan& plan, const Source& from) {
-  for (const auto& field : plan.search) {
-    const std::string& name = field.name;
-    const std::string upper = name + "_range2";
-    const bool checkbox = field.checkBoxIn(true) == CheckBoxRule::Listed;
-    if (plan.mysql && field.isDate()) {
-      writeDateReadBlock(out, plan, from, name);
-      for (int i = 0; i < field.rangeCount; ++i) writeDateReadBlock(out, plan, from, upper);
-    }
-    if (plan.mysql && field.isText()) writeReadBlock(out, from, name);
-    if (plan.mysql && field.isNumeric()) {
-      if (!checkbox) writeReadBlock(out, from, name);
-      // The form's check box has no upper bound to read.
-      if (!(from.post && checkbox)) {
-        for (int i = 0; i < field.rangeCount; ++i) writeReadBlock(out, from, upper);
-      }
-    }
-    if (plan.mysql && field.isMemo()) writeReadBlock(out, from, name);
-    if (checkbox) {
-      writeReadBlock(out, from, name);
-      out.set("field", name);
-      out.line("if (!isset($«vars»['«field»']))");
-      out.line("     $«field» = \"0\";");
-    }
-  }
-}
-
-void writeCondition(Printer& out, const FieldFacts& field, const Source& from) {
-  out.set("field", field.name);
-  const bool ranged = (field.isDate() || field.isNumeric()) && field.isRange();
-  if (field.isText() || field.isMemo() || ((field.isDate() || field.isNumeric()) && !ranged)) {
-    out.line(from.post ? "     if ($«field» <> \"\")" : "     if (isset($«field»))");
-    out.line("         $whereclause = $whereclause . \"«table».«field» LIKE '%\" . $«field» . \"%' AND \";");
-    return;
-  }
-  if (!ranged) return;
-  for (int i = 0; i < field.rangeCount; ++i) {
-    if (from.post) {
-      out.lines(R"(     if ($«field» <> "" && $«field»_range2 == "")
-         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field» . "%' AND ";
-     elseif ($«field» == "" && $«field»_range2 <> "")
-         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field»_range2 . "%' AND ";
-     elseif ($«field» <> "" && $«field»_range2 <> "")
-         $whereclause = $whereclause . "«table».«field» between '" . $«field» . "' AND '" . $«field»_range2 . "' AND ";
-)");
-    } else {
-      out.lines(R"(     if (isset($«field»))
-     {
-         if ($«field» <> "" && $«field»_range2 == "")
-             $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field» . "%' AND ";
-         elseif ($«field» == "" && $«field»_range2 <> "")
-             $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field»_range2 . "%' AND ";
-         elseif ($«field» <> "" && $«field»_range2 <> "")
-             $whereclause = $whereclause . "«table».«field» between '" . $«field» . "' AND '" . $«field»_range2 . "' AND ";
-     }
-)");
-    }
-  }
+void writeCriteria(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
+  for (const auto& field : plan.search) fieldKindWriter(field)->writePhpRead(out, plan.rules, from);
 }
 
 // The WHERE clause of the advanced-query entries alone, with its strip; the
@@ -241,13 +134,13 @@ void writeStrip(Printer& out, int blanks) {
   out.line(inner + "$whereclause = substr_replace($whereclause,\"\",-6);  // strip off 'WHERE '");
 }
 
-void writeWhereClause(Printer& out, const ResultsPlan& plan, const Source& from) {
+void writeWhereClause(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   out.set("flag", from.flag);
   out.line("");
   out.line("if ($«flag» == 1)");
   out.line("{");
   writeAdvancedClause(out, plan, 5);
-  for (const auto& field : plan.search) writeCondition(out, field, from);
+  for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
   writeStrip(out, 5);
   out.line("");
   out.line(from.post ? "         $whereclause_«sessionKeySuffix» = $whereclause;  // this sets unique whereclause"
@@ -362,12 +255,12 @@ if (isset($HTTP_GET_VARS['begin_search']))
      $get = 1;
 }
 )");
-  writeCriteria(out, plan, kUrl);
-  writeWhereClause(out, plan, kUrl);
+  writeCriteria(out, plan, kPhpUrl);
+  writeWhereClause(out, plan, kPhpUrl);
 
   out.line("// looking for variables from search form HTTP_POST_VARS -----------------------------");
-  writeCriteria(out, plan, kForm);
-  writeWhereClause(out, plan, kForm);
+  writeCriteria(out, plan, kPhpForm);
+  writeWhereClause(out, plan, kPhpForm);
 
   writeSortRequest(out, plan);
   writeReuse(out, plan);

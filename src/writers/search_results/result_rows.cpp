@@ -5,6 +5,7 @@
 
 #include "generate/run_context.h"
 #include "model/project_model.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -30,7 +31,7 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const { return value(column.facts.name, column.richText); }
 
   std::string value(const std::string& field, bool richText) const {
-    if (plan_.php) {
+    if (plan_.dialect.isPhp()) {
       return richText ? "«scriptOpen» echo $Row['" + field + "']; «scriptClose»"
                       : "«scriptOpen» echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES); «scriptClose»";
     }
@@ -39,17 +40,17 @@ class RowExpressions {
 
   // A file name inside an attribute.
   std::string fileValue(const std::string& field) const {
-    if (plan_.php) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
+    if (plan_.dialect.isPhp()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
   std::string keyValue() const {
-    if (plan_.php) return "«scriptOpen» echo urlencode((string)$Row['" + plan_.uniqueKey + "']); «scriptClose»";
+    if (plan_.dialect.isPhp()) return "«scriptOpen» echo urlencode((string)$Row['" + plan_.uniqueKey + "']); «scriptClose»";
     return "<%=Server.URLEncode(recordset(\"" + plan_.uniqueKey + "\") & \"\")%>";
   }
 
   std::string num() const {
-    if (plan_.php) return "«scriptOpen» echo $newitemNumber; «scriptClose»";
+    if (plan_.dialect.isPhp()) return "«scriptOpen» echo $newitemNumber; «scriptClose»";
     // Without paging the position on the page is the position in the search.
     if (!plan_.rowsPerPage) return "<%=itemNumber%>";
     return "<%=(CLng(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
@@ -58,7 +59,7 @@ class RowExpressions {
   std::string detailAddress() const { return "«pageBaseName»_detail«pageExt»?key=" + keyValue() + "&itemNumber=" + num(); }
 
   std::string detailHref() const {
-    if (plan_.php) return "«scriptOpen» echo $prefix; «scriptClose»" + detailAddress() + "«scriptOpen» echo $suffix; «scriptClose»";
+    if (plan_.dialect.isPhp()) return "«scriptOpen» echo $prefix; «scriptClose»" + detailAddress() + "«scriptOpen» echo $suffix; «scriptClose»";
     return "<%=prefix%>" + detailAddress() + "<%=suffix%>";
   }
 
@@ -77,53 +78,11 @@ void writeSpacer(Printer& out) {
   out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
 }
 
-// yes when the stored value is 1, no otherwise, in the page variable named
-// after the field.
-void writeYesNo(Printer& out) {
-  out.lines(R"(         «scriptOpen»
-         if ($Row['«field»'] == 1)
-         {
-         $«field» = 'yes';
-         }
-         else
-         {
-         $«field» = 'no';
-         }
-         «scriptClose»)");
-}
-
 void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
   for (std::size_t i = 1; i < plan.columns.size(); ++i) {
     const auto& column = plan.columns[i];
-    out.set("field", column.facts.name);
-    out.set("value", expressions.value(column));
-    out.set("value", out.substitute(out.get("value")));
-    if (column.facts.isCurrency()) {
-      if (plan.php) {
-        out.lines(R"(«scriptOpen»
-if ($Row['«field»'] <> "")
-{
-«scriptClose»
-          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
-        writeSpacer(out);
-        out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\n          <td class=\"«rowClass»\">«value»</td>");
-        writeSpacer(out);
-        out.lines("«scriptOpen»\n}\n«scriptClose»");
-      } else {
-        out.lines(R"(         <% If recordset("«field»") <> "" Then %>
-          <td class="«rowClass»"><div align="right"><%=FormatCurrency(recordset("«field»"), -1)%></div></td>)");
-        writeSpacer(out);
-        out.lines("         <% Else %>\n          <td class=\"«rowClass»\">«value»</td>");
-        writeSpacer(out);
-        out.line("         <% End If %>");
-      }
-    } else if (plan.php && column.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
-      out.line("         <td class=\"«rowClass»\">");
-      writeYesNo(out);
-      out.lines("         «scriptOpen» echo $«field»; «scriptClose»\n         </td>");
-    } else {
-      out.line("          <td class=\"«rowClass»\">«value»</td>");
-    }
+    const auto scope = out.withVars({{"value", out.substitute(expressions.value(column))}});
+    fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Columns);
   }
 }
 
@@ -131,47 +90,16 @@ void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowExpressions& 
   out.line(plan.thumbnails ? "          <td width=\"68%\" class=\"«rowClass»\">"
                            : "          <td width=\"98%\" class=\"«rowClass»\">");
   for (const auto& column : plan.columns) {
-    out.set("field", column.facts.name);
-    out.set("label", column.facts.label);
-    out.set("value", expressions.value(column));
-    out.set("value", out.substitute(out.get("value")));
+    const auto scope = out.withVars({{"label", column.facts.label}, {"value", out.substitute(expressions.value(column))}});
     out.line("         <span class='vfieldname'>«label»</span>: ");
-    if (column.facts.isCurrency()) {
-      if (plan.php) {
-        out.lines(R"(«scriptOpen»
-if ($Row['«field»'] <> "")
-{
-«scriptClose»
-          $«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»<br>
-«scriptOpen»
-}
-else
-{
-«scriptClose»
-           «value»<br>
-«scriptOpen»
-}
-«scriptClose»)");
-      } else {
-        out.lines(R"(         <% If recordset("«field»") <> "" Then %>
-          <%=FormatCurrency(recordset("«field»"), -1)%><br>
-         <% Else %>
-          «value»<br>
-         <% End If %>)");
-      }
-    } else if (plan.php && column.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
-      writeYesNo(out);
-      out.line("         «scriptOpen» echo $«field»; «scriptClose»<br>");
-    } else {
-      out.line("          «value»<br>");
-    }
+    fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows);
   }
   if (!plan.reportOnly) {
     out.set("detailAddress", out.substitute(expressions.detailAddress()));
-    out.line(std::string(plan.php ? "          " : "") +
+    out.line(std::string(plan.dialect.isPhp() ? "          " : "") +
              "<a class=\"«seeClass»\" href=\"«detailAddress»\">See Details</a>");
   }
-  out.line(plan.php ? "          </td>" : "</td>");
+  out.line(plan.dialect.isPhp() ? "          </td>" : "</td>");
 }
 
 void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
@@ -179,7 +107,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
   const std::string& thumbField = pictures.thumbnailField;
   out.set("thumbField", thumbField);
   out.line("          <td width=\"20%\" class=\"«thumbClass»\">");
-  if (plan.php) {
+  if (plan.dialect.isPhp()) {
     out.lines("«scriptOpen»\nif ($Row['«thumbField»'] <> \"\" && $Row['«thumbField»'] <> \" \")\n{\n«scriptClose»");
   } else {
     out.line("<%If recordset(\"«thumbField»\") <> \"\" AND recordset(\"«thumbField»\") <> \" \" Then%>");
@@ -196,8 +124,8 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
   out.set("thumbValue", out.substitute(expressions.fileValue(thumbField)));
   out.set("thumbExt", pictures.thumbnailExtension);
   out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>");
-  if (popup) out.line(plan.php ? "             </a>" : "         </a>");
-  if (plan.php) {
+  if (popup) out.line(plan.dialect.isPhp() ? "             </a>" : "         </a>");
+  if (plan.dialect.isPhp()) {
     out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\nno image available\n«scriptOpen»\n}\n«scriptClose»");
   } else {
     out.lines("<%Else%>\nno image available\n<%End If%>");
@@ -239,7 +167,7 @@ void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan
 void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeResultRow(out, run, plan, kOddRow);
   if (plan.raw) return;
-  out.lines(plan.php ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "«scriptOpen»\n Else \n«scriptClose»");
+  out.lines(plan.dialect.isPhp() ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "«scriptOpen»\n Else \n«scriptClose»");
   out.line("<tr>");
   writeResultRow(out, run, plan, kEvenRow);
 }

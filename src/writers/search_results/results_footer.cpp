@@ -11,7 +11,7 @@ namespace {
 
 void writeLoopEnd(Printer& out, const ResultsPlan& plan) {
   out.line("«scriptOpen»");
-  if (plan.php) {
+  if (plan.dialect.isPhp()) {
     if (!plan.raw) out.line("  }");
     out.line("  $itemNumber = $itemNumber + 1;");
     if (!plan.raw) out.line("  $lineIndex = $lineIndex + 1;");
@@ -35,7 +35,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
     out.set("field", column.facts.name);
     const bool currency = column.facts.isCurrency();
     if (column.totalled && currency) {
-      out.line(plan.php ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
+      out.line(plan.dialect.isPhp() ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                         : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>");
     } else if (column.totalled) {
       out.line("<td>«exprOpen»«field»Total«scriptClose»</td>");
@@ -48,7 +48,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeRecordCount(Printer& out, const ResultsPlan& plan) {
-  out.set("count", plan.php ? "total_records" : "allRecords");
+  out.set("count", plan.dialect.isPhp() ? "total_records" : "allRecords");
   out.lines(R"(</table>
     </td>
   </tr>
@@ -57,7 +57,7 @@ void writeRecordCount(Printer& out, const ResultsPlan& plan) {
   </tr>
 </table>
 <br><br>)");
-  if (plan.php) {
+  if (plan.dialect.isPhp()) {
     out.lines(R"(«scriptOpen»
 $previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg;
 $nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg;
@@ -86,12 +86,12 @@ void writeButtonTable(Printer& out, const std::string& href, const std::string& 
 }
 
 void writeButtons(Printer& out, const ResultsPlan& plan) {
-  const bool php = plan.php;
-  const std::string previous = php ? out.substitute("«scriptOpen» echo $previousurl «scriptClose»") : "<%=previousurl%>";
-  const std::string next = php ? out.substitute("«scriptOpen» echo $nexturl «scriptClose»") : "<%=nexturl%>";
+  const Dialect& dialect = plan.dialect;
+  const std::string previous = dialect.isPhp() ? out.substitute("«scriptOpen» echo $previousurl «scriptClose»") : "<%=previousurl%>";
+  const std::string next = dialect.isPhp() ? out.substitute("«scriptOpen» echo $nexturl «scriptClose»") : "<%=nexturl%>";
   auto script = [&](const char* asp, const char* phpLines) {
     out.line("«scriptOpen»");
-    out.lines(php ? phpLines : asp);
+    out.lines(dialect.isPhp() ? phpLines : asp);
     out.line("«scriptClose»");
   };
   out.lines(R"(<table border="0" cellspacing="0" cellpadding="0">
@@ -99,7 +99,7 @@ void writeButtons(Printer& out, const ResultsPlan& plan) {
       <td width="35%"> 
         <div align="center"> 
                   «scriptOpen»)");
-  out.lines(php ? "if ($screen > 1 && $screen < $keloPages)\n{" : "If pageNumber > 1 And pageNumber < keloPages Then");
+  out.lines(dialect.isPhp() ? "if ($screen > 1 && $screen < $keloPages)\n{" : "If pageNumber > 1 And pageNumber < keloPages Then");
   out.line("«scriptClose»");
   writeButtonTable(out, previous, "PREVIOUS");
   out.lines(R"(          
@@ -128,7 +128,7 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
   constexpr const char* sorry =
       "  <b><span class='pagetext'>Sorry, no records in the database matched your search parameters. Click Back "
       "and try again. </span></b>";
-  if (plan.php) {
+  if (plan.dialect.isPhp()) {
     out.lines("«scriptOpen»\nif ($total_records == 0)\n{\n«scriptClose»");
     out.line(sorry);
     out.lines("«scriptOpen»\n}\n«scriptClose»");
@@ -272,7 +272,7 @@ void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& 
   writeNoMatch(out, plan);
   if (plan.rowsPerPage) {
     out.line("<table cellpadding=\"0\" cellspacing=\"2\">");
-    if (plan.php) {
+    if (plan.dialect.isPhp()) {
       writePhpChapters(out);
       out.lines("«scriptOpen»\nmysql_free_result($Recordset);\n«scriptClose»");
     } else {

@@ -55,7 +55,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
 }
 
 void writeLoopHead(Printer& out, const ResultsPlan& plan) {
-  if (plan.php) {
+  if (plan.dialect.isPhp()) {
     out.lines(R"(«scriptOpen»
 for ($i = 0; $i < $rows; $i++)
 {

@@ -97,8 +97,7 @@ bool ResultsPlan::isCurrency(std::string_view field) const {
 ResultsPlan planResults(const RunContext& run) {
   const auto& m = run.model;
   const RunOptions& options = run.options();
-  ResultsPlan plan;
-  plan.php = options.php();
+  ResultsPlan plan(run.dialect());
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
   if (!options.table.orderBy.empty()) {
@@ -106,8 +105,8 @@ ResultsPlan planResults(const RunContext& run) {
     if (options.table.sortDescending) plan.order += " DESC";
   }
   plan.rowsPerPage = options.recordsPerPage;
-  plan.mysql = options.mysqlServer;
-  plan.database = options.database;
+  plan.rules.mysqlServer = options.mysqlServer;
+  plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
   plan.directSessionStore = options.directSessionStore;
   plan.rowsLayout = options.layout.resultsInRows;
@@ -117,13 +116,13 @@ ResultsPlan planResults(const RunContext& run) {
 
   const std::string& format = options.dateFormat;
   if (format == "MM/DD/YYYY") {
-    plan.dateSplit = "list($month, $day, $year)";
+    plan.rules.dateSplit = "list($month, $day, $year)";
     plan.datePattern = "%m/%d/%Y";
   } else if (format == "DD/MM/YYYY") {
-    plan.dateSplit = "list($day, $month, $year)";
+    plan.rules.dateSplit = "list($day, $month, $year)";
     plan.datePattern = "%d/%m/%Y";
   } else if (format == "YYYY/MM/DD") {
-    plan.dateSplit = "list($year, $month, $day)";
+    plan.rules.dateSplit = "list($year, $month, $day)";
     plan.datePattern = "%Y/%m/%d";
   }
 

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/dialect.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/records_per_page.h"
+#include "writers/fields/field_kind_writer.h"
 
 namespace kelo {
 
@@ -29,7 +31,9 @@ struct ResultColumn {
 };
 
 struct ResultsPlan {
-  bool php = false;
+  explicit ResultsPlan(const Dialect& dialect) : dialect(dialect) {}
+
+  Dialect dialect;
   std::string table;
   std::string uniqueKey;
   // The default order: " ORDER BY «table».«orderby»" (and " DESC"), or
@@ -37,10 +41,8 @@ struct ResultsPlan {
   std::string order;
   // Records per page as a positive whole number; none turns paging off.
   std::optional<int> rowsPerPage;
-  // The database is MySQL (Database page), for quoting and escaping.
-  bool mysql = false;
-  // The project's database type on the Load page, if one is chosen.
-  std::optional<Database> database;
+  // The search criteria's database rules, for quoting, escaping and dates.
+  SearchRules rules;
   // Viewing needs a login.
   bool viewGuard = false;
   // PHP: first session stores assign $HTTP_SESSION_VARS directly.
@@ -49,10 +51,8 @@ struct ResultsPlan {
   bool thumbnails = false;
   bool reportOnly = false;
   bool raw = false;
-  // PHP: the statement that splits a visitor's date in the chosen order, and
-  // the MySQL pattern that formats stored dates; both empty for a format the
-  // pages do not know.
-  std::string dateSplit;
+  // PHP: the MySQL pattern that formats stored dates (with the split of a
+  // visitor's date in rules); empty for a format the pages do not know.
   std::string datePattern;
 
   std::vector<FieldFacts> search;

@@ -54,7 +54,7 @@ void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPl
 
 void writeSearchResultsPage(RunContext& run) {
   const ResultsPlan plan = planResults(run);
-  const std::string pageNumberKey = plan.php ? "screen" : "pageNumber";
+  const std::string pageNumberKey = plan.dialect.isPhp() ? "screen" : "pageNumber";
 
   PageMember member;
   member.suffix = "_search_results";
@@ -64,7 +64,7 @@ void writeSearchResultsPage(RunContext& run) {
   member.bodyTag = BodyTag::LinkColours;
   member.preamble = [&](Printer& out) {
     setResultsVars(out, plan);
-    if (plan.php) {
+    if (plan.dialect.isPhp()) {
       writeSearchResultsPhpScript(out, run, plan);
     } else {
       writeSearchResultsAspScript(out, run, plan);

@@ -1,0 +1,168 @@
+// The modifiers' controls and cells, the same for every kind: the search
+// form's inputs and the value in a results row.
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+namespace {
+
+// The look-up list reads its options from the linked table on every request.
+void writeAspLookup(Printer& out) {
+  out.print(R"(
+                  <select name="«field»">
+    «scriptOpen»
+    query2 = "Select DISTINCT «valueField», «displayField» from «linkedTable» ORDER BY «displayField»"
+    recordset2.Open query2, connect
+    «scriptClose»
+                    <option value="" selected>Choose</option>
+    «scriptOpen»
+    Do While Not recordset2.EOF
+    «scriptClose»
+                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField»") & "")«scriptClose»">«exprOpen»Server.HTMLEncode(recordset2("«displayField»") & "")«scriptClose»</option>
+    «scriptOpen»
+    recordset2.MoveNext
+    Loop
+    recordset2.Close
+    «scriptClose»
+    </select>
+  )");
+}
+
+void writePhpLookup(Printer& out) {
+  out.print(R"(
+                  <select name="«field»">
+    «scriptOpen»
+    $Query2 = "Select DISTINCT «valueField»,«displayField» from «linkedTable» ORDER BY «displayField»";
+    $Recordset2 = mysql_query($Query2, $Link);
+
+    «scriptClose»
+                    <option value="" selected>Choose</option>
+    «scriptOpen»
+    while ($Row = mysql_fetch_assoc ($Recordset2))
+    {
+    «scriptClose»
+                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField»'], ENT_QUOTES); «scriptClose»">«scriptOpen» echo htmlspecialchars((string) $Row['«displayField»'], ENT_QUOTES); «scriptClose»</option>
+    «scriptOpen»
+    } 
+    mysql_free_result($Recordset2);
+    «scriptClose»
+    </select>
+  )");
+}
+
+void writeSpacer(Printer& out) {
+  out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
+}
+
+// yes when the stored value is 1, no otherwise, in the page variable named
+// after the field.
+void writeYesNo(Printer& out) {
+  out.lines(R"(         «scriptOpen»
+         if ($Row['«field»'] == 1)
+         {
+         $«field» = 'yes';
+         }
+         else
+         {
+         $«field» = 'no';
+         }
+         «scriptClose»)");
+}
+
+// A currency amount with two decimals, right-aligned in its own cell with a
+// spacer after it (as under the headings); an empty value as it stands.
+void writeCurrencyCell(Printer& out, const Dialect& dialect) {
+  if (dialect.isPhp()) {
+    out.lines(R"(«scriptOpen»
+if ($Row['«field»'] <> "")
+{
+«scriptClose»
+          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
+    writeSpacer(out);
+    out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\n          <td class=\"«rowClass»\">«value»</td>");
+    writeSpacer(out);
+    out.lines("«scriptOpen»\n}\n«scriptClose»");
+    return;
+  }
+  out.lines(R"(         <% If recordset("«field»") <> "" Then %>
+          <td class="«rowClass»"><div align="right"><%=FormatCurrency(recordset("«field»"), -1)%></div></td>)");
+  writeSpacer(out);
+  out.lines("         <% Else %>\n          <td class=\"«rowClass»\">«value»</td>");
+  writeSpacer(out);
+  out.line("         <% End If %>");
+}
+
+// The same as a line of the record's cell.
+void writeCurrencyLine(Printer& out, const Dialect& dialect) {
+  if (dialect.isPhp()) {
+    out.lines(R"(«scriptOpen»
+if ($Row['«field»'] <> "")
+{
+«scriptClose»
+          $«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»<br>
+«scriptOpen»
+}
+else
+{
+«scriptClose»
+           «value»<br>
+«scriptOpen»
+}
+«scriptClose»)");
+    return;
+  }
+  out.lines(R"(         <% If recordset("«field»") <> "" Then %>
+          <%=FormatCurrency(recordset("«field»"), -1)%><br>
+         <% Else %>
+          «value»<br>
+         <% End If %>)");
+}
+
+}  // namespace
+
+void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) const {
+  const auto scope = out.withVars({{"field", field_.name}});
+  for (const auto& lookup : field_.lookups) {
+    const auto lookupScope = out.withVars({{"linkedTable", lookup.linkedTable},
+                                           {"valueField", lookup.valueField},
+                                           {"displayField", lookup.displayField}});
+    if (dialect.isPhp()) {
+      writePhpLookup(out);
+    } else {
+      writeAspLookup(out);
+    }
+  }
+  if (field_.isCheckBox()) out.line("<input type=\"checkbox\" name=\"«field»\" value=\"1\">");
+  for (int i = 0; i < field_.rangeCount; ++i) {
+    const auto indent = out.withIndent(13);
+    out.print(R"(
+      <input class="fields" type="text" name="«field»" value=""><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«field»_range2" value=""><span class='data3'>-Upper</span>
+    )");
+  }
+  if (!field_.hasLookup() && !field_.isCheckBox() && !field_.isRange()) {
+    out.line("             <input class=\"fields\" type=\"text\" name=\"«field»\" value=\"\">");
+  }
+}
+
+// The ASP page shows a check box's stored value as it is.
+void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
+  const auto scope = out.withVars({{"field", field_.name}});
+  const bool columns = layout == ResultLayout::Columns;
+  if (field_.isCurrency()) {
+    if (columns) {
+      writeCurrencyCell(out, dialect);
+    } else {
+      writeCurrencyLine(out, dialect);
+    }
+  } else if (dialect.isPhp() && mysqlPageCheckBox()) {
+    if (columns) out.line("         <td class=\"«rowClass»\">");
+    writeYesNo(out);
+    out.line(columns ? "         «scriptOpen» echo $«field»; «scriptClose»" : "         «scriptOpen» echo $«field»; «scriptClose»<br>");
+    if (columns) out.line("         </td>");
+  } else {
+    out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
+  }
+}
+
+}  // namespace kelo

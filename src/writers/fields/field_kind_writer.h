@@ -1,0 +1,132 @@
+#pragma once
+
+// One generator per field kind (text, memo, numeric, date, yes/no and the
+// types the pages know no rule for). Each kind's rules live in its own
+// class; what every kind shares lives here once: the range modifier (the
+// field's upper bound), the check-box modifier (FieldFacts::checkBox), the
+// currency modifier and the look-up lists. Choose the generator with
+// fieldKindWriter(facts); it refers to the facts, which must outlive it.
+//
+//   declare      declareAsp: the ASP variables of a search criterion
+//   read         writeAspRead / writePhpRead: the criterion from the request
+//   condition    writeAspCondition / writePhpCondition: its part of the
+//                WHERE clause
+//   form input   writeSearchInput: the controls of the search form
+//   result cell  writeResultCell: the value in a results page's row
+//
+// Each writer prints through the page's printer and sets «field» (and
+// «var», the ASP variable) itself; «table» comes from the page. A writer
+// for one language is named after it; the others ask the Dialect.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/dialect.h"
+#include "generate/printer.h"
+#include "generate/run_options.h"
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+class VbDeclarations;
+
+// What the search scripts' rules read besides the field.
+struct SearchRules {
+  // The Database page's MySQL box: MySQL writes dates year-month-day, and
+  // the PHP page reads a kind's criteria only then.
+  bool mysqlServer = false;
+  // The Load page's database (Access marks its dates with # and stores Yes
+  // as -1).
+  std::optional<Database> database;
+  // PHP: the statement that splits a visitor's date in the chosen order;
+  // empty for a format the pages do not know (the date is read as typed).
+  std::string dateSplit;
+};
+
+// Where the PHP page reads criteria: the URL ($HTTP_GET_VARS, flag $get)
+// or the posted search form ($HTTP_POST_VARS, flag $post).
+struct PhpSource {
+  const char* vars;
+  const char* flag;
+  bool post;
+};
+inline constexpr PhpSource kPhpUrl{"HTTP_GET_VARS", "get", false};
+inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
+
+// The two row forms of a results page: a cell per column, or one cell of
+// "label: value" lines per record.
+enum class ResultLayout { Columns, Rows };
+
+class FieldKindWriter {
+ public:
+  explicit FieldKindWriter(const FieldFacts& facts) : field_(facts) {}
+  virtual ~FieldKindWriter() = default;
+  FieldKindWriter(const FieldKindWriter&) = delete;
+  FieldKindWriter& operator=(const FieldKindWriter&) = delete;
+
+  const FieldFacts& facts() const { return field_; }
+
+  // ASP: declares `var`, the criterion's variable, and the names the kind
+  // derives from it for a range.
+  void declareAsp(VbDeclarations& dims, const std::string& var, const SearchRules& rules) const;
+
+  // ASP: the criterion into `var` (and its upper bound), setting newID
+  // when the visitor gave one; a check box reads "0" unless ticked.
+  void writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const;
+  // PHP: the criterion from one source, escaped for the SQL text it joins.
+  void writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
+
+  // ASP: the criterion's condition added to whereclause when given.
+  void writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const;
+  // PHP: the same for the criteria of one source.
+  void writePhpCondition(Printer& out, const PhpSource& from) const;
+
+  // The search form's controls: a list per look-up entry, the check box,
+  // a lower and upper box per range entry, or a plain text box when none
+  // of these applies.
+  void writeSearchInput(Printer& out, const Dialect& dialect) const;
+
+  // The field's value in a results row, with «value» (the encoded value
+  // expression) and «rowClass» set by the page: a currency amount, the
+  // yes/no word of a PHP check box, or the value as it is.
+  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
+
+ protected:
+  // The kind's own rules, «field» and «var» set. Every kind places the
+  // check-box modifier's condition (writeAspCheckBoxCondition) itself.
+  virtual std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const;
+  virtual void writeAspKindRead(Printer& out, const SearchRules& rules) const;
+  virtual void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
+  virtual void writeAspKindCondition(Printer& out, const SearchRules& rules) const;
+  virtual void writePhpKindCondition(Printer& out, const PhpSource& from) const;
+
+  // Shared pieces of the kinds' rules.
+  void writeAspCheckBoxCondition(Printer& out, const SearchRules& rules) const;
+  // ASP: newID = 1 when the variable holds a criterion.
+  static void writeAspNewSearchTest(Printer& out, std::string_view var);
+  // ASP: «field» equal to the criterion, or between it and its upper bound
+  // (either alone: equal to it), quoted with `mark` and made safe by the
+  // function `safe`.
+  void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe) const;
+  // PHP: the read of one criterion `name`, plain or as a date.
+  static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name);
+  static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
+                                    std::string_view name);
+  // PHP: «field» like the criterion, or (ranged) like either bound or
+  // between both.
+  static void writePhpLikeCondition(Printer& out, const PhpSource& from);
+  void writePhpRangeCondition(Printer& out, const PhpSource& from) const;
+  // PHP pages speak to MySQL: the MySQL page's check boxes.
+  bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
+
+ private:
+  const FieldFacts& field_;
+};
+
+// The generator of the field's kind.
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts);
+
+}  // namespace kelo

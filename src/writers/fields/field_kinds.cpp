@@ -1,0 +1,154 @@
+// The field kinds' own rules for the search scripts, one class per kind.
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+namespace {
+
+// Words match anywhere in the field.
+class WordsWriter : public FieldKindWriter {
+ public:
+  using FieldKindWriter::FieldKindWriter;
+
+ protected:
+  void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
+  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
+    writePhpReadBlock(out, from, facts().name);
+  }
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override { writePhpLikeCondition(out, from); }
+};
+
+class TextWriter : public WordsWriter {
+ public:
+  using WordsWriter::WordsWriter;
+
+ protected:
+  // The text's own condition stands before a check box's.
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    out.print(R"(
+      If «var» <> "" Then
+           whereclause = whereclause & "«table».«field» LIKE '%" &  sqlText(«var») & "%' AND "
+      End If
+    )");
+    writeAspCheckBoxCondition(out, rules);
+  }
+};
+
+class MemoWriter : public WordsWriter {
+ public:
+  using WordsWriter::WordsWriter;
+
+ protected:
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    writeAspCheckBoxCondition(out, rules);
+    out.print(R"(
+      If «var» <> "" Then
+           whereclause = whereclause & "«table».«field» LIKE '%" & sqlText(«var») & "%' AND "
+      End If
+    )");
+  }
+};
+
+// The kinds a search range applies to.
+class OrderedWriter : public FieldKindWriter {
+ public:
+  using FieldKindWriter::FieldKindWriter;
+
+ protected:
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (facts().isRange()) {
+      writePhpRangeCondition(out, from);
+    } else {
+      writePhpLikeCondition(out, from);
+    }
+  }
+};
+
+// A number matches exactly or, with a range, between its bounds.
+class NumericWriter : public OrderedWriter {
+ public:
+  using OrderedWriter::OrderedWriter;
+
+ protected:
+  void writeAspKindRead(Printer& out, const SearchRules&) const override {
+    const std::string var = out.get("var");
+    writeAspNewSearchTest(out, var);
+    if (!facts().isRange()) return;
+    out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
+    writeAspNewSearchTest(out, var + "_range2");
+  }
+  // A check box of the MySQL page is read as one (writePhpRead); the form's
+  // check box has no upper bound.
+  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
+    const bool checkBox = mysqlPageCheckBox();
+    if (!checkBox) writePhpReadBlock(out, from, facts().name);
+    if (from.post && checkBox) return;
+    for (int i = 0; i < facts().rangeCount; ++i) writePhpReadBlock(out, from, facts().name + "_range2");
+  }
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    writeAspCheckBoxCondition(out, rules);
+    writeAspEqualOrBetween(out, "", "sqlNumber");
+  }
+};
+
+// MySQL matches dates written year-month-day only: the ASP page converts
+// the visitor's date and keeps the typed one beside it ("old").
+class DateWriter : public OrderedWriter {
+ public:
+  using OrderedWriter::OrderedWriter;
+
+ protected:
+  std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
+    if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
+    return {"_range2"};
+  }
+  void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
+    if (!facts().isRange()) {
+      if (rules.mysqlServer) {
+        out.lines("If «var» <> \"\" Then\n «var» = mysql_date(\"%Y-%M-%D\", «var»)\n newID = 1\nEnd If");
+      } else {
+        writeAspNewSearchTest(out, out.get("var"));
+      }
+      return;
+    }
+    out.line("If «var» <> \"\" Then");
+    if (rules.mysqlServer) out.lines("«var»old = «var»\n «var» = mysql_date(\"%Y-%M-%D\", «var»old)");
+    out.lines(R"( newID = 1
+End If
+«var»_range2 = Trim(Request("«field»_range2"))
+If «var»_range2 <> "" Then)");
+    if (rules.mysqlServer) out.lines("«var»_range2old = «var»_range2\n «var»_range2 = mysql_date(\"%Y-%M-%D\", «var»_range2old)");
+    out.lines(" newID = 1\nEnd If");
+  }
+  void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
+    writePhpDateReadBlock(out, rules, from, facts().name);
+    for (int i = 0; i < facts().rangeCount; ++i) writePhpDateReadBlock(out, rules, from, facts().name + "_range2");
+  }
+  // Access writes date literals between # marks.
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    writeAspCheckBoxCondition(out, rules);
+    if (!rules.mysqlServer && rules.database == Database::Access) {
+      writeAspEqualOrBetween(out, "#", "sqlAccessDate");
+    } else {
+      writeAspEqualOrBetween(out, "'", "sqlText");
+    }
+  }
+};
+
+}  // namespace
+
+// A yes/no field is searched through the check-box modifier only; a type
+// the pages know no rule for is read and left out of the search.
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
+  switch (facts.kind) {
+    case FieldKind::Text: return std::make_unique<TextWriter>(facts);
+    case FieldKind::Memo: return std::make_unique<MemoWriter>(facts);
+    case FieldKind::Numeric: return std::make_unique<NumericWriter>(facts);
+    case FieldKind::Date: return std::make_unique<DateWriter>(facts);
+    case FieldKind::YesNo:
+    case FieldKind::Other: break;
+  }
+  return std::make_unique<FieldKindWriter>(facts);
+}
+
+}  // namespace kelo
