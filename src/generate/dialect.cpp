@@ -27,6 +27,34 @@ std::string Dialect::sqlTextEscape(std::string_view expression) const {
   return "Replace(" + value + ", \"'\", \"''\")";
 }
 
+std::string Dialect::variable(std::string_view name) const { return (isPhp() ? "$" : "") + std::string(name); }
+
+std::string Dialect::echo(std::string_view expression) const {
+  return (isPhp() ? "<?=" : "<%=") + std::string(expression) + std::string(exprClose());
+}
+
+std::string Dialect::urlEncode(std::string_view expression) const {
+  const std::string value(expression);
+  if (isPhp()) return "urlencode(" + value + ")";
+  return "Server.URLEncode(" + value + " & \"\")";
+}
+
+std::string Dialect::htmlEncode(std::string_view expression) const {
+  const std::string value(expression);
+  if (isPhp()) return "htmlspecialchars((string)" + value + ", ENT_QUOTES, 'ISO-8859-1')";
+  return "Server.HTMLEncode(" + value + " & \"\")";
+}
+
+std::string Dialect::ifBlock(std::string_view condition) const {
+  const std::string test(condition);
+  if (isPhp()) return "<?php\nif (" + test + ")\n{\n?>";
+  return "<%\nIf " + test + " Then\n%>";
+}
+
+std::string Dialect::elseBlock() const { return isPhp() ? "<?php\n}\nelse\n{\n?>" : "<%\nElse\n%>"; }
+
+std::string Dialect::endIfBlock() const { return isPhp() ? "<?php\n}\n?>" : "<%\nEnd If\n%>"; }
+
 void Dialect::writeLoginGuard(Printer& out, const LoginGuard& guard) const {
   if (isPhp()) {
     writePhpLoginGuard(out, pageExt_, guard);

@@ -46,6 +46,12 @@ class Dialect {
   const T& pick(const PerScript<T>& texts) const {
     return isPhp() ? texts.php : texts.asp;
   }
+  // The same, given as two (texts, or writers of one signature).
+  template <class T>
+  const T& pick(const T& php, const T& asp) const {
+    return isPhp() ? php : asp;
+  }
+  std::string_view pick(std::string_view php, std::string_view asp) const { return isPhp() ? php : asp; }
 
   // A designer's text as a string literal of the language: PHP single
   // quotes with "\" and "'" escaped, VBScript double quotes with '"'
@@ -63,6 +69,21 @@ class Dialect {
   // PHP through the MySQL escape of the page's connection, ASP with its
   // quotes doubled.
   std::string sqlTextEscape(std::string_view expression) const;
+
+  // A script variable as an expression: "$name" in PHP.
+  std::string variable(std::string_view name) const;
+  // An expression's value written into the page's text.
+  std::string echo(std::string_view expression) const;
+  // An expression's value as text encoded for a URL, and for HTML (PHP:
+  // with ENT_QUOTES and a charset that passes every byte).
+  std::string urlEncode(std::string_view expression) const;
+  std::string htmlEncode(std::string_view expression) const;
+
+  // The script blocks around page text shown on a condition of the
+  // language, before its other branch and after it: each its own lines.
+  std::string ifBlock(std::string_view condition) const;
+  std::string elseBlock() const;
+  std::string endIfBlock() const;
 
   // The privilege check at the top of a page's script.
   void writeLoginGuard(Printer& out, const LoginGuard& guard) const;

@@ -111,6 +111,34 @@ TEST(DialectTest, SaysTheSameThingInEachLanguage) {
   EXPECT_EQ(php.sqlTextEscape("$key"), "mysql_real_escape_string($key, $Link)");
 }
 
+// What the record pages write through the dialect: values in the page's
+// text, encoded for URLs and HTML, and page text shown on a condition.
+TEST(DialectTest, ValuesAndConditionalBlocksInEachLanguage) {
+  struct Case {
+    bool php;
+    std::string echoed, url, html, ifBlock, elseBlock, endIf;
+  };
+  const Case cases[] = {
+      {false, "<%=itemNumber%>", "Server.URLEncode(key & \"\")", "Server.HTMLEncode(key & \"\")",
+       "<%\nIf keloFound Then\n%>", "<%\nElse\n%>", "<%\nEnd If\n%>"},
+      {true, "<?=$itemNumber?>", "urlencode($key)", "htmlspecialchars((string)$key, ENT_QUOTES, 'ISO-8859-1')",
+       "<?php\nif ($keloFound)\n{\n?>", "<?php\n}\nelse\n{\n?>", "<?php\n}\n?>"},
+  };
+  for (const Case& c : cases) {
+    testing::GenerationFixture f;
+    f.usePhp(c.php);
+    const Dialect d = f.run.dialect();
+    SCOPED_TRACE(c.php ? "PHP" : "ASP");
+    EXPECT_EQ(d.echo(d.variable("itemNumber")), c.echoed);
+    EXPECT_EQ(d.urlEncode(d.variable("key")), c.url);
+    EXPECT_EQ(d.htmlEncode(d.variable("key")), c.html);
+    EXPECT_EQ(d.ifBlock(d.variable("keloFound")), c.ifBlock);
+    EXPECT_EQ(d.elseBlock(), c.elseBlock);
+    EXPECT_EQ(d.endIfBlock(), c.endIf);
+    EXPECT_EQ(d.pick("php", "asp"), c.php ? "php" : "asp");
+  }
+}
+
 // The PHP guard in its three shapes: the shallow one, the braced one and
 // the results page's deep one with its direct first store.
 TEST(DialectTest, PhpLoginGuardShapes) {

@@ -13,7 +13,7 @@
 namespace kelo {
 namespace {
 
-void writePhpLookup(Printer& out, const AddField& f) {
+void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
@@ -37,9 +37,9 @@ void writePhpLookup(Printer& out, const AddField& f) {
   out.raw("</select>");
 }
 
-void writeAspLookup(Printer& out, const AddField& f, bool mysql) {
+void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
-  auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, mysql)); };
+  auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
   out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
   out.raw("<%");
   out.raw("query2 = \"Select DISTINCT " + sql(l.valueField) + ", " + sql(l.displayField) + " from " +
@@ -68,11 +68,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
     case FieldInput::None:
       return;
     case FieldInput::Lookup:
-      if (run.php()) {
-        writePhpLookup(out, f);
-      } else {
-        writeAspLookup(out, f, facts.mysql);
-      }
+      run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f);
       return;
     case FieldInput::RichTextArea:
       writeRichTextArea(out, run.options().richText, f.name(), std::nullopt);

@@ -11,7 +11,7 @@ void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& f
   EntryFormHead head;
   head.form = "add";
   head.spacing = ScriptSpacing::Blank;
-  head.stripIt = !run.php() && facts.mysql;
+  head.stripIt = facts.stripIt;
   head.stripItSemicolon = true;
   head.richText = !run.options().richText.fields.empty();
   for (const auto& f : facts.fields) {

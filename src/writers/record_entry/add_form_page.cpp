@@ -83,6 +83,7 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.uniqueKey = options.table.uniqueKey;
   facts.autoNumber = options.table.autoNumberKey;
   facts.mysql = options.mysqlServer;
+  facts.stripIt = options.script == Script::Asp && facts.mysql;
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
   const auto& richText = options.richText.fields;
@@ -106,13 +107,7 @@ void writeAddFormPage(RunContext& run) {
   member.titleWord = " Add";
   member.overwrite = OverwriteQuestion{"Add Form already exists.  Do you wish to overwrite it.", 36, "File Exists"};
   member.bodyTag = BodyTag::AddFocus;
-  member.preamble = [&](Printer& out) {
-    if (run.php()) {
-      writePhpPreamble(out, run, facts);
-    } else {
-      writeAspPreamble(out, run, facts);
-    }
-  };
+  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpPreamble, writeAspPreamble)(out, run, facts); };
   member.head = [&](Printer& out) { writeAddFormHead(out, run, facts); };
   member.body = [&](Printer& out) { writeAddFormBody(out, run, facts); };
   writePageFrame(run, member);

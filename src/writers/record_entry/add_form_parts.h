@@ -32,6 +32,8 @@ struct AddFormFacts {
   std::string uniqueKey;
   bool autoNumber = false;
   bool mysql = false;
+  // ASP on MySQL: the form puts "\" before every "#" (stripIt).
+  bool stripIt = false;
   bool twoColumns = false;
   bool guard = false;
 };

@@ -42,16 +42,15 @@
 namespace kelo {
 namespace {
 
-PageVariableNames pageNames(bool php, const std::string& token) {
-  if (php) {
-    return PageVariableNames(
-        ScriptLanguage::Php,
-        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
-         "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
-         "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "SSS_page_" + token, "keloValid"});
-  }
-  return PageVariableNames(ScriptLanguage::VbScript, {"connect", "query1", "query2", "query", "recordset", "key",
-                                                      "fieldname", "insertfield", "keloNumber", "keloValid"});
+PageVariableNames pageNames(const RunContext& run) {
+  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  return pageVariables(run.dialect(),
+                       {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
+                        "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
+                        "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
+                        "SSS_page", sessionPage, "keloValid"},
+                       {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
+                        "keloNumber", "keloValid"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a
@@ -161,49 +160,33 @@ End If
 
 void writeResult(Printer& out, const RunContext& run) {
   writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank);
-  const bool php = run.php();
-  if (php) {
-    out.lines(R"(<?php
-if ($Query != "" && ($Result = mysql_query($Query, $Link)))
-{
-?>)");
-  } else {
-    out.lines("<%\nIf Err.Number = 0 Then\n%>");
-  }
+  const Dialect d = run.dialect();
+  out.lines(d.ifBlock(d.pick(R"($Query != "" && ($Result = mysql_query($Query, $Link)))", "Err.Number = 0")));
   out.raw("<p><div class='pagetext' align=\"center\"><b>Record successfully added!</b></div>");
-  out.lines(php ? "<?php\n}\nelse\n{\n?>" : "<%\nElse\n%>");
-  if (php) {
-    out.raw("");
-  } else {
-    out.raw("<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "
-            "\"\")%></div>");
-  }
+  out.lines(d.elseBlock());
+  // PHP has no error text to show: an empty line stands in its place.
+  out.raw(d.pick("", "<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : "
+                     "<%=Server.HTMLEncode(Err.Description & \"\")%></div>"));
   out.lines(R"(<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
 <p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>)");
   const std::string next = run.options().pages.menu ? "_menu" : "_add_form";
   out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +
           "'>Continue</a></div>");
-  out.lines(php ? "<?php\n}\n?>" : "<%\nEnd If\n%>");
+  out.lines(d.endIfBlock());
   writeGeneratedBanner(out, run);
 }
 
 }  // namespace
 
 void writeAddPage(RunContext& run) {
-  PageVariableNames names = pageNames(run.php(), run.options().runToken);
+  PageVariableNames names = pageNames(run);
   const RecordFacts facts = recordFacts(run, names);
   PageMember member;
   member.suffix = "_add";
   member.baseInTitle = false;
   member.titleWord = " Add";
   member.overwrite = OverwriteQuestion{"Add Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
-  member.preamble = [&](Printer& out) {
-    if (run.php()) {
-      writePhpScript(out, run, facts);
-    } else {
-      writeAspScript(out, run, facts);
-    }
-  };
+  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
   member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);

@@ -167,10 +167,7 @@ End If
 %>)");
 }
 
-void writeResult(Printer& out, const RunContext& run) {
-  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  if (run.php()) {
-    out.lines(R"(<?php
+constexpr std::string_view kPhpResult = R"(<?php
 if ($Query != "" && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
 {
 ?>
@@ -194,9 +191,9 @@ else
 <p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
 <?php
 }
-?>)");
-  } else {
-    out.lines(R"X(<%
+?>)";
+
+constexpr std::string_view kAspResult = R"X(<%
 If Err.Number = 0 Then
 %>
 <p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
@@ -215,15 +212,18 @@ Else
 <p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
 <%
 End If ' there was an error
-%>)X");
-  }
+%>)X";
+
+void writeResult(Printer& out, const RunContext& run) {
+  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
+  out.lines(run.dialect().pick(kPhpResult, kAspResult));
   writeGeneratedBanner(out, run);
 }
 
 }  // namespace
 
 void writeDeletePage(RunContext& run) {
-  PageVariableNames names(run.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript, {});
+  PageVariableNames names = pageVariables(run.dialect(), {}, {});
   const RecordFacts facts = recordFacts(run, names);
   const auto perPage = run.options().recordsPerPage;
 
@@ -233,11 +233,7 @@ void writeDeletePage(RunContext& run) {
   member.titleWord = " Delete";
   member.overwrite = OverwriteQuestion{"Delete Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
   member.preamble = [&](Printer& out) {
-    if (run.php()) {
-      writePhpScript(out, run, facts, perPage);
-    } else {
-      writeAspScript(out, run, facts, perPage);
-    }
+    run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, perPage);
   };
   member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeResult(out, run); };

@@ -6,24 +6,22 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/record_entry/record_values.h"
 
 namespace kelo {
 namespace {
 
-PageVariableNames pageNames(bool php, const std::string& token) {
-  if (php) {
-    return PageVariableNames(
-        ScriptLanguage::Php,
-        {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect", "SSS_page", "Host",
-         "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query", "Recordset", "Row", "key", "URL",
-         "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
-         "Recordset3", "SSS_page_" + token});
-  }
-  return PageVariableNames(ScriptLanguage::VbScript,
-                           {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
-                            "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
-                            "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken",
-                            "keloCount", "keloCountQuery"});
+PageVariableNames pageNames(const RunContext& run) {
+  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  return pageVariables(run.dialect(),
+                       {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect",
+                        "SSS_page", "Host", "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query",
+                        "Recordset", "Row", "key", "URL", "keloFound", "keloToken", "keloCount", "previousurl",
+                        "nexturl", "Query2", "Recordset2", "Query3", "Recordset3", sessionPage},
+                       {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
+                        "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
+                        "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount",
+                        "keloCountQuery"});
 }
 
 }  // namespace
@@ -48,6 +46,7 @@ EditFormFacts editFormFacts(const RunContext& run) {
   facts.uniqueKey = options.table.uniqueKey;
   facts.keyNumeric = options.table.keyNumeric;
   facts.mysql = options.mysqlServer;
+  facts.stripIt = options.script == Script::Asp && facts.mysql;
   facts.twoColumns = options.layout.twoColumnEditForm;
   facts.guard = options.login.toModify;
   facts.perPage = options.recordsPerPage;
@@ -55,7 +54,7 @@ EditFormFacts editFormFacts(const RunContext& run) {
 
   const bool autoNumber = options.table.autoNumberKey;
   const auto& richText = options.richText.fields;
-  PageVariableNames names = pageNames(run.php(), run.options().runToken);
+  PageVariableNames names = pageNames(run);
   for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     EditField f;
     f.facts = field;
@@ -69,11 +68,12 @@ EditFormFacts editFormFacts(const RunContext& run) {
     f.var = names.field(field.name);
     facts.fields.push_back(std::move(f));
   }
-  // The display variables come after the fields, so a field keeps its name.
+  // The display variables come after the fields, so a field keeps its name;
+  // VBScript's start with the field's.
   for (auto& f : facts.fields) {
     if (f.input != FieldInput::Lookup) continue;
-    f.lookupVar = run.php() ? names.extra(f.lookup().displayField + "_selected")
-                            : names.extra(f.var + "DD_" + f.lookup().displayField + "_selected");
+    const std::string prefix = options.script == Script::Asp ? f.var + "DD_" : "";
+    f.lookupVar = names.extra(prefix + f.lookup().displayField + "_selected");
   }
   return facts;
 }

@@ -43,6 +43,8 @@ struct EditFormFacts {
   std::string uniqueKey;
   bool keyNumeric = false;
   bool mysql = false;
+  // ASP on MySQL: the form puts "\" before every "#" (stripIt).
+  bool stripIt = false;
   bool twoColumns = false;
   bool guard = false;
   // Records per results page; none without paging.

@@ -10,13 +10,6 @@
 namespace kelo {
 namespace {
 
-// A script block of one statement line, in the page's language.
-void writeScriptLine(Printer& out, const RunContext& run, const std::string& php, const std::string& asp) {
-  out.raw(run.php() ? "<?php" : "<%");
-  out.lines(run.php() ? php : asp);
-  out.raw(run.php() ? "?>" : "%>");
-}
-
 void writeFormStart(Printer& out, const RunContext& run) {
   out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
 <script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
@@ -27,12 +20,11 @@ void writeFormStart(Printer& out, const RunContext& run) {
   out.raw("<td>");
   // A record that is no longer at its position (deleted meanwhile, or a
   // position past the end) gets a line saying so and no form.
-  writeScriptLine(out, run, "if ($keloFound)\n{", "If keloFound Then");
-  if (run.php()) {
-    out.line(R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)");
-  } else {
-    out.line(R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)");
-  }
+  const Dialect d = run.dialect();
+  out.lines(d.ifBlock(d.variable("keloFound")));
+  out.line(d.pick(
+      R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
+      R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)"));
   out.lines(R"(<div align="center"> 
   <table class="report" width="100%" cellpadding="0" cellspacing="0">
     <tr> 
@@ -55,8 +47,10 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditFormFacts& fact
 <div align="center">)");
   for (const auto& f : facts.fields) {
     if (!f.shown() || !f.loginId) continue;
-    const std::string value = run.php() ? "<?=htmlspecialchars((string)$" + f.var + ", ENT_QUOTES, 'ISO-8859-1')?>"
-                                        : "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>";
+    // In its single-quoted attribute: VBScript's encoding leaves "'" alone.
+    const Dialect d = run.dialect();
+    const std::string value = d.pick(d.echo(d.htmlEncode(d.variable(f.var))),
+                                     "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>");
     out.raw("<input name='loginID' type='hidden' id='loginID' value='" + value + "'>");
     break;
   }
@@ -71,29 +65,17 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditFormFacts& fact
 }
 
 void writeBackLink(Printer& out, const RunContext& run) {
-  writeScriptLine(out, run, "}\nelse\n{", "Else");
+  const Dialect d = run.dialect();
+  out.lines(d.elseBlock());
   out.raw("<p class=\"pagetext\" align=\"center\">Record not found</p>");
-  writeScriptLine(out, run, "}", "End If");
+  out.lines(d.endIfBlock());
   out.raw("<br>");
   out.raw("<div align=\"center\">");
-  if (run.php()) {
-    out.lines(R"(<?php
-if (!isset($keloIfr))
-{
-?>
-<p><a class='links' href='<?=$backToSearch?>'>Back to search results</a>
-<?php
-}
-?>)");
-  } else {
-    out.lines(R"(<%
-If keloIfr = "" Then
-%>
-<a class='links' href='<%=backToSearch%>'>Back to search results</a>
-<%
-End If
-%>)");
-  }
+  // Not inside a frame of the detail page.
+  out.lines(d.ifBlock(d.pick("!isset($keloIfr)", "keloIfr = \"\"")));
+  out.raw(std::string(d.pick("<p>", "")) + "<a class='links' href='" + d.echo(d.variable("backToSearch")) +
+          "'>Back to search results</a>");
+  out.lines(d.endIfBlock());
   out.lines(R"(</div>
 </td>
 </tr>

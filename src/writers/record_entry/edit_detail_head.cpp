@@ -12,7 +12,7 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFact
   EntryFormHead head;
   head.form = "edit";
   head.spacing = ScriptSpacing::Compact;
-  head.stripIt = !run.php() && facts.mysql;
+  head.stripIt = facts.stripIt;
   head.richText = !options.richText.fields.empty();
   const bool autoNumber = options.table.autoNumberKey;
   for (const auto& f : facts.fields) {

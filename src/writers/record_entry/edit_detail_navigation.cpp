@@ -36,9 +36,10 @@ constexpr std::string_view kPhpNoButton = R"(        <table width="150" border="
 // The delete button: after the browser's confirmation, the delete page with
 // the record's position, its key and the session's change token.
 std::string deleteLine(const RunContext& run) {
-  const std::string item = run.php() ? "<?=$itemNumber?>" : "<%=itemNumber%>";
-  const std::string key = run.php() ? "<?=urlencode($key)?>" : "<%=Server.URLEncode(key & \"\")%>";
-  const std::string token = run.php() ? "<?=$keloToken?>" : "<%=keloToken%>";
+  const Dialect d = run.dialect();
+  const std::string item = d.echo(d.variable("itemNumber"));
+  const std::string key = d.echo(d.urlEncode(d.variable("key")));
+  const std::string token = d.echo(d.variable("keloToken"));
   return "                 <p><a class=\"button\" href=\"javascript:if (confirm(&quot;Delete this record?&quot;) == "
          "true) location.href=&quot;" +
          run.pageBaseName() + "_delete" + run.pageExt() + "?itemNumber=" + item + "&key=" + key + "&" +
@@ -140,11 +141,7 @@ else
 }  // namespace
 
 void writeEditDetailNavigation(Printer& out, const RunContext& run) {
-  if (run.php()) {
-    writePhpNavigation(out, run);
-  } else {
-    writeAspNavigation(out, run);
-  }
+  run.dialect().pick(writePhpNavigation, writeAspNavigation)(out, run);
 }
 
 }  // namespace kelo

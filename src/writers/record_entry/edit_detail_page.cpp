@@ -85,11 +85,7 @@ void writeEditDetailPage(RunContext& run) {
   member.bodyTag = BodyTag::EditFocus;
   member.closesRecordset = true;
   member.preamble = [&](Printer& out) {
-    if (run.php()) {
-      writeEditDetailPhpScript(out, run, facts);
-    } else {
-      writeEditDetailAspScript(out, run, facts);
-    }
+    run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
   };
   member.head = [&](Printer& out) { writeEditDetailHead(out, run, facts); };
   member.body = [&](Printer& out) { writeEditDetailForm(out, run, facts); };

@@ -11,7 +11,7 @@
 namespace kelo {
 namespace {
 
-void writePhpLookup(Printer& out, const EditField& f) {
+void writePhpLookup(Printer& out, const EditFormFacts&, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   const std::string v = "$" + f.var;
@@ -104,36 +104,41 @@ void writeAspLookup(Printer& out, const EditFormFacts& facts, const EditField& f
   out.raw("</select>");
 }
 
-void writeCheckBox(Printer& out, const RunContext& run, const EditField& f) {
-  const std::string name = htmlText(f.name());
-  const std::string ticked = "    <input type=\"checkbox\" name=\"" + name + "\" value=\"1\" checked>";
-  const std::string unticked = "    <input type=\"checkbox\" name=\"" + name + "\" value=\"1\">";
-  if (run.php()) {
-    out.raw("<?php");
-    out.raw("if ( $" + f.var + " == 1 )");
-    out.raw("{");
-    out.raw("?>");
-    out.raw(ticked);
-    out.raw("<?php");
-    out.raw("}");
-    out.raw("else");
-    out.raw("{");
-    out.raw("?>");
-    out.raw(unticked);
-    out.raw("<?php");
-    out.raw("}");
-    out.raw("?>");
-    return;
-  }
+std::string tickedBox(const EditField& f) {
+  return "    <input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\" checked>";
+}
+
+std::string untickedBox(const EditField& f) {
+  return "    <input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\">";
+}
+
+void writePhpCheckBox(Printer& out, const EditField& f) {
+  out.raw("<?php");
+  out.raw("if ( $" + f.var + " == 1 )");
+  out.raw("{");
+  out.raw("?>");
+  out.raw(tickedBox(f));
+  out.raw("<?php");
+  out.raw("}");
+  out.raw("else");
+  out.raw("{");
+  out.raw("?>");
+  out.raw(untickedBox(f));
+  out.raw("<?php");
+  out.raw("}");
+  out.raw("?>");
+}
+
+void writeAspCheckBox(Printer& out, const EditField& f) {
   out.raw("<%");
   if (f.input == FieldInput::BooleanCheckBox) {
     out.raw("If " + f.var + " = 1 or " + f.var + " = true Then%>");
   } else {
     out.raw("If " + f.var + " = 1 Then%>");
   }
-  out.raw(ticked);
+  out.raw(tickedBox(f));
   out.raw("<%Else%>");
-  out.raw(unticked);
+  out.raw(untickedBox(f));
   out.raw("<%End If");
   out.raw("%>");
 }
@@ -141,8 +146,8 @@ void writeCheckBox(Printer& out, const RunContext& run, const EditField& f) {
 }  // namespace
 
 std::string editValue(const RunContext& run, const std::string& var) {
-  if (run.php()) return "<?=htmlspecialchars((string)$" + var + ", ENT_QUOTES, 'ISO-8859-1')?>";
-  return "<%=Server.HTMLEncode(" + var + " & \"\")%>";
+  const Dialect d = run.dialect();
+  return d.echo(d.htmlEncode(d.variable(var)));
 }
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFacts& facts, const EditField& f) {
@@ -151,11 +156,7 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFact
     case FieldInput::None:
       return;
     case FieldInput::Lookup:
-      if (run.php()) {
-        writePhpLookup(out, f);
-      } else {
-        writeAspLookup(out, facts, f);
-      }
+      run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f);
       return;
     case FieldInput::RichTextArea:
       writeRichTextArea(out, run.options().richText, f.name(), editValue(run, f.var));
@@ -166,7 +167,7 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFact
       return;
     case FieldInput::ListedCheckBox:
     case FieldInput::BooleanCheckBox:
-      writeCheckBox(out, run, f);
+      run.dialect().pick(writePhpCheckBox, writeAspCheckBox)(out, f);
       return;
     case FieldInput::TextInput:
       out.raw("<input class=\"fields\" type=\"text\" name=\"" + name + "\" value=\"" + editValue(run, f.var) +

@@ -47,19 +47,18 @@
 namespace kelo {
 namespace {
 
+// The end of the failure branch the script left open.
+constexpr std::string_view kPhpErrorEnd = "\n<?php\n}\n?>\n\n";
+constexpr std::string_view kAspErrorEnd = R"(<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
+<%
+End If ' there was an error
+%>)";
+
 void writeErrorView(Printer& out, const RunContext& run) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
   out.lines(R"(<p><div class='pagetext' align='center'><b>ERROR:</b></div>
 <div class='pagetext' align='center'>Chances are a required field was left blank.</div>)");
-  if (run.php()) {
-    out.lines("\n<?php\n}\n?>");
-    out.raw("");
-  } else {
-    out.lines(R"(<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
-<%
-End If ' there was an error
-%>)");
-  }
+  out.lines(run.dialect().pick(kPhpErrorEnd, kAspErrorEnd));
   writeGeneratedBanner(out, run);
 }
 
@@ -74,11 +73,7 @@ void writeEditUpdatePage(RunContext& run) {
   member.overwrite =
       OverwriteQuestion{"Edit Update Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
   member.preamble = [&](Printer& out) {
-    if (run.php()) {
-      writeEditUpdatePhpScript(out, run, facts);
-    } else {
-      writeEditUpdateAspScript(out, run, facts);
-    }
+    run.dialect().pick(writeEditUpdatePhpScript, writeEditUpdateAspScript)(out, run, facts);
   };
   member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeErrorView(out, run); };

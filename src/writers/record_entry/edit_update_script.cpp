@@ -13,19 +13,17 @@
 namespace kelo {
 namespace {
 
-PageVariableNames pageNames(bool php, const std::string& token) {
-  if (php) {
-    return PageVariableNames(
-        ScriptLanguage::Php,
-        {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr", "redirect",
-         "SSS_page", "SSS_page_" + token, "Host", "User", "Password", "DBName", "Link", "keloValid", "date_input",
-         "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
-         "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed"});
-  }
-  return PageVariableNames(ScriptLanguage::VbScript,
-                           {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
-                            "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
-                            "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc"});
+PageVariableNames pageNames(const RunContext& run) {
+  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  return pageVariables(run.dialect(),
+                       {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
+                        "redirect", "SSS_page", sessionPage, "Host", "User", "Password", "DBName", "Link",
+                        "keloValid", "date_input", "year", "month", "day", "udfield", "newudfield", "updatefields",
+                        "keloKeySql", "keloNewKey", "Query", "keloFound", "keloCount", "Row", "Result", "Recordset",
+                        "newCount", "total_changed"},
+                       {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
+                        "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber", "keloValid",
+                        "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc"});
 }
 
 // The fields the SET list names: not the auto-numbered key, and not a field
@@ -44,7 +42,7 @@ const RecordField* keyField(const EditUpdateFacts& facts) {
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
   const auto& model = run.model;
   EditUpdateFacts facts;
-  PageVariableNames names = pageNames(run.php(), run.options().runToken);
+  PageVariableNames names = pageNames(run);
   facts.record = recordFacts(run, names);
   facts.guard = run.options().login.toModify;
   facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;

@@ -36,6 +36,12 @@ std::string phpDateSplit(const std::string& format) {
 
 }  // namespace
 
+PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
+                                std::initializer_list<std::string_view> asp) {
+  if (dialect.isPhp()) return PageVariableNames(ScriptLanguage::Php, php);
+  return PageVariableNames(ScriptLanguage::VbScript, asp);
+}
+
 RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   const auto& model = run.model;
   const RunOptions& options = run.options();
@@ -46,7 +52,8 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   facts.autoNumber = options.table.autoNumberKey;
   facts.mysql = options.mysqlServer;
   facts.dateFormat = options.dateFormat;
-  facts.undoStripIt = !run.php() && facts.mysql;
+  const bool asp = options.script == Script::Asp;
+  facts.undoStripIt = asp && facts.mysql;
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
@@ -56,7 +63,8 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.var = names.field(f.name);
     facts.fields.push_back(std::move(field));
   }
-  if (!run.php()) {
+  // ASP keeps a posted date in a variable of its own.
+  if (asp) {
     for (auto& field : facts.fields)
       if (field.kind == ValueKind::MysqlDate && !field.autoKey) field.postedVar = names.extra(field.var + "old");
   }

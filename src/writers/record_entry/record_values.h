@@ -15,7 +15,9 @@
 //   quoted like text.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/printer.h"
@@ -23,7 +25,13 @@
 
 namespace kelo {
 
+class Dialect;
 class RunContext;
+
+// The variables a record page uses itself, the PHP or the VBScript list as
+// the page's language is.
+PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
+                                std::initializer_list<std::string_view> asp);
 
 enum class ValueKind { CheckBox, Number, Text, MysqlDate, Other };
 
