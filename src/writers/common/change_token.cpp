@@ -1,12 +1,11 @@
 #include "writers/common/change_token.h"
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 
 namespace kelo {
 
 std::string changeTokenSessionKey(const RunContext& run) {
-  return "keloToken_" + run.model.shared.sessionKeySuffix;
+  return "keloToken_" + run.options().runToken;
 }
 
 void writePhpChangeToken(Printer& out, const RunContext& run) {

@@ -26,7 +26,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"

@@ -2,7 +2,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 
 namespace kelo {
 

@@ -28,7 +28,6 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/login_admin/login_check.h"
 
