@@ -8,6 +8,7 @@
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_names.h"
+#include "writers/record_entry/form_scripts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -89,23 +90,11 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
 }  // namespace
 
 void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  const RunOptions& options = run.options();
-  out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
-  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
-  out.raw("<div align=\"center\"> ");
-  out.raw("<table width=\"" + reportWidth(run) + "\" cellpadding=\"0\" cellspacing=\"0\">");
+  writeEntryFormBodyStart(out, run, HeaderForm::Plain);
   out.raw("<tr> ");
   out.raw("<td>");
   out.line(R"(<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="«pageBaseName»_add«pageExt»">)");
-  out.lines(R"(<div align="center"> 
-  <table width="100%" class="report" cellpadding="0" cellspacing="0">
-    <tr> 
-      <td class="strip">&nbsp;&nbsp;ADD NEW RECORD</td>
-    </tr>
-    <tr> 
-      <td class="data3"> 
-        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)", "ADD NEW RECORD");
 
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
@@ -113,31 +102,14 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
     layout.push_back({!f.autoKey, false, f.htmlArea});
     labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
   }
-  FormRowsText text;
-  text.separators = !options.rawOrGreyed;
-  text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
-  text.dateFormat = options.dateFormat;
-  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels, text,
+  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels,
+                formRowsText(run.options()),
                 [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
 
-  out.lines(R"(        </table>
-      </td>
-    </tr>
-    <tr> 
-      <td class="strip">&nbsp;</td>
-    </tr>
-<tr>
-<td colspan="2">
-<div align="center">)");
+  writeFormRowsEnd(out);
   out.raw(changeTokenField(run));
-  out.lines(R"(<input type="submit" name="add" value="Add New Record">
-</div>
-</td>
-</tr>
-  </table>
-</div>
-</form>
-</td>
+  writeFormSubmit(out, "Add New Record");
+  out.lines(R"(</td>
 </tr>
 </table>
 </div>)");

@@ -28,6 +28,7 @@
 #include "writers/common/change_token.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 
 namespace kelo {
 namespace {
@@ -43,11 +44,8 @@ session_start();)");
     writePhpEntryGuard(out, run, guard);
   }
   writePhpChangeToken(out, run);
-  out.lines(R"(require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-?>)");
+  writePhpConnect(out);
+  out.raw("?>");
 }
 
 void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {

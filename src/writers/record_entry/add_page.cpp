@@ -36,6 +36,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
 
@@ -68,11 +69,8 @@ session_start();
     guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
     writePhpEntryGuard(out, run, guard);
   }
-  out.lines(R"(require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-// Nothing is added without the session's change token.)");
+  writePhpConnect(out);
+  out.lines(R"(// Nothing is added without the session's change token.)");
   out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
   out.lines(R"(// constants //
 $fieldname = "";
@@ -127,8 +125,7 @@ Dim keloNumber, keloValid)");
     if (!f.postedVar.empty()) declarations.dim(f.postedVar);
   }
   if (!r.autoNumber) out.raw("key = Request(\"" + vbStringText(r.uniqueKey) + "\")");
-  out.raw("Set keloNumber = New RegExp");
-  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  writeAspNumberTest(out);
   out.raw("' Nothing is added without the session's change token.");
   out.raw("keloValid = " + aspChangeTokenMatches(run));
   out.raw("fieldname = \"\"");

@@ -29,6 +29,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
@@ -60,20 +61,7 @@ if (isset($HTTP_GET_VARS['itemNumber']))
  else
  {
 $itemNumber = $itemNumber - 1;)");
-  if (perPage) {
-    out.set("perPage", std::to_string(*perPage));
-    out.lines(R"( if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
-      {
-      $screen = ceil($itemNumber / «perPage»);
-      }
-      else
-      {
-      $screen = ceil($itemNumber / «perPage») + 1;
-      })");
-  } else {
-    // Without paging the results page has one page.
-    out.line("$screen = 1;");
-  }
+  writePhpResultsScreen(out, perPage, " ");
   out.lines(R"( }
 $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
 })");
@@ -83,11 +71,8 @@ $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
     guard.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
     writePhpEntryGuard(out, run, guard);
   }
-  out.lines(R"(
-require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);)");
+  out.raw("");
+  writePhpConnect(out);
   writePhpKeySql(out, facts);
   out.raw("$Query = \"\";");
   // Without the session's token nothing is deleted.
@@ -115,15 +100,9 @@ Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
     writeAspEntryGuard(out, run, guard);
   }
   out.lines(R"X(key = Request("key") & ""
-itemNumber = Request("itemNumber") & ""
-Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
-If keloDigits.Test(itemNumber) Then
-     itemNumber = CLng(itemNumber)
-Else
-     itemNumber = ""
-End If
-backToSearch = ""
+itemNumber = Request("itemNumber") & "")X");
+  writeAspItemNumber(out, "\"\"");
+  out.lines(R"X(backToSearch = ""
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
@@ -146,8 +125,7 @@ End If
 %>
 <!--#include file="«pageBaseName»_connect.asp" -->
 <%)");
-  out.raw("Set keloNumber = New RegExp");
-  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  writeAspNumberTest(out);
   writeAspKeySql(out, facts);
   out.raw("query = \"\"");
   // Without the session's token nothing is deleted.

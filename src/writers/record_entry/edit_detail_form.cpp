@@ -6,16 +6,13 @@
 #include "writers/common/change_token.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
+#include "writers/record_entry/form_scripts.h"
 
 namespace kelo {
 namespace {
 
 void writeFormStart(Printer& out, const RunContext& run) {
-  out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
-  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  out.raw("<div align=\"center\"> ");
-  out.raw("<table width=\"" + reportWidth(run) + "\" cellpadding=\"0\" cellspacing=\"0\">");
+  writeEntryFormBodyStart(out, run, HeaderForm::IframeAware);
   out.raw("<tr>");
   out.raw("<td>");
   // A record that is no longer at its position (deleted meanwhile, or a
@@ -25,26 +22,11 @@ void writeFormStart(Printer& out, const RunContext& run) {
   out.line(d.pick(
       R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
       R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)"));
-  out.lines(R"(<div align="center"> 
-  <table class="report" width="100%" cellpadding="0" cellspacing="0">
-    <tr> 
-      <td class="strip">&nbsp;&nbsp;EDIT RECORD</td>
-    </tr>
-    <tr> 
-      <td class="data3"> 
-        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD");
 }
 
 void writeFormEnd(Printer& out, const RunContext& run, const EditFormFacts& facts) {
-  out.lines(R"(        </table>
-      </td>
-    </tr>
-    <tr> 
-      <td class="strip">&nbsp;</td>
-    </tr>
-<tr>
-<td colspan="2">
-<div align="center">)");
+  writeFormRowsEnd(out);
   for (const auto& f : facts.fields) {
     if (!f.shown() || !f.loginId) continue;
     // In its single-quoted attribute: VBScript's encoding leaves "'" alone.
@@ -55,13 +37,7 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditFormFacts& fact
     break;
   }
   out.raw(changeTokenField(run));
-  out.lines(R"(<input type="submit" name="add" value="Update Record">
-</div>
-</td>
-</tr>
-  </table>
-</div>
-</form>)");
+  writeFormSubmit(out, "Update Record");
 }
 
 void writeBackLink(Printer& out, const RunContext& run) {
@@ -87,15 +63,11 @@ void writeBackLink(Printer& out, const RunContext& run) {
 }  // namespace
 
 void writeEditDetailForm(Printer& out, const RunContext& run, const EditFormFacts& facts) {
-  const RunOptions& options = run.options();
   writeFormStart(out, run);
 
   const auto layout = layoutFields(facts);
-  FormRowsText text;
-  text.separators = !options.rawOrGreyed;
-  text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
-  text.dateFormat = options.dateFormat;
-  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), formLabels(facts), text,
+  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), formLabels(facts),
+                formRowsText(run.options()),
                 [&](std::size_t i) { writeEditFieldInput(out, run, facts, facts.fields[i]); });
 
   writeFormEnd(out, run, facts);

@@ -18,6 +18,12 @@ constexpr std::string_view kButtonEnd = R"(              </div>
           </tr>
         </table>)";
 
+// Between two buttons' cells.
+constexpr std::string_view kNextCell = R"(      </div>
+    </td>
+    <td> 
+      <div align="center"> )";
+
 constexpr std::string_view kAspNoButton = R"(             <%Else%>
         <table width="150" border="0">
              <tr>
@@ -46,33 +52,54 @@ std::string deleteLine(const RunContext& run) {
          kChangeTokenParam + "=" + token + "&quot;\">Delete This Record</a></p>";
 }
 
+// A button of the bar: its table around the link's line.
+void writeButton(Printer& out, const std::string& link) {
+  out.lines(kButtonStart);
+  out.raw(link);
+  out.lines(kButtonEnd);
+}
+
+// A button shown only when ifLine's test holds; an empty table of its size
+// keeps its place otherwise.
+void writeAspOptionalButton(Printer& out, std::string_view ifLine, const std::string& link) {
+  out.raw(ifLine);
+  writeButton(out, link);
+  out.lines(kAspNoButton);
+}
+
+void writePhpOptionalButton(Printer& out, const std::string& condition, const std::string& link,
+                            std::string_view endIndent) {
+  out.raw("        <?php");
+  out.raw("if (" + condition + ")");
+  out.raw("{");
+  out.raw("?>");
+  writeButton(out, link);
+  out.lines(R"(        <?php
+}
+else
+{
+?>)");
+  out.lines(kPhpNoButton);
+  out.raw(std::string(endIndent) + "<?php");
+  out.raw("}");
+  out.raw("?>");
+}
+
 void writeAspNavigation(Printer& out, const RunContext& run) {
   out.lines(R"(<div align="center">
 <table border="0" cellspacing="0" cellpadding="0" class="detail">
   <tr> 
     <td> 
-      <div align="center"> 
-                 <%If itemNumber > 0 Then%>)");
-  out.lines(kButtonStart);
-  out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>)");
-  out.lines(kButtonEnd);
-  out.lines(kAspNoButton);
-  out.lines(R"(      </div>
-    </td>
-    <td> 
       <div align="center"> )");
-  out.lines(kButtonStart);
-  out.raw(deleteLine(run));
-  out.lines(kButtonEnd);
-  out.lines(R"(      </div>
-    </td>
-    <td> 
-      <div align="center"> 
-             <%if itemNumber < keloCount - 1 Then%>)");
-  out.lines(kButtonStart);
-  out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>)");
-  out.lines(kButtonEnd);
-  out.lines(kAspNoButton);
+  writeAspOptionalButton(
+      out, "                 <%If itemNumber > 0 Then%>",
+      out.substitute(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>)"));
+  out.lines(kNextCell);
+  writeButton(out, deleteLine(run));
+  out.lines(kNextCell);
+  writeAspOptionalButton(
+      out, "             <%if itemNumber < keloCount - 1 Then%>",
+      out.substitute(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>)"));
   out.lines(R"(      </div>
     </td>
   </tr>
@@ -88,51 +115,16 @@ $nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNu
 <table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
   <tr> 
     <td> 
-      <div align="center"> 
-        <?php
-if ($itemNumber > 0 && $itemNumber <= $total_results )
-{
-?>)");
-  out.lines(kButtonStart);
-  out.raw(R"(                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>)");
-  out.lines(kButtonEnd);
-  out.lines(R"(        <?php
-}
-else
-{
-?>)");
-  out.lines(kPhpNoButton);
-  out.lines(R"(        <?php
-}
-?>
-      </div>
-    </td>
-    <td> 
       <div align="center"> )");
-  out.lines(kButtonStart);
-  out.raw(deleteLine(run));
-  out.lines(kButtonEnd);
+  writePhpOptionalButton(out, "$itemNumber > 0 && $itemNumber <= $total_results ",
+                         R"(                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>)",
+                         "        ");
+  out.lines(kNextCell);
+  writeButton(out, deleteLine(run));
+  out.lines(kNextCell);
+  writePhpOptionalButton(out, "$itemNumber >= 0 && $itemNumber < $total_results",
+                         R"(                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>)", "");
   out.lines(R"(      </div>
-    </td>
-    <td> 
-      <div align="center"> 
-        <?php
-if ($itemNumber >= 0 && $itemNumber < $total_results)
-{
-?>)");
-  out.lines(kButtonStart);
-  out.raw(R"(                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>)");
-  out.lines(kButtonEnd);
-  out.lines(R"(        <?php
-}
-else
-{
-?>)");
-  out.lines(kPhpNoButton);
-  out.lines(R"(<?php
-}
-?>
-      </div>
      </td>
     </tr>
 </table>)");

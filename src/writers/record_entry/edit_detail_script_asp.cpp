@@ -6,6 +6,7 @@
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -27,15 +28,9 @@ Dim keloDigits, keloNumber, keloFound, keloToken, keloCount)");
   // stands inside a block.
   for (const auto& f : facts.fields)
     if (f.input == FieldInput::Lookup) declarations.dim(f.lookupVar);
-  out.lines(R"X(itemNumber = Request("itemNumber")
-Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
-If keloDigits.Test(itemNumber) Then
-     itemNumber = CLng(itemNumber)
-Else
-     itemNumber = 0
-End If
-Session("itemNumber_«sessionKeySuffix»") = itemNumber
+  out.raw("itemNumber = Request(\"itemNumber\")");
+  writeAspItemNumber(out, "0");
+  out.lines(R"X(Session("itemNumber_«sessionKeySuffix»") = itemNumber
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
   if (facts.guard) {
     EntryGuard guard;

@@ -6,6 +6,7 @@
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -86,20 +87,7 @@ $screen = 1;
 }
 else
 {)");
-  if (facts.perPage) {
-    out.set("perPage", std::to_string(*facts.perPage));
-    out.lines(R"(if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
-      {
-      $screen = ceil($itemNumber / «perPage»);
-      }
-      else
-      {
-      $screen = ceil($itemNumber / «perPage») + 1;
-      })");
-  } else {
-    // Without paging the results page has one page.
-    out.line("$screen = 1;");
-  }
+  writePhpResultsScreen(out, facts.perPage, "");
   out.lines(R"(}
 $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;)");
   writeRecordQuery(out, run, facts);

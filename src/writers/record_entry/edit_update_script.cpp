@@ -8,6 +8,7 @@
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -83,11 +84,8 @@ if (isset($HTTP_GET_VARS['keloIfr']))
     guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() + "?itemNumber=\" . $itemNumber";
     writePhpEntryGuard(out, run, guard);
   }
-  out.lines(R"(require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-// Nothing changes without the session's change token.)");
+  writePhpConnect(out);
+  out.lines(R"(// Nothing changes without the session's change token.)");
   out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
   out.raw("// update fields below: // ");
   for (const auto& f : r.fields)
@@ -182,21 +180,14 @@ End If
     if (!f.postedVar.empty()) declarations.dim(f.postedVar);
   }
   out.lines(R"X(key = Request("key") & ""
-itemNumber = Request("itemNumber") & ""
-Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
-If keloDigits.Test(itemNumber) Then
-     itemNumber = CLng(itemNumber)
-Else
-     itemNumber = 0
-End If)X");
+itemNumber = Request("itemNumber") & "")X");
+  writeAspItemNumber(out, "0");
   if (facts.guard) {
     EntryGuard guard;
     guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail.asp?itemNumber=\"+ CStr(itemNumber)";
     writeAspEntryGuard(out, run, guard);
   }
-  out.raw("Set keloNumber = New RegExp");
-  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  writeAspNumberTest(out);
   out.raw("' Nothing changes without the session's change token.");
   out.raw("keloValid = " + aspChangeTokenMatches(run));
   out.raw("updatefield = \"\"");

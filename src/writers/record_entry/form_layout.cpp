@@ -69,6 +69,47 @@ std::vector<LayoutOp> oneColumnLayout(const std::vector<LayoutField>& fields) {
   return ops;
 }
 
+FormRowsText formRowsText(const RunOptions& options) {
+  FormRowsText text;
+  text.separators = !options.rawOrGreyed;
+  text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
+  text.dateFormat = options.dateFormat;
+  return text;
+}
+
+void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title) {
+  out.raw("<div align=\"center\"> ");
+  out.raw("  " + std::string(tableTag));
+  out.raw("    <tr> ");
+  out.raw("      <td class=\"strip\">&nbsp;&nbsp;" + std::string(title) + "</td>");
+  out.lines(R"(    </tr>
+    <tr> 
+      <td class="data3"> 
+        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+}
+
+void writeFormRowsEnd(Printer& out) {
+  out.lines(R"(        </table>
+      </td>
+    </tr>
+    <tr> 
+      <td class="strip">&nbsp;</td>
+    </tr>
+<tr>
+<td colspan="2">
+<div align="center">)");
+}
+
+void writeFormSubmit(Printer& out, std::string_view label) {
+  out.raw("<input type=\"submit\" name=\"add\" value=\"" + std::string(label) + "\">");
+  out.lines(R"(</div>
+</td>
+</tr>
+  </table>
+</div>
+</form>)");
+}
+
 std::string tooltipStyleOf(int alignIndex) {
   switch (alignIndex) {
     case 1:

@@ -9,9 +9,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/printer.h"
+#include "generate/run_options.h"
 
 namespace kelo {
 
@@ -77,6 +79,18 @@ struct FormRowsText {
 // Writes the steps; the slot callback writes the input of field i.
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
                    const FormRowsText& text, const std::function<void(std::size_t)>& slot);
+
+// The run's separators, tooltip style and date format.
+FormRowsText formRowsText(const RunOptions& options);
+
+// The form's table up to the first field row: its tag (tableTag), the
+// title strip and the start of the rows' own table.
+void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title);
+// After the last field row: the empty strip and the start of the cell that
+// holds the hidden inputs and the submit button.
+void writeFormRowsEnd(Printer& out);
+// The submit button, then the close of the form's table and of the form.
+void writeFormSubmit(Printer& out, std::string_view label);
 
 // The tooltip preset of the formatting page's alignment (index 0 to 3).
 std::string tooltipStyleOf(int alignIndex);

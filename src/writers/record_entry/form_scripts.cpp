@@ -58,6 +58,14 @@ function callJavaScript(functionName)
 
 }  // namespace
 
+void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header) {
+  out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
+  writeBodyHeaderBlock(out, run, header);
+  out.raw("<div align=\"center\"> ");
+  out.raw("<table width=\"" + reportWidth(run) + "\" cellpadding=\"0\" cellspacing=\"0\">");
+}
+
 void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead& head) {
   const bool blank = head.spacing == ScriptSpacing::Blank;
   writeStyleLink(out, run);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/page_fragments.h"
 #include "generate/printer.h"
 #include "writers/common/browser_test.h"
 #include "writers/common/field_facts.h"
@@ -22,6 +23,10 @@ void writeEditorLoader(Printer& out);
 // the key when it is optional and not auto-numbered; nothing for others.
 void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
                      bool openKey);
+
+// The body of a record form up to the outer table's first row: the tooltip
+// layer, the header and the table as wide as the design asks.
+void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header);
 
 // A field validateForm looks at: one the form has an input for, since
 // addressing a missing input stops the script.

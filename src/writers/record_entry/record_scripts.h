@@ -1,0 +1,27 @@
+// Script lines the record pages share: the PHP connection, the position of
+// a record read from the request, the results page that holds it, and
+// VBScript's number test.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+// Includes the connection settings and opens the connection ($Link).
+void writePhpConnect(Printer& out);
+
+// The results page ($screen) that holds the record at $itemNumber; one page
+// without paging. indent goes before the test's first line.
+void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent);
+
+// itemNumber as a whole number when it is 1 to 9 digits (CLng: past 32,767
+// records CInt overflowed), else fallback (a VBScript expression).
+void writeAspItemNumber(Printer& out, std::string_view fallback);
+
+// keloNumber: the regular expression of a number as the pages accept it.
+void writeAspNumberTest(Printer& out);
+
+}  // namespace kelo
