@@ -26,22 +26,22 @@ PageVariableNames pageNames(const RunContext& run) {
 
 }  // namespace
 
-bool EditFormFacts::hasDateField() const {
+bool EditDetailFacts::hasDateField() const {
   return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate(); });
 }
 
-bool EditFormFacts::hasLoginId() const {
+bool EditDetailFacts::hasLoginId() const {
   return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.shown() && f.loginId; });
 }
 
-bool EditFormFacts::hasLookup() const {
+bool EditDetailFacts::hasLookup() const {
   return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.input == FieldInput::Lookup; });
 }
 
-EditFormFacts editFormFacts(const RunContext& run) {
+EditDetailFacts editDetailFacts(const RunContext& run) {
   const auto& model = run.model;
   const RunOptions& options = run.options();
-  EditFormFacts facts;
+  EditDetailFacts facts;
   facts.table = options.table.name;
   facts.uniqueKey = options.table.uniqueKey;
   facts.keyNumeric = options.table.keyNumeric;
@@ -78,13 +78,13 @@ EditFormFacts editFormFacts(const RunContext& run) {
   return facts;
 }
 
-std::vector<LayoutField> layoutFields(const EditFormFacts& facts) {
+std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   std::vector<LayoutField> layout;
   for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.htmlArea});
   return layout;
 }
 
-std::vector<FormLabel> formLabels(const EditFormFacts& facts) {
+std::vector<FormLabel> formLabels(const EditDetailFacts& facts) {
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
   return labels;

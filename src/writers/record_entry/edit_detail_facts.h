@@ -37,7 +37,7 @@ struct EditField {
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };
 
-struct EditFormFacts {
+struct EditDetailFacts {
   std::vector<EditField> fields;
   std::string table;
   std::string uniqueKey;
@@ -56,10 +56,10 @@ struct EditFormFacts {
   bool hasLookup() const;
 };
 
-EditFormFacts editFormFacts(const RunContext& run);
+EditDetailFacts editDetailFacts(const RunContext& run);
 
 // The field rows' layout and labels.
-std::vector<LayoutField> layoutFields(const EditFormFacts& facts);
-std::vector<FormLabel> formLabels(const EditFormFacts& facts);
+std::vector<LayoutField> layoutFields(const EditDetailFacts& facts);
+std::vector<FormLabel> formLabels(const EditDetailFacts& facts);
 
 }  // namespace kelo

@@ -25,7 +25,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
   writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD");
 }
 
-void writeFormEnd(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   writeFormRowsEnd(out);
   for (const auto& f : facts.fields) {
     if (!f.shown() || !f.loginId) continue;
@@ -62,7 +62,7 @@ void writeBackLink(Printer& out, const RunContext& run) {
 
 }  // namespace
 
-void writeEditDetailForm(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeEditDetailForm(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   writeFormStart(out, run);
 
   const auto layout = layoutFields(facts);

@@ -7,7 +7,7 @@
 
 namespace kelo {
 
-void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeEditDetailHead(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RunOptions& options = run.options();
   EntryFormHead head;
   head.form = "edit";

@@ -74,7 +74,7 @@
 namespace kelo {
 
 void writeEditDetailPage(RunContext& run) {
-  const EditFormFacts facts = editFormFacts(run);
+  const EditDetailFacts facts = editDetailFacts(run);
 
   PageMember member;
   member.suffix = "_edit_detail";

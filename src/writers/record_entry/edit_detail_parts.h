@@ -12,19 +12,19 @@ class RunContext;
 
 // The server script at the top of the page: the guard, the stored search,
 // the record at the asked position and one variable per field.
-void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditFormFacts& facts);
-void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditFormFacts& facts);
+void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts);
+void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // The head: stylesheet, browser test, tooltip engine, editor loader and the
 // form's checks.
-void writeEditDetailHead(Printer& out, const RunContext& run, const EditFormFacts& facts);
+void writeEditDetailHead(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // The body: header includes, the form with its field rows, then the
 // navigation and the way back.
-void writeEditDetailForm(Printer& out, const RunContext& run, const EditFormFacts& facts);
+void writeEditDetailForm(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // The input of one field in its slot.
-void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFacts& facts, const EditField& field);
+void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& field);
 
 // PREVIOUS, "Delete This Record" and NEXT under the form.
 void writeEditDetailNavigation(Printer& out, const RunContext& run);

@@ -11,7 +11,7 @@
 
 namespace kelo {
 
-void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   out.lines(R"(<%@ LANGUAGE=VBScript %>
 <%
 Option Explicit

@@ -20,7 +20,7 @@ std::string dateFormatPattern(const std::string& format) {
   return "";
 }
 
-void writeRecordQuery(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string table = phpDoubleQuotedText(sqlName(facts.table, true));
   const std::string rest = " FROM " + table + " \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";";
   if (!facts.hasDateField()) {
@@ -40,7 +40,7 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditFormFacts& 
 
 }  // namespace
 
-void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditFormFacts& facts) {
+void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   out.lines(R"(«scriptOpen»
 session_start();
 

@@ -6,12 +6,13 @@
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_names.h"
+#include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
 
-void writePhpLookup(Printer& out, const EditFormFacts&, const EditField& f) {
+void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   const std::string v = "$" + f.var;
@@ -56,7 +57,7 @@ void writePhpLookup(Printer& out, const EditFormFacts&, const EditField& f) {
   out.raw("</select>");
 }
 
-void writeAspLookup(Printer& out, const EditFormFacts& facts, const EditField& f) {
+void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
   const std::string& v = f.var;
@@ -70,9 +71,7 @@ void writeAspLookup(Printer& out, const EditFormFacts& facts, const EditField& f
     out.raw("     query2 = \"" + select + "\" + CStr(" + v + ")");
   } else {
     out.raw("If " + v + " <> \"\" AND " + v + " <> \" \" Then");
-    const std::string escaped = facts.mysql ? "Replace(Replace(" + v + ", \"\\\", \"\\\\\"), \"'\", \"''\")"
-                                            : "Replace(" + v + ", \"'\", \"''\")";
-    out.raw("     query2 = \"" + select + "'\" + " + escaped + " + \"'\"");
+    out.raw("     query2 = \"" + select + "'\" + " + aspSqlText(v, facts.mysql) + " + \"'\"");
   }
   out.raw("     recordset2.Open query2, connect");
   out.raw("     Do While Not recordset2.EOF");
@@ -150,7 +149,7 @@ std::string editValue(const RunContext& run, const std::string& var) {
   return d.echo(d.htmlEncode(d.variable(var)));
 }
 
-void writeEditFieldInput(Printer& out, const RunContext& run, const EditFormFacts& facts, const EditField& f) {
+void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const std::string name = htmlText(f.name());
   switch (f.input) {
     case FieldInput::None:

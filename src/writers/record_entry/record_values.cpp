@@ -167,9 +167,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
     out.raw(in + "     keloValid = False");
     out.raw(in + "End If");
   } else {
-    const std::string escaped = facts.mysql ? "Replace(Replace(" + v + ", \"\\\", \"\\\\\"), \"'\", \"''\")"
-                                            : "Replace(" + v + ", \"'\", \"''\")";
-    out.raw(in + append + "'\" + " + escaped + " + \"',\"");
+    out.raw(in + append + "'\" + " + aspSqlText(v, facts.mysql) + " + \"',\"");
   }
   if (field.nullable) out.raw("End If");
 }
@@ -192,11 +190,15 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts) {
     out.raw("     keloKeySql = key");
   } else {
     out.raw("If key <> \"\" Then");
-    const std::string escaped = facts.mysql ? "Replace(Replace(key, \"\\\", \"\\\\\"), \"'\", \"''\")"
-                                            : "Replace(key, \"'\", \"''\")";
-    out.raw("     keloKeySql = \"'\" + " + escaped + " + \"'\"");
+    out.raw("     keloKeySql = \"'\" + " + aspSqlText("key", facts.mysql) + " + \"'\"");
   }
   out.raw("End If");
+}
+
+std::string aspSqlText(const std::string& expression, bool mysql) {
+  const std::string quotesDoubled = ", \"'\", \"''\")";
+  if (mysql) return "Replace(Replace(" + expression + ", \"\\\", \"\\\\\")" + quotesDoubled;
+  return "Replace(" + expression + quotesDoubled;
 }
 
 std::string phpKeyColumn(const RecordFacts& facts) {

@@ -85,6 +85,10 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 void writePhpKeySql(Printer& out, const RecordFacts& facts);
 void writeAspKeySql(Printer& out, const RecordFacts& facts);
 
+// A VBScript expression's text made safe inside a single-quoted SQL text:
+// "'" doubled, and on MySQL, where "\" escapes, "\" doubled first.
+std::string aspSqlText(const std::string& expression, bool mysql);
+
 // "table.key", as a statement names the key column.
 std::string phpKeyColumn(const RecordFacts& facts);
 std::string aspKeyColumn(const RecordFacts& facts);
