@@ -1,18 +1,109 @@
 #include "writers/common/field_facts.h"
 
-#include <algorithm>
+#include <unordered_map>
 
-#include "model/lookups.h"
 #include "model/project_model.h"
 #include "base/text.h"
 
 namespace kelo {
 namespace {
 
-int countOf(const ListBox& list, std::string_view field) {
-  const auto& items = list.items();
-  return static_cast<int>(std::count(items.begin(), items.end(), field));
-}
+// Where one field name stands in the project's lists.
+struct FieldEntries {
+  // Last item of the Fields page's column list, last label entry, last
+  // tooltip entry of each tooltip list (the tooltip rule applied).
+  std::optional<std::size_t> column;
+  std::optional<std::size_t> label;
+  std::optional<std::size_t> searchTooltip;
+  std::optional<std::size_t> formTooltip;
+  std::vector<std::size_t> lookups;
+  int rangeCount = 0;
+  int currencyCount = 0;
+  int mysqlCheckboxCount = 0;
+  int mysqlMemoCount = 0;
+  int chosenCount = 0;
+  bool checkboxTicked = false;
+};
+
+// Every list read once into entries keyed by field name. The pages ask for
+// the facts of every field of a list; scanning each project list once per
+// field made a wide table's pages quadratic in its field count. Each entry
+// keeps what a scan would find: the last matching item where a later item
+// wins (as getColumnType and getFieldLabel have it), counts where it counts.
+// The keys view the model's items: the index lives within one call.
+class FieldIndex {
+ public:
+  explicit FieldIndex(const ProjectModel& model) : model_(model) {
+    const auto& fields = model.frmFields;
+    eachItem(fields.chooseSearchColumns, [](FieldEntries& e, std::size_t i) { e.column = i; });
+    eachFirstItem(model.frmFormatting.formattingList, [](FieldEntries& e, std::size_t i) { e.label = i; });
+    indexTooltips(model.frmFormatting.searchFormattingList, &FieldEntries::searchTooltip);
+    indexTooltips(model.frmFormatting.editFormattingList, &FieldEntries::formTooltip);
+    eachFirstItem(model.frmDropDown.selectedDropDownList,
+                  [](FieldEntries& e, std::size_t i) { e.lookups.push_back(i); });
+    eachItem(model.frmAdvanced.chosenSearchRangesList, [](FieldEntries& e, std::size_t) { ++e.rangeCount; });
+    eachItem(fields.chosenCurrencyList, [](FieldEntries& e, std::size_t) { ++e.currencyCount; });
+    eachItem(model.frmMySQL.checkboxFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlCheckboxCount; });
+    eachItem(model.frmMySQL.memoFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlMemoCount; });
+    eachItem(fields.fieldNamesList, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
+    for (const CheckList::Item& item : model.frmMySQL.MySQLcheckboxCheckList.items())
+      if (item.checked) entries_[item.text].checkboxTicked = true;
+  }
+
+  FieldFacts facts(std::string_view field) const {
+    static const FieldEntries none;
+    const auto found = entries_.find(field);
+    const FieldEntries& e = found == entries_.end() ? none : found->second;
+    const ProjectModel& model = model_;
+    FieldFacts result;
+    result.name = std::string(field);
+    result.typeWord = "unknown";
+    if (e.column) {
+      const auto& types = model.frmFields.chooseSearchColumnTypes;
+      result.typeWord = *e.column < types.size() ? types.item(*e.column) : std::string();
+    }
+    result.kind = fieldKindOf(result.typeWord);
+    result.label = e.label ? getListItem(2, model.frmFormatting.formattingList.item(*e.label)) : "unknown";
+    result.searchTooltip = e.searchTooltip;
+    result.formTooltip = e.formTooltip;
+    const auto& dropDowns = model.frmDropDown.selectedDropDownList;
+    for (const std::size_t i : e.lookups) {
+      const std::string& entry = dropDowns.item(i);
+      result.lookups.push_back({i, getListItem(2, entry), getListItem(3, entry), getListItem(4, entry)});
+    }
+    result.rangeCount = e.rangeCount;
+    result.currencyCount = e.currencyCount;
+    result.mysqlCheckboxCount = e.mysqlCheckboxCount;
+    result.mysqlMemoCount = e.mysqlMemoCount;
+    result.checkBox = result.checkBoxIn(model.frmLoad.Option3.value());
+    result.chosen = e.chosenCount > 0;
+    result.checkboxTicked = e.checkboxTicked;
+    return result;
+  }
+
+ private:
+  // Calls mark(entries of the item, position) for each whole item.
+  template <typename Mark>
+  void eachItem(const ListBox& list, Mark mark) {
+    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[list.item(i)], i);
+  }
+
+  // The same for the first comma-separated part of each item.
+  template <typename Mark>
+  void eachFirstItem(const ListBox& list, Mark mark) {
+    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[listItemView(1, list.item(i))], i);
+  }
+
+  void indexTooltips(const ListBox& tips, std::optional<std::size_t> FieldEntries::*slot) {
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+      const std::string_view first = listItemView(1, tips.item(i));
+      if (listItemView(2, tips.item(i)) != first) entries_[first].*slot = i;
+    }
+  }
+
+  const ProjectModel& model_;
+  std::unordered_map<std::string_view, FieldEntries> entries_;
+};
 
 }  // namespace
 
@@ -40,37 +131,13 @@ std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_vie
   return index;
 }
 
-FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) {
-  FieldFacts facts;
-  facts.name = std::string(field);
-  facts.typeWord = getColumnType(model, field);
-  facts.kind = fieldKindOf(facts.typeWord);
-  facts.label = getFieldLabel(model, field);
-  facts.searchTooltip = tooltipIndex(model.frmFormatting.searchFormattingList, field);
-  facts.formTooltip = tooltipIndex(model.frmFormatting.editFormattingList, field);
-  const auto& dropDowns = model.frmDropDown.selectedDropDownList;
-  for (std::size_t i = 0; i < dropDowns.size(); ++i) {
-    const std::string& entry = dropDowns.item(i);
-    if (listItemView(1, entry) != field) continue;
-    facts.lookups.push_back({i, getListItem(2, entry), getListItem(3, entry), getListItem(4, entry)});
-  }
-  facts.rangeCount = countOf(model.frmAdvanced.chosenSearchRangesList, field);
-  facts.currencyCount = countOf(model.frmFields.chosenCurrencyList, field);
-  facts.mysqlCheckboxCount = countOf(model.frmMySQL.checkboxFieldsList, field);
-  facts.mysqlMemoCount = countOf(model.frmMySQL.memoFieldsList, field);
-  facts.checkBox = facts.checkBoxIn(model.frmLoad.Option3.value());
-  facts.chosen = countOf(model.frmFields.fieldNamesList, field) > 0;
-  const auto& boxes = model.frmMySQL.MySQLcheckboxCheckList.items();
-  facts.checkboxTicked = std::any_of(boxes.begin(), boxes.end(), [&](const CheckList::Item& item) {
-    return item.checked && item.text == field;
-  });
-  return facts;
-}
+FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) { return FieldIndex(model).facts(field); }
 
 std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields) {
   std::vector<FieldFacts> all;
   all.reserve(fields.size());
-  for (const std::string& field : fields.items()) all.push_back(fieldFacts(model, field));
+  const FieldIndex index(model);
+  for (const std::string& field : fields.items()) all.push_back(index.facts(field));
   return all;
 }
 

@@ -4,18 +4,17 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/field_tests.h"
 #include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
 
-ValueKind kindOf(const ProjectModel& model, const FieldFacts& f, bool mysql) {
+ValueKind kindOf(const FieldFacts& f, bool mysql) {
   // The forms' own order: a field of the MySQL memo list gets a text area
   // even when it is in the check-box list too.
   if (f.inMysqlMemoList()) return ValueKind::Text;
-  if (f.inMysqlCheckboxList() || isCheckboxField(model, f.name) || f.isBoolean()) return ValueKind::CheckBox;
+  if (f.inMysqlCheckboxList() || f.checkboxTicked || f.isBoolean()) return ValueKind::CheckBox;
   if (f.isNumeric()) return ValueKind::Number;
   if (f.isDate()) return mysql ? ValueKind::MysqlDate : ValueKind::Text;
   if (f.isText() || f.isMemo()) return ValueKind::Text;
@@ -57,7 +56,7 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
-    field.kind = kindOf(model, f, facts.mysql);
+    field.kind = kindOf(f, facts.mysql);
     field.nullable = getColumnNullability(model, f.name) != "Required" && field.kind != ValueKind::CheckBox;
     field.autoKey = facts.autoNumber && f.name == facts.uniqueKey;
     field.var = names.field(f.name);
