@@ -8,7 +8,6 @@
 #include "base/colour.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
-#include "model/project_model.h"
 #include "base/text.h"
 
 namespace kelo {
@@ -34,20 +33,20 @@ std::string bodyTagLine(const RunContext& run, const PageMember& member) {
     return "<body onLoad=\"callJavaScript('document." + std::string(form) + "." + field + ".focus()')\" " +
            std::string(margins) + ">";
   };
-  const auto& model = run.model;
+  const RunOptions& options = run.options();
   switch (member.bodyTag) {
     case BodyTag::Plain:
       break;
     case BodyTag::SearchFocus: {
-      const auto& list = model.frmFields.searchColumnsList;
-      return focusTag("search", list.empty() ? std::string() : list.item(0));
+      const auto& list = options.searchFields;
+      return focusTag("search", list.empty() ? std::string() : list.front());
     }
     case BodyTag::EditFocus:
       return focusTag("edit", focusField(run));
     case BodyTag::AddFocus:
       return focusTag("add", focusField(run));
     case BodyTag::LinkColours: {
-      const auto& link = model.designRgb[DesignElement::datalink1Rgb];
+      const auto& link = options.layout.colours[DesignElement::datalink1Rgb];
       const std::string c = rgbToHexColor(link.red, link.green, link.blue);
       return "<body " + std::string(margins) + " link='" + c + "' alink='" + c + "' vlink='" + c + "'>";
     }
@@ -56,7 +55,7 @@ std::string bodyTagLine(const RunContext& run, const PageMember& member) {
 }
 
 std::string titleLine(const RunContext& run, const PageMember& member) {
-  return "<title>" + run.model.frmDesign.companyName.text() + (member.baseInTitle ? run.pageBaseName() : "") +
+  return "<title>" + run.options().layout.companyName + (member.baseInTitle ? run.pageBaseName() : "") +
          member.titleWord + "</title>";
 }
 
@@ -95,7 +94,7 @@ std::optional<std::string> copyThrough(TemplateReader& in, Printer& out, std::st
 }
 
 void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) {
-  TemplateReader in(run.model.frmDesign.PageTemplate.text());
+  TemplateReader in(run.options().layout.pageTemplate);
   const auto titleMarkerLine = copyThrough(in, out, "<title>");
   out.raw(titleLine(run, member));
   if (member.head) member.head(out);
@@ -122,7 +121,6 @@ void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) 
 }
 
 void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) {
-  const auto& model = run.model;
   out.raw("<html>");
   out.raw("<head>");
   out.raw(titleLine(run, member));
@@ -130,7 +128,7 @@ void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) 
   out.raw("</head>");
   out.raw(bodyTagLine(run, member));
   if (member.body) member.body(out);
-  if (!model.frmDesign.personalfooter.text().empty()) {
+  if (!run.options().layout.personalFooter.empty()) {
     out.line("<p>");
     out.line("<div align=\"center\">");
     if (run.php()) {
@@ -157,7 +155,7 @@ std::string pageFileName(const RunContext& run, const PageMember& member) {
 }
 
 bool pageFileExists(const RunContext& run, const std::string& fileName) {
-  if (run.model.frmGenerate.overwriteWarn.value() == 0) return false;
+  if (!run.options().overwriteWarning) return false;
   std::ifstream in(run.pathOf(fileName), std::ios::binary);
   if (!in) return false;
   std::string first;
@@ -166,13 +164,11 @@ bool pageFileExists(const RunContext& run, const std::string& fileName) {
 }
 
 std::string focusField(const RunContext& run) {
-  const auto& model = run.model;
-  const auto& shared = model.shared;
-  const auto& detail = model.frmFields.fieldNamesList;
-  const bool keyFirst = model.frmTables.autoNumberKey.value() == 1 && !detail.empty() &&
-                        detail.item(0) == model.frmTables.uniqueKey.text();
-  if (keyFirst && shared.fieldCount >= 2) return shared.fieldNames[2];
-  return shared.fieldCount >= 1 ? shared.fieldNames[1] : std::string();
+  const RunOptions& options = run.options();
+  const auto& fields = options.fields;
+  const bool keyFirst = options.table.autoNumberKey && !fields.empty() && fields.front() == options.table.uniqueKey;
+  if (keyFirst && fields.size() >= 2) return fields[1];
+  return fields.empty() ? std::string() : fields.front();
 }
 
 bool writePageFrame(RunContext& run, const PageMember& member) {
@@ -193,7 +189,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   Printer out(*sink, run.vars());
   if (run.php()) writeCompatInclude(out);
   if (member.preamble) member.preamble(out);
-  if (!run.model.frmDesign.PageTemplate.text().empty()) {
+  if (!run.options().layout.pageTemplate.empty()) {
     mergeIntoTemplate(run, member, out);
   } else {
     writeBuiltInFrame(run, member, out);

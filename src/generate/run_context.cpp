@@ -50,7 +50,7 @@ Printer::Vars RunContext::vars() const {
       {"scriptClose", s.scriptClose},
       {"exprOpen", s.exprOpen},
       {"sessionKeySuffix", s.sessionKeySuffix},
-      {"companyName", model.frmDesign.companyName.text()},
+      {"companyName", options().layout.companyName},
       {"q", s.quoteChar},
   };
 }

@@ -137,6 +137,8 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.dateFormat = m.frmFormatting.chosenDateFormat.text();
   o.directSessionStore = m.frmGenerate.PHPversion22.ticked();
   for (int i = 1; i <= shared.fieldCount && i <= SharedState::kMaxFields; ++i) o.fields.push_back(shared.fieldNames[i]);
+  o.searchFields = m.frmFields.searchColumnsList.items();
+  o.overwriteWarning = m.frmGenerate.overwriteWarn.value() != 0;
   return o;
 }
 

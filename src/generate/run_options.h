@@ -222,6 +222,11 @@ struct RunOptions {
   bool directSessionStore = false;
   // The run's chosen fields, in order: the field-name table.
   std::vector<std::string> fields;
+  // The Fields page's search fields, in order.
+  std::vector<std::string> searchFields;
+  // The Generate page's overwrite warning (any value but 0): a page about
+  // to replace a file of the output folder asks first.
+  bool overwriteWarning = false;
 
   bool operator==(const RunOptions&) const = default;
   bool php() const { return script == Script::Php; }
