@@ -145,6 +145,10 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
   }
 }
 
+std::string FieldKindWriter::inputHint(const std::string&) const { return {}; }
+
+void FieldKindWriter::writePhpResultSelect(Printer&, const std::string&) const {}
+
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   const auto scope = out.withVars({{"field", field_.name}});

@@ -11,8 +11,10 @@
 //   read         writeAspRead / writePhpRead: the criterion from the request
 //   condition    writeAspCondition / writePhpCondition: its part of the
 //                WHERE clause
-//   form input   writeSearchInput: the controls of the search form
-//   result cell  writeResultCell: the value in a results page's row
+//   form input   writeSearchInput: the controls of the search form, and
+//                inputHint: the hint under the field's label
+//   result cell  writePhpResultSelect: what the PHP results query selects
+//                for it; writeResultCell: the value in a results row
 //
 // Each writer prints through the page's printer and sets «field» (and
 // «var», the ASP variable) itself; «table» comes from the page. A writer
@@ -88,6 +90,14 @@ class FieldKindWriter {
   // a lower and upper box per range entry, or a plain text box when none
   // of these applies.
   void writeSearchInput(Printer& out, const Dialect& dialect) const;
+  // The hint under the field's label on a form, for the Formatting page's
+  // date format: the order of a date's parts; empty for the other kinds.
+  virtual std::string inputHint(const std::string& dateFormat) const;
+
+  // PHP: what the results query selects for the field beyond the stored
+  // value, with the MySQL pattern of the date format (empty: none known):
+  // a date in the visitor's order.
+  virtual void writePhpResultSelect(Printer& out, const std::string& datePattern) const;
 
   // The field's value in a results row, with «value» (the encoded value
   // expression) and «rowClass» set by the page: a currency amount, the
@@ -126,7 +136,9 @@ class FieldKindWriter {
   const FieldFacts& field_;
 };
 
-// The generator of the field's kind.
+// The generator of the field's kind. It keeps a reference to the facts:
+// a temporary would be gone before the generator is used.
 std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts&& facts) = delete;
 
 }  // namespace kelo

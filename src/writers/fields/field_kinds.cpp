@@ -97,6 +97,18 @@ class DateWriter : public OrderedWriter {
  public:
   using OrderedWriter::OrderedWriter;
 
+  std::string inputHint(const std::string& dateFormat) const override {
+    if (dateFormat == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span>";
+    if (dateFormat == "DD/MM/YYYY") return "<span class='data3'>(dd/mm/yyyy)</span>";
+    if (dateFormat == "YYYY/MM/DD") return "<span class='data3'>(yyyy/mm/dd)</span>";
+    return {};
+  }
+
+  void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
+    out.print({{"field", facts().name}, {"fmt", datePattern}},
+              R"($Query = $Query . ", date_format(«field», '«fmt»') as «field»";)");
+  }
+
  protected:
   std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
     if (rules.mysqlServer) return {"old", "_range2", "_range2old"};

@@ -5,6 +5,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
@@ -23,16 +24,6 @@ std::string tooltipPreset(const RunContext& run) {
     default:
       return "2";
   }
-}
-
-// The hint under a date field's label, by the chosen date format.
-std::string dateHint(const RunContext& run, const FieldFacts& field) {
-  if (!field.isDate()) return {};
-  const std::string& format = run.options().dateFormat;
-  if (format == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span>";
-  if (format == "DD/MM/YYYY") return "<span class='data3'>(dd/mm/yyyy)</span>";
-  if (format == "YYYY/MM/DD") return "<span class='data3'>(yyyy/mm/dd)</span>";
-  return {};
 }
 
 void writeSeparatorRow(Printer& out, const RunContext& run) {
@@ -67,10 +58,11 @@ std::function<void()> labelOf(Printer& out, const FieldFacts& field, bool twoCol
   };
 }
 
-// The date hint as it stands, when the field has one.
+// The field's hint as it stands, when it has one.
 std::function<void()> hintOf(Printer& out, const RunContext& run, const FieldFacts& field, std::string_view after) {
   return [&out, &run, &field, after] {
-    if (const auto hint = dateHint(run, field); !hint.empty()) out.raw(hint + std::string(after));
+    const auto hint = fieldKindWriter(field)->inputHint(run.options().dateFormat);
+    if (!hint.empty()) out.raw(hint + std::string(after));
   };
 }
 

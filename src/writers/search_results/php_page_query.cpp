@@ -3,6 +3,7 @@
 // chapters of ten page links. The lines that differ from the page's original
 // text are listed in tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -68,12 +69,7 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
   out.lines("// Querying database here //\n\n");
   if (!plan.columns.empty()) {
     out.line("$Query = \"SELECT *\";");
-    out.set("fmt", plan.datePattern);
-    for (const auto& column : plan.columns) {
-      if (!column.facts.isDate()) continue;
-      out.set("field", column.facts.name);
-      out.line("$Query = $Query . \", date_format(«field», '«fmt»') as «field»\";");
-    }
+    for (const auto& column : plan.columns) fieldKindWriter(column.facts)->writePhpResultSelect(out, plan.datePattern);
   }
   out.line(plan.rowsPerPage
                ? "$Query = $Query . \" FROM «table» \" . $whereclause . $fullOrderBy . \" LIMIT $start, $rows_per_page\";"

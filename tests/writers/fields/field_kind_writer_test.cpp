@@ -112,8 +112,8 @@ TEST(FieldKindWriterTest, TheCheckBoxConditionStandsAfterTheTextsAndBeforeTheOth
 TEST(FieldKindWriterTest, CheckBoxesReadZeroUnlessTicked) {
   const auto access = rulesOf(Database::Access);
   const auto mysql = rulesOf(Database::MySql, true);
-  const std::string yesNo =
-      printed([&](Printer& out) { fieldKindWriter(field("boolean", 0, CheckBoxRule::YesNo))->writeAspRead(out, access, "v"); });
+  const FieldFacts yesNoBox = field("boolean", 0, CheckBoxRule::YesNo);
+  const std::string yesNo = printed([&](Printer& out) { fieldKindWriter(yesNoBox)->writeAspRead(out, access, "v"); });
   EXPECT_EQ(yesNo, "v = Trim(Request(\"f\"))\nIf v <> \"\" Then\n newID = 1\nEnd If\nIf v <> \"1\" Then\n  v = \"0\"\nEnd If\n");
   const FieldFacts listed = field("boolean", 0, CheckBoxRule::Listed);
   const std::string aspListed = printed([&](Printer& out) { fieldKindWriter(listed)->writeAspRead(out, mysql, "v"); });
@@ -126,7 +126,8 @@ TEST(FieldKindWriterTest, CheckBoxesReadZeroUnlessTicked) {
   EXPECT_NE(fromUrl.find("$f_range2 = "), std::string::npos) << fromUrl;
   EXPECT_NE(fromForm.find("if (!isset($HTTP_POST_VARS['f']))\n     $f = \"0\";"), std::string::npos) << fromForm;
   // Without the MySQL server box the PHP page reads only the check box.
-  const std::string plain = printed([&](Printer& out) { fieldKindWriter(field("text"))->writePhpRead(out, access, kPhpUrl); });
+  const FieldFacts text = field("text");
+  const std::string plain = printed([&](Printer& out) { fieldKindWriter(text)->writePhpRead(out, access, kPhpUrl); });
   EXPECT_EQ(plain, "");
 }
 
@@ -150,6 +151,21 @@ TEST(FieldKindWriterTest, ARangeDeclaresItsUpperBound) {
     VbDeclarations dims(out, {});
     fieldKindWriter(c.field)->declareAsp(dims, "v", rulesOf(Database::MySql, c.mysqlServer));
     EXPECT_EQ(sink.lines(), c.dims) << c.field.typeWord << " " << c.field.rangeCount;
+  }
+}
+
+// Only a date hints at its format under the label and is selected in the
+// visitor's order by the PHP results query.
+TEST(FieldKindWriterTest, OnlyADateHintsAndIsFormattedOnTheResultsPage) {
+  for (const char* type : {"text", "memo", "numeric", "date", "boolean", "11"}) {
+    SCOPED_TRACE(type);
+    const bool date = std::string(type) == "date";
+    const FieldFacts facts = field(type);
+    const auto writer = fieldKindWriter(facts);
+    EXPECT_EQ(writer->inputHint("DD/MM/YYYY"), date ? "<span class='data3'>(dd/mm/yyyy)</span>" : "");
+    EXPECT_EQ(writer->inputHint("DD.MM.YY"), "");
+    const std::string select = printed([&](Printer& out) { writer->writePhpResultSelect(out, "%d/%m/%Y"); });
+    EXPECT_EQ(select, date ? "$Query = $Query . \", date_format(f, '%d/%m/%Y') as f\";\n" : "");
   }
 }
 
