@@ -42,14 +42,10 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts
 
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   out.lines(R"(«scriptOpen»
-session_start();
-
-$itemNumber = 0;
-if (isset($HTTP_GET_VARS['itemNumber']))
-     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
-if ($itemNumber < 0)
-     $itemNumber = 0;
-$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+session_start();)");
+  out.raw("");
+  writePhpItemNumber(out, false);
+  out.lines(R"($fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
 $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
 if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))

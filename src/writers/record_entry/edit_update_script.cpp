@@ -57,15 +57,9 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 
 session_start();
 
-// constants // 
-$itemNumber = 0;
-if (isset($HTTP_GET_VARS['itemNumber']))
-{
-$itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
-}
-if ($itemNumber < 0)
-     $itemNumber = 0;
-$key = "";
+// constants // )");
+  writePhpItemNumber(out, true);
+  out.lines(R"($key = "";
 if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
 {
 $key = $HTTP_GET_VARS['key'];

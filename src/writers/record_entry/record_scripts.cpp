@@ -13,6 +13,20 @@ $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);)");
 }
 
+void writePhpItemNumber(Printer& out, bool braced) {
+  out.raw("$itemNumber = 0;");
+  out.raw("if (isset($HTTP_GET_VARS['itemNumber']))");
+  if (braced) {
+    out.raw("{");
+    out.raw("$itemNumber = (int)$HTTP_GET_VARS['itemNumber'];");
+    out.raw("}");
+  } else {
+    out.raw("     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];");
+  }
+  out.raw("if ($itemNumber < 0)");
+  out.raw("     $itemNumber = 0;");
+}
+
 void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent) {
   if (!perPage) {
     // Without paging the results page has one page.

@@ -13,6 +13,10 @@ namespace kelo {
 // Includes the connection settings and opens the connection ($Link).
 void writePhpConnect(Printer& out);
 
+// $itemNumber as a whole number from 0 up, 0 when the request names none;
+// braced: the read stands in braces (the update page has always had them).
+void writePhpItemNumber(Printer& out, bool braced);
+
 // The results page ($screen) that holds the record at $itemNumber; one page
 // without paging. indent goes before the test's first line.
 void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent);
