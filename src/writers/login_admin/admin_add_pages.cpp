@@ -1,21 +1,8 @@
 // The administration add pages: the form for a new user and the page that
 // inserts it.
 //
-// Lines that differ from the pages' original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line; the guard ends the page after either redirect.
-// - The password is typed into a password box and never shown.
-// - The form carries the session's change token in a hidden field; the add
-//   page inserts nothing without it and shows its error block instead.
-// - PHP: the privilege went into the statement unquoted as it was posted, so
-//   "5),('x','y',5" inserted a second row. It is now a whole number from 1
-//   to 5 (a missing one is 1, as before). The texts are escaped with
-//   mysql_real_escape_string on the open connection instead of addslashes.
-// - ASP: the texts went into the statement as posted; an apostrophe broke
-//   it. Their quotes are now doubled (and on MySQL their backslashes). The
-//   privilege becomes a whole number from 1 to 5; a missing or non-numeric
-//   one shows the error block without a statement, as the refused statement
-//   did. The error description is HTML-encoded.
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

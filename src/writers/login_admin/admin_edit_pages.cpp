@@ -1,31 +1,7 @@
 // The administration edit detail, edit update and delete pages.
 //
-// Lines that differ from the pages' original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line; the guard ends the page after either redirect.
-// - The key and the position went into the statements and the page as they
-//   came ("ID=0 OR 1=1" changed or deleted every user, and both values were
-//   echoed into the page). Both are whole numbers now (ASP: IsNumeric, then
-//   CLng; PHP: intval), and the position is at least 0.
-// - The user name is HTML-encoded in the form; the password is never sent
-//   to the page: its box is a password box left empty, and the update
-//   changes the password only when one is typed (a note beside the box
-//   says so). The privilege is a whole
-//   number from 1 to 5 (PHP: a missing one is 1, as before; ASP: a missing
-//   one shows the error part without a statement, as the failed statement
-//   did).
-// - Texts are escaped for their server: PHP mysql_real_escape_string on the
-//   open connection; ASP doubled quotes, and on MySQL doubled backslashes.
-// - The form and the delete link carry the session's change token; the
-//   update and delete pages change nothing without it and show their
-//   failure part.
-// - A key that matches no user: the edit page says so instead of failing
-//   (ASP) or showing an empty form (PHP), and the update and delete pages
-//   show their failure part instead of reporting success.
-// - Without Records / Page the back link names results page 1 (the ASP
-//   page wrote an empty page number, the PHP page divided by the number of
-//   results, which may be 0).
-// - ASP: the error description is HTML-encoded.
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include <optional>
 

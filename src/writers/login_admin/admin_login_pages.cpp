@@ -1,25 +1,8 @@
 // The administration login: its form, its check and its failure page, the
 // menu page and the header include, and the spacer image.
 //
-// Lines that differ from the pages' original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line.
-// - PHP check: the posted values are read as strings only (a posted array
-//   counts as empty) and escaped with mysql_real_escape_string on the open
-//   connection, after the connect lines, instead of addslashes before it. A
-//   row is taken only when its stored password equals the typed one exactly
-//   (the database compares without regard to case).
-// - ASP check: on a MySQL database the user name's backslashes are doubled
-//   as well as its quotes.
-// - Both: a successful login with no stored return page goes to the
-//   administration menu instead of an empty address; PHP starts a new
-//   session id at a successful login and ends the page after each redirect.
-// - PHP menu: the privilege was tested through the bare global
-//   $SSS_privilege, which held the session value only with register_globals
-//   on; without it every visit set a logged-in administrator back to 0. The
-//   session value itself is now tested and set.
-// - transparent.gif, which the form and the edit page show as spacers, is
-//   written with the pages (it was referenced and never written).
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include <fstream>
 

@@ -1,11 +1,7 @@
 // The administration search form.
 //
-// Lines that differ from the page's original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line; the guard is the shared administration guard, which ends the page
-//   after either redirect (the first of the two blocks did not).
-// - The password criterion is typed into a password box, so it is not
-//   shown on the screen.
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

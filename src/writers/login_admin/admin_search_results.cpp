@@ -1,26 +1,7 @@
 // The administration search results page.
 //
-// Lines that differ from the page's original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line; the guard ends the page after either redirect.
-// - PHP: the texts are escaped with mysql_real_escape_string on the open
-//   connection (the connect lines come before them) and read as strings
-//   only; the privilege is a whole number (it went into the statement
-//   unquoted as posted). The stored WHERE clause is read back only as text.
-// - PHP: "screen" was used as it came; a negative or huge value made the
-//   LIMIT fail. It is now a whole number from 1 to the number of pages.
-// - PHP: the matching users are counted with SELECT COUNT(*) instead of
-//   reading every row.
-// - PHP: a "for" loop around the row loop closed only after the table's
-//   closing markup, so that markup was written once per remaining row, and
-//   never when no user matched. The rows are now one loop.
-// - ASP: a page number that is not a number, below 1 or beyond the last page
-//   (hand-typed, or the empty one of a back link without paging) raised an
-//   error; it is now read as page 1, or the last page. A privilege that is
-//   not a number adds no condition instead of an error; on MySQL the texts'
-//   backslashes are doubled as well as their quotes.
-// - Both: the user name and privilege are HTML-encoded, and the password
-//   column shows a mask instead of the stored password.
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include <optional>
 

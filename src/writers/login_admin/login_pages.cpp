@@ -1,27 +1,7 @@
 // The login pages of the generated application.
 //
-// Lines that differ from the pages' original text:
-// - PHP: "<?php" opens every script block, after the compatibility include
-//   line.
-// - PHP login check: the values were escaped with addslashes before the
-//   connection was open. They are now read as strings only (a posted array
-//   counts as empty), trimmed, unescaped when the server added slashes, and
-//   escaped with mysql_real_escape_string on the open connection, so the
-//   database's character set cannot be used to end the quoted text. The
-//   SELECT follows the connect lines for that reason.
-// - PHP login check: the database compares texts without regard to case, so
-//   a password typed in the wrong case matched. A row is now taken only when
-//   its stored password equals the typed one exactly, as the ASP check has
-//   always compared it.
-// - ASP login check: on a MySQL database a backslash escapes the closing
-//   quote, so the user name's backslashes are doubled as well as its quotes.
-// - Both: a successful login with no page stored by a guarded page went to
-//   an empty address; it now goes to the menu page when it is generated,
-//   else to the search form.
-// - PHP: a successful login starts a new session id
-//   (session_regenerate_id(true)), so a session id planted before the login
-//   is worth nothing after it; the privilege is stored as a whole number and
-//   the page ends after each redirect.
+// Lines that differ from the original text, and why:
+// tests/writers/login_admin/expected/CHANGES.md.
 
 #include "writers/login_admin/login_pages.h"
 
