@@ -2,9 +2,7 @@
 // at the top of edit_update_page.cpp.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/change_token.h"
-#include "writers/common/field_tests.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -13,19 +11,6 @@
 
 namespace kelo {
 namespace {
-
-PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = "SSS_page_" + run.options().runToken;
-  return pageVariables(run.dialect(),
-                       {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
-                        "redirect", "SSS_page", sessionPage, "Host", "User", "Password", "DBName", "Link",
-                        "keloValid", "date_input", "year", "month", "day", "udfield", "newudfield", "updatefields",
-                        "keloKeySql", "keloNewKey", "Query", "keloFound", "keloCount", "Row", "Result", "Recordset",
-                        "newCount", "total_changed"},
-                       {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
-                        "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber", "keloValid",
-                        "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc"});
-}
 
 // The fields the SET list names: not the auto-numbered key, and not a field
 // the form has no input for (a type the forms do not know), which keeps its
@@ -39,17 +24,6 @@ const RecordField* keyField(const EditUpdateFacts& facts) {
 }
 
 }  // namespace
-
-EditUpdateFacts editUpdateFacts(const RunContext& run) {
-  const auto& model = run.model;
-  EditUpdateFacts facts;
-  PageVariableNames names = pageNames(run);
-  facts.record = recordFacts(run, names);
-  facts.guard = run.options().login.toModify;
-  facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;
-  facts.detailPage = run.options().pages.detail;
-  return facts;
-}
 
 void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;

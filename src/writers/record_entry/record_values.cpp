@@ -1,25 +1,10 @@
 #include "writers/record_entry/record_values.h"
 
-#include "generate/run_context.h"
-#include "model/lookups.h"
-#include "model/project_model.h"
-#include "writers/common/field_facts.h"
 #include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-ValueKind kindOf(const FieldFacts& f, bool mysql) {
-  // The forms' own order: a field of the MySQL memo list gets a text area
-  // even when it is in the check-box list too.
-  if (f.inMysqlMemoList()) return ValueKind::Text;
-  if (f.inMysqlCheckboxList() || f.checkboxTicked || f.isBoolean()) return ValueKind::CheckBox;
-  if (f.isNumeric()) return ValueKind::Number;
-  if (f.isDate()) return mysql ? ValueKind::MysqlDate : ValueKind::Text;
-  if (f.isText() || f.isMemo()) return ValueKind::Text;
-  return ValueKind::Other;
-}
 
 // The PHP line that splits a posted date by the chosen format; empty for a
 // format the pages do not know (the value then goes in as posted).
@@ -34,41 +19,6 @@ std::string phpDateSplit(const std::string& format) {
 }
 
 }  // namespace
-
-PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
-                                std::initializer_list<std::string_view> asp) {
-  if (dialect.isPhp()) return PageVariableNames(ScriptLanguage::Php, php);
-  return PageVariableNames(ScriptLanguage::VbScript, asp);
-}
-
-RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
-  const auto& model = run.model;
-  const RunOptions& options = run.options();
-  RecordFacts facts;
-  facts.table = options.table.name;
-  facts.uniqueKey = options.table.uniqueKey;
-  facts.keyNumeric = options.table.keyNumeric;
-  facts.autoNumber = options.table.autoNumberKey;
-  facts.mysql = options.mysqlServer;
-  facts.dateFormat = options.dateFormat;
-  const bool asp = options.script == Script::Asp;
-  facts.undoStripIt = asp && facts.mysql;
-  for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
-    RecordField field;
-    field.name = f.name;
-    field.kind = kindOf(f, facts.mysql);
-    field.nullable = getColumnNullability(model, f.name) != "Required" && field.kind != ValueKind::CheckBox;
-    field.autoKey = facts.autoNumber && f.name == facts.uniqueKey;
-    field.var = names.field(f.name);
-    facts.fields.push_back(std::move(field));
-  }
-  // ASP keeps a posted date in a variable of its own.
-  if (asp) {
-    for (auto& field : facts.fields)
-      if (field.kind == ValueKind::MysqlDate && !field.autoKey) field.postedVar = names.extra(field.var + "old");
-  }
-  return facts;
-}
 
 std::string phpSql(const RecordFacts&, const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); }
 

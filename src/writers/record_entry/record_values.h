@@ -15,54 +15,14 @@
 //   quoted like text.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "generate/printer.h"
-#include "writers/common/page_variable_names.h"
+#include "writers/record_entry/record_facts.h"
 
 namespace kelo {
 
-class Dialect;
 class RunContext;
-
-// The variables a record page uses itself, the PHP or the VBScript list as
-// the page's language is.
-PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
-                                std::initializer_list<std::string_view> asp);
-
-enum class ValueKind { CheckBox, Number, Text, MysqlDate, Other };
-
-struct RecordField {
-  std::string name;
-  // The script variable that holds the posted value.
-  std::string var;
-  // ASP, MySQL date: the variable holding the value as posted.
-  std::string postedVar;
-  ValueKind kind = ValueKind::Other;
-  // Not "Required" (and not a check box, which is never NULL).
-  bool nullable = false;
-  // The auto-numbered key: never read, never written.
-  bool autoKey = false;
-};
-
-struct RecordFacts {
-  // Every field of the Fields page's detail list, in list order.
-  std::vector<RecordField> fields;
-  std::string table;
-  std::string uniqueKey;
-  bool keyNumeric = false;
-  bool autoNumber = false;
-  bool mysql = false;
-  std::string dateFormat;
-  // ASP on MySQL: the forms put "\" before every "#" (stripIt).
-  bool undoStripIt = false;
-};
-
-// names: the page's own variables; each field gets its own.
-RecordFacts recordFacts(const RunContext& run, PageVariableNames& names);
 
 // A table or column name in a statement, written inside a PHP double-quoted
 // or a VBScript string literal.
