@@ -110,18 +110,6 @@ void writeFormSubmit(Printer& out, std::string_view label) {
 </form>)");
 }
 
-std::string tooltipStyleOf(int alignIndex) {
-  switch (alignIndex) {
-    case 1:
-      return "12";
-    case 2:
-      return "1";
-    case 3:
-      return "3";
-    default:
-      return "2";
-  }
-}
 
 std::string dateHintOf(const std::string& dateFormat) {
   if (dateFormat == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span><br>";

@@ -14,6 +14,7 @@
 
 #include "generate/printer.h"
 #include "generate/run_options.h"
+#include "writers/common/tooltip_style.h"
 
 namespace kelo {
 
@@ -92,8 +93,6 @@ void writeFormRowsEnd(Printer& out);
 // The submit button, then the close of the form's table and of the form.
 void writeFormSubmit(Printer& out, std::string_view label);
 
-// The tooltip preset of the formatting page's alignment (index 0 to 3).
-std::string tooltipStyleOf(int alignIndex);
 
 // The hint under a date field's label, empty for an unknown format.
 std::string dateHintOf(const std::string& dateFormat);

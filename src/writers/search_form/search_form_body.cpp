@@ -5,26 +5,12 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/tooltip_style.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
 namespace {
-
-// The tooltip style preset of the chosen alignment: Left, Right, Center,
-// Float.
-std::string tooltipPreset(const RunContext& run) {
-  switch (run.options().layout.tooltipAlignment) {
-    case 1:
-      return "12";
-    case 2:
-      return "1";
-    case 3:
-      return "3";
-    default:
-      return "2";
-  }
-}
 
 void writeSeparatorRow(Printer& out, const RunContext& run) {
   if (run.options().raw) return;
@@ -179,7 +165,7 @@ void writeBodyEnd(Printer& out, const RunContext& run) {
 
 void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields& fields) {
   writeBodyStart(out, run);
-  const auto scope = out.withVars({{"tooltipStyle", tooltipPreset(run)}});
+  const auto scope = out.withVars({{"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)}});
   const bool twoColumns = run.options().layout.twoColumnSearchForm;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (twoColumns) {
