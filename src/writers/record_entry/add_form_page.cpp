@@ -1,21 +1,7 @@
 // The add form: an empty form for a new record that posts to the add page.
 //
-// Lines that differ from the page as it was first written, and why:
-// - PHP opens every script block with "<?php"; the first line includes
-//   kelo_compat.php (written by the frame).
-// - The form carries the session's change token in a hidden field; the add
-//   page adds nothing without it.
-// - The ASP Add guard turns a missing or non-numeric privilege away before
-//   comparing (a Null privilege passed "< 3"); both guards end the page.
-// - Look-up options are HTML-encoded (a '"' cut a value short), and a field
-//   gets one input: only its first look-up entry gives a list (two inputs of
-//   one name post two values).
-// - Field checks and the "#" escaping of ASP on MySQL leave out fields
-//   without an input, whose absence stopped the script; field names that
-//   are not plain are addressed through elements['...'] and HTML-encoded in
-//   the inputs' names; names that are not plain are quoted in SQL.
-// - The rich-text editor loads in every browser that has window.getSelection,
-//   not only in Internet Explorer 5.5 and later.
+// Lines that differ from the original text, and why:
+// tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/add_form_page.h"
 

@@ -1,32 +1,8 @@
 // The add action page: inserts the record the add form posts and shows the
 // outcome.
 //
-// Lines that differ from the page as it was first written, and why:
-// - PHP opens every script block with "<?php"; the first line includes
-//   kelo_compat.php (written by the frame). The lists are cut with strlen
-//   (sizeof of a text stops PHP 8).
-// - Nothing is added without the session's change token, which the add
-//   form carries in a hidden field; the PHP page connects before it reads
-//   the fields, so texts are escaped by the server's own rules.
-// - Every value reaches SQL through one rule per kind of field (see
-//   record_values.h): check boxes (and yes/no fields, in PHP too) are 0 or
-//   1, an optional field is NULL only when posted empty ("0" and the text
-//   "NULL" are values), numbers are checked, text is escaped for its server
-//   and quoted, ASP on MySQL turns dates with a four-digit year and undoes
-//   the form's "\#" before escaping "\". A value that is not valid adds
-//   nothing and shows the failure view.
-// - The column and value lists are built field by field, so they always
-//   match. A required field of a type the forms give no input is left out,
-//   so the database's default applies (the insert always failed); an
-//   optional one is NULL.
-// - ASP shows its error text HTML-encoded; both guards turn a missing or
-//   non-numeric privilege away and end the page.
-// - The Continue link leads to the menu page when the run writes one, else
-//   back to the add form.
-// - A field whose name is not a plain script name, a keyword, or a name of
-//   the page gets a variable of its own; PHP reads a posted name with
-//   blanks or dots under the key PHP gives it; names that are not plain are
-//   quoted in SQL.
+// Lines that differ from the original text, and why:
+// tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/add_page.h"
 

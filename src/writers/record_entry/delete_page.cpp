@@ -1,26 +1,7 @@
 // The delete page: deletes one record by its key and says whether it did.
 //
-// Lines that differ from the page as it was first written, and why:
-// - PHP opens every script block with "<?php"; the first line includes
-//   kelo_compat.php (written by the frame).
-// - Nothing is deleted without the session's change token, which the edit
-//   form's delete button carries: a link planted elsewhere deletes nothing.
-// - The key reaches SQL only as a number (a numeric key that is not one runs
-//   no statement) or escaped and quoted (mysql_real_escape_string; VBScript
-//   doubles "'" and, on MySQL, "\"); an empty key runs no statement. Table
-//   and key names that are not plain are quoted.
-// - A delete that removes no row (a stale or wrong key, no token) shows the
-//   failure text, not "Record successfully deleted!" (PHP counts the rows
-//   the statement changed; ASP asks execute for the count).
-// - itemNumber is a whole number from 0 up or absent; without paging (or
-//   with records per page 0) the way back names page 1: the page divided by
-//   the stored count, which may be 0. ASP no longer divides an empty
-//   itemNumber.
-// - The return page of the PHP guard carries the key URL-encoded; the
-//   ASP error text is HTML-encoded; both guards end the page and turn a
-//   missing or non-numeric privilege away.
-// - The frame flag is read from the page's own request, as on the other
-//   record pages, not from the session.
+// Lines that differ from the original text, and why:
+// tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/delete_page.h"
 
