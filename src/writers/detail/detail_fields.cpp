@@ -10,15 +10,6 @@
 namespace kelo {
 namespace {
 
-void writeSeparatorRow(Printer& out, const RunContext& run) {
-  if (run.options().raw) return;
-  out.lines(R"(          <tr> 
-            <td height="16" colspan="4" valign="top"> 
-              <hr class="line" size="1">
-            </td>
-          </tr>)");
-}
-
 std::string hyperlinkTag(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
   const std::string value = shownValue(run, field);
   const std::string target = facts.hyperlinkNewWindow ? " target=\"_blank\"" : "";
@@ -143,6 +134,20 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
 
 }  // namespace
 
+void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent indent) {
+  if (run.options().raw) return;
+  const bool grid = indent == SeparatorIndent::RelationGrid;
+  out.print({{"row", std::string(grid ? 9 : 10, ' ')},
+             {"cell", std::string(grid ? 13 : 12, ' ')},
+             {"rule", std::string(grid ? 17 : 14, ' ')}},
+            R"(
+    «row»<tr> 
+    «cell»<td height="16" colspan="4" valign="top"> 
+    «rule»<hr class="line" size="1">
+                </td>
+    «row»</tr>)");
+}
+
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
   const std::string name = "img_" + facts.pictureField;
   // HTMLEncode leaves "'" alone; the popup link's address stands in single
@@ -150,8 +155,6 @@ std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
   if (run.php()) return "<?=htmlspecialchars($" + name + ", ENT_QUOTES)?>";
   return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
 }
-
-
 
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);

@@ -3,6 +3,7 @@
 // tests/writers/detail/expected/CHANGES.md.
 
 #include <array>
+#include <string_view>
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -44,7 +45,7 @@ void writeButton(Printer& out, const Button& b) {
         </table>)");
 }
 
-void writePhpSpacer(Printer& out, int width, const std::string& rowLine) {
+void writePhpSpacer(Printer& out, int width, std::string_view rowLine) {
   out.raw("        <table width=\"" + std::to_string(width) + "\" border=\"0\">");
   out.raw(rowLine);
   out.lines(R"(            <td></td>
@@ -59,6 +60,35 @@ void writeAspSpacer(Printer& out, int width) {
                  </td>
              </tr>
          </table>)");
+}
+
+// A record-moving button while the script's test holds, else an empty
+// cell as wide. closeIndent goes before the script block that ends the test.
+void writePhpButtonOrSpacer(Printer& out, std::string_view test, const Button& b, std::string_view spacerRow,
+                            std::string_view closeIndent) {
+  out.print({{"test", test}}, R"(
+        «scriptOpen»
+«test»
+{
+«scriptClose»)");
+  writeButton(out, b);
+  out.lines(R"(        «scriptOpen»
+}
+else
+{
+«scriptClose»)");
+  writePhpSpacer(out, b.width, spacerRow);
+  out.print({{"closeIndent", closeIndent}}, R"(«closeIndent»«scriptOpen»
+}
+«scriptClose»)");
+}
+
+void writeAspButtonOrSpacer(Printer& out, std::string_view ifLine, const Button& b) {
+  out.raw(ifLine);
+  writeButton(out, b);
+  out.line("             <%Else%>");
+  writeAspSpacer(out, b.width);
+  out.line("             <%End If%>");
 }
 
 void writePhpNavigation(Printer& out, const DetailFacts& facts, std::size_t size) {
@@ -81,21 +111,11 @@ $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
   <tr> 
     <td> 
       <div align="center"> 
-        «scriptOpen»
-if ($itemNumber > 0 && $itemNumber <= $total_results )
-{
-«scriptClose»)");
-  writeButton(out, {widths.phpPrevious[size], "<?php echo $previousurl ?>", "PREVIOUS", true});
-  out.lines(R"(        «scriptOpen»
-}
-else
-{
-«scriptClose»)");
-  writePhpSpacer(out, widths.phpPrevious[size], "          <tr> ");
-  out.lines(R"(        «scriptOpen»
-}
-«scriptClose»
-      </div>
+)");
+  writePhpButtonOrSpacer(out, "if ($itemNumber > 0 && $itemNumber <= $total_results )",
+                         {widths.phpPrevious[size], "<?php echo $previousurl ?>", "PREVIOUS", true}, "          <tr> ",
+                         "        ");
+  out.lines(R"(      </div>
     </td>
     <td> )");
   if (facts.editButton) {
@@ -105,22 +125,10 @@ else
   }
   out.lines(R"(    </td>
     <td> 
-      <div align="center">
-        «scriptOpen»
-if ($itemNumber >= 0 && $itemNumber < $total_results)
-{
-«scriptClose»)");
-  writeButton(out, {widths.next[size], "<?php echo $nexturl ?>", "NEXT", false});
-  out.lines(R"(        «scriptOpen»
-}
-else
-{
-«scriptClose»)");
-  writePhpSpacer(out, widths.next[size], "          <tr>");
-  out.lines(R"(«scriptOpen»
-}
-«scriptClose»
-      </div>
+      <div align="center">)");
+  writePhpButtonOrSpacer(out, "if ($itemNumber >= 0 && $itemNumber < $total_results)",
+                         {widths.next[size], "<?php echo $nexturl ?>", "NEXT", false}, "          <tr>", "");
+  out.lines(R"(      </div>
      </td>
     </tr>
 </table>
@@ -153,13 +161,10 @@ Session("total_changed_«sessionKeySuffix»") = 0
 <table border="0" cellspacing="0" cellpadding="0" class="detail">
   <tr> 
     <td> 
-      <div align="center"> 
-                 <%If itemNumber > 0 Then%>)");
-  writeButton(out, {widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true});
-  out.line("             <%Else%>");
-  writeAspSpacer(out, widths.aspPrevious[size]);
-  out.lines(R"(             <%End If%>
-      </div>
+      <div align="center"> )");
+  writeAspButtonOrSpacer(out, "                 <%If itemNumber > 0 Then%>",
+                         {widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true});
+  out.lines(R"(      </div>
     </td>
     <td> 
       <div align="center"> )");
@@ -171,13 +176,10 @@ Session("total_changed_«sessionKeySuffix»") = 0
   out.lines(R"(      </div>
     </td>
     <td> 
-      <div align="center"> 
-             <%If itemNumber < keloCount - 1 Then%>)");
-  writeButton(out, {widths.next[size], "<%=nexturl%>", "NEXT", true});
-  out.line("             <%Else%>");
-  writeAspSpacer(out, widths.next[size]);
-  out.lines(R"(             <%End If%>
-      </div>
+      <div align="center"> )");
+  writeAspButtonOrSpacer(out, "             <%If itemNumber < keloCount - 1 Then%>",
+                         {widths.next[size], "<%=nexturl%>", "NEXT", true});
+  out.lines(R"(      </div>
     </td>
   </tr>
 </table>

@@ -28,6 +28,11 @@ void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts
 // picture below the page and the closing lines.
 void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFacts& facts);
 
+// The ruled row above a row of fields or related tables; none on a raw
+// page. The two-column grid of related tables indents it its own way.
+enum class SeparatorIndent { Rows, RelationGrid };
+void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent indent = SeparatorIndent::Rows);
+
 // The picture file name as the page writes it into an attribute.
 std::string pictureSource(const RunContext& run, const DetailFacts& facts);
 

@@ -16,24 +16,6 @@ struct Relation {
   std::string foreign;
 };
 
-void writeListSeparator(Printer& out, const RunContext& run) {
-  if (run.options().raw) return;
-  out.lines(R"(          <tr> 
-            <td height="16" colspan="4" valign="top"> 
-              <hr class="line" size="1">
-            </td>
-          </tr>)");
-}
-
-void writeGridSeparator(Printer& out, const RunContext& run) {
-  if (run.options().raw) return;
-  out.lines(R"(         <tr> 
-             <td height="16" colspan="4" valign="top"> 
-                 <hr class="line" size="1">
-            </td>
-         </tr>)");
-}
-
 class RelationWriter {
  public:
   RelationWriter(Printer& out, const RunContext& run, const DetailFacts& facts)
@@ -57,7 +39,7 @@ class RelationWriter {
     for (std::size_t i = 0; i < relations.size(); ++i) {
       const auto& r = relations[i];
       if (i % 2 == 0) {
-        writeGridSeparator(out_, run_);
+        writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
         out_.line("         <tr>");
       }
       out_.lines(R"(             <td width="2%" valign="top">&nbsp;</td>
@@ -71,7 +53,7 @@ class RelationWriter {
 
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
-      writeListSeparator(out_, run_);
+      writeSeparatorRow(out_, run_);
       out_.lines(R"(          <tr> 
             <td width="2%" valign="top">&nbsp;</td>
             <td width="18%" valign="top"> 
@@ -93,7 +75,7 @@ class RelationWriter {
 
   void oneColumnList(const std::vector<Relation>& relations, bool frames) {
     for (const auto& r : relations) {
-      writeListSeparator(out_, run_);
+      writeSeparatorRow(out_, run_);
       out_.lines(R"(          <tr> 
             <td width="2%" valign="top">&nbsp;</td>
             <td width="98%" colspan="2" valign="top" class="data3">

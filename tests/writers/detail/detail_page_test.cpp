@@ -129,6 +129,31 @@ TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {
   EXPECT_EQ(page(), expected("asp_two_column.asp"));
 }
 
+// Outside raw pages a ruled row stands above each row of the grid of
+// relation links, indented as the grid is, and above each row of the list
+// (pages end their lines with CR LF).
+TEST_F(DetailPageTest, TheRelationGridAndListAreRuledOutsideRawPages) {
+  setDetailFields({"id", "name"});
+  model.frmFormatting.TwoColForms.setChecked(1, true);
+  writeDetailPage(run);
+  const std::string gridRule = "         <tr> \r\n             <td height=\"16\" colspan=\"4\" valign=\"top\"> \r\n"
+                               "                 <hr class=\"line\" size=\"1\">\r\n            </td>\r\n         </tr>\r\n"
+                               "         <tr>\r\n";
+  const std::string listRule = "          <tr> \r\n            <td height=\"16\" colspan=\"4\" valign=\"top\"> \r\n"
+                               "              <hr class=\"line\" size=\"1\">\r\n            </td>\r\n          </tr>\r\n"
+                               "          <tr> \r\n";
+  const std::string text = page();
+  const auto grid = text.find("<table width='100%' border='0'>");
+  ASSERT_NE(grid, std::string::npos);
+  std::size_t gridRows = 0;
+  std::size_t listRows = 0;
+  for (auto at = text.find(gridRule, grid); at != std::string::npos; at = text.find(gridRule, at + 1)) ++gridRows;
+  for (auto at = text.find(listRule, grid); at != std::string::npos; at = text.find(listRule, at + 1)) ++listRows;
+  // Three relations: two grid rows, three list rows.
+  EXPECT_EQ(gridRows, 2u);
+  EXPECT_EQ(listRows, 3u);
+}
+
 // The detail page reads Records / Page as the results page does, so its
 // back link names the results page that holds the record.
 TEST_F(DetailPageTest, RecordsPerPageReadsAsOnTheResultsPage) {
