@@ -1,12 +1,39 @@
 #include "generate/line_sink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
 #include "generate/generation_error.h"
 
 namespace kelo {
+namespace {
+
+// Removes a file that a new one will replace, when nothing tells the two
+// apart but the inode: on ext4, truncating a file written a moment ago waits
+// for its old contents to reach the disk (milliseconds a file each time a
+// site is generated again), while a new file does not wait. Returns the old
+// file's permissions for the new one. Symbolic links, files with more than
+// one name, files of another owner or group and files the program may not
+// write are left to be truncated as before.
+std::optional<std::filesystem::perms> removeForReplacement(const std::filesystem::path& path) {
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1) return std::nullopt;
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) return std::nullopt;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 || ::unlink(path.c_str()) != 0) return std::nullopt;
+  return static_cast<std::filesystem::perms>(old.st_mode & 07777);
+}
+
+}  // namespace
 
 FileLineSink::FileLineSink(std::filesystem::path path) : path_(std::move(path)) {
+  const auto oldPerms = removeForReplacement(path_);
   out_.open(path_, std::ios::binary | std::ios::trunc);
   if (!out_) throw GenerationError("cannot create " + path_.string());
+  std::error_code ignored;
+  if (oldPerms) std::filesystem::permissions(path_, *oldPerms, ignored);
 }
 
 FileLineSink::~FileLineSink() {

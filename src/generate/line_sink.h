@@ -16,8 +16,9 @@ class LineSink {
   virtual void writeLine(std::string_view text) = 0;
 };
 
-// A generated file, replaced when it exists. Throws GenerationError when the
-// file cannot be created or written.
+// A generated file, replaced when it exists: the new one keeps the old one's
+// permissions, and a symbolic link or a second name leads to the new text.
+// Throws GenerationError when the file cannot be created or written.
 class FileLineSink : public LineSink {
  public:
   explicit FileLineSink(std::filesystem::path path);
