@@ -2,11 +2,15 @@
 #include <string_view>
 
 #include "app/batch_generate.h"
-#include "app/batch_publish.h"
 #include "app/example_command.h"
 #include "app/usage.h"
 #include "services/version.h"
+#ifdef KELO_FULL_PROGRAM
+#include "app/batch_publish.h"
 #include "ui/wizard_app.h"
+#else
+#include "app/full_program.h"
+#endif
 
 namespace {
 
@@ -14,6 +18,24 @@ bool hasOption(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i)
     if (argv[i] == option) return true;
   return false;
+}
+
+// kelogen hands the wizard and --publish over to kelogen-full
+// (full_program.h), which runs them itself.
+int publish([[maybe_unused]] int argc, char** argv) {
+#ifdef KELO_FULL_PROGRAM
+  return kelo::runBatchPublish(argc, argv);
+#else
+  return kelo::runFullProgram(argv);
+#endif
+}
+
+int wizard([[maybe_unused]] int argc, char** argv) {
+#ifdef KELO_FULL_PROGRAM
+  return kelo::runWizard(argc, argv);
+#else
+  return kelo::runFullProgram(argv);
+#endif
 }
 
 }  // namespace
@@ -29,7 +51,7 @@ int main(int argc, char** argv) {
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
-  if (hasOption(argc, argv, "--publish")) return kelo::runBatchPublish(argc, argv);
+  if (hasOption(argc, argv, "--publish")) return publish(argc, argv);
   // The wizard takes project files only; anything else is a mistyped option.
   for (int i = 1; i < argc; ++i) {
     if (kelo::looksLikeOption(argv[i])) {
@@ -38,5 +60,5 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return kelo::runWizard(argc, argv);
+  return wizard(argc, argv);
 }
