@@ -6,6 +6,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/common/asp_record_position.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -58,7 +59,7 @@ void writePlaceOfNamedRecord(Printer& out, const DetailFacts& facts) {
      If Not keloPlaces.EOF Then
           itemNumber = keloPlace)X");
   if (facts.perPage) {
-    out.line("          pageNumber = Int(itemNumber / «perPage») + 1");
+    out.raw("          pageNumber = Int(itemNumber / " + std::to_string(*facts.perPage) + ") + 1");
     out.line("          backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
   }
   out.lines(R"(     End If
@@ -125,13 +126,9 @@ Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
   for (const auto& local : facts.relationLocals) declarations.dim(local);
   if (!facts.lookups.empty()) declarations.dim("keloLookup");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
+  out.raw("");
+  writeAspIframeFlag(out);
   out.lines(R"(
-' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If
-
 edit = Request("edit")
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))");
   if (!facts.pictureField.empty()) declarations.dim("img_" + facts.pictureField);
@@ -144,19 +141,7 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If)X");
-  if (facts.perPage) {
-    out.set("perPage", std::to_string(*facts.perPage));
-    out.lines(R"(longPages = (itemNumber / «perPage»)
-intPages = Int(itemNumber / «perPage»)
-If longPages >= intPages Then
-pageNumber = intPages + 1
-Else
-pageNumber = intPages
-End If)");
-  } else {
-    // Without paging the results page has one page.
-    out.line("pageNumber = 1");
-  }
+  writeAspResultsPageNumber(out, facts.perPage);
   out.line("backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
   if (options.login.toView) {
     LoginGuard guard;
@@ -169,32 +154,13 @@ End If)");
 <!--#include file="«pageBaseName»_connect.asp" -->
 <%
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-recordset.CursorType = 3  ' adOpenStatic
-query = Session("SSS_query_«sessionKeySuffix»")
-If query = "" Then)");
-  out.raw("     query = \"" + vbStringText("SELECT * FROM " + options.table.name + " " + facts.defaultWhere) +
-          "\"");
-  out.raw("     fullOrderBy = \"" + vbStringText(facts.defaultOrder) + "\"");
-  // The search is counted by the database and only the record shown is
-  // read: on MySQL through LIMIT, elsewhere MaxRecords stops the read there.
-  out.lines(R"(End If
-recordset.Open keloCountQuery(query), connect
-keloCount = CLng(recordset(0))
-recordset.close
-If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+recordset.CursorType = 3  ' adOpenStatic)");
+  writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.defaultWhere),
+                            vbStringText(facts.defaultOrder));
+  out.lines(R"(If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
-keloSearch = query
-query = query + fullOrderBy)");
-  if (options.mysqlServer) {
-    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-recordset.Open query, connect)");
-  } else {
-    out.lines(R"(recordset.MaxRecords = itemNumber + 1
-recordset.Open query, connect
-If Not recordset.EOF And itemNumber > 0 Then
-     recordset.Move itemNumber
-End If)");
-  }
+keloSearch = query)");
+  writeAspOpenRecordAt(out, options.mysqlServer);
   out.lines(R"(Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
 ' A link names its record by key and by its place in the search; when the
@@ -239,12 +205,9 @@ End If)");
     }
     out.line("End If");
   }
-  out.lines(R"(
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
-%>)");
+  out.raw("");
+  writeAspCountQueryFunction(out);
+  out.line("%>");
 }
 
 }  // namespace kelo

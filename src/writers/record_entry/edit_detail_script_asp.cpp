@@ -2,6 +2,7 @@
 // the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
+#include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -37,27 +38,10 @@ fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
     guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail.asp?itemNumber=\" + CStr(itemNumber)";
     writeAspEntryGuard(out, run, guard);
   }
-  if (facts.perPage) {
-    out.set("perPage", std::to_string(*facts.perPage));
-    out.lines(R"(longPages = (itemNumber / «perPage»)
-intPages = Int(itemNumber / «perPage»)
-If longPages >= intPages Then
-pageNumber = intPages + 1
-Else
-pageNumber = intPages
-End If)");
-    out.raw("");
-  } else {
-    // Without paging the results page has one page.
-    out.line("pageNumber = 1");
-    out.raw("");
-  }
-  out.lines(R"(' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If
-
+  writeAspResultsPageNumber(out, facts.perPage);
+  out.raw("");
+  writeAspIframeFlag(out);
+  out.lines(R"(
 backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber))");
   writeAspChangeToken(out, run);
   out.lines(R"X(%>
@@ -70,41 +54,20 @@ recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 recordset3.CursorType = 3  ' adOpenStatic
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^-?\d+(\.\d+)?$"
-query = Session("SSS_query_«sessionKeySuffix»")
-If query = "" Then)X");
-  out.raw("     query = \"" + vbStringText("SELECT * FROM " + facts.table + " " + facts.search.where) + "\"");
-  out.raw("     fullOrderBy = \"" + vbStringText(facts.search.order) + "\"");
-  // The search is counted by the database and only the record shown is
-  // read: on MySQL through LIMIT, elsewhere MaxRecords stops the read there.
-  out.lines(R"(End If
-recordset.Open keloCountQuery(query), connect
-keloCount = CLng(recordset(0))
-recordset.close
-query = query + fullOrderBy)");
-  if (facts.mysql) {
-    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-recordset.Open query, connect)");
-  } else {
-    out.lines(R"(recordset.MaxRecords = itemNumber + 1
-recordset.Open query, connect
-If Not recordset.EOF And itemNumber > 0 Then
-     recordset.Move itemNumber
-End If)");
-  }
+keloNumber.Pattern = "^-?\d+(\.\d+)?$")X");
+  writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + facts.table + " " + facts.search.where),
+                            vbStringText(facts.search.order));
+  writeAspOpenRecordAt(out, facts.mysql);
   out.lines(R"(keloFound = Not recordset.EOF
 key = ""
 If keloFound Then)");
   out.raw("key = recordset(\"" + vbStringText(facts.uniqueKey) + "\")");
   out.line("Session(\"key_«sessionKeySuffix»\") = key");
   for (const auto& f : facts.fields) out.raw(f.var + " = recordset(\"" + vbStringText(f.name()) + "\")");
-  out.lines(R"(End If
-
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
-%>)");
+  out.line("End If");
+  out.raw("");
+  writeAspCountQueryFunction(out);
+  out.line("%>");
 }
 
 }  // namespace kelo

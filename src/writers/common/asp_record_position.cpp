@@ -1,0 +1,64 @@
+#include "writers/common/asp_record_position.h"
+
+#include <string>
+
+namespace kelo {
+
+void writeAspIframeFlag(Printer& out) {
+  out.lines(R"(' iframe stuff here: for this request only ------
+keloIfr = ""
+If Request("keloIfr") <> "" Then
+     keloIfr = "1"
+End If)");
+}
+
+void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
+  if (!perPage) {
+    // Without paging the results page has one page.
+    out.line("pageNumber = 1");
+    return;
+  }
+  out.print({{"perPage", std::to_string(*perPage)}}, R"(
+    longPages = (itemNumber / «perPage»)
+    intPages = Int(itemNumber / «perPage»)
+    If longPages >= intPages Then
+    pageNumber = intPages + 1
+    Else
+    pageNumber = intPages
+    End If)");
+}
+
+void writeAspStoredSearchCount(Printer& out, std::string_view defaultSearch, std::string_view defaultOrder) {
+  out.print({{"search", defaultSearch}, {"order", defaultOrder}}, R"(
+    query = Session("SSS_query_«sessionKeySuffix»")
+    If query = "" Then
+         query = "«search»"
+         fullOrderBy = "«order»"
+    End If
+    recordset.Open keloCountQuery(query), connect
+    keloCount = CLng(recordset(0))
+    recordset.close)");
+}
+
+void writeAspOpenRecordAt(Printer& out, bool mysql) {
+  out.line("query = query + fullOrderBy");
+  if (mysql) {
+    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
+recordset.Open query, connect)");
+  } else {
+    out.lines(R"(recordset.MaxRecords = itemNumber + 1
+recordset.Open query, connect
+If Not recordset.EOF And itemNumber > 0 Then
+     recordset.Move itemNumber
+End If)");
+  }
+}
+
+void writeAspCountQueryFunction(Printer& out) {
+  out.lines(R"(' The stored search starts "SELECT * FROM": the same records, counted.
+Function keloCountQuery(search)
+     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function)");
+}
+
+}  // namespace kelo

@@ -1,0 +1,31 @@
+// ASP script lines the detail page and the edit form share to show the
+// record at a position of the stored search and to find their way back to
+// the results page that holds it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+// keloIfr: "1" when this request asks for the page inside an inline frame.
+void writeAspIframeFlag(Printer& out);
+
+// pageNumber: the results page that holds the record at itemNumber; one
+// page without paging.
+void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);
+
+// The stored search in query (the default search and order, both VBScript
+// string text, when none is stored) and its records counted into keloCount.
+void writeAspStoredSearchCount(Printer& out, std::string_view defaultSearch, std::string_view defaultOrder);
+
+// The search's record at itemNumber opened in recordset, read alone: on
+// MySQL through LIMIT, elsewhere MaxRecords stops the read there.
+void writeAspOpenRecordAt(Printer& out, bool mysql);
+
+// keloCountQuery, which the count above calls.
+void writeAspCountQueryFunction(Printer& out);
+
+}  // namespace kelo
