@@ -8,14 +8,13 @@
 #include <string>
 #include <thread>
 
+#include "app/batch_project.h"
 #include "app/console_dialogs.h"
 #include "base/app_paths.h"
 #include "generate/driver.h"
 #include "generate/run_context.h"
 #include "generate/upload_list.h"
 #include "model/project_model.h"
-#include "model/projectfile/error_log.h"
-#include "model/projectfile/project_reader.h"
 #include "pages/ftp/upload_plan.h"
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
@@ -27,35 +26,6 @@ namespace kelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct PublishArgs {
-  std::string project;
-  std::optional<std::string> out;
-  std::optional<std::string> passwordFile;
-};
-
-std::optional<PublishArgs> parseArgs(int argc, char** argv) {
-  PublishArgs args;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--publish" && i + 1 < argc && args.project.empty()) {
-      args.project = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc && !args.out) {
-      args.out = argv[++i];
-    } else if (arg == "--password-file" && i + 1 < argc && !args.passwordFile) {
-      args.passwordFile = argv[++i];
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (args.project.empty()) return std::nullopt;
-  return args;
-}
-
-int fail(const std::string& message) {
-  std::cerr << "kelogen: " << message << '\n';
-  return 1;
-}
 
 // The first line of a file ("-": standard input), without its line end.
 std::optional<std::string> readPassword(const std::string& file) {
@@ -95,26 +65,24 @@ std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialog
 }  // namespace
 
 int runBatchPublish(int argc, char** argv) {
-  const auto args = parseArgs(argc, argv);
+  const auto args = parseBatchArgs(argc, argv, "--publish", true);
   if (!args) {
     std::cerr << "usage: kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]\n";
     return 2;
   }
-  if (!fs::is_regular_file(args->project)) return fail("no project file " + args->project);
-
   ProjectModel model;
   ConsoleDialogs dialogs(std::cerr);
-  loadProject(model, fs::absolute(args->project).string(), dialogs, ErrorLog::inUserDataDir());
-  if (!model.shared.loadOk) return fail("the project could not be loaded");
+  if (!loadBatchProject(model, dialogs, args->project)) return 1;
   if (args->passwordFile) {
     const auto password = readPassword(*args->passwordFile);
-    if (!password) return fail("cannot read the password file " + *args->passwordFile);
+    if (!password) return batchFailure("cannot read the password file " + *args->passwordFile);
     model.frmFTP.ftpPassword.setText(*password);
   }
 
-  const fs::path folder = args->out ? fs::path(*args->out) : fs::path(model.frmGenerate.generateDir.path());
-  if (folder.empty()) return fail("the project names no output folder; use --out DIR");
-  if (!fs::is_directory(folder)) return fail("no output folder " + folder.string() + "; generate the project first");
+  const auto outFolder = batchOutputFolder(model, args->out);
+  if (!outFolder) return 1;
+  const fs::path& folder = *outFolder;
+  if (!fs::is_directory(folder)) return batchFailure("no output folder " + folder.string() + "; generate the project first");
   model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
 
   std::vector<std::string> manifest;
@@ -136,7 +104,7 @@ int runBatchPublish(int argc, char** argv) {
   });
   const bool complete = session.uploadSite(plan);
   if (session.loggedOn()) session.logOff();
-  if (!complete) return fail("the upload did not complete");
+  if (!complete) return batchFailure("the upload did not complete");
   return 0;
 }
 

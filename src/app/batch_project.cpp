@@ -1,0 +1,57 @@
+#include "app/batch_project.h"
+
+#include <iostream>
+
+#include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+
+namespace kelo {
+
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile) {
+  BatchArgs args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == command && hasValue && args.project.empty()) {
+      args.project = argv[++i];
+    } else if (arg == "--out" && hasValue && !args.out) {
+      args.out = argv[++i];
+    } else if (takesPasswordFile && arg == "--password-file" && hasValue && !args.passwordFile) {
+      args.passwordFile = argv[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.project.empty()) return std::nullopt;
+  return args;
+}
+
+int batchFailure(const std::string& message) {
+  std::cerr << "kelogen: " << message << '\n';
+  return 1;
+}
+
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file) {
+  if (!std::filesystem::is_regular_file(file)) {
+    batchFailure("no project file " + file);
+    return false;
+  }
+  loadProject(model, std::filesystem::absolute(file).string(), dialogs, ErrorLog::inUserDataDir());
+  if (!model.shared.loadOk) {
+    batchFailure("the project could not be loaded");
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out) {
+  std::filesystem::path folder = out ? std::filesystem::path(*out) : std::filesystem::path(model.frmGenerate.generateDir.path());
+  if (folder.empty()) {
+    batchFailure("the project names no output folder; use --out DIR");
+    return std::nullopt;
+  }
+  return folder;
+}
+
+}  // namespace kelo

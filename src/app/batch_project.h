@@ -1,0 +1,38 @@
+#pragma once
+
+// What the batch commands share: their words, the project they load and the
+// folder they work in. Each failure is said on standard error.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+class Dialogs;
+class ProjectModel;
+
+struct BatchArgs {
+  std::string project;
+  std::optional<std::string> out;
+  std::optional<std::string> passwordFile;
+};
+
+// The command's own option with the project file ("--generate PROJECT"),
+// "--out DIR" and, where the command takes it, "--password-file FILE", each
+// at most once; nullopt for any other word or a missing project.
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile);
+
+// Says "kelogen: message"; the exit code of a command that failed.
+int batchFailure(const std::string& message);
+
+// Loads the project file; false, once said why, when there is none or it
+// could not be loaded.
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file);
+
+// The folder --out names, else the project's output folder; nullopt, once
+// said, when neither names one.
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out);
+
+}  // namespace kelo
