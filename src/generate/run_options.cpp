@@ -1,5 +1,7 @@
 #include "generate/run_options.h"
 
+#include <algorithm>
+
 #include "model/project_model.h"
 #include "writers/common/records_per_page.h"
 
@@ -102,6 +104,10 @@ TooltipOptions tooltipOptions(const FormattingPage& page) {
 }
 
 }  // namespace
+
+bool RichTextOptions::holds(std::string_view field) const {
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
 
 RunOptions readRunOptions(const ProjectModel& m) {
   const auto& shared = m.shared;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/design_colours.h"
@@ -156,6 +157,9 @@ struct RichTextOptions {
   std::vector<std::string> fields;
   std::string columns;
   std::string rows;
+
+  // The field is one of `fields` (an exact, case-sensitive comparison).
+  bool holds(std::string_view field) const;
 
   bool operator==(const RichTextOptions&) const = default;
 };

@@ -25,12 +25,11 @@ DetailFacts detailFacts(const RunContext& run) {
   DetailFacts facts;
 
   const auto currency = model.frmFields.CurrencyCheckList.checkedItems();
-  const auto& richText = model.frmFormatting.chosenHTMLareaList.items();
   const std::string& hyperlink = model.frmOptions.hyperlinkField.text();
   for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
     DetailField detail;
     detail.facts = field;
-    detail.richText = contains(richText, field.name);
+    detail.richText = run.options().richText.holds(field.name);
     detail.currency = contains(currency, field.name);
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
     detail.hidden = field.name == "loginID";

@@ -3,20 +3,13 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/date_order.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-// The MySQL pattern of the chosen date format; empty for an unknown one.
-std::string dateFormatPattern(const std::string& format) {
-  if (format == "MM/DD/YYYY") return "%m/%d/%Y";
-  if (format == "DD/MM/YYYY") return "%d/%m/%Y";
-  if (format == "YYYY/MM/DD") return "%Y/%m/%d";
-  return "";
-}
 
 void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
@@ -165,7 +158,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   out.set("table", options.table.name);
   out.set("uniqueKey", options.table.uniqueKey);
-  out.set("fmt", dateFormatPattern(options.dateFormat));
+  out.set("fmt", std::string(mysqlDatePattern(options.dateFormat)));
 
   out.lines(R"(«scriptOpen»
 session_start();)");

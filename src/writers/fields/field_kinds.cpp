@@ -1,5 +1,6 @@
 // The field kinds' own rules for the search scripts, one class per kind.
 
+#include "writers/common/date_order.h"
 #include "writers/fields/field_kind_writer.h"
 
 namespace kelo {
@@ -98,10 +99,9 @@ class DateWriter : public OrderedWriter {
   using OrderedWriter::OrderedWriter;
 
   std::string inputHint(const std::string& dateFormat) const override {
-    if (dateFormat == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span>";
-    if (dateFormat == "DD/MM/YYYY") return "<span class='data3'>(dd/mm/yyyy)</span>";
-    if (dateFormat == "YYYY/MM/DD") return "<span class='data3'>(yyyy/mm/dd)</span>";
-    return {};
+    const auto order = dateOrderOf(dateFormat);
+    if (!order) return {};
+    return "<span class='data3'>" + std::string(order->hint) + "</span>";
   }
 
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {

@@ -100,7 +100,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
     layout.push_back({!f.autoKey, false, f.htmlArea});
-    labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
+    labels.push_back(formLabelOf(f.facts, run.options().dateFormat));
   }
   writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels,
                 formRowsText(run.options()),

@@ -1,7 +1,5 @@
 #include "writers/record_entry/add_form_facts.h"
 
-#include <algorithm>
-
 #include "generate/run_context.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
@@ -18,13 +16,12 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.stripIt = options.script == Script::Asp && facts.mysql;
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
-  const auto& richText = options.richText.fields;
   for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     AddField f;
     f.facts = field;
     f.nullability = getColumnNullability(model, field.name);
     f.autoKey = facts.autoNumber && field.name == facts.uniqueKey;
-    f.htmlArea = std::find(richText.begin(), richText.end(), field.name) != richText.end();
+    f.htmlArea = options.richText.holds(field.name);
     f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Add);
     facts.fields.push_back(std::move(f));
   }

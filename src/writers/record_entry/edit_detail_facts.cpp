@@ -53,7 +53,6 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.search = defaultSearch(model);
 
   const bool autoNumber = options.table.autoNumberKey;
-  const auto& richText = options.richText.fields;
   PageVariableNames names = pageNames(run);
   for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     EditField f;
@@ -61,7 +60,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
     f.nullability = getColumnNullability(model, field.name);
     f.autoKey = autoNumber && field.name == facts.uniqueKey;
     f.loginId = field.name == "loginID";
-    f.htmlArea = std::find(richText.begin(), richText.end(), field.name) != richText.end();
+    f.htmlArea = options.richText.holds(field.name);
     // Entries for "loginID" never give a look-up on this form.
     if (f.loginId) f.facts.lookups.clear();
     f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Edit);
@@ -84,9 +83,9 @@ std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   return layout;
 }
 
-std::vector<FormLabel> formLabels(const EditDetailFacts& facts) {
+std::vector<FormLabel> formLabels(const EditDetailFacts& facts, const std::string& dateFormat) {
   std::vector<FormLabel> labels;
-  for (const auto& f : facts.fields) labels.push_back({f.facts.label, f.facts.formTooltip, f.facts.isDate()});
+  for (const auto& f : facts.fields) labels.push_back(formLabelOf(f.facts, dateFormat));
   return labels;
 }
 

@@ -60,6 +60,6 @@ EditDetailFacts editDetailFacts(const RunContext& run);
 
 // The field rows' layout and labels.
 std::vector<LayoutField> layoutFields(const EditDetailFacts& facts);
-std::vector<FormLabel> formLabels(const EditDetailFacts& facts);
+std::vector<FormLabel> formLabels(const EditDetailFacts& facts, const std::string& dateFormat);
 
 }  // namespace kelo

@@ -66,7 +66,7 @@ void writeEditDetailForm(Printer& out, const RunContext& run, const EditDetailFa
   writeFormStart(out, run);
 
   const auto layout = layoutFields(facts);
-  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), formLabels(facts),
+  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), formLabels(facts, run.options().dateFormat),
                 formRowsText(run.options()),
                 [&](std::size_t i) { writeEditFieldInput(out, run, facts, facts.fields[i]); });
 

@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/date_order.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -12,14 +13,6 @@
 namespace kelo {
 namespace {
 
-// The MySQL pattern of the chosen date format; empty for an unknown one.
-std::string dateFormatPattern(const std::string& format) {
-  if (format == "MM/DD/YYYY") return "%m/%d/%Y";
-  if (format == "DD/MM/YYYY") return "%d/%m/%Y";
-  if (format == "YYYY/MM/DD") return "%Y/%m/%d";
-  return "";
-}
-
 void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string table = phpDoubleQuotedText(sqlName(facts.table, true));
   const std::string rest = " FROM " + table + " \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";";
@@ -27,7 +20,7 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts
     out.raw("$Query = \"SELECT *" + rest);
     return;
   }
-  const std::string pattern = dateFormatPattern(run.options().dateFormat);
+  const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.raw("$Query = \"SELECT *\";");
   for (const auto& f : facts.fields) {
     if (!f.facts.isDate()) continue;

@@ -9,12 +9,22 @@ FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm fo
   if (loginId && form == EntryForm::Edit) return FieldInput::None;
   if (field.hasLookup()) return FieldInput::Lookup;
   if (field.inMysqlMemoList()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
-  if (field.inMysqlCheckboxList()) return FieldInput::ListedCheckBox;
+  switch (formCheckBox(field)) {
+    case CheckBoxRule::Listed:
+      return FieldInput::ListedCheckBox;
+    case CheckBoxRule::YesNo:
+      return FieldInput::BooleanCheckBox;
+    case CheckBoxRule::None:
+      break;
+  }
   if (field.isMemo()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
-  if (field.isText() || field.isDate()) return FieldInput::TextInput;
-  if (field.isBoolean()) return FieldInput::BooleanCheckBox;
-  if (field.isNumeric()) return FieldInput::TextInput;
+  if (field.isText() || field.isDate() || field.isNumeric()) return FieldInput::TextInput;
   return FieldInput::None;
+}
+
+CheckBoxRule formCheckBox(const FieldFacts& field) {
+  const CheckBoxRule listed = field.checkBoxIn(true);
+  return listed != CheckBoxRule::None ? listed : field.checkBoxIn(false);
 }
 
 void writeRichTextArea(Printer& out, const RichTextOptions& editor, const std::string& field,

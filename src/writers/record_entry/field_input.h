@@ -33,6 +33,11 @@ enum class FieldInput {
 // reason.
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
 
+// The record forms' check boxes follow both check-box rules whatever the
+// database: a field of the MySQL page's list (Listed) first, else a yes/no
+// column (YesNo). The search pages take the project database's rule only.
+CheckBoxRule formCheckBox(const FieldFacts& field);
+
 // A memo's text area with the rich-text editor on it, the editor's size as
 // the run sets it. With a value (the edit form), the value starts on the
 // next line: a browser drops the line break right after the tag, so a

@@ -1,5 +1,7 @@
 #include "writers/record_entry/form_layout.h"
 
+#include "writers/fields/field_kind_writer.h"
+
 namespace kelo {
 namespace {
 
@@ -73,7 +75,6 @@ FormRowsText formRowsText(const RunOptions& options) {
   FormRowsText text;
   text.separators = !options.rawOrGreyed;
   text.tipStyle = tooltipStyleOf(options.layout.tooltipAlignment);
-  text.dateFormat = options.dateFormat;
   return text;
 }
 
@@ -110,12 +111,8 @@ void writeFormSubmit(Printer& out, std::string_view label) {
 </form>)");
 }
 
-
-std::string dateHintOf(const std::string& dateFormat) {
-  if (dateFormat == "MM/DD/YYYY") return "<span class='data3'>(mm/dd/yyyy)</span><br>";
-  if (dateFormat == "DD/MM/YYYY") return "<span class='data3'>(dd/mm/yyyy)</span><br>";
-  if (dateFormat == "YYYY/MM/DD") return "<span class='data3'>(yyyy/mm/dd)</span><br>";
-  return {};
+FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
+  return {field.label, field.formTooltip, fieldKindWriter(field)->inputHint(dateFormat)};
 }
 
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
@@ -153,10 +150,7 @@ void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::ve
         const FormLabel& l = labels.at(op.field);
         out.raw("            <span class=\"fieldname2\">" + l.label + (l.tooltip ? tipLink(l, "tooltips2") : "") +
                 "</span><br>");
-        if (l.isDate) {
-          const std::string hint = dateHintOf(text.dateFormat);
-          if (!hint.empty()) out.raw(hint);
-        }
+        if (!l.hint.empty()) out.raw(l.hint + "<br>");
         break;
       }
       case S::LabelColumn: {

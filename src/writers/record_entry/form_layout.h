@@ -14,6 +14,7 @@
 
 #include "generate/printer.h"
 #include "generate/run_options.h"
+#include "writers/common/field_facts.h"
 #include "writers/common/tooltip_style.h"
 
 namespace kelo {
@@ -65,23 +66,26 @@ struct FormLabel {
   std::string label;
   // Position of the field's tooltip text, none for no "[?]" link.
   std::optional<std::size_t> tooltip;
-  bool isDate = false;
+  // The kind's hint under a two-column label (a date's order), or empty.
+  std::string hint;
 };
+
+// The label, tooltip and hint of a field on the add and edit forms, for
+// the run's date format.
+FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat);
 
 struct FormRowsText {
   // Separator rows between rows (not on raw pages).
   bool separators = true;
   // The tooltip style preset: "2", "12", "1" or "3".
   std::string tipStyle = "2";
-  // The chosen date format, for the date hint of two-column labels.
-  std::string dateFormat;
 };
 
 // Writes the steps; the slot callback writes the input of field i.
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
                    const FormRowsText& text, const std::function<void(std::size_t)>& slot);
 
-// The run's separators, tooltip style and date format.
+// The run's separators and tooltip style.
 FormRowsText formRowsText(const RunOptions& options);
 
 // The form's table up to the first field row: its tag (tableTag), the
@@ -93,8 +97,5 @@ void writeFormRowsEnd(Printer& out);
 // The submit button, then the close of the form's table and of the form.
 void writeFormSubmit(Printer& out, std::string_view label);
 
-
-// The hint under a date field's label, empty for an unknown format.
-std::string dateHintOf(const std::string& dateFormat);
 
 }  // namespace kelo

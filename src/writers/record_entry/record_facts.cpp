@@ -4,6 +4,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "writers/common/field_facts.h"
+#include "writers/record_entry/field_input.h"
 
 namespace kelo {
 namespace {
@@ -12,7 +13,7 @@ ValueKind kindOf(const FieldFacts& f, bool mysql) {
   // The forms' own order: a field of the MySQL memo list gets a text area
   // even when it is in the check-box list too.
   if (f.inMysqlMemoList()) return ValueKind::Text;
-  if (f.inMysqlCheckboxList() || f.checkboxTicked || f.isBoolean()) return ValueKind::CheckBox;
+  if (formCheckBox(f) != CheckBoxRule::None || f.checkboxTicked) return ValueKind::CheckBox;
   if (f.isNumeric()) return ValueKind::Number;
   if (f.isDate()) return mysql ? ValueKind::MysqlDate : ValueKind::Text;
   if (f.isText() || f.isMemo()) return ValueKind::Text;

@@ -1,5 +1,6 @@
 #include "writers/record_entry/record_values.h"
 
+#include "writers/common/date_order.h"
 #include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
@@ -9,13 +10,10 @@ namespace {
 // The PHP line that splits a posted date by the chosen format; empty for a
 // format the pages do not know (the value then goes in as posted).
 std::string phpDateSplit(const std::string& format) {
-  std::string parts;
-  if (format == "MM/DD/YYYY") parts = "$month, $day, $year";
-  if (format == "DD/MM/YYYY") parts = "$day, $month, $year";
-  if (format == "YYYY/MM/DD") parts = "$year, $month, $day";
-  if (parts.empty()) return {};
+  const auto order = dateOrderOf(format);
+  if (!order) return {};
   // A value with fewer parts gives empty ones, not undefined keys.
-  return "     list(" + parts + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+  return "     list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
 }
 
 }  // namespace

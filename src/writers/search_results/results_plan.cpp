@@ -11,6 +11,7 @@
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "base/text.h"
+#include "writers/common/date_order.h"
 #include "writers/common/vbscript_names.h"
 
 namespace kelo {
@@ -114,22 +115,15 @@ ResultsPlan planResults(const RunContext& run) {
   plan.reportOnly = options.pages.report;
   plan.raw = options.raw;
 
-  const std::string& format = options.dateFormat;
-  if (format == "MM/DD/YYYY") {
-    plan.rules.dateSplit = "list($month, $day, $year)";
-    plan.datePattern = "%m/%d/%Y";
-  } else if (format == "DD/MM/YYYY") {
-    plan.rules.dateSplit = "list($day, $month, $year)";
-    plan.datePattern = "%d/%m/%Y";
-  } else if (format == "YYYY/MM/DD") {
-    plan.rules.dateSplit = "list($year, $month, $day)";
-    plan.datePattern = "%Y/%m/%d";
+  if (const auto order = dateOrderOf(options.dateFormat)) {
+    plan.rules.dateSplit = "list(" + std::string(order->phpParts) + ")";
+    plan.datePattern = order->mysqlPattern;
   }
 
   plan.search = fieldFactsOf(m, FieldList::Search);
   for (auto& facts : fieldFactsOf(m, FieldList::Results)) {
     ResultColumn column;
-    column.richText = inList(m.frmFormatting.chosenHTMLareaList, facts.name);
+    column.richText = options.richText.holds(facts.name);
     column.totalled = inList(m.frmAdvanced.chosenColumnTotals, facts.name);
     column.facts = std::move(facts);
     plan.columns.push_back(std::move(column));

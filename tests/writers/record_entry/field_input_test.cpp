@@ -35,6 +35,7 @@ TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
       {facts("a", "memo"), false, I::TextArea},
       {facts("a", "text"), true, I::TextInput},
       {facts("a", "boolean"), false, I::BooleanCheckBox},
+      {facts("a", "boolean", 0, 1), false, I::ListedCheckBox},
       {facts("a", "date"), false, I::TextInput},
       {facts("a", "numeric"), false, I::TextInput},
       {facts("a", "unknown"), false, I::None},
@@ -50,6 +51,30 @@ TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
   }
   // The add form gives a numeric loginID its text input.
   EXPECT_EQ(chooseFieldInput(facts("loginID", "numeric"), false, EntryForm::Add), I::TextInput);
+}
+
+TEST(FieldInputTest, TheFormsTakeBothCheckBoxRulesWhateverTheDatabase) {
+  struct Case {
+    FieldFacts field;
+    CheckBoxRule form;
+  };
+  const std::vector<Case> cases = {
+      {facts("a", "text", 0, 1), CheckBoxRule::Listed},
+      {facts("a", "boolean", 0, 1), CheckBoxRule::Listed},
+      {facts("a", "boolean"), CheckBoxRule::YesNo},
+      {facts("a", "text"), CheckBoxRule::None},
+      {facts("a", "numeric", 1), CheckBoxRule::None},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.field.typeWord + " listed " + std::to_string(c.field.mysqlCheckboxCount));
+    // The project database's rule (what the search pages follow) does not
+    // enter: a MySQL project's yes/no column and another database's listed
+    // field are check boxes on the forms too.
+    for (const bool mysql : {true, false}) {
+      c.field.checkBox = c.field.checkBoxIn(mysql);
+      EXPECT_EQ(formCheckBox(c.field), c.form);
+    }
+  }
 }
 
 TEST(PageVariableNamesTest, SafeNamesStayOthersGetTheirOwn) {

@@ -1,0 +1,17 @@
+#include "writers/common/date_order.h"
+
+namespace kelo {
+
+std::optional<DateOrder> dateOrderOf(std::string_view format) {
+  if (format == "MM/DD/YYYY") return DateOrder{"$month, $day, $year", "%m/%d/%Y", "(mm/dd/yyyy)"};
+  if (format == "DD/MM/YYYY") return DateOrder{"$day, $month, $year", "%d/%m/%Y", "(dd/mm/yyyy)"};
+  if (format == "YYYY/MM/DD") return DateOrder{"$year, $month, $day", "%Y/%m/%d", "(yyyy/mm/dd)"};
+  return std::nullopt;
+}
+
+std::string_view mysqlDatePattern(std::string_view format) {
+  const auto order = dateOrderOf(format);
+  return order ? order->mysqlPattern : std::string_view();
+}
+
+}  // namespace kelo

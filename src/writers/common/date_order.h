@@ -1,0 +1,27 @@
+// The date formats of the Formatting page that the generated pages know,
+// each written once: where a date's day, month and year stand in it. A
+// page meets any other format text by leaving dates as they are typed.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kelo {
+
+struct DateOrder {
+  // The parts as PHP variables, in the format's order: "$month, $day, $year".
+  std::string_view phpParts;
+  // MySQL's date_format pattern: "%m/%d/%Y".
+  std::string_view mysqlPattern;
+  // The order as the forms show it under a date's label: "(mm/dd/yyyy)".
+  std::string_view hint;
+};
+
+// The order of "MM/DD/YYYY", "DD/MM/YYYY" or "YYYY/MM/DD"; none for any
+// other text.
+std::optional<DateOrder> dateOrderOf(std::string_view format);
+
+// The MySQL pattern of the format; empty for an unknown one.
+std::string_view mysqlDatePattern(std::string_view format);
+
+}  // namespace kelo
