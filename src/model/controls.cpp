@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "base/errors.h"
 #include "model/page.h"
@@ -18,10 +20,47 @@ namespace {
   throw KeloError(ErrorNumber::InvalidPropertyValue, c.key(), "Invalid property value: " + what);
 }
 
+// Stores value unless the field holds it already; true when it changed,
+// the only case that notifies anyone.
+template <class T, class V>
+bool store(T& field, V&& value) {
+  if (field == value) return false;
+  field = std::forward<V>(value);
+  return true;
+}
+
+// Refuses a position a list does not have; what names it in the message.
+void requirePosition(const Control& c, std::size_t index, std::size_t size, std::string_view what) {
+  if (index >= size) refuse(c, std::string(what) + " " + std::to_string(index));
+}
+
+// Refuses a list index other than -1 (none) or a position of the list.
+void requireListIndex(const Control& c, int index, std::size_t size, std::string_view what) {
+  if (index < -1 || index >= static_cast<int>(size)) refuse(c, std::string(what) + " " + std::to_string(index));
+}
+
+// Empties a list and its selection; false when both were so already.
+template <class Items>
+bool clearList(Items& items, int& listIndex) {
+  if (items.empty() && listIndex == -1) return false;
+  items.clear();
+  listIndex = -1;
+  return true;
+}
+
 // "C:", "c:\web" and the like: a drive of the machine the file was written on.
 bool isWindowsDrivePath(std::string_view path) {
   return path.size() >= 2 && path[1] == ':' &&
          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// Refuses a path that is not a folder of this machine.
+void requireFolder(const Control& c, const std::string& path) {
+  if (isWindowsDrivePath(path))
+    throw KeloError(ErrorNumber::DeviceUnavailable, c.key(), "Device unavailable: " + path);
+  std::error_code ec;
+  if (path.empty() || !fs::is_directory(path, ec))
+    throw KeloError(ErrorNumber::PathNotFound, c.key(), "Path not found: " + path);
 }
 
 }  // namespace
@@ -33,15 +72,11 @@ Control::Control(Page& page, std::string name) : page_(page), name_(std::move(na
 std::string Control::key() const { return page_.name() + "." + name_; }
 
 void Control::setVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  updated();
+  if (store(visible_, visible)) updated();
 }
 
 void Control::setTop(int twips) {
-  if (top_ == twips) return;
-  top_ = twips;
-  updated();
+  if (store(top_, twips)) updated();
 }
 
 void Control::changed() {
@@ -58,18 +93,14 @@ Label::Label(Page& page, std::string name, std::string caption)
     : Control(page, std::move(name)), caption_(std::move(caption)) {}
 
 void Label::setCaption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  updated();
+  if (store(caption_, std::move(caption))) updated();
 }
 
 TextBox::TextBox(Page& page, std::string name, std::string text)
     : Control(page, std::move(name)), text_(std::move(text)) {}
 
 void TextBox::setText(std::string text) {
-  if (text_ == text) return;
-  text_ = std::move(text);
-  changed();
+  if (store(text_, std::move(text))) changed();
 }
 
 CheckBox::CheckBox(Page& page, std::string name, int value)
@@ -77,9 +108,7 @@ CheckBox::CheckBox(Page& page, std::string name, int value)
 
 void CheckBox::setValue(int value) {
   if (value < 0 || value > 2) refuse(*this, std::to_string(value));
-  if (value_ == value) return;
-  value_ = value;
-  changed();
+  if (store(value_, value)) changed();
 }
 
 OptionButton* OptionGroup::selected() const {
@@ -116,17 +145,14 @@ void ListBox::addItem(std::string item) {
 }
 
 void ListBox::removeItem(std::size_t index) {
-  if (index >= items_.size()) refuse(*this, "index " + std::to_string(index));
+  requirePosition(*this, index, items_.size(), "index");
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
   updated();
 }
 
 void ListBox::clear() {
-  if (items_.empty() && listIndex_ == -1) return;
-  items_.clear();
-  listIndex_ = -1;
-  updated();
+  if (clearList(items_, listIndex_)) updated();
 }
 
 void ListBox::setItems(std::vector<std::string> items) {
@@ -136,11 +162,8 @@ void ListBox::setItems(std::vector<std::string> items) {
 }
 
 void ListBox::setListIndex(int index) {
-  if (index < -1 || index >= static_cast<int>(items_.size()))
-    refuse(*this, "list index " + std::to_string(index));
-  if (listIndex_ == index) return;
-  listIndex_ = index;
-  changed();
+  requireListIndex(*this, index, items_.size(), "list index");
+  if (store(listIndex_, index)) changed();
 }
 
 std::string ListBox::selectedText() const {
@@ -153,14 +176,12 @@ void CheckList::addItem(std::string text, bool checked) {
 }
 
 void CheckList::setText(std::size_t index, std::string text) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
-  if (items_[index].text == text) return;
-  items_[index].text = std::move(text);
-  updated();
+  requirePosition(*this, index, items_.size(), "item");
+  if (store(items_[index].text, std::move(text))) updated();
 }
 
 void CheckList::removeItem(std::size_t index) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  requirePosition(*this, index, items_.size(), "item");
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   const int removed = static_cast<int>(index);
   if (listIndex_ == removed) listIndex_ = -1;
@@ -169,10 +190,7 @@ void CheckList::removeItem(std::size_t index) {
 }
 
 void CheckList::clear() {
-  if (items_.empty() && listIndex_ == -1) return;
-  items_.clear();
-  listIndex_ = -1;
-  updated();
+  if (clearList(items_, listIndex_)) updated();
 }
 
 bool CheckList::checked(std::size_t index) const {
@@ -181,33 +199,29 @@ bool CheckList::checked(std::size_t index) const {
 }
 
 void CheckList::setChecked(std::size_t index, bool checked) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
-  if (items_[index].checked == checked) return;
-  items_[index].checked = checked;
-  updated();
+  requirePosition(*this, index, items_.size(), "item");
+  if (store(items_[index].checked, checked)) updated();
 }
 
 void CheckList::setListIndex(int index) {
-  if (index < -1 || index >= static_cast<int>(items_.size())) refuse(*this, "item " + std::to_string(index));
-  if (listIndex_ == index) return;
-  listIndex_ = index;
-  updated();
+  requireListIndex(*this, index, items_.size(), "item");
+  if (store(listIndex_, index)) updated();
 }
 
 void CheckList::clickItem(std::size_t index) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  requirePosition(*this, index, items_.size(), "item");
   items_[index].checked = !items_[index].checked;
   changed();
 }
 
 void CheckList::clickText(std::size_t index) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  requirePosition(*this, index, items_.size(), "item");
   setListIndex(static_cast<int>(index));
   if (mode_ == ToggleMode::AnyClick) clickItem(index);
 }
 
 void CheckList::doubleClickItem(std::size_t index) {
-  if (index >= items_.size()) refuse(*this, "item " + std::to_string(index));
+  requirePosition(*this, index, items_.size(), "item");
   setListIndex(static_cast<int>(index));
   if (mode_ == ToggleMode::DoubleClick) clickItem(index);
 }
@@ -258,34 +272,22 @@ void DriveList::setDrive(const std::string& drive) {
 }
 
 void FolderList::setPath(const std::string& path) {
-  if (isWindowsDrivePath(path))
-    throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + path);
-  std::error_code ec;
-  if (path.empty() || !fs::is_directory(path, ec))
-    throw KeloError(ErrorNumber::PathNotFound, key(), "Path not found: " + path);
-  if (path_ == path) return;
-  path_ = path;
-  changed();
+  requireFolder(*this, path);
+  if (store(path_, path)) changed();
 }
 
 FileList::FileList(Page& page, std::string name, std::string pattern)
     : Control(page, std::move(name)), pattern_(std::move(pattern)) {}
 
 void FileList::setPath(const std::string& path) {
-  if (isWindowsDrivePath(path))
-    throw KeloError(ErrorNumber::DeviceUnavailable, key(), "Device unavailable: " + path);
-  std::error_code ec;
-  if (path.empty() || !fs::is_directory(path, ec))
-    throw KeloError(ErrorNumber::PathNotFound, key(), "Path not found: " + path);
-  if (path_ == path) return;
-  path_ = path;
+  requireFolder(*this, path);
+  if (!store(path_, path)) return;
   fileName_.clear();
   changed();
 }
 
 void FileList::setPattern(std::string pattern) {
-  if (pattern_ == pattern) return;
-  pattern_ = std::move(pattern);
+  if (!store(pattern_, std::move(pattern))) return;
   fileName_.clear();
   updated();
 }
@@ -318,21 +320,15 @@ void FileList::setFileName(const std::string& name) {
   const auto names = files();
   if (std::find(names.begin(), names.end(), name) == names.end())
     throw KeloError(ErrorNumber::FileNotFound, key(), "File not found: " + name);
-  if (fileName_ == name) return;
-  fileName_ = name;
-  changed();
+  if (store(fileName_, name)) changed();
 }
 
 void SampleElement::setBackColor(ColorValue colour) {
-  if (backColor_ == colour) return;
-  backColor_ = colour;
-  updated();
+  if (store(backColor_, colour)) updated();
 }
 
 void SampleElement::setForeColor(ColorValue colour) {
-  if (foreColor_ == colour) return;
-  foreColor_ = colour;
-  updated();
+  if (store(foreColor_, colour)) updated();
 }
 
 }  // namespace kelo
