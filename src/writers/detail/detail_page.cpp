@@ -8,6 +8,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/page_member.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -15,12 +16,8 @@ namespace kelo {
 void writeDetailPage(RunContext& run) {
   const DetailFacts facts = detailFacts(run);
 
-  PageMember member;
-  member.suffix = "_detail";
-  member.baseInTitle = true;
-  member.titleWord = " Detail";
-  member.overwrite = OverwriteQuestion{"Detail Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
-  member.bodyTag = BodyTag::LinkColours;
+  PageMember member = projectPageMember(
+      "_detail", " Detail", "Detail Page already exists.  Do you wish to overwrite it.", BodyTag::LinkColours);
   member.preamble = [&](Printer& out) {
     if (run.php()) {
       writeDetailPhpScript(out, run, facts);

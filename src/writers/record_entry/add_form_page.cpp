@@ -8,6 +8,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/page_member.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
@@ -58,12 +59,8 @@ recordset2.CursorType = 3  ' adOpenStatic
 
 void writeAddFormPage(RunContext& run) {
   const AddFormFacts facts = addFormFacts(run);
-  PageMember member;
-  member.suffix = "_add_form";
-  member.baseInTitle = true;
-  member.titleWord = " Add";
-  member.overwrite = OverwriteQuestion{"Add Form already exists.  Do you wish to overwrite it.", 36, "File Exists"};
-  member.bodyTag = BodyTag::AddFocus;
+  PageMember member = projectPageMember("_add_form", " Add", "Add Form already exists.  Do you wish to overwrite it.",
+                                        BodyTag::AddFocus);
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpPreamble, writeAspPreamble)(out, run, facts); };
   member.head = [&](Printer& out) { writeAddFormHead(out, run, facts); };
   member.body = [&](Printer& out) { writeAddFormBody(out, run, facts); };

@@ -9,6 +9,7 @@
 
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/page_member.h"
 #include "writers/record_entry/edit_detail_parts.h"
 
 namespace kelo {
@@ -16,13 +17,9 @@ namespace kelo {
 void writeEditDetailPage(RunContext& run) {
   const EditDetailFacts facts = editDetailFacts(run);
 
-  PageMember member;
-  member.suffix = "_edit_detail";
-  member.baseInTitle = true;
-  member.titleWord = " Edit Detail";
-  member.overwrite =
-      OverwriteQuestion{"Edit Detail Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
-  member.bodyTag = BodyTag::EditFocus;
+  PageMember member = projectPageMember("_edit_detail", " Edit Detail",
+                                        "Edit Detail Page already exists.  Do you wish to overwrite it.",
+                                        BodyTag::EditFocus);
   member.closesRecordset = true;
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
