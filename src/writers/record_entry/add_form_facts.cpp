@@ -16,14 +16,9 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.stripIt = options.script == Script::Asp && facts.mysql;
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
-  for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
-    AddField f;
-    f.facts = field;
-    f.nullability = getColumnNullability(model, field.name);
-    f.autoKey = facts.autoNumber && field.name == facts.uniqueKey;
-    f.htmlArea = options.richText.holds(field.name);
-    f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Add);
-    facts.fields.push_back(std::move(f));
+  for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
+    std::string nullability = getColumnNullability(model, field.name);
+    facts.fields.push_back({formField(std::move(field), std::move(nullability), options, EntryForm::Add)});
   }
   return facts;
 }

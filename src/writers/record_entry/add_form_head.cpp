@@ -16,8 +16,7 @@ void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& f
   head.richText = !run.options().richText.fields.empty();
   for (const auto& f : facts.fields) {
     if (!f.hasInput()) continue;
-    const bool openKey = f.nullability == "Nullable" && f.name() == facts.uniqueKey && !facts.autoNumber;
-    head.fields.push_back({&f.facts, f.nullability, openKey});
+    head.fields.push_back({&f.facts, f.nullability, f.openKey});
   }
   writeEntryFormHead(out, run, head);
 }

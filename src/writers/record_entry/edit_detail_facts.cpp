@@ -52,20 +52,13 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.perPage = options.recordsPerPage;
   facts.search = defaultSearch(model);
 
-  const bool autoNumber = options.table.autoNumberKey;
   PageVariableNames names = pageNames(run);
-  for (const auto& field : fieldFactsOf(model, FieldList::Chosen)) {
-    EditField f;
-    f.facts = field;
-    f.nullability = getColumnNullability(model, field.name);
-    f.autoKey = autoNumber && field.name == facts.uniqueKey;
-    f.loginId = field.name == "loginID";
-    f.htmlArea = options.richText.holds(field.name);
-    // Entries for "loginID" never give a look-up on this form.
-    if (f.loginId) f.facts.lookups.clear();
-    f.input = f.autoKey ? FieldInput::None : chooseFieldInput(f.facts, f.htmlArea, EntryForm::Edit);
-    f.var = names.field(field.name);
-    facts.fields.push_back(std::move(f));
+  for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
+    std::string nullability = getColumnNullability(model, field.name);
+    FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
+    std::string var = names.field(f.name());
+    const bool loginId = f.name() == "loginID";
+    facts.fields.push_back({std::move(f), std::move(var), loginId, {}});
   }
   // The display variables come after the fields, so a field keeps its name;
   // VBScript's start with the field's.

@@ -9,30 +9,21 @@
 
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
-#include "writers/record_entry/field_input.h"
+#include "writers/record_entry/form_field.h"
 #include "writers/record_entry/form_layout.h"
 
 namespace kelo {
 
 class RunContext;
 
-struct EditField {
-  FieldFacts facts;
+struct EditField : FormField {
   // The script variable holding the record's value.
   std::string var;
-  // "Required", "Nullable" or "unknown".
-  std::string nullability;
-  // The auto-numbered key: no row, no check, no input.
-  bool autoKey = false;
   // "loginID": no row; its value goes in a hidden input.
   bool loginId = false;
-  // A memo edited with the rich-text editor.
-  bool htmlArea = false;
-  FieldInput input = FieldInput::None;
   // The look-up's display-text variable (input Lookup only).
   std::string lookupVar;
 
-  const std::string& name() const { return facts.name; }
   bool shown() const { return !autoKey; }
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };

@@ -14,12 +14,10 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditDetailFa
   head.spacing = ScriptSpacing::Compact;
   head.stripIt = facts.stripIt;
   head.richText = !options.richText.fields.empty();
-  const bool autoNumber = options.table.autoNumberKey;
   for (const auto& f : facts.fields) {
     // "loginID" has its hidden input.
     if (!f.shown() || (f.input == FieldInput::None && !f.loginId)) continue;
-    const bool openKey = f.nullability == "Nullable" && f.name() == facts.uniqueKey && !autoNumber;
-    head.fields.push_back({&f.facts, f.nullability, openKey});
+    head.fields.push_back({&f.facts, f.nullability, f.openKey});
   }
   writeEntryFormHead(out, run, head);
 }

@@ -1,0 +1,33 @@
+// What the add and edit forms know of each of their fields, worked out by
+// one rule for both: the auto-numbered key, the rich-text memo, the input
+// and the optional key that the form's check treats as required.
+#pragma once
+
+#include <string>
+
+#include "generate/run_options.h"
+#include "writers/common/field_facts.h"
+#include "writers/record_entry/field_input.h"
+
+namespace kelo {
+
+struct FormField {
+  FieldFacts facts;
+  // "Required", "Nullable" or "unknown".
+  std::string nullability;
+  // The auto-numbered key: no row, no check, no input.
+  bool autoKey = false;
+  // A memo edited with the rich-text editor.
+  bool htmlArea = false;
+  FieldInput input = FieldInput::None;
+  // The key, optional and not auto-numbered: checked as required.
+  bool openKey = false;
+
+  const std::string& name() const { return facts.name; }
+};
+
+// The field as the form shows it, with its column's nullability. The edit
+// form takes no look-up entries for "loginID" (it has no input there).
+FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form);
+
+}  // namespace kelo
