@@ -63,28 +63,11 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
   out.raw("</select>");
 }
 
+// The inputs start empty: an unticked box, no text.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
-  const std::string name = htmlText(f.name());
-  switch (f.input) {
-    case FieldInput::None:
-      return;
-    case FieldInput::Lookup:
-      run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f);
-      return;
-    case FieldInput::RichTextArea:
-      writeRichTextArea(out, run.options().richText, f.name(), std::nullopt);
-      return;
-    case FieldInput::TextArea:
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\"></textarea>");
-      return;
-    case FieldInput::ListedCheckBox:
-    case FieldInput::BooleanCheckBox:
-      out.raw("<input type=\"checkbox\" name=\"" + name + "\" value=\"1\">");
-      return;
-    case FieldInput::TextInput:
-      out.raw("<input class=\"fields\" type=\"text\" name=\"" + name + "\" size=\"40\">");
-      return;
-  }
+  writeFieldInput(out, run.options().richText, f.input, f.name(), std::nullopt,
+                  {[&] { run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                   [&] { out.raw("<input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\">"); }});
 }
 
 }  // namespace

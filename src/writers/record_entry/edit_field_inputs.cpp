@@ -150,29 +150,10 @@ std::string editValue(const RunContext& run, const std::string& var) {
 }
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
-  const std::string name = htmlText(f.name());
-  switch (f.input) {
-    case FieldInput::None:
-      return;
-    case FieldInput::Lookup:
-      run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f);
-      return;
-    case FieldInput::RichTextArea:
-      writeRichTextArea(out, run.options().richText, f.name(), editValue(run, f.var));
-      return;
-    case FieldInput::TextArea:
-      out.raw("<textarea class=\"fields\" name=\"" + name + "\" cols=\"40\" rows=\"4\">");
-      out.raw(editValue(run, f.var) + "</textarea>");
-      return;
-    case FieldInput::ListedCheckBox:
-    case FieldInput::BooleanCheckBox:
-      run.dialect().pick(writePhpCheckBox, writeAspCheckBox)(out, f);
-      return;
-    case FieldInput::TextInput:
-      out.raw("<input class=\"fields\" type=\"text\" name=\"" + name + "\" value=\"" + editValue(run, f.var) +
-              "\" size=\"40\">");
-      return;
-  }
+  const Dialect dialect = run.dialect();
+  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var),
+                  {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                   [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }
 
 }  // namespace kelo

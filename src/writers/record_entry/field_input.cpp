@@ -27,19 +27,48 @@ CheckBoxRule formCheckBox(const FieldFacts& field) {
   return listed != CheckBoxRule::None ? listed : field.checkBoxIn(false);
 }
 
-void writeRichTextArea(Printer& out, const RichTextOptions& editor, const std::string& field,
-                       const std::optional<std::string>& value) {
-  const std::string tag = "<textarea class=\"fields\" name=\"" + htmlText(field) + "\" cols=\"" +
-                          htmlText(editor.columns) + "\" rows=\"" + htmlText(editor.rows) + "\">";
+namespace {
+
+void writeTextArea(Printer& out, const std::string& field, const std::string& columns, const std::string& rows,
+                   const std::optional<std::string>& value) {
+  const std::string tag = "<textarea class=\"fields\" name=\"" + htmlText(field) + "\" cols=\"" + columns +
+                          "\" rows=\"" + rows + "\">";
   if (value) {
     out.raw(tag);
     out.raw(*value + "</textarea>");
   } else {
     out.raw(tag + "</textarea>");
   }
-  out.raw("<script language=\"javascript1.2\">");
-  out.raw("editor_generate('" + jsSingleQuotedText(field) + "');");
-  out.raw("</script>");
+}
+
+}  // namespace
+
+void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput input, const std::string& field,
+                     const std::optional<std::string>& value, const FormInputParts& parts) {
+  switch (input) {
+    case FieldInput::None:
+      return;
+    case FieldInput::Lookup:
+      parts.lookup();
+      return;
+    case FieldInput::RichTextArea:
+      writeTextArea(out, field, htmlText(editor.columns), htmlText(editor.rows), value);
+      out.raw("<script language=\"javascript1.2\">");
+      out.raw("editor_generate('" + jsSingleQuotedText(field) + "');");
+      out.raw("</script>");
+      return;
+    case FieldInput::TextArea:
+      writeTextArea(out, field, "40", "4", value);
+      return;
+    case FieldInput::ListedCheckBox:
+    case FieldInput::BooleanCheckBox:
+      parts.checkBox();
+      return;
+    case FieldInput::TextInput:
+      out.raw("<input class=\"fields\" type=\"text\" name=\"" + htmlText(field) + "\"" +
+              (value ? " value=\"" + *value + "\"" : "") + " size=\"40\">");
+      return;
+  }
 }
 
 }  // namespace kelo

@@ -3,6 +3,7 @@
 // then the MySQL memo and check-box lists, then the field's type word.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,11 +39,19 @@ FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm fo
 // column (YesNo). The search pages take the project database's rule only.
 CheckBoxRule formCheckBox(const FieldFacts& field);
 
-// A memo's text area with the rich-text editor on it, the editor's size as
-// the run sets it. With a value (the edit form), the value starts on the
-// next line: a browser drops the line break right after the tag, so a
-// value's own first line break is kept.
-void writeRichTextArea(Printer& out, const RichTextOptions& editor, const std::string& field,
-                       const std::optional<std::string>& value);
+// The inputs each form writes its own way.
+struct FormInputParts {
+  std::function<void()> lookup;
+  std::function<void()> checkBox;
+};
+
+// The field's input, with the record's value (the edit form, an encoded
+// expression of the page's script) or without (the add form): the parts'
+// look-up list or check box, a text area (with the rich-text editor on it,
+// its size as the run sets it) or a text box. In a text area the value
+// starts on the next line: a browser drops the line break right after the
+// tag, so a value's own first line break is kept.
+void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput input, const std::string& field,
+                     const std::optional<std::string>& value, const FormInputParts& parts);
 
 }  // namespace kelo
