@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -21,15 +22,13 @@ void writeGuard(Printer& out, const RunContext& run) {
 }
 
 // The query's text up to FROM: the date fields come back formatted under
-// their own names. Returns what the rest of the query starts with.
+// their own names («fmt», the date format's pattern), as on the results
+// page. Returns what the rest of the query starts with.
 std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
   if (!facts.hasDateField()) return "$Query = \"SELECT * FROM ";
   out.line("$Query = \"SELECT *\";");
-  for (const auto& field : facts.fields) {
-    if (!field.facts.isDate()) continue;
-    out.set("field", field.name());
-    out.line("$Query = $Query . \", date_format(«field», '«fmt»') as «field»\";");
-  }
+  const std::string pattern = out.get("fmt");
+  for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
 
@@ -92,7 +91,8 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
     out.set("field", field.name());
     out.line("$«field» = $Row['«field»'];");
-    if (field.facts.inMysqlCheckboxList()) {
+    // PHP pages speak to MySQL: the MySQL page's check boxes read yes or no.
+    if (field.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
       out.lines(R"(if ($«field» == 1)
  {
  $«field» = 'yes';
