@@ -13,7 +13,7 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.uniqueKey = options.table.uniqueKey;
   facts.autoNumber = options.table.autoNumberKey;
   facts.mysql = options.mysqlServer;
-  facts.stripIt = options.script == Script::Asp && facts.mysql;
+  facts.stripIt = stripsHashes(options);
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {

@@ -46,7 +46,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.uniqueKey = options.table.uniqueKey;
   facts.keyNumeric = options.table.keyNumeric;
   facts.mysql = options.mysqlServer;
-  facts.stripIt = options.script == Script::Asp && facts.mysql;
+  facts.stripIt = stripsHashes(options);
   facts.twoColumns = options.layout.twoColumnEditForm;
   facts.guard = options.login.toModify;
   facts.perPage = options.recordsPerPage;

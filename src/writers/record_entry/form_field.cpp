@@ -2,12 +2,17 @@
 
 namespace kelo {
 
+bool isAutoKey(const RunOptions& options, std::string_view field) {
+  return options.table.autoNumberKey && field == options.table.uniqueKey;
+}
+
+bool stripsHashes(const RunOptions& options) { return options.script == Script::Asp && options.mysqlServer; }
+
 FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form) {
   FormField f;
   const TableOptions& table = options.table;
-  const bool key = field.name == table.uniqueKey;
-  f.autoKey = table.autoNumberKey && key;
-  f.openKey = nullability == "Nullable" && key && !table.autoNumberKey;
+  f.autoKey = isAutoKey(options, field.name);
+  f.openKey = nullability == "Nullable" && field.name == table.uniqueKey && !table.autoNumberKey;
   f.htmlArea = options.richText.holds(field.name);
   if (form == EntryForm::Edit && field.name == "loginID") field.lookups.clear();
   f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);

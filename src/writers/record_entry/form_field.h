@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
@@ -25,6 +26,14 @@ struct FormField {
 
   const std::string& name() const { return facts.name; }
 };
+
+// The table's auto-numbered key: the forms give it no input, and the pages
+// that store a record never write it.
+bool isAutoKey(const RunOptions& options, std::string_view field);
+
+// ASP on MySQL: the forms put "\" before every "#" as they post (stripIt),
+// and the pages that store the record take it out again.
+bool stripsHashes(const RunOptions& options);
 
 // The field as the form shows it, with its column's nullability. The edit
 // form takes no look-up entries for "loginID" (it has no input there).

@@ -4,7 +4,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "writers/common/field_facts.h"
-#include "writers/record_entry/field_input.h"
+#include "writers/record_entry/form_field.h"
 
 namespace kelo {
 namespace {
@@ -39,13 +39,13 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   facts.mysql = options.mysqlServer;
   facts.dateFormat = options.dateFormat;
   const bool asp = options.script == Script::Asp;
-  facts.undoStripIt = asp && facts.mysql;
+  facts.undoStripIt = stripsHashes(options);
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
     field.kind = kindOf(f, facts.mysql);
     field.nullable = getColumnNullability(model, f.name) != "Required" && field.kind != ValueKind::CheckBox;
-    field.autoKey = facts.autoNumber && f.name == facts.uniqueKey;
+    field.autoKey = isAutoKey(options, f.name);
     field.var = names.field(f.name);
     facts.fields.push_back(std::move(field));
   }
