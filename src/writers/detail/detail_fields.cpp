@@ -84,18 +84,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    out.lines(R"(          <tr> 
-            <td width="2%" valign="top">&nbsp;</td>
-            <td width="18%" valign="top"> 
-              <div align="right"> 
-                <table cellpadding="1" cellspacing="0" width="100%">
-                  <tr> )");
-    out.raw("                    <td class=\"fieldname\">" + field.facts.label + "</td>");
-    out.lines(R"(                  </tr>
-                </table>
-              </div>
-            </td>
-            <td width="2%" valign="top"></td>)");
+    writeLabelCells(out, field.facts.label);
     if (field.hyperlink) {
       writeHyperlinkBlock(out, run, facts, field, true);
     } else {
@@ -146,6 +135,21 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
     «rule»<hr class="line" size="1">
                 </td>
     «row»</tr>)");
+}
+
+void writeLabelCells(Printer& out, std::string_view label) {
+  out.lines(R"(          <tr> 
+            <td width="2%" valign="top">&nbsp;</td>
+            <td width="18%" valign="top"> 
+              <div align="right"> 
+                <table cellpadding="1" cellspacing="0" width="100%">
+                  <tr> )");
+  out.raw("                    <td class=\"fieldname\">" + std::string(label) + "</td>");
+  out.lines(R"(                  </tr>
+                </table>
+              </div>
+            </td>
+            <td width="2%" valign="top"></td>)");
 }
 
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {

@@ -130,20 +130,7 @@ $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
                          {widths.next[size], "<?php echo $nexturl ?>", "NEXT", false}, "          <tr>", "");
   out.lines(R"(      </div>
      </td>
-    </tr>
-</table>
-</div>
-<br>
-<div align="center">
-«scriptOpen»
-if (!isset($keloIfr))
-{
-«scriptClose»
-<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
-«scriptOpen»
-}
-«scriptClose»
-</div>)");
+    </tr>)");
 }
 
 void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& facts, std::size_t size) {
@@ -181,19 +168,32 @@ Session("total_changed_«sessionKeySuffix»") = 0
                          {widths.next[size], "<%=nexturl%>", "NEXT", true});
   out.lines(R"(      </div>
     </td>
-  </tr>
-</table>
+  </tr>)");
+}
+
+// The link back to the results page, which a page shown in an inline frame
+// leaves out.
+void writeBackToResults(Printer& out, const RunContext& run) {
+  out.lines(R"(</table>
 </div>
 <br>
-<div align="center">
-<%
+<div align="center">)");
+  out.lines(run.dialect().pick(R"(«scriptOpen»
+if (!isset($keloIfr))
+{
+«scriptClose»
+<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
+«scriptOpen»
+}
+«scriptClose»)",
+                               R"(<%
 If keloIfr = "" Then
 %>
 <a class='links' href='<%=backToSearch%>'>Back to search results</a>
 <%
 End If
-%>
-</div>)");
+%>)"));
+  out.line("</div>");
 }
 
 void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& facts) {
@@ -234,6 +234,7 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   } else {
     writeAspNavigation(out, run, facts, size);
   }
+  writeBackToResults(out, run);
   if (!facts.pictureField.empty() && run.options().pictures.atBottomOfPage) writeBottomPicture(out, run, facts);
   out.lines(R"(</td>
 </tr>

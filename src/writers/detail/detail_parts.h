@@ -4,6 +4,9 @@
 // open page through the page's printer, from the facts worked out once for
 // the page.
 
+#include <string>
+#include <string_view>
+
 #include "generate/printer.h"
 #include "writers/detail/detail_facts.h"
 
@@ -32,6 +35,10 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
 // page. The two-column grid of related tables indents it its own way.
 enum class SeparatorIndent { Rows, RelationGrid };
 void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent indent = SeparatorIndent::Rows);
+
+// The opening of a one-column row up to its value's cell: the label right
+// aligned in a cell of its own, then a narrow gap.
+void writeLabelCells(Printer& out, std::string_view label);
 
 // The picture file name as the page writes it into an attribute.
 std::string pictureSource(const RunContext& run, const DetailFacts& facts);

@@ -54,19 +54,8 @@ class RelationWriter {
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
       writeSeparatorRow(out_, run_);
-      out_.lines(R"(          <tr> 
-            <td width="2%" valign="top">&nbsp;</td>
-            <td width="18%" valign="top"> 
-              <div align="right"> 
-                <table cellpadding="1" cellspacing="0" width="100%">
-                  <tr> )");
-      out_.raw("                    <td class=\"fieldname\">" + r.related + " (related)</td>");
-      out_.lines(R"(                  </tr>
-                </table>
-              </div>
-            </td>
-            <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3">)");
+      writeLabelCells(out_, r.related + " (related)");
+      out_.line("            <td width=\"78%\" valign=\"top\" class=\"data3\">");
       out_.raw("            " + link(r));
       out_.lines(R"(             </td>
           </tr>)");
