@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "generate/page_fragments.h"
+
 namespace kelo {
 
 PageMember projectPageMember(std::string suffix, std::string titleWord, std::string overwritePrompt,
@@ -12,6 +14,15 @@ PageMember projectPageMember(std::string suffix, std::string titleWord, std::str
   member.titleWord = std::move(titleWord);
   member.overwrite = OverwriteQuestion{std::move(overwritePrompt), 36, "File Exists"};
   member.bodyTag = bodyTag;
+  return member;
+}
+
+PageMember resultPageMember(const RunContext& run, std::string suffix, std::string titleWord,
+                            std::string overwritePrompt) {
+  PageMember member =
+      projectPageMember(std::move(suffix), std::move(titleWord), std::move(overwritePrompt), BodyTag::Plain);
+  member.baseInTitle = false;
+  member.head = [&run](Printer& out) { writeStyleLink(out, run); };
   return member;
 }
 

@@ -10,6 +10,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/page_member.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
@@ -154,13 +155,8 @@ void writeResult(Printer& out, const RunContext& run) {
 void writeAddPage(RunContext& run) {
   PageVariableNames names = pageNames(run);
   const RecordFacts facts = recordFacts(run, names);
-  PageMember member;
-  member.suffix = "_add";
-  member.baseInTitle = false;
-  member.titleWord = " Add";
-  member.overwrite = OverwriteQuestion{"Add Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
-  member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);
 }

@@ -9,6 +9,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/page_member.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -186,15 +187,11 @@ void writeDeletePage(RunContext& run) {
   const RecordFacts facts = recordFacts(run, names);
   const auto perPage = run.options().recordsPerPage;
 
-  PageMember member;
-  member.suffix = "_delete";
-  member.baseInTitle = false;
-  member.titleWord = " Delete";
-  member.overwrite = OverwriteQuestion{"Delete Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  PageMember member =
+      resultPageMember(run, "_delete", " Delete", "Delete Page already exists.  Do you wish to overwrite it.");
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, perPage);
   };
-  member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);
 }

@@ -10,6 +10,7 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/page_member.h"
 #include "writers/record_entry/edit_update_parts.h"
 
 namespace kelo {
@@ -34,16 +35,11 @@ void writeErrorView(Printer& out, const RunContext& run) {
 
 void writeEditUpdatePage(RunContext& run) {
   const EditUpdateFacts facts = editUpdateFacts(run);
-  PageMember member;
-  member.suffix = "_edit_update";
-  member.baseInTitle = false;
-  member.titleWord = " Edit Detail";
-  member.overwrite =
-      OverwriteQuestion{"Edit Update Page already exists.  Do you wish to overwrite it.", 36, "File Exists"};
+  PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
+                                       "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditUpdatePhpScript, writeEditUpdateAspScript)(out, run, facts);
   };
-  member.head = [&](Printer& out) { writeStyleLink(out, run); };
   member.body = [&](Printer& out) { writeErrorView(out, run); };
   writePageFrame(run, member);
 }
