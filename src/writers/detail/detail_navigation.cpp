@@ -7,6 +7,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/back_to_results.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -171,30 +172,6 @@ Session("total_changed_«sessionKeySuffix»") = 0
   </tr>)");
 }
 
-// The link back to the results page, which a page shown in an inline frame
-// leaves out.
-void writeBackToResults(Printer& out, const RunContext& run) {
-  out.lines(R"(</table>
-</div>
-<br>
-<div align="center">)");
-  out.lines(run.dialect().pick(R"(«scriptOpen»
-if (!isset($keloIfr))
-{
-«scriptClose»
-<a class='links' href='<?php echo $backToSearch; ?>'>Back to search results</a>
-«scriptOpen»
-}
-«scriptClose»)",
-                               R"(<%
-If keloIfr = "" Then
-%>
-<a class='links' href='<%=backToSearch%>'>Back to search results</a>
-<%
-End If
-%>)"));
-  out.line("</div>");
-}
 
 void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& facts) {
   out.set("pic", facts.pictureField);
@@ -234,7 +211,10 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   } else {
     writeAspNavigation(out, run, facts, size);
   }
-  writeBackToResults(out, run);
+  out.lines(R"(</table>
+</div>)");
+  const Dialect d = run.dialect();
+  writeBackToResults(out, d, "", d.pick("<?php echo $backToSearch; ?>", "<%=backToSearch%>"));
   if (!facts.pictureField.empty() && run.options().pictures.atBottomOfPage) writeBottomPicture(out, run, facts);
   out.lines(R"(</td>
 </tr>

@@ -3,6 +3,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/back_to_results.h"
 #include "writers/common/change_token.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
@@ -45,15 +46,8 @@ void writeBackLink(Printer& out, const RunContext& run) {
   out.lines(d.elseBlock());
   out.raw("<p class=\"pagetext\" align=\"center\">Record not found</p>");
   out.lines(d.endIfBlock());
-  out.raw("<br>");
-  out.raw("<div align=\"center\">");
-  // Not inside a frame of the detail page.
-  out.lines(d.ifBlock(d.pick("!isset($keloIfr)", "keloIfr = \"\"")));
-  out.raw(std::string(d.pick("<p>", "")) + "<a class='links' href='" + d.echo(d.variable("backToSearch")) +
-          "'>Back to search results</a>");
-  out.lines(d.endIfBlock());
-  out.lines(R"(</div>
-</td>
+  writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.variable("backToSearch")));
+  out.lines(R"(</td>
 </tr>
 </table>
 </div>)");
