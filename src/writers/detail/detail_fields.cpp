@@ -28,35 +28,16 @@ void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts&
   const std::string cell = "<td width=\"78%\" valign=\"top\" class=\"data3\">";
   const std::string link = "            " + (oneColumn ? cell + hyperlinkTag(run, facts, field) + "</td>" : hyperlinkTag(run, facts, field));
   const std::string none = "            " + (oneColumn ? cell + "No link available</td>" : "No link available");
-  out.set("field", field.name());
-  if (run.php()) {
-    out.lines(R"(«scriptOpen»
-if ($«field» <> "" && $«field» <> " ")
-{
-«scriptClose»)");
-    out.raw(link);
-    out.lines(R"(«scriptOpen»
-}
-else
-{
-«scriptClose»)");
-    out.raw(none);
-    out.lines(R"(«scriptOpen»
-}
-«scriptClose»)");
-    return;
-  }
-  out.lines(R"(«scriptOpen»
-If «field» <> "" AND «field» <> " " Then
-«scriptClose»)");
+  const Dialect d = run.dialect();
+  const std::string value = d.variable(field.name());
+  // The test is handed in as a value: a field's name is never read as a
+  // placeholder.
+  out.print({{"filled", value + " <> \"\" " + std::string(d.pick("&&", "AND")) + " " + value + " <> \" \""}},
+            d.ifBlock("«filled»"));
   out.raw(link);
-  out.lines(R"(«scriptOpen»
-Else
-«scriptClose»)");
+  out.lines(d.elseBlock());
   out.raw(none);
-  out.lines(R"(«scriptOpen»
-End If
-«scriptClose»)");
+  out.lines(d.endIfBlock());
 }
 
 void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& facts) {
