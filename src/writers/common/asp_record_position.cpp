@@ -4,14 +4,6 @@
 
 namespace kelo {
 
-void writeAspIframeFlag(Printer& out) {
-  out.lines(R"(' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If)");
-}
-
 void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
   if (!perPage) {
     // Without paging the results page has one page.

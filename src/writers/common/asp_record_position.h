@@ -10,9 +10,6 @@
 
 namespace kelo {
 
-// keloIfr: "1" when this request asks for the page inside an inline frame.
-void writeAspIframeFlag(Printer& out);
-
 // pageNumber: the results page that holds the record at itemNumber; one
 // page without paging.
 void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);

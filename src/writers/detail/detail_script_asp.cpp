@@ -7,6 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -127,7 +128,7 @@ Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
   if (!facts.lookups.empty()) declarations.dim("keloLookup");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
   out.raw("");
-  writeAspIframeFlag(out);
+  writeIframeFlag(out, run.dialect());
   out.lines(R"(
 edit = Request("edit")
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))");

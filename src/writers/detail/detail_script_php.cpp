@@ -4,6 +4,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
@@ -163,11 +164,9 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
   out.lines(R"(«scriptOpen»
 session_start();)");
   if (options.login.toView) writeGuard(out, run);
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
   out.lines(R"(
-// iframe stuff here: for this request only ------
-if (isset($HTTP_GET_VARS['keloIfr']))
-    $keloIfr = 1;
-
 $itemNumber = 0;
 if (isset($HTTP_GET_VARS['itemNumber']))
      $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];

@@ -9,6 +9,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
@@ -25,12 +26,10 @@ session_start();
 $key = "";
 if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
      $key = $HTTP_GET_VARS['key'];
-$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
-
-// iframe stuff here: for this request only ------
-if (isset($HTTP_GET_VARS['keloIfr']))
-    $keloIfr = 1;
-
+$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];)");
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
+  out.lines(R"(
 if (isset($HTTP_GET_VARS['itemNumber']))
 {
  $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
@@ -84,13 +83,9 @@ Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
   out.lines(R"X(key = Request("key") & ""
 itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "\"\"");
-  out.lines(R"X(backToSearch = ""
-
-' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If)X");
+  out.lines(R"X(backToSearch = "")X");
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
   out.line("If itemNumber <> \"\" Then");
   if (perPage) {
     out.set("perPage", std::to_string(*perPage));

@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -40,7 +41,7 @@ fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
   }
   writeAspResultsPageNumber(out, facts.perPage);
   out.raw("");
-  writeAspIframeFlag(out);
+  writeIframeFlag(out, run.dialect());
   out.lines(R"(
 backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber))");
   writeAspChangeToken(out, run);

@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -45,11 +46,9 @@ if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
 {)");
   out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.search.where) + "\";");
   out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.search.order) + "\";");
-  out.lines(R"(}
-
-// iframe stuff here: for this request only ------
-if (isset($HTTP_GET_VARS['keloIfr']))
-    $keloIfr = 1;)");
+  out.lines(R"(})");
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
   out.raw("");
   if (facts.guard) {
     EntryGuard guard;

@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/iframe_flag.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -41,12 +42,9 @@ $key = $HTTP_GET_VARS['key'];
 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
 $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
-$updatefield = "";
-
-// iframe stuff here: for this request only ------
-if (isset($HTTP_GET_VARS['keloIfr']))
-    $keloIfr = 1;
-)");
+$updatefield = "";)");
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
   if (facts.guard) {
     EntryGuard guard;
     guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() + "?itemNumber=\" . $itemNumber";
@@ -131,14 +129,9 @@ Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 allRecords = Session("allRecords_«sessionKeySuffix»")
-SSS_query = Session("SSS_query_«sessionKeySuffix»")
-
-' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If
-)");
+SSS_query = Session("SSS_query_«sessionKeySuffix»"))");
+  out.raw("");
+  writeIframeFlag(out, run.dialect());
   VbDeclarations declarations(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield",
                                     "allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits",
                                     "keloNumber", "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr",
