@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/back_to_results.h"
+#include "writers/common/report_frame.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -216,11 +216,7 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   const Dialect d = run.dialect();
   writeBackToResults(out, d, "", d.pick("<?php echo $backToSearch; ?>", "<%=backToSearch%>"));
   if (!facts.pictureField.empty() && run.options().pictures.atBottomOfPage) writeBottomPicture(out, run, facts);
-  out.lines(R"(</td>
-</tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  writeReportFrameEnd(out, run);
 }
 
 }  // namespace kelo

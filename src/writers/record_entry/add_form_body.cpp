@@ -1,9 +1,9 @@
 // The add form's body and its empty inputs. Its changed lines are listed at
 // the top of add_form_page.cpp.
 
-#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/report_frame.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
@@ -92,11 +92,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   writeFormRowsEnd(out);
   out.raw(changeTokenField(run));
   writeFormSubmit(out, "Add New Record");
-  out.lines(R"(</td>
-</tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  writeReportFrameEnd(out, run);
 }
 
 }  // namespace kelo

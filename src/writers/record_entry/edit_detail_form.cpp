@@ -1,10 +1,10 @@
 // The edit form's body. Its changed lines are listed at the top of
 // edit_detail_page.cpp.
 
-#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/back_to_results.h"
 #include "writers/common/change_token.h"
+#include "writers/common/report_frame.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
@@ -47,11 +47,7 @@ void writeBackLink(Printer& out, const RunContext& run) {
   out.raw("<p class=\"pagetext\" align=\"center\">Record not found</p>");
   out.lines(d.endIfBlock());
   writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.variable("backToSearch")));
-  out.lines(R"(</td>
-</tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  writeReportFrameEnd(out, run);
 }
 
 }  // namespace
