@@ -80,29 +80,31 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
 void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const std::string source = run.options().pictures.folder + "/" + pictureSource(run, facts);
   const bool popup = facts.picturePopup;
-  out.set("pic", facts.pictureField);
   out.line("      <td width='20%' class=\"data3\" valign=\"top\">");
-  if (run.php()) {
-    out.lines(R"(      «scriptOpen» If ( $img_«pic» <> "")
-      {
-      «scriptClose»)");
-  } else {
-    out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
-  }
-  if (popup) out.raw("     <a class='nhdatalink' href='" + source + "' target='_blank'>");
-  out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + facts.pictureSize + ">");
-  if (popup) out.line("     </a>");
-  if (run.php()) {
-    out.lines(R"(      «scriptOpen»
-      }
-      «scriptClose»
-     </td>)");
-  } else {
-    out.line("      «scriptOpen» End If «scriptClose»");
-  }
+  writeIfPicture(out, run, facts, "If", [&] {
+    if (popup) out.raw("     <a class='nhdatalink' href='" + source + "' target='_blank'>");
+    out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + facts.pictureSize + ">");
+    if (popup) out.line("     </a>");
+  });
+  if (run.php()) out.line("     </td>");
 }
 
 }  // namespace
+
+void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
+                    const std::function<void()>& picture) {
+  const auto vars = out.withVars({{"phpIf", phpIf}, {"pic", facts.pictureField}});
+  const Dialect d = run.dialect();
+  out.lines(d.pick(R"(      «scriptOpen» «phpIf» ( $img_«pic» <> "")
+      {
+      «scriptClose»)",
+                   R"(      «scriptOpen» If img_«pic» <> "" Then «scriptClose»)"));
+  picture();
+  out.lines(d.pick(R"(      «scriptOpen»
+      }
+      «scriptClose»)",
+                   R"(      «scriptOpen» End If «scriptClose»)"));
+}
 
 void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent indent) {
   if (run.options().raw) return;

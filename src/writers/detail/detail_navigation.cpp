@@ -174,25 +174,12 @@ Session("total_changed_«sessionKeySuffix»") = 0
 
 
 void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  out.set("pic", facts.pictureField);
   out.lines(R"(   <p>
    <div align="center">)");
-  if (run.php()) {
-    out.lines(R"(      «scriptOpen» if ( $img_«pic» <> "")
-      {
-      «scriptClose»)");
-  } else {
-    out.line("      «scriptOpen» If img_«pic» <> \"\" Then «scriptClose»");
-  }
-  out.raw("      <img border=\"1\" src=\"" + run.options().pictures.folder + "/" + pictureSource(run, facts) + "\"" +
-          facts.pictureSize + ">");
-  if (run.php()) {
-    out.lines(R"(      «scriptOpen»
-      }
-      «scriptClose»)");
-  } else {
-    out.line("      «scriptOpen» End If «scriptClose»");
-  }
+  writeIfPicture(out, run, facts, "if", [&] {
+    out.raw("      <img border=\"1\" src=\"" + run.options().pictures.folder + "/" + pictureSource(run, facts) + "\"" +
+            facts.pictureSize + ">");
+  });
   out.lines(R"(   </div>
    </p>)");
 }

@@ -4,6 +4,7 @@
 // open page through the page's printer, from the facts worked out once for
 // the page.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
 // The opening of a one-column row up to its value's cell: the label right
 // aligned in a cell of its own, then a narrow gap.
 void writeLabelCells(Printer& out, std::string_view label);
+
+// What picture() writes, shown only when the record has a picture. phpIf
+// is how the PHP test is spelt ("if", or "If" beside the fields).
+void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
+                    const std::function<void()>& picture);
 
 // The picture file name as the page writes it into an attribute.
 std::string pictureSource(const RunContext& run, const DetailFacts& facts);
