@@ -7,6 +7,7 @@
 
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/page_member.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
@@ -14,12 +15,8 @@ namespace kelo {
 void writeSearchFormPage(RunContext& run) {
   const SearchFields fields = fieldFactsOf(run.model, FieldList::Search);
 
-  PageMember member;
-  member.suffix = "_search_form";
-  member.baseInTitle = true;
-  member.titleWord = " Search";
-  member.overwrite = OverwriteQuestion{"The Search Form Page already exists.  Overwrite it.", 36, "File Exists"};
-  member.bodyTag = BodyTag::SearchFocus;
+  PageMember member = projectPageMember("_search_form", " Search", "The Search Form Page already exists.  Overwrite it.",
+                                        BodyTag::SearchFocus);
   member.preamble = [&](Printer& out) { writeSearchFormScriptHeader(out, run, fields); };
   member.head = [&](Printer& out) { writeSearchFormHead(out, run, fields); };
   member.body = [&](Printer& out) { writeSearchFormBody(out, run, fields); };

@@ -8,6 +8,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/page_member.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -56,12 +57,8 @@ void writeSearchResultsPage(RunContext& run) {
   const ResultsPlan plan = planResults(run);
   const std::string pageNumberKey = plan.dialect.isPhp() ? "screen" : "pageNumber";
 
-  PageMember member;
-  member.suffix = "_search_results";
-  member.baseInTitle = true;
-  member.titleWord = " Search Results";
-  member.overwrite = OverwriteQuestion{"The Search Results Page already exists.  Overwrite it.", 36, "File Exists"};
-  member.bodyTag = BodyTag::LinkColours;
+  PageMember member = projectPageMember("_search_results", " Search Results",
+                                        "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.preamble = [&](Printer& out) {
     setResultsVars(out, plan);
     if (plan.dialect.isPhp()) {
