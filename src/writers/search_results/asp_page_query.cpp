@@ -4,6 +4,7 @@
 // functions through which criteria reach the SQL text. The lines that differ
 // from the page's original text are listed in tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/common/asp_record_position.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -139,11 +140,8 @@ Function sqlNumber(value)
           sqlNumber = "NULL"
      End If
 End Function)");
-  out.lines(R"(
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function)");
+  out.line("");
+  writeAspCountQueryFunction(out);
   if (plan.rules.database == Database::Access && !plan.rules.mysqlServer) {
     out.lines(R"(
 Function sqlAccessDate(value)
