@@ -64,10 +64,11 @@ $preOrder = " ORDER BY «table».";
   out.line("");
 }
 
-// The frame flag holds for the request that carries it (the page inside a
-// detail page's frame) and the links of that page; kept in the session it
-// took the header from every later page of the table.
-void writeIframeFlag(Printer& out) {
+// keloIfr and keloIfrArg, the argument that carries it on this page's links.
+// The flag holds for the request that carries it (the page inside a detail
+// page's frame) and the links of that page; kept in the session it took the
+// header from every later page of the table.
+void writeIframeFlagAndLinkArg(Printer& out) {
   out.lines(R"(// iframe stuff here ------------------------------
 $keloIfrArg = "";
 if (isset($HTTP_GET_VARS['keloIfr']))
@@ -246,7 +247,7 @@ if ($get == 0 && $post == 0)
 void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeOpening(out, run, plan);
   writeFixedVariables(out, plan);
-  writeIframeFlag(out);
+  writeIframeFlagAndLinkArg(out);
   writeRunIdentity(out, plan);
 
   out.lines(R"(// looking for variables from url HTTP_GET_VARS ------------------------------
