@@ -235,6 +235,13 @@ void ColourChoice::drawSliderMarks(int y) {
     }
 }
 
+void ColourChoice::moveMarker(int x, int y) {
+  drawPicker();
+  markerX = x;
+  markerY = y;
+  drawPicker();
+}
+
 void ColourChoice::drawPicker() {
   for (auto [dx, dy] : markerPoints()) invert(markerX + dx, markerY + dy);
 }

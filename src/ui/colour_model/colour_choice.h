@@ -75,6 +75,8 @@ class ColourChoice {
   // Drawn by inversion: drawing one twice at the same place removes it.
   void drawSliderMarks(int y);
   void drawPicker();
+  // Takes the field marker away, moves its centre and draws it again.
+  void moveMarker(int x, int y);
 
   void drawSafePalette();
   void drawUserPalette(const UserColours& colours);

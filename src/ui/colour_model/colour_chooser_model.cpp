@@ -88,10 +88,7 @@ void ColourChooserModel::release() {
 }
 
 void ColourChooserModel::pickFieldPoint(int x, int y) {
-  choice_.drawPicker();
-  choice_.markerX = x;
-  choice_.markerY = y;
-  choice_.drawPicker();
+  choice_.moveMarker(x, y);
   ColorValue col = choice_.pixel(x, y);
   Rgb c = colorToRgb(col);
   const int markerX = choice_.markerX;
@@ -170,28 +167,19 @@ void ColourChooserModel::switchMode() {
       c.drawSliderMarks(nearest(c.sliderY));
       const Rgb h = colorToRgb(c.pixel(stripLeft + 3, nearest(c.sliderY)));
       c.drawHueField(h.red, h.green, h.blue);
-      c.drawPicker();
-      c.markerX = nearest(sv() * 255 / 100 + fieldLeft);
-      c.markerY = nearest(fieldBottom - bv() * 255 / 100);
-      c.drawPicker();
+      c.moveMarker(nearest(sv() * 255 / 100 + fieldLeft), nearest(fieldBottom - bv() * 255 / 100));
       break;
     }
     case ChooserMode::S: {
       c.drawHueBrightnessField();
-      c.drawPicker();
-      c.markerX = nearest(hv() * 255 / 360 + fieldLeft);
-      c.markerY = nearest(fieldBottom - bv() * 255 / 100);
-      c.drawPicker();
+      c.moveMarker(nearest(hv() * 255 / 360 + fieldLeft), nearest(fieldBottom - bv() * 255 / 100));
       const Rgb m = colorToRgb(c.pixel(c.markerX, c.markerY));
       c.drawSaturationStrip(m.red, m.green, m.blue);
       break;
     }
     case ChooserMode::B: {
       c.drawHueSaturationField();
-      c.drawPicker();
-      c.markerX = nearest(hv() * 255 / 360 + fieldLeft);
-      c.markerY = nearest(fieldBottom - sv() * 255 / 100);
-      c.drawPicker();
+      c.moveMarker(nearest(hv() * 255 / 360 + fieldLeft), nearest(fieldBottom - sv() * 255 / 100));
       const Rgb m = colorToRgb(c.pixel(c.markerX, c.markerY));
       c.drawStrip(m.red, m.green, m.blue);
       break;
@@ -220,17 +208,13 @@ bool ColourChooserModel::hueLeft() {
 
 void ColourChooserModel::saturationKeyUp() {
   if (mode_ != ChooserMode::H || view_ != PaletteView::Picker) return;
-  choice_.drawPicker();
-  choice_.markerX = nearest(sv() * 255 / 100 + fieldLeft);
-  choice_.drawPicker();
+  choice_.moveMarker(nearest(sv() * 255 / 100 + fieldLeft), choice_.markerY);
   updateSelectedFromField();
 }
 
 void ColourChooserModel::brightnessKeyUp() {
   if (mode_ != ChooserMode::H || view_ != PaletteView::Picker) return;
-  choice_.drawPicker();
-  choice_.markerY = nearest(fieldBottom - bv() * 255 / 100);
-  choice_.drawPicker();
+  choice_.moveMarker(choice_.markerX, nearest(fieldBottom - bv() * 255 / 100));
   updateSelectedFromField();
 }
 
