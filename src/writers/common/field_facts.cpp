@@ -121,16 +121,6 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
   return isBoolean() ? CheckBoxRule::YesNo : CheckBoxRule::None;
 }
 
-std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field) {
-  std::optional<std::size_t> index;
-  for (std::size_t i = 0; i < tooltips.size(); ++i) {
-    const std::string& entry = tooltips.item(i);
-    const std::string_view first = listItemView(1, entry);
-    if (first == field && listItemView(2, entry) != first) index = i;
-  }
-  return index;
-}
-
 FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) { return FieldIndex(model).facts(field); }
 
 std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields) {

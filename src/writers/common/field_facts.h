@@ -99,9 +99,4 @@ std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& f
 enum class FieldList { Search, Results, Chosen };
 std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, FieldList list);
 
-// The tooltip rule on its own: the position of the last entry of a tooltip
-// list whose first item is the field and whose second item differs from the
-// first (an entry without a comma has none).
-std::optional<std::size_t> tooltipIndex(const ListBox& tooltips, std::string_view field);
-
 }  // namespace kelo
