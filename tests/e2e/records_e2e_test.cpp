@@ -547,10 +547,12 @@ std::string posted(const Form& form, const std::string& name) {
 // either way the edit form shows, updates and deletes the record the link
 // names, and takes its position from the search as it now is.
 TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
-  serve();
+  // The default search sorts by name: the places are the same in every query.
+  serve([](ProjectModel& m) { m.frmTables.orderby.setText("name"); });
   const std::string page = testing::readFile(site->dir() / (base + "_edit_detail.php"));
   std::smatch order;
   ASSERT_TRUE(std::regex_search(page, order, std::regex("\\$fullOrderBy = \"([^\"]*)\";")));
+  ASSERT_NE(order[1].str().find("name"), std::string::npos) << order[1].str();
   const std::string inserts = std::string(kPetsSql).substr(std::string(kPetsSql).find("INSERT INTO pets"));
   struct Case {
     std::string what;
