@@ -138,10 +138,9 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   const std::string welcome = getSetting(s.settings, "defaults", "welcome");
   if (welcome.empty()) s.settings.set("defaults", "welcome", "0");
   const bool showWelcome = welcome.empty() || welcome == "0";
-  // Only a stored "0" leaves the box clear: at the very first start the page
-  // shows once with the box ticked, and stays away afterwards unless the
-  // user clears it.
-  m.frmStart.dontShow.setValue(welcome == "0" ? 0 : 1);
+  // The box is ticked only by the user: the welcome page keeps showing, the
+  // very first start included, until the user asks it not to.
+  m.frmStart.dontShow.setValue(showWelcome ? 0 : 1);
   result.firstPage = showWelcome ? "frmStart" : "frmLoad";
   if (showWelcome) {
     const PageWindows::State& load = s.windows.state("frmLoad");

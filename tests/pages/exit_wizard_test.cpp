@@ -63,7 +63,8 @@ TEST_F(ExitWizard_, ChangesAnsweredNoEndWithoutWritingTheProject) {
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   const MessageBoxRequest& ask = fake.dialogs.shown[0];
   EXPECT_EQ(ask.prompt, "Would you like to save changes to your project at this time?");
-  EXPECT_EQ(ask.buttons, 36);
+  EXPECT_EQ(ask.buttons, kStyleQuestion + kStyleYesNoCancel) << "Yes, No and Cancel";
+  EXPECT_EQ(ask.dismissAnswer, kButtonCancel);
   EXPECT_EQ(ask.title, "Save Changes");
   EXPECT_EQ(ask.shadowLevel, 46);
   EXPECT_FALSE(ask.noPointer);

@@ -141,6 +141,45 @@ TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
   EXPECT_TRUE(m.frmLoad.Option3.value());
 }
 
+// The connection typed on the welcome page's Load MySQL tab fills a MySQL
+// project that names no server, box by box; a project with its own server,
+// or of another kind, keeps what it holds.
+TEST_F(LoadPage_, AMySqlProjectWithoutAServerTakesTheConnectionTypedOnTheWelcomePage) {
+  writeProject("dogsMySQL", [](ProjectModel& p) {
+    p.frmLoad.Option3.select();
+    p.frmTables.tableName.setText("dogs");
+    p.frmDatabase.dbName.setText("kennel");
+  });
+  writeProject("served", [](ProjectModel& p) {
+    p.frmLoad.Option3.select();
+    p.frmDatabase.dbserverName.setText("db.example.org");
+    p.frmDatabase.userID.setText("owner");
+  });
+  writeProject("access", [](ProjectModel& p) { p.frmLoad.Option1.select(); });
+  StartPage& welcome = m.frmStart;
+  welcome.dbserverName.setText("127.0.0.1:3307");
+  welcome.dbName.setText("dogs");
+  welcome.userID.setText("kelo");
+  welcome.password.setText("s;cret");
+
+  pick("dogsMySQL.sss");
+  EXPECT_EQ(m.frmTables.tableName.text(), "dogs");
+  EXPECT_EQ(m.frmDatabase.dbserverName.text(), "127.0.0.1:3307");
+  EXPECT_EQ(m.frmDatabase.dbName.text(), "kennel") << "the project's own database stays";
+  EXPECT_EQ(m.frmDatabase.userID.text(), "kelo");
+  EXPECT_EQ(m.frmDatabase.password.text(), "s;cret");
+
+  pick("served.sss");
+  EXPECT_EQ(m.frmDatabase.dbserverName.text(), "db.example.org");
+  EXPECT_EQ(m.frmDatabase.userID.text(), "owner");
+  EXPECT_EQ(m.frmDatabase.password.text(), "");
+
+  pick("access.sss");
+  EXPECT_EQ(m.frmDatabase.dbserverName.text(), "");
+  EXPECT_EQ(m.frmDatabase.userID.text(), "");
+  EXPECT_TRUE(fake.dialogs.shown.empty());
+}
+
 TEST_F(LoadPage_, AMouseUpWithoutAPickOnlyReconciles) {
   m.frmLoad.projectFile.setText("typed");
   m.frmLoad.Option1.select();

@@ -44,8 +44,9 @@ TEST_F(Startup, FirstStartShowsTheWelcomePageAtTheTopLeftAndRemembersIt) {
   EXPECT_EQ(m.frmLoad.LoadDir.path(), home.path().string());
   EXPECT_EQ(m.frmGenerate.generateDir.path(), home.path().string());
   EXPECT_EQ(m.frmSave.saveDir.path(), home.path().string());
-  // Shown this once: the box is ticked, so the exit routine stores "1".
-  EXPECT_EQ(m.frmStart.dontShow.value(), 1);
+  // The box is the user's to tick: clear at the first start, so the page
+  // comes back at the next start unless the user ticks it.
+  EXPECT_EQ(m.frmStart.dontShow.value(), 0);
   EXPECT_FALSE(m.shared.projectChanged);
   EXPECT_TRUE(fake.dialogs.shown.empty());
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "modal_script.h"
 #include "ui/balloon_layout.h"
@@ -91,6 +93,29 @@ TEST(MessageBalloon, EscapeGivesADefinedAnswer) {
   ModalScript script;
   script.then([](QWidget& box) { box.close(); });
   EXPECT_EQ(dialogs.msgBox(ask(36)), kButtonNo);
+}
+
+// The exit question: Yes, No and Cancel shown, Escape and the close box
+// both Cancel.
+TEST(MessageBalloon, TheSaveChangesQuestionShowsCancelWhichEscapeAndTheCloseBoxGive) {
+  MessageBoxRequest r = ask(kStyleQuestion + kStyleYesNoCancel);
+  r.dismissAnswer = kButtonCancel;
+  {
+    MessageBalloon box(r, 0);
+    EXPECT_EQ(box.button(0).text(), "Yes");
+    EXPECT_EQ(box.button(1).text(), "No");
+    EXPECT_EQ(box.button(2).text(), "Cancel");
+    EXPECT_FALSE(box.button(2).isHidden());
+  }
+  QtDialogs dialogs;
+  for (const auto& answer : std::vector<std::function<void(QWidget&)>>{
+           [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); }, [](QWidget& box) { box.close(); },
+           click("Cancel")}) {
+    ModalScript script;
+    script.then(answer);
+    EXPECT_EQ(dialogs.msgBox(r), kButtonCancel);
+    EXPECT_EQ(script.handled(), 1);
+  }
 }
 
 TEST(MessageBalloon, LaysOutItsTextAsPlainTextWithIconAndButtonsInPlace) {

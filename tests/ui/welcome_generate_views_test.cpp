@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <cstdlib>
 #include <filesystem>
 
 #include "modal_script.h"
@@ -11,6 +16,7 @@
 #include "ui/balloon_box.h"
 #include "ui/pages/generate_view.h"
 #include "ui/pages/load_view.h"
+#include "ui/pages/save_view.h"
 #include "ui/pages/start_view.h"
 #include "ui/wizard_app.h"
 
@@ -76,7 +82,7 @@ TEST_F(Views, TheWelcomePageShowsItsDocumentTabsAndMaskedPassword) {
   EXPECT_EQ(v.tabs().widget(0), &v.hostTestTab()) << "the FTP host test has its tab";
   EXPECT_TRUE(v.document().toPlainText().contains("Welcome to Kelo!"));
   EXPECT_EQ(v.passwordBox().echoMode(), QLineEdit::Password);
-  EXPECT_TRUE(v.dontShow().isChecked()) << "shown once at the first start, then off";
+  EXPECT_FALSE(v.dontShow().isChecked()) << "not ticked at the first start: only the user ticks it";
 
   QTest::keyClicks(&v.serverBox(), "db.example");
   QTest::keyClicks(&v.passwordBox(), "s;cret");
@@ -84,6 +90,98 @@ TEST_F(Views, TheWelcomePageShowsItsDocumentTabsAndMaskedPassword) {
   EXPECT_EQ(w.model().frmDatabase.password.text(), "s;cret");
   EXPECT_TRUE(w.model().shared.projectChanged);
   EXPECT_EQ(v.passwordBox().displayText().toStdString().find("s;cret"), std::string::npos);
+}
+
+// Saves a picture of a page when KELO_SCREENSHOTS names a folder.
+void screenshot(QWidget& page, const std::string& name) {
+  const char* folder = std::getenv("KELO_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  QApplication::processEvents();
+  page.grab().save(QString::fromStdString((fs::path(folder) / (name + ".png")).string()));
+}
+
+// The heading of a pane's page stands on one line within the pane's width,
+// beside its scroll bar, larger than the text under it.
+void expectHeadingFits(QTextBrowser& pane, const QString& heading) {
+  pane.show();
+  QApplication::processEvents();
+  QTextDocument& doc = *pane.document();
+  doc.setTextWidth(pane.viewport()->width());
+  doc.documentLayout()->documentSize();  // lays the document out
+  const QTextBlock first = doc.begin();
+  ASSERT_EQ(first.text(), heading);
+  const QTextLayout* layout = first.layout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->lineCount(), 1) << heading.toStdString() << " wraps";
+  const qreal margins = doc.documentMargin() * 2 + first.blockFormat().leftMargin() + first.blockFormat().rightMargin();
+  EXPECT_LE(layout->lineAt(0).naturalTextWidth() + margins, pane.viewport()->width()) << heading.toStdString();
+  const QFont headingFont = first.charFormat().font();
+  const QFont bodyFont = first.next().charFormat().font();
+  EXPECT_GT(QFontInfo(headingFont).pixelSize(), QFontInfo(bodyFont).pixelSize()) << "still a heading";
+}
+
+TEST_F(Views, TheWelcomeAndAfterRunHeadingsStandWholeInTheirPanes) {
+  Wizard w(options());
+  w.start();
+  expectHeadingFits(w.startView().document(), "Welcome to Kelo!");
+  QTextBrowser afterRun;
+  afterRun.resize(w.generateView().browser().size());
+  afterRun.setSource(QUrl::fromLocalFile(QString(KELO_SOURCE_MEDIA_DIR) + "/flash.htm"));
+  expectHeadingFits(afterRun, "Your pages are generated");
+}
+
+std::vector<std::string> folderRows(const QListWidget& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text().toStdString());
+  return rows;
+}
+
+// The Generate and Save pages: New Folder makes a folder in the chosen one
+// and moves into it, and a folder made elsewhere meanwhile shows when the
+// page is entered again.
+TEST_F(Views, TheGenerateAndSavePagesMakeNewFoldersAndShowFoldersMadeMeanwhile) {
+  Wizard w(options());
+  w.start();
+  ProjectModel& m = w.model();
+  TempDir out;
+  m.frmGenerate.generateDir.setPath(out.path().string());
+  m.frmSave.saveDir.setPath(out.path().string());
+  const struct {
+    const char* page;
+    QPushButton* button;
+    FolderListWidget* list;
+    const FolderList* folder;
+    const char* name;
+  } pages[] = {
+      {"frmGenerate", &w.generateView().newFolderButton(), &w.generateView().folderList(), &m.frmGenerate.generateDir,
+       "site"},
+      {"frmSave", &w.saveView().newFolderButton(), &w.saveView().folderList(), &m.frmSave.saveDir, "projects"},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    w.windows().change(w.windows().shownPage(), p.page);
+    QApplication::processEvents();
+    ASSERT_TRUE(p.button->isVisible());
+    EXPECT_EQ(p.button->text(), "New Folder");
+    ModalScript script;
+    script.then([&p](QWidget& box) {
+      QTest::keyClicks(box.findChild<QLineEdit*>(), p.name);
+      testing::click("OK")(box);
+    });
+    QTest::mouseClick(p.button, Qt::LeftButton);
+    EXPECT_EQ(script.handled(), 1);
+    EXPECT_TRUE(fs::is_directory(out / p.name));
+    EXPECT_EQ(p.folder->path(), (out / p.name).string()) << "the new folder is the chosen one";
+    EXPECT_EQ(folderRows(*p.list), std::vector<std::string>{"[..]"});
+    screenshot(w.page(p.page), std::string(p.page) + "-new-folder");
+
+    // A folder made by another program shows when the page comes back.
+    w.windows().change(p.page, "frmFTP");
+    fs::create_directory(out / p.name / "made-elsewhere");
+    w.windows().change("frmFTP", p.page);
+    QApplication::processEvents();
+    EXPECT_EQ(folderRows(*p.list), (std::vector<std::string>{"[..]", "made-elsewhere"}));
+  }
 }
 
 TEST_F(Views, CopyDogsCopiesTheExampleAndTurnsGreen) {

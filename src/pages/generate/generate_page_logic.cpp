@@ -1,5 +1,6 @@
 #include "pages/generate/generate_page_logic.h"
 
+#include "pages/wizard/new_folder.h"
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "pages/generate/generate_page_rules.h"
@@ -53,6 +54,10 @@ void GeneratePageLogic::changeDrive(const std::string& drive) {
     return;
   }
   changeFolder(drive);
+}
+
+void GeneratePageLogic::newFolder() {
+  if (const auto made = makeNewFolder(services_, m_.frmGenerate.generateDir.path())) changeFolder(*made);
 }
 
 void GeneratePageLogic::changeFolder(const std::string& folder) {

@@ -25,6 +25,8 @@ class GeneratePageLogic {
   void generate();
   void changeDrive(const std::string& drive);
   void changeFolder(const std::string& folder);
+  // "New Folder": a folder made inside the chosen one becomes the chosen one.
+  void newFolder();
   // A click on a file of the output folder.
   void pickFile();
   // Release of a mouse button on "Generate Admin Pages".

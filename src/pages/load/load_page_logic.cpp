@@ -79,8 +79,27 @@ void LoadPageLogic::pickFile() {
     std::string path = page.LoadDir.path();
     if (path.empty() || path.back() != '/') path += '/';
     loadProject(m_, path + file, services_.dialogs, log_);
+    reconcileDatabaseType();
+    takeWelcomeConnection();
+    return;
   }
   reconcileDatabaseType();
+}
+
+// A MySQL project that names no server (the examples as installed or copied)
+// takes the connection the user typed on the welcome page's Load MySQL tab,
+// box by box where the project leaves one empty, instead of opening the
+// Database page with the boxes emptied.
+void LoadPageLogic::takeWelcomeConnection() {
+  DatabasePage& db = m_.frmDatabase;
+  const StartPage& start = m_.frmStart;
+  if (!m_.frmLoad.Option3.value() || !db.dbserverName.text().empty()) return;
+  const std::pair<TextBox*, const TextBox*> boxes[] = {{&db.dbserverName, &start.dbserverName},
+                                                       {&db.dbName, &start.dbName},
+                                                       {&db.userID, &start.userID},
+                                                       {&db.password, &start.password}};
+  for (const auto& [project, typed] : boxes)
+    if (project->text().empty() && !typed->text().empty()) project->setText(typed->text());
 }
 
 void LoadPageLogic::reconcileDatabaseType() {

@@ -42,6 +42,7 @@ class LoadPageLogic {
  private:
   void switchMode();
   void reconcileDatabaseType();
+  void takeWelcomeConnection();
 
   ProjectModel& m_;
   WizardServices& services_;

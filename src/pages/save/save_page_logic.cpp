@@ -1,5 +1,6 @@
 #include "pages/save/save_page_logic.h"
 
+#include "pages/wizard/new_folder.h"
 #include "services/dialogs.h"
 #include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
@@ -77,6 +78,10 @@ void SavePageLogic::changeDrive(const std::string& drive) {
     return;
   }
   page.saved.setVisible(false);
+}
+
+void SavePageLogic::newFolder() {
+  if (const auto made = makeNewFolder(services_, m_.frmSave.saveDir.path())) changeFolder(*made);
 }
 
 void SavePageLogic::changeFolder(const std::string& folder) {

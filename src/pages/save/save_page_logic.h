@@ -34,6 +34,8 @@ class SavePageLogic {
   // The drive list: its folder follows the chosen drive.
   void changeDrive(const std::string& drive);
   void changeFolder(const std::string& folder);
+  // "New Folder": a folder made inside the chosen one becomes the chosen one.
+  void newFolder();
   // "Go Online": the menu page in the user's browser, web addresses only.
   void goOnline();
   void explainAddress();

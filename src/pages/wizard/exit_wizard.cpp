@@ -59,10 +59,10 @@ ExitWizard::Outcome ExitWizard::run() {
   if (m_.shared.projectChanged) {
     MessageBoxRequest ask;
     ask.prompt = "Would you like to save changes to your project at this time?";
-    ask.buttons = kStyleQuestion + kStyleYesNo;
+    // Cancel is shown, since Escape and the close box keep the program running.
+    ask.buttons = kStyleQuestion + kStyleYesNoCancel;
     ask.title = "Save Changes";
     ask.shadowLevel = 46;
-    // Closing the question without an answer keeps the program running.
     ask.dismissAnswer = kButtonCancel;
     const int answer = services_.dialogs.msgBox(ask) % kCheckBoxTicked;
     if (answer == kButtonNo) {

@@ -60,6 +60,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
       generateDrive_(&location_),
       folderPath_(&location_),
       generateDir_(&location_),
+      newFolder_("New Folder", &location_),
       filesFrame_("Files In Selected Location", &content()),
       generatedFiles_(&filesFrame_),
       selectOn_(&content(), "genSelectOn", art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
@@ -86,7 +87,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   GeneratePage& page = model.frmGenerate;
 
   location_.setGeometry(15, 10, 230, 177);
-  generateDrive_.setGeometry(12, 22, 206, 24);
+  generateDrive_.setGeometry(12, 22, 124, 24);
   generateDrive_.setToolTip("Select Drive");
   generateDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
   folderPath_.setGeometry(12, 48, 206, 16);
@@ -95,6 +96,10 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   generateDir_.setObjectName("generateDir");
   generateDir_.setToolTip("Choose Folder");
   generateDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+  newFolder_.setGeometry(140, 22, 78, 24);
+  newFolder_.setObjectName("generateNewFolder");
+  newFolder_.setToolTip("Make a new folder in the chosen one");
+  connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.newFolder(); });
 
   filesFrame_.setGeometry(15, 192, 230, 140);
   generatedFiles_.setGeometry(12, 22, 206, 108);
@@ -167,6 +172,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
 
   focusGroups().add(generateDrive_);
   focusGroups().add(generateDir_);
+  focusGroups().add(newFolder_);
   focusGroups().add(generatedFiles_);
 
   auto refreshFolder = [this] {
@@ -179,7 +185,13 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   showFiles();
 
   bindRow(logic_);
-  onShown([this] { logic_.activate(); });
+  // Folders and files made meanwhile (here or elsewhere) show each time the
+  // page does.
+  onShown([this, refreshFolder] {
+    refreshFolder();
+    showFiles();
+    logic_.activate();
+  });
   // A message box closing over the page activates it again.
   installEventFilter(this);
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <array>
 #include <filesystem>
@@ -42,6 +43,7 @@ class GenerateView : public WizardPage, public AfterRunView {
   QCheckBox& check(const std::string& name);
   FolderListWidget& folderList() { return generateDir_; }
   DriveCombo& driveList() { return generateDrive_; }
+  QPushButton& newFolderButton() { return newFolder_; }
   QListWidget& fileList() { return generatedFiles_; }
   QTextBrowser& browser() { return browser_; }
   QListWidget& writtenList() { return written_; }
@@ -60,6 +62,7 @@ class GenerateView : public WizardPage, public AfterRunView {
   DriveCombo generateDrive_;
   QLabel folderPath_;
   FolderListWidget generateDir_;
+  QPushButton newFolder_;
   QGroupBox filesFrame_;
   QListWidget generatedFiles_;
   PictureButton selectOn_;

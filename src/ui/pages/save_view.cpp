@@ -18,6 +18,7 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
       saveDrive_(&location_),
       folderPath_(&location_),
       saveDir_(&location_),
+      newFolder_("New Folder", &location_),
       nameLabel_("Project File Name", &location_),
       projectName_(&location_),
       saved_(&location_),
@@ -31,12 +32,16 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
   SavePage& page = model.frmSave;
 
   location_.setGeometry(16, 16, 530, 230);
-  saveDrive_.setGeometry(12, 26, 240, 26);
+  saveDrive_.setGeometry(12, 26, 150, 26);
   saveDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
   folderPath_.setGeometry(12, 56, 240, 18);
   folderPath_.setTextFormat(Qt::PlainText);
   saveDir_.setGeometry(12, 76, 240, 142);
   saveDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+  newFolder_.setGeometry(166, 26, 86, 26);
+  newFolder_.setObjectName("saveNewFolder");
+  newFolder_.setToolTip("Make a new folder in the chosen one");
+  connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.newFolder(); });
   nameLabel_.setGeometry(270, 28, 200, 20);
   projectName_.setGeometry(270, 50, 240, 24);
   projectName_.setObjectName("projectName");
@@ -62,6 +67,7 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
 
   focusGroups().add(saveDrive_);
   focusGroups().add(saveDir_);
+  focusGroups().add(newFolder_);
   focusGroups().add(projectName_);
   focusGroups().add(yoursite_);
 
@@ -73,7 +79,11 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
   refreshFolder();
 
   bindRow(logic_);
-  onShown([this] { logic_.activate(); });
+  // Folders made meanwhile (here or elsewhere) show each time the page does.
+  onShown([this, refreshFolder] {
+    refreshFolder();
+    logic_.activate();
+  });
 }
 
 bool SaveView::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "ui/location_lists.h"
 #include "ui/picture_button.h"
@@ -23,6 +24,7 @@ class SaveView : public WizardPage {
   QLineEdit& baseAddress() { return yoursite_; }
   FolderListWidget& folderList() { return saveDir_; }
   DriveCombo& driveList() { return saveDrive_; }
+  QPushButton& newFolderButton() { return newFolder_; }
   PictureButton& saveButton() { return saveSave_; }
   PictureButton& goOnlineButton() { return goOnline_; }
   QLabel& savedMark() { return saved_; }
@@ -37,6 +39,7 @@ class SaveView : public WizardPage {
   DriveCombo saveDrive_;
   QLabel folderPath_;
   FolderListWidget saveDir_;
+  QPushButton newFolder_;
   QLabel nameLabel_;
   QLineEdit projectName_;
   QLabel saved_;
