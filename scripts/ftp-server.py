@@ -16,6 +16,7 @@ import errno
 import logging
 import os
 import random
+import socket
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -54,11 +55,16 @@ def bound_server(handler):
     start = random.randrange(count)
     for i in range(count):
         port = FIRST_PORT + (start + i) % count
+        sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         try:
-            return FTPServer(("127.0.0.1", port), handler), port
+            sock.bind(("127.0.0.1", port))
         except OSError as e:
+            sock.close()
             if e.errno != errno.EADDRINUSE:
                 raise
+            continue
+        sock.listen(16)
+        return FTPServer(sock, handler), port
     raise SystemExit("ftp-server.py: no free port in %d-%d" % (FIRST_PORT, LAST_PORT))
 
 
