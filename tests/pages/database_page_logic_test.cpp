@@ -189,7 +189,7 @@ TEST(DatabasePageActivation, ALoadedAccessProjectsMissingFileIsReportedOnEveryAc
       continue;
     }
     ASSERT_EQ(b.prompts().size(), 2u);
-    EXPECT_EQ(b.prompts()[0], "Database file is unavailabe.  Please load a new file.");
+    EXPECT_EQ(b.prompts()[0], "Database file is unavailable.  Please load a new file.");
     EXPECT_TRUE(b.fake.dialogs.shown[0].plainBox);
   }
 }

@@ -69,7 +69,7 @@ void DatabasePageLogic::activate() {
     // fails like any other missing file.
     const std::string path = schema::joinAccessPath(db.dirText.text(), db.fileText.text());
     if (db.fileText.text().empty() || !pathExists(path)) {
-      MessageBoxRequest box = messageBox("Database file is unavailabe.  Please load a new file.", kStyleCritical,
+      MessageBoxRequest box = messageBox("Database file is unavailable.  Please load a new file.", kStyleCritical,
                                          "Kelo!", 51);
       box.plainBox = true;
       box.noPointer = true;
