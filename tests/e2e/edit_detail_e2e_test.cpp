@@ -306,7 +306,6 @@ TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) 
       {"itemNumber=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), found[0][1]},
       {"itemNumber=99999999999999999999999", ""},
       {"itemNumber=30", ""},
-      {"itemNumber[]=1", found[1][1]},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
@@ -320,6 +319,12 @@ TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) 
       EXPECT_EQ(inputValue(r.body, "name"), c.shows);
     }
   }
+  // A value that is not a single string is refused: the status says so and
+  // the page runs without it (no key: nothing it posts can change a record,
+  // its token is dropped with it).
+  const auto refused = visitor.get(edit("itemNumber[]=1"));
+  EXPECT_EQ(refused.status, 400);
+  expectNoLeak(refused);
   EXPECT_EQ(site->query("CHECKSUM TABLE items; SHOW TABLES"), before);
   expectCleanServerLog(*site);
 }
