@@ -65,7 +65,7 @@ Wizard::Wizard(WizardOptions options)
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
-      database_(model_, services_, exit_, options_.openDatabase),
+      database_(model_, services_, exit_, pickers_, options_.openDatabase),
       tables_(model_, services_, exit_, database_, options_.openDatabase),
       fields_(model_, services_, exit_),
       httpFetcher_(std::make_unique<HttpFetcher>()),
