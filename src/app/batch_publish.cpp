@@ -85,9 +85,7 @@ int runBatchPublish(int argc, char** argv) {
   if (!fs::is_directory(folder)) return batchFailure("no output folder " + folder.string() + "; generate the project first");
   model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
 
-  std::vector<std::string> manifest;
-  for (const auto name : htmlAreaFileNames()) manifest.emplace_back(name);
-  const UploadPlan plan = ftpUploadPlan(model, folder.string(), manifest);
+  const UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
 
   CurlTransfer transfer;
   NoInputs inputs;

@@ -7,6 +7,7 @@
 
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
+#include "publish/upload_file.h"
 
 namespace kelo {
 
@@ -57,7 +58,7 @@ struct SessionDisplay {
 struct UploadPlan {
   std::string localFolder;                 // the local browser's folder
   std::vector<std::string> uploadList;     // the last run's files, in order
-  std::vector<std::string> htmlAreaFiles;  // the editor's 41 files
+  std::vector<UploadFile> htmlAreaFiles;   // the editor's files with their folders
   bool htmlAreaWanted = false;             // some memo is edited as rich text
   bool accessProject = false;
   std::string databasePath;    // remote folder of the database, relative

@@ -15,6 +15,16 @@ std::string joinPath(const std::string& folder, const std::string& sub, const st
   return (path / name).string();
 }
 
+// The status after a file of the editor: the toolbar pictures and the dialog
+// pages by their folder, any other file by its name.
+std::string htmlAreaStatus(const UploadFile& file) {
+  const auto pieces = folderPieces(file.folder);
+  const std::string last = pieces.empty() ? std::string() : pieces.back();
+  if (last == "images") return "Uploaded HTML area images";
+  if (last == "popups") return "Uploaded HTML area popups";
+  return "Uploaded " + file.name;
+}
+
 }  // namespace
 
 void FtpSession::moveToRoot() {
@@ -131,56 +141,45 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan) {
   changed();
   if (!ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload", 47)) return;
   Operation operation(*this);
-  const auto& names = plan.htmlAreaFiles;
-  const std::size_t count = names.size();
+  const auto& files = plan.htmlAreaFiles;
   waitForFtp();
   moveToRoot();
-  bool there = true;
-  if (dirNow_ != startDir_) there = goToDir(s.subFolder);
-  auto sendRange = [&](std::size_t first, std::size_t last, const char* folder, int maximum, const char* status) {
+  bool walked = true;
+  if (dirNow_ != startDir_) walked = goToDir(s.subFolder);
+  // The manifest names each file's folder: the files of one folder go
+  // together, the walk leading from folder to folder.
+  std::vector<std::string> at;
+  for (std::size_t first = 0; walked && first < files.size();) {
+    std::size_t end = first;
+    while (end < files.size() && files[end].folder == files[first].folder) ++end;
+    const auto target = folderPieces(files[first].folder);
+    walked = goToDir(walkBetween(at, target));
+    if (!walked) break;
+    at = target;
     display_.remoteListEnabled = false;
-    display_.progressMax = maximum;
+    display_.progressMax = static_cast<int>(end - first);
     display_.progress = 0;
     changed();
-    for (std::size_t i = first; i <= last && i < count; ++i) {
+    for (std::size_t i = first; i < end; ++i) {
+      const UploadFile& file = files[i];
+      if (!isBareName(file.name)) {
+        failures_.push_back(file.name);
+        lastRefusal_ = "Not a plain file name; it was not sent.";
+        continue;
+      }
       waitForFtp();
-      run(putCommand(joinPath(plan.localFolder, folder, names[i]), names[i]));
+      run(putCommand(joinPath(plan.localFolder, file.folder, file.name), file.name));
       waitForFtp();
       requestListing();
-      setStatus(status);
+      setStatus(htmlAreaStatus(file));
       ++display_.progress;
       changed();
     }
-  };
-  if (there && count >= 41) {
-    display_.remoteListEnabled = false;
-    changed();
-    waitForFtp();
-    run(mkDirCommand("htmlarea"));
-    waitForFtp();
-    if (goToDir("htmlarea")) {
-      display_.remoteListEnabled = false;
-      waitForFtp();
-      run(mkDirCommand("images"));
-      waitForFtp();
-      run(mkDirCommand("popups"));
-      waitForFtp();
-      sendRange(0, count - 41, "htmlarea", 1, "Uploaded editor.js");
-      waitForFtp();
-      bool walked = false;
-      if (goToDir("images")) {
-        sendRange(1, count - 9, "htmlarea/images", 32, "Uploaded HTML area images");
-        waitForFtp();
-        if (goToDir("../popups")) {
-          sendRange(33, count - 1, "htmlarea/popups", 8, "Uploaded HTML area popups");
-          waitForFtp();
-          walked = goToDir("../../");
-        }
-      }
-      // Back to the project folder, wherever a refused folder stopped the walk.
-      if (!walked) moveToRoot();
-    }
+    first = end;
   }
+  if (walked) walked = goToDir(walkBetween(at, {}));
+  // Back to the project folder, wherever a refused folder stopped the walk.
+  if (!walked) moveToRoot();
   finish("", "Upload Failed");
   display_.remoteListEnabled = true;
   changed();

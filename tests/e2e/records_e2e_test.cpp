@@ -17,6 +17,7 @@
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
+#include "support/required_part.h"
 
 namespace kelo::e2e {
 namespace {
@@ -124,6 +125,12 @@ void drop(Form& form, const std::string& name) {
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A one-value answer of the database without its line end.
+std::string trimmed(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
 
 void expectNoLeak(const Response& r) {
   EXPECT_FALSE(contains(r.body, "<?")) << "PHP source reached the browser";
@@ -527,6 +534,80 @@ INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backsla
   expectCleanServerLog(*site);
 }
 
+// The value a form posts for name (the last, as PHP reads it).
+std::string posted(const Form& form, const std::string& name) {
+  std::string value;
+  for (const auto& [n, v] : form)
+    if (n == name) value = v;
+  return value;
+}
+
+// A link names its record by key and by position. After the visitor's search
+// was sorted again in another tab the position holds another record, and in
+// a session without a search the position counts in the default search:
+// either way the edit form shows, updates and deletes the record the link
+// names, and takes its position from the search as it now is.
+TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
+  // The default search sorts by name: the places are the same in every query.
+  serve([](ProjectModel& m) { m.frmTables.orderby.setText("name"); });
+  const std::string page = testing::readFile(site->dir() / (base + "_edit_detail.php"));
+  std::smatch order;
+  ASSERT_TRUE(std::regex_search(page, order, std::regex("\\$fullOrderBy = \"([^\"]*)\";")));
+  ASSERT_NE(order[1].str().find("name"), std::string::npos) << order[1].str();
+  const std::string inserts = std::string(kPetsSql).substr(std::string(kPetsSql).find("INSERT INTO pets"));
+  struct Case {
+    std::string what;
+    bool search;
+    // The search's order when the form opens: the stored one, sorted again
+    // in another tab, or the default.
+    std::string order;
+  };
+  const std::vector<Case> cases = {{"re-sorted in another tab", true, " ORDER BY pets.id DESC"},
+                                   {"no stored search", false, order[1].str()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    site->query("DELETE FROM pets; " + inserts);
+    HttpClient visitor;
+    const std::string key = trimmed(site->query("SELECT id FROM pets ORDER BY id LIMIT 1, 1"));
+    if (c.search) {
+      storeSearch(visitor);
+      ASSERT_TRUE(setSessionValues(*site, visitor, {{"fullOrderBy_" + token, c.order}}));
+    }
+    const std::string place = trimmed(site->query(
+        "SELECT p FROM (SELECT id, ROW_NUMBER() OVER (" + c.order + ") - 1 AS p FROM pets) AS x WHERE id = " + key));
+    // The link's position holds another record.
+    const std::string linked = place == "3" ? "0" : "3";
+    const auto form = visitor.get(url("_edit_detail.php?key=" + key + "&itemNumber=" + linked));
+    ASSERT_EQ(form.status, 200) << form.body;
+    std::string action;
+    Form fields = postedFields(form.body, "edit", action);
+    EXPECT_EQ(posted(fields, "name"), trimmed(site->query("SELECT name FROM pets WHERE id = " + key)));
+    EXPECT_EQ(action, base + "_edit_update.php?key=" + key + "&itemNumber=" + place);
+
+    const std::string others = site->query("SELECT * FROM pets WHERE id <> " + key + " ORDER BY id");
+    set(fields, "nick", "named");
+    const auto updated = visitor.post(site->url(action), fields);
+    EXPECT_EQ(updated.status, 302) << updated.body;
+    EXPECT_EQ(site->query("SELECT nick FROM pets WHERE id = " + key), "named\n");
+    EXPECT_EQ(site->query("SELECT * FROM pets WHERE id <> " + key + " ORDER BY id"), others);
+
+    const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?itemNumber=" + place + "&key=" + key +
+                          "&keloToken=[0-9a-f]+)&quot;");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(form.body, m, link)) << form.body;
+    EXPECT_TRUE(contains(visitor.get(site->url(m[1].str())).body, kDeleted));
+    EXPECT_EQ(site->query("SELECT * FROM pets ORDER BY id"), others);
+  }
+  // A key that names no record opens no form, whatever the position holds.
+  HttpClient visitor;
+  storeSearch(visitor);
+  const auto gone = visitor.get(url("_edit_detail.php?key=99999&itemNumber=0"));
+  EXPECT_EQ(gone.status, 200);
+  EXPECT_TRUE(contains(gone.body, ">Record not found<")) << gone.body;
+  EXPECT_FALSE(contains(gone.body, "name=\"edit\""));
+  expectCleanServerLog(*site);
+}
+
 // A run with Add, Edit Detail and Delete ticked writes all five pages, and a
 // record is added, changed and deleted through the pages alone.
 TEST_F(RecordsE2eTest, ARecordIsAddedChangedAndDeletedThroughThePages) {
@@ -612,7 +693,7 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
 // Search, detail, edit, update, delete and add, as a visitor does them in
 // Chromium.
 TEST_F(RecordsE2eTest, AVisitorKeepsRecordsInChromium) {
-  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
   SiteOptions options;
   options.table = "boxes";
   options.extraSql = R"(

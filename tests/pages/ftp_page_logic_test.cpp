@@ -54,10 +54,10 @@ TEST(FtpUploadPlan, TakesTheProjectsChoices) {
   m.frmDatabase.dbPath.setText("../data");
   m.frmDatabase.fileText.setText("dogs.mdb");
   m.frmOptions.pictureField.setText("picture");
-  UploadPlan plan = ftpUploadPlan(m, "/out", {"editor.js"});
+  UploadPlan plan = ftpUploadPlan(m, "/out", {{"htmlarea", "editor.js"}});
   EXPECT_EQ(plan.localFolder, "/out");
   EXPECT_EQ(plan.uploadList, (Names{"dogs_menu.php", "styles.css"}));
-  EXPECT_EQ(plan.htmlAreaFiles, (Names{"editor.js"}));
+  EXPECT_EQ(plan.htmlAreaFiles, (std::vector<UploadFile>{{"htmlarea", "editor.js"}}));
   EXPECT_FALSE(plan.htmlAreaWanted);
   EXPECT_FALSE(plan.accessProject);
   // Not read from a project file: the file picked on the Database page.
@@ -108,11 +108,11 @@ class FtpPageTest : public ::testing::Test {
     fakes.windows.show("frmFTP");
     model.shared.projectChanged = false;
   }
-  static Names manifest() {
-    Names names{"editor.js"};
-    for (int i = 1; i <= 32; ++i) names.push_back("ed_" + std::to_string(i) + ".gif");
-    for (int i = 1; i <= 8; ++i) names.push_back("pop_" + std::to_string(i) + ".html");
-    return names;
+  static std::vector<UploadFile> manifest() {
+    std::vector<UploadFile> files{{"htmlarea", "editor.js"}};
+    for (int i = 1; i <= 32; ++i) files.push_back({"htmlarea/images", "ed_" + std::to_string(i) + ".gif"});
+    for (int i = 1; i <= 8; ++i) files.push_back({"htmlarea/popups", "pop_" + std::to_string(i) + ".html"});
+    return files;
   }
   Names prompts() const {
     Names out;

@@ -311,12 +311,12 @@ TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
   plan.uploadList = {"dogs_search_form.php", "dogs_styles.css", "main.js"};
   for (const auto& name : plan.uploadList) local(name, "<?php // " + name + " ?>\r\n");
   plan.htmlAreaWanted = true;
-  plan.htmlAreaFiles = {"editor.js"};
-  for (int i = 1; i <= 32; ++i) plan.htmlAreaFiles.push_back("ed_" + std::to_string(i) + ".gif");
-  for (int i = 1; i <= 8; ++i) plan.htmlAreaFiles.push_back("pop_" + std::to_string(i) + ".html");
+  plan.htmlAreaFiles = {{"htmlarea", "editor.js"}};
+  for (int i = 1; i <= 32; ++i) plan.htmlAreaFiles.push_back({"htmlarea/images", "ed_" + std::to_string(i) + ".gif"});
+  for (int i = 1; i <= 8; ++i) plan.htmlAreaFiles.push_back({"htmlarea/popups", "pop_" + std::to_string(i) + ".html"});
   local("htmlarea/editor.js", "var editor;\n");
-  for (int i = 1; i <= 32; ++i) local("htmlarea/images/" + plan.htmlAreaFiles[i], binaryBytes(100 + i));
-  for (int i = 33; i <= 40; ++i) local("htmlarea/popups/" + plan.htmlAreaFiles[i], "<html></html>\r\n");
+  for (int i = 1; i <= 32; ++i) local("htmlarea/images/" + plan.htmlAreaFiles[i].name, binaryBytes(100 + i));
+  for (int i = 33; i <= 40; ++i) local("htmlarea/popups/" + plan.htmlAreaFiles[i].name, "<html></html>\r\n");
   plan.accessProject = true;
   plan.databaseFile = "dogs.mdb";
   plan.databaseFolder = (dir / "db").string();
@@ -332,8 +332,8 @@ TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
   for (const auto& name : plan.uploadList) EXPECT_EQ(readAll(project / name), readAll(dir / "out" / name));
   EXPECT_EQ(readAll(project / "htmlarea/editor.js"), "var editor;\n");
   for (int i = 1; i <= 32; ++i)
-    EXPECT_TRUE(readAll(project / "htmlarea/images" / plan.htmlAreaFiles[i]) == binaryBytes(100 + i));
-  for (int i = 33; i <= 40; ++i) EXPECT_TRUE(fs::exists(project / "htmlarea/popups" / plan.htmlAreaFiles[i]));
+    EXPECT_TRUE(readAll(project / "htmlarea/images" / plan.htmlAreaFiles[i].name) == binaryBytes(100 + i));
+  for (int i = 33; i <= 40; ++i) EXPECT_TRUE(fs::exists(project / "htmlarea/popups" / plan.htmlAreaFiles[i].name));
   for (const auto& folder : {project, project / "htmlarea", project / "htmlarea/images", project / "htmlarea/popups",
                              project.parent_path() / "data"})
     EXPECT_TRUE(fs::exists(folder / "ftp.log")) << folder;

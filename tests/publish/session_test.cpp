@@ -329,13 +329,10 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   settings.subFolder = "shop";
   ASSERT_TRUE(logOn());
   auto p = plan();
-  Names manifest = {"editor.js"};
-  for (int i = 1; i <= 32; ++i) manifest.push_back("img" + std::to_string(i) + ".gif");
-  for (int i = 1; i <= 8; ++i) manifest.push_back("pop" + std::to_string(i) + ".html");
-  p.htmlAreaFiles = manifest;
-  local("htmlarea/editor.js");
-  for (int i = 1; i <= 32; ++i) local("htmlarea/images/" + manifest[i]);
-  for (int i = 33; i <= 40; ++i) local("htmlarea/popups/" + manifest[i]);
+  p.htmlAreaFiles = {{"htmlarea", "editor.js"}};
+  for (int i = 1; i <= 32; ++i) p.htmlAreaFiles.push_back({"htmlarea/images", "img" + std::to_string(i) + ".gif"});
+  for (int i = 1; i <= 8; ++i) p.htmlAreaFiles.push_back({"htmlarea/popups", "pop" + std::to_string(i) + ".html"});
+  for (const auto& file : p.htmlAreaFiles) local(file.folder + "/" + file.name);
   session.uploadHtmlArea(p);
   const std::string base = "/home/kelo/www/shop/htmlarea";
   EXPECT_TRUE(transfer.hasFile(base + "/editor.js"));
@@ -373,6 +370,29 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   EXPECT_EQ(dialogs.shown.back().title, "Uploading Thumbnails");
   EXPECT_TRUE(session.display().localFilesPanel);
   EXPECT_EQ(session.display().status, "Ready to upload image files");
+}
+
+TEST_F(SessionTest, TheEditorFilesGoWhereTheManifestSaysWhateverTheirNumber) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  // Fewer files than the editor has today, a folder of their own and a
+  // folder met twice: each lands in its folder, and the job ends where it
+  // began.
+  auto p = plan();
+  p.htmlAreaFiles = {{"htmlarea/popups", "about.html"},
+                     {"htmlarea", "editor.js"},
+                     {"htmlarea/images", "ed_hr.gif"},
+                     {"htmlarea/plugins/table", "table.js"},
+                     {"htmlarea/images", "ed_undo.gif"}};
+  for (const auto& file : p.htmlAreaFiles) local(file.folder + "/" + file.name);
+  session.uploadHtmlArea(p);
+  const std::string base = "/home/kelo/www/";
+  for (const auto& file : p.htmlAreaFiles)
+    EXPECT_TRUE(transfer.hasFile(base + file.folder + "/" + file.name)) << file.folder << "/" << file.name;
+  EXPECT_EQ(transfer.files.size(), 5u + 6u);  // and ftp.log in each folder the walk reached
+  EXPECT_EQ(transfer.cwd, "/home/kelo/www");
+  EXPECT_EQ(session.dirNow(), session.startDir());
+  EXPECT_TRUE(session.failures().empty());
 }
 
 TEST_F(SessionTest, CraftedUploadListItemsAreRefusedAndReported) {

@@ -177,6 +177,12 @@ void FtpPageLogic::back() { leave("frmGenerate", true); }
 void FtpPageLogic::next() { leave("frmSave", false); }
 
 void FtpPageLogic::close() {
+  // A job between two of its commands: logging off would close the session
+  // under it, and its next command would log on again.
+  if (session_.busy()) {
+    session_.ftpIdle(true);
+    return;
+  }
   if (session_.loggedOn()) {
     services_.dialogs.msgBox(messageBox(
         "It appears that you are still logged on.   The log off procedure has been started and will take a few "

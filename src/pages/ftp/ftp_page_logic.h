@@ -23,9 +23,8 @@ enum class FtpUploadButton { Pages, HtmlArea, Database, Pictures, Thumbnails };
 struct FtpPageOptions {
   // The marker file every log-on writes (in the user's data folder).
   std::filesystem::path logFile;
-  // The rich-text editor's files in upload order: editor.js, 32 toolbar
-  // images, 8 popups.
-  std::vector<std::string> htmlAreaManifest;
+  // The rich-text editor's files in upload order, each with its folder.
+  std::vector<UploadFile> htmlAreaManifest;
   // Lets window events run while a command is awaited.
   std::function<void()> yield;
 };
@@ -45,7 +44,7 @@ class FtpPageLogic {
   FtpSession& session() { return session_; }
   const FtpSession& session() const { return session_; }
   const LocalBrowser& local() const { return local_; }
-  const std::vector<std::string>& htmlAreaManifest() const { return options_.htmlAreaManifest; }
+  const std::vector<UploadFile>& htmlAreaManifest() const { return options_.htmlAreaManifest; }
 
   // The timeout box ("30" at start); read at each log-on.
   const std::string& timeout() const { return timeout_; }

@@ -47,7 +47,8 @@ $updatefield = "";)");
   writeIframeFlag(out, run.dialect());
   if (facts.guard) {
     EntryGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() + "?itemNumber=\" . $itemNumber";
+    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() +
+                       "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
     writePhpEntryGuard(out, run, guard);
   }
   writePhpConnect(out);
@@ -70,7 +71,8 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
     out.line("$redirect = \"«pageBaseName»_detail.php?edit=1&key=\" . urlencode($keloNewKey) . \"&itemNumber=\" . "
              "$itemNumber;");
   } else {
-    out.line("$redirect = \"«pageBaseName»_edit_detail.php?itemNumber=\" . $itemNumber;");
+    out.line("$redirect = \"«pageBaseName»_edit_detail.php?key=\" . urlencode($keloNewKey) . \"&itemNumber=\" . "
+             "$itemNumber;");
   }
   out.raw("");
   out.raw("$Query = \"\";");
@@ -145,7 +147,8 @@ itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "0");
   if (facts.guard) {
     EntryGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_edit_detail.asp?itemNumber=\"+ CStr(itemNumber)";
+    guard.returnPage = "\"" + run.pageBaseName() +
+                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
     writeAspEntryGuard(out, run, guard);
   }
   writeAspNumberTest(out);
@@ -215,7 +218,8 @@ If updErr = 0 Then)");
     out.line("    Response.Redirect (\"«pageBaseName»_detail.asp?edit=1&key=\" + Server.URLEncode(keloNewKey) + "
              "\"&itemNumber=\" + CStr(itemNumber))");
   } else {
-    out.line("    Response.Redirect (\"«pageBaseName»_edit_detail.asp?itemNumber=\" + CStr(itemNumber))");
+    out.line("    Response.Redirect (\"«pageBaseName»_edit_detail.asp?key=\" + Server.URLEncode(keloNewKey) + "
+             "\"&itemNumber=\" + CStr(itemNumber))");
   }
   out.lines(R"(Else
 %>)");

@@ -218,13 +218,18 @@ TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
       }
     }
     EXPECT_EQ(depth, 0);
-    // The page reads two request values, each checked before use.
+    // The page reads three request values, each checked before use: the
+    // key reaches SQL only when it is a number.
     std::set<std::string> requests;
     const std::string text = page();
     for (auto at = text.find("Request("); at != std::string::npos; at = text.find("Request(", at + 1))
       requests.insert(text.substr(at, text.find(')', at) - at + 1));
-    EXPECT_EQ(requests, (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")"}));
+    EXPECT_EQ(requests,
+              (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")", "Request(\"key\")"}));
     EXPECT_NE(text.find("If keloDigits.Test(itemNumber) Then\r\n     itemNumber = CLng(itemNumber)"), std::string::npos);
+    const auto keyQuery = text.find("\" & key\r\n");
+    ASSERT_NE(keyQuery, std::string::npos);
+    EXPECT_EQ(text.rfind("If keloDigits.Test(key) Then", keyQuery), text.rfind("If ", keyQuery));
     // The clashing fields got variables of their own; their inputs keep the
     // field names.
     EXPECT_TRUE(declared.count("f_key"));

@@ -34,7 +34,7 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?itemNumber="+ CStr(itemNumber)
+Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End

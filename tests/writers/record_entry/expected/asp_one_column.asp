@@ -5,6 +5,7 @@ Response.Buffer = True
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim id
 Dim name
 Dim born
@@ -21,9 +22,10 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
+key = Request("key") & ""
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?itemNumber=" + CStr(itemNumber)
+Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -70,6 +72,7 @@ End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
 recordset.close
+keloSearch = query
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
 recordset.Open query, connect
@@ -77,6 +80,42 @@ If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
 keloFound = Not recordset.EOF
+keloNamed = False
+If key <> "" Then
+     If Not keloFound Then
+          keloNamed = True
+     ElseIf recordset("id") & "" <> key Then
+          keloNamed = True
+     End If
+End If
+If keloNamed Then
+     recordset.close
+     keloDigits.Pattern = "^-?\d+$"
+     If keloDigits.Test(key) Then
+          query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
+     Else
+          query1 = "SELECT * FROM dogs WHERE 1 = 0"
+     End If
+     recordset.Open query1, connect
+     keloFound = Not recordset.EOF
+     keloNamed = keloFound
+End If
+If keloNamed Then
+     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
+     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT id FROM", 1, 1) + fullOrderBy, connect
+     keloPlace = 0
+     Do While Not keloPlaces.EOF
+          If keloPlaces(0) & "" = recordset("id") & "" Then Exit Do
+          keloPlace = keloPlace + 1
+          keloPlaces.MoveNext
+     Loop
+     If Not keloPlaces.EOF Then
+          itemNumber = keloPlace
+          pageNumber = Int(itemNumber / 10) + 1
+          backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+     End If
+     keloPlaces.close
+End If
 key = ""
 If keloFound Then
 key = recordset("id")

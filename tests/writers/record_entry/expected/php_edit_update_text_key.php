@@ -62,7 +62,7 @@ $keloKeySql = "";
 if (strlen($key) > 0)
      $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
 $keloNewKey = $name;
-$redirect = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 
 $Query = "";
 if ($keloValid && $keloKeySql != "" && $updatefields != "")

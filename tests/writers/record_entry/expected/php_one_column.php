@@ -7,6 +7,9 @@ if (isset($HTTP_GET_VARS['itemNumber']))
      $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
 if ($itemNumber < 0)
      $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+     $key = $HTTP_GET_VARS['key'];
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
 $whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
@@ -21,7 +24,7 @@ if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 
 $redirect = "login_form.php";
-$SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$SSS_page = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 $SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
      session_register("SSS_page_dogs_57");
@@ -89,9 +92,28 @@ $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
+$Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
+if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
+{
+$keloKeySql = (int)$key;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
+$Recordset = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Recordset);
+$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
+$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
+if ($PlaceRow)
+{
+     $itemNumber = (int)$PlaceRow[0];
+     $screen = (int)floor($itemNumber / 10) + 1;
+     $backToSearch = "dogs_search_results.php?screen=" . $screen;
+}
+}
 $keloFound = false;
 $key = "";
-while ($Row = mysql_fetch_assoc ($Recordset)) 
+if ($Row)
 {
 $keloFound = true;
 $key = $Row['id'];
