@@ -62,7 +62,12 @@ born = mysql_date("%Y/%M/%D", bornold) & ""
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     If IsDate(bornold) Then
+          insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "price,"
 price = Request("price") & ""

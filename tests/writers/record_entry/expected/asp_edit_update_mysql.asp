@@ -67,7 +67,12 @@ If Request.Form("born").Count > 0 Then
      If born = "" Then
           updatefield = updatefield + "born=NULL,"
      Else
-          updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+          If IsDate(bornold) Then
+               updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+          End If
      End If
 End If
 If Request.Form("price").Count > 0 Then
