@@ -820,6 +820,15 @@ INSERT INTO breeds VALUES ('a', 'Beagle', 'Small', 12.50, '2020-02-29'), ('b', '
     const auto fresh = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
     EXPECT_EQ(posted(postedFields(fresh.body, "edit", action), "breed"), "Beagle");
   }
+  // A post without the key field (which the form may change) keeps the
+  // key, and the visitor goes on to the record by it.
+  HttpClient visitor;
+  const auto edit = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
+  const auto changed = visitor.post(url("_edit_update.php?key=a&itemNumber=0"),
+                                    {{"breed", "Basset"}, {"keloToken", hiddenToken(edit.body)}});
+  EXPECT_EQ(changed.status, 302) << changed.body;
+  EXPECT_TRUE(contains(changed.location, "key=a&")) << changed.location;
+  EXPECT_EQ(site->query(whole), std::regex_replace(before, std::regex("426561676C65"), "426173736574"));
   expectCleanServerLog(*site);
 }
 

@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -68,8 +69,14 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
 )");
   writePhpKeySql(out, r);
   const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
-  // The record is found again by its key as it now is.
-  out.raw(std::string("$keloNewKey = ") + (key ? "$" + key->var : "$key") + ";");
+  // The record is found again by its key as it now is (as sent, or as it
+  // was when the form did not send it).
+  if (key) {
+    out.raw("$keloNewKey = isset($HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(key->name)) + "']) ? $" +
+            key->var + " : $key;");
+  } else {
+    out.raw("$keloNewKey = $key;");
+  }
   if (facts.detailPage) {
     out.line("$redirect = \"«pageBaseName»_detail.php?edit=1&key=\" . urlencode($keloNewKey) . \"&itemNumber=\" . "
              "$itemNumber;");
@@ -172,8 +179,17 @@ itemNumber = Request("itemNumber") & "")X");
 End If)");
   writeAspKeySql(out, r);
   const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
-  // The record is found again by its key as it now is.
-  out.raw("keloNewKey = " + (key ? key->var : std::string("key")));
+  // The record is found again by its key as it now is (as sent, or as it
+  // was when the form did not send it).
+  if (key) {
+    out.raw("If Request.Form(\"" + vbStringText(key->name) + "\").Count > 0 Then");
+    out.raw("     keloNewKey = " + key->var);
+    out.raw("Else");
+    out.raw("     keloNewKey = key");
+    out.raw("End If");
+  } else {
+    out.raw("keloNewKey = key");
+  }
   out.line("%>");
   out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
   out.line("<%");

@@ -144,7 +144,11 @@ keloKeySql = ""
 If keloNumber.Test(key) Then
      keloKeySql = key
 End If
-keloNewKey = id
+If Request.Form("id").Count > 0 Then
+     keloNewKey = id
+Else
+     keloNewKey = key
+End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%

@@ -94,7 +94,7 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
 $keloKeySql = "";
 if (strlen($key) > 0)
      $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
-$keloNewKey = $name;
+$keloNewKey = isset($HTTP_POST_VARS['name']) ? $name : $key;
 $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 
 $Query = "";
