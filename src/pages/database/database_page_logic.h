@@ -42,7 +42,9 @@ class DatabasePageLogic {
   void showDataSource();
   void databasePathFocusLost();
   void clearDsn();
-  // True when the table list was read and the Table page shown.
+  // Reads the table list as a background job. True when the list was read
+  // and the Table page shown by the time it returns (always, when jobs run
+  // at once); otherwise the answer comes later or not at all.
   bool next();
   void back();
   void close();
@@ -50,6 +52,9 @@ class DatabasePageLogic {
   void explain(DatabaseHelp which);
 
  private:
+  // The table list and the chosen table's fields from `read`; true when
+  // the Table page was shown.
+  bool showTables(const schema::BackendOpener& read);
   void setTabOrder(std::vector<std::string> order);
 
   ProjectModel& m_;

@@ -1,4 +1,5 @@
 #include "ui/pages/database_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 
@@ -121,7 +122,7 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   databaseFile_.setGeometry(152, 66, 134, 150);
   named(databaseFile_, "databaseFile");
   connect(&databaseFile_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.pickFile(item->text().toStdString()); });
+          guarded([this](QListWidgetItem* item) { logic_.pickFile(item->text().toStdString()); }));
   help(&accessFrame_, "mdbhelp", 262, 22).onActivated([this] { logic_.explain(DatabaseHelp::AccessFile); });
   dbCaption_.setGeometry(10, 224, 70, 20);
   dblabel_.setGeometry(84, 224, 200, 20);

@@ -1,4 +1,5 @@
 #include "ui/pages/list_bindings.h"
+#include "ui/exception_boundary.h"
 
 #include <QPointer>
 #include <QSignalBlocker>
@@ -40,9 +41,9 @@ void refillChecks(QListWidget& w, const CheckList& list) {
 
 void bindListRows(QListWidget& widget, ListBox& list) {
   refillRows(widget, list);
-  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, [&list](int row) {
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, guarded([&list](int row) {
     if (row >= -1 && row < static_cast<int>(list.size())) list.setListIndex(row);
-  });
+  }));
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list] {
     if (guard) refillRows(*guard, list);
@@ -61,13 +62,13 @@ void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)
   QPalette pal = widget.palette();
   pal.setColor(QPalette::Window, QColor(96, 96, 96));
   widget.setPalette(pal);
-  QObject::connect(&widget, &QListWidget::itemChanged, &widget, [&widget, &list, clicked](QListWidgetItem* item) {
+  QObject::connect(&widget, &QListWidget::itemChanged, &widget, guarded([&widget, &list, clicked](QListWidgetItem* item) {
     const int row = widget.row(item);
     if (row < 0 || row >= static_cast<int>(list.size())) return;
     clicked(row);
     // The model decides the ticks; a refusal shows as the old tick again.
     refillChecks(widget, list);
-  });
+  }));
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list] {
     if (guard) refillChecks(*guard, list);

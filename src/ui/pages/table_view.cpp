@@ -1,4 +1,5 @@
 #include "ui/pages/table_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -28,16 +29,16 @@ void shownChoice(QLineEdit& box, TextBox& control, const char* name, const char*
 // row, and again for a click on the row already chosen.
 void onChoose(QListWidget& list, std::function<void(int)> choose) {
   auto changedNow = std::make_shared<bool>(false);
-  QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&list, choose, changedNow](int row) {
+  QObject::connect(&list, &QListWidget::currentRowChanged, &list, guarded([&list, choose, changedNow](int row) {
     if (row < 0) return;
     *changedNow = true;
     QMetaObject::invokeMethod(&list, [changedNow] { *changedNow = false; }, Qt::QueuedConnection);
     choose(row);
-  });
-  QObject::connect(&list, &QListWidget::itemClicked, &list, [&list, choose, changedNow](QListWidgetItem* item) {
+  }));
+  QObject::connect(&list, &QListWidget::itemClicked, &list, guarded([&list, choose, changedNow](QListWidgetItem* item) {
     if (*changedNow) return;
     choose(list.row(item));
-  });
+  }));
 }
 
 }  // namespace
