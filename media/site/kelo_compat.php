@@ -13,6 +13,37 @@ if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
     ini_set('session.use_strict_mode', '1');
 }
 
+// A request value that is not a single string (x[]=1) is refused: the page
+// runs without any such value, the values that name a record or carry the
+// change token are dropped too, so a record page shows its "not found" view
+// and a page that changes data its failure view, and $keloBadRequest tells
+// the search results page to find nothing. Always defined: the pages test
+// the flag on every PHP.
+$keloBadRequest = false;
+foreach (array('_GET', '_POST', '_COOKIE', '_REQUEST', 'HTTP_GET_VARS', 'HTTP_POST_VARS', 'HTTP_COOKIE_VARS') as $keloSource) {
+    if (!isset($GLOBALS[$keloSource]) || !is_array($GLOBALS[$keloSource])) {
+        continue;
+    }
+    foreach ($GLOBALS[$keloSource] as $keloName => $keloValue) {
+        if (!is_string($keloValue)) {
+            $keloBadRequest = true;
+            unset($GLOBALS[$keloSource][$keloName]);
+        }
+    }
+}
+if ($keloBadRequest) {
+    foreach (array('_GET', '_POST', '_REQUEST', 'HTTP_GET_VARS', 'HTTP_POST_VARS') as $keloSource) {
+        if (isset($GLOBALS[$keloSource]) && is_array($GLOBALS[$keloSource])) {
+            unset($GLOBALS[$keloSource]['keloToken']);
+            $GLOBALS[$keloSource]['key'] = '';
+        }
+    }
+    if (!headers_sent()) {
+        header('HTTP/1.1 400 Bad Request');
+    }
+}
+unset($keloSource, $keloName, $keloValue);
+
 if (!function_exists('mysql_pconnect')) {
     // The old functions returned false on failure; mysqli throws by default.
     mysqli_report(MYSQLI_REPORT_OFF);

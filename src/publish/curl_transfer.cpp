@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -116,18 +120,40 @@ bool certificateFailure(CURLcode code) {
 }  // namespace
 
 // One curl handle with what a request collects: the server's reply lines,
-// the body and the error text.
+// the body and the error text. Requests run through a multi handle of its
+// own, which keeps the connection from request to request and lets the wait
+// include the sockets curl is still connecting: curl's own wait leaves out a
+// data connection that is being opened, and would sleep up to a second
+// before it looks again.
 struct CurlTransfer::Handle {
   struct Deleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
   };
+  struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+  };
   std::unique_ptr<CURL, Deleter> curl{curl_easy_init()};
+  std::unique_ptr<CURLM, MultiDeleter> multi{curl_multi_init()};
   std::vector<std::string> replies;
   std::string body;
   char error[CURL_ERROR_SIZE] = {};
   File upload;
   File download;
   const std::atomic<bool>* cancel = nullptr;
+  // The reply with which the server refused a quoted command.
+  std::string refusal;
+  // Sockets opened and not yet seen writable: connections under way.
+  std::vector<curl_socket_t> connecting;
+
+  Handle() = default;
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    // The multi handle holds the open connection: it says QUIT as it goes,
+    // and its socket callbacks still reach this handle.
+    multi.reset();
+    curl.reset();
+  }
 
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) {
     std::string line(data, size * count);
@@ -147,6 +173,16 @@ struct CurlTransfer::Handle {
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
   }
+  static curl_socket_t onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD) static_cast<Handle*>(self)->connecting.push_back(socket);
+    return socket;
+  }
+  static int onCloseSocket(void* self, curl_socket_t socket) {
+    auto& open = static_cast<Handle*>(self)->connecting;
+    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+    return ::close(socket);
+  }
 
   // The options every request shares; the caller adds its own.
   void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag) {
@@ -154,6 +190,7 @@ struct CurlTransfer::Handle {
     curl_easy_reset(c);
     replies.clear();
     body.clear();
+    refusal.clear();
     error[0] = 0;
     cancel = &cancelFlag;
     const std::string url = "ftp://" + hostPart(job.url) + "/" + path;
@@ -180,10 +217,48 @@ struct CurlTransfer::Handle {
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Handle::onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &Handle::onOpenSocket);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &Handle::onCloseSocket);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, this);
+  }
+
+  // Runs the prepared request to its end.
+  CURLcode perform() {
+    CURLM* m = multi.get();
+    CURL* c = curl.get();
+    if (curl_multi_add_handle(m, c) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    for (;;) {
+      int running = 0;
+      if (curl_multi_perform(m, &running) != CURLM_OK) {
+        result = CURLE_SEND_ERROR;
+        break;
+      }
+      if (running == 0) {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m, &left))
+          if (message->msg == CURLMSG_DONE && message->easy_handle == c) result = message->data.result;
+        break;
+      }
+      std::vector<curl_waitfd> extra;
+      for (const curl_socket_t socket : connecting) extra.push_back(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
+      if (curl_multi_wait(m, extra.data(), static_cast<unsigned>(extra.size()), 1000, nullptr) != CURLM_OK) {
+        result = CURLE_RECV_ERROR;
+        break;
+      }
+      // A socket that became writable (or failed) is connected: curl's own
+      // wait covers it from now on.
+      for (const auto& fd : extra)
+        if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
+    }
+    curl_multi_remove_handle(m, c);
+    return result;
   }
 
   // The server's last reply line, for the messages.
   std::string lastReply() const {
+    if (!refusal.empty()) return refusal;
     for (auto it = replies.rbegin(); it != replies.rend(); ++it)
       if (it->size() >= 3 && std::isdigit(static_cast<unsigned char>((*it)[0]))) return *it;
     return {};
@@ -321,7 +396,7 @@ bool CurlTransfer::logOn(const Job& job) {
   handle_->prepare(job, "", cancelRequested_);
   CURL* c = handle_->curl.get();
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-  const CURLcode code = curl_easy_perform(c);
+  const CURLcode code = handle_->perform();
   if (code != CURLE_OK) {
     fail(code, "log on");
     return false;
@@ -340,171 +415,182 @@ bool CurlTransfer::logOn(const Job& job) {
 }
 
 void CurlTransfer::perform(const Job& job) {
-  const FtpCommand& command = job.command;
-  if (command.verb == FtpVerb::Close) {
-    post(kStateDisconnecting);
-    handle_.reset();  // curl says QUIT as it closes the connection
-    loggedOn_ = false;
-    post(kStateDisconnected);
-    finishOk({});
-    return;
-  }
+  if (job.command.verb == FtpVerb::Close) return close();
   if (cancelRequested_) {
     finishQuietly();
     return;
   }
   if (!loggedOn_ && !logOn(job)) return;
-
   post(kStateRequesting);
-  Handle& h = *handle_;
-  CURL* c = h.curl.get();
-  // Commands that move no data go as quoted commands on an empty request.
-  auto quote = [&](const std::vector<std::string>& lines) {
-    h.prepare(job, "", cancelRequested_);
-    Slist list;
-    for (const auto& line : lines) list.reset(curl_slist_append(list.release(), line.c_str()));
-    curl_easy_setopt(c, CURLOPT_QUOTE, list.get());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    post(kStateRequestSent);
-    const CURLcode code = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
-    return code;
-  };
-  auto takeFolder = [&] {
-    for (auto it = h.replies.rbegin(); it != h.replies.rend(); ++it)
-      if (auto folder = pwdReply(*it)) {
-        cwd_ = *folder;
-        return;
-      }
-  };
-
-  switch (command.verb) {
-    case FtpVerb::Dir: {
-      for (int attempt = 0; attempt < 2; ++attempt) {
-        h.prepare(job, urlPath(c, cwd_, true), cancelRequested_);
-        if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
-        post(kStateRequestSent);
-        const CURLcode code = curl_easy_perform(c);
-        if (code != CURLE_OK) {
-          const std::string last = h.lastReply();
-          // A server without MLSD says 500 or 502: list the old way.
-          if (useMlsd_ && (last.rfind("500", 0) == 0 || last.rfind("502", 0) == 0)) {
-            useMlsd_ = false;
-            continue;
-          }
-          fail(code, "DIR");
-          return;
-        }
-        post(kStateReceiving);
-        post(kStateResponseReceived);
-        finishOk(listingReply(useMlsd_ ? parseMlsd(h.body) : parseList(h.body)));
-        return;
-      }
-      fail(CURLE_FTP_COULDNT_RETR_FILE, "DIR");
-      return;
-    }
+  switch (job.command.verb) {
+    case FtpVerb::Dir: return list(job);
     case FtpVerb::Cd:
-    case FtpVerb::CdUp: {
-      const std::vector<std::string> lines =
-          command.verb == FtpVerb::Cd ? std::vector<std::string>{"CWD " + resolvePath(cwd_, command.first), "PWD"}
-                                      : std::vector<std::string>{"CWD " + cwd_, "CDUP", "PWD"};
-      const CURLcode code = quote(lines);
-      if (code != CURLE_OK) return fail(code, command.text());
-      takeFolder();
-      break;
-    }
+    case FtpVerb::CdUp: return changeFolder(job);
     case FtpVerb::MkDir:
     case FtpVerb::RmDir:
     case FtpVerb::Delete:
     case FtpVerb::Rename:
-    case FtpVerb::Size: {
-      std::string name = command.first;
-      if (command.verb == FtpVerb::RmDir && name.size() > 1 && name.back() == '/') name.pop_back();
-      const std::string path = resolvePath(cwd_, name);
-      std::vector<std::string> lines;
-      switch (command.verb) {
-        case FtpVerb::MkDir: lines = {"MKD " + path}; break;
-        case FtpVerb::RmDir: lines = {"RMD " + path}; break;
-        case FtpVerb::Delete: lines = {"DELE " + path}; break;
-        case FtpVerb::Rename: lines = {"RNFR " + path, "RNTO " + resolvePath(cwd_, command.second)}; break;
-        default: lines = {"TYPE I", "SIZE " + path}; break;
-      }
-      const CURLcode code = quote(lines);
-      if (code != CURLE_OK) return fail(code, command.text());
-      if (command.verb == FtpVerb::Size) {
-        std::string digits;
-        for (auto it = h.replies.rbegin(); it != h.replies.rend(); ++it)
-          if (it->rfind("213 ", 0) == 0) {
-            digits = it->substr(4);
-            break;
-          }
-        while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
-        post(kStateReceiving);
-        post(kStateResponseReceived);
-        finishOk(digits);
-        return;
-      }
-      break;
-    }
-    case FtpVerb::Put: {
-      h.upload.reset(std::fopen(command.first.c_str(), "rb"));
-      std::error_code ec;
-      const auto size = std::filesystem::file_size(command.first, ec);
-      if (!h.upload || ec || std::filesystem::is_directory(command.first)) {
-        h.upload.reset();
-        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
-        return;
-      }
-      File file = std::move(h.upload);
-      h.prepare(job, urlPath(c, resolvePath(cwd_, command.second), false), cancelRequested_);
-      h.upload = std::move(file);
-      curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-      curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
-      curl_easy_setopt(c, CURLOPT_READDATA, &h);
-      curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-      post(kStateRequestSent);
-      const CURLcode code = curl_easy_perform(c);
-      h.upload.reset();
-      if (code != CURLE_OK) return fail(code, command.text());
-      break;
-    }
-    case FtpVerb::Get: {
-      // Into a side file first, so a failed or cancelled GET leaves an
-      // existing local file as it was.
-      const std::string part = command.second + ".part";
-      h.prepare(job, urlPath(c, resolvePath(cwd_, command.first), false), cancelRequested_);
-      h.download.reset(std::fopen(part.c_str(), "wb"));
-      if (!h.download) {
-        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
-        return;
-      }
-      post(kStateRequestSent);
-      const CURLcode code = curl_easy_perform(c);
-      const bool closed = std::fclose(h.download.release()) == 0;
-      std::error_code ec;
-      if (code != CURLE_OK) {
-        std::filesystem::remove(part, ec);
-        return fail(code, command.text());
-      }
-      if (!closed) {
-        std::filesystem::remove(part, ec);
-        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
-        return;
-      }
-      std::filesystem::rename(part, command.second, ec);
-      if (ec) {
-        std::filesystem::remove(part, ec);
-        finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
-        return;
-      }
-      break;
-    }
-    case FtpVerb::Close:
-      break;
+    case FtpVerb::Size: return quoteCommand(job);
+    case FtpVerb::Put: return put(job);
+    case FtpVerb::Get: return get(job);
+    case FtpVerb::Close: return close();
   }
+}
+
+void CurlTransfer::succeeded(std::string reply) {
   post(kStateReceiving);
   post(kStateResponseReceived);
+  finishOk(std::move(reply));
+}
+
+void CurlTransfer::close() {
+  post(kStateDisconnecting);
+  handle_.reset();  // curl says QUIT as it closes the connection
+  loggedOn_ = false;
+  post(kStateDisconnected);
   finishOk({});
+}
+
+int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines) {
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  h.prepare(job, "", cancelRequested_);
+  // "*" lets a command fail without curl closing the connection over it:
+  // the refusal is read from the replies instead.
+  Slist list;
+  for (const auto& line : lines) list.reset(curl_slist_append(list.release(), ("*" + line).c_str()));
+  curl_easy_setopt(c, CURLOPT_QUOTE, list.get());
+  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  post(kStateRequestSent);
+  const CURLcode code = h.perform();
+  curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
+  if (code != CURLE_OK) return code;
+  for (const auto& reply : h.replies)
+    if (reply.size() >= 4 && (reply[0] == '4' || reply[0] == '5') && reply[3] == ' ') {
+      h.refusal = reply;
+      return CURLE_QUOTE_ERROR;
+    }
+  return CURLE_OK;
+}
+
+void CurlTransfer::list(const Job& job) {
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    h.prepare(job, urlPath(c, cwd_, true), cancelRequested_);
+    if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    post(kStateRequestSent);
+    const CURLcode code = h.perform();
+    if (code != CURLE_OK) {
+      const std::string last = h.lastReply();
+      // A server without MLSD says 500 or 502: list the old way.
+      if (useMlsd_ && (last.rfind("500", 0) == 0 || last.rfind("502", 0) == 0)) {
+        useMlsd_ = false;
+        continue;
+      }
+      return fail(code, "DIR");
+    }
+    return succeeded(listingReply(useMlsd_ ? parseMlsd(h.body) : parseList(h.body)));
+  }
+  fail(CURLE_FTP_COULDNT_RETR_FILE, "DIR");
+}
+
+void CurlTransfer::changeFolder(const Job& job) {
+  const FtpCommand& command = job.command;
+  const std::vector<std::string> lines =
+      command.verb == FtpVerb::Cd ? std::vector<std::string>{"CWD " + resolvePath(cwd_, command.first), "PWD"}
+                                  : std::vector<std::string>{"CWD " + cwd_, "CDUP", "PWD"};
+  const CURLcode code = static_cast<CURLcode>(quote(job, lines));
+  if (code != CURLE_OK) return fail(code, command.text());
+  // The folder counts as the server names it.
+  const auto& replies = handle_->replies;
+  for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+    if (auto folder = pwdReply(*it)) {
+      cwd_ = *folder;
+      break;
+    }
+  succeeded();
+}
+
+void CurlTransfer::quoteCommand(const Job& job) {
+  const FtpCommand& command = job.command;
+  std::string name = command.first;
+  if (command.verb == FtpVerb::RmDir && name.size() > 1 && name.back() == '/') name.pop_back();
+  const std::string path = resolvePath(cwd_, name);
+  std::vector<std::string> lines;
+  switch (command.verb) {
+    case FtpVerb::MkDir: lines = {"MKD " + path}; break;
+    case FtpVerb::RmDir: lines = {"RMD " + path}; break;
+    case FtpVerb::Delete: lines = {"DELE " + path}; break;
+    case FtpVerb::Rename: lines = {"RNFR " + path, "RNTO " + resolvePath(cwd_, command.second)}; break;
+    default: lines = {"TYPE I", "SIZE " + path}; break;
+  }
+  const CURLcode code = static_cast<CURLcode>(quote(job, lines));
+  if (code != CURLE_OK) return fail(code, command.text());
+  if (command.verb != FtpVerb::Size) return succeeded();
+  std::string digits;
+  const auto& replies = handle_->replies;
+  for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+    if (it->rfind("213 ", 0) == 0) {
+      digits = it->substr(4);
+      break;
+    }
+  while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+  succeeded(digits);
+}
+
+void CurlTransfer::put(const Job& job) {
+  const FtpCommand& command = job.command;
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  File file(std::fopen(command.first.c_str(), "rb"));
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(command.first, ec);
+  if (!file || ec || std::filesystem::is_directory(command.first)) {
+    finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
+    return;
+  }
+  h.prepare(job, urlPath(c, resolvePath(cwd_, command.second), false), cancelRequested_);
+  h.upload = std::move(file);
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
+  curl_easy_setopt(c, CURLOPT_READDATA, &h);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  post(kStateRequestSent);
+  const CURLcode code = h.perform();
+  h.upload.reset();
+  if (code != CURLE_OK) return fail(code, command.text());
+  succeeded();
+}
+
+void CurlTransfer::get(const Job& job) {
+  const FtpCommand& command = job.command;
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  // Into a side file first, so a failed or cancelled GET leaves an
+  // existing local file as it was.
+  const std::string part = command.second + ".part";
+  h.prepare(job, urlPath(c, resolvePath(cwd_, command.first), false), cancelRequested_);
+  h.download.reset(std::fopen(part.c_str(), "wb"));
+  if (!h.download) {
+    finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
+    return;
+  }
+  post(kStateRequestSent);
+  const CURLcode code = h.perform();
+  const bool closed = std::fclose(h.download.release()) == 0;
+  std::error_code ec;
+  if (code != CURLE_OK) {
+    std::filesystem::remove(part, ec);
+    return fail(code, command.text());
+  }
+  if (closed) std::filesystem::rename(part, command.second, ec);
+  if (!closed || ec) {
+    std::filesystem::remove(part, ec);
+    finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");
+    return;
+  }
+  succeeded();
 }
 
 }  // namespace kelo

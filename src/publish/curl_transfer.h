@@ -51,6 +51,18 @@ class CurlTransfer final : public InternetTransfer {
   bool logOn(const Job& job);
   void fail(int curlCode, const std::string& what);
 
+  // One function per verb; each ends the command with finishOk() or a
+  // failure.
+  void close();
+  void list(const Job& job);
+  void changeFolder(const Job& job);
+  void quoteCommand(const Job& job);
+  void put(const Job& job);
+  void get(const Job& job);
+  // Sends the lines as quoted commands on a request that moves no data.
+  int quote(const Job& job, const std::vector<std::string>& lines);
+  void succeeded(std::string reply = {});
+
   std::string caFile_;
   std::thread worker_;
   std::mutex jobMutex_;

@@ -50,4 +50,25 @@ bool isBareName(std::string_view name) {
          name.find_first_of("/\\") == std::string_view::npos && !breaksCommandLine(name);
 }
 
+std::vector<std::string> folderPieces(std::string_view folder) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start <= folder.size()) {
+    auto end = folder.find('/', start);
+    if (end == std::string_view::npos) end = folder.size();
+    if (end > start) pieces.emplace_back(folder.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+std::string walkBetween(const std::vector<std::string>& from, const std::vector<std::string>& to) {
+  std::size_t common = 0;
+  while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
+  std::string path;
+  for (std::size_t i = common; i < from.size(); ++i) path += "../";
+  for (std::size_t i = common; i < to.size(); ++i) path += to[i] + "/";
+  return path;
+}
+
 }  // namespace kelo

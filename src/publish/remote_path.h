@@ -21,6 +21,14 @@ std::string removeStrRight(std::string_view text, int length);
 // empty text gives no pieces.
 std::vector<std::string> strSplit(std::string_view text, char delimiter);
 
+// The pieces of a "/"-separated folder, empty pieces dropped.
+std::vector<std::string> folderPieces(std::string_view folder);
+
+// The relative walk from one folder to another, both given by their pieces
+// below a common base: a ".." for each piece left, then the pieces entered
+// ("../popups" from htmlarea/images to htmlarea/popups); "" when they match.
+std::string walkBetween(const std::vector<std::string>& from, const std::vector<std::string>& to);
+
 // True for a bare file or folder name a remote listing or a project may
 // hand us: not empty, no "/" or "\", not "." or "..", no CR, LF or NUL.
 bool isBareName(std::string_view name);

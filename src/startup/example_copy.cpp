@@ -25,14 +25,14 @@ struct CopyTexts {
 };
 
 constexpr CopyTexts kDogsTexts{
-    "This will copy the dogs project inluding database and images folder to the following location.",
+    "This will copy the dogs project including database and images folder to the following location.",
     "  Do you want to continue?",
     "The dogs example project is not currently installed.   Would you like to download it from our website? If "
     "yes then once downloaded, close Kelo, unzip the project and run the project install file.",
     "downloads/install_dogs.zip"};
 
 constexpr CopyTexts kPaintersTexts{
-    "This will copy the artists project inluding database and images folder to the following location.  ",
+    "This will copy the artists project including database and images folder to the following location.  ",
     "Do you want to continue?",
     "The painters example project is not currently installed.   Would you like to download it from our website? "
     "If yes then once downloaded, close Kelo, unzip the project and run the project install file.",

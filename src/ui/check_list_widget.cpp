@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "model/controls.h"
+#include "ui/user_input_watch.h"
 
 namespace kelo {
 
@@ -43,8 +44,10 @@ CheckListWidget::CheckListWidget(QWidget* parent) : QListWidget(parent) {
     markToggled_ = false;
     if (row >= 0) list_->doubleClickItem(static_cast<std::size_t>(row));
   }));
+  // Only the user's click or key moves the model's row, not focus arriving.
+  watchUserInput(*this);
   connect(this, &QListWidget::currentRowChanged, this, guarded([this](int row) {
-    if (refilling_ || !list_ || row < -1 || row >= static_cast<int>(list_->size())) return;
+    if (refilling_ || !userIsActing(*this) || !list_ || row < -1 || row >= static_cast<int>(list_->size())) return;
     list_->setListIndex(row);
   }));
 }
@@ -84,6 +87,7 @@ void CheckListWidget::refill() {
   }
   setCurrentRow(list_->listIndex());
   if (list_->listIndex() >= 0) scrollToItem(item(list_->listIndex()));
+  keepNoCurrentRowOnFocus(*this);
   refilling_ = false;
 }
 

@@ -1,10 +1,7 @@
 #include "ui/transfer_events.h"
 #include "ui/exception_boundary.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 #include "publish/internet_transfer.h"
 
@@ -24,11 +21,5 @@ TransferEvents::TransferEvents(InternetTransfer& transfer) : transfer_(transfer)
 }
 
 TransferEvents::~TransferEvents() { transfer_.setWakeup(nullptr); }
-
-void yieldToEvents() {
-  QEventLoop loop;
-  QTimer::singleShot(10, &loop, &QEventLoop::quit);
-  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
 
 }  // namespace kelo

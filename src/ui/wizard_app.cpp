@@ -67,7 +67,7 @@ Wizard::Wizard(WizardOptions options)
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
-      database_(model_, services_, exit_, options_.openDatabase),
+      database_(model_, services_, exit_, pickers_, options_.openDatabase),
       tables_(model_, services_, exit_, database_, options_.openDatabase),
       fields_(model_, services_, exit_),
       httpFetcher_(std::make_unique<HttpFetcher>()),
@@ -85,13 +85,11 @@ Wizard::Wizard(WizardOptions options)
       advanced_(model_, services_, exit_),
       dropDown_(model_, services_, exit_, options_.openDatabase),
       relations_(model_, services_, exit_, pickers_, options_.openDatabase) {
-  std::vector<std::string> manifest;
-  for (const auto name : htmlAreaFileNames()) manifest.emplace_back(name);
   ftp_ = std::make_unique<FtpPageLogic>(model_, services_, exit_, ftpTransfer_,
-                                        FtpPageOptions{options_.ftpLogFile, std::move(manifest), yieldToEvents});
+                                        FtpPageOptions{options_.ftpLogFile, htmlAreaManifest()});
   hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
                                          hostTestTransfer_,
-                                         HostTestOptions{options_.ftpLogFile, options_.hostTestFolder, yieldToEvents});
+                                         HostTestOptions{options_.ftpLogFile, options_.hostTestFolder});
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
   views_.emplace("frmDatabase", std::make_unique<DatabaseView>(model_, database_, windows_));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -362,6 +363,96 @@ TEST_F(Chooser, TheUserPaletteFallsBackToTheInstalledCopy) {
   click(cellRect(1).left + 5, cellRect(1).top + 5);
   EXPECT_EQ(chosen(), (Rgb{0, 255, 0}));
   EXPECT_EQ(colorToRgb(model.choice().pixel(cellRect(2).left + 5, cellRect(2).top + 5)), kBlack);
+}
+
+// A colour handed in (the element's, when the chooser opens for it) shows in
+// every box; in H mode the marks stand at its hue and the marker at its
+// saturation and brightness, on the field of its hue.
+TEST_F(Chooser, AColourHandedInShowsItsNumbersInEveryBoxAndPlacesTheMarkerAndMarks) {
+  const struct {
+    Rgb colour;
+    std::array<std::string, 3> hsb;
+    int markerX, markerY, marksY;
+  } cases[] = {
+      {kRed, {"0", "100", "100"}, fieldRight, fieldTop, stripBottom},
+      {kWhite, {"0", "0", "100"}, fieldLeft, fieldTop, stripBottom},
+      {kBlack, {"0", "0", "0"}, fieldLeft, fieldBottom, stripBottom},
+      {{0, 52, 101}, {"209", "100", "40"}, fieldRight, 163, 116},
+      {{255, 255, 204}, {"60", "20", "100"}, 61, fieldTop, 222},
+      {{128, 64, 64}, {"0", "50", "50"}, 138, 138, stripBottom},
+      {{0, 128, 0}, {"120", "100", "50"}, fieldRight, 138, 180},
+  };
+  for (const auto& c : cases) {
+    ScriptedDialogs d;
+    ColourChooserModel m{d, files};
+    m.takeColour(makeColor(c.colour.red, c.colour.green, c.colour.blue));
+    const std::string what = std::to_string(c.colour.red) + "," + std::to_string(c.colour.green) + "," +
+                             std::to_string(c.colour.blue);
+    EXPECT_EQ((std::array{m.hue, m.saturation, m.brightness}), c.hsb) << what;
+    EXPECT_EQ((std::array{m.red, m.green, m.blue}),
+              (std::array{std::to_string(c.colour.red), std::to_string(c.colour.green), std::to_string(c.colour.blue)}))
+        << what;
+    EXPECT_EQ(colorToRgb(m.chosen), c.colour) << what;
+    EXPECT_EQ(m.choice().markerX, c.markerX) << what;
+    EXPECT_EQ(m.choice().markerY, c.markerY) << what;
+    EXPECT_EQ(nearest(m.choice().sliderY), c.marksY) << what;
+    // The field under the marker shows (nearly) the colour itself.
+    const Rgb under = colorToRgb(m.choice().pixel(m.choice().markerX, m.choice().markerY));
+    EXPECT_LE(std::abs(under.red - c.colour.red) + std::abs(under.green - c.colour.green) +
+                  std::abs(under.blue - c.colour.blue),
+              9)
+        << what;
+    EXPECT_TRUE(d.shown.empty());
+  }
+}
+
+TEST_F(Chooser, AColourHandedInInSAndBModesPlacesTheMarksAtTheModesQuantity) {
+  const ColorValue navy = makeColor(0, 52, 101);  // hue 209, saturation 100, brightness 40
+  model.selectMode(ChooserMode::S);
+  model.takeColour(navy);
+  EXPECT_EQ(model.choice().markerX, 158);
+  EXPECT_EQ(model.choice().markerY, 163);
+  EXPECT_TRUE(marksAt(stripTop));
+  EXPECT_FALSE(marksAt(stripBottom));
+  EXPECT_EQ(model.chosen, navy);
+  model.selectMode(ChooserMode::B);
+  model.takeColour(navy);
+  EXPECT_EQ(model.choice().markerX, 158);
+  EXPECT_EQ(model.choice().markerY, fieldTop);
+  EXPECT_TRUE(marksAt(163));
+  EXPECT_FALSE(marksAt(stripTop));
+  EXPECT_EQ(boxes(), (Rgb{0, 52, 101}));
+  // On a palette the boxes follow; the picker comes back on the colour.
+  model.togglePaletteView();
+  model.takeColour(kToolBackColour);
+  EXPECT_EQ(model.red, "224");
+  EXPECT_EQ(model.brightness, "88");
+  model.togglePaletteView();
+  EXPECT_EQ(model.choice().markerY, fieldBottom);  // saturation 0
+  EXPECT_TRUE(marksAt(41));                         // brightness 88
+}
+
+TEST_F(Chooser, TypedRedGreenAndBlueMakeTheChosenColourHeldWithinRange) {
+  const struct {
+    const char *red, *green, *blue;
+    Rgb colour;
+  } cases[] = {
+      {"0", "52", "101", {0, 52, 101}},
+      {"255", "255", "204", {255, 255, 204}},
+      {"300", "-4", "12", {255, 0, 12}},
+      {"abc", "", "7x", {0, 0, 7}},
+  };
+  for (const auto& c : cases) {
+    ScriptedDialogs d;
+    ColourChooserModel m{d, files};
+    m.red = c.red;
+    m.green = c.green;
+    m.blue = c.blue;
+    m.rgbEntered();
+    EXPECT_EQ(colorToRgb(m.chosen), c.colour) << c.red << " " << c.green << " " << c.blue;
+    EXPECT_EQ((Rgb{std::stoi(m.red), std::stoi(m.green), std::stoi(m.blue)}), c.colour) << "the boxes show the values used";
+    EXPECT_EQ(m.hue, std::to_string(colorToHsb(m.chosen).hue));
+  }
 }
 
 }  // namespace

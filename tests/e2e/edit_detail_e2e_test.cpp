@@ -20,6 +20,7 @@
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
+#include "support/required_part.h"
 
 namespace kelo::e2e {
 namespace {
@@ -305,7 +306,6 @@ TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) 
       {"itemNumber=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), found[0][1]},
       {"itemNumber=99999999999999999999999", ""},
       {"itemNumber=30", ""},
-      {"itemNumber[]=1", found[1][1]},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
@@ -319,6 +319,12 @@ TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) 
       EXPECT_EQ(inputValue(r.body, "name"), c.shows);
     }
   }
+  // A value that is not a single string is refused: the status says so and
+  // the page runs without it (no key: nothing it posts can change a record,
+  // its token is dropped with it).
+  const auto refused = visitor.get(edit("itemNumber[]=1"));
+  EXPECT_EQ(refused.status, 400);
+  expectNoLeak(refused);
   EXPECT_EQ(site->query("CHECKSUM TABLE items; SHOW TABLES"), before);
   expectCleanServerLog(*site);
 }
@@ -423,7 +429,7 @@ TEST_F(EditDetailE2eTest, TheDetailPagesEditButtonOpensTheForm) {
 // The form in a real browser: its inputs inside the form, its check, its
 // post, and the rich-text editor in place of the memo.
 TEST_F(EditDetailE2eTest, TheServedFormInChromium) {
-  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
   SiteOptions options;
   options.table = "pieces";
   options.extraSql = R"(

@@ -116,7 +116,8 @@ TEST(SearchFormE2eTest, ServedFormListsTheLinkedValuesEncodedAndPostsToTheResult
   ASSERT_NE(find("price"), controls.end());
   EXPECT_NE(find("price_range2"), controls.end());
   ASSERT_NE(find("active"), controls.end());
-  EXPECT_EQ(find("active")->type, "checkbox");
+  // A yes/no field is a list of Any, Yes and No.
+  EXPECT_EQ(find("active")->tag, "select");
   EXPECT_EQ(find("kind_id")->tag, "select");
   for (const std::string field : {"id", "name", "quantity", "weight", "born", "updated", "notes"})
     EXPECT_NE(find(field), controls.end()) << field;

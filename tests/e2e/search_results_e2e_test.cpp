@@ -149,20 +149,22 @@ TEST_F(SearchResultsCriteriaE2eTest, EachKindOfCriterionFindsTheRowsOfTheEquival
     std::map<std::string, std::string> form;
     std::string where;
   };
-  // An unticked check box searches for 0, a ticked one for 1.
+  // The yes/no list left at Any searches every row, Yes the rows not 0, No
+  // the rows that are 0; a number with one value matches it exactly.
   const std::vector<Case> cases = {
-      {"text", {{"name", "an"}}, "WHERE name LIKE '%an%' AND active LIKE '%0%'"},
-      {"text with a quote", {{"name", "O'Brien"}}, "WHERE name LIKE '%O''Brien%' AND active LIKE '%0%'"},
-      {"numeric range", {{"price", "10"}, {"price_range2", "30"}},
-       "WHERE price between '10' AND '30' AND active LIKE '%0%'"},
-      {"numeric lower bound only", {{"price", "15"}}, "WHERE price LIKE '%15%' AND active LIKE '%0%'"},
+      {"text", {{"name", "an"}}, "WHERE name LIKE '%an%'"},
+      {"text with a quote", {{"name", "O'Brien"}}, "WHERE name LIKE '%O''Brien%'"},
+      {"numeric range", {{"price", "10"}, {"price_range2", "30"}}, "WHERE price between '10' AND '30'"},
+      {"numeric lower bound only", {{"price", "15"}}, "WHERE price = 15"},
       {"date range", {{"born", "01/01/2012"}, {"born_range2", "12/31/2016"}, {"active", "1"}},
-       "WHERE born between '2012-01-01' AND '2016-12-31' AND active LIKE '%1%'"},
+       "WHERE born between '2012-01-01' AND '2016-12-31' AND active <> 0"},
       {"date without leading zeros", {{"born", "6/16/2015"}, {"active", "1"}},
-       "WHERE born LIKE '%2015-06-16%' AND active LIKE '%1%'"},
-      {"date and time column", {{"updated", "3/12/2024"}}, "WHERE updated LIKE '%2024-03-12%' AND active LIKE '%0%'"},
-      {"memo", {{"notes", "line one"}, {"active", "1"}}, "WHERE notes LIKE '%line one%' AND active LIKE '%1%'"},
-      {"check box alone", {{"active", "1"}}, "WHERE active LIKE '%1%'"},
+       "WHERE born LIKE '%2015-06-16%' AND active <> 0"},
+      {"date and time column", {{"updated", "3/12/2024"}}, "WHERE updated LIKE '%2024-03-12%'"},
+      {"memo", {{"notes", "line one"}, {"active", "1"}}, "WHERE notes LIKE '%line one%' AND active <> 0"},
+      {"yes", {{"active", "1"}}, "WHERE active <> 0"},
+      {"no", {{"active", "0"}}, "WHERE active = 0"},
+      {"any", {{"active", ""}}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -357,7 +359,6 @@ TEST_F(SearchResultsPagingE2eTest, HostileAddressesGiveANormalPageAndChangeNothi
       {"?keloOrder=1;drop", firstPage},
       {"?keloOrder=id;DROP%20TABLE%20items", firstPage},
       {"?keloOrder=name%20DESC,(SELECT%20SLEEP(1))", firstPage},
-      {"?keloOrder[]=name", firstPage},
       {"?keloDesc=1;drop&keloOrder=quantity", {}},
       {"?screen=-1", firstPage},
       {"?screen=0", firstPage},
@@ -382,6 +383,15 @@ TEST_F(SearchResultsPagingE2eTest, HostileAddressesGiveANormalPageAndChangeNothi
     EXPECT_EQ(page.body.find("SQL syntax"), std::string::npos);
     static const std::regex sortLink(R"(keloOrder=\w+&(keloDesc=1&)?screen=(\d+)')");
     for (const auto& m : allMatches(page.body, sortLink)) EXPECT_EQ(std::stoi(m[2].str()), page.boxedPage);
+  }
+  // A value that is not a single string is refused: nothing is found, the
+  // status says the request was bad, the page is the normal one.
+  {
+    HttpClient browser;
+    const auto page = parse(browser.get(results("?keloOrder[]=name")));
+    EXPECT_EQ(page.status, 400);
+    EXPECT_EQ(page.records, 0);
+    EXPECT_NE(page.body.find("Sorry, no records in the database matched your search parameters."), std::string::npos);
   }
   // A refused sort leaves the order the visitor had.
   HttpClient browser;

@@ -108,7 +108,7 @@ TEST_F(GeneratePage_, HelpAndTheExplanations) {
             "file as needed to reflect the choices you make. ");
   EXPECT_EQ(fake.dialogs.shown[1].prompt,
             "This will allow you to specify if you would like to have raw pages generated or not which are not "
-            "embelished with the color choices.   In the case of generating PHP pages you have the choice of "
+            "embellished with the color choices.   In the case of generating PHP pages you have the choice of "
             "generating PHP that for version 2.1 or higher as the newer PHP version uses different syntax.");
   EXPECT_EQ(titles(), (std::vector<std::string>{"Generate Selections", "Generate Options"}));
   EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, 48);

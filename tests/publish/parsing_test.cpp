@@ -31,6 +31,25 @@ TEST(RemotePath, SplitsPathsIntoPieces) {
   EXPECT_TRUE(strSplit("/", '/').empty());
 }
 
+TEST(RemotePath, WalksFromFolderToFolder) {
+  using Pieces = std::vector<std::string>;
+  EXPECT_EQ(folderPieces("htmlarea//images/"), (Pieces{"htmlarea", "images"}));
+  EXPECT_TRUE(folderPieces("").empty());
+  struct Case {
+    Pieces from, to;
+    std::string walk;
+  };
+  const Case cases[] = {
+      {{}, {"htmlarea"}, "htmlarea/"},
+      {{"htmlarea"}, {"htmlarea", "images"}, "images/"},
+      {{"htmlarea", "images"}, {"htmlarea", "popups"}, "../popups/"},
+      {{"htmlarea", "popups"}, {}, "../../"},
+      {{"a", "b"}, {"a", "b"}, ""},
+      {{"a", "b", "c"}, {"a", "x", "c"}, "../../x/c/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(walkBetween(c.from, c.to), c.walk) << c.walk;
+}
+
 TEST(RemotePath, BareNamesOnly) {
   for (const char* good : {"index.php", "a b.txt", "ünï.gif", ".htaccess"}) EXPECT_TRUE(isBareName(good)) << good;
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x\r\nDELE y"}) EXPECT_FALSE(isBareName(bad)) << bad;

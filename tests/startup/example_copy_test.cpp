@@ -91,7 +91,7 @@ TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const MessageBoxRequest& ask = dialogs.shown[0];
-  EXPECT_EQ(ask.prompt, "This will copy the dogs project inluding database and images folder to the following "
+  EXPECT_EQ(ask.prompt, "This will copy the dogs project including database and images folder to the following "
                         "location." + kCrLf + kCrLf + target.string() + kCrLf + kCrLf + "  Do you want to continue?");
   EXPECT_EQ(ask.buttons, 68);
   EXPECT_EQ(ask.title, "Copy Files");
@@ -121,7 +121,7 @@ TEST_F(ExampleCopyTest, PaintersTemplateIsTheCopiedOne) {
                            "painters.sql", "artwork/vermeer.jpg"})
     EXPECT_TRUE(fs::is_regular_file(home() / name)) << name;
   EXPECT_EQ(dialogs.shown.at(0).prompt,
-            "This will copy the artists project inluding database and images folder to the following location.  " +
+            "This will copy the artists project including database and images folder to the following location.  " +
                 kCrLf + kCrLf + home().string() + kCrLf + kCrLf + "Do you want to continue?");
 
   ProjectModel loaded;

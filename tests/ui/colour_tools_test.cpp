@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "model/design_samples.h"
+#include "pages/design/colour_readout.h"
 #include "modal_script.h"
 #include "support/temp_dir.h"
 #include "ui/colour_model/colour_choice.h"
@@ -105,9 +106,10 @@ TEST_F(ColourToolWindows, AClickOnTheSampleOpensTheToolOfTheCurrentModeWithTheEl
   const QRect area = wizard->designView().screen()->availableGeometry();
   EXPECT_EQ(chooser().pos().x(), std::min(page.right() + 1, area.right() - chooser().width()));
   EXPECT_EQ(chooser().pos().y(), std::clamp(page.top(), area.top(), area.bottom() - chooser().height()));
-  // The sampler's preview took the colour as well, its read-outs did not.
+  // The sampler's preview took the colour as well, and its read-outs with it.
   EXPECT_EQ(sampler().preview(), design().data1.backColor());
-  EXPECT_EQ(sampler().hexValue().text(), "000000");
+  EXPECT_EQ(sampler().hexValue().text().toStdString(), hexReadout(design().data1.backColor()));
+  EXPECT_EQ(sampler().value(0).text(), QString::number(redOf(design().data1.backColor())));
 
   chooser().hide();
   shared().colorChooserMode = false;
@@ -119,14 +121,20 @@ TEST_F(ColourToolWindows, AClickOnTheSampleOpensTheToolOfTheCurrentModeWithTheEl
   EXPECT_EQ(sampler().preview(), design().mockpagefont.foreColor());
 }
 
-TEST_F(ColourToolWindows, MovingOverTheChooserPaintsItsColourOntoTheElementLive) {
+TEST_F(ColourToolWindows, AClickInTheChooserPaintsTheElementAtOnceAndMovingOverItPaintsLive) {
   shared().colorChooserMode = true;
   clickSample("data1");
   const DesignColours before = wizard->model().designRgb;
   clickSurface({fieldLeft, fieldTop});  // white in H mode
   EXPECT_EQ(chooser().chosen(), 0xFFFFFF);
   EXPECT_EQ(chooser().redBox().text(), "255");
-  EXPECT_NE(design().data1.backColor(), 0xFFFFFF) << "the element follows at the next move";
+  EXPECT_EQ(design().data1.backColor(), 0xFFFFFF) << "the click reaches the element without a mouse move";
+  EXPECT_EQ(wizard->designView().sample().part("data1")->palette().color(QPalette::Window), QColor(Qt::white));
+  // A press alone, with the button still held, reaches it too.
+  send(chooser().surface(), QEvent::MouseButtonPress, {fieldRight, fieldBottom}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(design().data1.backColor(), 0);
+  send(chooser().surface(), QEvent::MouseButtonRelease, {fieldRight, fieldBottom}, Qt::LeftButton, Qt::NoButton);
+  clickSurface({fieldLeft, fieldTop});
   moveOverSurface({200, 200});
   EXPECT_EQ(design().data1.backColor(), 0xFFFFFF);
   EXPECT_EQ(design().datalink1back.backColor(), 0xFFFFFF);
@@ -135,9 +143,9 @@ TEST_F(ColourToolWindows, MovingOverTheChooserPaintsItsColourOntoTheElementLive)
   EXPECT_EQ(wizard->model().designRgb, before) << "the design colours wait for Next";
   // Another element click sends the colour there instead.
   clickSample("data2");
-  clickSurface({fieldRight, fieldTop});
+  clickSurface({fieldRight, fieldTop});  // the pure hue of data2's colour
   moveOverSurface({100, 100});
-  EXPECT_EQ(design().data2.backColor(), makeColor(255, 0, 0));
+  EXPECT_EQ(design().data2.backColor(), chooser().model().choice().pixel(fieldRight, fieldTop));
   EXPECT_EQ(design().data1.backColor(), 0xFFFFFF);
   screenshot(wizard->designView(), "design-painted-by-chooser");
 }
@@ -161,6 +169,8 @@ TEST_F(ColourToolWindows, TheModeButtonsRedrawTheFieldAndStrip) {
 
 TEST_F(ColourToolWindows, AddWritesTheSelectedCellOfTheUserPalette) {
   shared().colorChooserMode = true;
+  // On a red element the field shows the red hue.
+  design().data2.setBackColor(makeColor(255, 0, 0));
   clickSample("data2");
   clickSurface({fieldLeft + 127, fieldTop + 127});  // (128, 64, 64)
   QTest::mouseClick(&chooser().presetButton(), Qt::LeftButton);
@@ -203,8 +213,8 @@ TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndS
   EXPECT_TRUE(sampler().model().sampling);
   EXPECT_TRUE(sampler().timer().isActive());
   EXPECT_TRUE(box.pixmap().isNull()) << "the eyedropper is in the pointer now";
-  EXPECT_TRUE(waitFor([this] { return sampler().hexValue().text() == "FF0000"; }));
-  EXPECT_EQ(sampler().hexValue().text(), "FF0000");
+  EXPECT_TRUE(waitFor([this] { return sampler().hexValue().text() == "0000FF"; }));
+  EXPECT_EQ(sampler().hexValue().text(), "0000FF");
   EXPECT_EQ(sampler().value(0).text(), "0");
   EXPECT_EQ(sampler().value(2).text(), "255");
   send(box, QEvent::MouseMove, {300, -200}, Qt::NoButton, Qt::RightButton);
@@ -215,7 +225,7 @@ TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndS
   EXPECT_FALSE(box.pixmap().isNull());
   screenColour = makeColor(255, 0, 0);
   QTest::qWait(5);
-  EXPECT_EQ(sampler().hexValue().text(), "FF0000") << "no samples once released";
+  EXPECT_EQ(sampler().hexValue().text(), "0000FF") << "no samples once released";
   screenshot(sampler(), "sampler");
 
   QTest::mouseClick(&sampler().chooseButton(), Qt::LeftButton);
@@ -231,7 +241,7 @@ TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndS
   send(box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
   sampler().sampleNow();
   send(box, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(sampler().hexValue().text(), "FF");
+  EXPECT_EQ(sampler().hexValue().text(), "FF0000");
   QTest::mouseClick(&sampler().doneButton(), Qt::LeftButton);
   EXPECT_FALSE(sampler().isVisible());
   EXPECT_EQ(chooser().chosen(), makeColor(255, 0, 0));
@@ -251,7 +261,81 @@ TEST_F(ColourToolWindows, WithoutScreenPixelsTheSamplerSaysSoOnceAndKeepsItsColo
   sampler().sampleNow();
   EXPECT_EQ(script.handled(), 1);
   EXPECT_EQ(sampler().preview(), design().data1.backColor());
-  EXPECT_EQ(sampler().hexValue().text(), "000000");
+  EXPECT_EQ(sampler().hexValue().text().toStdString(), hexReadout(design().data1.backColor()));
+}
+
+// The chooser opens on the element's colour: its numbers in the H, S, B and
+// R, G, B boxes, not the red of a new chooser.
+TEST_F(ColourToolWindows, TheChooserOpensShowingTheNumbersOfTheElementsColour) {
+  const struct {
+    ColorValue colour;
+    const char *h, *s, *b, *r, *g, *bl;
+  } cases[] = {
+      {makeColor(255, 255, 204), "60", "20", "100", "255", "255", "204"},
+      {makeColor(0, 52, 101), "209", "100", "40", "0", "52", "101"},
+      {makeColor(255, 0, 0), "0", "100", "100", "255", "0", "0"},
+      {makeColor(255, 255, 255), "0", "0", "100", "255", "255", "255"},
+      {makeColor(0, 0, 0), "0", "0", "0", "0", "0", "0"},
+      {makeColor(51, 102, 153), "210", "67", "60", "51", "102", "153"},
+  };
+  shared().colorChooserMode = true;
+  shared().colorPickerMode = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(hexReadout(c.colour));
+    design().data2.setBackColor(c.colour);
+    clickSample("data2");
+    ASSERT_TRUE(chooser().isVisible());
+    EXPECT_EQ(chooser().chosen(), c.colour);
+    EXPECT_EQ(chooser().hueBox().text(), c.h);
+    EXPECT_EQ(chooser().saturationBox().text(), c.s);
+    EXPECT_EQ(chooser().brightnessBox().text(), c.b);
+    EXPECT_EQ(chooser().redBox().text(), c.r);
+    EXPECT_EQ(chooser().greenBox().text(), c.g);
+    EXPECT_EQ(chooser().blueBox().text(), c.bl);
+    EXPECT_EQ(design().data2.backColor(), c.colour) << "opening paints nothing";
+    if (c.colour == makeColor(255, 255, 204)) screenshot(chooser(), "chooser-opened-on-cream");
+  }
+}
+
+// Red, green and blue typed into their boxes make the colour, and it reaches
+// the element when the box is left with Tab or confirmed with Enter.
+TEST_F(ColourToolWindows, TypedRedGreenAndBlueReachTheElementOnTabOrEnter) {
+  shared().colorChooserMode = true;
+  clickSample("data1");
+  chooser().activateWindow();
+  QApplication::setActiveWindow(&chooser());
+  testing::ModalScript script;
+  QLineEdit& red = chooser().redBox();
+  red.setFocus(Qt::MouseFocusReason);
+  red.selectAll();
+  QTest::keyClicks(&red, "0");
+  QTest::keyClick(&red, Qt::Key_Tab);
+  QLineEdit& green = chooser().greenBox();
+  green.setFocus(Qt::TabFocusReason);
+  green.selectAll();
+  QTest::keyClicks(&green, "52");
+  QTest::keyClick(&green, Qt::Key_Tab);
+  QLineEdit& blue = chooser().blueBox();
+  blue.setFocus(Qt::TabFocusReason);
+  blue.selectAll();
+  QTest::keyClicks(&blue, "101");
+  EXPECT_NE(design().data1.backColor(), makeColor(0, 52, 101)) << "typing alone does not yet count";
+  QTest::keyClick(&blue, Qt::Key_Return);
+  EXPECT_EQ(chooser().chosen(), makeColor(0, 52, 101));
+  EXPECT_EQ(design().data1.backColor(), makeColor(0, 52, 101));
+  EXPECT_EQ(wizard->designView().sample().part("data1")->palette().color(QPalette::Window), QColor(0, 52, 101));
+  EXPECT_EQ(chooser().hueBox().text(), "209");
+  EXPECT_EQ(chooser().brightnessBox().text(), "40");
+  EXPECT_TRUE(chooser().isVisible()) << "Enter does not press Done";
+  // Tab alone, after typing, counts as well; a value past 255 is held at 255.
+  red.setFocus(Qt::MouseFocusReason);
+  red.selectAll();
+  QTest::keyClicks(&red, "300");
+  QTest::keyClick(&red, Qt::Key_Tab);
+  EXPECT_EQ(design().data1.backColor(), makeColor(255, 52, 101));
+  EXPECT_EQ(red.text(), "255");
+  EXPECT_EQ(script.handled(), 0);
+  screenshot(chooser(), "chooser-typed-rgb");
 }
 
 TEST_F(ColourToolWindows, AWrongHueShowsItsMessageOnceForTheKeyAndOnceForLeavingTheBox) {

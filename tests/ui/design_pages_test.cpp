@@ -28,6 +28,12 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::TempDir;
 
+// The user's choice of a row: a click on it.
+void chooseRow(QListWidget& list, int row) {
+  list.scrollToItem(list.item(row));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(row)).center());
+}
+
 class DesignPages : public ::testing::Test {
  protected:
   DesignPages() {
@@ -77,7 +83,7 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
   EXPECT_EQ(view.themeList().currentRow(), -1);
   screenshot(view, "design-start");
 
-  view.themeList().setCurrentRow(9);  // Grapes of Wrath, as a user's choice
+  chooseRow(view.themeList(), 9);  // Grapes of Wrath
   EXPECT_EQ(m.frmDesign.templates.listIndex(), 9);
   EXPECT_EQ(m.frmDesign.mockmenucolor.backColor(), makeColor(87, 8, 97));
   EXPECT_EQ(view.sample().part("mockmenucolor")->palette().color(QPalette::Window), QColor(87, 8, 97));
@@ -114,7 +120,7 @@ TEST_F(DesignPages, ClickingTheSampleSelectsItsElementAndTheSwitchShowsTheDetail
   show("frmDesign");
   DesignView& view = wizard->designView();
   ProjectModel& m = wizard->model();
-  view.themeList().setCurrentRow(3);
+  chooseRow(view.themeList(), 3);
   // The second row's record cell, beside its link text.
   click(view.sample().part("datalink2back"), {60, 7});
   EXPECT_EQ(m.shared.colorTarget, "data2");
@@ -180,10 +186,10 @@ TEST_F(DesignPages, TheFieldDisplayPageSwitchesListsAndKeepsOneDateFormat) {
   EXPECT_FALSE(view.labelList().isVisible());
   EXPECT_TRUE(view.editTooltipList().isVisible());
   EXPECT_EQ(view.editTooltipList().item(1)->text(), "name,Your name as on your passport");
-  view.tooltipAlignment().setCurrentRow(3);
+  chooseRow(view.tooltipAlignment(), 3);
   EXPECT_TRUE(view.topPosition().isVisible());
   screenshot(view, "formatting-tooltips");
-  view.tooltipPages().setCurrentRow(1);
+  chooseRow(view.tooltipPages(), 1);
   EXPECT_TRUE(view.searchTooltipList().isVisible());
   EXPECT_FALSE(view.editTooltipList().isVisible());
 

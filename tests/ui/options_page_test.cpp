@@ -23,6 +23,12 @@ namespace fs = std::filesystem;
 using testing::ModalScript;
 using testing::TempDir;
 
+// The user's choice of a row: a click on it.
+void chooseRow(QListWidget& list, int row) {
+  list.scrollToItem(list.item(row));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(row)).center());
+}
+
 // The text of the balloon shown, then closes it with its only button.
 ModalScript::Action readAndClose(std::vector<std::string>& seen) {
   return [&seen](QWidget& box) {
@@ -85,7 +91,7 @@ TEST_F(OptionsPageView, FieldsComeFromTheListsAndAClickOnABoxAsksToClearIt) {
   EXPECT_EQ(model().frmOptions.pictureField.text(), "photo");
   EXPECT_EQ(view().pictureField().text(), "photo");
   EXPECT_TRUE(view().pictureField().isReadOnly());
-  view().hyperlinkList().setCurrentRow(2);
+  chooseRow(view().hyperlinkList(), 2);
   EXPECT_EQ(model().frmOptions.hyperlinkField.text(), "homepage");
   screenshot("options-fields");
 

@@ -189,9 +189,34 @@ TEST(HelpWindow, ShowsTheTopicsPageOrSaysItIsMissing) {
   ASSERT_NE(help.window(), nullptr);
   EXPECT_TRUE(help.window()->isVisible());
   EXPECT_EQ(help.window()->objectName(), "Main");
-  EXPECT_NE(help.window()->toPlainText().indexOf("Loading a project"), -1);
+  EXPECT_NE(help.window()->page.toPlainText().indexOf("Loading a project"), -1);
   help.closeAll();
   EXPECT_FALSE(help.window()->isVisible());
+}
+
+// The help window closes by its own Close button and by Escape: without a
+// window manager it has no title bar to close it with.
+TEST(HelpWindow, ClosesByItsCloseButtonAndByEscape) {
+  testing::TempDir dir;
+  testing::writeFile(dir / "100.html", "<html><body><h1>Loading a project</h1></body></html>");
+  testing::ScriptedDialogs dialogs;
+  HelpWindow help(dialogs, dir.path());
+  help.showTopic(100);
+  HelpFrame& window = *help.window();
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.closeButton.text(), "Close");
+  EXPECT_TRUE(window.closeButton.isVisible());
+  QTest::mouseClick(&window.closeButton, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+
+  help.showTopic(100);
+  ASSERT_TRUE(window.isVisible());
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  window.page.setFocus();
+  QTest::keyClick(&window.page, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible()) << "Escape closes the help";
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(HelpPages, EveryPageHasItsHelpTopic) {

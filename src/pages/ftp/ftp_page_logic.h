@@ -23,11 +23,8 @@ enum class FtpUploadButton { Pages, HtmlArea, Database, Pictures, Thumbnails };
 struct FtpPageOptions {
   // The marker file every log-on writes (in the user's data folder).
   std::filesystem::path logFile;
-  // The rich-text editor's files in upload order: editor.js, 32 toolbar
-  // images, 8 popups.
-  std::vector<std::string> htmlAreaManifest;
-  // Lets window events run while a command is awaited.
-  std::function<void()> yield;
+  // The rich-text editor's files in upload order, each with its folder.
+  std::vector<UploadFile> htmlAreaManifest;
 };
 
 // The FTP page without its window: the server boxes and the session they
@@ -45,7 +42,7 @@ class FtpPageLogic {
   FtpSession& session() { return session_; }
   const FtpSession& session() const { return session_; }
   const LocalBrowser& local() const { return local_; }
-  const std::vector<std::string>& htmlAreaManifest() const { return options_.htmlAreaManifest; }
+  const std::vector<UploadFile>& htmlAreaManifest() const { return options_.htmlAreaManifest; }
 
   // The timeout box ("30" at start); read at each log-on.
   const std::string& timeout() const { return timeout_; }
@@ -74,8 +71,9 @@ class FtpPageLogic {
   void uploadButton(FtpUploadButton button);
   void send(const std::vector<std::string>& selectedFiles);
   void receive(int index);
-  // The Upload picture: every job that applies. True when all was sent.
-  bool upload();
+  // The Upload picture: every job that applies; `done` is told whether all
+  // was sent.
+  void upload(SessionDone done = {});
   // What the jobs send, from the project and the local folder.
   UploadPlan plan() const;
 
@@ -86,6 +84,7 @@ class FtpPageLogic {
 
  private:
   void leave(const char* to, bool clearErrors);
+  void exitWizard();
   void sessionChanged();
   void changed();
 

@@ -9,7 +9,7 @@ SessionSettings ftpSessionSettings(const ProjectModel& model, const std::string&
 }
 
 UploadPlan ftpUploadPlan(const ProjectModel& model, const std::string& localFolder,
-                         const std::vector<std::string>& htmlAreaManifest) {
+                         const std::vector<UploadFile>& htmlAreaManifest) {
   UploadPlan plan;
   plan.localFolder = localFolder;
   plan.uploadList = model.frmFTP.ftpUploadList.items();

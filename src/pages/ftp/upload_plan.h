@@ -33,6 +33,6 @@ SessionSettings ftpSessionSettings(const ProjectModel& model, const std::string&
 // database and the picture folders. The database's name is the one the
 // project file recorded, else the file picked on the Database page.
 UploadPlan ftpUploadPlan(const ProjectModel& model, const std::string& localFolder,
-                         const std::vector<std::string>& htmlAreaManifest);
+                         const std::vector<UploadFile>& htmlAreaManifest);
 
 }  // namespace kelo

@@ -93,7 +93,7 @@ void GeneratePageLogic::explainSelections() {
 void GeneratePageLogic::explainOptions() {
   services_.dialogs.msgBox(messageBox(
       "This will allow you to specify if you would like to have raw pages generated or not which are not "
-      "embelished with the color choices.   In the case of generating PHP pages you have the choice of generating "
+      "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
       "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
       kStyleInformation, "Generate Options", 48));
 }

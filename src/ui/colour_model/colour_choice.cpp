@@ -1,5 +1,6 @@
 #include "ui/colour_model/colour_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -100,6 +101,25 @@ int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 int whole(double v) { return static_cast<int>(std::floor(v)); }
 
 Rgb colorToRgb(ColorValue colour) { return {redOf(colour), greenOf(colour), blueOf(colour)}; }
+
+Hsb colorToHsb(ColorValue colour) {
+  const Rgb c = colorToRgb(colour);
+  const int high = std::max({c.red, c.green, c.blue});
+  const int low = std::min({c.red, c.green, c.blue});
+  const double span = high - low;
+  double hue = 0;
+  if (span > 0) {
+    if (high == c.red)
+      hue = 60 * ((c.green - c.blue) / span);
+    else if (high == c.green)
+      hue = 60 * (2 + (c.blue - c.red) / span);
+    else
+      hue = 60 * (4 + (c.red - c.green) / span);
+    if (hue < 0) hue += 360;
+  }
+  const int saturation = high == 0 ? 0 : nearest(span * 100 / high);
+  return {nearest(hue), saturation, nearest(high * 100 / 255.0)};
+}
 
 CellRect cellRect(int cell) {
   const int index = cell - 1;

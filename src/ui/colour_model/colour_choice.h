@@ -40,6 +40,17 @@ struct Rgb {
 };
 Rgb colorToRgb(ColorValue colour);
 
+// Hue in degrees (0 to 360), saturation and brightness in percent, as the
+// chooser's boxes show them: whole numbers, to the nearest. A grey has hue 0
+// and saturation 0.
+struct Hsb {
+  int hue = 0;
+  int saturation = 0;
+  int brightness = 0;
+  friend bool operator==(const Hsb&, const Hsb&) = default;
+};
+Hsb colorToHsb(ColorValue colour);
+
 // A palette cell, 1 to 224: 15 x 15 pixels, 16 to a row at a pitch of 18;
 // right and bottom are just outside the cell.
 struct CellRect {

@@ -187,6 +187,37 @@ void ColourChooserModel::switchMode() {
   }
 }
 
+void ColourChooserModel::takeColour(ColorValue colour) {
+  colour &= 0xFFFFFF;
+  const Hsb hsb = colorToHsb(colour);
+  hue = number(hsb.hue);
+  saturation = number(hsb.saturation);
+  brightness = number(hsb.brightness);
+  placeSlider();
+  if (view_ == PaletteView::Picker) switchMode();
+  // The field's pixel under the marker may differ by a step of rounding:
+  // the colour handed in is the one that counts.
+  chosen = colour;
+  showRgb(colour);
+}
+
+void ColourChooserModel::rgbEntered() {
+  auto component = [](const std::string& text) { return nearest(std::clamp(leadingNumber(text), 0.0, 255.0)); };
+  takeColour(makeColor(component(red), component(green), component(blue)));
+}
+
+void ColourChooserModel::placeSlider() {
+  // H mode places its marks itself (its mode switch follows the hue).
+  if (mode_ == ChooserMode::H) return;
+  const double to = stripBottom - (mode_ == ChooserMode::S ? sv() : bv()) * 255 / 100;
+  // On the palettes the strip is not drawn: its marks come back with it.
+  if (view_ == PaletteView::Picker) {
+    choice_.drawSliderMarks(nearest(choice_.sliderY));
+    choice_.drawSliderMarks(nearest(to));
+  }
+  choice_.sliderY = to;
+}
+
 void ColourChooserModel::hueKeyUp() {
   if (!hueAcceptable()) warnHue();
   if (leadingNumber(hue) < 0) hue = number(0);

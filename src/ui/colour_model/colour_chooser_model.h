@@ -37,6 +37,14 @@ class ColourChooserModel {
 
   void selectMode(ChooserMode mode);
 
+  // A colour handed to the chooser (the design element's, or the sampler's):
+  // the swatch, the R, G, B and H, S, B boxes, and in the picker the strip
+  // marks, the field and its marker all show it.
+  void takeColour(ColorValue colour);
+  // Red, green or blue typed and confirmed (the view has put the texts into
+  // the boxes below): the colour they make, each held within 0 to 255.
+  void rgbEntered();
+
   // A key released in the hue, saturation or brightness box (whose text the
   // view has already put into the texts below).
   void hueKeyUp();
@@ -77,6 +85,8 @@ class ColourChooserModel {
   void warnHue();
 
   void switchMode();
+  // The strip marks at the height of the mode's own quantity.
+  void placeSlider();
   void pickFieldPoint(int x, int y);
   void pickStripPoint(int y);
   void composeHueColor(int saturation, int brightness);

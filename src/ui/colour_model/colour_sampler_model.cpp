@@ -9,10 +9,14 @@ namespace kelo {
 ColourSamplerModel::ColourSamplerModel(Dialogs& dialogs) : dialogs_(dialogs) { reset(); }
 
 void ColourSamplerModel::reset() {
-  preview = kToolBackColour;
-  hex = "000000";
-  values = {"0", "0", "0"};
+  show(kToolBackColour);
   sampling = false;
+}
+
+void ColourSamplerModel::show(ColorValue colour) {
+  preview = colour & 0xFFFFFF;
+  hex = hexReadout(preview);
+  values = {decimalReadout(redOf(preview)), decimalReadout(greenOf(preview)), decimalReadout(blueOf(preview))};
 }
 
 void ColourSamplerModel::sample(std::optional<ColorValue> read) {
@@ -26,9 +30,7 @@ void ColourSamplerModel::sample(std::optional<ColorValue> read) {
     }
     return;
   }
-  preview = *read & 0xFFFFFF;
-  hex = hexReadout(preview);
-  values = {decimalReadout(redOf(preview)), decimalReadout(greenOf(preview)), decimalReadout(blueOf(preview))};
+  show(*read);
 }
 
 }  // namespace kelo

@@ -20,7 +20,10 @@ class ColourSamplerModel {
   // gives no pixels. Then the previous colour stays, and the user is told
   // why once.
   void sample(std::optional<ColorValue> read);
-  // The texts a new window shows until the first sample.
+  // A colour handed in (the design element's): the preview and its
+  // read-outs show it together, so they never disagree.
+  void show(ColorValue colour);
+  // A new window: its own background colour, not sampling.
   void reset();
 
   // The preview (the colour the sampler hands on) and its read-outs.

@@ -121,6 +121,20 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
   connect(&txtH_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->hue = t.toStdString(); }));
   connect(&txtS_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->saturation = t.toStdString(); }));
   connect(&txtB_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->brightness = t.toStdString(); }));
+  // Red, green and blue count once confirmed with Enter or by leaving the box.
+  for (QLineEdit* box : {&text1_, &text2_, &text3_}) {
+    connect(box, &QLineEdit::editingFinished, this, guarded([this, box] {
+      // Leaving a box nobody typed in changes nothing.
+      if (!box->isModified()) return;
+      box->setModified(false);
+      model_->red = text1_.text().toStdString();
+      model_->green = text2_.text().toStdString();
+      model_->blue = text3_.text().toStdString();
+      model_->rgbEntered();
+      sync();
+      applyChosen();
+    }));
+  }
 
   place(cmbPreset_, this, 310, 160, 115, 22);
   cmbPreset_.addItems({"Custom...", "Safe Palette (216)"});
@@ -156,9 +170,11 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
     b->setDefault(false);
   }
 
+  // A click reaches the element at once, not only with the next move.
   surface_.pressed = [this](QPoint at, bool leftAlone) {
     model_->press(at.x(), at.y(), leftAlone);
     sync();
+    if (leftAlone) applyChosen();
   };
   surface_.moved = [this](QPoint at, bool leftAlone) {
     model_->move(at.x(), at.y(), leftAlone);
@@ -166,8 +182,10 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
     if (paintTarget) paintTarget(model_->chosen);
   };
   surface_.released = [this] {
+    const ColorValue before = model_->chosen;
     model_->release();
     sync();
+    if (model_->chosen != before) applyChosen();
   };
   sync();
 }
@@ -177,8 +195,12 @@ QRadioButton& ColourChooser::modeButton(ChooserMode mode) {
 }
 
 void ColourChooser::setChosen(ColorValue colour) {
-  model_->chosen = colour & 0xFFFFFF;
+  model_->takeColour(colour);
   sync();
+}
+
+void ColourChooser::applyChosen() {
+  if (paintTarget) paintTarget(model_->chosen);
 }
 
 void ColourChooser::setAddColour(ColorValue colour) {
@@ -251,6 +273,7 @@ void ColourChooser::keyReleased(QLineEdit& box) {
   }
   warning_ = false;
   sync();
+  applyChosen();
 }
 
 void ColourChooser::hueBoxLeft() {

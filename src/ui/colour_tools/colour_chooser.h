@@ -49,7 +49,8 @@ class ColourChooser : public QDialog {
   std::function<void(ColorValue)> paintTarget;
   std::function<void()> sampleColours;
 
-  // The "Chosen" swatch and the colour " << Add    " stores.
+  // The "Chosen" swatch and the colour " << Add    " stores. A colour handed
+  // in shows in every box, the field and the strip.
   void setChosen(ColorValue colour);
   void setAddColour(ColorValue colour);
   ColorValue chosen() const { return model_->chosen; }
@@ -61,6 +62,8 @@ class ColourChooser : public QDialog {
   QLineEdit& saturationBox() { return txtS_; }
   QLineEdit& brightnessBox() { return txtB_; }
   QLineEdit& redBox() { return text1_; }
+  QLineEdit& greenBox() { return text2_; }
+  QLineEdit& blueBox() { return text3_; }
   QPushButton& presetButton() { return command3_; }
   QComboBox& presetList() { return cmbPreset_; }
   QPushButton& addButton() { return cmdAdd_; }
@@ -75,6 +78,8 @@ class ColourChooser : public QDialog {
 
  private:
   void sync();
+  // The chosen colour onto the design element.
+  void applyChosen();
   void hueBoxLeft();
   void keyReleased(QLineEdit& box);
 

@@ -119,7 +119,7 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
 ColourSampler::~ColourSampler() { stopSampling(); }
 
 void ColourSampler::setPreview(ColorValue colour) {
-  model_.preview = colour & 0xFFFFFF;
+  model_.show(colour);
   sync();
 }
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include "ui/user_input_watch.h"
+
 namespace kelo {
 
 namespace {
@@ -19,6 +21,7 @@ void refillRows(QListWidget& w, const ListBox& list) {
   }
   w.setCurrentRow(list.listIndex());
   if (list.listIndex() >= 0) w.scrollToItem(w.item(list.listIndex()));
+  keepNoCurrentRowOnFocus(w);
 }
 
 void refillChecks(QListWidget& w, const CheckList& list) {
@@ -40,9 +43,18 @@ void refillChecks(QListWidget& w, const CheckList& list) {
 }  // namespace
 
 void bindListRows(QListWidget& widget, ListBox& list) {
+  watchUserInput(widget);
   refillRows(widget, list);
-  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, guarded([&list](int row) {
+  // Only the user's click or key chooses a row: focus, filling and the
+  // program move the widget's row without touching the project.
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, guarded([&widget, &list](int row) {
+    if (!userIsActing(widget)) return;
     if (row >= -1 && row < static_cast<int>(list.size())) list.setListIndex(row);
+  }));
+  // A click on the widget's current row that the project has not chosen.
+  QObject::connect(&widget, &QListWidget::itemPressed, &widget, guarded([&widget, &list](QListWidgetItem* item) {
+    const int row = widget.row(item);
+    if (row >= 0 && row < static_cast<int>(list.size()) && list.listIndex() != row) list.setListIndex(row);
   }));
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list] {

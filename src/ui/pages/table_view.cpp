@@ -12,6 +12,7 @@
 #include "ui/page_art.h"
 #include "ui/pages/list_bindings.h"
 #include "ui/pages/page_widgets.h"
+#include "ui/user_input_watch.h"
 
 namespace kelo {
 
@@ -26,11 +27,13 @@ void shownChoice(QLineEdit& box, TextBox& control, const char* name, const char*
 }
 
 // A choice in a list, by mouse or by the arrow keys: once per change of the
-// row, and again for a click on the row already chosen.
+// row, and again for a click on the row already chosen. The row focus or a
+// refill makes current is no choice.
 void onChoose(QListWidget& list, std::function<void(int)> choose) {
+  watchUserInput(list);
   auto changedNow = std::make_shared<bool>(false);
   QObject::connect(&list, &QListWidget::currentRowChanged, &list, guarded([&list, choose, changedNow](int row) {
-    if (row < 0) return;
+    if (row < 0 || !userIsActing(list)) return;
     *changedNow = true;
     QMetaObject::invokeMethod(&list, [changedNow] { *changedNow = false; }, Qt::QueuedConnection);
     choose(row);

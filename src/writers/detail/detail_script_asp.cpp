@@ -8,6 +8,7 @@
 #include "writers/detail/detail_parts.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/named_record.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -42,30 +43,6 @@ If Not keloDigits.Test(key) Then)X");
   } else {
     out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'")");
   }
-}
-
-// The named record's place in the search: its keys are read in the
-// search's order up to it (this happens only when the place a link gave
-// holds another record).
-void writePlaceOfNamedRecord(Printer& out, const DetailFacts& facts) {
-  out.lines(R"X(If keloNamed Then
-     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
-     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT «uniqueKey» FROM", 1, 1) + fullOrderBy, connect
-     keloPlace = 0
-     Do While Not keloPlaces.EOF
-          If keloPlaces(0) & "" = recordset1("«uniqueKey»") & "" Then Exit Do
-          keloPlace = keloPlace + 1
-          keloPlaces.MoveNext
-     Loop
-     If Not keloPlaces.EOF Then
-          itemNumber = keloPlace)X");
-  if (facts.perPage) {
-    out.raw("          pageNumber = Int(itemNumber / " + std::to_string(*facts.perPage) + ") + 1");
-    out.line("          backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
-  }
-  out.lines(R"(     End If
-     keloPlaces.close
-End If)");
 }
 
 // Each look-up field's text: the display field of the linked row, read
@@ -180,7 +157,11 @@ If edit = "1" Or keloNamed Then)");
 If recordset1.EOF Then)");
   writeRedirectToResults(out);
   out.line("End If");
-  writePlaceOfNamedRecord(out, facts);
+  NamedRecord named;
+  named.keyColumn = options.table.uniqueKey;
+  named.keyInRow = options.table.uniqueKey;
+  named.perPage = facts.perPage;
+  writeAspPlaceOfNamedRecord(out, named, "recordset1");
   writeValueLines(out, run, facts, "recordset1");
   out.lines(R"(Else
 If recordset.EOF Then)");

@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/named_record.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
@@ -47,34 +48,15 @@ void writePositionQuery(Printer& out, const DetailFacts& facts) {
   out.line(start + "«table» \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";");
 }
 
-// A link names its record by key and by its place in the search. When the
-// search was sorted or changed since (in another tab, say) the place holds
-// another record: the page shows the named one and takes its place in the
-// search from the database, so PREVIOUS and NEXT go on from there.
+// The named record when the link's place holds another one.
 void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  out.lines(R"(if ($key != "" && (!$Row || (string)$Row['«uniqueKey»'] !== (string)$key))
-{)");
-  if (run.options().table.keyNumeric) {
-    out.line("$keloKeySql = (int)$key;");
-  } else {
-    out.line("$keloKeySql = \"'\" . mysql_real_escape_string($key, $Link) . \"'\";");
-  }
-  const std::string start = writeQueryStart(out, facts);
-  out.line(start + "«table» WHERE «uniqueKey» = \" . $keloKeySql;");
-  out.lines(R"($Result = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Result);
-$PlaceQuery = "SELECT keloPlace FROM (SELECT «uniqueKey» AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «table» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
-$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
-$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
-if ($PlaceRow)
-{
-     $itemNumber = (int)$PlaceRow[0];)");
-  if (facts.perPage) {
-    out.line("     $screen = (int)floor($itemNumber / «perPage») + 1;");
-    out.line("     $backToSearch = \"«pageBaseName»_search_results«pageExt»?screen=\" . $screen;");
-  }
-  out.lines(R"(}
-})");
+  NamedRecord named;
+  named.table = run.options().table.name;
+  named.keyColumn = run.options().table.uniqueKey;
+  named.keyInRow = run.options().table.uniqueKey;
+  named.keyNumeric = run.options().table.keyNumeric;
+  named.perPage = facts.perPage;
+  writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts); });
 }
 
 void writeFetch(Printer& out, bool query = true) {

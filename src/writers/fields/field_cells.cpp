@@ -2,6 +2,7 @@
 // form's inputs and the value in a results row.
 
 #include "writers/fields/field_kind_writer.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -54,17 +55,17 @@ void writeSpacer(Printer& out) {
   out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
 }
 
-// yes when the stored value is 1, no otherwise, in the page variable named
-// after the field.
+// yes when the stored value is 1 (a BIT(1) column gives the byte 1), no
+// otherwise, in the page variable named after the field.
 void writeYesNo(Printer& out) {
   out.lines(R"(         «scriptOpen»
-         if ($Row['«field»'] == 1)
+         if ($Row['«rowKey»'] == 1 || $Row['«rowKey»'] === chr(1))
          {
-         $«field» = 'yes';
+         «p» = 'yes';
          }
          else
          {
-         $«field» = 'no';
+         «p» = 'no';
          }
          «scriptClose»)");
 }
@@ -132,15 +133,25 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
       writeAspLookup(out);
     }
   }
-  if (field_.isCheckBox()) out.line("<input type=\"checkbox\" name=\"«field»\" value=\"1\">");
-  for (int i = 0; i < field_.rangeCount; ++i) {
+  const bool yesNo = yesNoSearch(dialect.isPhp());
+  if (yesNo) {
+    out.print(R"(
+      <select name="«field»">
+        <option value="" selected>Any</option>
+        <option value="1">Yes</option>
+        <option value="0">No</option>
+      </select>
+    )");
+  }
+  // A yes/no field has no bounds: the list is its one criterion.
+  for (int i = 0; i < (yesNo ? 0 : field_.rangeCount); ++i) {
     const auto indent = out.withIndent(13);
     out.print(R"(
       <input class="fields" type="text" name="«field»" value=""><span class='data3'>-Lower</span><br>
       <input class="fields" type="text" name="«field»_range2" value=""><span class='data3'>-Upper</span>
     )");
   }
-  if (!field_.hasLookup() && !field_.isCheckBox() && !field_.isRange()) {
+  if (!field_.hasLookup() && !yesNo && !field_.isRange()) {
     out.line("             <input class=\"fields\" type=\"text\" name=\"«field»\" value=\"\">");
   }
 }
@@ -160,9 +171,12 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.isPhp() && mysqlPageCheckBox()) {
+    auto vars = nameVars(field_.name, true, true);
+    vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
+    const auto names = out.withVars(std::move(vars));
     if (columns) out.line("         <td class=\"«rowClass»\">");
     writeYesNo(out);
-    out.line(columns ? "         «scriptOpen» echo $«field»; «scriptClose»" : "         «scriptOpen» echo $«field»; «scriptClose»<br>");
+    out.line(columns ? "         «scriptOpen» echo «p»; «scriptClose»" : "         «scriptOpen» echo «p»; «scriptClose»<br>");
     if (columns) out.line("         </td>");
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");

@@ -3,9 +3,31 @@
 
 #include "writers/fields/field_kind_writer.h"
 
+#include "writers/common/page_variable_names.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
+
+std::string FieldKindWriter::phpVariable(std::string_view name) {
+  if (isPlainPhpName(name) && !isPhpReservedName(name)) return "$" + std::string(name);
+  return "${'" + phpSingleQuotedText(name) + "'}";
+}
+
+// «col» goes into a double-quoted PHP string or a VBScript string.
+Printer::VarList FieldKindWriter::nameVars(std::string_view name, bool mysql, bool php) {
+  const std::string quoted = sqlName(name, mysql || php);
+  return {{"col", php ? phpDoubleQuotedText(quoted) : vbStringText(quoted)},
+          {"p", phpVariable(name)},
+          {"p2", phpVariable(std::string(name) + "_range2")},
+          {"key", phpSingleQuotedText(phpRequestKey(name))}};
+}
+
+bool FieldKindWriter::yesNoSearch(bool php) const {
+  if (field_.isBoolean()) return true;
+  return php ? mysqlPageCheckBox() : field_.isCheckBox();
+}
 
 std::vector<std::string_view> FieldKindWriter::aspRangeNames(const SearchRules&) const { return {"_range2"}; }
 
@@ -13,9 +35,7 @@ void FieldKindWriter::writeAspKindRead(Printer&, const SearchRules&) const {}
 
 void FieldKindWriter::writePhpKindRead(Printer&, const SearchRules&, const PhpSource&) const {}
 
-void FieldKindWriter::writeAspKindCondition(Printer& out, const SearchRules& rules) const {
-  writeAspCheckBoxCondition(out, rules);
-}
+void FieldKindWriter::writeAspKindCondition(Printer&, const SearchRules&) const {}
 
 void FieldKindWriter::writePhpKindCondition(Printer&, const PhpSource&) const {}
 
@@ -25,58 +45,73 @@ void FieldKindWriter::declareAsp(VbDeclarations& dims, const std::string& var, c
   for (std::string_view tail : aspRangeNames(rules)) dims.dim(var + std::string(tail));
 }
 
+// A yes/no criterion is "1", "0" or empty (Any); writeAspCheckBoxCondition
+// turns any other value into a search that finds nothing.
 void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const {
-  const auto scope = out.withVars({{"field", field_.name}, {"var", var}});
+  const auto scope = out.withVars({{"field", vbStringText(field_.name)}, {"var", var}});
   out.line("«var» = Trim(Request(\"«field»\"))");
-  writeAspKindRead(out, rules);
-  if (!field_.isCheckBox()) return;
-  if (field_.checkBox == CheckBoxRule::YesNo) writeAspNewSearchTest(out, var);
-  out.lines("If «var» <> \"1\" Then\n  «var» = \"0\"\nEnd If");
+  if (!yesNoSearch(false)) {
+    writeAspKindRead(out, rules);
+    return;
+  }
+  writeAspNewSearchTest(out, var);
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  const auto scope = out.withVars({{"field", field_.name}, {"vars", from.vars}});
-  if (rules.mysqlServer) writePhpKindRead(out, rules, from);
-  if (!mysqlPageCheckBox()) return;
+  auto vars = nameVars(field_.name, true, true);
+  vars.emplace_back("field", field_.name);
+  vars.emplace_back("vars", from.vars);
+  const auto scope = out.withVars(std::move(vars));
+  if (!yesNoSearch(true)) {
+    if (rules.mysqlServer) writePhpKindRead(out, rules, from);
+    return;
+  }
   writePhpReadBlock(out, from, field_.name);
-  out.line("if (!isset($«vars»['«field»']))");
-  out.line("     $«field» = \"0\";");
+  out.line("if (!isset($«vars»['«key»']))");
+  out.line("     «p» = \"\";");
 }
 
 void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
-  const auto scope = out.withVars({{"field", field_.name}, {"var", var}});
-  writeAspKindCondition(out, rules);
-}
-
-void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  const auto scope = out.withVars({{"field", field_.name}});
-  writePhpKindCondition(out, from);
-}
-
-// The criterion of a check box is "0" or "1" (writeAspRead).
-void FieldKindWriter::writeAspCheckBoxCondition(Printer& out, const SearchRules& rules) const {
-  if (field_.checkBox == CheckBoxRule::Listed) {
-    out.print(R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«field» LIKE '%" &  «var» & "%' AND "
-      End If
-    )");
-  } else if (field_.checkBox == CheckBoxRule::YesNo && rules.database == Database::Access) {
-    // Access stores Yes as -1.
-    out.print(R"(
-      If «var» = "1" Then
-           whereclause = whereclause & "«table».«field» <> 0 AND "
-      ElseIf «var» <> "" Then
-           whereclause = whereclause & "«table».«field» = 0 AND "
-      End If
-    )");
-  } else if (field_.checkBox == CheckBoxRule::YesNo) {
-    out.print(R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«field» = " &  «var» & " AND "
-      End If
-    )");
+  auto vars = nameVars(field_.name, rules.mysqlServer, false);
+  vars.emplace_back("field", field_.name);
+  vars.emplace_back("var", var);
+  const auto scope = out.withVars(std::move(vars));
+  if (yesNoSearch(false)) {
+    writeAspCheckBoxCondition(out, rules);
+  } else {
+    writeAspKindCondition(out, rules);
   }
+}
+
+// Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
+void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
+  auto vars = nameVars(field_.name, true, true);
+  vars.emplace_back("field", field_.name);
+  const auto scope = out.withVars(std::move(vars));
+  if (!yesNoSearch(true)) {
+    writePhpKindCondition(out, from);
+    return;
+  }
+  out.lines(R"(     if («p» == "1")
+         $whereclause = $whereclause . "«table».«col» <> 0 AND ";
+     elseif («p» == "0")
+         $whereclause = $whereclause . "«table».«col» = 0 AND ";
+     elseif («p» <> "")
+         $whereclause = $whereclause . "1 = 0 AND ";)");
+}
+
+// The criterion of a yes/no field: "1", "0", empty (Any) or a forged value,
+// which finds nothing.
+void FieldKindWriter::writeAspCheckBoxCondition(Printer& out, const SearchRules&) const {
+  out.print(R"(
+    If «var» = "1" Then
+         whereclause = whereclause & "«table».«col» <> 0 AND "
+    ElseIf «var» = "0" Then
+         whereclause = whereclause & "«table».«col» = 0 AND "
+    ElseIf «var» <> "" Then
+         whereclause = whereclause & "1 = 0 AND "
+    End If
+  )");
 }
 
 void FieldKindWriter::writeAspNewSearchTest(Printer& out, std::string_view var) {
@@ -92,27 +127,30 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
   if (!field_.isRange()) {
     out.print(R"(
       If «var» <> "" Then
-           whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var») & "«m» AND "
+           whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
       End If
     )");
     return;
   }
   out.print(R"(
     If «var» <> "" AND «var»_range2 = "" Then
-         whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var») & "«m» AND "
+         whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
     ElseIf «var» = "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & "«table».«field» = «m»" & «safe»(«var»_range2) & "«m» AND "
+         whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var»_range2) & "«m» AND "
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & "«table».«field» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
+         whereclause = whereclause & "«table».«col» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
     End If
   )");
 }
 
 void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name) {
-  out.print({{"vars", from.vars}, {"flag", from.flag}, {"n", name}}, R"(
-    if (isset($«vars»['«n»']))
+  auto vars = nameVars(name, true, true);
+  vars.emplace_back("vars", from.vars);
+  vars.emplace_back("flag", from.flag);
+  out.print(std::move(vars), R"(
+    if (isset($«vars»['«key»']))
     {
-         $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
+         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
          $«flag» = 1;
     }
   )");
@@ -126,21 +164,25 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
     writePhpReadBlock(out, from, name);
     return;
   }
-  const auto scope = out.withVars({{"vars", from.vars}, {"flag", from.flag}, {"n", name}, {"split", rules.dateSplit}});
+  auto vars = nameVars(name, true, true);
+  vars.emplace_back("vars", from.vars);
+  vars.emplace_back("flag", from.flag);
+  vars.emplace_back("split", rules.dateSplit);
+  const auto scope = out.withVars(std::move(vars));
   out.print(R"(
-    if (isset($«vars»['«n»']))
+    if (isset($«vars»['«key»']))
     {
-         $«n» = (get_magic_quotes_gpc()) ? $«vars»['«n»'] : addslashes($«vars»['«n»']);
+         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
   )");
   if (from.post) out.line("     $«flag» = 1;");
-  out.lines(R"(     if (!empty($«vars»['«n»']))
+  out.lines(R"(     if (!empty($«vars»['«key»']))
      {
-         $date_input = $«n»;
+         $date_input = «p»;
           «split» = array_pad(split('[/.-]', $date_input), 3, '');
          if (is_numeric($year) && is_numeric($month) && is_numeric($day))
-             $«n» = sprintf('%04d-%02d-%02d', $year, $month, $day);
+             «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
          else
-             $«n» = "$year-$month-$day";
+             «p» = "$year-$month-$day";
      }
 )");
   if (!from.post) out.line("     $«flag» = 1;");
@@ -148,30 +190,44 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 }
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {
-  out.line(from.post ? "     if ($«field» <> \"\")" : "     if (isset($«field»))");
-  out.line("         $whereclause = $whereclause . \"«table».«field» LIKE '%\" . $«field» . \"%' AND \";");
+  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . «p» . \"%' AND \";");
 }
 
-// Either bound alone is matched like a single criterion. The blocks stand
-// indented inside the clause of their source; the URL's also test that the
-// criterion came.
+// A value that is not a number is NULL, which equals nothing.
+void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& from) {
+  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line("         $whereclause = $whereclause . \"«table».«col» = \" . (is_numeric(«p») ? «p» : \"NULL\") . \" AND \";");
+}
+
+// Either bound alone is matched like a single criterion: a number equal to
+// it, a date like it. The blocks stand indented inside the clause of their
+// source; the URL's also test that the criterion came.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
-  constexpr std::string_view kBounds = R"(     if ($«field» <> "" && $«field»_range2 == "")
-         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field» . "%' AND ";
-     elseif ($«field» == "" && $«field»_range2 <> "")
-         $whereclause = $whereclause . "«table».«field» LIKE '%" . $«field»_range2 . "%' AND ";
-     elseif ($«field» <> "" && $«field»_range2 <> "")
-         $whereclause = $whereclause . "«table».«field» between '" . $«field» . "' AND '" . $«field»_range2 . "' AND ";
+  constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p» . "%' AND ";
+     elseif («p» == "" && «p2» <> "")
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p2» . "%' AND ";
+     elseif («p» <> "" && «p2» <> "")
+         $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
+  constexpr std::string_view kNumberBounds = R"(     if («p» <> "" && «p2» == "")
+         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
+     elseif («p» == "" && «p2» <> "")
+         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
+     elseif («p» <> "" && «p2» <> "")
+         $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
+)";
+  const std::string_view bounds = field_.isNumeric() ? kNumberBounds : kDateBounds;
   for (int i = 0; i < field_.rangeCount; ++i) {
     if (from.post) {
-      out.lines(kBounds);
+      out.lines(bounds);
       continue;
     }
-    out.lines("     if (isset($«field»))\n     {");
+    out.lines("     if (isset(«p»))\n     {");
     {
       const auto indent = out.withIndent(4);
-      out.lines(kBounds);
+      out.lines(bounds);
     }
     out.line("     }");
   }

@@ -17,8 +17,21 @@
 //                for it; writeResultCell: the value in a results row
 //
 // Each writer prints through the page's printer and sets «field» (and
-// «var», the ASP variable) itself; «table» comes from the page. A writer
-// for one language is named after it; the others ask the Dialect.
+// «var», the ASP variable) itself, with «col», the column's name as SQL
+// takes it (quoted when it holds a blank or is a reserved word) inside the
+// page's string literals, and on PHP «p», the field's variable, and «key»,
+// the key PHP hands its request value under; «table» (quoted the same way)
+// comes from the page. A writer for one language is named after it; the
+// others ask the Dialect.
+//
+// A yes/no field (a check box of the MySQL page on PHP, any check box on
+// ASP, and every yes/no column) is searched as Any, Yes or No: no value or
+// an empty one finds every row, "1" the rows whose value is not 0, "0"
+// those whose value is 0, any other value none, so TINYINT(1), BOOLEAN, BIT(1) and Access yes/no
+// columns filter alike. A number with one value matches equal values; the
+// address's criteria (the detail page's related-table frame) match their
+// field exactly; the form's text and memo criteria match anywhere, the
+// visitor's % and _ taken literally.
 
 #include <memory>
 #include <optional>
@@ -105,8 +118,8 @@ class FieldKindWriter {
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
 
  protected:
-  // The kind's own rules, «field» and «var» set. Every kind places the
-  // check-box modifier's condition (writeAspCheckBoxCondition) itself.
+  // The kind's own rules, «field» and «var» set; a yes/no field takes
+  // writeAspCheckBoxCondition instead of its kind's condition.
   virtual std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const;
   virtual void writeAspKindRead(Printer& out, const SearchRules& rules) const;
   virtual void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
@@ -125,12 +138,22 @@ class FieldKindWriter {
   static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name);
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
                                     std::string_view name);
-  // PHP: «field» like the criterion, or (ranged) like either bound or
-  // between both.
+  // PHP: «field» like the criterion (a date), equal to it (a number), or
+  // (ranged) equal to either bound or between both.
   static void writePhpLikeCondition(Printer& out, const PhpSource& from);
+  static void writePhpNumberCondition(Printer& out, const PhpSource& from);
   void writePhpRangeCondition(Printer& out, const PhpSource& from) const;
   // PHP pages speak to MySQL: the MySQL page's check boxes.
   bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
+  // The field is searched as Any / Yes / No.
+  bool yesNoSearch(bool php) const;
+
+ public:
+  // PHP: "$name", or "${'first name'}" for a name PHP does not take after "$".
+  static std::string phpVariable(std::string_view name);
+  // The names of the field (and its upper bound) in the printer: «col»,
+  // «p», «p2» (the upper bound's variable) and «key» (PHP) beside «field».
+  static Printer::VarList nameVars(std::string_view name, bool mysql, bool php);
 
  private:
   const FieldFacts& field_;

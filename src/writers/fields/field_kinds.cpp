@@ -16,38 +16,38 @@ class WordsWriter : public FieldKindWriter {
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     writePhpReadBlock(out, from, facts().name);
   }
-  void writePhpKindCondition(Printer& out, const PhpSource& from) const override { writePhpLikeCondition(out, from); }
+  // The form's criterion is found anywhere, "|" escaping the visitor's
+  // wildcards; the address's (a related-table frame's link) is the value.
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (!from.post) {
+      out.lines(R"(     if (isset(«p»))
+         $whereclause = $whereclause . "«table».«col» = '" . «p» . "' AND ";)");
+      return;
+    }
+    out.lines(R"(     if («p» <> "")
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
+  }
+  // The related-table frame (keloIfr) asks for the value itself.
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    out.set("escapeClause", rules.mysqlServer ? " ESCAPE '|'" : "");
+    out.print(R"(
+      If «var» <> "" And keloIfr = "1" Then
+           whereclause = whereclause & "«table».«col» = '" & sqlText(«var») & "' AND "
+      ElseIf «var» <> "" Then
+           whereclause = whereclause & "«table».«col» LIKE '%" & sqlLike(«var») & "%'«escapeClause» AND "
+      End If
+    )");
+  }
 };
 
 class TextWriter : public WordsWriter {
  public:
   using WordsWriter::WordsWriter;
-
- protected:
-  // The text's own condition stands before a check box's.
-  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    out.print(R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«field» LIKE '%" &  sqlText(«var») & "%' AND "
-      End If
-    )");
-    writeAspCheckBoxCondition(out, rules);
-  }
 };
 
 class MemoWriter : public WordsWriter {
  public:
   using WordsWriter::WordsWriter;
-
- protected:
-  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    writeAspCheckBoxCondition(out, rules);
-    out.print(R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«field» LIKE '%" & sqlText(«var») & "%' AND "
-      End If
-    )");
-  }
 };
 
 // The kinds a search range applies to.
@@ -59,6 +59,8 @@ class OrderedWriter : public FieldKindWriter {
   void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
     if (facts().isRange()) {
       writePhpRangeCondition(out, from);
+    } else if (facts().isNumeric()) {
+      writePhpNumberCondition(out, from);
     } else {
       writePhpLikeCondition(out, from);
     }
@@ -78,16 +80,12 @@ class NumericWriter : public OrderedWriter {
     out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
     writeAspNewSearchTest(out, var + "_range2");
   }
-  // A check box of the MySQL page is read as one (writePhpRead); the form's
-  // check box has no upper bound.
+  // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    const bool checkBox = mysqlPageCheckBox();
-    if (!checkBox) writePhpReadBlock(out, from, facts().name);
-    if (from.post && checkBox) return;
+    writePhpReadBlock(out, from, facts().name);
     for (int i = 0; i < facts().rangeCount; ++i) writePhpReadBlock(out, from, facts().name + "_range2");
   }
-  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    writeAspCheckBoxCondition(out, rules);
+  void writeAspKindCondition(Printer& out, const SearchRules&) const override {
     writeAspEqualOrBetween(out, "", "sqlNumber");
   }
 };
@@ -105,8 +103,9 @@ class DateWriter : public OrderedWriter {
   }
 
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
-    out.print({{"field", facts().name}, {"fmt", datePattern}},
-              R"($Query = $Query . ", date_format(«field», '«fmt»') as «field»";)");
+    auto vars = nameVars(facts().name, true, true);
+    vars.emplace_back("fmt", datePattern);
+    out.print(std::move(vars), R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
   }
 
  protected:
@@ -138,7 +137,6 @@ If «var»_range2 <> "" Then)");
   }
   // Access writes date literals between # marks.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    writeAspCheckBoxCondition(out, rules);
     if (!rules.mysqlServer && rules.database == Database::Access) {
       writeAspEqualOrBetween(out, "#", "sqlAccessDate");
     } else {
@@ -149,8 +147,8 @@ If «var»_range2 <> "" Then)");
 
 }  // namespace
 
-// A yes/no field is searched through the check-box modifier only; a type
-// the pages know no rule for is read and left out of the search.
+// A yes/no field is searched as Any / Yes / No (FieldKindWriter); a type the
+// pages know no rule for is read and left out of the search.
 std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
   switch (facts.kind) {
     case FieldKind::Text: return std::make_unique<TextWriter>(facts);

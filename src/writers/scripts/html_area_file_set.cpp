@@ -55,4 +55,12 @@ std::string_view htmlAreaFolderOf(std::size_t i) {
   return "htmlarea";
 }
 
+std::vector<UploadFile> htmlAreaManifest() {
+  std::vector<UploadFile> files;
+  const auto& names = htmlAreaFileNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    files.push_back(UploadFile{std::string(htmlAreaFolderOf(i)), std::string(names[i])});
+  return files;
+}
+
 }  // namespace kelo

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "publish/upload_file.h"
 
 namespace kelo {
 
@@ -20,5 +23,8 @@ inline constexpr std::size_t kHtmlAreaPopupCount = 8;
 
 // The folder under the site, relative, of the file at position i.
 std::string_view htmlAreaFolderOf(std::size_t i);
+
+// The whole list with each file's folder, as the upload jobs send it.
+std::vector<UploadFile> htmlAreaManifest();
 
 }  // namespace kelo

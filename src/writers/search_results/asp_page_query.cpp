@@ -14,7 +14,8 @@ namespace {
 void writeTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
     out.set("total", total);
-    out.line("     «total»Query = \"SELECT SUM(«total») as «total»Total FROM «table» \" & whereclause");
+    out.set("totalCol", plan.sqlText(total));
+    out.line("     «total»Query = \"SELECT SUM(«totalCol») as «total»Total FROM «table» \" & whereclause");
     out.line("     Session(\"«total»Query_«sessionKeySuffix»\") = «total»Query");
   }
 }
@@ -123,12 +124,22 @@ End If)");
 // Text goes into SQL with its quotes doubled (and, on MySQL, its
 // backslashes, which MySQL reads as escapes); a number only when it is one,
 // else as NULL, which matches nothing; an Access date without "#".
+// A text found anywhere takes the visitor's "%" and "_" literally: MySQL
+// escapes them with "|" (the condition names it), Access and SQL Server
+// put them in brackets.
 void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
+  out.set("likeEscape", plan.rules.mysqlServer
+                            ? R"(     sqlLike = Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
+                            : R"(     sqlLike = Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))");
   out.line("");
   out.line("Function sqlText(value)");
   out.line(plan.rules.mysqlServer ? "     sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"
                       : "     sqlText = Replace(value, \"'\", \"''\")");
   out.lines(R"(End Function
+
+Function sqlLike(value)
+«likeEscape»
+End Function
 
 Function sqlNumber(value)
      Dim pattern

@@ -54,16 +54,24 @@ End If
 preOrder = " ORDER BY «table»."
 keloOrder = Request("keloOrder")
 Select Case keloOrder)");
-  // A sort request names one of the page's own columns, or it is ignored.
+  // A sort request names one of the page's own columns, or it is ignored;
+  // a name SQL takes only quoted is swapped for its quoted form.
   std::string allowed;
+  std::vector<std::string> quotedCases;
   for (const auto& name : plan.sortColumns()) {
+    const std::string text = vbStringText(name);
+    if (plan.sqlText(name) != text) {
+      quotedCases.push_back("Case \"" + text + "\"\n     keloOrder = \"" + plan.sqlText(name) + "\"");
+      continue;
+    }
     if (!allowed.empty()) allowed += ", ";
-    allowed += "\"" + vbStringText(name) + "\"";
+    allowed += "\"" + text + "\"";
   }
   if (!allowed.empty()) {
     out.set("allowed", allowed);
     out.line("Case «allowed»");
   }
+  for (const auto& quoted : quotedCases) out.lines(quoted);
   out.lines(R"(Case Else
      keloOrder = ""
 End Select

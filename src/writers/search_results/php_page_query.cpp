@@ -9,8 +9,13 @@
 namespace kelo {
 namespace {
 
+// A request with a value that is not a single string finds nothing (the
+// compatibility include sets the flag).
 void writeCount(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(// counting records here //
+  out.lines(R"(if ($keloBadRequest)
+     $whereclause = "WHERE 1 = 0";
+
+// counting records here //
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
@@ -37,7 +42,8 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
   out.line("//  handling column totals here //");
   for (const auto& total : plan.totals) {
     out.set("f", total);
-    out.lines(R"($«f»Query = "SELECT SUM(«f») as «f»Total FROM «table» " . $whereclause;
+    out.set("fCol", plan.sqlText(total));
+    out.lines(R"($«f»Query = "SELECT SUM(«fCol») as «f»Total FROM «table» " . $whereclause;
 $«f»Recordset = mysql_query($«f»Query, $Link);
 while ($Row = mysql_fetch_assoc($«f»Recordset))
 {)");

@@ -168,12 +168,13 @@ void writeWhereClause(Printer& out, const ResultsPlan& plan, const PhpSource& fr
   out.line("");
 }
 
-// A sort request names one of the page's own columns, or it is ignored.
+// A sort request names one of the page's own columns, or it is ignored;
+// the column goes into the SQL as the page's list writes it.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   std::string allowed;
   for (const auto& name : plan.sortColumns()) {
     if (!allowed.empty()) allowed += ", ";
-    allowed += "'" + phpSingleQuotedText(name) + "'";
+    allowed += "'" + phpSingleQuotedText(name) + "' => \"" + plan.sqlText(name) + "\"";
   }
   out.set("allowed", allowed);
   out.lines(R"(// looking to see if we've received some commands to orderby a certain field //
@@ -181,9 +182,9 @@ if (isset($HTTP_GET_VARS['keloOrder']))
 {
      $keloOrder = $HTTP_GET_VARS['keloOrder'];
      $keloOrderOK = array(«allowed»);
-     if (in_array($keloOrder, $keloOrderOK, true))
+     if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
      {
-         $fullOrderBy = $preOrder . $keloOrder . $keloDesc;
+         $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc;
          $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
          $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
      }

@@ -12,6 +12,8 @@
 #include "model/project_model.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
+#include "writers/common/sql_names.h"
+#include "writers/support/literals.h"
 #include "writers/common/vbscript_names.h"
 
 namespace kelo {
@@ -85,6 +87,11 @@ std::vector<std::string> ResultsPlan::sortColumns() const {
   return names;
 }
 
+std::string ResultsPlan::sqlText(std::string_view name) const {
+  const std::string quoted = sqlName(name, dialect.isPhp() || rules.mysqlServer);
+  return dialect.isPhp() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+}
+
 const std::string& ResultsPlan::aspVar(std::string_view field) const {
   const auto it = aspVars.find(field);
   if (it == aspVars.end()) throw std::logic_error("no ASP variable for " + std::string(field));
@@ -101,12 +108,12 @@ ResultsPlan planResults(const RunContext& run) {
   ResultsPlan plan(run.dialect());
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
+  plan.rules.mysqlServer = options.mysqlServer;
   if (!options.table.orderBy.empty()) {
-    plan.order = " ORDER BY " + plan.table + "." + options.table.orderBy;
+    plan.order = " ORDER BY " + plan.sqlText(plan.table) + "." + plan.sqlText(options.table.orderBy);
     if (options.table.sortDescending) plan.order += " DESC";
   }
   plan.rowsPerPage = options.recordsPerPage;
-  plan.rules.mysqlServer = options.mysqlServer;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
   plan.directSessionStore = options.directSessionStore;

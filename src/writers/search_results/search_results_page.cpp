@@ -13,7 +13,8 @@
 
 namespace kelo {
 
-void setResultsVars(Printer& out, const ResultsPlan& plan) { out.set("table", plan.table); }
+// «table» stands only in the page's SQL texts.
+void setResultsVars(Printer& out, const ResultsPlan& plan) { out.set("table", plan.sqlText(plan.table)); }
 
 void writeSearchResultsHead(Printer& out, const RunContext& run) {
   out.set("width", run.options().layout.popupWidth);

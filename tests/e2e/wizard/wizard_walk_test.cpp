@@ -246,7 +246,6 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   ASSERT_EQ(w.windows().shownPage(), "frmDesign");
   DesignView& design = w.designView();
   ASSERT_GT(design.themeList().count(), 3);
-  design.themeList().setCurrentRow(3);
   QTest::mouseClick(design.themeList().viewport(), Qt::LeftButton, Qt::NoModifier,
                     design.themeList().visualItemRect(design.themeList().item(3)).center());
   EXPECT_EQ(m.frmDesign.templates.listIndex(), 3);

@@ -43,6 +43,7 @@ TEST(ScreenSampler, ReadsThePixelOfTheScreenAtAPoint) {
 TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   PaintedPatch green(QColor(12, 200, 34), QRect(100, 100, 200, 150));
   PaintedPatch blue(QColor(0, 0, 255), QRect(320, 100, 100, 100));
+  PaintedPatch navy(QColor(0, 52, 101), QRect(450, 100, 60, 60));
   testing::ScriptedDialogs dialogs;
   ColourSampler sampler(dialogs);
   sampler.move(500, 400);
@@ -52,14 +53,19 @@ TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   EXPECT_TRUE(sampler.timer().isActive());
   QCursor::setPos(200, 175);
   QTest::qWait(100);
-  EXPECT_EQ(sampler.hexValue().text(), "22C80C");
+  EXPECT_EQ(sampler.hexValue().text(), "0CC822");
   EXPECT_EQ(sampler.value(0).text(), "12");
   EXPECT_EQ(sampler.value(1).text(), "200");
   EXPECT_EQ(sampler.value(2).text(), "34");
   QCursor::setPos(370, 150);
   QTest::qWait(100);
-  EXPECT_EQ(sampler.hexValue().text(), "FF0000");
+  EXPECT_EQ(sampler.hexValue().text(), "0000FF");
   EXPECT_EQ(sampler.preview(), makeColor(0, 0, 255));
+  // The hex is in web order, as a stylesheet takes it.
+  QCursor::setPos(480, 130);
+  QTest::qWait(100);
+  EXPECT_EQ(sampler.hexValue().text(), "003465");
+  EXPECT_EQ(sampler.preview(), makeColor(0, 52, 101));
   QTest::mouseRelease(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(sampler.timer().isActive());
   EXPECT_TRUE(dialogs.shown.empty());

@@ -59,19 +59,21 @@ TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
     const char* asp;
     const char* php;
   } cases[] = {
-      {"text", field("text"), access, R"("t.f LIKE '%" &  sqlText(v) & "%' AND ")", R"("t.f LIKE '%" . $f . "%' AND ")"},
-      {"memo", field("memo"), access, R"("t.f LIKE '%" & sqlText(v) & "%' AND ")", R"("t.f LIKE '%" . $f . "%' AND ")"},
-      {"number", field("numeric"), access, R"("t.f = " & sqlNumber(v) & " AND ")", R"("t.f LIKE '%" . $f . "%' AND ")"},
+      {"text", field("text"), access, R"("t.f LIKE '%" & sqlLike(v) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
+      {"memo", field("memo"), access, R"("t.f LIKE '%" & sqlLike(v) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
+      {"number", field("numeric"), access, R"("t.f = " & sqlNumber(v) & " AND ")",
+       R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")"},
       {"number range", field("numeric", 1), access, R"("t.f between " & sqlNumber(v) & " AND " & sqlNumber(v_range2))",
        R"("t.f between '" . $f . "' AND '" . $f_range2 . "' AND ")"},
       {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(v) & "# AND ")", "LIKE '%\" . $f"},
       {"MySQL date", field("date"), mysql, R"("t.f = '" & sqlText(v) & "' AND ")", "LIKE '%\" . $f"},
       {"SQL Server date range", field("date", 1), sqlServer, R"(between '" & sqlText(v) & "' AND '" & sqlText(v_range2))",
        "between '\" . $f"},
-      {"Access yes/no", field("boolean", 0, CheckBoxRule::YesNo), access, R"("t.f <> 0 AND ")", ""},
-      {"SQL Server yes/no", field("boolean", 0, CheckBoxRule::YesNo), sqlServer, R"("t.f = " &  v & " AND ")", ""},
-      {"MySQL check box", field("numeric", 0, CheckBoxRule::Listed), mysql, R"("t.f LIKE '%" &  v & "%' AND ")",
-       "LIKE '%\" . $f"},
+      {"Access yes/no", field("boolean", 0, CheckBoxRule::YesNo), access, R"("t.f <> 0 AND ")", R"("t.f <> 0 AND ")"},
+      {"SQL Server yes/no", field("boolean", 0, CheckBoxRule::YesNo), sqlServer, R"("t.f = 0 AND ")",
+       R"("t.f = 0 AND ")"},
+      {"MySQL check box", field("numeric", 0, CheckBoxRule::Listed), mysql, R"("t.f <> 0 AND ")", R"("t.f = 0 AND ")"},
+      {"MySQL BIT(1) not in the check-box list", field("boolean"), mysql, R"("t.f <> 0 AND ")", R"("t.f <> 0 AND ")"},
       {"unknown type", field("11"), access, "", ""},
   };
   for (const auto& c : cases) {
@@ -91,44 +93,67 @@ TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
   }
 }
 
-// A text's own condition stands before its check box's, every other
-// kind's after it.
-TEST(FieldKindWriterTest, TheCheckBoxConditionStandsAfterTheTextsAndBeforeTheOthers) {
-  const auto mysql = rulesOf(Database::MySql, true);
-  for (const char* type : {"text", "memo", "numeric", "date"}) {
+// The form's text is found anywhere with the visitor's "%", "_" (and the
+// escape character "|") taken literally; on ASP the related-table frame
+// asks for the value itself, and MySQL names the escape character.
+TEST(FieldKindWriterTest, TextFromTheFormMatchesAnywhereWithItsWildcardsTakenLiterally) {
+  for (const char* type : {"text", "memo"}) {
     SCOPED_TRACE(type);
-    const std::string asp = aspCondition(field(type, 0, CheckBoxRule::Listed), mysql);
-    const auto checkBox = asp.find("LIKE '%\" &  v & ");
-    const auto own = asp.find("(v)");
-    ASSERT_NE(checkBox, std::string::npos);
-    ASSERT_NE(own, std::string::npos);
-    EXPECT_EQ(own < checkBox, std::string(type) == "text") << asp;
+    const std::string php = phpCondition(field(type), kPhpForm);
+    EXPECT_NE(php.find(R"("t.f LIKE '%" . strtr($f, array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ")"),
+              std::string::npos) << php;
+    const std::string mysql = aspCondition(field(type), rulesOf(Database::MySql, true));
+    EXPECT_NE(mysql.find(R"(sqlLike(v) & "%' ESCAPE '|' AND ")"), std::string::npos) << mysql;
+    EXPECT_NE(mysql.find(R"(If v <> "" And keloIfr = "1" Then)"), std::string::npos) << mysql;
+    const std::string access = aspCondition(field(type), rulesOf(Database::Access));
+    EXPECT_EQ(access.find("ESCAPE"), std::string::npos) << access;
   }
 }
 
-// ASP: a check box reads "0" unless ticked; a yes/no box of the other
-// databases starts a new search like any criterion, the MySQL page's box
-// does not. PHP: the form's MySQL check box has no upper bound to read.
-TEST(FieldKindWriterTest, CheckBoxesReadZeroUnlessTicked) {
+// Every yes/no field, whatever its kind, is searched by "1", "0" or nothing
+// (Any) alone, a forged value finding nothing; nothing else of its kind is
+// read or searched.
+TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
   const auto access = rulesOf(Database::Access);
   const auto mysql = rulesOf(Database::MySql, true);
-  const FieldFacts yesNoBox = field("boolean", 0, CheckBoxRule::YesNo);
-  const std::string yesNo = printed([&](Printer& out) { fieldKindWriter(yesNoBox)->writeAspRead(out, access, "v"); });
-  EXPECT_EQ(yesNo, "v = Trim(Request(\"f\"))\nIf v <> \"\" Then\n newID = 1\nEnd If\nIf v <> \"1\" Then\n  v = \"0\"\nEnd If\n");
-  const FieldFacts listed = field("boolean", 0, CheckBoxRule::Listed);
-  const std::string aspListed = printed([&](Printer& out) { fieldKindWriter(listed)->writeAspRead(out, mysql, "v"); });
-  EXPECT_EQ(aspListed, "v = Trim(Request(\"f\"))\nIf v <> \"1\" Then\n  v = \"0\"\nEnd If\n");
-
-  const FieldFacts rangedBox = field("numeric", 1, CheckBoxRule::Listed);
-  const std::string fromForm = printed([&](Printer& out) { fieldKindWriter(rangedBox)->writePhpRead(out, mysql, kPhpForm); });
-  const std::string fromUrl = printed([&](Printer& out) { fieldKindWriter(rangedBox)->writePhpRead(out, mysql, kPhpUrl); });
-  EXPECT_EQ(fromForm.find("f_range2"), std::string::npos) << fromForm;
-  EXPECT_NE(fromUrl.find("$f_range2 = "), std::string::npos) << fromUrl;
-  EXPECT_NE(fromForm.find("if (!isset($HTTP_POST_VARS['f']))\n     $f = \"0\";"), std::string::npos) << fromForm;
-  // Without the MySQL server box the PHP page reads only the check box.
+  const std::string aspRead = "v = Trim(Request(\"f\"))\nIf v <> \"\" Then\n newID = 1\nEnd If\n";
+  const std::string aspCondition = "If v = \"1\" Then\n     whereclause = whereclause & \"t.f <> 0 AND \"\n"
+                                   "ElseIf v = \"0\" Then\n     whereclause = whereclause & \"t.f = 0 AND \"\n"
+                                   "ElseIf v <> \"\" Then\n     whereclause = whereclause & \"1 = 0 AND \"\nEnd If\n";
+  const std::string phpCondition = "     if ($f == \"1\")\n         $whereclause = $whereclause . \"t.f <> 0 AND \";\n"
+                                   "     elseif ($f == \"0\")\n         $whereclause = $whereclause . \"t.f = 0 AND \";\n"
+                                   "     elseif ($f <> \"\")\n         $whereclause = $whereclause . \"1 = 0 AND \";\n";
+  for (const char* type : {"text", "memo", "numeric", "date", "boolean"}) {
+    SCOPED_TRACE(type);
+    const FieldFacts box = field(type, 1, std::string(type) == "boolean" ? CheckBoxRule::YesNo : CheckBoxRule::Listed);
+    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writeAspRead(out, access, "v"); }), aspRead);
+    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writeAspCondition(out, mysql, "v"); }), aspCondition);
+    const std::string fromForm = printed([&](Printer& out) { fieldKindWriter(box)->writePhpRead(out, mysql, kPhpForm); });
+    EXPECT_EQ(fromForm.find("f_range2"), std::string::npos) << fromForm;
+    EXPECT_NE(fromForm.find("if (!isset($HTTP_POST_VARS['f']))\n     $f = \"\";"), std::string::npos) << fromForm;
+    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writePhpCondition(out, kPhpForm); }), phpCondition);
+  }
+  // Without the MySQL server box the PHP page reads no text criterion.
   const FieldFacts text = field("text");
   const std::string plain = printed([&](Printer& out) { fieldKindWriter(text)->writePhpRead(out, access, kPhpUrl); });
   EXPECT_EQ(plain, "");
+}
+
+// A name with a blank or a reserved word is quoted in the SQL; PHP keeps it
+// in a variable it can name and reads it under the key PHP gives it.
+TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
+  FieldFacts f = field("numeric", 1);
+  f.name = "unit price";
+  const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rulesOf(Database::MySql, true), kPhpForm); });
+  EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['unit_price']))"), std::string::npos) << read;
+  EXPECT_NE(read.find("${'unit price'} = (get_magic_quotes_gpc())"), std::string::npos) << read;
+  EXPECT_NE(read.find("${'unit price_range2'} = "), std::string::npos) << read;
+  const std::string php = phpCondition(f, kPhpForm);
+  EXPECT_NE(php.find("\"t.`unit price` between '\" . ${'unit price'} . \"' AND '\" . ${'unit price_range2'}"),
+            std::string::npos) << php;
+  f.name = "order";
+  EXPECT_NE(aspCondition(f, rulesOf(Database::Access)).find("\"t.[order] between "), std::string::npos);
+  EXPECT_NE(aspCondition(f, rulesOf(Database::MySql, true)).find("\"t.`order` between "), std::string::npos);
 }
 
 // The names a range adds: MySQL dates keep the visitor's typed value

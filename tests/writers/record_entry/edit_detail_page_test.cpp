@@ -63,6 +63,11 @@ TEST_F(EditDetailPageTest, AspOneColumnOnAccess) {
   model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeEditDetailPage(run);
   check("asp_one_column.asp");
+  // An unticked box posts 0: the hidden field stands before the box.
+  const std::string text = page();
+  const auto hidden = text.find("<input type=\"hidden\" name=\"vaccinated\" value=\"0\">");
+  ASSERT_NE(hidden, std::string::npos);
+  EXPECT_LT(hidden, text.find("<input type=\"checkbox\" name=\"vaccinated\""));
 }
 
 // MySQL: the "#" escaping, a text look-up, a check-box list field, the
@@ -218,13 +223,18 @@ TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
       }
     }
     EXPECT_EQ(depth, 0);
-    // The page reads two request values, each checked before use.
+    // The page reads three request values, each checked before use: the
+    // key reaches SQL only when it is a number.
     std::set<std::string> requests;
     const std::string text = page();
     for (auto at = text.find("Request("); at != std::string::npos; at = text.find("Request(", at + 1))
       requests.insert(text.substr(at, text.find(')', at) - at + 1));
-    EXPECT_EQ(requests, (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")"}));
+    EXPECT_EQ(requests,
+              (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")", "Request(\"key\")"}));
     EXPECT_NE(text.find("If keloDigits.Test(itemNumber) Then\r\n     itemNumber = CLng(itemNumber)"), std::string::npos);
+    const auto keyQuery = text.find("\" & key\r\n");
+    ASSERT_NE(keyQuery, std::string::npos);
+    EXPECT_EQ(text.rfind("If keloDigits.Test(key) Then", keyQuery), text.rfind("If ", keyQuery));
     // The clashing fields got variables of their own; their inputs keep the
     // field names.
     EXPECT_TRUE(declared.count("f_key"));

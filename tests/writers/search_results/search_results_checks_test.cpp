@@ -206,7 +206,11 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   writeSearchResultsPage(run);
   const std::string mysql = page();
   EXPECT_NE(mysql.find("sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"), std::string::npos);
-  EXPECT_NE(mysql.find("\"dogs.key LIKE '%\" &  sqlText(fld_key) & \"%' AND \""), std::string::npos);
+  // A column named key is quoted; its text is found anywhere, with "%",
+  // "_" and the escape character taken literally.
+  EXPECT_NE(mysql.find("\"dogs.`key` LIKE '%\" & sqlLike(fld_key) & \"%' ESCAPE '|' AND \""), std::string::npos);
+  EXPECT_NE(mysql.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"|\", \"||\"), \"%\", \"|%\"), \"_\", \"|_\")"),
+            std::string::npos);
 
   model.frmLoad.Option2.select();
   writeSearchResultsPage(run);
@@ -216,8 +220,14 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(sqlServer.find("whereclause = whereclause & \"dogs.shown = '\" & sqlText(shown) & \"' AND \""),
             std::string::npos);
   EXPECT_EQ(sqlServer.find("sqlAccessDate"), std::string::npos);
-  // The "boolean" search box of a database other than MySQL: 1 or 0.
-  EXPECT_NE(sqlServer.find("\"dogs.yes = \" &  yes & \" AND \""), std::string::npos);
+  // The "boolean" search list of a database other than MySQL: Yes is not
+  // 0, No is 0; Any adds nothing, any other value finds nothing.
+  EXPECT_NE(sqlServer.find("If yes = \"1\" Then\r\n     whereclause = whereclause & \"dogs.yes <> 0 AND \"\r\n"
+                           "ElseIf yes = \"0\" Then\r\n     whereclause = whereclause & \"dogs.yes = 0 AND \""),
+            std::string::npos);
+  EXPECT_NE(sqlServer.find("\"dogs.[key] LIKE '%\" & sqlLike(fld_key) & \"%' AND \""), std::string::npos);
+  EXPECT_NE(sqlServer.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"[\", \"[[]\"), \"%\", \"[%]\"), \"_\", \"[_]\")"),
+            std::string::npos);
 }
 
 TEST_F(ResultsChecksTest, ZeroOrNoRecordsPerPageTurnsPagingOff) {

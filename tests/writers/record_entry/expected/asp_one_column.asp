@@ -5,6 +5,7 @@ Response.Buffer = True
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim id
 Dim name
 Dim born
@@ -21,9 +22,10 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
+key = Request("key") & ""
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?itemNumber=" + CStr(itemNumber)
+Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -70,6 +72,7 @@ End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
 recordset.close
+keloSearch = query
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
 recordset.Open query, connect
@@ -77,6 +80,42 @@ If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
 keloFound = Not recordset.EOF
+keloNamed = False
+If key <> "" Then
+     If Not keloFound Then
+          keloNamed = True
+     ElseIf recordset("id") & "" <> key Then
+          keloNamed = True
+     End If
+End If
+If keloNamed Then
+     recordset.close
+     keloDigits.Pattern = "^-?\d+$"
+     If keloDigits.Test(key) Then
+          query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
+     Else
+          query1 = "SELECT * FROM dogs WHERE 1 = 0"
+     End If
+     recordset.Open query1, connect
+     keloFound = Not recordset.EOF
+     keloNamed = keloFound
+End If
+If keloNamed Then
+     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
+     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT id FROM", 1, 1) + fullOrderBy, connect
+     keloPlace = 0
+     Do While Not keloPlaces.EOF
+          If keloPlaces(0) & "" = recordset("id") & "" Then Exit Do
+          keloPlace = keloPlace + 1
+          keloPlaces.MoveNext
+     Loop
+     If Not keloPlaces.EOF Then
+          itemNumber = keloPlace
+          pageNumber = Int(itemNumber / 10) + 1
+          backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+     End If
+     keloPlaces.close
+End If
 key = ""
 If keloFound Then
 key = recordset("id")
@@ -143,10 +182,10 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -313,6 +352,7 @@ recordset3.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+    <input type="hidden" name="vaccinated" value="0">
 <%
 If vaccinated = 1 or vaccinated = true Then%>
     <input type="checkbox" name="vaccinated" value="1" checked>

@@ -5,6 +5,7 @@ Response.Buffer = True
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim name
 Dim born
 Dim colour
@@ -20,6 +21,7 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
+key = Request("key") & ""
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
 longPages = (itemNumber / 25)
@@ -61,10 +63,47 @@ End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
 recordset.close
+keloSearch = query
 query = query + fullOrderBy
 query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect
 keloFound = Not recordset.EOF
+keloNamed = False
+If key <> "" Then
+     If Not keloFound Then
+          keloNamed = True
+     ElseIf recordset("id") & "" <> key Then
+          keloNamed = True
+     End If
+End If
+If keloNamed Then
+     recordset.close
+     keloDigits.Pattern = "^-?\d+$"
+     If keloDigits.Test(key) Then
+          query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
+     Else
+          query1 = "SELECT * FROM dogs WHERE 1 = 0"
+     End If
+     recordset.Open query1, connect
+     keloFound = Not recordset.EOF
+     keloNamed = keloFound
+End If
+If keloNamed Then
+     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
+     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT id FROM", 1, 1) + fullOrderBy, connect
+     keloPlace = 0
+     Do While Not keloPlaces.EOF
+          If keloPlaces(0) & "" = recordset("id") & "" Then Exit Do
+          keloPlace = keloPlace + 1
+          keloPlaces.MoveNext
+     Loop
+     If Not keloPlaces.EOF Then
+          itemNumber = keloPlace
+          pageNumber = Int(itemNumber / 25) + 1
+          backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+     End If
+     keloPlaces.close
+End If
 key = ""
 If keloFound Then
 key = recordset("id")
@@ -144,9 +183,9 @@ var errors = '';
     document.edit.vaccinated.value=stripIt(document.edit.vaccinated.value)
     document.edit.owner.value=stripIt(document.edit.owner.value)
     document.edit.price.value=stripIt(document.edit.price.value)
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
-      if (document.edit.colour.value == '') document.edit.colour.value = " ";
+      if (document.edit.colour.value == '') errors += 'Field colour is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -244,6 +283,7 @@ recordset3.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Vaccinated</span><br>
+    <input type="hidden" name="vaccinated" value="0">
 <%
 If vaccinated = 1 Then%>
     <input type="checkbox" name="vaccinated" value="1" checked>

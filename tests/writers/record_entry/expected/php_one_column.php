@@ -7,6 +7,9 @@ if (isset($HTTP_GET_VARS['itemNumber']))
      $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
 if ($itemNumber < 0)
      $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+     $key = $HTTP_GET_VARS['key'];
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
 $whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
@@ -21,7 +24,7 @@ if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 
 $redirect = "login_form.php";
-$SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$SSS_page = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 $SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
      session_register("SSS_page_dogs_57");
@@ -74,9 +77,28 @@ $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
+$Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
+if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
+{
+$keloKeySql = (int)$key;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
+$Recordset = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Recordset);
+$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
+$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
+if ($PlaceRow)
+{
+     $itemNumber = (int)$PlaceRow[0];
+     $screen = (int)floor($itemNumber / 10) + 1;
+     $backToSearch = "dogs_search_results.php?screen=" . $screen;
+}
+}
 $keloFound = false;
 $key = "";
-while ($Row = mysql_fetch_assoc ($Recordset)) 
+if ($Row)
 {
 $keloFound = true;
 $key = $Row['id'];
@@ -87,6 +109,21 @@ $breed_id = $Row['breed_id'];
 $vaccinated = $Row['vaccinated'];
 $notes = $Row['notes'];
 $owner = $Row['owner'];
+}
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
+if (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id']))
+     $breed_id = $HTTP_POST_VARS['breed_id'];
+if (isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated']))
+     $vaccinated = $HTTP_POST_VARS['vaccinated'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']))
+     $owner = $HTTP_POST_VARS['owner'];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -126,10 +163,10 @@ document.write("</style>")
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -279,6 +316,7 @@ mysql_free_result($Recordset3);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+    <input type="hidden" name="vaccinated" value="0">
 <?php
 if ( $vaccinated == 1 )
 {

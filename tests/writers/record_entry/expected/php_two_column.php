@@ -7,6 +7,9 @@ if (isset($HTTP_GET_VARS['itemNumber']))
      $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
 if ($itemNumber < 0)
      $itemNumber = 0;
+$key = "";
+if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+     $key = $HTTP_GET_VARS['key'];
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
 $whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
@@ -21,7 +24,7 @@ if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 
 $redirect = "login_form.php";
-$SSS_page = "dogs_edit_detail.php?itemNumber=" . $itemNumber;
+$SSS_page = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 $SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
      session_register("SSS_page_dogs_57");
@@ -67,9 +70,26 @@ $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
+$Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
+if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
+{
+$keloKeySql = (int)$key;
+$Query = "SELECT *";
+$Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
+$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
+$Recordset = mysql_query($Query, $Link);
+$Row = mysql_fetch_assoc($Recordset);
+$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
+$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
+if ($PlaceRow)
+{
+     $itemNumber = (int)$PlaceRow[0];
+}
+}
 $keloFound = false;
 $key = "";
-while ($Row = mysql_fetch_assoc ($Recordset)) 
+if ($Row)
 {
 $keloFound = true;
 $key = $Row['id'];
@@ -80,6 +100,23 @@ $name = $Row['name'];
 $f_key = $Row['key'];
 $f_first_name = $Row['first name'];
 $born = $Row['born'];
+}
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['id']) && is_string($HTTP_POST_VARS['id']))
+     $id = $HTTP_POST_VARS['id'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']))
+     $loginID = $HTTP_POST_VARS['loginID'];
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+     $f_key = $HTTP_POST_VARS['key'];
+if (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name']))
+     $f_first_name = $HTTP_POST_VARS['first_name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -131,10 +168,10 @@ function validateForm()
 {
 var errors = '';
       if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
       if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.name.value == '') document.edit.name.value = " ";
-      if (document.edit.elements['first name'].value == '') document.edit.elements['first name'].value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (document.edit.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');

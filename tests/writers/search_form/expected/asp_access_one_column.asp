@@ -199,7 +199,11 @@ recordset2.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input type="checkbox" name="active" value="1">
+<select name="active">
+  <option value="" selected>Any</option>
+  <option value="1">Yes</option>
+  <option value="0">No</option>
+</select>
           </td>
           </tr>
           <tr> 

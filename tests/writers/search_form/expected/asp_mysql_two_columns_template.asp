@@ -133,7 +133,11 @@ function callJavaScript(functionName)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
                     <span class="fieldname2">unknown</span><br>
-<input type="checkbox" name="neutered" value="1">
+<select name="neutered">
+  <option value="" selected>Any</option>
+  <option value="1">Yes</option>
+  <option value="0">No</option>
+</select>
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 

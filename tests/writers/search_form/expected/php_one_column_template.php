@@ -187,9 +187,11 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input type="checkbox" name="neutered" value="1">
-             <input class="fields" type="text" name="neutered" value=""><span class='data3'>-Lower</span><br>
-             <input class="fields" type="text" name="neutered_range2" value=""><span class='data3'>-Upper</span>
+<select name="neutered">
+  <option value="" selected>Any</option>
+  <option value="1">Yes</option>
+  <option value="0">No</option>
+</select>
           </td>
           </tr>
           <tr> 
@@ -232,7 +234,11 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="active" value="">
+<select name="active">
+  <option value="" selected>Any</option>
+  <option value="1">Yes</option>
+  <option value="0">No</option>
+</select>
           </td>
           </tr>
         </table>

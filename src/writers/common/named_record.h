@@ -1,0 +1,43 @@
+// Script lines the detail page and the edit form share to show the record a
+// link names. A link names its record by key and by its place in the
+// visitor's search; when the search was sorted or changed since (in another
+// tab, say) the place holds another record. The page then shows the named
+// record and takes its place in the search from the database, so PREVIOUS
+// and NEXT go on from there.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+struct NamedRecord {
+  // The table and key column as the SQL names them, and the key's name in
+  // a fetched row, each as written inside a PHP double-quoted text (ASP:
+  // a VBScript string).
+  std::string table;
+  std::string keyColumn;
+  std::string keyInRow;
+  bool keyNumeric = false;
+  // Records per results page; none without paging.
+  std::optional<int> perPage;
+};
+
+// PHP: after the record at $itemNumber is fetched into $Row from result
+// ("$Result"), when $key names another record (or none was there) the
+// record of $key is read instead into result and $Row, through the query
+// queryStart begins (it writes its lines and returns how the assignment
+// that adds the FROM clause starts), and its place sets $itemNumber, and
+// with paging $screen and $backToSearch.
+void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::string& result,
+                         const std::function<std::string()>& queryStart);
+
+// ASP: when keloNamed is true, the place of the record open in recordset in
+// the search keloSearch (its keys read in fullOrderBy's order up to it) sets
+// itemNumber, and with paging pageNumber and backToSearch.
+void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const std::string& recordset);
+
+}  // namespace kelo
