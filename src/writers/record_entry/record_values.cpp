@@ -161,6 +161,13 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
     out.raw(inner + "Else");
     refuse(inner + "     ", "not a number (digits, with a point before any decimals: 12.50).");
     out.raw(inner + "End If");
+  } else if (field.kind == ValueKind::MysqlDate) {
+    // mysql_date hands back what is not a date unchanged.
+    out.raw(inner + "If IsDate(" + field.postedVar + ") Then");
+    out.raw(inner + "     " + append + "'\" + " + aspSqlText(v, facts.mysql) + " + \"',\"");
+    out.raw(inner + "Else");
+    refuse(inner + "     ", "not a date in the form " + facts.dateFormat + ".");
+    out.raw(inner + "End If");
   } else {
     out.raw(inner + append + "'\" + " + aspSqlText(v, facts.mysql) + " + \"',\"");
   }

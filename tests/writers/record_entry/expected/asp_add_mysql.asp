@@ -2,10 +2,10 @@
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 3 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -62,7 +62,12 @@ born = mysql_date("%Y/%M/%D", bornold) & ""
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     If IsDate(bornold) Then
+          insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "price,"
 price = Request("price") & ""

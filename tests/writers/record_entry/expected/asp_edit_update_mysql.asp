@@ -36,10 +36,10 @@ Else
      itemNumber = 0
 End If
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 2 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -67,7 +67,12 @@ If Request.Form("born").Count > 0 Then
      If born = "" Then
           updatefield = updatefield + "born=NULL,"
      Else
-          updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+          If IsDate(bornold) Then
+               updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+          End If
      End If
 End If
 If Request.Form("price").Count > 0 Then
