@@ -1,15 +1,22 @@
 #!/usr/bin/python3
 """A throw-away FTP server for the tests (pyftpdlib), on 127.0.0.1 only.
 
-  ftp-server.py ROOT PORT TLS_PORT CERT USER PASSWORD LOG
+  ftp-server.py ROOT PORTS_FILE CERT USER PASSWORD LOG
 
-Serves ROOT to one user with full rights on PORT (plain FTP), and the same
-folder on TLS_PORT with explicit TLS (AUTH TLS) using the certificate CERT
-(a PEM file holding the key and the certificate). Anonymous log-ons are
+Serves ROOT to one user with full rights on one port (plain FTP), and the
+same folder on another with explicit TLS (AUTH TLS) using the certificate CERT
+(a PEM file holding the key and the certificate). Both ports are taken from
+the tests' range 20000-32767, from a random place in it: each is bound
+directly and, when the bind fails, the next one is tried. Once both are bound
+their numbers ("PLAIN TLS") are written to PORTS_FILE. Anonymous log-ons are
 refused. Every command is logged to LOG, with the password masked, and each
 line tells whether the control connection was inside TLS at the time.
 """
+import errno
 import logging
+import os
+import random
+import socket
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -38,9 +45,32 @@ class EarlyTlsDataHandler(TLS_DTPHandler):
         return super().readable()
 
 
+FIRST_PORT, LAST_PORT = 20000, 32767
+
+
+def bound_server(handler):
+    """An FTP server on the first port of the range, from a random place in
+    it, that could be bound."""
+    count = LAST_PORT - FIRST_PORT + 1
+    start = random.randrange(count)
+    for i in range(count):
+        port = FIRST_PORT + (start + i) % count
+        sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            sock.bind(("127.0.0.1", port))
+        except OSError as e:
+            sock.close()
+            if e.errno != errno.EADDRINUSE:
+                raise
+            continue
+        sock.listen(16)
+        return FTPServer(sock, handler), port
+    raise SystemExit("ftp-server.py: no free port in %d-%d" % (FIRST_PORT, LAST_PORT))
+
+
 def main():
-    root, port, tls_port, cert, user, password, log = sys.argv[1:8]
-    logging.basicConfig(filename=log, level=getattr(logging, __import__("os").environ.get("KELO_FTP_LOG_LEVEL", "INFO")),
+    root, ports_file, cert, user, password, log = sys.argv[1:7]
+    logging.basicConfig(filename=log, level=getattr(logging, os.environ.get("KELO_FTP_LOG_LEVEL", "INFO")),
                         format="%(asctime)s %(message)s")
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmwMT")
@@ -56,8 +86,12 @@ def main():
     secure.dtp_handler = EarlyTlsDataHandler
     secure.timeout = 120
 
-    FTPServer(("127.0.0.1", int(tls_port)), secure)
-    FTPServer(("127.0.0.1", int(port)), plain).serve_forever(handle_exit=True)
+    _, tls_port = bound_server(secure)
+    server, port = bound_server(plain)
+    with open(ports_file + ".tmp", "w") as out:
+        out.write("%d %d\n" % (port, tls_port))
+    os.replace(ports_file + ".tmp", ports_file)
+    server.serve_forever(handle_exit=True)
 
 
 if __name__ == "__main__":

@@ -159,11 +159,6 @@ class Wizard {
   PageWindows windows_;
   WizardServices services_;
   ExitWizard exit_;
-  LoadPageLogic load_;
-  SavePageLogic save_;
-  DatabasePageLogic database_;
-  TablePageLogic tables_;
-  FieldsPageLogic fields_;
   QtFilePicker qtFiles_;
   FilePicker* files_ = &qtFiles_;
   // Forwards to whichever file picker is in place.
@@ -175,6 +170,11 @@ class Wizard {
     }
     FilePicker*& to_;
   } pickers_{files_};
+  LoadPageLogic load_;
+  SavePageLogic save_;
+  DatabasePageLogic database_;
+  TablePageLogic tables_;
+  FieldsPageLogic fields_;
   std::unique_ptr<DocumentFetcher> httpFetcher_;
   DocumentFetcher* fetcher_ = nullptr;
   WelcomePageLogic welcome_;

@@ -20,6 +20,7 @@
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
+#include "support/required_part.h"
 
 namespace kelo::e2e {
 namespace {
@@ -428,7 +429,7 @@ TEST_F(EditDetailE2eTest, TheDetailPagesEditButtonOpensTheForm) {
 // The form in a real browser: its inputs inside the form, its check, its
 // post, and the rich-text editor in place of the memo.
 TEST_F(EditDetailE2eTest, TheServedFormInChromium) {
-  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
   SiteOptions options;
   options.table = "pieces";
   options.extraSql = R"(

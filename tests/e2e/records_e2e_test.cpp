@@ -17,6 +17,7 @@
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
+#include "support/required_part.h"
 
 namespace kelo::e2e {
 namespace {
@@ -692,7 +693,7 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
 // Search, detail, edit, update, delete and add, as a visitor does them in
 // Chromium.
 TEST_F(RecordsE2eTest, AVisitorKeepsRecordsInChromium) {
-  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
   SiteOptions options;
   options.table = "boxes";
   options.extraSql = R"(

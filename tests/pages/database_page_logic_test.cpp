@@ -243,6 +243,7 @@ TEST(DatabasePageHelp, EveryBalloonHasItsTitleAndShadow) {
       {DatabaseHelp::SqlServer, {"SQL Server", 56}},
       {DatabaseHelp::UserId, {"User ID and Password", 51}},
       {DatabaseHelp::UseDsn, {"Use DSN", 53}},
+      {DatabaseHelp::LoadMySqlData, {"Load MySQL Data", 53}},
   };
   for (const auto& [which, expected] : cases) {
     b.fake.dialogs.shown.clear();
@@ -255,6 +256,75 @@ TEST(DatabasePageHelp, EveryBalloonHasItsTitleAndShadow) {
   }
   b.database.help();
   EXPECT_EQ(b.fake.help.topics, std::vector<int>{200});
+}
+
+// The server box's help says how a port other than the usual one is given.
+TEST(DatabasePageHelp, TheServerBalloonSaysHowToGiveAPort) {
+  SchemaPagesBench b(3);
+  b.database.explain(DatabaseHelp::MySqlServer);
+  ASSERT_EQ(b.fake.dialogs.shown.size(), 1u);
+  EXPECT_NE(b.fake.dialogs.shown[0].prompt.find("after a colon, for example db.example.com:3307"), std::string::npos)
+      << b.fake.dialogs.shown[0].prompt;
+  b.fake.dialogs.shown.clear();
+  b.database.explain(DatabaseHelp::LoadMySqlData);
+  EXPECT_EQ(b.fake.dialogs.shown[0].prompt.rfind("This will load an sql file created to transfer tables and data", 0),
+            0u);
+  EXPECT_NE(b.fake.dialogs.shown[0].prompt.find("'Load MySQL Data' button.  \r\n\r\nNote: The MyODBC utility"),
+            std::string::npos);
+}
+
+TEST(DatabasePageScript, TheSlashButtonPutsTheChosenSqlFileIntoTheBoxAndCancelKeepsIt) {
+  SchemaPagesBench b(3);
+  b.m.frmGenerate.generateDir.setPath("/");
+  b.files.answers = {"/data/kennel.sql", std::nullopt, "/data/more/owners.sql"};
+  b.database.pickScript();
+  EXPECT_EQ(b.m.frmDatabase.MySQLPath.text(), "/data/kennel.sql");
+  b.database.pickScript();
+  EXPECT_EQ(b.m.frmDatabase.MySQLPath.text(), "/data/kennel.sql") << "Cancel keeps the earlier choice";
+  b.database.pickScript();
+  EXPECT_EQ(b.m.frmDatabase.MySQLPath.text(), "/data/more/owners.sql");
+  ASSERT_EQ(b.files.asked.size(), 3u);
+  for (const auto& asked : b.files.asked) EXPECT_EQ(asked.filter, "SQL file (*.sql)");
+  EXPECT_EQ(b.files.asked[0].startFolder, "/") << "the output folder first";
+  EXPECT_EQ(b.files.asked[1].startFolder, "/data") << "then the folder of the last script";
+  EXPECT_TRUE(b.fake.dialogs.shown.empty());
+}
+
+TEST(DatabasePageScript, LoadMySqlDataNeedsEveryConnectionBoxThenRunsTheScript) {
+  TempDir dir;
+  testing::writeFile(dir / "kennel.sql", "CREATE TABLE kennels (id INT);\nINSERT INTO kennels VALUES (1);\n");
+  const char* boxes[] = {"userID", "password", "dbName", "dbserverName"};
+  for (const char* empty : boxes) {
+    SCOPED_TRACE(empty);
+    SchemaPagesBench b(3);
+    DatabasePage& db = b.m.frmDatabase;
+    db.userID.setText("kelo");
+    db.password.setText("pw");
+    db.dbName.setText("kennel");
+    db.dbserverName.setText("db.example:3307");
+    db.MySQLPath.setText((dir / "kennel.sql").string());
+    for (TextBox* box : {&db.userID, &db.password, &db.dbName, &db.dbserverName})
+      if (box->name() == empty) box->setText("");
+    EXPECT_FALSE(b.database.loadScript());
+    ASSERT_EQ(b.fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(b.fake.dialogs.shown[0].title, "Load MySQL Data");
+    EXPECT_EQ(b.fake.dialogs.shown[0].prompt,
+              "You must supply all of the connection information on the right in order to run sql files.  \r\n"
+              "-User ID\r\n-Password\r\n-Database Name\r\n-Database Server");
+    EXPECT_TRUE(b.db.opened.empty());
+  }
+  SchemaPagesBench b(3);
+  DatabasePage& db = b.m.frmDatabase;
+  db.userID.setText("kelo");
+  db.password.setText("pw");
+  db.dbName.setText("kennel");
+  db.dbserverName.setText("db.example:3307");
+  db.MySQLPath.setText((dir / "kennel.sql").string());
+  b.m.shared.projectChanged = false;
+  EXPECT_TRUE(b.database.loadScript());
+  EXPECT_EQ(b.db.executed.size(), 2u);
+  EXPECT_EQ(b.prompts(), std::vector<std::string>{"Your sql data has been successfully imported."});
+  EXPECT_FALSE(b.m.shared.projectChanged) << "neither the script box nor the import is a project setting";
 }
 
 }  // namespace

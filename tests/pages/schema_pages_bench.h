@@ -9,6 +9,7 @@
 #include "pages/fields/fields_page_logic.h"
 #include "pages/tables/table_page_logic.h"
 #include "pages/wizard/exit_wizard.h"
+#include "support/fake_file_picker.h"
 #include "support/wizard_fakes.h"
 
 namespace kelo::testing {
@@ -26,7 +27,8 @@ struct SchemaPagesBench {
   FakeWizardServices fake;
   FakeDatabase db;
   ExitWizard exit{m, fake.services};
-  DatabasePageLogic database{m, fake.services, exit, db.opener()};
+  FakeFilePicker files;
+  DatabasePageLogic database{m, fake.services, exit, files, db.opener()};
   TablePageLogic table{m, fake.services, exit, database, db.opener()};
   FieldsPageLogic fields{m, fake.services, exit};
 

@@ -9,6 +9,7 @@
 
 #include "fake_backend.h"
 #include "schema/login_table.h"
+#include "support/required_part.h"
 
 namespace kelo::schema {
 namespace {
@@ -243,7 +244,7 @@ TEST(LoginTable, AccessFilesAreReadButNeverWritten) {
 // the user gets the definition, and the file stays byte for byte as it was.
 TEST(LoginTable, ARealAccessFileIsNeverChanged) {
   const std::filesystem::path file = std::filesystem::path(KELO_TESTDATA_DIR) / "nwind.mdb";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is missing";
+  if (!std::filesystem::exists(file)) KELO_MISSING_PART(file << " is missing");
   auto bytes = [&file] {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -10,6 +10,7 @@
 #include "schema/side_readers.h"
 #include "schema/table_list.h"
 #include "support/scripted_dialogs.h"
+#include "support/required_part.h"
 
 namespace kelo::schema {
 namespace {
@@ -20,7 +21,7 @@ class AccessReaders : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(std::filesystem::path(KELO_TESTDATA_DIR) / "nwind.mdb"))
-      GTEST_SKIP() << "nwind.mdb is not in " << KELO_TESTDATA_DIR;
+      KELO_MISSING_PART("nwind.mdb is not in " << KELO_TESTDATA_DIR);
     model.frmLoad.Option1.select();
     model.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
     model.frmDatabase.fileText.setText("nwind.mdb");

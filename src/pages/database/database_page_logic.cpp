@@ -1,12 +1,16 @@
 #include "pages/database/database_page_logic.h"
 
+#include <filesystem>
+
 #include "base/errors.h"
 #include "base/text.h"
 #include "model/project_model.h"
 #include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
+#include "schema/script_import.h"
 #include "schema/table_list.h"
 #include "services/dialogs.h"
+#include "services/file_picker.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/wizard_services.h"
 
@@ -36,8 +40,8 @@ std::string accessDatabaseName(const std::string& fileName) {
 }
 
 DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
-                                     schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {
+                                     FilePicker& files, schema::BackendOpener open)
+    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
   DatabasePage& db = m_.frmDatabase;
   // Both kinds of Access file open as databases; nothing else does.
   db.databaseFile.setPattern("*.mdb;*.accdb");
@@ -175,6 +179,19 @@ void DatabasePageLogic::clearDsn() {
   db.password.setText("");
 }
 
+void DatabasePageLogic::pickScript() {
+  TextBox& path = m_.frmDatabase.MySQLPath;
+  // The dialog opens where the last script was, else in the output folder.
+  const std::string start = path.text().empty() ? m_.frmGenerate.generateDir.path()
+                                                : std::filesystem::path(path.text()).parent_path().string();
+  if (const auto chosen = files_.pickFile({}, "SQL file (*.sql)", start); chosen && !chosen->empty())
+    path.setText(*chosen);
+}
+
+bool DatabasePageLogic::loadScript() {
+  return schema::loadMySqlData(schema::SchemaReaderContext{m_, services_.dialogs, open_, {}});
+}
+
 bool DatabasePageLogic::next() {
   const DatabasePage& db = m_.frmDatabase;
   const LoadPage& load = m_.frmLoad;
@@ -249,7 +266,9 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
         return {"MySQL Server",
                 "Simply type in your MySQL server name or it's IP address here.  The generated pages will need this "
                 "information in order to make a connection to the MySQL database.  Use the same server name that you "
-                "used when setting up the local DSN using the MyODBC utility on your computer.",
+                "used when setting up the local DSN using the MyODBC utility on your computer.  A server that "
+                "listens on another port than 3306 is written with its port after a colon, for example "
+                "db.example.com:3307.",
                 48};
       case DatabaseHelp::SqlServer:
         return {"SQL Server",
@@ -269,6 +288,13 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
                 "This is only used where you wish to use a DSN and you are generating pages for Access.  This will "
                 "require that you have your Internet Service Provider setup the DSN for you on the server so that "
                 "the generated pages can communicate with your database.",
+                53};
+      case DatabaseHelp::LoadMySqlData:
+        return {"Load MySQL Data",
+                "This will load an sql file created to transfer tables and data into a MySQL database.  You will "
+                "simply click on the button above marked '/' and locate the sql file.  Once the file name has been "
+                "chosen click on the 'Load MySQL Data' button.  \r\n\r\nNote: The MyODBC utility has a limitation "
+                "for memo type fields so you will get errors if any record has over 950 characters in a memo field.",
                 53};
     }
     return {"", "", 53};

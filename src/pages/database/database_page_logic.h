@@ -10,18 +10,31 @@ namespace kelo {
 
 class ProjectModel;
 class ExitWizard;
+class FilePicker;
 struct WizardServices;
 
 // The help balloons of the Database page, by their help pictures.
-enum class DatabaseHelp { DatabasePath, Dsn, LoadDb, AccessFile, DatabaseName, MySqlServer, SqlServer, UserId, UseDsn };
+enum class DatabaseHelp {
+  DatabasePath,
+  Dsn,
+  LoadDb,
+  AccessFile,
+  DatabaseName,
+  MySqlServer,
+  SqlServer,
+  UserId,
+  UseDsn,
+  LoadMySqlData
+};
 
 // The Database page's handlers beyond the page chrome: the Access file
-// picker, the Next checks that lead to the table list, the tab order for the
-// database kind and the help balloons. The hidden ticks that follow the typed
+// picker, the MySQL script import, the Next checks that lead to the table
+// list, the tab order for the database kind and the help balloons. The hidden ticks that follow the typed
 // values are the model's own reactions.
 class DatabasePageLogic {
  public:
-  DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, schema::BackendOpener open);
+  DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, FilePicker& files,
+                    schema::BackendOpener open);
 
   // Each time the page is shown: checks a loaded Access project's file and
   // sets the tab order for the database kind.
@@ -42,6 +55,12 @@ class DatabasePageLogic {
   void showDataSource();
   void databasePathFocusLost();
   void clearDsn();
+  // The MySQL panel's "/": an Open dialog for the script file, whose path
+  // goes into the script box (Cancel leaves the box as it was).
+  void pickScript();
+  // "Load MySQL Data": runs the script against the page's MySQL server once
+  // every connection box is filled; true when every statement ran.
+  bool loadScript();
   // True when the table list was read and the Table page shown.
   bool next();
   void back();
@@ -55,6 +74,7 @@ class DatabasePageLogic {
   ProjectModel& m_;
   WizardServices& services_;
   ExitWizard& exit_;
+  FilePicker& files_;
   schema::BackendOpener open_;
   std::vector<std::string> tabOrder_;
   std::vector<std::function<void()>> tabObservers_;

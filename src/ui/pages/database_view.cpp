@@ -48,6 +48,12 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
       sqlWord_("SQL Server", &sqlFrame_),
       mysqlPicture_(&mysqlFrame_),
       mysqlWord_("MySQL", &mysqlFrame_),
+      mysqlPathLabel_("MySQL script (.sql)", &mysqlFrame_),
+      mysqlPath_(&mysqlFrame_),
+      loadMySqlPath_("/", &mysqlFrame_),
+      loadMySqlData_(&mysqlFrame_, "loadMySQLdata",
+                     art::pictureButton("Load MySQL Data", art::ButtonTone::Normal, {150, 28}),
+                     PictureButton::Acts::OnClick),
       showODBC_(&content(), "showODBC", art::pictureButton("ODBC", art::ButtonTone::Normal, {110, 28}),
                 PictureButton::Acts::OnClick),
       accessFrame_("Locate Local Database", &content()),
@@ -103,6 +109,22 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   mysqlPicture_.setPixmap(art::databaseTypePicture(3));
   mysqlPicture_.setGeometry(20, 20, 64, 64);
   mysqlWord_.setGeometry(20, 90, 200, 20);
+  // The script import: the file's path (typed or picked with "/") and the
+  // button that runs it against the server on the right.
+  mysqlPathLabel_.setGeometry(10, 114, 200, 16);
+  mysqlPath_.setGeometry(10, 132, 190, 24);
+  named(mysqlPath_, "MySQLPath", "The SQL script file to run against the MySQL server");
+  bindText(mysqlPath_, db.MySQLPath);
+  loadMySqlPath_.setGeometry(204, 132, 28, 24);
+  named(loadMySqlPath_, "loadMySQLPath", "Choose the SQL script file");
+  connect(&loadMySqlPath_, &QPushButton::clicked, this, [this] { logic_.pickScript(); });
+  loadMySqlData_.move(10, 164);
+  loadMySqlData_.setSinks(false);
+  loadMySqlData_.setToolTip("Run the SQL script against the MySQL server");
+  loadMySqlData_.onActivated([this] { logic_.loadScript(); });
+  loadMySqlHelp_ = &help(&mysqlFrame_, "loadMySQLHelp", 204, 168);
+  loadMySqlHelp_->setToolTip("Load MySQL Data");
+  loadMySqlHelp_->onActivated([this] { logic_.explain(DatabaseHelp::LoadMySqlData); });
   showODBC_.move(20, 250);
   showODBC_.setToolTip("ODBC data sources");
   showODBC_.onActivated([this] { showOdbcSources(this); });
@@ -158,7 +180,8 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   mysqlServerFrame_.setGeometry(8, 160, 280, 52);
   bindVisible(mysqlServerFrame_, db.MySQLServerCheckFrame);
   dbserverName_.setGeometry(10, 22, 220, 24);
-  named(dbserverName_, "dbserverName");
+  named(dbserverName_, "dbserverName",
+        "MySQL server name or IP address; a port other than 3306 goes after a colon: db.example.com:3307");
   bindText(dbserverName_, db.dbserverName);
   help(&mysqlServerFrame_, "mysqlhelp", 244, 24).onActivated([this] { logic_.explain(DatabaseHelp::MySqlServer); });
   dsnlessFrame_.setGeometry(8, 160, 280, 26);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "ui/location_lists.h"
 #include "ui/picture_button.h"
@@ -17,7 +18,8 @@ class DatabasePageLogic;
 
 // The Database page: the Access file picker, the data source, user and
 // password, the MySQL server and database name and the SQL Server settings,
-// in panels that follow the database type.
+// in panels that follow the database type. The MySQL panel also runs an SQL
+// script file against the server.
 class DatabaseView : public WizardPage {
  public:
   DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWindows& windows);
@@ -37,6 +39,10 @@ class DatabaseView : public WizardPage {
   PictureButton& enterDsnButton() { return enterDSN_; }
   PictureButton& clearButton() { return clearDSNbutton_; }
   PictureButton& odbcButton() { return showODBC_; }
+  QLineEdit& scriptPath() { return mysqlPath_; }
+  QPushButton& scriptPicker() { return loadMySqlPath_; }
+  PictureButton& loadScriptButton() { return loadMySqlData_; }
+  PictureButton& loadScriptHelp() { return *loadMySqlHelp_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +61,12 @@ class DatabaseView : public WizardPage {
   QLabel loadDbLabel_, enterDsnLabel_, accessState_;
   QFrame sqlFrame_, mysqlFrame_;
   QLabel sqlPicture_, sqlWord_, mysqlPicture_, mysqlWord_;
+  // The MySQL script import.
+  QLabel mysqlPathLabel_;
+  QLineEdit mysqlPath_;
+  QPushButton loadMySqlPath_;
+  PictureButton loadMySqlData_;
+  PictureButton* loadMySqlHelp_ = nullptr;
   PictureButton showODBC_;
   // Right: the Access file, or the remote database.
   QGroupBox accessFrame_;

@@ -25,6 +25,7 @@
 #include "ui/pages/dropdown_view.h"
 #include "ui/pages/relations_view.h"
 #include "ui/wizard_app.h"
+#include "support/required_part.h"
 
 namespace kelo::e2e {
 namespace {
@@ -168,7 +169,7 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesRunOnPhp) {
 
 TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesOfAnAccessProject) {
   const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
-  if (!fs::exists(nwind)) GTEST_SKIP() << "nwind.mdb is not in " << KELO_TESTDATA_DIR;
+  if (!fs::exists(nwind)) KELO_MISSING_PART("nwind.mdb is not in " << KELO_TESTDATA_DIR);
   QuietWizard w;
   ProjectModel& m = w.wizard->model();
   m.frmLoad.newProjectCheck.setValue(1);

@@ -1,17 +1,23 @@
 #pragma once
 
 // PHP-level checks of generated files, run with the installed PHP command
-// line. Tests skip them when PHP is not installed.
+// line. Tests leave them out when PHP is not installed, except under
+// KELO_REQUIRE_SERVICES=1, where a missing PHP fails the test that asked.
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "support/required_part.h"
 #include "support/temp_dir.h"
 
 namespace kelo::testing {
 
-inline bool phpInstalled() { return std::system("php -v >/dev/null 2>&1") == 0; }
+inline bool phpInstalled() {
+  static const bool installed = std::system("php -v >/dev/null 2>&1") == 0;
+  if (!installed && partsRequired()) ADD_FAILURE() << "PHP is not installed (scripts/install-deps installs it)";
+  return installed;
+}
 
 // Quotes a path for the shell.
 inline std::string shellQuoted(const std::string& text) {
