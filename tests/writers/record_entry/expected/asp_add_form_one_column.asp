@@ -80,7 +80,7 @@ function validateForm()
 {
 var errors = '';
 
-      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.add.breed_id.value == '' || isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
       if (document.add.loginID.value == '' || isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
 

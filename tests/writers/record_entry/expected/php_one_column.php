@@ -110,6 +110,21 @@ $vaccinated = $Row['vaccinated'];
 $notes = $Row['notes'];
 $owner = $Row['owner'];
 }
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
+if (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id']))
+     $breed_id = $HTTP_POST_VARS['breed_id'];
+if (isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated']))
+     $vaccinated = $HTTP_POST_VARS['vaccinated'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']))
+     $owner = $HTTP_POST_VARS['owner'];
+}
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
 <html>
@@ -148,10 +163,10 @@ document.write("</style>")
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -301,6 +316,7 @@ mysql_free_result($Recordset3);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+    <input type="hidden" name="vaccinated" value="0">
 <?php
 if ( $vaccinated == 1 )
 {

@@ -101,6 +101,23 @@ $f_key = $Row['key'];
 $f_first_name = $Row['first name'];
 $born = $Row['born'];
 }
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['id']) && is_string($HTTP_POST_VARS['id']))
+     $id = $HTTP_POST_VARS['id'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']))
+     $loginID = $HTTP_POST_VARS['loginID'];
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+     $f_key = $HTTP_POST_VARS['key'];
+if (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name']))
+     $f_first_name = $HTTP_POST_VARS['first_name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
+}
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
 <html>
@@ -151,10 +168,10 @@ function validateForm()
 {
 var errors = '';
       if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
       if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.name.value == '') document.edit.name.value = " ";
-      if (document.edit.elements['first name'].value == '') document.edit.elements['first name'].value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (document.edit.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
