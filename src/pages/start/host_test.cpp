@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/text.h"
 #include "base/web_address.h"
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
@@ -27,13 +28,6 @@ std::string encodePath(const std::string& path) {
   return out;
 }
 
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
 SessionSettings hostTestSettings(const StartPage& page) { return serverBoxSettings(page, page.setTimeout.text()); }
 
 }  // namespace
@@ -46,7 +40,7 @@ const std::vector<std::string>& hostTestFiles() {
 
 std::optional<std::string> hostTestAddress(const std::string& server, const std::string& subFolder) {
   std::string host = server;
-  if (startsWithNoCase(host, "ftp://")) host.erase(0, 6);
+  if (startsWithIgnoringCase(host, "ftp://")) host.erase(0, 6);
   while (!host.empty() && host.back() == '/') host.pop_back();
   std::string sub = subFolder;
   while (!sub.empty() && sub.front() == '/') sub.erase(0, 1);
