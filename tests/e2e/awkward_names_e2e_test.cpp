@@ -162,13 +162,11 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   expectNoFault(updated);
   EXPECT_EQ(site->query("SELECT `first name`, `order`, `key` FROM awkward WHERE id = " + ada), "Ada\t2\tk-edited\n");
 
-  // Deleted, through the edit form's own delete link.
+  // Deleted, as the edit form's delete form posts it.
   const auto again = visitor.get(url("_edit_detail.php?key=" + ada + "&itemNumber=0"));
-  std::smatch link;
-  ASSERT_TRUE(std::regex_search(again.body, link,
-                                std::regex("(" + base + "_delete\\.php\\?[^\"'&]*&(amp;)?key=[^&]*&(amp;)?keloToken=[0-9a-f]+)")))
-      << again.body;
-  const auto deleted = visitor.get(site->url(decoded(link[1].str())));
+  std::smatch token;
+  ASSERT_TRUE(std::regex_search(again.body, token, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~"))) << again.body;
+  const auto deleted = visitor.post(url("_delete.php"), {{"key", ada}, {"keloToken", token[1].str()}});
   expectNoFault(deleted);
   EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM awkward WHERE id = " + ada), "0\n");
