@@ -171,6 +171,9 @@ class FtpSession {
     bool always = false;                // an operation's end: taken even after stop()
   };
 
+  // Queues a step in the epoch of the code that queues it: after the steps
+  // queued so far, or inside a step after those it queued before.
+  void queue(Step step);
   // Queues a command, and what to do with its answer.
   void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
   // Queues a step without a command; what stop() ended skips it.

@@ -90,9 +90,26 @@ void CheckListWidget::refill() {
   refilling_ = false;
 }
 
+void CheckListWidget::focusInEvent(QFocusEvent* event) {
+  touched_ = false;
+  QListWidget::focusInEvent(event);
+}
+
 void CheckListWidget::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
-  if (focusLost_) focusLost_();
+  const bool touched = touched_;
+  touched_ = false;
+  if (touched && focusLost_) focusLost_();
+}
+
+void CheckListWidget::keyPressEvent(QKeyEvent* event) {
+  touched_ = true;
+  QListWidget::keyPressEvent(event);
+}
+
+void CheckListWidget::mousePressEvent(QMouseEvent* event) {
+  touched_ = true;
+  QListWidget::mousePressEvent(event);
 }
 
 void CheckListWidget::mouseReleaseEvent(QMouseEvent* event) {

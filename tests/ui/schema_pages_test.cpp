@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "desktop_focus.h"
 #include "fake_backend.h"
 #include "modal_script.h"
 #include "model/projectfile/project_reader.h"
@@ -149,8 +150,7 @@ TEST_F(SchemaPages, TabOrderAndFocusColoursFollowTheKind) {
   EXPECT_EQ(next(&v.userId()), &v.password());
   EXPECT_EQ(next(&v.password()), &v.databaseName());
   EXPECT_EQ(next(&v.databaseName()), &v.server());
-  v.activateWindow();
-  v.server().setFocus();
+  ASSERT_TRUE(testing::focusOn(v.server()));
   QApplication::processEvents();
   EXPECT_EQ(v.server().palette().color(QPalette::Base), art::kInputFocused);
   EXPECT_EQ(v.userId().palette().color(QPalette::Base), art::kInputIdle);
