@@ -75,6 +75,10 @@ class FocusChoices : public ::testing::Test {
                             FakeColumn("photo")})};
     testing::writeFile(config.path() / "asp_kelo.ini", "[defaults]\nwelcome=1\n");
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "asp_kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config.path() / "Error.log";

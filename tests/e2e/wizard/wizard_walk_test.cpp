@@ -130,6 +130,10 @@ class WizardWalk : public ::testing::Test {
 
   WizardOptions options() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "kelo" / "asp_kelo.ini";
     o.helpFolder = std::string(KELO_SOURCE_MEDIA) + "/help";
     o.dataDir = KELO_SOURCE_MEDIA;
