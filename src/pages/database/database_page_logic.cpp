@@ -190,7 +190,18 @@ void DatabasePageLogic::pickScript() {
 }
 
 bool DatabasePageLogic::loadScript() {
-  return schema::loadMySqlData(schema::SchemaReaderContext{m_, services_.dialogs, open_, {}});
+  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
+  auto plan = schema::planMySqlImport(context);
+  if (!plan) return false;
+  // The statements go to the server on a worker; the page tells how it
+  // went once the answer is back.
+  auto ran = std::make_shared<bool>(false);
+  startPageJobFor<schema::ScriptImportOutcome>(
+      services_, "frmDatabase", [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
+      [this, ran](const schema::ScriptImportOutcome& outcome) {
+        *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
+      });
+  return *ran;
 }
 
 bool DatabasePageLogic::next() {
