@@ -1,6 +1,6 @@
-// The navigation bar include of the generated application. Its lines are
-// the original ones, except that ADD is written only when the run writes
-// the add form: it linked to a page that did not exist.
+// The navigation bar include of the generated application: fixed text,
+// the same for every project, except that ADD is written only when the run
+// writes the add form (it linked to a page that did not exist).
 
 #include "writers/support/header_include.h"
 
