@@ -11,6 +11,18 @@ if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
     ini_set('session.cookie_httponly', '1');
     ini_set('session.cookie_samesite', 'Lax');
     ini_set('session.use_strict_mode', '1');
+    // Over HTTPS the cookie is never sent in clear.
+    if (!empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off') {
+        ini_set('session.cookie_secure', '1');
+    }
+}
+
+// Every page: the browser takes the page for what it is said to be, and
+// only the site's own pages may show it in a frame (the site frames its
+// own pages).
+if (!headers_sent()) {
+    header('X-Content-Type-Options: nosniff');
+    header('X-Frame-Options: SAMEORIGIN');
 }
 
 // A request value that is not a single string (x[]=1) is refused: the page

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
@@ -90,19 +89,27 @@ int runBatchPublish(int argc, char** argv) {
   CurlTransfer transfer;
   NoInputs inputs;
   const fs::path logFile = userDataDir() / "ftp.log";
-  FtpSession session(
-      transfer,
-      SessionServices{dialogs, inputs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }, logFile},
-      [&model] { return ftpSessionSettings(model, "30"); });
+  FtpSession session(transfer, SessionServices{dialogs, inputs, logFile},
+                     [&model] { return ftpSessionSettings(model, "30"); });
   session.setOnCompleted([&](const FtpCommand& command) {
     // The files of the site, where they went; the marker file is the
     // program's own.
     if (command.verb != FtpVerb::Put || command.first == logFile.string()) return;
     std::cout << session.dirNow() << command.second << '\n' << std::flush;
   });
-  const bool complete = session.uploadSite(plan);
-  if (session.loggedOn()) session.logOff();
-  if (!complete) return batchFailure("the upload did not complete");
+  // The command line's own event loop: each state the transfer posts is
+  // handed to the session, whose answers send the next command.
+  std::optional<bool> complete;
+  session.uploadSite(plan, [&](bool ok) {
+    complete = ok;
+    if (session.loggedOn()) session.logOff();
+  });
+  for (;;) {
+    transfer.deliverEvents();
+    if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
+    transfer.waitForEvents(std::chrono::seconds(1));
+  }
+  if (!complete.value_or(false)) return batchFailure("the upload did not complete");
   return 0;
 }
 

@@ -23,6 +23,12 @@ std::string getListTail(int n, std::string_view text);
 // Windows-1252 text).
 std::string lowerAscii(std::string_view text);
 
+// True when a and b differ at most in the case of A to Z.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// True when text begins with prefix, A to Z compared without case.
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
 // Drops every U+0020; tabs and other blanks stay.
 std::string removeSpaces(std::string_view text);
 

@@ -55,7 +55,8 @@ std::string Dialect::elseBlock() const { return isPhp() ? "<?php\n}\nelse\n{\n?>
 
 std::string Dialect::endIfBlock() const { return isPhp() ? "<?php\n}\n?>" : "<%\nEnd If\n%>"; }
 
-void Dialect::writeLoginGuard(Printer& out, const LoginGuard& guard) const {
+void Dialect::writeLoginGuard(Printer& out, LoginGuard guard) const {
+  if (guard.keys.privilege.empty()) guard.keys = loginKeys_;
   if (isPhp()) {
     writePhpLoginGuard(out, pageExt_, guard);
   } else {

@@ -29,7 +29,8 @@ class Dialect {
         scriptOpen_(options.scriptOpen),
         scriptClose_(options.scriptClose),
         exprOpen_(options.exprOpen),
-        pageExt_(options.pageExt) {}
+        pageExt_(options.pageExt),
+        loginKeys_(loginKeys(options)) {}
 
   Script script() const { return script_; }
   bool isPhp() const { return script_ == Script::Php; }
@@ -86,7 +87,7 @@ class Dialect {
   std::string endIfBlock() const;
 
   // The privilege check at the top of a page's script.
-  void writeLoginGuard(Printer& out, const LoginGuard& guard) const;
+  void writeLoginGuard(Printer& out, LoginGuard guard) const;
 
  private:
   Script script_;
@@ -94,6 +95,7 @@ class Dialect {
   std::string scriptClose_;
   std::string exprOpen_;
   std::string pageExt_;
+  LoginKeys loginKeys_;
 };
 
 }  // namespace kelo

@@ -87,10 +87,11 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
       "     Response.Redirect (\"" + guard.loginForm + ".asp\") ' Send him/her to the login page!";
   // A privilege that is not a number (a NULL one taken from the login table
   // by the login page) is none: compared as it stands, Null passed the test.
-  out.raw("If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...");
+  const std::string level = "Session(\"" + guard.keys.privilege + "\")";
+  out.raw("If Not IsNumeric(" + level + " & \"\") Then ' Not logged in at all...");
   out.raw(redirect);
   out.raw("     Response.End");
-  out.raw("ElseIf CDbl(Session(\"SSS_privilege\")) " + test + " Then ' If person has not logged in with " +
+  out.raw("ElseIf CDbl(" + level + ") " + test + " Then ' If person has not logged in with " +
           guard.word + " privileges...");
   out.raw(redirect);
   out.raw("     Response.End");
@@ -147,13 +148,23 @@ void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard
              }
            }},
           {"blankBeforePrivilegeCheck", emptyLineIf(guard.phpBlankBeforePrivilegeCheck)},
+          {"levelReread",
+           [&] {
+             writePhpLevelReread(out, guard.keys, guard.connectFile.empty() ? guard.keys.connectFile : guard.connectFile);
+           }},
+          {"privilege", guard.keys.privilege},
           {"privilegeTest",
            [&] {
              const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
-             out.print({{"threshold", std::to_string(guard.threshold)}, {"word", guard.phpWord}, {"redirect", redirect}},
+             out.print({{"threshold", std::to_string(guard.threshold)},
+                        {"word", guard.phpWord},
+                        {"privilege", guard.keys.privilege},
+                        {"denied", guard.keys.denied},
+                        {"redirect", redirect}},
                       R"(
-                 if ($HTTP_SESSION_VARS['SSS_privilege'] < «threshold») // If person has not logged in with «word» privileges...
+                 if ($HTTP_SESSION_VARS['«privilege»'] < «threshold») // If person has not logged in with «word» privileges...
                  {
+                     $HTTP_SESSION_VARS['«denied»'] = 1;  // the login form says why
                      «redirect»
                  }
              )");
@@ -172,7 +183,8 @@ void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard
       if (!isset($HTTP_SESSION_VARS['«key»']))
       «registration»
       «blankBeforePrivilegeCheck»
-      if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+      «levelReread»
+      if (isset($HTTP_SESSION_VARS['«privilege»']))
       {
       «privilegeTest»
       }
@@ -183,8 +195,13 @@ void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard
   )");
 }
 
+LoginGuard withLoginKeys(LoginGuard guard, const RunOptions& options) {
+  if (guard.keys.privilege.empty()) guard.keys = loginKeys(options);
+  return guard;
+}
+
 void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard) {
-  writePhpLoginGuard(out, run.pageExt(), guard);
+  writePhpLoginGuard(out, run.pageExt(), withLoginKeys(guard, run.options()));
 }
 
 }  // namespace kelo

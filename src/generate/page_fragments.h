@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generate/login_keys.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -83,7 +84,16 @@ struct LoginGuard {
   bool phpDeepIndent = false;
   // PHP: the statement that ends the page after a redirect.
   std::string phpStop = "exit;";
+  // The login side's session keys. The writers that take the run (and the
+  // dialect's) fill them when they are empty.
+  LoginKeys keys;
+  // PHP: the connection include the visitor's level is read through; empty:
+  // the project's own.
+  std::string connectFile;
 };
+
+// The guard with the run's login keys when it names none.
+LoginGuard withLoginKeys(LoginGuard guard, const RunOptions& options);
 
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard);
 void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard);

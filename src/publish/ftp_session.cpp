@@ -42,20 +42,30 @@ int timeoutSeconds(const std::string& text) {
   return value;
 }
 
-}  // namespace
-
-FtpSession::Operation::Operation(FtpSession& session) : session_(session) {
-  if (session_.busy_++ == 0) {
-    session_.failures_.clear();
-    session_.lastRefusal_.clear();
+// How a failed command is named in the box that lists what failed.
+std::string failedName(const FtpCommand& command) {
+  switch (command.verb) {
+    case FtpVerb::Put: return command.second;
+    case FtpVerb::Cd: return "folder " + command.first;
+    case FtpVerb::CdUp: return "folder ..";
+    default: return command.first;
   }
-  session_.counting_ = true;
 }
 
-FtpSession::Operation::~Operation() {
-  if (--session_.busy_ == 0) {
-    session_.counting_ = false;
-    session_.connectionLost_ = false;
+}  // namespace
+
+void FtpSession::beginOperation() {
+  if (busy_++ == 0) {
+    failures_.clear();
+    lastRefusal_.clear();
+  }
+  counting_ = true;
+}
+
+void FtpSession::endOperation() {
+  if (--busy_ == 0) {
+    counting_ = false;
+    connectionLost_ = false;
   }
 }
 
@@ -119,32 +129,107 @@ bool FtpSession::ask(const std::string& prompt, const std::string& title, int sh
 }
 
 bool FtpSession::ftpIdle(bool showMessage) {
-  if (transfer_.stillExecuting() || busy_ > 0) {
+  if (transfer_.stillExecuting() || busy()) {
     if (showMessage) message(kStillExecuting, kStyleInformation, "FTP Info", true, 53);
     return false;
   }
   return true;
 }
 
-void FtpSession::waitForFtp() {
-  for (;;) {
-    transfer_.deliverEvents();
-    if (!transfer_.stillExecuting() && !transfer_.eventsWaiting()) return;
-    if (services_.yield) services_.yield();
+void FtpSession::command(FtpCommand command, std::function<void(bool)> then, bool quietRefusal) {
+  Step step;
+  step.command = std::move(command);
+  step.then = std::move(then);
+  step.epoch = adding_;
+  step.quietRefusal = quietRefusal;
+  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
+}
+
+void FtpSession::action(std::function<void()> code) {
+  Step step;
+  step.action = std::move(code);
+  step.epoch = adding_;
+  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
+}
+
+void FtpSession::cleanup(std::function<void()> code) {
+  action(std::move(code));
+  (inserting_ ? *inserting_ : queue_).back().always = true;
+}
+
+void FtpSession::runStep(int epoch, const std::function<void()>& code) {
+  std::deque<Step> inserted;
+  auto* const outer = inserting_;
+  const int outerEpoch = adding_;
+  inserting_ = &inserted;
+  adding_ = epoch;
+  struct Restore {
+    FtpSession& session;
+    std::deque<Step>* outer;
+    int epoch;
+    std::deque<Step>& inserted;
+    ~Restore() {
+      session.inserting_ = outer;
+      session.adding_ = epoch;
+      auto& into = outer ? *outer : session.queue_;
+      into.insert(outer ? into.end() : into.begin(), std::make_move_iterator(inserted.begin()),
+                  std::make_move_iterator(inserted.end()));
+    }
+  } restore{*this, outer, outerEpoch, inserted};
+  code();
+}
+
+void FtpSession::pump() {
+  // Inside a step the steps it queues are not placed yet; the loop that
+  // ran the step goes on once they are.
+  if (pumping_ || inserting_) return;
+  pumping_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{pumping_};
+  while (!waiting_ && !queue_.empty()) {
+    Step step = std::move(queue_.front());
+    queue_.pop_front();
+    if (step.epoch < epoch_ && !step.always) continue;
+    if (!step.command) {
+      runStep(step.epoch, step.action);
+      continue;
+    }
+    // What stop() ended is not sent; once the connection is lost the rest of
+    // an operation is not sent either (a new connection would need a new
+    // log-on), and after a log-off nothing goes out but a log-on.
+    if (connectionLost_ && busy_ > 0) continue;
+    if (loggedOff_ && !loggingOn_ && step.command->verb != FtpVerb::Close) {
+      if (counting_ && step.command->verb != FtpVerb::Dir) {
+        failures_.push_back(failedName(*step.command));
+        lastRefusal_ = "Not connected; log on first.";
+      }
+      continue;
+    }
+    if (!step.listing) statusHeld_ = false;
+    lastDropped_ = false;
+    current_ = *step.command;
+    currentThen_ = std::move(step.then);
+    currentEpoch_ = step.epoch;
+    currentQuiet_ = step.quietRefusal;
+    waiting_ = true;
+    transfer_.execute(current_);
   }
 }
 
-void FtpSession::run(const FtpCommand& command) {
-  // The last command's states are handled first, so each is read as the
-  // reply of the command that caused it.
-  waitForFtp();
-  // Once the connection is lost, the rest of an operation is not sent: a
-  // new connection would need a new log-on.
-  if (connectionLost_ && busy_ > 0) return;
-  statusHeld_ = false;
-  lastDropped_ = false;
-  current_ = command;
-  transfer_.execute(command);
+void FtpSession::commandEnded(bool ok) {
+  if (!waiting_) return;
+  waiting_ = false;
+  auto then = std::move(currentThen_);
+  currentThen_ = nullptr;
+  if (then) runStep(currentEpoch_, [&] { then(ok); });
+  pump();
+}
+
+void FtpSession::stop() {
+  ++epoch_;
+  if (!inserting_) adding_ = epoch_;
 }
 
 void FtpSession::clearListing() {
@@ -154,13 +239,11 @@ void FtpSession::clearListing() {
 
 void FtpSession::requestListing() {
   clearListing();
-  run(dirCommand());
+  command(dirCommand());
+  (inserting_ ? *inserting_ : queue_).back().listing = true;
 }
 
-void FtpSession::putFtpLog() {
-  run(putCommand(services_.logFile.string(), "ftp.log"));
-  waitForFtp();
-}
+void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }
 
 void FtpSession::writeLogFile() {
   std::error_code ec;
@@ -198,24 +281,26 @@ void FtpSession::resetStack() {
   changed();
 }
 
-bool FtpSession::logOnClicked() {
+void FtpSession::logOnClicked(SessionDone done) {
   const auto s = settings_();
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
     message("You have not specified all of the necessary information to login to your remote server.   "
             "Please fill in the required fields and try to logon again.",
             kStyleCritical, "FTP Setup", false, 53);
-    return false;
+    if (done) done(false);
+    return;
   }
-  return logOn();
+  logOn(std::move(done));
 }
 
-bool FtpSession::logOn() {
+void FtpSession::logOn(SessionDone done) {
   const auto s = settings_();
   // Checked before anything changes, so a refused log-on leaves the stack,
   // the marker file and the counter as they were.
   if (s.password.empty() || s.server.empty()) {
     message("You must specify a server and password.", kStyleExclamation, "Login Failure", true, 46);
-    return false;
+    if (done) done(false);
+    return;
   }
   try {
     const int timeout = timeoutSeconds(s.timeout);
@@ -233,30 +318,37 @@ bool FtpSession::logOn() {
     display_.logOnEnabled = false;
     transfer_.setPassword(s.password);
     transfer_.setRequestTimeout(timeout);
-
-    clearListing();
-    errorShown_ = false;
-    run(dirCommand());
-    waitForFtp();
+  } catch (const std::exception&) {
+    logOnFailed();
+    if (done) done(false);
+    return;
+  }
+  clearListing();
+  errorShown_ = false;
+  loggingOn_ = true;
+  loggedOff_ = false;
+  command(dirCommand(), [this, s, done](bool) {
+    loggingOn_ = false;
     // Only a log-on the server accepted counts: state 4 and no error.
-    if (!loggedOn_ || errorShown_) throw std::runtime_error("log-on failed");
+    if (!loggedOn_ || errorShown_) {
+      logOnFailed();
+      if (done) done(false);
+      return;
+    }
     loginFolder_ = transfer_.loginFolder();
-
     stopFtpAnimation();
     setStatus("Successfully Logged In");
     setSessionControls(true);
-    waitForFtp();
     if (!s.serverFolder.empty()) goToServerFolder();
-    waitForFtp();
     if (!s.subFolder.empty()) enterSubFolder();
-    display_.dirNowVisible = true;
-    display_.remoteListEnabled = true;
-    changed();
-    return true;
-  } catch (const std::exception&) {
-    logOnFailed();
-    return false;
-  }
+    action([this, done] {
+      display_.dirNowVisible = true;
+      display_.remoteListEnabled = true;
+      changed();
+      if (done) done(true);
+    });
+  });
+  pump();
 }
 
 void FtpSession::logOnFailed() {
@@ -271,58 +363,55 @@ void FtpSession::logOnFailed() {
 void FtpSession::goToServerFolder() {
   const auto s = settings_();
   const int climbs = countChar(s.serverFolder);
-  for (int i = 0; i < climbs; ++i) {
-    waitForFtp();
-    run(cdUpCommand());
-    waitForFtp();
-    clearListing();
-    setStatus("Connected");
-  }
+  for (int i = 0; i < climbs; ++i)
+    command(cdUpCommand(), [this](bool) {
+      clearListing();
+      setStatus("Connected");
+    });
   // The folder's own message tells of a refused CD; it is not counted.
-  suppressCdRefusal_ = true;
-  run(cdCommand(s.serverFolder.substr(std::min(s.serverFolder.size(), std::size_t(3 * climbs)))));
-  waitForFtp();
-  suppressCdRefusal_ = false;
-  requestListing();
-  setStatus("Changed to root directory");
-  if (remoteFolderError_)
-    message("No server folder " + s.serverFolder + " exists", kStyleCritical, "No Directory", false, 53);
+  command(
+      cdCommand(s.serverFolder.substr(std::min(s.serverFolder.size(), std::size_t(3 * climbs)))),
+      [this, s](bool) {
+        requestListing();
+        setStatus("Changed to root directory");
+        if (remoteFolderError_)
+          message("No server folder " + s.serverFolder + " exists", kStyleCritical, "No Directory", false, 53);
+      },
+      true);
 }
 
 void FtpSession::enterSubFolder() {
   const auto s = settings_();
-  waitForFtp();
-  run(mkDirCommand(s.subFolder));
-  waitForFtp();
-  run(cdCommand(s.subFolder));
-  waitForFtp();
+  command(mkDirCommand(s.subFolder));
+  command(cdCommand(s.subFolder));
   putFtpLog();
-  requestListing();
-  setStatus("Changed to sub folder");
+  action([this] {
+    requestListing();
+    setStatus("Changed to sub folder");
+  });
 }
 
-void FtpSession::logOff() {
-  clearListing();
-  display_.dirNowLabel.clear();
-  if (transfer_.stillExecuting()) transfer_.cancel();
-  startCounter();
-  waitForFtp();
-  setStatus("Closing Connection");
-  startAnimation();
-  if (!transfer_.stillExecuting()) {
-    run(closeCommand());
-    // Waited for, so the page can be left at once; the transfer's own
-    // timeout bounds the QUIT.
-    waitForFtp();
-  } else {
-    transfer_.cancel();
-  }
-  stopFtpAnimation();
-  setStatus("Not Connected");
-  display_.statusConnected = false;
-  setSessionControls(false);
-  dirNowList_.clear();
-  changed();
+void FtpSession::logOff(SessionDone done) {
+  action([this] {
+    clearListing();
+    display_.dirNowLabel.clear();
+    startCounter();
+    setStatus("Closing Connection");
+    startAnimation();
+    loggedOff_ = true;
+  });
+  // The transfer's own timeout bounds the QUIT.
+  command(closeCommand());
+  action([this, done] {
+    stopFtpAnimation();
+    setStatus("Not Connected");
+    display_.statusConnected = false;
+    setSessionControls(false);
+    dirNowList_.clear();
+    changed();
+    if (done) done(true);
+  });
+  pump();
 }
 
 void FtpSession::onState(int state) {
@@ -345,6 +434,9 @@ void FtpSession::onState(int state) {
     const int code = transfer_.responseCode();
     const std::string info = withoutCredentials(transfer_.responseInfo());
     if (code == kCodeConnectionAborted) {
+      // The transfer would log on again at the next command: nothing more
+      // goes out until the user logs on.
+      loggedOff_ = true;
       lastDropped_ = true;
       connectionLost_ = busy_ > 0;
       display_.status = "Not Connected";
@@ -365,37 +457,41 @@ void FtpSession::onState(int state) {
       // A folder that exists already is expected; everything else the
       // server refuses (or that was never sent) is what failed.
       const bool silent = current_.verb == FtpVerb::MkDir || current_.verb == FtpVerb::Dir ||
-                          current_.verb == FtpVerb::Size ||
-                          (current_.verb == FtpVerb::Cd && suppressCdRefusal_);
+                          current_.verb == FtpVerb::Size || (current_.verb == FtpVerb::Cd && currentQuiet_);
       if (!silent) {
-        const std::string name = current_.verb == FtpVerb::Put ? current_.second
-                                 : current_.verb == FtpVerb::Cd ? "folder " + current_.first
-                                 : current_.verb == FtpVerb::CdUp ? std::string("folder ..")
-                                                                  : current_.first;
-        failures_.push_back(name);
+        failures_.push_back(failedName(current_));
         lastRefusal_ = info;
       }
     }
+    commandEnded(false);
+    return;
+  }
+  if (state == kStateCancelled) {
+    commandEnded(false);
     return;
   }
   if (state == kStateCompleted) {
     if (completed_) completed_(current_);
     std::string reply;
-    for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096)) {
+    for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096))
       reply += piece;
-      if (services_.yield) services_.yield();
-    }
     if (sizeRequested_ && current_.verb == FtpVerb::Size) {
       message("The size of file " + sizeEntry_ + " is " + reply + " bytes", kStyleInformation, "FTP Info", false, 53);
-      return;
+    } else if (keepsListing_ && current_.verb == FtpVerb::Dir) {
+      for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
+      changed();
     }
-    if (!keepsListing_ || current_.verb != FtpVerb::Dir) return;
-    for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
-    changed();
+    commandEnded(true);
   }
 }
 
 bool FtpSession::finish(const std::string& success, const std::string& failure) {
+  if (stopped()) {
+    // Ended on purpose: what was not sent is no failure to report.
+    failures_.clear();
+    lastRefusal_.clear();
+    return false;
+  }
   if (connectionLost_) {
     // Said already by the state handler; the page shows "Not Connected".
     ++reportedFailures_;

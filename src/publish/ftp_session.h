@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,15 +27,17 @@ struct SessionSettings {
   std::string timeout = "30";
 };
 
-// What a session needs from outside: the boxes, a way to let window events
-// run while a command is awaited, and the local marker file it writes at
-// every log-on and puts as "ftp.log" into each folder it reaches.
+// What a session needs from outside: the boxes and the local marker file it
+// writes at every log-on and puts as "ftp.log" into each folder it reaches.
 struct SessionServices {
   Dialogs& dialogs;
   InputBoxes& inputs;
-  std::function<void()> yield;
   std::filesystem::path logFile;
 };
+
+// Told at the end of a log-on, an operation or a job whether it did all it
+// set out to do.
+using SessionDone = std::function<void(bool ok)>;
 
 // What the page shows of a session; the view repaints from it whenever the
 // session calls its change callback.
@@ -73,7 +78,10 @@ struct UploadPlan {
 // The FTP session of the FTP page (or of the host test): log-on to the
 // project's remote folder and log-off, the state handler, the remote
 // directory stack, the operations on single remote files and the upload
-// jobs. One command runs at a time; a running operation or job keeps any
+// jobs. Nothing here waits: each of these queues its commands, each with
+// what to do with the server's answer, and returns. The transfer's final
+// state of one command (delivered by its owner's event loop) sends the
+// next. One command runs at a time; a running operation or job keeps any
 // other from starting.
 class FtpSession {
  public:
@@ -93,25 +101,28 @@ class FtpSession {
   const std::vector<std::string>& dirNowList() const { return dirNowList_; }
   bool loggedOn() const { return loggedOn_; }
   bool remoteFolderError() const { return remoteFolderError_; }
-  bool busy() const { return busy_ > 0; }
+  bool busy() const { return busy_ > 0 || waiting_ || !queue_.empty(); }
+  // The command the transfer carries out now, if any.
+  const FtpCommand* runningCommand() const { return waiting_ ? &current_ : nullptr; }
   InternetTransfer& transfer() { return transfer_; }
 
   // True when no command runs and no job or operation is under way; with
   // `showMessage`, says so when it is not.
   bool ftpIdle(bool showMessage);
-  // Lets events run until the running command has ended and its states are
-  // handled.
-  void waitForFtp();
+  // Ends what is under way after the command the server is carrying out:
+  // the commands queued behind it are dropped and the jobs end quietly.
+  void stop();
   // One tick of the seconds counter.
   void counterTick();
 
   // The Log On button: needs server, user and password.
-  bool logOnClicked();
-  // Logs on, enters the server folder and the sub folder; true when the
-  // session is logged on at the end. An empty user name logs on as
-  // "anonymous".
-  bool logOn();
-  void logOff();
+  void logOnClicked(SessionDone done = {});
+  // Logs on, enters the server folder and the sub folder; `done` is told
+  // whether the session is logged on at the end. An empty user name logs
+  // on as "anonymous".
+  void logOn(SessionDone done = {});
+  // Closes the connection. No command but a new log-on's is sent after it.
+  void logOff(SessionDone done = {});
 
   // Operations on the selected remote entry (index into remoteEntries, -1
   // for none) and on the local folder.
@@ -122,22 +133,18 @@ class FtpSession {
   void sizeOf(int index);
   void upFolder();
   void receive(int index, const std::string& localFolder);
-  // True when every file was sent.
-  bool send(const std::string& localFolder, const std::vector<std::string>& selectedFiles);
+  // `done` is told whether every file was sent.
+  void send(const std::string& localFolder, const std::vector<std::string>& selectedFiles, SessionDone done = {});
 
   // Upload jobs and the whole upload run.
-  void moveToRoot();
-  // Walks a relative path, creating each folder; false when a folder could
-  // not be entered.
-  bool goToDir(const std::string& path);
-  void uploadPages(const UploadPlan& plan);
-  void uploadHtmlArea(const UploadPlan& plan);
-  void uploadDatabase(const UploadPlan& plan);
-  void prepareImageUpload(const UploadPlan& plan);
-  void prepareThumbnailUpload(const UploadPlan& plan);
+  void uploadPages(const UploadPlan& plan, SessionDone done = {});
+  void uploadHtmlArea(const UploadPlan& plan, SessionDone done = {});
+  void uploadDatabase(const UploadPlan& plan, SessionDone done = {});
+  void prepareImageUpload(const UploadPlan& plan, SessionDone done = {});
+  void prepareThumbnailUpload(const UploadPlan& plan, SessionDone done = {});
   // The Upload picture: logs on when needed, then every job that applies.
-  // True when every file was sent.
-  bool uploadSite(const UploadPlan& plan);
+  // `done` is told whether every file was sent.
+  void uploadSite(const UploadPlan& plan, SessionDone done = {});
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
   // An edit of the settings: the last run's badge no longer holds.
@@ -152,23 +159,53 @@ class FtpSession {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
-  // Shows the local files and the remote folder the user uploads into by hand.
-  void openFolderForUpload(const std::string& folder, const std::string& readyText);
-  // Marks an operation or job as running: nothing else starts meanwhile,
-  // and what the server refuses is counted from its start.
-  class Operation {
-   public:
-    explicit Operation(FtpSession& session);
-    ~Operation();
-    Operation(const Operation&) = delete;
-    Operation& operator=(const Operation&) = delete;
-
-   private:
-    FtpSession& session_;
+  // One entry of the queue: a command with what to do with its answer, or
+  // a step of a job to take once the commands before it are answered.
+  struct Step {
+    std::optional<FtpCommand> command;
+    std::function<void(bool ok)> then;  // the command's answer: carried out or not
+    std::function<void()> action;       // a step without a command
+    int epoch = 0;                      // stop() drops the commands of older epochs
+    bool quietRefusal = false;          // a refused CD that the caller reports itself
+    bool listing = false;               // a listing keeps the status its operation set
+    bool always = false;                // an operation's end: taken even after stop()
   };
 
+  // Queues a command, and what to do with its answer.
+  void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
+  // Queues a step without a command; what stop() ended skips it.
+  void action(std::function<void()> step);
+  // Queues the end of an operation, taken whatever happened before it.
+  void cleanup(std::function<void()> step);
+  // Sends the next command, taking the steps before it, unless one is out.
+  void pump();
+  // Runs a step's code; the steps it queues come before those queued
+  // earlier, so a job's steps keep their order however deep they nest.
+  void runStep(int epoch, const std::function<void()>& code);
+  void commandEnded(bool ok);
+  // True inside the steps of what stop() ended.
+  bool stopped() const { return adding_ < epoch_; }
+
+  // Marks an operation or job as running: nothing else starts meanwhile,
+  // and what the server refuses is counted from its start. The end is a
+  // step queued after the operation's own.
+  void beginOperation();
+  void endOperation();
+
+  void moveToRoot();
+  // Walks a relative path, creating each folder; `reached` is told false
+  // when a folder could not be entered.
+  void goToDir(const std::string& path, std::function<void(bool reached)> reached = {});
+  void walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
+                  std::function<void(bool)> reached);
+  // The editor's files from the manifest entry `first` on, folder by folder.
+  void sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
+                           std::vector<std::string> at);
+
+  // Shows the local files and the remote folder the user uploads into by hand.
+  void openFolderForUpload(const std::string& folder, const std::string& readyText, SessionDone done);
+
   void onState(int state);
-  void run(const FtpCommand& command);
   void changed();
   void setStatus(std::string text);
   void setSessionControls(bool enabled);
@@ -212,7 +249,18 @@ class FtpSession {
   bool errorShown_ = false;
   int busy_ = 0;
   bool counting_ = false;
-  bool suppressCdRefusal_ = false;
+  bool loggedOff_ = false;  // no command but a log-on's goes out
+  bool loggingOn_ = false;
+
+  std::deque<Step> queue_;
+  std::deque<Step>* inserting_ = nullptr;  // where the running step's steps go
+  bool pumping_ = false;
+  bool waiting_ = false;  // a command is with the transfer
+  int epoch_ = 0;
+  int adding_ = 0;  // the epoch of the steps queued now
+  int currentEpoch_ = 0;
+  std::function<void(bool)> currentThen_;
+  bool currentQuiet_ = false;
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost

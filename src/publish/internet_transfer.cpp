@@ -54,6 +54,12 @@ void InternetTransfer::setWakeup(std::function<void()> wakeup) {
 }
 
 bool InternetTransfer::deliverEvents() {
+  if (delivering_) return false;
+  delivering_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{delivering_};
   bool delivered = false;
   for (;;) {
     int state = 0;
@@ -71,6 +77,11 @@ bool InternetTransfer::deliverEvents() {
 bool InternetTransfer::eventsWaiting() const {
   std::lock_guard lock(mutex_);
   return !events_.empty();
+}
+
+void InternetTransfer::waitForEvents(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  eventPosted_.wait_for(lock, limit, [this] { return !events_.empty(); });
 }
 
 void InternetTransfer::begin() {
@@ -114,12 +125,14 @@ void InternetTransfer::finishError(int code, std::string info, bool dropped) {
 void InternetTransfer::finishQuietly() {
   {
     std::lock_guard lock(mutex_);
+    events_.push_back(kStateCancelled);
     executing_ = false;
   }
   wake();
 }
 
 void InternetTransfer::wake() {
+  eventPosted_.notify_all();
   std::function<void()> wakeup;
   {
     std::lock_guard lock(mutex_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,6 +25,7 @@ enum TransferState : int {
   kStateDisconnected = 10,
   kStateError = 11,
   kStateCompleted = 12,
+  kStateCancelled = 13,  // the command was abandoned by cancel(); nothing to report
 };
 
 // Codes of a failed command (responseCode after state 11).
@@ -53,7 +56,7 @@ std::string withoutCredentials(std::string text);
 // commands after it. execute() returns at once; the transfer works in the
 // background and queues its states, which deliverEvents() hands to the state
 // handler on the caller's thread. stillExecuting() is false before the final
-// state (11 or 12) of a command is delivered.
+// state (11, 12 or 13) of a command is delivered.
 class InternetTransfer {
  public:
   virtual ~InternetTransfer() = default;
@@ -84,9 +87,15 @@ class InternetTransfer {
   // Called from the transfer's own thread whenever a state waits to be
   // delivered; a window lets its event loop call deliverEvents() then.
   void setWakeup(std::function<void()> wakeup);
-  // Hands every waiting state to the handler; true when there was one.
+  // Hands every waiting state to the handler; true when there was one. A
+  // call from inside the handler (a message box's own event loop) leaves
+  // the states to the call that is handing them out, so they keep their
+  // order.
   bool deliverEvents();
   bool eventsWaiting() const;
+  // Blocks until a state waits to be delivered or `limit` has passed; for
+  // an owner without an event loop of its own (the command line, tests).
+  void waitForEvents(std::chrono::milliseconds limit);
 
  protected:
   std::string password() const { return password_; }
@@ -110,6 +119,8 @@ class InternetTransfer {
   mutable std::mutex mutex_;
   bool executing_ = false;
   std::deque<int> events_;
+  std::condition_variable eventPosted_;
+  bool delivering_ = false;
   std::string reply_;
   std::size_t replyRead_ = 0;
   int responseCode_ = 0;

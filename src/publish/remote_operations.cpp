@@ -38,17 +38,19 @@ void FtpSession::enterFolder(int index) {
   if (!isFolderEntry(entry)) return;
   const std::string name = entry.substr(0, entry.size() - 1);
   if (!isBareName(name)) return;
-  Operation operation(*this);
-  run(cdCommand(name));
-  waitForFtp();
-  if (!failures_.empty()) {
-    finish("Connected", "Folder Not Entered");
-    return;
-  }
-  pushStack(name);
-  putFtpLog();
-  requestListing();
-  setStatus("Connected");
+  beginOperation();
+  command(cdCommand(name), [this, name](bool entered) {
+    if (!entered) {
+      finish("Connected", "Folder Not Entered");
+      return;
+    }
+    pushStack(name);
+    putFtpLog();
+    requestListing();
+    action([this] { setStatus("Connected"); });
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::deleteEntry(int index) {
@@ -56,11 +58,13 @@ void FtpSession::deleteEntry(int index) {
   if (entry.empty()) return;
   if (!ftpIdle(true)) return;
   if (!ask("Delete" + entry + " ?", "File Delete", 53)) return;
-  Operation operation(*this);
-  run(isFolderEntry(entry) ? rmDirCommand(entry) : deleteCommand(entry));
-  waitForFtp();
-  requestListing();
-  finish("File Deleted", "File Not Deleted");
+  beginOperation();
+  command(isFolderEntry(entry) ? rmDirCommand(entry) : deleteCommand(entry), [this](bool) {
+    requestListing();
+    finish("File Deleted", "File Not Deleted");
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::newFolder() {
@@ -71,11 +75,13 @@ void FtpSession::newFolder() {
       message("Folder " + name + "already exists.", kStyleInformation, "FTP Info", true, 53);
       return;
     }
-  Operation operation(*this);
-  run(mkDirCommand(name));
-  waitForFtp();
-  requestListing();
-  setStatus("Connected");
+  beginOperation();
+  command(mkDirCommand(name), [this](bool) {
+    requestListing();
+    setStatus("Connected");
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::renameEntry(int index) {
@@ -86,38 +92,46 @@ void FtpSession::renameEntry(int index) {
     message("Invalid Name", kStyleInformation, "FTP Info", true, 53);
     return;
   }
-  Operation operation(*this);
-  run(renameCommand(entry, name));
-  waitForFtp();
-  requestListing();
-  finish("Connected", "Rename Failed");
+  beginOperation();
+  command(renameCommand(entry, name), [this](bool) {
+    requestListing();
+    finish("Connected", "Rename Failed");
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::sizeOf(int index) {
   if (!ftpIdle(true)) return;
-  Operation operation(*this);
+  beginOperation();
   sizeRequested_ = true;
   sizeEntry_ = entryAt(entries_, index);
-  run(sizeCommand(sizeEntry_));
-  waitForFtp();
-  setStatus("Connected");
-  sizeRequested_ = false;
+  command(sizeCommand(sizeEntry_), [this](bool) {
+    setStatus("Connected");
+    sizeRequested_ = false;
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::upFolder() {
   if (dirNowList_.size() < 2) return;
   if (!ftpIdle(true)) return;
-  Operation operation(*this);
-  run(cdUpCommand());
-  waitForFtp();
-  if (!failures_.empty()) {
-    finish("Connected", "Folder Not Changed");
-    return;
-  }
-  putFtpLog();
-  requestListing();
-  setStatus("Connected");
-  popStack();
+  beginOperation();
+  command(cdUpCommand(), [this](bool climbed) {
+    if (!climbed) {
+      finish("Connected", "Folder Not Changed");
+      return;
+    }
+    putFtpLog();
+    requestListing();
+    action([this] {
+      setStatus("Connected");
+      popStack();
+    });
+  });
+  action([this] { endOperation(); });
+  pump();
 }
 
 void FtpSession::receive(int index, const std::string& localFolder) {
@@ -127,40 +141,50 @@ void FtpSession::receive(int index, const std::string& localFolder) {
     message(entry + " is a folder and cannot be sent.", kStyleCritical, "Folder Selected", false, 53);
     return;
   }
-  Operation operation(*this);
+  beginOperation();
   // The name comes from the server's listing: only a bare name may become a
   // local file, so a listed "../x" cannot write outside the local folder.
   if (!isBareName(entry)) {
     failures_.push_back(entry.empty() ? std::string("(no file selected)") : entry);
     lastRefusal_ = "Not a plain file name.";
   } else {
-    run(getCommand(entry, joinPath(localFolder, entry)));
-    waitForFtp();
+    command(getCommand(entry, joinPath(localFolder, entry)));
   }
-  ++display_.localFilesRevision;
-  finish("File Downloaded", "File Not Downloaded");
+  action([this] {
+    ++display_.localFilesRevision;
+    finish("File Downloaded", "File Not Downloaded");
+    endOperation();
+  });
+  pump();
 }
 
-bool FtpSession::send(const std::string& localFolder, const std::vector<std::string>& selectedFiles) {
-  if (!ftpIdle(true)) return false;
+void FtpSession::send(const std::string& localFolder, const std::vector<std::string>& selectedFiles,
+                      SessionDone done) {
+  if (!ftpIdle(true)) {
+    if (done) done(false);
+    return;
+  }
   if (selectedFiles.empty()) {
     message("Please select a file to send", kStyleCritical, "No File Selected", false, 53);
-    return false;
+    if (done) done(false);
+    return;
   }
-  Operation operation(*this);
-  waitForFtp();
+  beginOperation();
   display_.progressMax = static_cast<int>(selectedFiles.size());
   display_.progress = 0;
   changed();
-  for (const auto& name : selectedFiles) {
-    waitForFtp();
-    run(putCommand(joinPath(localFolder, name), name));
-    ++display_.progress;
-    changed();
-  }
-  waitForFtp();
-  requestListing();
-  return finish("Files Uploaded", "Upload Failed");
+  for (const auto& name : selectedFiles)
+    command(putCommand(joinPath(localFolder, name), name), [this](bool) {
+      ++display_.progress;
+      changed();
+    });
+  action([this, done] {
+    requestListing();
+    const bool sent = finish("Files Uploaded", "Upload Failed");
+    endOperation();
+    if (done) done(sent);
+  });
+  pump();
 }
 
 }  // namespace kelo

@@ -61,19 +61,6 @@ ConnectionRecipe ConnectionRecipe::forScriptImport(const ConnectionSettings& s) 
   return s.dsnTicked ? dsnRecipe(s) : mysqlRecipe(s);
 }
 
-std::string ConnectionRecipe::originalText() const {
-  switch (kind) {
-    case Kind::Access:
-      return "Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Persist Security Info=False";
-    case Kind::MySql:
-      return "driver={MySQL ODBC 3.51 Driver};server=" + server + ";uid=" + user +
-             ";pwd=" + password + ";database=" + database;
-    case Kind::Dsn:
-      break;
-  }
-  return "dsn=" + dsn + ";uid=" + user + ";pwd=" + password;
-}
-
 std::string ConnectionRecipe::odbcConnectionString(std::string_view mysqlDriver) const {
   std::string text;
   auto add = [&text](std::string_view key, std::string_view value) {

@@ -49,14 +49,12 @@ struct ConnectionRecipe {
   // not consulted.
   static ConnectionRecipe forScriptImport(const ConnectionSettings& settings);
 
-  // The connection text the original Windows program built for this recipe,
-  // unquoted. For tests and comparison only; it cannot be opened here.
-  std::string originalText() const;
-
   // The unixODBC connection string: every value brace-quoted, so a ";" or
   // "}" in a value stays inside it. mysqlDriver names the installed driver
   // used for Kind::MySql. Not meaningful for Kind::Access.
   std::string odbcConnectionString(std::string_view mysqlDriver) const;
+
+  bool operator==(const ConnectionRecipe&) const = default;
 };
 
 // Folder, "/" unless the folder already ends in one, then the file.

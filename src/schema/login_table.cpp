@@ -1,11 +1,10 @@
 #include "schema/login_table.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "base/text.h"
 #include "model/project_model.h"
 
 namespace kelo::schema {
@@ -14,12 +13,6 @@ namespace {
 
 constexpr int kShadow = 51;
 constexpr const char* kLoginName = "login";
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 // The spelling of `login` the database lists: exactly "login" first; another
 // spelling counts only when the database answers to "login" for it (as

@@ -1,21 +1,14 @@
 #include "schema/schema_backend.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/text.h"
 #include "schema/access_backend.h"
 #include "schema/odbc_backend.h"
 
 namespace kelo::schema {
 
 namespace {
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 // Overwrites a text that held a password before its memory is released.
 void wipe(std::string& text) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/text.h"
 #include "base/web_address.h"
 #include "services/dialogs.h"
 #include "services/settings_store.h"
@@ -24,12 +25,6 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 struct VersionPart {
@@ -115,11 +110,11 @@ std::string iniValue(std::string_view text, std::string_view section, std::strin
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const auto close = line.find(']');
-      inSection = close != std::string_view::npos && sameIgnoringCase(trimmed(line.substr(1, close - 1)), section);
+      inSection = close != std::string_view::npos && equalIgnoringCase(trimmed(line.substr(1, close - 1)), section);
       continue;
     }
     const auto eq = line.find('=');
-    if (!inSection || eq == std::string_view::npos || !sameIgnoringCase(trimmed(line.substr(0, eq)), key)) continue;
+    if (!inSection || eq == std::string_view::npos || !equalIgnoringCase(trimmed(line.substr(0, eq)), key)) continue;
     std::string_view value = trimmed(line.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);

@@ -4,8 +4,8 @@
 
 namespace kelo {
 
-// The model outlives no view, but a view may be closed first: each update
-// checks that its widget is still there.
+// The model outlives every view and may still report changes after a view is
+// closed: each update checks that its widget is still there.
 
 void bindText(QLineEdit& edit, TextBox& box) {
   edit.setText(QString::fromStdString(box.text()));

@@ -1,9 +1,6 @@
 #include "ui/transfer_events.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 #include "publish/internet_transfer.h"
 
@@ -23,11 +20,5 @@ TransferEvents::TransferEvents(InternetTransfer& transfer) : transfer_(transfer)
 }
 
 TransferEvents::~TransferEvents() { transfer_.setWakeup(nullptr); }
-
-void yieldToEvents() {
-  QEventLoop loop;
-  QTimer::singleShot(10, &loop, &QEventLoop::quit);
-  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
 
 }  // namespace kelo

@@ -19,8 +19,4 @@ class TransferEvents : public QObject {
   InternetTransfer& transfer_;
 };
 
-// Lets window events run for a moment while a command is awaited: returns
-// after the next event, or after a few milliseconds without one.
-void yieldToEvents();
-
 }  // namespace kelo

@@ -84,10 +84,10 @@ Wizard::Wizard(WizardOptions options)
       dropDown_(model_, services_, exit_, options_.openDatabase),
       relations_(model_, services_, exit_, pickers_, options_.openDatabase) {
   ftp_ = std::make_unique<FtpPageLogic>(model_, services_, exit_, ftpTransfer_,
-                                        FtpPageOptions{options_.ftpLogFile, htmlAreaManifest(), yieldToEvents});
+                                        FtpPageOptions{options_.ftpLogFile, htmlAreaManifest()});
   hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
                                          hostTestTransfer_,
-                                         HostTestOptions{options_.ftpLogFile, options_.hostTestFolder, yieldToEvents});
+                                         HostTestOptions{options_.ftpLogFile, options_.hostTestFolder});
   views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
   views_.emplace("frmDatabase", std::make_unique<DatabaseView>(model_, database_, windows_));

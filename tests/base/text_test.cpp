@@ -182,9 +182,36 @@ TEST(Pause, NegativeOrZeroWaitReturnsAtOnce)
     }
 }
 
-TEST(Pause, EmptyPumpIsAllowed)
+// Without a pump the wait still lasts its time instead of returning at once
+// or calling an empty function.
+TEST(Pause, WaitsItsTimeWithoutAPump)
 {
-    kelo::pause(0.02, {});
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    kelo::pause(0.05, {});
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(45));
+}
+
+TEST(EqualIgnoringCase, ComparesOnlyAsciiLettersWithoutCase)
+{
+    const struct {
+        std::string_view a, b;
+        bool equal, prefix;
+    } cases[] = {
+        {"LOGIN", "login", true, true},
+        {"Logins", "login", false, true},
+        {"login", "Logins", false, false},
+        {"", "", true, true},
+        {"a_b", "A_B", true, true},
+        {"\xc3\x84", "\xc3\xa4", false, false},  // Ä and ä: bytes beyond ASCII compare exactly
+        {"FTP://host", "ftp://", false, true},
+        {"ftp:/host", "ftp://", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+        EXPECT_EQ(kelo::equalIgnoringCase(c.a, c.b), c.equal);
+        EXPECT_EQ(kelo::startsWithIgnoringCase(c.a, c.b), c.prefix);
+    }
 }
 
 }  // namespace

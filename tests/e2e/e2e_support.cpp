@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "generate/login_keys.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
 #include "schema/field_reader.h"
@@ -117,14 +118,18 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   fs::create_directories(site->root_ / "data");
   site->dir_ = site->root_ / "site";
   site->database_ = "kelo_e2e_" + std::to_string(getpid()) + "_" + std::to_string(siteCounter.load());
-
-  const std::string created = schema::test::mysqlQuery(
-      site->env_, "", "CREATE DATABASE `" + site->database_ + "` CHARACTER SET utf8mb4");
-  const std::string imported = schema::test::mysqlQuery(
-      site->env_, site->database_, fileText(fs::path(KELO_E2E_FIXTURES) / "e2e.sql") + options.extraSql);
-  if (!created.empty() || !imported.empty()) {
-    ADD_FAILURE() << "fixture import: " << created << imported;
-    return nullptr;
+  if (!options.database.empty()) {
+    site->database_ = options.database;
+    site->ownsDatabase_ = false;
+  } else {
+    const std::string created = schema::test::mysqlQuery(
+        site->env_, "", "CREATE DATABASE `" + site->database_ + "` CHARACTER SET utf8mb4");
+    const std::string imported = schema::test::mysqlQuery(
+        site->env_, site->database_, fileText(fs::path(KELO_E2E_FIXTURES) / "e2e.sql") + options.extraSql);
+    if (!created.empty() || !imported.empty()) {
+      ADD_FAILURE() << "fixture import: " << created << imported;
+      return nullptr;
+    }
   }
 
   {
@@ -175,7 +180,7 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
 
 Site::~Site() {
   if (serverStarted_) run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((root_ / "php").string()));
-  if (!database_.empty() && !env_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
+  if (ownsDatabase_ && !database_.empty() && !env_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
   std::error_code ec;
   if (!root_.empty() && !std::getenv("KELO_E2E_KEEP")) fs::remove_all(root_, ec);
 }
@@ -186,7 +191,50 @@ std::string Site::serverLog() const { return fileText(root_ / "php" / "php.log")
 
 std::string Site::query(const std::string& sql) const { return schema::test::mysqlQuery(env_, database_, sql); }
 
-bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values) {
+std::string Site::loginKeySuffix() const {
+  ConnectionOptions connection;
+  connection.server = env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT");
+  connection.database = database_;
+  return kelo::loginKeySuffix(Database::MySql, connection);
+}
+
+namespace {
+
+// A privilege counts only for a user of the login table: a number becomes a
+// user of that level (the table made when the site has none) whose ID the
+// session keeps, as a login would; anything else stands alone, as a value no
+// login stores.
+Form asLoggedInUser(const Site& site, const Form& values) {
+  static std::atomic<int> users{0};
+  const std::string suffix = site.loginKeySuffix();
+  Form out;
+  for (const auto& [name, value] : values) {
+    if (name != "SSS_privilege") {
+      out.emplace_back(name, value);
+      continue;
+    }
+    const bool number = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+    if (!number) {
+      out.emplace_back("SSS_privilege_" + suffix, value);
+      continue;
+    }
+    const std::string user = "kelo_probe_" + std::to_string(users++);
+    site.query("CREATE TABLE IF NOT EXISTS login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+               "username VARCHAR(40) NOT NULL, password VARCHAR(15) NOT NULL, privilege INT NOT NULL, "
+               "indusr INT NULL, indtable VARCHAR(50) NULL, indcap INT NULL)");
+    site.query("INSERT INTO login (username, password, privilege) VALUES ('" + user + "', 'x', " + value + ")");
+    std::string id = site.query("SELECT ID FROM login WHERE username = '" + user + "'");
+    id = id.substr(0, id.find('\n'));
+    out.emplace_back("SSS_privilege_" + suffix, value);
+    out.emplace_back("SSS_user_" + suffix, id);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) {
+  const Form values = asLoggedInUser(site, given);
   const fs::path probe = site.dir() / "kelo_session_probe.php";
   if (!fs::exists(probe)) {
     std::ofstream out(probe, std::ios::binary);
@@ -239,6 +287,7 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* ta
     if (name == "location") response->location = value;
     if (name == "content-type") response->contentType = value;
     if (name == "set-cookie") response->setCookies.push_back(value);
+    response->headers[name] = value;
   }
   return size * count;
 }

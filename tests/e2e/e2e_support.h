@@ -51,6 +51,9 @@ struct SiteOptions {
   std::string extraSql;
   // The program that generates the pages; empty: the one just built.
   std::string kelogen;
+  // An existing database (another site's) to generate for, as it stands:
+  // nothing is imported and the site leaves it in place. Empty: a fresh one.
+  std::string database;
 };
 
 // One generated application on its own database and web server; both go
@@ -70,6 +73,8 @@ class Site {
   const std::vector<std::string>& filesWritten() const { return filesWritten_; }
   // Everything the PHP server logged so far.
   std::string serverLog() const;
+  // The suffix of the login side's session keys of this site's pages.
+  std::string loginKeySuffix() const;
   // Rows of a query on the site's database, tab-separated lines.
   std::string query(const std::string& sql) const;
 
@@ -81,6 +86,7 @@ class Site {
   std::filesystem::path root_;  // state, project file, output
   std::filesystem::path dir_;   // the generated application
   std::string database_;
+  bool ownsDatabase_ = true;
   std::string pageBaseName_;
   std::string baseUrl_;
   std::vector<std::string> filesWritten_;
@@ -96,7 +102,8 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 // Stores values in the visitor's session through a test page beside the
 // generated ones, as a login or the results page would (numbers as
-// integers). True when the page said so.
+// integers). "SSS_privilege" logs the visitor in as a user of that level
+// (one is added to the login table). True when the page said so.
 bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values);
 
 // The lines a PHP warning, notice, deprecation or error leaves in the log.
@@ -112,6 +119,8 @@ struct Response {
   std::string contentType;
   // Every Set-Cookie header, as sent.
   std::vector<std::string> setCookies;
+  // Every header by its name in lower case (the last one of a name).
+  std::map<std::string, std::string> headers;
 };
 
 // A browser-like client: keeps its cookies (the session) between requests;

@@ -4,10 +4,10 @@
 //
 // What differs from one machine or run to the next is put back to a fixed
 // placeholder before the comparison: the database server's address, port,
-// database name, user and password, the folders, and the run token (the
-// table name and the minute and second of the run). KELO_UPDATE_GOLDEN=1
-// writes the copies instead of comparing them; a change to them is a change
-// to the generated application and is reviewed as one. KELO_GOLDEN_KELOGEN
+// database name, user and password, the folders, the run token (the table
+// name and the minute and second of the run) and the login keys' suffix.
+// KELO_UPDATE_GOLDEN=1 writes the copies instead of comparing them; a change
+// to them is a change to the generated application and is reviewed as one. KELO_GOLDEN_KELOGEN
 // names another build to run instead of the one just built.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -131,6 +131,10 @@ class GoldenCopy : public ::testing::TestWithParam<GoldenCase> {
     replaceAll(text, "'" + env_.at("KELO_TEST_MYSQL_USER") + "'", "'@USER@'");
     replaceAll(text, "\"" + env_.at("KELO_TEST_MYSQL_USER") + "\"", "\"@USER@\"");
     replaceAll(text, "=" + env_.at("KELO_TEST_MYSQL_USER") + ";", "=@USER@;");
+    // The login side's session keys end in digits made from the server and
+    // the database.
+    static const std::regex loginKey("((SSS|whereclause|total_results|allRecords)_[a-z_]*?)_[0-9a-f]{16}(?![0-9a-f])");
+    text = std::regex_replace(text, loginKey, "$1_@LOGINKEY@");
     if (!runToken.empty()) text = std::regex_replace(text, std::regex(runToken + "(?![A-Za-z0-9_])"), "@RUNTOKEN@");
     return text;
   }

@@ -225,7 +225,12 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
   EXPECT_EQ(in.location, "admin_edit_search_form.php");
   const auto searchForm = admin.get(site.url("admin_edit_search_form.php"));
   EXPECT_EQ(searchForm.status, 200);
-  EXPECT_TRUE(contains(searchForm.body, "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">"));
+  // Users are not found by their password: the form has no box for it and
+  // the results page ignores one posted.
+  EXPECT_FALSE(contains(searchForm.body, "name=\"password\""));
+  const auto byPassword =
+      admin.post(site.url("admin_edit_search_results.php"), {{"password", "Se%"}, {"begin_search", "1"}});
+  EXPECT_TRUE(contains(byPassword.body, ">adder</a>")) << byPassword.body;
 
   // Every user, two to a page, ordered by name; no password shown.
   auto all = admin.post(site.url("admin_edit_search_results.php"), {{"username", ""}, {"password", ""}, {"begin_search", "1"}});
@@ -331,10 +336,15 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
 TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLogin) {
   const Site& site = *site_;
   HttpClient deleter;
-  // The PHP check stores any user's privilege; the guard sends level 4 back.
+  // The administration login takes administrators only; anyone else gets
+  // the invalid-login page, and is no more logged in than before.
   const auto in = logIn(site, deleter, "admin_login.php", "deleter", "pw4");
   EXPECT_EQ(in.status, 302);
-  EXPECT_EQ(in.location, "admin_menu.php");
+  EXPECT_EQ(in.location, "admin_login_invalid.php");
+  EXPECT_EQ(deleter.get(site.url("admin_add_form.php")).location, "admin_login_form.php");
+  // Logged in on the visitor's form, level 4 is still turned away, and
+  // the administration login form says why.
+  ASSERT_EQ(logIn(site, deleter, "login.php", "deleter", "pw4").status, 302);
   const std::string before = site.query("SELECT username, password, privilege FROM login ORDER BY ID");
   for (const std::string page :
        {"admin_add_form.php", "admin_add.php", "admin_edit_search_form.php", "admin_edit_search_results.php",
@@ -344,6 +354,10 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
     EXPECT_EQ(r.location, "admin_login_form.php") << page;
     EXPECT_FALSE(contains(r.body, "pw1")) << page;
   }
+  const auto told = deleter.get(site.url("admin_login_form.php"));
+  EXPECT_TRUE(contains(told.body, "Your login does not reach the privilege level of the page you asked for.")) << told.body;
+  // Said once.
+  EXPECT_FALSE(contains(deleter.get(site.url("admin_login_form.php")).body, "Your login does not reach"));
   deleter.post(site.url("admin_add.php"), {{"username", "sneaky"}, {"password", "x"}, {"privilege", "5"}});
   deleter.post(site.url("admin_edit_update.php"), {{"ID", "1"}, {"username", "viewer"}, {"password", "x"}, {"privilege", "5"}});
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);

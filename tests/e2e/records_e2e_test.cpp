@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,37 +44,66 @@ std::string htmlDecoded(const std::string& text) {
   return out;
 }
 
-std::string attribute(const std::string& tag, const std::string& name) {
-  const std::regex value("\\s" + name + "=(\"([^\"]*)\"|'([^']*)')", std::regex::icase);
-  std::smatch m;
-  if (!std::regex_search(tag, m, value)) return {};
-  return htmlDecoded(m[2].matched ? m[2].str() : m[3].str());
+// Attributes and tags are read without std::regex, whose matcher recurses
+// per character and overflows the stack on a value of tens of thousands.
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
-bool hasAttribute(const std::string& tag, const std::string& name) {
-  return std::regex_search(tag, std::regex("\\s" + name + "[\\s>=]", std::regex::icase));
+// Where the attribute's name starts in the tag (after a blank, followed by
+// "=", a blank or the tag's end), or npos.
+std::size_t attributeAt(const std::string& tag, const std::string& name) {
+  const std::string low = lower(tag);
+  for (std::size_t at = low.find(lower(name)); at != std::string::npos; at = low.find(lower(name), at + 1)) {
+    const std::size_t end = at + name.size();
+    if (at > 0 && std::isspace(static_cast<unsigned char>(low[at - 1])) && end < low.size() &&
+        (low[end] == '=' || low[end] == '>' || std::isspace(static_cast<unsigned char>(low[end]))))
+      return at;
+  }
+  return std::string::npos;
 }
+
+std::string attribute(const std::string& tag, const std::string& name) {
+  for (std::size_t from = 0;;) {
+    const std::size_t at = attributeAt(tag.substr(from), name);
+    if (at == std::string::npos) return {};
+    const std::size_t eq = from + at + name.size();
+    if (eq + 1 < tag.size() && tag[eq] == '=' && (tag[eq + 1] == '"' || tag[eq + 1] == '\'')) {
+      const std::size_t close = tag.find(tag[eq + 1], eq + 2);
+      return htmlDecoded(tag.substr(eq + 2, close - eq - 2));
+    }
+    from = eq;
+  }
+}
+
+bool hasAttribute(const std::string& tag, const std::string& name) { return attributeAt(tag, name) != std::string::npos; }
 
 // What a browser posts for the form named formName, with no change made:
 // text and hidden inputs, ticked check boxes, text areas and the selected
 // option of each list (submit buttons left out). action: its address.
 Form postedFields(const std::string& html, const std::string& formName, std::string& action) {
   Form form;
-  const std::regex formTag("<form[^>]*name=\"" + formName + "\"[^>]*>");
-  std::smatch m;
-  if (!std::regex_search(html, m, formTag)) {
+  const std::size_t named = html.find("name=\"" + formName + "\"");
+  const std::size_t start = named == std::string::npos ? named : html.rfind("<form", named);
+  if (start == std::string::npos) {
     ADD_FAILURE() << "no form " << formName;
     return form;
   }
-  action = attribute(m.str(), "action");
-  const std::size_t start = static_cast<std::size_t>(m.position());
+  action = attribute(html.substr(start, html.find('>', start) + 1 - start), "action");
   const std::string body = html.substr(start, html.find("</form>", start) - start);
-  const std::regex element("<(input|textarea|select)\\b[^>]*>");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), element); it != std::sregex_iterator(); ++it) {
-    const std::string tag = it->str();
-    const std::string kind = (*it)[1].str();
+  for (std::size_t at = body.find('<', 1); at != std::string::npos; at = body.find('<', at + 1)) {
+    std::string kind;
+    for (const std::string k : {"input", "textarea", "select"}) {
+      const std::size_t end = at + 1 + k.size();
+      if (lower(body.substr(at + 1, k.size())) == k && end < body.size() &&
+          (body[end] == ' ' || body[end] == '>' || body[end] == '\t' || body[end] == '\r' || body[end] == '\n'))
+        kind = k;
+    }
+    if (kind.empty()) continue;
+    const std::size_t after = body.find('>', at) + 1;
+    const std::string tag = body.substr(at, after - at);
     const std::string name = attribute(tag, "name");
-    const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
     if (kind == "input") {
       const std::string type = attribute(tag, "type");
       if (type == "submit") continue;
@@ -90,12 +120,12 @@ Form postedFields(const std::string& html, const std::string& formName, std::str
       form.emplace_back(name, htmlDecoded(text));
     } else {
       const std::string options = body.substr(after, body.find("</select>", after) - after);
-      const std::regex option("<option[^>]*>");
       std::string chosen;
       bool first = true;
-      for (auto o = std::sregex_iterator(options.begin(), options.end(), option); o != std::sregex_iterator(); ++o) {
-        if (first || hasAttribute(o->str(), "selected")) chosen = attribute(o->str(), "value");
-        if (hasAttribute(o->str(), "selected")) break;
+      for (std::size_t o = options.find("<option"); o != std::string::npos; o = options.find("<option", o + 1)) {
+        const std::string option = options.substr(o, options.find('>', o) + 1 - o);
+        if (first || hasAttribute(option, "selected")) chosen = attribute(option, "value");
+        if (hasAttribute(option, "selected")) break;
         first = false;
       }
       form.emplace_back(name, chosen);
@@ -124,6 +154,12 @@ void drop(Form& form, const std::string& name) {
   std::erase_if(form, [&](const auto& field) { return field.first == name; });
 }
 
+// As a browser posts a check box the visitor unticked: without the box,
+// with the hidden 0 the form sends before it.
+void untick(Form& form, const std::string& name) {
+  std::erase_if(form, [&](const auto& field) { return field.first == name && field.second == "1"; });
+}
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A one-value answer of the database without its line end.
@@ -132,18 +168,29 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// The page without the form that carries the visitor's values back to the
+// record form after a refusal: it holds them on purpose, HTML-encoded.
+std::string withoutTypedValues(const std::string& html) {
+  const auto name = html.find("name=\"keloBack\">");
+  if (name == std::string::npos) return html;
+  const auto start = html.rfind("<form", name);
+  return html.substr(0, start) + html.substr(html.find("</form>", start));
+}
+
 void expectNoLeak(const Response& r) {
+  const std::string body = withoutTypedValues(r.body);
   EXPECT_FALSE(contains(r.body, "<?")) << "PHP source reached the browser";
   EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
   EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
-  EXPECT_FALSE(contains(r.body, "DROP")) << "the request was echoed";
+  EXPECT_FALSE(contains(body, "DROP")) << "the request was echoed";
+  EXPECT_FALSE(contains(r.body, "' OR '")) << "a value was echoed unencoded";
 }
 
 constexpr const char* kAdded = "Record successfully added!";
 constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
 constexpr const char* kDeleted = "Record successfully deleted!";
 constexpr const char* kNotDeleted = "Record not successfully deleted.";
-constexpr const char* kUpdateFailed = "Chances are a required field was left blank.";
+constexpr const char* kUpdateFailed = "<b>ERROR:</b>";
 
 // A table with a value of every kind: required and optional text, optional
 // and required numbers, an optional date, a check box, a memo and a look-up.
@@ -253,7 +300,7 @@ TEST_F(RecordsE2eTest, AnUpdateStoresTheNewValuesAndShowsTheRecord) {
   set(form, "notes", "NULL");
   set(form, "born", "");
   set(form, "kind", "d'og");
-  drop(form, "done");
+  untick(form, "done");
   const auto done = visitor.post(site->url(action), form);
   ASSERT_EQ(done.status, 302) << done.body;
   EXPECT_EQ(site->query("SELECT name, nick IS NULL, age, notes, born IS NULL, done, kind FROM pets WHERE id = 3"),
@@ -391,6 +438,7 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     EXPECT_EQ(r.status, 200);
     expectNoLeak(r);
     EXPECT_TRUE(contains(r.body, kUpdateFailed)) << r.body;
+    EXPECT_TRUE(contains(r.body, n.empty() ? "weight: required" : "weight: not a number")) << r.body;
   }
   for (const std::string k : {"1 OR 1=1", "0 OR 1=1", "1; DROP TABLE pets", "x' OR '1'='1", "", "99999"}) {
     SCOPED_TRACE("key " + k);
@@ -406,7 +454,9 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     Form noToken = form;
     set(noToken, "name", "changed");
     if (t.empty()) drop(noToken, "keloToken"); else set(noToken, "keloToken", t);
-    EXPECT_TRUE(contains(visitor.post(site->url(action), noToken).body, kUpdateFailed));
+    const auto refused = visitor.post(site->url(action), noToken);
+    EXPECT_TRUE(contains(refused.body, kUpdateFailed));
+    EXPECT_TRUE(contains(refused.body, "The form has expired")) << refused.body;
     Form add = {{"name", "added"}, {"weight", "1"}};
     if (!t.empty()) add.emplace_back("keloToken", t);
     EXPECT_TRUE(contains(visitor.post(url("_add.php"), add).body, kNotAdded));
@@ -605,6 +655,180 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
   EXPECT_EQ(gone.status, 200);
   EXPECT_TRUE(contains(gone.body, ">Record not found<")) << gone.body;
   EXPECT_FALSE(contains(gone.body, "name=\"edit\""));
+  expectCleanServerLog(*site);
+}
+
+// An update changes only the columns the request sends: a post of one field
+// leaves every other column byte for byte, an unticked box (its hidden 0)
+// is stored as 0, and a required field sent empty is refused, by name,
+// before any SQL.
+TEST_F(RecordsE2eTest, AnUpdateChangesOnlyWhatTheFormSent) {
+  serve();
+  HttpClient visitor;
+  storeSearch(visitor);
+  const auto page = visitor.get(url("_edit_detail.php?itemNumber=0"));
+  const std::string token = hiddenToken(page.body);
+  ASSERT_EQ(token.size(), 32u) << page.body;
+  // The form sends an unticked box as 0: a hidden field stands before it.
+  EXPECT_TRUE(contains(page.body, "<input type=\"hidden\" name=\"done\" value=\"0\">\r\n<?php") ||
+              contains(page.body, "<input type=\"hidden\" name=\"done\" value=\"0\">"))
+      << page.body;
+  const std::string id = trimmed(site->query("SELECT MIN(id) FROM pets"));
+  const std::string update = url("_edit_update.php?key=" + id + "&itemNumber=0");
+  auto columns = [&](const std::string& leftOut) {
+    std::string list;
+    for (const std::string c : {"HEX(name)", "HEX(nick)", "age", "weight", "born", "done", "HEX(notes)", "HEX(kind)"})
+      if (c.find(leftOut) == std::string::npos) list += (list.empty() ? "" : ", ") + c;
+    return site->query("SELECT " + list + " FROM pets ORDER BY id");
+  };
+  struct Case {
+    std::string what;
+    Form form;
+    // The column the post changes, and its value after.
+    std::string column;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"one text", {{"nick", "partial"}}, "nick", "partial"},
+      {"one number", {{"age", "41"}}, "age", "41"},
+      {"an unticked box", {{"done", "0"}}, "done", "0"},
+      {"a ticked box", {{"done", "0"}, {"done", "1"}}, "done", "1"},
+      {"an emptied optional field", {{"notes", ""}}, "notes", "NULL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string others = columns(c.column);
+    Form form = c.form;
+    form.emplace_back("keloToken", token);
+    const auto r = visitor.post(update, form);
+    EXPECT_EQ(r.status, 302) << r.body;
+    EXPECT_EQ(columns(c.column), others);
+    EXPECT_EQ(site->query("SELECT " + c.column + " FROM pets WHERE id = " + id), c.stored + "\n");
+  }
+  // A required field sent empty changes nothing and is named.
+  const std::string before = table();
+  for (const std::string field : {"name", "weight"}) {
+    SCOPED_TRACE(field);
+    const auto r = visitor.post(update, {{field, ""}, {"nick", "not stored"}, {"keloToken", token}});
+    EXPECT_EQ(r.status, 200);
+    expectNoLeak(r);
+    EXPECT_TRUE(contains(r.body, field + ": required")) << r.body;
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// The add page refuses a record whose required fields are empty, before any
+// SQL, and names each; the add form's script no longer fills an empty text
+// with a blank.
+TEST_F(RecordsE2eTest, TheAddPageRefusesEmptyRequiredFields) {
+  serve();
+  HttpClient visitor;
+  const auto addForm = visitor.get(url("_add_form.php"));
+  EXPECT_FALSE(contains(addForm.body, ".value = \" \";")) << addForm.body;
+  std::string action;
+  const Form empty = postedFields(addForm.body, "add", action);
+  const std::string token = hiddenToken(addForm.body);
+  const std::string before = table();
+  for (const Form& form : {empty, Form{{"keloToken", token}}}) {
+    const auto r = visitor.post(url("_add.php"), form);
+    EXPECT_EQ(r.status, 200);
+    expectNoLeak(r);
+    EXPECT_TRUE(contains(r.body, kNotAdded)) << r.body;
+    EXPECT_TRUE(contains(r.body, "name: required")) << r.body;
+    EXPECT_TRUE(contains(r.body, "weight: required")) << r.body;
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// Each refusal of the add and update pages names the field and the reason
+// in the visitor's words, read from the checks and the database's error
+// number (never its text); the page's button takes the typed values back to
+// the form, which shows them again.
+TEST_F(RecordsE2eTest, ARefusalNamesItsFieldAndReasonAndKeepsTheValues) {
+  SiteOptions options;
+  options.table = "breeds";
+  options.extraSql = R"(
+CREATE TABLE breeds (code VARCHAR(10) NOT NULL PRIMARY KEY, breed VARCHAR(60) NOT NULL, notes TEXT NULL,
+  price DECIMAL(8,2) NULL, born DATE NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO breeds VALUES ('a', 'Beagle', 'Small', 12.50, '2020-02-29'), ('b', 'Boxer', NULL, NULL, NULL);
+)";
+  options.adjust = [](ProjectModel& m) { m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY"); };
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  base = site->pageBaseName();
+  const std::string whole = "SELECT code, HEX(breed), HEX(notes), price, born FROM breeds ORDER BY code";
+  const std::string before = site->query(whole);
+  struct Case {
+    std::string field;
+    std::string typed;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"breed", std::string(300, 'x'), "breed: too long, at most 60 characters"},
+      {"notes", std::string(70000, 'y'), "notes: too long, at most 65535 characters"},
+      {"price", "12,50", "price: not a number"},
+      {"born", "tomorrow", "born: not a date in the form MM/DD/YYYY"},
+      {"born", "13/45/2020", "born: not a date in the form MM/DD/YYYY"},
+      {"born", "02/30/2020", "born: not a date in the form MM/DD/YYYY"},
+      {"code", "b", "code: this value is already taken by another record"},
+      {"breed", "", "breed: required"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + " \"" + c.typed.substr(0, 20) + "\"");
+    HttpClient visitor;
+    // Added through the add form.
+    const auto addForm = visitor.get(url("_add_form.php"));
+    std::string action;
+    Form form = postedFields(addForm.body, "add", action);
+    set(form, "code", "c");
+    set(form, "breed", "Collie");
+    set(form, c.field, c.typed);
+    auto refused = visitor.post(site->url(action), form);
+    EXPECT_EQ(refused.status, 200);
+    expectNoLeak(refused);
+    EXPECT_TRUE(contains(refused.body, kNotAdded)) << refused.body.substr(0, 3000);
+    EXPECT_TRUE(contains(refused.body, c.reason)) << refused.body.substr(0, 3000);
+    EXPECT_EQ(site->query(whole), before);
+    std::string back;
+    Form kept = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(back, base + "_add_form.php");
+    auto again = visitor.post(site->url(back), kept);
+    EXPECT_EQ(again.status, 200);
+    Form shown = postedFields(again.body, "add", action);
+    EXPECT_EQ(posted(shown, c.field), c.typed);
+    EXPECT_EQ(posted(shown, "breed"), c.field == "breed" ? c.typed : "Collie");
+
+    // Changed through the edit form of the first record.
+    const auto edit = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
+    form = postedFields(edit.body, "edit", action);
+    set(form, c.field, c.typed);
+    refused = visitor.post(site->url(action), form);
+    EXPECT_EQ(refused.status, 200);
+    expectNoLeak(refused);
+    EXPECT_TRUE(contains(refused.body, c.reason)) << refused.body.substr(0, 3000);
+    EXPECT_EQ(site->query(whole), before);
+    kept = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(back, base + "_edit_detail.php?key=a&itemNumber=0");
+    again = visitor.post(site->url(back), kept);
+    EXPECT_EQ(again.status, 200);
+    shown = postedFields(again.body, "edit", action);
+    EXPECT_EQ(posted(shown, c.field), c.typed);
+    EXPECT_EQ(posted(shown, "notes"), c.field == "notes" ? c.typed : "Small");
+    // Opened again without the refusal, the form shows the record.
+    const auto fresh = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
+    EXPECT_EQ(posted(postedFields(fresh.body, "edit", action), "breed"), "Beagle");
+  }
+  // A post without the key field (which the form may change) keeps the
+  // key, and the visitor goes on to the record by it.
+  HttpClient visitor;
+  const auto edit = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
+  const auto changed = visitor.post(url("_edit_update.php?key=a&itemNumber=0"),
+                                    {{"breed", "Basset"}, {"keloToken", hiddenToken(edit.body)}});
+  EXPECT_EQ(changed.status, 302) << changed.body;
+  EXPECT_TRUE(contains(changed.location, "key=a&")) << changed.location;
+  EXPECT_EQ(site->query(whole), std::regex_replace(before, std::regex("426561676C65"), "426173736574"));
   expectCleanServerLog(*site);
 }
 

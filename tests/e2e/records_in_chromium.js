@@ -93,6 +93,26 @@ async function checks(page, site, base, dialogs, errors) {
   check(dialogs.some((m) => m.indexOf('Field count is numeric.') >= 0), 'an empty required number gets the alert', dialogs);
   check(await page.evaluate('location.href') === before, 'the add form is not sent without the number');
 
+  // An empty required text stops it too: it is no longer sent as a blank.
+  dialogs.length = 0;
+  await page.evaluate('document.forms.add.title.value = ""; document.forms.add.count.value = "3"');
+  await page.clickOn('input[name="add"]');
+  await pause(500);
+  check(dialogs.some((m) => m.indexOf('Field title is required.') >= 0), 'an empty required text gets the alert', dialogs);
+  check(await page.evaluate('location.href') === before, 'the add form is not sent without the text');
+
+  // A title too long for its column is refused by the add page, which says
+  // which field and why; its button takes the typed values back to the form.
+  dialogs.length = 0;
+  await page.evaluate('document.forms.add.title.value = "' + 'L'.repeat(50) + '"; document.forms.add.count.value = "5"');
+  await page.afterNavigation(() => page.clickOn('input[name="add"]'));
+  const refused = await page.evaluate('document.body.textContent');
+  check(refused.indexOf('title: too long, at most 40 characters') >= 0, 'the refusal names the field and its limit',
+    refused.slice(0, 400));
+  await page.afterNavigation(() => page.clickOn('input[value="Back to the form"]'));
+  const kept = await page.evaluate('document.forms.add.title.value + "|" + document.forms.add.count.value');
+  check(kept === 'L'.repeat(50) + '|5', 'the form shows the typed values again', kept);
+
   // With the number the record is added.
   dialogs.length = 0;
   await page.evaluate('document.forms.add.title.value = "Added \\"by\\" Chromium"; document.forms.add.count.value = "12"');

@@ -20,14 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A test page beside the generated ones: shows the visitor's privilege, and
-// sets it as a successful login would.
+// sets it as a successful login would (SUFFIX: the site's login key suffix).
 constexpr const char* kPrivilegeProbe = R"(<?php require_once('kelo_compat.php'); ?>
 <?php
 session_start();
 if (isset($_GET['set'])) {
-    $_SESSION['SSS_privilege'] = (int)$_GET['set'];
+    $_SESSION['SSS_privilege_SUFFIX'] = (int)$_GET['set'];
 }
-echo 'privilege=', isset($_SESSION['SSS_privilege']) ? $_SESSION['SSS_privilege'] : 'none';
+echo 'privilege=', isset($_SESSION['SSS_privilege_SUFFIX']) ? $_SESSION['SSS_privilege_SUFFIX'] : 'none';
 )";
 
 TEST(SupportE2eTest, MenuKeepsTheVisitorsPrivilegeAndLogoutEndsTheSession) {
@@ -42,7 +42,10 @@ TEST(SupportE2eTest, MenuKeepsTheVisitorsPrivilegeAndLogoutEndsTheSession) {
   ASSERT_TRUE(site);
   const std::string base = site->pageBaseName();
   ASSERT_FALSE(base.empty());
-  testing::writeFile(site->dir() / "privilege_probe.php", kPrivilegeProbe);
+  std::string probe = kPrivilegeProbe;
+  for (auto at = probe.find("SUFFIX"); at != std::string::npos; at = probe.find("SUFFIX", at))
+    probe.replace(at, 6, site->loginKeySuffix());
+  testing::writeFile(site->dir() / "privilege_probe.php", probe);
 
   HttpClient visitor;
   const auto menu = visitor.get(site->url(base + "_menu.php"));

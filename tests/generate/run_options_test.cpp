@@ -139,31 +139,67 @@ TEST(DialectTest, ValuesAndConditionalBlocksInEachLanguage) {
   }
 }
 
+// The lines that read the level afresh, with the simple keys the guard tests
+// give.
+std::vector<std::string> rereadLines() {
+  return {"if (isset($HTTP_SESSION_VARS['SSS_user']) && is_numeric($HTTP_SESSION_VARS['SSS_user']))  // the level as the login table holds it now",
+          "{",
+          "     require(\"dogs_connect.php\");",
+          "     $keloLevelLink = mysql_pconnect($Host, $User, $Password);",
+          "     mysql_select_db($DBName, $keloLevelLink);",
+          "     $keloLevelRows = mysql_query(\"SELECT privilege FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
+          "     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;",
+          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]))",
+          "          $HTTP_SESSION_VARS['SSS_privilege'] = (int)$keloLevelRow[0];",
+          "     else",
+          "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege']);  // the user is gone: logged out",
+          "}",
+          "else",
+          "     unset($HTTP_SESSION_VARS['SSS_privilege']);"};
+}
+
+LoginKeys simpleKeys() {
+  LoginKeys keys;
+  keys.privilege = "SSS_privilege";
+  keys.user = "SSS_user";
+  keys.denied = "SSS_denied";
+  keys.connectFile = "dogs_connect.php";
+  return keys;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b, std::vector<std::string> c) {
+  a.insert(a.end(), b.begin(), b.end());
+  a.insert(a.end(), c.begin(), c.end());
+  return a;
+}
+
 // The PHP guard in its three shapes: the shallow one, the braced one and
 // the results page's deep one with its direct first store.
 TEST(DialectTest, PhpLoginGuardShapes) {
   testing::GenerationFixture f;
   f.usePhp(true);
   LoginGuard guard;
+  guard.keys = simpleKeys();
   guard.returnPage = "\"dogs_search_form.php\"";
   guard.sessionKey = "SSS_page_dogs_57";
   {
     StringLineSink sink;
     Printer out(sink, {});
     f.run.dialect().writeLoginGuard(out, guard);
-    EXPECT_EQ(sink.lines(), (std::vector<std::string>{
+    EXPECT_EQ(sink.lines(), joined({
                                 "$redirect = \"login_form.php\";",
                                 "$SSS_page = \"dogs_search_form.php\";",
                                 "$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page",
                                 "if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))",
                                 "     session_register(\"SSS_page_dogs_57\");",
                                 "else",
-                                "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;",
+                                "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;"}, rereadLines(), {
                                 "if (isset($HTTP_SESSION_VARS['SSS_privilege']))",
                                 "{",
                                 " if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
                                 "privileges...",
                                 " {",
+                                "     $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why",
                                 "     header(\"Location:$redirect\");  // Send him/her to the login page!",
                                 "     exit;",
                                 " }",
@@ -199,15 +235,17 @@ TEST(DialectTest, PhpLoginGuardShapes) {
     Printer out(sink, {});
     f.run.dialect().writeLoginGuard(out, guard);
     const auto& lines = sink.lines();
-    ASSERT_EQ(lines.size(), 21u);
+    ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[4], "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;");
     EXPECT_EQ(lines[7], "");
-    EXPECT_EQ(lines[10], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 22), rereadLines());
+    EXPECT_EQ(lines[24], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
                          "privileges...");
-    EXPECT_EQ(lines[12], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[13], "         die();");
-    EXPECT_EQ(lines[18], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[19], "     die();");
+    EXPECT_EQ(lines[26], "         $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why");
+    EXPECT_EQ(lines[27], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[28], "         die();");
+    EXPECT_EQ(lines[33], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[34], "     die();");
   }
 }
 

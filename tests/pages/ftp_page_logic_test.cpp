@@ -12,6 +12,7 @@
 #include "pages/ftp/upload_plan.h"
 #include "pages/wizard/exit_wizard.h"
 #include "support/fake_transfer.h"
+#include "support/session_events.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using testing::FakeTransfer;
 using testing::FakeWizardServices;
 using testing::TempDir;
+using testing::finished;
+using testing::settle;
 using Names = std::vector<std::string>;
 
 TEST(FtpLocalBrowser, ParentFolderOfSlashPaths) {
@@ -94,7 +97,7 @@ class FtpPageTest : public ::testing::Test {
  protected:
   FtpPageTest()
       : exit(model, fakes.services),
-        logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", manifest(), nullptr}) {
+        logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", manifest()}) {
     FtpPage& page = model.frmFTP;
     page.ftpServer.setText("ftp.example.com");
     page.ftpServerFolder.setText("www");
@@ -125,7 +128,7 @@ class FtpPageTest : public ::testing::Test {
   }
   void logOn() {
     logic.logOn();
-    logic.session().waitForFtp();
+    settle(transfer);
     ASSERT_TRUE(logic.session().loggedOn());
     fakes.dialogs.shown.clear();
     transfer.commands.clear();
@@ -200,6 +203,7 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
     model.frmFTP.ftpErrors.setText("12003 refused");
     fakes.dialogs.answer(c.answer);
     c.next ? logic.next() : logic.back();
+    settle(transfer);
     ASSERT_FALSE(fakes.dialogs.shown.empty());
     EXPECT_EQ(fakes.dialogs.shown[0].prompt, question);
     EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleYesNo | kStyleCritical);
@@ -208,6 +212,7 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
     EXPECT_EQ(transfer.commands, c.loggedOnAfter ? Names{} : Names{"CLOSE"});
     EXPECT_EQ(model.frmFTP.ftpErrors.text().empty(), c.errorsCleared);
     if (c.loggedOnAfter) logic.logOff();
+    settle(transfer);
   }
   // Without a session the page is left at once.
   backOnThePage();
@@ -233,6 +238,7 @@ TEST_F(FtpPageTest, BackBetweenTheCommandsOfAJobIsRefused) {
   });
   fakes.dialogs.answer(kButtonYes);
   logic.uploadButton(FtpUploadButton::Pages);
+  settle(transfer);
   EXPECT_TRUE(pressed);
   EXPECT_EQ(prompts(), (Names{"Would you like to upload your Web pages at this time?",
                               "Please wait.  FTP is still executing."}));
@@ -246,6 +252,7 @@ TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
   fakes.dialogs.answer(kButtonOk);  // the still-logged-on message
   fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
   logic.close();
+  settle(transfer);
   ASSERT_FALSE(fakes.dialogs.shown.empty());
   EXPECT_EQ(fakes.dialogs.shown[0].prompt,
             "It appears that you are still logged on.   The log off procedure has been started and will take a few "
@@ -256,12 +263,66 @@ TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
   EXPECT_EQ(model.shared.currentFormName, "frmFTP");
 }
 
+TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnce) {
+  for (const char* name : {"a.php", "b.php", "c.php"}) testing::writeFile(dir / "out" / name, name);
+  model.frmFTP.ftpUploadList.setItems({"a.php", "b.php", "c.php"});
+  logic.activate();
+  logOn();
+  const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
+  struct Case {
+    int answer;
+    bool closed;
+  };
+  for (const Case c : {Case{kButtonNo, false}, Case{kButtonYes, true}}) {
+    SCOPED_TRACE(c.closed ? "Yes" : "No");
+    transfer.commands.clear();
+    fakes.dialogs.shown.clear();
+    bool pressed = false;
+    logic.setOnChange([&] {
+      // Close while the server takes the first file.
+      const FtpCommand* running = logic.session().runningCommand();
+      if (!pressed && running && running->text() == putA) {
+        pressed = true;
+        fakes.dialogs.answer(c.answer);                 // the question
+        if (c.closed) fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
+        logic.close();
+      }
+    });
+    fakes.dialogs.answer(kButtonYes);  // the pages job's question
+    logic.uploadButton(FtpUploadButton::Pages);
+    settle(transfer);
+    logic.setOnChange(nullptr);
+    ASSERT_TRUE(pressed);
+    ASSERT_GE(fakes.dialogs.shown.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.shown[1].prompt,
+              "An upload is still running.   It will stop after the file being sent, and the FTP session will be "
+              "closed.   Do you want to stop it and close Kelo?");
+    EXPECT_EQ(fakes.dialogs.shown[1].buttons, kStyleYesNo | kStyleQuestion);
+    if (!c.closed) {
+      // No: the job goes on to its end.
+      EXPECT_TRUE(transfer.hasFile("/home/kelo/www/dogs/c.php"));
+      EXPECT_TRUE(logic.session().loggedOn());
+      continue;
+    }
+    // Yes: the file in flight arrives, nothing after it is sent, the
+    // session logs off once and no command follows that would log on again.
+    EXPECT_EQ(transfer.commands, (Names{putA, "CLOSE"}));
+    EXPECT_FALSE(logic.session().loggedOn());
+    EXPECT_FALSE(logic.session().busy());
+    EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+    logic.send({"b.php"});
+    settle(transfer);
+    EXPECT_EQ(transfer.commands.back(), "CLOSE");
+    EXPECT_EQ(logic.session().display().status, "Upload Failed");
+  }
+}
+
 TEST_F(FtpPageTest, AnEditedSettingHidesTheBadge) {
   testing::writeFile(dir / "out/a.php", "x");
   model.frmFTP.ftpUploadList.setItems({"a.php"});
   logic.activate();
   fakes.dialogs.answer(kButtonYes);  // the pages job's question
-  EXPECT_TRUE(logic.upload());
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { logic.upload(done); }));
   EXPECT_TRUE(logic.session().display().badge);
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/dogs/a.php"));
   model.frmFTP.ftpSubFolder.setText("dogs2");
@@ -269,7 +330,7 @@ TEST_F(FtpPageTest, AnEditedSettingHidesTheBadge) {
   EXPECT_TRUE(model.shared.projectChanged);
 
   fakes.dialogs.answer(kButtonYes);
-  EXPECT_TRUE(logic.upload());
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { logic.upload(done); }));
   EXPECT_TRUE(logic.session().display().badge);
   logic.activate();
   EXPECT_FALSE(logic.session().display().badge);
@@ -289,6 +350,7 @@ TEST_F(FtpPageTest, UploadButtonsRunTheirJobOnlyWhenItApplies) {
   model.frmOptions.thumbnailField.setText("thumb");
   fakes.dialogs.answer(kButtonYes);
   logic.uploadButton(FtpUploadButton::Thumbnails);
+  settle(transfer);
   EXPECT_TRUE(transfer.folders.count("/home/kelo/www/dogs/thumbs"));
   EXPECT_TRUE(logic.localFilesPanel());  // the job asks for the local files
   EXPECT_EQ(logic.session().display().status, "Ready to upload thumbnail files");
@@ -297,6 +359,7 @@ TEST_F(FtpPageTest, UploadButtonsRunTheirJobOnlyWhenItApplies) {
   testing::writeFile(dir / "out/p.php", "<?php ?>\r\n");
   logic.activate();
   logic.send({"p.php"});
+  settle(transfer);
   EXPECT_EQ(transfer.files["/home/kelo/www/dogs/thumbs/p.php"], "<?php ?>\r\n");
 }
 
@@ -309,6 +372,7 @@ TEST_F(FtpPageTest, AReceivedFileShowsInTheLocalList) {
   const auto at = std::find(entries.begin(), entries.end(), "got.txt");
   ASSERT_NE(at, entries.end());
   logic.receive(static_cast<int>(at - entries.begin()));
+  settle(transfer);
   EXPECT_EQ(testing::readFile(dir / "out/got.txt"), "remote bytes");
   EXPECT_EQ(logic.local().files(), (Names{"got.txt"}));
 }

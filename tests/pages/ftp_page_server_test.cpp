@@ -1,21 +1,29 @@
 // The FTP page's upload run over libcurl against the loopback FTP server,
 // with what a project file gave it: a crafted upload list naming files
-// outside the output folder sends none of them and says which.
+// outside the output folder sends none of them and says which. Close
+// pressed during an upload stops it after the file in flight and logs off
+// once, as the server's own log shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "model/project_model.h"
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_reader.h"
 #include "model/projectfile/project_writer.h"
+#include "pages/ftp/ftp_page_logic.h"
 #include "pages/ftp/upload_plan.h"
+#include "pages/wizard/exit_wizard.h"
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
 #include "support/ftp_server.h"
 #include "support/scripted_dialogs.h"
+#include "support/session_events.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -59,11 +67,10 @@ TEST(FtpPageOnAServer, ACraftedUploadListSendsNothingFromOutsideTheFolder) {
   testing::ScriptedDialogs dialogs;
   for (int i = 0; i < 4; ++i) dialogs.answer(kButtonYes);
   testing::ScriptedInputs inputs;
-  FtpSession session(transfer,
-                     SessionServices{dialogs, inputs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); },
-                                     dir / "state/ftp.log"},
+  FtpSession session(transfer, SessionServices{dialogs, inputs, dir / "state/ftp.log"},
                      [&] { return ftpSessionSettings(model, "10"); });
-  EXPECT_FALSE(session.uploadSite(ftpUploadPlan(model, (dir / "site").string(), {})));
+  EXPECT_FALSE(testing::finished(
+      transfer, [&](SessionDone done) { session.uploadSite(ftpUploadPlan(model, (dir / "site").string(), {}), done); }));
   EXPECT_FALSE(session.display().badge);
 
   const fs::path remote = fs::path(ftp->root) / subFolder;
@@ -75,7 +82,93 @@ TEST(FtpPageOnAServer, ACraftedUploadListSendsNothingFromOutsideTheFolder) {
   for (const char* refused : {"../secret.txt", "/etc/passwd", "..\\secret.txt"})
     EXPECT_NE(named.find(refused), std::string::npos) << refused << " in:\n" << named;
   session.logOff();
+  testing::settle(transfer);
   fs::remove_all(remote);
+}
+
+// The lines of the server's log that name one command.
+std::vector<std::string> logLines(const std::string& path, const std::string& command) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(": " + command + " ") != std::string::npos || line.ends_with(": " + command))
+      lines.push_back(line);
+  return lines;
+}
+
+TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnce) {
+  // A server of this test's own: its log holds this test's commands only.
+  const auto shared = testing::ftpServerEnv();
+  KELO_REQUIRE_FTP(shared);
+  testing::TempDir rundir;
+  const std::string prefix = "KELO_TEST_RUNDIR='" + rundir.path().string() + "' " + std::string(KELO_SCRIPTS_DIR);
+  ASSERT_EQ(std::system((prefix + "/ftp-start >/dev/null").c_str()), 0);
+  struct Stop {
+    std::string command;
+    ~Stop() { (void)std::system(command.c_str()); }
+  } stop{prefix + "/ftp-stop >/dev/null"};
+  const auto ftp = testing::ftpServerEnv(rundir.path().string());
+  ASSERT_TRUE(ftp);
+
+  testing::TempDir dir;
+  const std::vector<std::string> names = {"a.php", "b.php", "c.php", "d.php"};
+  fs::create_directories(dir / "out");
+  // Files large enough that each PUT takes a moment of its own.
+  for (const auto& name : names) testing::writeFile(dir / "out" / name, std::string(200000, name[0]));
+  ProjectModel model;
+  model.frmFTP.ftpServer.setText(ftp->address());
+  model.frmFTP.ftpSubFolder.setText("site");
+  model.frmFTP.ftpUserName.setText(ftp->user);
+  model.frmFTP.ftpPassword.setText(ftp->password);
+  model.frmFTP.ftpUploadList.setItems(names);
+  model.frmGenerate.generateDrive.setDrive("/");
+  model.frmGenerate.generateDir.setPath((dir / "out").string());
+  testing::FakeWizardServices fakes;
+  ExitWizard exit(model, fakes.services);
+  CurlTransfer transfer;
+  FtpPageLogic logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", {}});
+  fakes.windows.show("frmFTP");
+  logic.activate();
+
+  // Close while the server takes b.php.
+  const std::string putB = putCommand((dir / "out/b.php").string(), "b.php").text();
+  bool pressed = false;
+  logic.setOnChange([&] {
+    const FtpCommand* running = logic.session().runningCommand();
+    if (pressed || !running || running->text() != putB) return;
+    pressed = true;
+    fakes.dialogs.answer(kButtonYes);  // stop and close
+    fakes.dialogs.answer(kButtonNo);   // the exit routine's offer to save
+    logic.close();
+  });
+  fakes.dialogs.answer(kButtonYes);  // the pages job's question
+  logic.upload();
+  testing::settle(transfer);
+  logic.setOnChange(nullptr);
+
+  ASSERT_TRUE(pressed);
+  std::vector<std::string> prompts;
+  for (const auto& box : fakes.dialogs.shown) prompts.push_back(box.prompt);
+  ASSERT_GE(prompts.size(), 2u);
+  EXPECT_EQ(prompts[1].rfind("An upload is still running.", 0), 0u) << prompts[1];
+  EXPECT_EQ(fakes.dialogs.shown[1].buttons, kStyleYesNo | kStyleQuestion);
+  // The file in flight arrived whole; none after it was sent.
+  const fs::path remote = fs::path(ftp->root) / "site";
+  for (const char* name : {"a.php", "b.php"})
+    EXPECT_EQ(testing::readFile(remote / name), std::string(200000, name[0])) << name;
+  for (const char* name : {"c.php", "d.php"}) EXPECT_FALSE(fs::exists(remote / name)) << name;
+  // One log-on, one log-off, and no log-on after it.
+  EXPECT_EQ(logLines(ftp->log, "USER").size(), 1u);
+  EXPECT_EQ(logLines(ftp->log, "QUIT").size(), 1u);
+  EXPECT_FALSE(logic.session().loggedOn());
+  EXPECT_FALSE(logic.session().busy());
+  EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+  // The exit routine ran after the log-off.
+  EXPECT_EQ(fakes.quits, 1);
+  logic.send({"c.php"});
+  testing::settle(transfer);
+  EXPECT_EQ(logLines(ftp->log, "USER").size(), 1u);
+  EXPECT_FALSE(fs::exists(remote / "c.php"));
 }
 
 }  // namespace

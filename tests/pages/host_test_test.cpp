@@ -9,6 +9,7 @@
 #include "pages/ftp/ftp_page_logic.h"
 #include "pages/wizard/exit_wizard.h"
 #include "support/fake_transfer.h"
+#include "support/session_events.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -39,7 +40,7 @@ class HostTestTest : public ::testing::Test {
  protected:
   HostTestTest()
       : test(model, fakes.dialogs, fakes.inputs, fakes.urls, transfer,
-             HostTestOptions{dir / "state/ftp.log", dir / "media", nullptr}) {
+             HostTestOptions{dir / "state/ftp.log", dir / "media"}) {
     fs::create_directories(dir / "media");
     for (const auto& name : hostTestFiles()) testing::writeFile(dir / "media" / name, "<p>" + name + "</p>\r\n");
     transfer.addFolder("/home/kelo/www");
@@ -49,6 +50,9 @@ class HostTestTest : public ::testing::Test {
     page.ftpSubFolder.setText("test");
     page.ftpUserName.setText("kelo");
     page.ftpPassword.setText("secret");
+  }
+  bool go() {
+    return testing::finished(transfer, [&](SessionDone done) { test.go(done); });
   }
   Names prompts() const {
     Names out;
@@ -65,7 +69,7 @@ class HostTestTest : public ::testing::Test {
 
 TEST_F(HostTestTest, GoUploadsTheFilesOpensThePageAndLogsOff) {
   fakes.dialogs.answer(kButtonYes);
-  EXPECT_TRUE(test.go());
+  EXPECT_TRUE(go());
   const std::string log = (dir / "state/ftp.log").string();
   Names expected = {"DIR", "CD \"www\"", "DIR", "MKDIR \"test\"", "CD \"test\"", "PUT \"" + log + "\" \"ftp.log\"",
                     "DIR"};
@@ -89,14 +93,14 @@ TEST_F(HostTestTest, NothingIsSentWithoutTheBoxesOrWithoutAYes) {
     const std::string kept = box->text();
     box->setText("");
     fakes.dialogs.shown.clear();
-    EXPECT_FALSE(test.go());
+    EXPECT_FALSE(go());
     EXPECT_EQ(prompts(), (Names{"You have not specified all of the necessary information to login to your remote "
                                 "server.   Please fill in the required fields and try to logon again."}));
     box->setText(kept);
   }
   fakes.dialogs.shown.clear();
   fakes.dialogs.answer(kButtonNo);
-  EXPECT_FALSE(test.go());
+  EXPECT_FALSE(go());
   EXPECT_EQ(fakes.dialogs.shown.size(), 1u);
   EXPECT_TRUE(transfer.commands.empty());
   EXPECT_TRUE(fakes.urls.opened.empty());
@@ -105,7 +109,7 @@ TEST_F(HostTestTest, NothingIsSentWithoutTheBoxesOrWithoutAYes) {
 TEST_F(HostTestTest, ARefusedFileKeepsTheSessionOpenAndOpensNothing) {
   transfer.refuse.insert("PUT \"" + (dir / "media/host_test_php.php").string() + "\" \"host_test_php.php\"");
   fakes.dialogs.answer(kButtonYes);
-  EXPECT_FALSE(test.go());
+  EXPECT_FALSE(go());
   EXPECT_TRUE(fakes.urls.opened.empty());
   ASSERT_FALSE(fakes.dialogs.shown.empty());
   EXPECT_EQ(fakes.dialogs.shown.back().prompt, "there was an error uploading the test files");
@@ -113,6 +117,7 @@ TEST_F(HostTestTest, ARefusedFileKeepsTheSessionOpenAndOpensNothing) {
   EXPECT_TRUE(test.session().loggedOn());
   EXPECT_FALSE(test.session().display().logOnEnabled);
   test.logOff();
+  testing::settle(transfer);
   EXPECT_FALSE(test.session().loggedOn());
   EXPECT_TRUE(test.session().display().logOnEnabled);
 }
@@ -127,7 +132,7 @@ TEST_F(HostTestTest, ALostConnectionOpensNothing) {
       transfer.dropOnNext = true;
     }
   });
-  EXPECT_FALSE(test.go());
+  EXPECT_FALSE(go());
   EXPECT_TRUE(fakes.urls.opened.empty());
   EXPECT_FALSE(test.session().loggedOn());
   EXPECT_NE(prompts()[1].rfind("12030", 0), std::string::npos) << prompts()[1];
@@ -150,14 +155,14 @@ TEST_F(HostTestTest, EachSessionKeepsItsOwnLoggedOnFlag) {
   ExitWizard exit(model, fakes.services);
   FakeTransfer pageTransfer;
   pageTransfer.addFolder("/home/kelo/www");
-  FtpPageLogic page(model, fakes.services, exit, pageTransfer, FtpPageOptions{dir / "state/ftp.log", {}, nullptr});
+  FtpPageLogic page(model, fakes.services, exit, pageTransfer, FtpPageOptions{dir / "state/ftp.log", {}});
   page.logOn();
-  page.session().waitForFtp();
+  testing::settle(pageTransfer);
   ASSERT_TRUE(page.session().loggedOn());
 
   // The FTP page's open session does not stand in for the test's log-on.
   fakes.dialogs.answer(kButtonYes);
-  EXPECT_TRUE(test.go());
+  EXPECT_TRUE(go());
   EXPECT_EQ(transfer.commands.front(), "DIR");
   EXPECT_EQ(transfer.commands.back(), "CLOSE");
   // And the test's log-off leaves the page's session open.
@@ -167,6 +172,7 @@ TEST_F(HostTestTest, EachSessionKeepsItsOwnLoggedOnFlag) {
   fakes.windows.show("frmFTP");
   fakes.dialogs.answer(kButtonYes);
   page.next();
+  testing::settle(pageTransfer);
   ASSERT_FALSE(fakes.dialogs.shown.empty());  // the page still asks
   EXPECT_EQ(pageTransfer.commands.size(), before + 1);
   EXPECT_EQ(pageTransfer.commands.back(), "CLOSE");

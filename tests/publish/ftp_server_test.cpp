@@ -13,6 +13,7 @@
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
 #include "support/ftp_server.h"
+#include "support/session_events.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -22,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FtpServerEnv;
 using testing::TempDir;
+using testing::finished;
+using testing::settle;
 using Names = std::vector<std::string>;
 
 class RecordingDialogs : public Dialogs {
@@ -63,9 +66,11 @@ class FtpServerTest : public ::testing::Test {
   std::unique_ptr<FtpSession> makeSession(InternetTransfer& transfer) {
     return std::make_unique<FtpSession>(
         transfer,
-        SessionServices{dialogs, inputs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); },
-                        dir / "state/ftp.log"},
+        SessionServices{dialogs, inputs, dir / "state/ftp.log"},
         [this] { return settings; });
+  }
+  static bool logOn(FtpSession& session) {
+    return finished(session.transfer(), [&](SessionDone done) { session.logOn(done); });
   }
   fs::path remote(const std::string& name = {}) const { return fs::path(env->root) / settings.subFolder / name; }
   void local(const std::string& name, const std::string& bytes) {
@@ -84,13 +89,14 @@ TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
   {
     CurlTransfer transfer;
     auto session = makeSession(transfer);
-    ASSERT_TRUE(session->logOn()) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
-    session->waitForFtp();
+    ASSERT_TRUE(logOn(*session)) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
+    settle(session->transfer());
     EXPECT_TRUE(session->loggedOn());
     EXPECT_EQ(session->display().status, "Changed to sub folder");
     EXPECT_EQ(readAll(remote("ftp.log")), "Generated: \r\n");
     EXPECT_EQ(session->remoteEntries(), (Names{"ftp.log"}));
     session->logOff();
+    settle(session->transfer());
     EXPECT_FALSE(session->loggedOn());
     EXPECT_TRUE(dialogs.prompts.empty());
   }
@@ -100,7 +106,7 @@ TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
     settings.password = password;
     dialogs.prompts.clear();
     auto session = makeSession(transfer);
-    EXPECT_FALSE(session->logOn());
+    EXPECT_FALSE(logOn(*session));
     ASSERT_EQ(dialogs.prompts.size(), 2u);
     EXPECT_EQ(dialogs.prompts[0].rfind("12014 530 ", 0), 0u) << dialogs.prompts[0];
     EXPECT_EQ(dialogs.prompts[1], "Logon attempt failed.");
@@ -112,21 +118,23 @@ TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
 TEST_F(FtpServerTest, RemoteFilesRoundTripByteForByte) {
   CurlTransfer transfer;
   auto session = makeSession(transfer);
-  ASSERT_TRUE(session->logOn());
-  session->waitForFtp();
+  ASSERT_TRUE(logOn(*session));
+  settle(session->transfer());
   const std::string binary = binaryBytes(300000);
   const std::string page = "<%\r\nResponse.Write \"x\"\r\n%>\r\n";
   local("data file.mdb", binary);
   local("p\xC3\xA4ge \xC3\xBC.asp", page);
   session->send((dir / "out").string(), {"data file.mdb", "p\xC3\xA4ge \xC3\xBC.asp"});
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(session->display().status, "Files Uploaded");
   EXPECT_TRUE(readAll(remote("data file.mdb")) == binary);
   EXPECT_EQ(readAll(remote("p\xC3\xA4ge \xC3\xBC.asp")), page);
 
   inputs.answers = {std::string("new folder")};
   session->newFolder();
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_TRUE(fs::is_directory(remote("new folder")));
   const Names expected = {"data file.mdb", "ftp.log", "new folder/", "p\xC3\xA4ge \xC3\xBC.asp"};
   Names listed = session->remoteEntries();
@@ -138,53 +146,65 @@ TEST_F(FtpServerTest, RemoteFilesRoundTripByteForByte) {
     return static_cast<int>(std::find(e.begin(), e.end(), entry) - e.begin());
   };
   session->sizeOf(indexOf("data file.mdb"));
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(dialogs.prompts.back(), "The size of file data file.mdb is 300000 bytes");
 
   inputs.answers = {std::string("renamed \"x\".mdb")};
   session->renameEntry(indexOf("data file.mdb"));
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_TRUE(fs::exists(remote("renamed \"x\".mdb")));
 
   fs::create_directories(dir / "back");
   session->receive(indexOf("renamed \"x\".mdb"), (dir / "back").string());
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(session->display().status, "File Downloaded");
   EXPECT_TRUE(readAll(dir / "back" / "renamed \"x\".mdb") == binary);
   session->receive(indexOf("p\xC3\xA4ge \xC3\xBC.asp"), (dir / "back").string());
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(readAll(dir / "back" / "p\xC3\xA4ge \xC3\xBC.asp"), page);
-  session->waitForFtp();
+  settle(session->transfer());
 
   session->deleteEntry(indexOf("renamed \"x\".mdb"));
-  session->waitForFtp();
+
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_FALSE(fs::exists(remote("renamed \"x\".mdb")));
   session->deleteEntry(indexOf("new folder/"));
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_FALSE(fs::exists(remote("new folder")));
   EXPECT_EQ(session->display().status, "File Deleted");
 
   // A refusal counts: a file gone since the listing fails by name.
   fs::remove(remote("p\xC3\xA4ge \xC3\xBC.asp"));
   session->deleteEntry(indexOf("p\xC3\xA4ge \xC3\xBC.asp"));
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(session->display().status, "File Not Deleted");
   EXPECT_NE(dialogs.prompts.back().find("p\xC3\xA4ge \xC3\xBC.asp"), std::string::npos);
 
   // Into a folder and back up: the marker goes into each folder reached.
   inputs.answers = {std::string("inner")};
   session->newFolder();
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   session->enterFolder(indexOf("inner/"));
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_TRUE(fs::exists(remote("inner/ftp.log")));
   EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/inner/");
   session->upFolder();
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/");
   EXPECT_NE(std::find(session->remoteEntries().begin(), session->remoteEntries().end(), "inner/"),
             session->remoteEntries().end());
   session->logOff();
+  settle(session->transfer());
 }
 
 TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
@@ -193,12 +213,14 @@ TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
     CurlTransfer transfer;
     transfer.setCaFile(env->caFile);
     auto session = makeSession(transfer);
-    ASSERT_TRUE(session->logOn()) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
-    session->waitForFtp();
+    ASSERT_TRUE(logOn(*session)) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
+    settle(session->transfer());
     local("a.txt", "secret page");
     session->send((dir / "out").string(), {"a.txt"});
+    settle(session->transfer());
     EXPECT_EQ(readAll(remote("a.txt")), "secret page");
     session->logOff();
+    settle(session->transfer());
   }
   // The server logs each command with whether the control connection was
   // inside TLS: the password only ever crossed inside it.
@@ -211,7 +233,7 @@ TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
   CurlTransfer untrusted;
   auto session = makeSession(untrusted);
   dialogs.prompts.clear();
-  EXPECT_FALSE(session->logOn());
+  EXPECT_FALSE(logOn(*session));
   ASSERT_EQ(dialogs.prompts.size(), 2u);
   EXPECT_EQ(dialogs.prompts[0].rfind("12045 The server's TLS certificate could not be verified.", 0), 0u)
       << dialogs.prompts[0];
@@ -235,7 +257,7 @@ TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
   CurlTransfer transfer;
   auto session = makeSession(transfer);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(session->logOn());
+  EXPECT_FALSE(logOn(*session));
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ::close(listener);
   EXPECT_LT(seconds, 6.0);
@@ -247,8 +269,8 @@ TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
 TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
   CurlTransfer transfer;
   auto session = makeSession(transfer);
-  ASSERT_TRUE(session->logOn());
-  session->waitForFtp();
+  ASSERT_TRUE(logOn(*session));
+  settle(session->transfer());
   {
     std::ofstream big(dir / "out/big.bin", std::ios::binary);
     big.seekp(1LL << 31);  // 2 GiB of (sparse) zeros: far longer than the wait below
@@ -259,13 +281,14 @@ TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
   ASSERT_TRUE(transfer.stillExecuting());
   const auto start = std::chrono::steady_clock::now();
   transfer.cancel();
-  session->waitForFtp();
+  settle(session->transfer());
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
   EXPECT_TRUE(dialogs.prompts.empty());
 
   local("after.txt", "still here");
-  session->waitForFtp();
+  settle(session->transfer());
   session->send((dir / "out").string(), {"after.txt"});
+  settle(session->transfer());
   EXPECT_EQ(session->display().status, "Files Uploaded");
   EXPECT_EQ(readAll(remote("after.txt")), "still here");
   EXPECT_TRUE(session->loggedOn());
@@ -284,16 +307,17 @@ TEST_F(FtpServerTest, AStoppedServerResetsThePageWithinTheTimeout) {
   settings.timeout = "3";
   CurlTransfer transfer;
   auto session = makeSession(transfer);
-  const bool loggedOn = session->logOn();
-  session->waitForFtp();
+  const bool loggedOn = logOn(*session);
+  settle(session->transfer());
   ASSERT_EQ(std::system((prefix + scripts + "/ftp-stop >/dev/null").c_str()), 0);
   ASSERT_TRUE(loggedOn);
 
   const auto start = std::chrono::steady_clock::now();
   local("a.txt", "x");
-  session->waitForFtp();
+  settle(session->transfer());
   session->send((dir / "out").string(), {"a.txt"});
-  session->waitForFtp();
+  settle(session->transfer());
+  settle(session->transfer());
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
   ASSERT_FALSE(dialogs.prompts.empty());
   EXPECT_EQ(dialogs.prompts.back().rfind("12030 ", 0), 0u) << dialogs.prompts.back();
@@ -326,7 +350,7 @@ TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
 
   CurlTransfer transfer;
   auto session = makeSession(transfer);
-  EXPECT_TRUE(session->uploadSite(plan)) << (dialogs.prompts.empty() ? "" : dialogs.prompts.back());
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session->uploadSite(plan, done); })) << (dialogs.prompts.empty() ? "" : dialogs.prompts.back());
   EXPECT_TRUE(session->display().badge);
   const fs::path project = fs::path(env->root) / settings.serverFolder / settings.subFolder;
   for (const auto& name : plan.uploadList) EXPECT_EQ(readAll(project / name), readAll(dir / "out" / name));
@@ -339,6 +363,7 @@ TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
     EXPECT_TRUE(fs::exists(folder / "ftp.log")) << folder;
   EXPECT_TRUE(readAll(project.parent_path() / "data/dogs.mdb") == binaryBytes(5000));
   session->logOff();
+  settle(session->transfer());
 }
 
 }  // namespace

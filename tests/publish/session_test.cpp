@@ -7,6 +7,7 @@
 #include "publish/ftp_session.h"
 #include "support/fake_transfer.h"
 #include "support/scripted_dialogs.h"
+#include "support/session_events.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -16,6 +17,8 @@ namespace {
 using testing::FakeTransfer;
 using testing::ScriptedInputs;
 using testing::TempDir;
+using testing::finished;
+using testing::settle;
 using Names = std::vector<std::string>;
 
 // Scripted answers, and a hook that runs while a box is up (as a user's
@@ -44,7 +47,7 @@ class HookDialogs : public Dialogs {
 
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() : session(transfer, SessionServices{dialogs, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; }) {
+  SessionTest() : session(transfer, SessionServices{dialogs, inputs, dir / "state/ftp.log"}, [this] { return settings; }) {
     settings.server = "ftp.example.com";
     settings.userName = "kelo";
     settings.password = "secret";
@@ -54,9 +57,7 @@ class SessionTest : public ::testing::Test {
 
   // Logs on and lets the last listing arrive.
   bool logOn() {
-    const bool ok = session.logOn();
-    session.waitForFtp();
-    return ok;
+    return finished(transfer, [&](SessionDone done) { session.logOn(done); });
   }
 
   // The commands sent since the last call.
@@ -110,8 +111,8 @@ TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
     HookDialogs boxes;
     settings.serverFolder = c.serverFolder;
     settings.subFolder = c.subFolder;
-    FtpSession s(fresh, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
-    EXPECT_TRUE(s.logOn()) << c.serverFolder;
+    FtpSession s(fresh, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
+    EXPECT_TRUE(finished(fresh, [&](SessionDone done) { s.logOn(done); })) << c.serverFolder;
     EXPECT_EQ(fresh.commands, c.commands) << c.serverFolder;
     EXPECT_EQ(s.dirNow(), c.dirNow);
     EXPECT_EQ(s.startDir(), c.dirNow);
@@ -125,7 +126,7 @@ TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
 
 TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
   settings.password = "wrong";
-  EXPECT_FALSE(session.logOn());
+  EXPECT_FALSE(logOn());
   EXPECT_EQ(dialogs.prompts(), (Names{"12014 530 Authentication failed.", "Logon attempt failed."}));
   EXPECT_TRUE(dialogs.shown[0].plainBox);
   EXPECT_EQ(dialogs.shown[0].title, "Kelo!");
@@ -138,14 +139,14 @@ TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
   // A retry after the failure starts from a fresh stack.
   settings.password = "secret";
   settings.serverFolder = "www";
-  EXPECT_TRUE(session.logOn());
+  EXPECT_TRUE(logOn());
   EXPECT_EQ(session.dirNowList(), (Names{"root", "www"}));
 
   FakeTransfer nowhere;
   nowhere.hostFound = false;
   HookDialogs boxes;
-  FtpSession s(nowhere, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
-  EXPECT_FALSE(s.logOn());
+  FtpSession s(nowhere, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
+  EXPECT_FALSE(finished(nowhere, [&](SessionDone done) { s.logOn(done); }));
   EXPECT_EQ(boxes.prompts().back(), "Logon attempt failed.");
   EXPECT_EQ(boxes.prompts().front().rfind("12007 ", 0), 0u);
 }
@@ -153,20 +154,20 @@ TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
 TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
   settings.serverFolder = "www";
   settings.password.clear();
-  EXPECT_FALSE(session.logOn());
+  EXPECT_FALSE(logOn());
   EXPECT_EQ(dialogs.prompts(), (Names{"You must specify a server and password."}));
   EXPECT_TRUE(session.dirNowList().empty());
   EXPECT_TRUE(sent().empty());
 
   settings.password = "secret";
   settings.userName.clear();
-  EXPECT_FALSE(session.logOnClicked());
+  EXPECT_FALSE(finished(transfer, [&](SessionDone done) { session.logOnClicked(done); }));
   EXPECT_EQ(dialogs.shown.back().title, "FTP Setup");
   EXPECT_TRUE(sent().empty());
 
   settings.userName = "kelo";
   settings.timeout = "abc";
-  EXPECT_FALSE(session.logOn());
+  EXPECT_FALSE(logOn());
   EXPECT_EQ(dialogs.prompts().back(), "Logon attempt failed.");
   EXPECT_TRUE(sent().empty());
 }
@@ -174,7 +175,7 @@ TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
 TEST_F(SessionTest, AMissingServerFolderIsReportedAndTheSubFolderStillMade) {
   settings.serverFolder = "public";
   settings.subFolder = "shop";
-  EXPECT_TRUE(session.logOn());
+  EXPECT_TRUE(logOn());
   EXPECT_EQ(dialogs.prompts(), (Names{"No server folder public exists"}));
   EXPECT_EQ(dialogs.shown[0].title, "No Directory");
   EXPECT_TRUE(transfer.folders.count("/home/kelo/shop"));
@@ -190,20 +191,26 @@ TEST_F(SessionTest, FoldersAreEnteredAndLeftWithTheStackInStep) {
   EXPECT_EQ(session.remoteEntries(), (Names{"docs/", "ftp.log", "index.php"}));
 
   session.enterFolder(2);  // a file: nothing happens
+  settle(transfer);
   EXPECT_TRUE(sent().empty());
   session.enterFolder(0);
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"CD \"docs\"", putLog(), "DIR"}));
   EXPECT_EQ(session.dirNow(), "www/shop/docs/");
   EXPECT_EQ(session.dirNowList(), (Names{"root", "www", "shop", "docs"}));
 
   session.upFolder();
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"CDUP", putLog(), "DIR"}));
   EXPECT_EQ(session.dirNow(), "www/shop/");
   session.upFolder();
+  settle(transfer);
   session.upFolder();
+  settle(transfer);
   EXPECT_EQ(session.dirNowList(), (Names{"root"}));
   sent();
   session.upFolder();  // only "root" left
+  settle(transfer);
   EXPECT_TRUE(sent().empty());
 }
 
@@ -217,38 +224,46 @@ TEST_F(SessionTest, RemoteOperationsAskAndReport) {
 
   dialogs.answers = {kButtonNo};
   session.deleteEntry(1);
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "Deleteindex.php ?");
   EXPECT_TRUE(sent().empty());
 
   inputs.answers = {std::string("docs")};
   session.newFolder();
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "Folder docsalready exists.");
   EXPECT_TRUE(sent().empty());
 
   inputs.answers = {std::string("   ")};
   session.renameEntry(1);
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "Invalid Name");
   EXPECT_TRUE(sent().empty());
 
   session.sizeOf(1);
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"SIZE \"index.php\""}));
   EXPECT_EQ(dialogs.prompts().back(), "The size of file index.php is 4 bytes");
   EXPECT_EQ(session.remoteEntries().size(), 2u);
 
   inputs.answers = {std::string(" new.php ")};
   session.renameEntry(1);
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"RENAME \"index.php\" \" new.php \"", "DIR"}));
-  session.waitForFtp();
+  settle(transfer);
 
   session.receive(0, (dir / "out").string());
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "docs/ is a folder and cannot be sent.");
   EXPECT_TRUE(sent().empty());
 
   session.deleteEntry(0);
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"RMDIR \"docs/\"", "DIR"}));
   EXPECT_EQ(session.display().status, "File Deleted");
 
   session.send((dir / "out").string(), {});
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "Please select a file to send");
 }
 
@@ -261,6 +276,7 @@ TEST_F(SessionTest, RefusedCommandsEndTheOperationAsAFailureNamingTheFiles) {
   transfer.refuse.insert("PUT \"" + (dir / "out/b.php").string() + "\" \"b.php\"");
   sent();
   session.send((dir / "out").string(), {"a.php", "b.php", "c.php"});
+  settle(transfer);
   EXPECT_EQ(session.display().status, "Upload Failed");
   EXPECT_EQ(session.display().progress, 3);
   EXPECT_EQ(session.display().progressMax, 3);
@@ -270,13 +286,15 @@ TEST_F(SessionTest, RefusedCommandsEndTheOperationAsAFailureNamingTheFiles) {
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/c.php"));
 
   session.send((dir / "out").string(), {"a.php"});
+  settle(transfer);
   EXPECT_EQ(session.display().status, "Files Uploaded");
-  session.waitForFtp();
+  settle(transfer);
 
   // The name with a line break never reaches the server as two commands.
   inputs.answers = {std::string("x.php\r\nDELE a.php")};
   const auto boxes = dialogs.shown.size();
   session.renameEntry(0);
+  settle(transfer);
   EXPECT_EQ(session.display().status, "Rename Failed");
   EXPECT_EQ(dialogs.shown[boxes].prompt.rfind("12005 ", 0), 0u);
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
@@ -290,10 +308,12 @@ TEST_F(SessionTest, ReceiveTakesOnlyBareNamesFromTheListing) {
   ASSERT_EQ(session.remoteEntries(), (Names{"ok.txt", "../../.bashrc"}));
   sent();
   session.receive(1, (dir / "out").string());
+  settle(transfer);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(session.display().status, "File Not Downloaded");
   std::filesystem::create_directories(dir / "out");
   session.receive(0, (dir / "out").string());
+  settle(transfer);
   EXPECT_EQ(testing::readFile(dir / "out/ok.txt"), "fine");
   EXPECT_EQ(session.display().status, "File Downloaded");
 }
@@ -305,12 +325,15 @@ TEST_F(SessionTest, TheClimbIsOneAbsoluteChangeToTheLogOnFolder) {
   // The user climbs to the log-on folder; the pages job must still land in
   // www/shop, not in shop below the log-on folder.
   session.upFolder();
+  settle(transfer);
   session.upFolder();
+  settle(transfer);
   local("a.php");
   auto p = plan();
   p.uploadList = {"a.php"};
   sent();
   session.uploadPages(p);
+  settle(transfer);
   const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
   EXPECT_EQ(sent(), (Names{"CD \"/home/kelo\"", putLog(), "DIR", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"",
                            putLog(), "DIR", putA, "DIR"}));
@@ -321,6 +344,7 @@ TEST_F(SessionTest, TheClimbIsOneAbsoluteChangeToTheLogOnFolder) {
 
   // Already in the project folder: no climb at all.
   session.uploadPages(p);
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{putA, "DIR"}));
 }
 
@@ -334,6 +358,7 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   for (int i = 1; i <= 8; ++i) p.htmlAreaFiles.push_back({"htmlarea/popups", "pop" + std::to_string(i) + ".html"});
   for (const auto& file : p.htmlAreaFiles) local(file.folder + "/" + file.name);
   session.uploadHtmlArea(p);
+  settle(transfer);
   const std::string base = "/home/kelo/www/shop/htmlarea";
   EXPECT_TRUE(transfer.hasFile(base + "/editor.js"));
   EXPECT_TRUE(transfer.hasFile(base + "/images/img32.gif"));
@@ -351,6 +376,7 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   p.databaseFile = "dogs.mdb";
   p.databaseFolder = (dir / "out").string();
   session.uploadDatabase(p);
+  settle(transfer);
   EXPECT_EQ(transfer.files["/home/kelo/www/data/dogs.mdb"], std::string("\0\1\2", 3));
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/data/ftp.log"));
   EXPECT_EQ(session.display().status, "Uploaded database file");
@@ -359,6 +385,7 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   p.databaseFile.clear();
   sent();
   session.uploadDatabase(p);
+  settle(transfer);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(dialogs.shown.back().title, "Database Upload");
 
@@ -366,6 +393,7 @@ TEST_F(SessionTest, TheJobsFillTheRemoteLayout) {
   p.picturesFolder = "images";
   p.thumbnailField = "thumb";
   session.prepareImageUpload(p);
+  settle(transfer);
   EXPECT_EQ(transfer.cwd, "/home/kelo/www/shop/images");
   EXPECT_EQ(dialogs.shown.back().title, "Uploading Thumbnails");
   EXPECT_TRUE(session.display().localFilesPanel);
@@ -386,6 +414,7 @@ TEST_F(SessionTest, TheEditorFilesGoWhereTheManifestSaysWhateverTheirNumber) {
                      {"htmlarea/images", "ed_undo.gif"}};
   for (const auto& file : p.htmlAreaFiles) local(file.folder + "/" + file.name);
   session.uploadHtmlArea(p);
+  settle(transfer);
   const std::string base = "/home/kelo/www/";
   for (const auto& file : p.htmlAreaFiles)
     EXPECT_TRUE(transfer.hasFile(base + file.folder + "/" + file.name)) << file.folder << "/" << file.name;
@@ -403,6 +432,7 @@ TEST_F(SessionTest, CraftedUploadListItemsAreRefusedAndReported) {
   p.uploadList = {"../../.ssh/id_rsa", "a.php", "/etc/passwd"};
   sent();
   session.uploadPages(p);
+  settle(transfer);
   for (const auto& command : sent()) EXPECT_EQ(command.find("id_rsa"), std::string::npos) << command;
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
   EXPECT_FALSE(transfer.hasFile("/home/kelo/www/passwd"));
@@ -420,10 +450,13 @@ TEST_F(SessionTest, OneJobAtATime) {
     if (box.plainBox) {
       // A click on another upload button while the job waits.
       if (!session.ftpIdle(true)) ++refusedInside;
-      if (!session.uploadSite(p)) ++refusedInside;
+      session.uploadSite(p, [&](bool ok) {
+        if (!ok) ++refusedInside;
+      });
     }
   };
   session.uploadPages(p);
+  settle(transfer);
   dialogs.hook = nullptr;
   EXPECT_EQ(refusedInside, 2);
   EXPECT_EQ(session.display().status, "Upload Failed");
@@ -435,6 +468,7 @@ TEST_F(SessionTest, ALostConnectionResetsThePage) {
   ASSERT_TRUE(logOn());
   transfer.dropOnNext = true;
   session.upFolder();
+  settle(transfer);
   EXPECT_EQ(dialogs.prompts().back().rfind("12030 ", 0), 0u);
   EXPECT_FALSE(session.loggedOn());
   EXPECT_FALSE(session.display().sessionControls);
@@ -445,6 +479,7 @@ TEST_F(SessionTest, LogOffClosesAndWaits) {
   ASSERT_TRUE(logOn());
   sent();
   session.logOff();
+  settle(transfer);
   EXPECT_EQ(sent(), (Names{"CLOSE"}));
   EXPECT_FALSE(session.loggedOn());
   EXPECT_TRUE(session.ftpIdle(false));
@@ -457,18 +492,18 @@ TEST_F(SessionTest, TheUploadRunLogsOnAndShowsTheBadgeOnlyWhenComplete) {
   local("a.php");
   auto p = plan();
   p.uploadList = {"a.php"};
-  EXPECT_TRUE(session.uploadSite(p));
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.uploadSite(p, done); }));
   EXPECT_TRUE(session.display().badge);
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/a.php"));
   p.uploadList = {"gone.php"};
-  EXPECT_FALSE(session.uploadSite(p));
+  EXPECT_FALSE(finished(transfer, [&](SessionDone done) { session.uploadSite(p, done); }));
   EXPECT_FALSE(session.display().badge);
 
   settings.password = "wrong";
   FakeTransfer other;
   HookDialogs boxes;
-  FtpSession s(other, SessionServices{boxes, inputs, nullptr, dir / "state/ftp.log"}, [this] { return settings; });
-  EXPECT_FALSE(s.uploadSite(p));
+  FtpSession s(other, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
+  EXPECT_FALSE(finished(other, [&](SessionDone done) { s.uploadSite(p, done); }));
   EXPECT_EQ(other.commands, (Names{"DIR"}));  // stops after the failed log-on
 }
 

@@ -48,23 +48,25 @@ TEST(ConnectionRecipe, EachReaderPicksItsOwnConnection) {
   EXPECT_EQ(ConnectionRecipe::forSideTables(settings(DatabaseKind::SqlServer, false)).path, "");
 }
 
-TEST(ConnectionRecipe, RendersTheOriginalTextsUnquoted) {
+// Each recipe carries only the settings its kind opens with, as they stand.
+TEST(ConnectionRecipe, CarriesTheSettingsOfItsKindUntouched) {
   auto s = settings(DatabaseKind::MySql, false);
-  EXPECT_EQ(ConnectionRecipe::forSchema(s).originalText(),
-            "driver={MySQL ODBC 3.51 Driver};server=db.example;uid=ann;pwd=secret;database=shop");
+  EXPECT_EQ(ConnectionRecipe::forSchema(s), (ConnectionRecipe{.kind = Kind::MySql,
+                                                              .server = "db.example",
+                                                              .database = "shop",
+                                                              .user = "ann",
+                                                              .password = "secret"}));
   s.mysqlDatabase = "";
-  EXPECT_EQ(ConnectionRecipe::forSchema(s).originalText(),
-            "driver={MySQL ODBC 3.51 Driver};server=db.example;uid=ann;pwd=secret;database=");
+  EXPECT_EQ(ConnectionRecipe::forSchema(s).database, "");
 
   auto sql = settings(DatabaseKind::SqlServer, false);
   sql.dsnName = "";
-  EXPECT_EQ(ConnectionRecipe::forSchema(sql).originalText(), "dsn=;uid=ann;pwd=secret");
+  EXPECT_EQ(ConnectionRecipe::forSchema(sql),
+            (ConnectionRecipe{.kind = Kind::Dsn, .dsn = "", .user = "ann", .password = "secret"}));
 
-  const auto access = ConnectionRecipe::forSchema(settings(DatabaseKind::Access, true));
-  EXPECT_EQ(access.originalText(),
-            "Microsoft.Jet.OLEDB.4.0;Data Source=/data/shop.mdb;Persist Security Info=False");
-  EXPECT_EQ(access.user, "");  // an Access file is opened without credentials
-  EXPECT_EQ(access.password, "");
+  // An Access file is opened without credentials.
+  EXPECT_EQ(ConnectionRecipe::forSchema(settings(DatabaseKind::Access, true)),
+            (ConnectionRecipe{.kind = Kind::Access, .path = "/data/shop.mdb"}));
 }
 
 TEST(ConnectionRecipe, AccessPathGetsExactlyOneSlash) {

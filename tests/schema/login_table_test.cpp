@@ -16,6 +16,7 @@ namespace {
 
 using test::FakeTable;
 using test::ReaderBench;
+using Kind = ConnectionRecipe::Kind;
 
 const std::string kMySqlCreate =
     "CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL, "
@@ -65,18 +66,21 @@ void prepare(ProjectModel& m, Project setup) {
 TEST(LoginTable, EachKindConnectsAsItsProjectSaysAndSendsItsOwnDialect) {
   struct Case {
     Project setup;
-    std::string original;  // the connection text of the Windows program
+    ConnectionRecipe opened;
     std::string create;
     std::string fallback;
   };
   const Case cases[] = {
-      {Project::MySqlServer, "driver={MySQL ODBC 3.51 Driver};server=db.example;uid=kelo;pwd=pw;x;database=dogs",
+      {Project::MySqlServer,
+       {.kind = Kind::MySql, .server = "db.example", .database = "dogs", .user = "kelo", .password = "pw;x"},
        kMySqlCreate, kMySqlFallback},
-      {Project::MySqlDsn, "dsn=dogs_source;uid=kelo;pwd=pw;x", kMySqlCreate, kMySqlFallback},
-      {Project::SqlServer, "dsn=dogs_source;uid=kelo;pwd=pw;x", kSqlServerCreate, kSqlServerFallback},
+      {Project::MySqlDsn, {.kind = Kind::Dsn, .dsn = "dogs_source", .user = "kelo", .password = "pw;x"},
+       kMySqlCreate, kMySqlFallback},
+      {Project::SqlServer, {.kind = Kind::Dsn, .dsn = "dogs_source", .user = "kelo", .password = "pw;x"},
+       kSqlServerCreate, kSqlServerFallback},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.original);
+    SCOPED_TRACE(static_cast<int>(c.setup));
     ReaderBench b;
     prepare(b.model, c.setup);
     b.model.shared.projectChanged = false;
@@ -87,7 +91,7 @@ TEST(LoginTable, EachKindConnectsAsItsProjectSaysAndSendsItsOwnDialect) {
 
     LoginTable(b.context()).provide("o'brien\\", "se;cret'");
     ASSERT_EQ(b.db.opened.size(), 1u);
-    EXPECT_EQ(b.db.opened[0].originalText(), c.original);
+    EXPECT_EQ(b.db.opened[0], c.opened);
     // The ";" of the password stays inside its value.
     EXPECT_NE(b.db.opened[0].odbcConnectionString("MariaDB").find("PWD={pw;x}"), std::string::npos);
     EXPECT_EQ(b.db.executed, (std::vector<std::string>{c.create, kInsert}));

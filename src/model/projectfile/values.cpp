@@ -38,14 +38,8 @@ int toInteger16(std::string_view text) {
 
 bool toBoolean(std::string_view text) {
   const std::string_view t = trimBlanks(text);
-  auto equalsNoCase = [t](std::string_view word) {
-    if (t.size() != word.size()) return false;
-    for (std::size_t i = 0; i < t.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(t[i])) != word[i]) return false;
-    return true;
-  };
-  if (equalsNoCase("true")) return true;
-  if (equalsNoCase("false")) return false;
+  if (equalIgnoringCase(t, "true")) return true;
+  if (equalIgnoringCase(t, "false")) return false;
   return toInteger16(t) != 0;
 }
 

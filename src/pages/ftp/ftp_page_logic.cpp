@@ -16,7 +16,7 @@ FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWi
       services_(services),
       exit_(exit),
       options_(std::move(options)),
-      session_(transfer, SessionServices{services.dialogs, services.inputs, options_.yield, options_.logFile},
+      session_(transfer, SessionServices{services.dialogs, services.inputs, options_.logFile},
                [this] { return ftpSessionSettings(m_, timeout_); }) {
   session_.setOnChange([this] { sessionChanged(); });
   // An edited setting (typed here or mirrored from the host test) makes the
@@ -122,21 +122,23 @@ void FtpPageLogic::logOff() {
 void FtpPageLogic::uploadButton(FtpUploadButton button) {
   if (!session_.ftpIdle(true)) return;
   const UploadPlan p = plan();
+  // The progress goes back to 0 when the job has ended (or at once when
+  // none applies).
+  auto reset = [this](bool) { session_.resetProgress(); };
   switch (button) {
     case FtpUploadButton::Pages:
-      session_.uploadPages(p);
-      break;
+      return session_.uploadPages(p, reset);
     case FtpUploadButton::HtmlArea:
-      if (p.htmlAreaWanted) session_.uploadHtmlArea(p);
+      if (p.htmlAreaWanted) return session_.uploadHtmlArea(p, reset);
       break;
     case FtpUploadButton::Database:
-      if (p.accessProject) session_.uploadDatabase(p);
+      if (p.accessProject) return session_.uploadDatabase(p, reset);
       break;
     case FtpUploadButton::Pictures:
-      if (!p.pictureField.empty()) session_.prepareImageUpload(p);
+      if (!p.pictureField.empty()) return session_.prepareImageUpload(p, reset);
       break;
     case FtpUploadButton::Thumbnails:
-      if (!p.thumbnailField.empty()) session_.prepareThumbnailUpload(p);
+      if (!p.thumbnailField.empty()) return session_.prepareThumbnailUpload(p, reset);
       break;
   }
   session_.resetProgress();
@@ -148,7 +150,7 @@ void FtpPageLogic::send(const std::vector<std::string>& selectedFiles) {
 
 void FtpPageLogic::receive(int index) { session_.receive(index, local_.folder()); }
 
-bool FtpPageLogic::upload() { return session_.uploadSite(plan()); }
+void FtpPageLogic::upload(SessionDone done) { session_.uploadSite(plan(), std::move(done)); }
 
 UploadPlan FtpPageLogic::plan() const { return ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest); }
 
@@ -165,9 +167,11 @@ void FtpPageLogic::leave(const char* to, bool clearErrors) {
         "to close the connection and continue then click yes.",
         kStyleYesNo | kStyleCritical, "FTP Info", 51);
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
-    if (session_.loggedOn()) session_.logOff();
-    if (clearErrors) m_.frmFTP.ftpErrors.setText("");
-    if (!session_.ftpIdle(true)) return;
+    session_.logOff([this, to, clearErrors](bool) {
+      if (clearErrors) m_.frmFTP.ftpErrors.setText("");
+      services_.windows.change("frmFTP", to);
+    });
+    return;
   }
   services_.windows.change("frmFTP", to);
 }
@@ -177,10 +181,19 @@ void FtpPageLogic::back() { leave("frmGenerate", true); }
 void FtpPageLogic::next() { leave("frmSave", false); }
 
 void FtpPageLogic::close() {
-  // A job between two of its commands: logging off would close the session
-  // under it, and its next command would log on again.
+  // A job under way: it stops after the command the server is carrying out
+  // (the file being sent), then the session logs off once. Logging off at
+  // once would close the session under the job, whose next command would
+  // log on again.
   if (session_.busy()) {
-    session_.ftpIdle(true);
+    auto question = messageBox(
+        "An upload is still running.   It will stop after the file being sent, and the FTP session will be closed.   "
+        "Do you want to stop it and close Kelo?",
+        kStyleYesNo | kStyleQuestion, "FTP Info", 51);
+    question.noPointer = true;
+    if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    session_.stop();
+    session_.logOff([this](bool) { exitWizard(); });
     return;
   }
   if (session_.loggedOn()) {
@@ -188,9 +201,13 @@ void FtpPageLogic::close() {
         "It appears that you are still logged on.   The log off procedure has been started and will take a few "
         "moments.",
         kStyleCritical, "Logged On", 51));
-    session_.waitForFtp();
-    session_.logOff();
+    session_.logOff([this](bool) { exitWizard(); });
+    return;
   }
+  exitWizard();
+}
+
+void FtpPageLogic::exitWizard() {
   m_.shared.currentFormName = "frmFTP";
   exit_.run();
 }

@@ -25,8 +25,6 @@ struct FtpPageOptions {
   std::filesystem::path logFile;
   // The rich-text editor's files in upload order, each with its folder.
   std::vector<UploadFile> htmlAreaManifest;
-  // Lets window events run while a command is awaited.
-  std::function<void()> yield;
 };
 
 // The FTP page without its window: the server boxes and the session they
@@ -73,8 +71,9 @@ class FtpPageLogic {
   void uploadButton(FtpUploadButton button);
   void send(const std::vector<std::string>& selectedFiles);
   void receive(int index);
-  // The Upload picture: every job that applies. True when all was sent.
-  bool upload();
+  // The Upload picture: every job that applies; `done` is told whether all
+  // was sent.
+  void upload(SessionDone done = {});
   // What the jobs send, from the project and the local folder.
   UploadPlan plan() const;
 
@@ -85,6 +84,7 @@ class FtpPageLogic {
 
  private:
   void leave(const char* to, bool clearErrors);
+  void exitWizard();
   void sessionChanged();
   void changed();
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/text.h"
 #include "base/web_address.h"
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
@@ -27,13 +28,6 @@ std::string encodePath(const std::string& path) {
   return out;
 }
 
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
 SessionSettings hostTestSettings(const StartPage& page) { return serverBoxSettings(page, page.setTimeout.text()); }
 
 }  // namespace
@@ -46,7 +40,7 @@ const std::vector<std::string>& hostTestFiles() {
 
 std::optional<std::string> hostTestAddress(const std::string& server, const std::string& subFolder) {
   std::string host = server;
-  if (startsWithNoCase(host, "ftp://")) host.erase(0, 6);
+  if (startsWithIgnoringCase(host, "ftp://")) host.erase(0, 6);
   while (!host.empty() && host.back() == '/') host.pop_back();
   std::string sub = subFolder;
   while (!sub.empty() && sub.front() == '/') sub.erase(0, 1);
@@ -63,7 +57,7 @@ HostTest::HostTest(ProjectModel& model, Dialogs& dialogs, InputBoxes& inputs, Ur
       dialogs_(dialogs),
       urls_(urls),
       options_(std::move(options)),
-      session_(transfer, SessionServices{dialogs, inputs, options_.yield, options_.logFile},
+      session_(transfer, SessionServices{dialogs, inputs, options_.logFile},
                [this] { return hostTestSettings(m_.frmStart); }) {
   session_.setKeepsListing(false);
   StartPage& start = m_.frmStart;
@@ -77,42 +71,51 @@ HostTest::HostTest(ProjectModel& model, Dialogs& dialogs, InputBoxes& inputs, Ur
     pair.first->onChange([from = pair.first, to = pair.second] { to->setText(from->text()); });
 }
 
-bool HostTest::go() {
+void HostTest::go(std::function<void(bool)> done) {
+  auto tell = [done](bool ok) {
+    if (done) done(ok);
+  };
   const SessionSettings s = hostTestSettings(m_.frmStart);
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
     dialogs_.msgBox(messageBox("You have not specified all of the necessary information to login to your remote "
                                "server.   Please fill in the required fields and try to logon again.",
                                kStyleCritical, "FTP Setup", 53));
-    return false;
+    return tell(false);
   }
   auto question = messageBox(
       "This will upload 5 files to your server subfolder as you have indicated in your FTP setup.   This will help "
       "you to determine whether your host supports either ASP or PHP technology.   Do you want to continue?",
       kStyleYesNo | kStyleInformation, "Host Test", 54);
-  if (dialogs_.msgBox(question) != kButtonYes) return false;
-  if (!session_.ftpIdle(true)) return false;
-  if (!session_.loggedOn()) {
-    // The log-on says itself why it failed.
-    if (!session_.logOn()) return false;
-  }
-  session_.waitForFtp();
-  if (!session_.loggedOn()) return false;
+  if (dialogs_.msgBox(question) != kButtonYes) return tell(false);
+  if (!session_.ftpIdle(true)) return tell(false);
+  if (session_.loggedOn()) return sendFiles(s, tell);
+  // The log-on says itself why it failed.
+  session_.logOn([this, s, tell](bool on) {
+    if (!on || !session_.loggedOn()) return tell(false);
+    sendFiles(s, tell);
+  });
+}
 
-  const bool sent = session_.send(options_.filesFolder.string(), hostTestFiles());
-  session_.waitForFtp();
-  if (session_.connectionLost() || !session_.loggedOn()) {
-    // The state handler has reset the tab and said why.
-    session_.logOff();
-    return false;
-  }
-  if (!sent) {
-    MessageBoxRequest box;
-    box.prompt = "there was an error uploading the test files";
-    box.title = "Kelo!";
-    box.plainBox = true;
-    dialogs_.msgBox(box);
-    return false;
-  }
+void HostTest::sendFiles(const SessionSettings& s, const std::function<void(bool)>& done) {
+  session_.send(options_.filesFolder.string(), hostTestFiles(), [this, s, done](bool sent) {
+    if (session_.connectionLost() || !session_.loggedOn()) {
+      // The state handler has reset the tab and said why.
+      session_.logOff();
+      return done(false);
+    }
+    if (!sent) {
+      MessageBoxRequest box;
+      box.prompt = "there was an error uploading the test files";
+      box.title = "Kelo!";
+      box.plainBox = true;
+      dialogs_.msgBox(box);
+      return done(false);
+    }
+    openPage(s, done);
+  });
+}
+
+void HostTest::openPage(const SessionSettings& s, const std::function<void(bool)>& done) {
   bool opened = false;
   if (const auto address = hostTestAddress(s.server, s.subFolder)) {
     opened = urls_.openUrl(*address);
@@ -120,8 +123,7 @@ bool HostTest::go() {
     dialogs_.msgBox(messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + s.server,
                                kStyleExclamation, "Host Test", 54));
   }
-  session_.logOff();
-  return opened;
+  session_.logOff([done, opened](bool) { done(opened); });
 }
 
 void HostTest::logOff() {

@@ -19,7 +19,6 @@ class InternetTransfer;
 struct HostTestOptions {
   std::filesystem::path logFile;      // the marker file, in the user's data folder
   std::filesystem::path filesFolder;  // the installed test pages
-  std::function<void()> yield;
 };
 
 // The five test files, in upload order; the first is the page opened.
@@ -47,14 +46,17 @@ class HostTest {
   const FtpSession& session() const { return session_; }
   void setOnChange(std::function<void()> onChange) { session_.setOnChange(std::move(onChange)); }
 
-  // GO. True when the files were sent and the page opened.
-  bool go();
+  // GO. `done` is told whether the files were sent and the page opened.
+  void go(std::function<void(bool)> done = {});
   void logOff();
 
  private:
   ProjectModel& m_;
   Dialogs& dialogs_;
   UrlOpener& urls_;
+  void sendFiles(const SessionSettings& s, const std::function<void(bool)>& done);
+  void openPage(const SessionSettings& s, const std::function<void(bool)>& done);
+
   HostTestOptions options_;
   FtpSession session_;
 };

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -119,9 +120,9 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 query = "SELECT * FROM login WHERE login.ID = " & ID
 recordset.Open query, connect       ' Execute query to get recordset)");
   if (rows) {
-    out.raw("allRecords = Session(\"allRecords\")");
+    out.raw("allRecords = Session(\"" + loginKeys(run.options()).adminCount + "\")");
   } else {
-    out.lines("allRecords = recordset.RecordCount\nSession(\"allRecords\") = allRecords");
+    out.lines("allRecords = recordset.RecordCount\nSession(\"" + loginKeys(run.options()).adminCount + "\") = allRecords");
   }
   writeAspResultsPage(out, rows);
   out.lines(R"(If Not recordset.EOF Then
@@ -273,7 +274,7 @@ privilege = Request("privilege"))");
     writeAspTextEscape(out, run, "username");
     writeAspTextEscape(out, run, "password");
     writeAspPrivilegeCheck(out, "privilege");
-    out.raw("allRecords = Session(\"allRecords\")");
+    out.raw("allRecords = Session(\"" + loginKeys(run.options()).adminCount + "\")");
     writeAspResultsPage(out, rows);
     out.lines(R"~(backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
 updatefield = updatefield + "username='" + username + "',"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "generate/generation_error.h"
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/login_admin/admin_pages.h"
@@ -31,7 +32,12 @@ void writeTransparentGif(RunContext& run) {
 void writeAdminLoginForm(RunContext& run) {
   auto sink = run.create("admin_login_form" + run.pageExt());
   Printer out(*sink, run.vars());
-  if (run.php()) writeCompatInclude(out);
+  if (run.php()) {
+    writeCompatInclude(out);
+    out.lines("«scriptOpen»\nsession_start();");
+    writePhpDeniedRead(out, run);
+    out.line("«scriptClose»");
+  }
   out.raw("<html>");
   out.raw("<head>");
   out.raw("<title>Admin Login</title>");
@@ -42,8 +48,9 @@ void writeAdminLoginForm(RunContext& run) {
   out.raw("");
   writeAdminBodyOpen(out, run);
   out.lines(R"(<form method="post" action="admin_login«pageExt»" name="login">
-<div class="welcomemessage" align="center">Please Log In</div>
-<div align="center"><br>)");
+<div class="welcomemessage" align="center">Please Log In</div>)");
+  writeDeniedNote(out, run);
+  out.lines(R"(<div align="center"><br>)");
   writeAdminBoxOpen(out, "ADMIN LOGIN");
   writeUserRows(out, {.cellClass = "data1"});
   writeAdminSpacerRow(out);
@@ -68,19 +75,21 @@ void writeAdminLogin(RunContext& run) {
   Printer out(*sink, run.vars());
   LoginCheck check;
   check.connectFile = "admin_connect";
-  check.returnPageKey = "SSS_page";
+  check.returnPageKey = loginKeys(run.options()).adminPage;
   check.defaultPage = "admin_menu" + run.pageExt();
   check.invalidPage = "admin_login_invalid" + run.pageExt();
   check.aspOpenerTail = " ";
-  // The ASP check takes only an administrator's row.
+  // Only an administrator's row logs in here; anyone else gets the
+  // invalid-login page.
   check.aspExtraTest = " and recordset(\"privilege\") > 4";
+  check.phpExtraTest = " && (int)$Row['privilege'] >= 5";
   check.phpHead = R"(«scriptOpen»
 
 session_start();
 
 $invalid = "«invalidPage»";
-$username = «postedUsername»;
-$password = «postedPassword»;)";
+$username = trim(«postedUsername»);
+$password = trim(«postedPassword»);)";
   check.phpFoundIndent = 1;
   check.indentPhpRedirect = true;
   writeLoginCheck(out, run, check);
@@ -101,25 +110,29 @@ void writeAdminLoginInvalid(RunContext& run) {
 void writeAdminMenu(RunContext& run) {
   auto sink = run.create("admin_menu" + run.pageExt());
   Printer out(*sink, run.vars());
+  const LoginKeys keys = loginKeys(run.options());
   if (run.php()) {
     writeCompatInclude(out);
-    out.lines(R"(«scriptOpen»
-session_start();
+    out.print({{"privilege", keys.privilege}, {"page", keys.adminPage}}, R"(
+        «scriptOpen»
+        session_start();
 
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
-{
-$HTTP_SESSION_VARS['SSS_privilege'] = 0;
-}
-$SSS_page = "admin_menu.php";
-session_register("SSS_page");
-«scriptClose»)");
+        if (!isset($HTTP_SESSION_VARS['«privilege»']))
+        {
+        $HTTP_SESSION_VARS['«privilege»'] = 0;
+        }
+        $HTTP_SESSION_VARS['«page»'] = "admin_menu.php";
+        «scriptClose»
+    )");
   } else {
     writeAspPageOpen(out);
-    out.lines(R"(if session("SSS_privilege") = "" then
-     Session("SSS_privilege") = 0
-end if
-Session("SSS_page") = "admin_menu.asp"
-%>)");
+    out.print({{"privilege", keys.privilege}, {"page", keys.adminPage}}, R"(
+        if session("«privilege»") = "" then
+             Session("«privilege»") = 0
+        end if
+        Session("«page»") = "admin_menu.asp"
+        %>
+    )");
   }
   out.raw("<html>");
   out.lines(R"(<script language="JavaScript">

@@ -3,6 +3,7 @@
 // Lines that differ from the original text, and why:
 // tests/writers/login_admin/expected/CHANGES.md.
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/login_admin/admin_pages.h"
@@ -21,7 +22,7 @@ void writeAdminSearchForm(RunContext& run) {
     out.line("«scriptClose»");
   } else {
     writeAspPageOpen(out);
-    out.lines("\nSession(\"SSS_query\") = \"\"");
+    out.lines("\nSession(\"" + loginKeys(run.options()).adminQuery + "\") = \"\"");
     writeAdminGuard(out, run, "admin_edit_search_form");
     out.raw("%>");
   }
@@ -29,7 +30,7 @@ void writeAdminSearchForm(RunContext& run) {
   writeAdminBodyOpen(out, run);
   out.line("<form method=\"POST\" action=\"admin_edit_search_results«pageExt»\">");
   writeAdminBoxOpen(out, "SEARCH INDIVIDUALS");
-  writeUserRows(out, {.privileges = true});
+  writeUserRows(out, {.password = false, .privileges = true});
   writeBoxClose(out);
   out.lines(R"(  <tr>
     <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>

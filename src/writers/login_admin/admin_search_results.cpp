@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/records_per_page.h"
@@ -16,18 +17,13 @@ namespace {
 
 constexpr const char* kMask = "********";
 
-void writePhpSessionStore(Printer& out, const std::string& name) {
-  out.raw("if (!isset($HTTP_SESSION_VARS['" + name + "']))");
-  out.raw("{");
-  out.raw("session_register(\"" + name + "\");");
-  out.raw("}");
-  out.raw("else");
-  out.raw("{");
-  out.raw("$HTTP_SESSION_VARS['" + name + "'] = $" + name + ";");
-  out.raw("}");
+void writePhpSessionStore(Printer& out, const std::string& key, const std::string& variable) {
+  out.raw("$HTTP_SESSION_VARS['" + key + "'] = $" + variable + ";");
 }
 
 void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
+  const LoginKeys keys = loginKeys(run.options());
+  out.set("whereKey", keys.whereClause);
   writePhpPageOpen(out, run);
   out.lines("session_start();\n\n");
   writeAdminGuard(out, run, "admin_edit_search_results");
@@ -44,16 +40,10 @@ $itemNumber = 0;)");
   out.lines(R"($Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
 $username = "";
-$password = "";
 if (isset($HTTP_POST_VARS['username']))
 {)");
   writePhpPostedText(out, "username");
   out.lines(R"($username = mysql_real_escape_string($username, $Link);
-}
-if (isset($HTTP_POST_VARS['password']))
-{)");
-  writePhpPostedText(out, "password");
-  out.lines(R"($password = mysql_real_escape_string($password, $Link);
 }
 if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] <> "")
 {
@@ -70,10 +60,6 @@ if ($username <> "")
 {
 $whereclause = $whereclause . "login.username LIKE '" . $username . "' AND ";
 }
-if ($password <> "")
-{
-$whereclause = $whereclause . "login.password LIKE '" . $password . "' AND ";
-}
 if ($privilege <> "")
 {
 $whereclause = $whereclause . "login.privilege = " . $privilege . " AND ";
@@ -86,11 +72,11 @@ else
 {
 $whereclause = substr_replace($whereclause,"",-6);  // strip off 'WHERE '
 })");
-  writePhpSessionStore(out, "whereclause");
+  writePhpSessionStore(out, keys.whereClause, "whereclause");
   out.lines(R"(}
 if (!isset($whereclause))
 {
- $whereclause = $HTTP_SESSION_VARS['whereclause'];
+ $whereclause = $HTTP_SESSION_VARS['«whereKey»'];
  if (!is_string($whereclause))
       $whereclause = "";
 }
@@ -100,7 +86,7 @@ $Recordset = mysql_query($Count, $Link);
 $CountRow = mysql_fetch_row($Recordset);
 $total_records = $CountRow ? (int)$CountRow[0] : 0;
 $total_results = $total_records - 1;)");
-  writePhpSessionStore(out, "total_results");
+  writePhpSessionStore(out, keys.totalResults, "total_results");
   if (rows) out.raw("$pages = ceil($total_records / $rows_per_page);");
   out.raw("mysql_free_result($Recordset);");
   if (rows) {
@@ -142,8 +128,10 @@ $Previous = "admin_edit_search_results.php?screen=" . $previous1;
 void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.lines("<%@ LANGUAGE=VBScript %>\n<%\nResponse.Buffer = True\n");
   writeAdminGuard(out, run, "admin_edit_search_form");
-  out.raw("Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, password, "
+  out.raw("Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, "
           "privilege, NoResults, allRecords");
+  out.set("queryKey", loginKeys(run.options()).adminQuery);
+  out.set("countKey", loginKeys(run.options()).adminCount);
   if (rows) out.raw("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton");
   out.lines(R"(lineIndex = 0
 %>
@@ -160,20 +148,15 @@ Else
 End If
 ' Get the form information in local variables
 username = Trim(Request("username"))
-password = Trim(Request("password"))
 privilege = Trim(Request("privilege")))");
   writeAspTextEscape(out, run, "username");
-  writeAspTextEscape(out, run, "password");
   out.raw("If privilege <> \"\" Then");
   writeAspPrivilegeCheck(out, "privilege");
   out.raw("End If");
-  out.lines(R"~(If Session("SSS_query") = "" Then
+  out.lines(R"~(If Session("«queryKey»") = "" Then
      whereclause = "WHERE "
      If username <> "" Then
           whereclause = whereclause & "login.username LIKE '" &  username & "' AND "
-     End If
-     If password <> "" Then
-          whereclause = whereclause & "login.password LIKE '" &  password & "' AND "
      End If
      If privilege <> "" Then
           whereclause = whereclause & "login.privilege = " & privilege & " AND "
@@ -184,9 +167,9 @@ privilege = Trim(Request("privilege")))");
      whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
      End If
      query = "SELECT * FROM login " & whereclause & "ORDER BY login.username"
-     Session("SSS_query") = query
+     Session("«queryKey»") = query
 else
-     query = Session("SSS_query")
+     query = Session("«queryKey»")
 End If
 set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic)~");
@@ -198,7 +181,7 @@ recordset.CursorType = 3  ' adOpenStatic)~");
      recordset.AbsolutePage = CInt(pageNumber)
 end if)");
   }
-  out.lines("allRecords = recordset.RecordCount\nSession(\"allRecords\") = allRecords");
+  out.lines("allRecords = recordset.RecordCount\nSession(\"«countKey»\") = allRecords");
   if (rows) out.raw("Pages = (allRecords / " + std::to_string(*rows) + ")");
   out.raw("%>");
 }

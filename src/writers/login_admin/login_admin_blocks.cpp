@@ -1,5 +1,6 @@
 #include "writers/login_admin/login_admin_blocks.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 
@@ -40,17 +41,34 @@ void writeBrowserTestScript(Printer& out) {
   out.raw("</script>");
 }
 
+void writePhpDeniedRead(Printer& out, const RunContext& run) {
+  out.print({{"denied", loginKeys(run.options()).denied}}, R"(
+      $keloDenied = !empty($HTTP_SESSION_VARS['«denied»']);
+      unset($HTTP_SESSION_VARS['«denied»']);
+  )");
+}
+
+void writeDeniedNote(Printer& out, const RunContext& run) {
+  if (!run.php()) return;
+  out.print(R"(
+      <?php if ($keloDenied) { ?>
+      <div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>
+      <?php } ?>
+  )");
+}
+
 std::string loginDefaultPage(const RunContext& run) {
   const RunOptions& options = run.options();
   return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;
 }
 
 void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage) {
-  LoginGuard guard;
+  LoginGuard guard = withLoginKeys({}, run.options());
+  guard.connectFile = "admin_connect" + run.pageExt();
   guard.threshold = 5;
   guard.word = "admin";
   guard.phpWord = "admin";
-  guard.sessionKey = "SSS_page";
+  guard.sessionKey = guard.keys.adminPage;
   guard.loginForm = "admin_login_form";
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
@@ -108,9 +126,11 @@ void writeUserRows(Printer& out, const UserRows& rows) {
   writeAdminFieldRow(out, "USERNAME", rows.cellClass,
                      "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">",
                      rows.topAligned);
-  if (rows.rules) writeAdminRuleRow(out);
-  writeAdminFieldRow(out, "PASSWORD", rows.cellClass,
-                     "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">", rows.topAligned);
+  if (rows.password) {
+    if (rows.rules) writeAdminRuleRow(out);
+    writeAdminFieldRow(out, "PASSWORD", rows.cellClass,
+                       "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">", rows.topAligned);
+  }
   if (rows.privileges) {
     writeAdminRuleRow(out);
     writeAdminPrivilegeRow(out);

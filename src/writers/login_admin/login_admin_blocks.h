@@ -13,6 +13,12 @@ namespace kelo {
 
 class RunContext;
 
+// PHP: the note a guard left when it turned a logged-in visitor away, read
+// into $keloDenied and taken out of the session (it is said once).
+void writePhpDeniedRead(Printer& out, const RunContext& run);
+// The login forms' line telling such a visitor why they are back (PHP).
+void writeDeniedNote(Printer& out, const RunContext& run);
+
 // The head script giving the inputs of class "fields" a thin black border.
 void writeBrowserTestScript(Printer& out);
 
@@ -58,6 +64,8 @@ struct UserRows {
   std::string cellClass = "data3";
   bool rules = true;
   bool topAligned = true;
+  // The search form leaves the password out: users are not found by it.
+  bool password = true;
   bool privileges = false;
 };
 void writeUserRows(Printer& out, const UserRows& rows);

@@ -1,7 +1,9 @@
 #include "writers/login_admin/login_check.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/change_token.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -13,12 +15,21 @@ void writeAspLoginCheck(Printer& out, const RunContext& run) {
 Option Explicit
 Response.Buffer = True 
 
-Dim username, password, connect, recordset, query, found, privilege
+Dim username, password, connect, recordset, query, found, privilege, keloUntil
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
   if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
   out.lines(R"(username = Replace(username, "'", "''")
+
+' A failed login costs a second, and an empty name or password never logs in.
+keloUntil = Timer + 1
+If username = "" Or password = "" Then
+  Do While Timer < keloUntil And Timer > keloUntil - 2
+  Loop
+  Response.Redirect("«invalidPage»")
+  Response.End
+End If
 
 %>
 <!--#include file="«connectFile».asp" -->
@@ -40,12 +51,16 @@ Do Until (recordset.EOF Or found)
 Loop
 
 If found = True Then
-  Session("SSS_privilege") = recordset("privilege")
+  Session("«privilegeKey»") = recordset("privilege")
+  Session("«userKey»") = recordset("ID")
+  Session.Contents.Remove("«tokenKey»")   ' a new login, a new change token
   If Session("«pageKey»") = "" Then
     Response.Redirect("«defaultPage»")
   End If
   Response.Redirect(session("«pageKey»"))
 Else
+  Do While Timer < keloUntil And Timer > keloUntil - 2
+  Loop
   Response.Redirect("«invalidPage»")
 End If
 %> )");
@@ -66,6 +81,12 @@ $typed = $password;)");
   out.lines(R"($SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
 if (!is_string($SSS_page) || $SSS_page == "")
      $SSS_page = "«defaultPage»";
+if ($username == "" || $password == "")  // an empty name or password never logs in
+{
+     sleep(1);
+     header("Location:$invalid");
+     exit;
+}
 
 require("«connectFile».php");
 $Link = mysql_pconnect ($Host, $User, $Password);
@@ -80,9 +101,10 @@ if ($rows > 0)
   {
   while ($Row = mysql_fetch_assoc($Recordset)) 
       {
-          if ((string)$Row['password'] === $typed)
+          if ((string)$Row['password'] === $typed«phpExtraTest»)
           {
                $privilege = $Row['privilege'];
+               $userId = (int)$Row['ID'];
                $found = 1;
           }
       }
@@ -94,7 +116,9 @@ if ($found == 1)
     const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
     out.lines(R"(session_regenerate_id(true);
 $SSS_privilege = (int)$privilege;
-$HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;)");
+$HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
+$HTTP_SESSION_VARS['«userKey»'] = $userId;
+unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token)");
   }
   {
     const auto indent = out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
@@ -104,6 +128,7 @@ exit;)");
   out.lines(R"(}
 else
 {
+sleep(1);  // each failed attempt costs a second
 header("Location:$invalid");  // Send him/her login invalid!
 exit;
 }
@@ -114,7 +139,13 @@ exit;
 }  // namespace
 
 void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  const LoginKeys keys = loginKeys(run.options());
   const auto vars = out.withVars({{"connectFile", check.connectFile},
+                                  {"privilegeKey", keys.privilege},
+                                  {"userKey", keys.user},
+                                  {"denied", keys.denied},
+                                  {"tokenKey", changeTokenSessionKey(run)},
+                                  {"phpExtraTest", check.phpExtraTest},
                                   {"pageKey", check.returnPageKey},
                                   {"defaultPage", check.defaultPage},
                                   {"invalidPage", check.invalidPage},

@@ -27,6 +27,8 @@ struct LoginCheck {
   // password test adds ("" or " and ...").
   std::string aspOpenerTail;
   std::string aspExtraTest;
+  // PHP: what the password test adds ("" or " && ...").
+  std::string phpExtraTest;
   // PHP: the lines from the script opener to the magic-quotes test, the
   // lines after "$typed = ..." and before the stored page is read, and the
   // indent of the lines taken on a successful login (the redirect too when

@@ -16,13 +16,9 @@ namespace {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
   if (!run.php()) return;
-  out.lines(R"(«scriptOpen»
-session_start();
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
-{
- session_register("SSS_privilege");
-}
-«scriptClose»)");
+  out.lines("«scriptOpen»\nsession_start();");
+  writePhpDeniedRead(out, run);
+  out.line("«scriptClose»");
 }
 
 void writeLoginFormBody(Printer& out, const RunContext& run) {
@@ -33,8 +29,9 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
   <tr>
     <td>
 <form method="post" action="login«pageExt»" name="login">
-<div class="welcomemessage" align="center">Please Log In</div><br>
-<div align="center"><br>
+<div class="welcomemessage" align="center">Please Log In</div><br>)");
+  writeDeniedNote(out, run);
+  out.lines(R"(<div align="center"><br>
 <table class="report" width="100%" cellpadding="0" cellspacing="0" align="center">
   <tr>
     <td class="strip"></td>

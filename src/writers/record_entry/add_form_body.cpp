@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/report_frame.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/add_form_parts.h"
@@ -13,6 +14,8 @@
 
 namespace kelo {
 namespace {
+
+std::string phpTyped(const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
@@ -28,9 +31,11 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   out.raw("while ($Row = mysql_fetch_assoc ($Recordset2))");
   out.raw("{");
   out.raw("?>");
-  out.raw("                <option value=\"<?php echo htmlspecialchars((string)$Row['" +
-          phpSingleQuotedText(l.valueField) + "'], ENT_QUOTES, 'ISO-8859-1'); ?>\"><?php echo htmlspecialchars((string)$Row['" +
-          phpSingleQuotedText(l.displayField) + "'], ENT_QUOTES, 'ISO-8859-1'); ?></option>");
+  const std::string value = "htmlspecialchars((string)$Row['" + phpSingleQuotedText(l.valueField) +
+                            "'], ENT_QUOTES, 'ISO-8859-1')";
+  out.raw("                <option value=\"<?php echo " + value + "; ?>\"<?php if (" + value + " === " + phpTyped(f) +
+          ") echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['" + phpSingleQuotedText(l.displayField) +
+          "'], ENT_QUOTES, 'ISO-8859-1'); ?></option>");
   out.raw("<?php");
   out.raw("}");
   out.raw("mysql_free_result($Recordset2);");
@@ -63,11 +68,21 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
   out.raw("</select>");
 }
 
-// The inputs start empty: an unticked box, no text.
+// The PHP expression of what the visitor typed into the field, HTML-encoded
+// (empty unless the add page sent the form back).
+std::string phpTyped(const AddField& f) { return "keloTyped('" + phpSingleQuotedText(phpRequestKey(f.name())) + "')"; }
+
+// The inputs start empty: an unticked box, no text; in PHP, after a refusal,
+// they hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
-  writeFieldInput(out, run.options().richText, f.input, f.name(), std::nullopt,
+  const bool php = run.dialect().isPhp();
+  const std::optional<std::string> value = php ? std::optional<std::string>("<?=" + phpTyped(f) + "?>") : std::nullopt;
+  const std::string ticked = php ? "<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>" : "";
+  writeFieldInput(out, run.options().richText, f.input, f.name(), value,
                   {[&] { run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f); },
-                   [&] { out.raw("<input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\">"); }});
+                   [&] {
+                     out.raw("<input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\"" + ticked + ">");
+                   }});
 }
 
 }  // namespace

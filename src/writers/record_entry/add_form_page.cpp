@@ -11,6 +11,7 @@
 #include "writers/common/page_member.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 
 namespace kelo {
@@ -28,6 +29,17 @@ session_start();)");
   }
   writePhpChangeToken(out, run);
   writePhpConnect(out);
+  out.print({{"retry", phpRetryCondition(run)}}, R"(
+    // Sent back from a refusal of the add page: the inputs show what the
+    // visitor typed.
+    $keloTyped = array();
+    if («retry»)
+         $keloTyped = $HTTP_POST_VARS;
+    function keloTyped($name)
+    {
+         global $keloTyped;
+         return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
+    })");
   out.raw("?>");
 }
 

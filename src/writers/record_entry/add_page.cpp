@@ -13,6 +13,7 @@
 #include "writers/common/page_member.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
@@ -53,6 +54,9 @@ session_start();
 $fieldname = "";
 $insertfield = "";
 
+$keloRefused = array();
+$keloTexts = array();
+
 // update fields below: // )");
   for (const auto& f : r.fields) {
     if (!inserted(f)) continue;
@@ -77,7 +81,14 @@ if ($keloValid && $fieldnames != "")
   out.lines(R"X($query2 = " VALUES (" . $insertfields . ")";
 $Query = $query1 . $query2;
 }
-?>)X");
+$Result = false;
+if ($Query != "")
+     $Result = mysql_query($Query, $Link);
+if (!$Result)
+{)X");
+  writePhpRefusalReasons(out, run, r, "$Query != \"\"");
+  out.lines(R"(}
+?>)");
 }
 
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
@@ -93,9 +104,9 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid)");
+Dim keloNumber, keloValid, keloRefused, keloNative)");
   VbDeclarations declarations(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname",
-                                    "insertfield", "keloNumber", "keloValid"});
+                                    "insertfield", "keloNumber", "keloValid", "keloRefused", "keloNative"});
   for (const auto& f : r.fields) {
     if (f.autoKey) continue;
     declarations.dim(f.var);
@@ -107,6 +118,8 @@ Dim keloNumber, keloValid)");
   out.raw("keloValid = " + aspChangeTokenMatches(run));
   out.raw("fieldname = \"\"");
   out.raw("insertfield = \"\"");
+  out.raw("keloRefused = \"\"");
+  out.raw("keloNative = 0");
   for (const auto& f : r.fields) {
     if (!inserted(f)) continue;
     out.raw("fieldname = fieldname + \"" + aspSql(r, f.name) + ",\"");
@@ -126,23 +139,32 @@ On Error Resume Next
 Err.Clear
 If keloValid And fieldname <> "" Then
      connect.execute query
+     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
 Else
      Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
 End If
-%>)X");
+If Err.Number <> 0 Then)X");
+  writeAspRefusalReasons(out, run, r, "");
+  out.lines(R"(End If
+%>)");
 }
 
 void writeResult(Printer& out, const RunContext& run) {
   writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank);
   const Dialect d = run.dialect();
-  out.lines(d.ifBlock(d.pick(R"($Query != "" && ($Result = mysql_query($Query, $Link)))", "Err.Number = 0")));
+  out.lines(d.ifBlock(d.pick("$Result", "Err.Number = 0")));
   out.raw("<p><div class='pagetext' align=\"center\"><b>Record successfully added!</b></div>");
   out.lines(d.elseBlock());
-  // PHP has no error text to show: an empty line stands in its place.
-  out.raw(d.pick("", "<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : "
-                     "<%=Server.HTMLEncode(Err.Description & \"\")%></div>"));
-  out.lines(R"(<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
-<p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>)");
+  // No error text of the database is shown: an empty line stands in its
+  // place.
+  out.raw("");
+  out.raw("<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>");
+  if (d.isPhp()) {
+    // The reasons, and the form again with what the visitor typed.
+    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
+  } else {
+    writeAspRefusalView(out);
+  }
   const std::string next = run.options().pages.menu ? "_menu" : "_add_form";
   out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +
           "'>Continue</a></div>");

@@ -6,9 +6,11 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/support/literals.h"
 
@@ -109,6 +111,17 @@ if ($Row)
 $keloFound = true;)");
   out.raw("$key = $Row['" + phpSingleQuotedText(facts.uniqueKey) + "'];");
   for (const auto& f : facts.fields) out.raw("$" + f.var + " = $Row['" + phpSingleQuotedText(f.name()) + "'];");
+  out.line("}");
+  // Sent back from a refusal of the update: the form shows what the visitor
+  // typed.
+  out.raw("if ($keloFound && " + phpRetryCondition(run) + ")");
+  out.raw("{");
+  for (const auto& f : facts.fields) {
+    if (!f.shown()) continue;
+    const std::string posted = "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(f.name())) + "']";
+    out.raw("if (isset(" + posted + ") && is_string(" + posted + "))");
+    out.raw("     $" + f.var + " = " + posted + ";");
+  }
   out.lines(R"(}
 $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 «scriptClose»)");

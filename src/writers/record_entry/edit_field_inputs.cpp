@@ -111,7 +111,14 @@ std::string untickedBox(const EditField& f) {
   return "    <input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\">";
 }
 
+// Sent before the box: an unticked box posts 0, so an update tells it from
+// a field the form did not send, which keeps its value.
+std::string untickedValue(const EditField& f) {
+  return "    <input type=\"hidden\" name=\"" + htmlText(f.name()) + "\" value=\"0\">";
+}
+
 void writePhpCheckBox(Printer& out, const EditField& f) {
+  out.raw(untickedValue(f));
   out.raw("<?php");
   out.raw("if ( $" + f.var + " == 1 )");
   out.raw("{");
@@ -129,6 +136,7 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
+  out.raw(untickedValue(f));
   out.raw("<%");
   if (f.input == FieldInput::BooleanCheckBox) {
     out.raw("If " + f.var + " = 1 or " + f.var + " = true Then%>");

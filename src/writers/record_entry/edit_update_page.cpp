@@ -12,21 +12,28 @@
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
 #include "writers/record_entry/edit_update_parts.h"
+#include "writers/record_entry/record_refusals.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
 
 // The end of the failure branch the script left open.
 constexpr std::string_view kPhpErrorEnd = "\n<?php\n}\n?>\n\n";
-constexpr std::string_view kAspErrorEnd = R"(<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
-<%
+constexpr std::string_view kAspErrorEnd = R"(<%
 End If ' there was an error
 %>)";
 
 void writeErrorView(Printer& out, const RunContext& run) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  out.lines(R"(<p><div class='pagetext' align='center'><b>ERROR:</b></div>
-<div class='pagetext' align='center'>Chances are a required field was left blank.</div>)");
+  out.line("<p><div class='pagetext' align='center'><b>ERROR:</b></div>");
+  if (run.dialect().isPhp()) {
+    // The reasons, and the form again with what the visitor typed.
+    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
+                                 "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
+  } else {
+    writeAspRefusalView(out);
+  }
   out.lines(run.dialect().pick(kPhpErrorEnd, kAspErrorEnd));
   writeGeneratedBanner(out, run);
 }

@@ -4,9 +4,11 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/support/literals.h"
 
@@ -54,9 +56,11 @@ $updatefield = "";)");
   writePhpConnect(out);
   out.lines(R"(// Nothing changes without the session's change token.)");
   out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
+  out.raw("$keloRefused = array();");
+  out.raw("$keloTexts = array();");
   out.raw("// update fields below: // ");
   for (const auto& f : r.fields)
-    if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSql(r, f.name) + "=");
+    if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSql(r, f.name) + "=", true);
   out.lines(R"($udfield = $updatefield;
 
 $newudfield = rtrim($udfield); 
@@ -65,8 +69,14 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
 )");
   writePhpKeySql(out, r);
   const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
-  // The record is found again by its key as it now is.
-  out.raw(std::string("$keloNewKey = ") + (key ? "$" + key->var : "$key") + ";");
+  // The record is found again by its key as it now is (as sent, or as it
+  // was when the form did not send it).
+  if (key) {
+    out.raw("$keloNewKey = isset($HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(key->name)) + "']) ? $" +
+            key->var + " : $key;");
+  } else {
+    out.raw("$keloNewKey = $key;");
+  }
   if (facts.detailPage) {
     out.line("$redirect = \"«pageBaseName»_detail.php?edit=1&key=\" . urlencode($keloNewKey) . \"&itemNumber=\" . "
              "$itemNumber;");
@@ -115,8 +125,12 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
  exit;
 }
 else
-{
-?>)");
+{)");
+  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}}, R"(
+    if (count($keloRefused) == 0 && «tokenOk» && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+         $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';)");
+  writePhpRefusalReasons(out, run, r, "($keloFound && $Query != \"\")");
+  out.line("?>");
 }
 
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
@@ -130,6 +144,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloRefused, keloNative
 allRecords = Session("allRecords_«sessionKeySuffix»")
 SSS_query = Session("SSS_query_«sessionKeySuffix»"))");
   out.raw("");
@@ -137,7 +152,7 @@ SSS_query = Session("SSS_query_«sessionKeySuffix»"))");
   VbDeclarations declarations(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield",
                                     "allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits",
                                     "keloNumber", "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr",
-                                    "updDesc"});
+                                    "updDesc", "keloRefused", "keloNative"});
   for (const auto& f : r.fields) {
     declarations.dim(f.var);
     if (!f.postedVar.empty()) declarations.dim(f.postedVar);
@@ -155,15 +170,26 @@ itemNumber = Request("itemNumber") & "")X");
   out.raw("' Nothing changes without the session's change token.");
   out.raw("keloValid = " + aspChangeTokenMatches(run));
   out.raw("updatefield = \"\"");
+  out.raw("keloRefused = \"\"");
+  out.raw("keloNative = 0");
   for (const auto& f : r.fields)
-    if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", aspSql(r, f.name) + "=");
+    if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", aspSql(r, f.name) + "=", true);
   out.lines(R"(If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 End If)");
   writeAspKeySql(out, r);
   const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr;
-  // The record is found again by its key as it now is.
-  out.raw("keloNewKey = " + (key ? key->var : std::string("key")));
+  // The record is found again by its key as it now is (as sent, or as it
+  // was when the form did not send it).
+  if (key) {
+    out.raw("If Request.Form(\"" + vbStringText(key->name) + "\").Count > 0 Then");
+    out.raw("     keloNewKey = " + key->var);
+    out.raw("Else");
+    out.raw("     keloNewKey = key");
+    out.raw("End If");
+  } else {
+    out.raw("keloNewKey = key");
+  }
   out.line("%>");
   out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
   out.line("<%");
@@ -191,6 +217,7 @@ Else
           updDesc = "The record was not found."
      ElseIf Err.Number = 0 Then
           connect.execute query
+          If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
      End If
      If updErr = 0 Then
           updErr = Err.Number
@@ -213,6 +240,9 @@ Else
           Err.Clear
      End If
 End If
+If updErr <> 0 Then)");
+  writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\"");
+  out.lines(R"(End If
 If updErr = 0 Then)");
   if (facts.detailPage) {
     out.line("    Response.Redirect (\"«pageBaseName»_detail.asp?edit=1&key=\" + Server.URLEncode(keloNewKey) + "

@@ -1,5 +1,6 @@
 #include "writers/record_entry/entry_guard.h"
 
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 
 namespace kelo {
@@ -8,10 +9,11 @@ void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
   if (!guard.returnPage.empty())
     out.raw("Session(\"SSS_page_" + run.options().runToken + "\") = " + guard.returnPage);
   const std::string redirect = "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!";
-  out.raw("If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...");
+  const std::string level = "Session(\"" + loginKeys(run.options()).privilege + "\")";
+  out.raw("If Not IsNumeric(" + level + " & \"\") Then ' Not logged in at all...");
   out.raw(redirect);
   out.raw("     Response.End");
-  out.raw("ElseIf CDbl(Session(\"SSS_privilege\")) < " + std::to_string(guard.threshold) +
+  out.raw("ElseIf CDbl(" + level + ") < " + std::to_string(guard.threshold) +
           " Then ' If person has not logged in with " + guard.aspWord + " privileges...");
   out.raw(redirect);
   out.raw("     Response.End");
@@ -30,13 +32,17 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
     out.raw("     $HTTP_SESSION_VARS['" + v + "'] = $SSS_page;");
     out.raw("");
   }
+  const LoginKeys keys = loginKeys(run.options());
+  writePhpLevelReread(out, keys, keys.connectFile);
+  const std::string level = "$HTTP_SESSION_VARS['" + keys.privilege + "']";
   // A privilege that is not a number compares as text ("abc" < 2 is false
   // on PHP 8): it counts as none.
-  out.raw("if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))");
+  out.raw("if (isset(" + level + ") && is_numeric(" + level + "))");
   out.raw("{");
-  out.raw(" if ($HTTP_SESSION_VARS['SSS_privilege'] < " + std::to_string(guard.threshold) +
-          ") // If person has not logged in with " + guard.phpWord + " privileges...");
+  out.raw(" if (" + level + " < " + std::to_string(guard.threshold) + ") // If person has not logged in with " +
+          guard.phpWord + " privileges...");
   out.raw(" {");
+  out.raw("     $HTTP_SESSION_VARS['" + keys.denied + "'] = 1;  // the login form says why");
   out.raw("     header(\"Location:$redirect\");  // Send him/her to the login page!");
   out.raw("     exit;");
   out.raw(" }");

@@ -112,7 +112,10 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
     out.raw("      if (" + input + " == '') errors += 'Field " + name +
             " is a date.  Please enter a date in this field and try again.\\n'");
   } else if (field.isText() || field.isMemo()) {
-    out.raw("      if (" + input + " == '') " + input + " = \" \";");
+    // An empty text is refused, not filled with a blank that the database
+    // would take as a value.
+    out.raw("      if (" + input + " == '') errors += 'Field " + name +
+            " is required.  Please fill in this field and try again.\\n'");
   }
 }
 

@@ -19,7 +19,7 @@ class RunContext;
 void writeEditorLoader(Printer& out);
 
 // The check validateForm makes of one field of the form named form: a
-// required number, a date or a text (filled with a blank when empty), or
+// required number, a date or a text (refused when empty), or
 // the key when it is optional and not auto-numbered; nothing for others.
 void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
                      bool openKey);

@@ -46,6 +46,10 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.kind = kindOf(f, facts.mysql);
     field.nullable = getColumnNullability(model, f.name) != "Required" && field.kind != ValueKind::CheckBox;
     field.autoKey = isAutoKey(options, f.name);
+    const bool valued = field.kind == ValueKind::Number || field.kind == ValueKind::Text ||
+                        field.kind == ValueKind::MysqlDate;
+    field.required = valued && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
+    field.label = f.label.empty() || f.label == "unknown" ? f.name : f.label;
     field.var = names.field(f.name);
     facts.fields.push_back(std::move(field));
   }

@@ -34,6 +34,11 @@ struct RecordField {
   bool nullable = false;
   // The auto-numbered key: never read, never written.
   bool autoKey = false;
+  // Must not be empty: a "Required" column (NOT NULL) or the key, given a
+  // value by the visitor (not a check box, not a type without an input).
+  bool required = false;
+  // The field's name in the visitor's words: its label, else its name.
+  std::string label;
 };
 
 struct RecordFacts {

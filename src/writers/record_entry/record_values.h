@@ -4,7 +4,7 @@
 // the posted value and append its SQL value to the statement's list:
 // - a check box is 0 or 1, whatever was posted ("1" ticks it);
 // - an optional field posted empty is NULL; "0" and the text "NULL" are
-//   values like any other;
+//   values like any other; a required one posted empty is refused;
 // - a number goes in bare only when it is a number; anything else marks the
 //   request as not valid, and the page runs no statement and shows its
 //   failure view;
@@ -32,11 +32,16 @@ std::string aspSql(const RecordFacts& facts, const std::string& name);
 // The lines that read the field's posted value and append its SQL value,
 // followed by ",", to list (the list variable with its "$" in PHP), prefixed
 // by prefix (the column and "=" in an update's SET list, nothing in an
-// insert). A value that is not valid sets keloValid ($keloValid) to false.
+// insert). A value that is not valid sets keloValid ($keloValid) to false
+// and adds (ASP: a line of keloRefused) the reason in the visitor's words to $keloRefused: a
+// required field left empty, a number that is not one, a date that is not
+// a day in the chosen format. PHP keeps each text in $keloTexts (column =>
+// label and value) for the length check. keepAbsent (an update): a field
+// the request does not send is left out, so its column keeps its value.
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
-                        const std::string& prefix);
+                        const std::string& prefix, bool keepAbsent = false);
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
-                        const std::string& prefix);
+                        const std::string& prefix, bool keepAbsent = false);
 
 // The key of the record to change, from key ($key), as it goes after
 // "WHERE table.key = " into keloKeySql ($keloKeySql): a number only when it

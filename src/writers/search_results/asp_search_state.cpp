@@ -26,7 +26,7 @@ void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan&
     LoginGuard guard;
     guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
     guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
-    writeAspLoginGuard(out, guard);
+    writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
   }
 }
 

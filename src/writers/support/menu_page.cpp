@@ -18,6 +18,7 @@
 
 #include "writers/support/menu_page.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -26,20 +27,21 @@ namespace kelo {
 namespace {
 
 void writeMenuPreamble(Printer& out, const RunContext& run) {
+  out.set("privilegeKey", loginKeys(run.options()).privilege);
   if (run.php()) {
     out.lines(R"(«scriptOpen»
 session_start();
 
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (!isset($HTTP_SESSION_VARS['«privilegeKey»']))
 {
-$HTTP_SESSION_VARS['SSS_privilege'] = 0;
+$HTTP_SESSION_VARS['«privilegeKey»'] = 0;
 }
 «scriptClose»)");
     return;
   }
   writeAspPageOpen(out);
-  out.lines(R"(if session(«q»SSS_privilege«q») = «q»«q» then
-     Session(«q»SSS_privilege«q») = 0
+  out.lines(R"(if session(«q»«privilegeKey»«q») = «q»«q» then
+     Session(«q»«privilegeKey»«q») = 0
 end if
 Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
 %>)");

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "generate/compat_include.h"
+#include "generate/login_keys.h"
 #include "support/generation_fixture.h"
 #include "../support/php_check.h"
 #include "writers/login_admin/admin_pages.h"
@@ -84,6 +85,7 @@ TEST(LoginAdminPagesTest, PagesReadAsWrittenByHand) {
     f.model.frmDesign.recordsPerPage.setText(c.rows);
     f.model.frmTables.tableName.setText("dogs");
     writeAll(f.run);
+    dump(f, c.expected);
     EXPECT_EQ(f.output(c.file), expectedText(std::string(KELO_EXPECTED_DIR) + "/" + c.expected)) << c.expected;
   }
 }
@@ -112,7 +114,7 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
     std::vector<std::string> parts;
   } cases[] = {
       {"admin_edit_detail.asp",
-       {number, position, "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then",
+       {number, position, "If Not IsNumeric(Session(\"" + loginKeys(f.run.options()).privilege + "\") & \"\") Then",
         "<% If Not recordset.EOF Then %>", "<p><div align=\"center\"><b>Sorry, this individual could not be found.</b></div>",
         "value=\"<%=Server.HTMLEncode(username & \"\")%>\"", "<input type=\"password\" name=\"password\" value=\"\">",
         "<input type=\"hidden\" name=\"itemNumber\" value=\"<%=itemNumber%>\">",

@@ -105,6 +105,33 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
   }
 }
 
+// ASP, checked as text: each column of the SET list is changed only when
+// the form sent its field; a required field sent empty is refused by its
+// label before any SQL; a refusal is explained from the driver's native
+// error number (MySQL's own) and never shows the driver's text.
+TEST_F(EditUpdatePageTest, AspChangesOnlySentFieldsAndRefusesByName) {
+  auto& m = model;
+  for (int mysql : {0, 1}) {
+    SCOPED_TRACE(mysql ? "MySQL" : "Access");
+    m.frmDatabase.MySQLCheck.setValue(mysql);
+    writeEditUpdatePage(run);
+    const std::string text = page();
+    for (const char* field : {"name", "born", "price", "breed_id", "vaccinated", "notes", "owner"}) {
+      const std::string sent = std::string("If Request.Form(\"") + field + "\").Count > 0 Then\r\n";
+      const auto at = text.find(sent);
+      ASSERT_NE(at, std::string::npos) << field;
+      EXPECT_LT(at, text.find(std::string("updatefield = updatefield + \"") + field + "=")) << field;
+    }
+    EXPECT_NE(text.find("keloRefused = keloRefused & \"Name: required, it may not be left empty.\" & vbCrLf"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Err.Description & \"\")%>"), std::string::npos) << "the driver's text is shown";
+    EXPECT_EQ(text.find("updDesc & \"\")%>"), std::string::npos) << "the driver's text is shown";
+    EXPECT_NE(text.find("<%=Replace(Server.HTMLEncode(keloRefused & \"\"), vbCrLf, \"<br>\")%>"), std::string::npos);
+    EXPECT_EQ(text.find("keloNative = 1062") != std::string::npos, mysql == 1);
+    testing::expectBalancedAndDeclaredOnce(text);
+  }
+}
+
 TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   model.frmGenerate.overwriteWarn.setValue(1);

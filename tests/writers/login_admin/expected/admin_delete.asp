@@ -5,11 +5,11 @@ Response.Buffer = True
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, ID, affected
-Session("SSS_page") = "admin_menu.asp"
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+Session("SSS_page_admin_fa24826dd086434d") = "admin_menu.asp"
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 5 Then ' If person has not logged in with admin privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if

@@ -3,12 +3,12 @@
 Option Explicit
 Response.Buffer = True
 
-Session("SSS_query") = ""
-Session("SSS_page") = "admin_edit_search_form.asp"
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+Session("SSS_query_admin_fa24826dd086434d") = ""
+Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_form.asp"
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 5 Then ' If person has not logged in with admin privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -68,17 +68,6 @@ document.write("</style>")
             </table></div></td>
           <td width="2%" valign="top"></td>
           <td width="80%" valign="top" class="data3"><input type="text" class="fields" name="username" size="40" value=""></td>
-        </tr>
-        <tr>
-          <td height="16" colspan="3" valign="top"><hr class="line" size="1"></td>
-        </tr>
-        <tr>
-          <td width="18%" valign="top"><div align="right">
-            <table cellpadding="1" cellspacing="0" width="80%">
-              <tr><td class="fieldname">PASSWORD</td></tr>
-            </table></div></td>
-          <td width="2%" valign="top"></td>
-          <td width="80%" valign="top" class="data3"><input type="password" class="fields" name="password" size="40"></td>
         </tr>
         <tr>
           <td height="16" colspan="3" valign="top"><hr class="line" size="1"></td>

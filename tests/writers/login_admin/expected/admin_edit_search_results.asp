@@ -1,15 +1,15 @@
 <%@ LANGUAGE=VBScript %>
 <%
 Response.Buffer = True
-Session("SSS_page") = "admin_edit_search_form.asp"
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_form.asp"
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 5 Then ' If person has not logged in with admin privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, password, privilege, NoResults, allRecords
+Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
 Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
 lineIndex = 0
 %>
@@ -26,10 +26,8 @@ Else
 End If
 ' Get the form information in local variables
 username = Trim(Request("username"))
-password = Trim(Request("password"))
 privilege = Trim(Request("privilege"))
 username = Replace(username, "'", "''")
-password = Replace(password, "'", "''")
 If privilege <> "" Then
 If IsNumeric(privilege) Then
      privilege = CDbl(privilege)
@@ -40,13 +38,10 @@ Else
      privilege = ""
 End If
 End If
-If Session("SSS_query") = "" Then
+If Session("SSS_query_admin_fa24826dd086434d") = "" Then
      whereclause = "WHERE "
      If username <> "" Then
           whereclause = whereclause & "login.username LIKE '" &  username & "' AND "
-     End If
-     If password <> "" Then
-          whereclause = whereclause & "login.password LIKE '" &  password & "' AND "
      End If
      If privilege <> "" Then
           whereclause = whereclause & "login.privilege = " & privilege & " AND "
@@ -57,9 +52,9 @@ If Session("SSS_query") = "" Then
      whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
      End If
      query = "SELECT * FROM login " & whereclause & "ORDER BY login.username"
-     Session("SSS_query") = query
+     Session("SSS_query_admin_fa24826dd086434d") = query
 else
-     query = Session("SSS_query")
+     query = Session("SSS_query_admin_fa24826dd086434d")
 End If
 set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic
@@ -70,7 +65,7 @@ if not recordset.eof then
      recordset.AbsolutePage = CInt(pageNumber)
 end if
 allRecords = recordset.RecordCount
-Session("allRecords") = allRecords
+Session("allRecords_admin_fa24826dd086434d") = allRecords
 Pages = (allRecords / 10)
 %>
 <HTML>

@@ -4,18 +4,34 @@ session_start();
 
 $redirect = "admin_login_form.php";
 $SSS_page = "admin_edit_search_results.php";
-if (!isset($HTTP_SESSION_VARS['SSS_page']))
+$SSS_page_admin_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d']))
 {
-session_register("SSS_page");
+session_register("SSS_page_admin_fa24826dd086434d");
 }
 else
 {
-$HTTP_SESSION_VARS['SSS_page'] = $SSS_page;
+$HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d'] = $SSS_page;
 }
-if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 5) // If person has not logged in with admin privileges...
+     require("admin_connect.php");
+     $keloLevelLink = mysql_pconnect($Host, $User, $Password);
+     mysql_select_db($DBName, $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+          $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
+     else
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+}
+else
+     unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
+if (isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] < 5) // If person has not logged in with admin privileges...
  {
+     $HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'] = 1;  // the login form says why
      header("Location:$redirect");  // Send him/her to the login page!
      exit;
  }
@@ -34,18 +50,11 @@ $rows_per_page = 10;
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
 $username = "";
-$password = "";
 if (isset($HTTP_POST_VARS['username']))
 {
 $username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : "");
 if (get_magic_quotes_gpc()) $username = stripslashes($username);
 $username = mysql_real_escape_string($username, $Link);
-}
-if (isset($HTTP_POST_VARS['password']))
-{
-$password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
-if (get_magic_quotes_gpc()) $password = stripslashes($password);
-$password = mysql_real_escape_string($password, $Link);
 }
 if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] <> "")
 {
@@ -62,10 +71,6 @@ if ($username <> "")
 {
 $whereclause = $whereclause . "login.username LIKE '" . $username . "' AND ";
 }
-if ($password <> "")
-{
-$whereclause = $whereclause . "login.password LIKE '" . $password . "' AND ";
-}
 if ($privilege <> "")
 {
 $whereclause = $whereclause . "login.privilege = " . $privilege . " AND ";
@@ -78,18 +83,11 @@ else
 {
 $whereclause = substr_replace($whereclause,"",-6);  // strip off 'WHERE '
 }
-if (!isset($HTTP_SESSION_VARS['whereclause']))
-{
-session_register("whereclause");
-}
-else
-{
-$HTTP_SESSION_VARS['whereclause'] = $whereclause;
-}
+$HTTP_SESSION_VARS['whereclause_admin_fa24826dd086434d'] = $whereclause;
 }
 if (!isset($whereclause))
 {
- $whereclause = $HTTP_SESSION_VARS['whereclause'];
+ $whereclause = $HTTP_SESSION_VARS['whereclause_admin_fa24826dd086434d'];
  if (!is_string($whereclause))
       $whereclause = "";
 }
@@ -99,14 +97,7 @@ $Recordset = mysql_query($Count, $Link);
 $CountRow = mysql_fetch_row($Recordset);
 $total_records = $CountRow ? (int)$CountRow[0] : 0;
 $total_results = $total_records - 1;
-if (!isset($HTTP_SESSION_VARS['total_results']))
-{
-session_register("total_results");
-}
-else
-{
-$HTTP_SESSION_VARS['total_results'] = $total_results;
-}
+$HTTP_SESSION_VARS['total_results_admin_fa24826dd086434d'] = $total_results;
 $pages = ceil($total_records / $rows_per_page);
 mysql_free_result($Recordset);
 //  looking for request of screen number (alias Page Number) //

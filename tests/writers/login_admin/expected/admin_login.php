@@ -4,17 +4,23 @@
 session_start();
 
 $invalid = "admin_login_invalid.php";
-$username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : "");
-$password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
+$username = trim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));
+$password = trim(((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : ""));
 if (get_magic_quotes_gpc())
 {
      $username = stripslashes($username);
      $password = stripslashes($password);
 }
 $typed = $password;
-$SSS_page = $HTTP_SESSION_VARS['SSS_page'];
+$SSS_page = $HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d'];
 if (!is_string($SSS_page) || $SSS_page == "")
      $SSS_page = "admin_menu.php";
+if ($username == "" || $password == "")  // an empty name or password never logs in
+{
+     sleep(1);
+     header("Location:$invalid");
+     exit;
+}
 
 require("admin_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
@@ -29,9 +35,10 @@ if ($rows > 0)
   {
   while ($Row = mysql_fetch_assoc($Recordset)) 
       {
-          if ((string)$Row['password'] === $typed)
+          if ((string)$Row['password'] === $typed && (int)$Row['privilege'] >= 5)
           {
                $privilege = $Row['privilege'];
+               $userId = (int)$Row['ID'];
                $found = 1;
           }
       }
@@ -41,12 +48,15 @@ if ($found == 1)
 {
  session_regenerate_id(true);
  $SSS_privilege = (int)$privilege;
- $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;
+ $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = $SSS_privilege;
+ $HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'] = $userId;
+ unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);  // a new login, a new change token
  header("Location:$SSS_page");  // Send him/her to the page they requested!
  exit;
 }
 else
 {
+sleep(1);  // each failed attempt costs a second
 header("Location:$invalid");  // Send him/her login invalid!
 exit;
 }

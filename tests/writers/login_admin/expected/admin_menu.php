@@ -2,12 +2,11 @@
 <?php
 session_start();
 
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (!isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
 {
-$HTTP_SESSION_VARS['SSS_privilege'] = 0;
+$HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = 0;
 }
-$SSS_page = "admin_menu.php";
-session_register("SSS_page");
+$HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d'] = "admin_menu.php";
 ?>
 <html>
 <script language="JavaScript">

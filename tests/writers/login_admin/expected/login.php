@@ -14,6 +14,12 @@ $invalid = "login_invalid.php";
 $SSS_page = $HTTP_SESSION_VARS['SSS_page_dogs_57'];
 if (!is_string($SSS_page) || $SSS_page == "")
      $SSS_page = "dogs_menu.php";
+if ($username == "" || $password == "")  // an empty name or password never logs in
+{
+     sleep(1);
+     header("Location:$invalid");
+     exit;
+}
 
 require("dogs_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
@@ -31,6 +37,7 @@ if ($rows > 0)
           if ((string)$Row['password'] === $typed)
           {
                $privilege = $Row['privilege'];
+               $userId = (int)$Row['ID'];
                $found = 1;
           }
       }
@@ -40,12 +47,15 @@ if ($found == 1)
 {
      session_regenerate_id(true);
      $SSS_privilege = (int)$privilege;
-     $HTTP_SESSION_VARS['SSS_privilege'] = $SSS_privilege;
+     $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = $SSS_privilege;
+     $HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'] = $userId;
+     unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);  // a new login, a new change token
 header("Location:$SSS_page");  // Send him/her to the page they requested!
 exit;
 }
 else
 {
+sleep(1);  // each failed attempt costs a second
 header("Location:$invalid");  // Send him/her login invalid!
 exit;
 }

@@ -3,11 +3,20 @@
 Option Explicit
 Response.Buffer = True 
 
-Dim username, password, connect, recordset, query, found, privilege
+Dim username, password, connect, recordset, query, found, privilege, keloUntil
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
 username = Replace(username, "'", "''")
+
+' A failed login costs a second, and an empty name or password never logs in.
+keloUntil = Timer + 1
+If username = "" Or password = "" Then
+  Do While Timer < keloUntil And Timer > keloUntil - 2
+  Loop
+  Response.Redirect("login_invalid.asp")
+  Response.End
+End If
 
 %>
 <!--#include file="dogs_connect.asp" -->
@@ -29,12 +38,16 @@ Do Until (recordset.EOF Or found)
 Loop
 
 If found = True Then
-  Session("SSS_privilege") = recordset("privilege")
+  Session("SSS_privilege_fa24826dd086434d") = recordset("privilege")
+  Session("SSS_user_fa24826dd086434d") = recordset("ID")
+  Session.Contents.Remove("keloToken_dogs_57")   ' a new login, a new change token
   If Session("SSS_page_dogs_57") = "" Then
     Response.Redirect("dogs_menu.asp")
   End If
   Response.Redirect(session("SSS_page_dogs_57"))
 Else
+  Do While Timer < keloUntil And Timer > keloUntil - 2
+  Loop
   Response.Redirect("login_invalid.asp")
 End If
 %> 

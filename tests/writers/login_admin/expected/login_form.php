@@ -1,10 +1,8 @@
 <?php require_once('kelo_compat.php'); ?>
 <?php
 session_start();
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
-{
- session_register("SSS_privilege");
-}
+$keloDenied = !empty($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d']);
+unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d']);
 ?>
 <html>
 <head>
@@ -53,6 +51,9 @@ require("dogs_header.inc");
     <td>
 <form method="post" action="login.php" name="login">
 <div class="welcomemessage" align="center">Please Log In</div><br>
+<?php if ($keloDenied) { ?>
+<div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>
+<?php } ?>
 <div align="center"><br>
 <table class="report" width="100%" cellpadding="0" cellspacing="0" align="center">
   <tr>

@@ -4,7 +4,7 @@ Response.Buffer = True
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid
+Dim keloNumber, keloValid, keloRefused, keloNative
 Dim name
 Dim born
 Dim price
@@ -20,9 +20,16 @@ keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
 insertfield = ""
+keloRefused = ""
+keloNative = 0
 fieldname = fieldname + "name,"
 name = Request("name") & ""
-insertfield = insertfield + "'" + Replace(name, "'", "''") + "',"
+If name = "" Then
+     keloValid = False
+     keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
+Else
+     insertfield = insertfield + "'" + Replace(name, "'", "''") + "',"
+End If
 fieldname = fieldname + "born,"
 born = Request("born") & ""
 If born = "" Then
@@ -39,14 +46,21 @@ Else
           insertfield = insertfield + "" + price + ","
      Else
           keloValid = False
+          keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      End If
 End If
 fieldname = fieldname + "breed_id,"
 breed_id = Request("breed_id") & ""
-If keloNumber.Test(breed_id) Then
-     insertfield = insertfield + "" + breed_id + ","
-Else
+If breed_id = "" Then
      keloValid = False
+     keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
+Else
+     If keloNumber.Test(breed_id) Then
+          insertfield = insertfield + "" + breed_id + ","
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request("vaccinated") & ""
@@ -86,8 +100,20 @@ On Error Resume Next
 Err.Clear
 If keloValid And fieldname <> "" Then
      connect.execute query
+     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
 Else
      Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+End If
+If Err.Number <> 0 Then
+' Why nothing was stored, in the visitor's words; the database's
+' refusal is read from its error number, never from its text.
+If keloRefused = "" Then
+     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     Else
+          keloRefused = "The record could not be stored."
+     End If
+End If
 End If
 %>
 <html>
@@ -103,9 +129,10 @@ If Err.Number = 0 Then
 <%
 Else
 %>
-<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
+
 <p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
-<p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>
+<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>
 <p><div align='center'><a class='links' href='dogs_menu.asp'>Continue</a></div>
 <%
 End If

@@ -12,10 +12,10 @@ recordset2.CursorType = 3  ' adOpenStatic
 %>
 <%
 Session("SSS_page_dogs_57") = "dogs_add_form.asp"
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 3 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -80,7 +80,7 @@ function validateForm()
 {
 var errors = '';
 
-      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.add.breed_id.value == '' || isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
       if (document.add.loginID.value == '' || isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
 

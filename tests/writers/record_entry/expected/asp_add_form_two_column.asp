@@ -90,8 +90,8 @@ var errors = '';
     document.add.vaccinated.value=stripIt(document.add.vaccinated.value);
     document.add.owner.value=stripIt(document.add.owner.value);
     document.add.price.value=stripIt(document.add.price.value);
-      if (document.add.name.value == '') document.add.name.value = " ";
-      if (document.add.colour.value == '') document.add.colour.value = " ";
+      if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (document.add.colour.value == '') errors += 'Field colour is required.  Please fill in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);
 

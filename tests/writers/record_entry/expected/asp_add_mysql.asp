@@ -2,17 +2,17 @@
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 3 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid
+Dim keloNumber, keloValid, keloRefused, keloNative
 Dim id
 Dim name
 Dim born
@@ -31,17 +31,30 @@ keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
 insertfield = ""
+keloRefused = ""
+keloNative = 0
 fieldname = fieldname + "id,"
 id = Request("id") & ""
-If keloNumber.Test(id) Then
-     insertfield = insertfield + "" + id + ","
-Else
+If id = "" Then
      keloValid = False
+     keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
+Else
+     If keloNumber.Test(id) Then
+          insertfield = insertfield + "" + id + ","
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "name,"
 name = Request("name") & ""
 name = Replace(name, "\#", "#")
-insertfield = insertfield + "'" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+If name = "" Then
+     keloValid = False
+     keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
+Else
+     insertfield = insertfield + "'" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+End If
 fieldname = fieldname + "born,"
 bornold = Request("born") & ""
 bornold = Replace(bornold, "\#", "#")
@@ -49,7 +62,12 @@ born = mysql_date("%Y/%M/%D", bornold) & ""
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     If IsDate(bornold) Then
+          insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "price,"
 price = Request("price") & ""
@@ -60,14 +78,21 @@ Else
           insertfield = insertfield + "" + price + ","
      Else
           keloValid = False
+          keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      End If
 End If
 fieldname = fieldname + "breed_id,"
 breed_id = Request("breed_id") & ""
-If keloNumber.Test(breed_id) Then
-     insertfield = insertfield + "" + breed_id + ","
-Else
+If breed_id = "" Then
      keloValid = False
+     keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
+Else
+     If keloNumber.Test(breed_id) Then
+          insertfield = insertfield + "" + breed_id + ","
+     Else
+          keloValid = False
+          keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     End If
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request("vaccinated") & ""
@@ -109,8 +134,30 @@ On Error Resume Next
 Err.Clear
 If keloValid And fieldname <> "" Then
      connect.execute query
+     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
 Else
      Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+End If
+If Err.Number <> 0 Then
+' Why nothing was stored, in the visitor's words; the database's
+' refusal is read from its error number, never from its text.
+If keloRefused = "" Then
+     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     ElseIf keloNative = 1406 Or keloNative = 1265 Then
+          keloRefused = "A text is too long for its field."
+     ElseIf keloNative = 1062 Or keloNative = 1586 Then
+          keloRefused = "Dog No: this value is already taken by another record."
+     ElseIf keloNative = 1048 Or keloNative = 1364 Then
+          keloRefused = "A required field was left empty."
+     ElseIf keloNative = 1366 Or keloNative = 1264 Then
+          keloRefused = "A number is not one its field takes (too large, or not a number)."
+     ElseIf keloNative = 1292 Then
+          keloRefused = "A date is not one its field takes."
+     Else
+          keloRefused = "The record could not be stored."
+     End If
+End If
 End If
 %>
 <html>
@@ -128,9 +175,10 @@ If Err.Number = 0 Then
 <%
 Else
 %>
-<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
+
 <p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
-<p><div class='pagetext' align='center'>Chances are a required field was left blank or this record already exists.  Click back and try again.</div>
+<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>
 <p><div align='center'><a class='links' href='dogs_menu.asp'>Continue</a></div>
 <%
 End If

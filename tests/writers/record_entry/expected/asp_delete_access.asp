@@ -73,7 +73,6 @@ Else
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
 <p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
-<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
 <%
 End If ' there was an error
 %>

@@ -8,10 +8,10 @@ Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
 Session("SSS_page_dogs_57") = "dogs_delete.asp"
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 4 Then ' If person has not logged in with delete privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has not logged in with delete privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -89,7 +89,6 @@ Else
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
 <p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
-<p><div class='pagetext' align='center'>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description & "")%></div>
 <%
 End If ' there was an error
 %>

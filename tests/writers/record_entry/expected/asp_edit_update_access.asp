@@ -6,6 +6,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloRefused, keloNative
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -37,60 +38,104 @@ keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 ' Nothing changes without the session's change token.
 keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
-id = Request("id") & ""
-If keloNumber.Test(id) Then
-     updatefield = updatefield + "id=" + id + ","
-Else
-     keloValid = False
-End If
-name = Request("name") & ""
-updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
-born = Request("born") & ""
-If born = "" Then
-     updatefield = updatefield + "born=NULL,"
-Else
-     updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
-End If
-price = Request("price") & ""
-If price = "" Then
-     updatefield = updatefield + "price=NULL,"
-Else
-     If keloNumber.Test(price) Then
-          updatefield = updatefield + "price=" + price + ","
-     Else
+keloRefused = ""
+keloNative = 0
+If Request.Form("id").Count > 0 Then
+     id = Request("id") & ""
+     If id = "" Then
           keloValid = False
+          keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
+     Else
+          If keloNumber.Test(id) Then
+               updatefield = updatefield + "id=" + id + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
      End If
 End If
-breed_id = Request("breed_id") & ""
-If keloNumber.Test(breed_id) Then
-     updatefield = updatefield + "breed_id=" + breed_id + ","
-Else
-     keloValid = False
+If Request.Form("name").Count > 0 Then
+     name = Request("name") & ""
+     If name = "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
+     Else
+          updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
+     End If
 End If
-vaccinated = Request("vaccinated") & ""
-If vaccinated = "1" Then
-  vaccinated = "1"
-Else
-  vaccinated = "0"
+If Request.Form("born").Count > 0 Then
+     born = Request("born") & ""
+     If born = "" Then
+          updatefield = updatefield + "born=NULL,"
+     Else
+          updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
+     End If
 End If
-updatefield = updatefield + "vaccinated=" + vaccinated + ","
-notes = Request("notes") & ""
-If notes = "" Then
-     updatefield = updatefield + "notes=NULL,"
-Else
-     updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
+If Request.Form("price").Count > 0 Then
+     price = Request("price") & ""
+     If price = "" Then
+          updatefield = updatefield + "price=NULL,"
+     Else
+          If keloNumber.Test(price) Then
+               updatefield = updatefield + "price=" + price + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
+     End If
 End If
-owner = Request("owner") & ""
-If owner = "" Then
-     updatefield = updatefield + "owner=NULL,"
-Else
-     updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
+If Request.Form("breed_id").Count > 0 Then
+     breed_id = Request("breed_id") & ""
+     If breed_id = "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
+     Else
+          If keloNumber.Test(breed_id) Then
+               updatefield = updatefield + "breed_id=" + breed_id + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
+     End If
 End If
-loginID = Request("loginID") & ""
-If keloNumber.Test(loginID) Then
-     updatefield = updatefield + "loginID=" + loginID + ","
-Else
-     keloValid = False
+If Request.Form("vaccinated").Count > 0 Then
+     vaccinated = Request("vaccinated") & ""
+     If vaccinated = "1" Then
+       vaccinated = "1"
+     Else
+       vaccinated = "0"
+     End If
+     updatefield = updatefield + "vaccinated=" + vaccinated + ","
+End If
+If Request.Form("notes").Count > 0 Then
+     notes = Request("notes") & ""
+     If notes = "" Then
+          updatefield = updatefield + "notes=NULL,"
+     Else
+          updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
+     End If
+End If
+If Request.Form("owner").Count > 0 Then
+     owner = Request("owner") & ""
+     If owner = "" Then
+          updatefield = updatefield + "owner=NULL,"
+     Else
+          updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
+     End If
+End If
+If Request.Form("loginID").Count > 0 Then
+     loginID = Request("loginID") & ""
+     If loginID = "" Then
+          keloValid = False
+          keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
+     Else
+          If keloNumber.Test(loginID) Then
+               updatefield = updatefield + "loginID=" + loginID + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
+     End If
 End If
 If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
@@ -99,7 +144,11 @@ keloKeySql = ""
 If keloNumber.Test(key) Then
      keloKeySql = key
 End If
-keloNewKey = id
+If Request.Form("id").Count > 0 Then
+     keloNewKey = id
+Else
+     keloNewKey = key
+End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
@@ -125,6 +174,7 @@ Else
           updDesc = "The record was not found."
      ElseIf Err.Number = 0 Then
           connect.execute query
+          If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
      End If
      If updErr = 0 Then
           updErr = Err.Number
@@ -147,6 +197,19 @@ Else
           Err.Clear
      End If
 End If
+If updErr <> 0 Then
+' Why nothing was stored, in the visitor's words; the database's
+' refusal is read from its error number, never from its text.
+If keloRefused = "" Then
+     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     ElseIf updErr = vbObjectError + 514 Or keloKeySql = "" Then
+          keloRefused = "The record was not found: it may have been deleted meanwhile."
+     Else
+          keloRefused = "The record could not be stored."
+     End If
+End If
+End If
 If updErr = 0 Then
     Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber))
 Else
@@ -166,8 +229,8 @@ If keloIfr = "" Then
 End If
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div>
-<div class='pagetext' align='center'>Chances are a required field was left blank.</div>
-<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
+<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>
 <%
 End If ' there was an error
 %>

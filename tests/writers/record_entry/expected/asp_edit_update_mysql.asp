@@ -7,6 +7,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloRefused, keloNative
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -35,10 +36,10 @@ Else
      itemNumber = 0
 End If
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 2 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -47,60 +48,95 @@ keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 ' Nothing changes without the session's change token.
 keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
-name = Request("name") & ""
-name = Replace(name, "\#", "#")
-updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
-bornold = Request("born") & ""
-bornold = Replace(bornold, "\#", "#")
-born = mysql_date("%Y/%M/%D", bornold) & ""
-If born = "" Then
-     updatefield = updatefield + "born=NULL,"
-Else
-     updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
-End If
-price = Request("price") & ""
-If price = "" Then
-     updatefield = updatefield + "price=NULL,"
-Else
-     If keloNumber.Test(price) Then
-          updatefield = updatefield + "price=" + price + ","
-     Else
+keloRefused = ""
+keloNative = 0
+If Request.Form("name").Count > 0 Then
+     name = Request("name") & ""
+     name = Replace(name, "\#", "#")
+     If name = "" Then
           keloValid = False
+          keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
+     Else
+          updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
      End If
 End If
-breed_id = Request("breed_id") & ""
-If breed_id = "1" Then
-  breed_id = "1"
-Else
-  breed_id = "0"
+If Request.Form("born").Count > 0 Then
+     bornold = Request("born") & ""
+     bornold = Replace(bornold, "\#", "#")
+     born = mysql_date("%Y/%M/%D", bornold) & ""
+     If born = "" Then
+          updatefield = updatefield + "born=NULL,"
+     Else
+          If IsDate(bornold) Then
+               updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+          End If
+     End If
 End If
-updatefield = updatefield + "breed_id=" + breed_id + ","
-vaccinated = Request("vaccinated") & ""
-If vaccinated = "1" Then
-  vaccinated = "1"
-Else
-  vaccinated = "0"
+If Request.Form("price").Count > 0 Then
+     price = Request("price") & ""
+     If price = "" Then
+          updatefield = updatefield + "price=NULL,"
+     Else
+          If keloNumber.Test(price) Then
+               updatefield = updatefield + "price=" + price + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
+     End If
 End If
-updatefield = updatefield + "vaccinated=" + vaccinated + ","
-notes = Request("notes") & ""
-notes = Replace(notes, "\#", "#")
-If notes = "" Then
-     updatefield = updatefield + "notes=NULL,"
-Else
-     updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+If Request.Form("breed_id").Count > 0 Then
+     breed_id = Request("breed_id") & ""
+     If breed_id = "1" Then
+       breed_id = "1"
+     Else
+       breed_id = "0"
+     End If
+     updatefield = updatefield + "breed_id=" + breed_id + ","
 End If
-owner = Request("owner") & ""
-owner = Replace(owner, "\#", "#")
-If owner = "" Then
-     updatefield = updatefield + "owner=NULL,"
-Else
-     updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+If Request.Form("vaccinated").Count > 0 Then
+     vaccinated = Request("vaccinated") & ""
+     If vaccinated = "1" Then
+       vaccinated = "1"
+     Else
+       vaccinated = "0"
+     End If
+     updatefield = updatefield + "vaccinated=" + vaccinated + ","
 End If
-loginID = Request("loginID") & ""
-If keloNumber.Test(loginID) Then
-     updatefield = updatefield + "loginID=" + loginID + ","
-Else
-     keloValid = False
+If Request.Form("notes").Count > 0 Then
+     notes = Request("notes") & ""
+     notes = Replace(notes, "\#", "#")
+     If notes = "" Then
+          updatefield = updatefield + "notes=NULL,"
+     Else
+          updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+     End If
+End If
+If Request.Form("owner").Count > 0 Then
+     owner = Request("owner") & ""
+     owner = Replace(owner, "\#", "#")
+     If owner = "" Then
+          updatefield = updatefield + "owner=NULL,"
+     Else
+          updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+     End If
+End If
+If Request.Form("loginID").Count > 0 Then
+     loginID = Request("loginID") & ""
+     If loginID = "" Then
+          keloValid = False
+          keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
+     Else
+          If keloNumber.Test(loginID) Then
+               updatefield = updatefield + "loginID=" + loginID + ","
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          End If
+     End If
 End If
 If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
@@ -135,6 +171,7 @@ Else
           updDesc = "The record was not found."
      ElseIf Err.Number = 0 Then
           connect.execute query
+          If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
      End If
      If updErr = 0 Then
           updErr = Err.Number
@@ -156,6 +193,29 @@ Else
           End If
           Err.Clear
      End If
+End If
+If updErr <> 0 Then
+' Why nothing was stored, in the visitor's words; the database's
+' refusal is read from its error number, never from its text.
+If keloRefused = "" Then
+     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     ElseIf updErr = vbObjectError + 514 Or keloKeySql = "" Then
+          keloRefused = "The record was not found: it may have been deleted meanwhile."
+     ElseIf keloNative = 1406 Or keloNative = 1265 Then
+          keloRefused = "A text is too long for its field."
+     ElseIf keloNative = 1062 Or keloNative = 1586 Then
+          keloRefused = "This record already exists: a value that must be unique is already taken."
+     ElseIf keloNative = 1048 Or keloNative = 1364 Then
+          keloRefused = "A required field was left empty."
+     ElseIf keloNative = 1366 Or keloNative = 1264 Then
+          keloRefused = "A number is not one its field takes (too large, or not a number)."
+     ElseIf keloNative = 1292 Then
+          keloRefused = "A date is not one its field takes."
+     Else
+          keloRefused = "The record could not be stored."
+     End If
+End If
 End If
 If updErr = 0 Then
     Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber))
@@ -182,8 +242,8 @@ If keloIfr = "" Then
 End If
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div>
-<div class='pagetext' align='center'>Chances are a required field was left blank.</div>
-<div class='pagetext' align='center'>Error # <%=updErr%> : <%=Server.HTMLEncode(updDesc & "")%></div>
+<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>
 <%
 End If ' there was an error
 %>

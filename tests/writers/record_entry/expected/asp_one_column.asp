@@ -26,10 +26,10 @@ key = Request("key") & ""
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-If Not IsNumeric(Session("SSS_privilege") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege")) < 2 Then ' If person has not logged in with edit privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -182,10 +182,10 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -352,6 +352,7 @@ recordset3.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+    <input type="hidden" name="vaccinated" value="0">
 <%
 If vaccinated = 1 or vaccinated = true Then%>
     <input type="checkbox" name="vaccinated" value="1" checked>

@@ -183,9 +183,9 @@ var errors = '';
     document.edit.vaccinated.value=stripIt(document.edit.vaccinated.value)
     document.edit.owner.value=stripIt(document.edit.owner.value)
     document.edit.price.value=stripIt(document.edit.price.value)
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
-      if (document.edit.colour.value == '') document.edit.colour.value = " ";
+      if (document.edit.colour.value == '') errors += 'Field colour is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -283,6 +283,7 @@ recordset3.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Vaccinated</span><br>
+    <input type="hidden" name="vaccinated" value="0">
 <%
 If vaccinated = 1 Then%>
     <input type="checkbox" name="vaccinated" value="1" checked>

@@ -10,10 +10,25 @@ if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
 else
      $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
 
-if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 3) // If person has not logged in with view privileges...
+     require("dogs_connect.php");
+     $keloLevelLink = mysql_pconnect($Host, $User, $Password);
+     mysql_select_db($DBName, $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+          $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
+     else
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+}
+else
+     unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
+if (isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] < 3) // If person has not logged in with view privileges...
  {
+     $HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'] = 1;  // the login form says why
      header("Location:$redirect");  // Send him/her to the login page!
      exit;
  }
@@ -30,6 +45,16 @@ require("dogs_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+// Sent back from a refusal of the add page: the inputs show what the
+// visitor typed.
+$keloTyped = array();
+if (isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+     $keloTyped = $HTTP_POST_VARS;
+function keloTyped($name)
+{
+     global $keloTyped;
+     return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
+}
 ?>
 <html>
 <head>
@@ -74,7 +99,7 @@ function validateForm()
 {
 var errors = '';
 
-      if (document.add.name.value == '') document.add.name.value = " ";
+      if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.add.breed_id.value == '' || isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
       if (document.add.loginID.value == '' || isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
 
@@ -130,7 +155,7 @@ require("dogs_header.inc");
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input class="fields" type="text" name="name" size="40">
+<input class="fields" type="text" name="name" value="<?=keloTyped('name')?>" size="40">
           </td>
           </tr>
           <tr> 
@@ -151,7 +176,7 @@ require("dogs_header.inc");
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input class="fields" type="text" name="born" size="40">
+<input class="fields" type="text" name="born" value="<?=keloTyped('born')?>" size="40">
           </td>
           </tr>
           <tr> 
@@ -182,7 +207,7 @@ $Recordset2 = mysql_query($Query2, $Link);
 while ($Row = mysql_fetch_assoc ($Recordset2))
 {
 ?>
-                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['breed'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1') === keloTyped('breed_id')) echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['breed'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
 <?php
 }
 mysql_free_result($Recordset2);
@@ -208,7 +233,7 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input type="checkbox" name="vaccinated" value="1">
+<input type="checkbox" name="vaccinated" value="1"<?=keloTyped('vaccinated') === '1' ? ' checked' : ''?>>
           </td>
           </tr>
           <tr> 
@@ -229,7 +254,8 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="notes" cols="40" rows="4"></textarea>
+<textarea class="fields" name="notes" cols="40" rows="4">
+<?=keloTyped('notes')?></textarea>
           </td>
           </tr>
           <tr> 
@@ -250,7 +276,8 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="owner" cols="40" rows="4"></textarea>
+<textarea class="fields" name="owner" cols="40" rows="4">
+<?=keloTyped('owner')?></textarea>
           </td>
           </tr>
           <tr> 
@@ -281,7 +308,7 @@ $Recordset2 = mysql_query($Query2, $Link);
 while ($Row = mysql_fetch_assoc ($Recordset2))
 {
 ?>
-                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['user'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1') === keloTyped('loginID')) echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['user'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
 <?php
 }
 mysql_free_result($Recordset2);

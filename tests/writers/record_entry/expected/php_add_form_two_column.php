@@ -9,6 +9,16 @@ require("dogs_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+// Sent back from a refusal of the add page: the inputs show what the
+// visitor typed.
+$keloTyped = array();
+if (isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+     $keloTyped = $HTTP_POST_VARS;
+function keloTyped($name)
+{
+     global $keloTyped;
+     return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
+}
 ?>
 <html>
 <head>
@@ -65,8 +75,8 @@ function validateForm()
 var errors = '';
 
       if (document.add.id.value == '' || isNaN(document.add.id.value)) errors += 'Field id is the primary key.  Please enter a number in this field and try again.\n'
-      if (document.add.name.value == '') document.add.name.value = " ";
-      if (document.add.elements['first name'].value == '') document.add.elements['first name'].value = " ";
+      if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (document.add.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);
 
@@ -100,7 +110,7 @@ function callJavaScript(functionName)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Dog No</span><br>
-<input class="fields" type="text" name="id" size="40">
+<input class="fields" type="text" name="id" value="<?=keloTyped('id')?>" size="40">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top">&nbsp;</td>
@@ -109,7 +119,8 @@ function callJavaScript(functionName)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
-<textarea class="fields" name="notes" cols="70" rows="12"></textarea>
+<textarea class="fields" name="notes" cols="70" rows="12">
+<?=keloTyped('notes')?></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>
@@ -119,12 +130,12 @@ editor_generate('notes');
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Name <a class="tooltips2" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></span><br>
-<input class="fields" type="text" name="name" size="40">
+<input class="fields" type="text" name="name" value="<?=keloTyped('name')?>" size="40">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="first name" size="40">
+<input class="fields" type="text" name="first name" value="<?=keloTyped('first_name')?>" size="40">
           </td>
           </tr>
           <tr> 
@@ -132,7 +143,7 @@ editor_generate('notes');
             <td width="48%" valign="top"> 
             <span class="fieldname2">Born <a class="tooltips2" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></span><br>
 <span class='data3'>(yyyy/mm/dd)</span><br>
-<input class="fields" type="text" name="born" size="40">
+<input class="fields" type="text" name="born" value="<?=keloTyped('born')?>" size="40">
           </td>
         </table>
       </td>

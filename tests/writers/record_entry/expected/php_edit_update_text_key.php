@@ -30,10 +30,27 @@ $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
 // Nothing changes without the session's change token.
 $keloValid = (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']);
+$keloRefused = array();
+$keloTexts = array();
 // update fields below: // 
+if (isset($HTTP_POST_VARS['name']))
+{
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
+$keloTexts['name'] = array('Name', $name);
+if ($name === "")
+{
+$keloValid = false;
+$keloRefused[] = 'Name: required, it may not be left empty.';
+}
+else
+{
 $updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) . "',";
+}
+}
+if (isset($HTTP_POST_VARS['key']))
+{
 $f_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
+$keloTexts['key'] = array('key', $f_key);
 if ($f_key === "")
 {
 $updatefield = $updatefield . "`key`=NULL,";
@@ -42,8 +59,23 @@ else
 {
 $updatefield = $updatefield . "`key`='" . mysql_real_escape_string($f_key, $Link) . "',";
 }
+}
+if (isset($HTTP_POST_VARS['first_name']))
+{
 $f_first_name = (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['first_name']) : $HTTP_POST_VARS['first_name']) : "";
+$keloTexts['first name'] = array('first name', $f_first_name);
+if ($f_first_name === "")
+{
+$keloValid = false;
+$keloRefused[] = 'first name: required, it may not be left empty.';
+}
+else
+{
 $updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($f_first_name, $Link) . "',";
+}
+}
+if (isset($HTTP_POST_VARS['born']))
+{
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
 if ($born === "")
 {
@@ -53,6 +85,7 @@ else
 {
 $updatefield = $updatefield . "born='" . mysql_real_escape_string($born, $Link) . "',";
 }
+}
 $udfield = $updatefield;
 
 $newudfield = rtrim($udfield); 
@@ -61,7 +94,7 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
 $keloKeySql = "";
 if (strlen($key) > 0)
      $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
-$keloNewKey = $name;
+$keloNewKey = isset($HTTP_POST_VARS['name']) ? $name : $key;
 $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 
 $Query = "";
@@ -103,6 +136,43 @@ if ($keloFound && ($Result = mysql_query($Query, $Link)))
 }
 else
 {
+if (count($keloRefused) == 0 && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+     $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
+// Why nothing was stored, in the visitor's words; the database's
+// refusal is read from its error number, never from its text.
+if (count($keloRefused) == 0)
+{
+$keloErrno = ($keloFound && $Query != "") ? mysql_errno($Link) : 0;
+if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
+     $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+elseif ($keloErrno == 1406 || $keloErrno == 1265)
+{
+     $keloLimits = array();
+     $keloColumns = mysql_query("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+     while ($keloColumns && ($keloColumn = mysql_fetch_row($keloColumns)))
+          $keloLimits[$keloColumn[0]] = $keloColumn;
+     foreach ($keloTexts as $keloName => $keloText)
+     {
+          if (!isset($keloLimits[$keloName]) || $keloLimits[$keloName][1] === null)
+               continue;
+          $keloLength = preg_match_all('/./su', $keloText[1]);
+          if ($keloLength === false)
+               $keloLength = strlen($keloText[1]);
+          if ($keloLength > (int)$keloLimits[$keloName][1] || strlen($keloText[1]) > (int)$keloLimits[$keloName][2])
+               $keloRefused[] = $keloText[0] . ': too long, at most ' . $keloLimits[$keloName][1] . ' characters (' . $keloLength . ' typed).';
+     }
+}
+elseif ($keloErrno == 1062 || $keloErrno == 1586)
+     $keloRefused[] = 'Name: this value is already taken by another record.';
+elseif ($keloErrno == 1048 || $keloErrno == 1364)
+     $keloRefused[] = 'A required field was left empty.';
+elseif ($keloErrno == 1366 || $keloErrno == 1264)
+     $keloRefused[] = 'A number is not one its field takes (too large, or not a number).';
+elseif ($keloErrno == 1292)
+     $keloRefused[] = 'A date is not one its field takes.';
+if (count($keloRefused) == 0)
+     $keloRefused[] = 'The record could not be stored.';
+}
 ?>
 <html>
 <head>
@@ -111,7 +181,26 @@ else
 </head>
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div>
-<div class='pagetext' align='center'>Chances are a required field was left blank.</div>
+<?php
+foreach ($keloRefused as $keloReason)
+{
+?>
+<div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
+<?php
+}
+?>
+<form method="post" action="<?=htmlspecialchars("dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber, ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
+<?php
+// What the visitor typed goes back to the form, which shows it again.
+foreach ($HTTP_POST_VARS as $keloName => $keloValue)
+{
+     if (is_string($keloName) && is_string($keloValue) && $keloName !== 'keloRetry')
+          echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
+}
+?>
+<input type="hidden" name="keloRetry" value="1">
+<p><div align='center'><input type="submit" value="Back to the form"></div>
+</form>
 
 <?php
 }

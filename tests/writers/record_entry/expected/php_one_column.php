@@ -31,10 +31,25 @@ if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
 else
      $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
 
-if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 2) // If person has not logged in with view privileges...
+     require("dogs_connect.php");
+     $keloLevelLink = mysql_pconnect($Host, $User, $Password);
+     mysql_select_db($DBName, $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+          $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
+     else
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+}
+else
+     unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
+if (isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] < 2) // If person has not logged in with view privileges...
  {
+     $HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'] = 1;  // the login form says why
      header("Location:$redirect");  // Send him/her to the login page!
      exit;
  }
@@ -110,6 +125,21 @@ $vaccinated = $Row['vaccinated'];
 $notes = $Row['notes'];
 $owner = $Row['owner'];
 }
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
+if (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id']))
+     $breed_id = $HTTP_POST_VARS['breed_id'];
+if (isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated']))
+     $vaccinated = $HTTP_POST_VARS['vaccinated'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']))
+     $owner = $HTTP_POST_VARS['owner'];
+}
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
 <html>
@@ -148,10 +178,10 @@ document.write("</style>")
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value == '') document.edit.name.value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -301,6 +331,7 @@ mysql_free_result($Recordset3);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+    <input type="hidden" name="vaccinated" value="0">
 <?php
 if ( $vaccinated == 1 )
 {

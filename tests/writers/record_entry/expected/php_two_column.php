@@ -31,10 +31,25 @@ if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
 else
      $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
 
-if (isset($HTTP_SESSION_VARS['SSS_privilege']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 2) // If person has not logged in with view privileges...
+     require("dogs_connect.php");
+     $keloLevelLink = mysql_pconnect($Host, $User, $Password);
+     mysql_select_db($DBName, $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+          $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
+     else
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+}
+else
+     unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
+if (isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] < 2) // If person has not logged in with view privileges...
  {
+     $HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'] = 1;  // the login form says why
      header("Location:$redirect");  // Send him/her to the login page!
      exit;
  }
@@ -101,6 +116,23 @@ $f_key = $Row['key'];
 $f_first_name = $Row['first name'];
 $born = $Row['born'];
 }
+if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+if (isset($HTTP_POST_VARS['id']) && is_string($HTTP_POST_VARS['id']))
+     $id = $HTTP_POST_VARS['id'];
+if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
+     $notes = $HTTP_POST_VARS['notes'];
+if (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']))
+     $loginID = $HTTP_POST_VARS['loginID'];
+if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
+     $name = $HTTP_POST_VARS['name'];
+if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+     $f_key = $HTTP_POST_VARS['key'];
+if (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name']))
+     $f_first_name = $HTTP_POST_VARS['first_name'];
+if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
+     $born = $HTTP_POST_VARS['born'];
+}
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
 <html>
@@ -151,10 +183,10 @@ function validateForm()
 {
 var errors = '';
       if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.notes.value == '') document.edit.notes.value = " ";
+      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
       if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
-      if (document.edit.name.value == '') document.edit.name.value = " ";
-      if (document.edit.elements['first name'].value == '') document.edit.elements['first name'].value = " ";
+      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (document.edit.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');

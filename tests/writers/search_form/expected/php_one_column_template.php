@@ -15,10 +15,25 @@ else
 {
 $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
 }
-if (isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
- if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view privileges...
+     require("dogs_connect.php");
+     $keloLevelLink = mysql_pconnect($Host, $User, $Password);
+     mysql_select_db($DBName, $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+          $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
+     else
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+}
+else
+     unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
+if (isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
+{
+ if ($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] < 1) // If person has not logged in with view privileges...
  {
+     $HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'] = 1;  // the login form says why
      header("Location:$redirect");  // Send him/her to the login page!
      exit;
  }

@@ -2,8 +2,8 @@
 <%
 Option Explicit
 Response.Buffer = True
-if session("SSS_privilege") = "" then
-     Session("SSS_privilege") = 0
+if session("SSS_privilege_fa24826dd086434d") = "" then
+     Session("SSS_privilege_fa24826dd086434d") = 0
 end if
 Session("SSS_page") = "dogs_menu.asp"
 %>

@@ -2,9 +2,9 @@
 <?php
 session_start();
 
-if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
+if (!isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
 {
-$HTTP_SESSION_VARS['SSS_privilege'] = 0;
+$HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = 0;
 }
 ?>
 <html>

@@ -1,0 +1,137 @@
+#include "writers/record_entry/record_refusals.h"
+
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+// A name as an SQL text literal inside a PHP double-quoted text.
+std::string sqlTextInPhp(const std::string& name) {
+  std::string sql;
+  for (char c : name) {
+    if (c == '\'' || c == '\\') sql += c;
+    sql += c;
+  }
+  return phpDoubleQuotedText(sql);
+}
+
+std::string keyTakenReason(const RecordFacts& facts) {
+  for (const auto& f : facts.fields)
+    if (f.name == facts.uniqueKey && !f.autoKey && f.kind != ValueKind::Other)
+      return f.label + ": this value is already taken by another record.";
+  return "This record already exists: a value that must be unique is already taken.";
+}
+
+}  // namespace
+
+void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
+  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"ran", ran},
+             {"table", sqlTextInPhp(facts.table)},
+             {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))}},
+            R"X(
+    // Why nothing was stored, in the visitor's words; the database's
+    // refusal is read from its error number, never from its text.
+    if (count($keloRefused) == 0)
+    {
+    $keloErrno = «ran» ? mysql_errno($Link) : 0;
+    if (!(«tokenOk»))
+         $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+    elseif ($keloErrno == 1406 || $keloErrno == 1265)
+    {
+         $keloLimits = array();
+         $keloColumns = mysql_query("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
+         while ($keloColumns && ($keloColumn = mysql_fetch_row($keloColumns)))
+              $keloLimits[$keloColumn[0]] = $keloColumn;
+         foreach ($keloTexts as $keloName => $keloText)
+         {
+              if (!isset($keloLimits[$keloName]) || $keloLimits[$keloName][1] === null)
+                   continue;
+              $keloLength = preg_match_all('/./su', $keloText[1]);
+              if ($keloLength === false)
+                   $keloLength = strlen($keloText[1]);
+              if ($keloLength > (int)$keloLimits[$keloName][1] || strlen($keloText[1]) > (int)$keloLimits[$keloName][2])
+                   $keloRefused[] = $keloText[0] . ': too long, at most ' . $keloLimits[$keloName][1] . ' characters (' . $keloLength . ' typed).';
+         }
+    }
+    elseif ($keloErrno == 1062 || $keloErrno == 1586)
+         $keloRefused[] = '«keyTaken»';
+    elseif ($keloErrno == 1048 || $keloErrno == 1364)
+         $keloRefused[] = 'A required field was left empty.';
+    elseif ($keloErrno == 1366 || $keloErrno == 1264)
+         $keloRefused[] = 'A number is not one its field takes (too large, or not a number).';
+    elseif ($keloErrno == 1292)
+         $keloRefused[] = 'A date is not one its field takes.';
+    if (count($keloRefused) == 0)
+         $keloRefused[] = 'The record could not be stored.';
+    })X");
+}
+
+void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts,
+                            const std::string& notFound) {
+  out.print({{"tokenOk", aspChangeTokenMatches(run)}}, R"X(
+    ' Why nothing was stored, in the visitor's words; the database's
+    ' refusal is read from its error number, never from its text.
+    If keloRefused = "" Then
+         If Not («tokenOk») Then
+              keloRefused = "The form has expired or did not come from this site: open it again and send it once more.")X");
+  if (!notFound.empty()) {
+    out.raw("     ElseIf " + notFound + " Then");
+    out.raw("          keloRefused = \"The record was not found: it may have been deleted meanwhile.\"");
+  }
+  if (facts.mysql) {
+    auto indent = out.withIndent(5);
+    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))}}, R"X(
+             ElseIf keloNative = 1406 Or keloNative = 1265 Then
+                  keloRefused = "A text is too long for its field."
+             ElseIf keloNative = 1062 Or keloNative = 1586 Then
+                  keloRefused = "«keyTaken»"
+             ElseIf keloNative = 1048 Or keloNative = 1364 Then
+                  keloRefused = "A required field was left empty."
+             ElseIf keloNative = 1366 Or keloNative = 1264 Then
+                  keloRefused = "A number is not one its field takes (too large, or not a number)."
+             ElseIf keloNative = 1292 Then
+                  keloRefused = "A date is not one its field takes.")X");
+  }
+  out.lines(R"X(     Else
+          keloRefused = "The record could not be stored."
+     End If
+End If)X");
+}
+
+void writeAspRefusalView(Printer& out) {
+  out.lines(R"X(<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>)X");
+}
+
+void writePhpRefusalView(Printer& out, const std::string& formPage) {
+  out.print({{"formPage", formPage}}, R"X(
+    <?php
+    foreach ($keloRefused as $keloReason)
+    {
+    ?>
+    <div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
+    <?php
+    }
+    ?>
+    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
+    <?php
+    // What the visitor typed goes back to the form, which shows it again.
+    foreach ($HTTP_POST_VARS as $keloName => $keloValue)
+    {
+         if (is_string($keloName) && is_string($keloValue) && $keloName !== 'keloRetry')
+              echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
+    }
+    ?>
+    <input type="hidden" name="keloRetry" value="1">
+    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    </form>)X");
+}
+
+std::string phpRetryCondition(const RunContext& run) {
+  return "isset($HTTP_POST_VARS['keloRetry']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
+}
+
+}  // namespace kelo

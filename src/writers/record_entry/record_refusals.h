@@ -1,0 +1,49 @@
+// Why the add or update page stored nothing, in the visitor's words, and
+// the way back to the form with what the visitor typed. The checks made
+// before any SQL (record_values.h) give their reasons first; a statement the
+// database refuses is explained by its error number, never by its text,
+// which may show table and column names or values.
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+#include "writers/record_entry/record_facts.h"
+
+namespace kelo {
+
+class RunContext;
+
+// PHP, where the statement failed or did not run: when no check gave a
+// reason, $keloRefused gets one: an expired form (no change token), a
+// record that is gone (update), or the database's refusal by its error
+// number: a text too long for its column (the column's limit read from
+// the database's catalogue, and the first text over it named), a key
+// already taken, an empty required field, a number or a date the column
+// does not take; anything else a plain "could not be stored".
+// ran: a PHP condition true when the statement was sent to the database.
+void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran);
+
+// ASP, after a statement failed or did not run: the same reasons in
+// keloRefused (a line each), the database's error number taken from
+// keloNative (the driver's native number; read on MySQL only, where it is
+// MySQL's own). notFound: a VBScript condition true when the record to
+// change is gone (empty for an insert).
+void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts,
+                            const std::string& notFound);
+
+// ASP error view lines: the reasons, HTML-encoded, and a Back that returns
+// to the form as the visitor left it.
+void writeAspRefusalView(Printer& out);
+
+// PHP error view lines: each reason, HTML-encoded, then a button that posts
+// every value the visitor sent back to the form (formPage, a PHP
+// expression), which shows them again.
+void writePhpRefusalView(Printer& out, const std::string& formPage);
+
+// The posted values the form shows again instead of the record's (or its
+// empty inputs): true only for a post from the refusal view carrying the
+// session's token.
+std::string phpRetryCondition(const RunContext& run);
+
+}  // namespace kelo

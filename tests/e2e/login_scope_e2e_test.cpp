@@ -1,0 +1,255 @@
+// What a login means on a host that serves several generated applications
+// under one document root: each application's login opens its own pages
+// only (or those of applications on the same login table), a guarded page
+// reads the user's level afresh on every request, and empty or failed
+// logins get nowhere.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoginTable = R"(
+CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
+  indcap INT NULL);
+INSERT INTO login (username, password, privilege) VALUES ('viewer', 'pw1', 1), ('boss', 'Secret5', 5);
+)";
+
+SiteOptions loginOptions(const std::string& table, const std::string& database) {
+  SiteOptions options;
+  options.table = table;
+  options.database = database;
+  if (database.empty()) options.extraSql = kLoginTable;
+  options.adjust = [](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmOptions.loginAdd.setValue(1);
+    m.frmOptions.loginDelete.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+  };
+  return options;
+}
+
+Response logIn(HttpClient& visitor, const std::string& url, const std::string& user, const std::string& password) {
+  return visitor.post(url, {{"username", user}, {"password", password}, {"login", "Log In"}});
+}
+
+std::string tokenOf(const std::string& body) {
+  std::smatch m;
+  if (std::regex_search(body, m, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~"))) return m[1];
+  return "";
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The first application serves the document root; "other/" holds a second
+// one with its own database and login table, "same/" a third one for
+// another table of the first one's database (so on its login table).
+class LoginScopeE2eTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (missingService()) return;
+    first_ = generateSite(loginOptions("items", "")).release();
+    if (!first_) return;
+    other_ = generateSite(loginOptions("items", "")).release();
+    same_ = generateSite(loginOptions("kinds", first_->database())).release();
+    for (auto [site, folder] : {std::pair{other_, "other"}, std::pair{same_, "same"}}) {
+      if (site) fs::copy(site->dir(), first_->dir() / folder, fs::copy_options::recursive);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete same_;
+    delete other_;
+    delete first_;
+    same_ = other_ = first_ = nullptr;
+  }
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    ASSERT_TRUE(first_ && other_ && same_);
+  }
+  static std::string url(const std::string& path) { return first_->url(path); }
+  static Site* first_;
+  static Site* other_;
+  static Site* same_;
+};
+Site* LoginScopeE2eTest::first_ = nullptr;
+Site* LoginScopeE2eTest::other_ = nullptr;
+Site* LoginScopeE2eTest::same_ = nullptr;
+
+TEST_F(LoginScopeE2eTest, ALoginOpensItsOwnApplicationAndThoseOnTheSameLoginTableOnly) {
+  const std::string base = first_->pageBaseName();
+  const std::string otherBase = "other/" + other_->pageBaseName();
+  const std::string sameBase = "same/" + same_->pageBaseName();
+  ASSERT_NE(first_->loginKeySuffix(), other_->loginKeySuffix());
+  ASSERT_EQ(first_->loginKeySuffix(), same_->loginKeySuffix());
+
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").location, "admin_menu.php");
+  EXPECT_EQ(admin.get(url("admin_add_form.php")).status, 200);
+  EXPECT_EQ(admin.get(url(base + "_delete.php")).status, 200);
+  // The other application's administration and data pages stay shut ...
+  for (const std::string page : {"admin_add_form.php", "admin_edit_search_form.php", "admin_edit_search_results.php",
+                                 "admin_edit_detail.php?ID=1"}) {
+    const auto r = admin.get(url("other/" + page));
+    EXPECT_EQ(r.status, 302) << page;
+    EXPECT_EQ(r.location, "admin_login_form.php") << page;
+  }
+  for (const std::string& page : {otherBase + "_search_form.php", otherBase + "_search_results.php",
+                                 otherBase + "_detail.php", otherBase + "_add_form.php"}) {
+    const auto r = admin.get(url(page));
+    EXPECT_EQ(r.status, 302) << page;
+    EXPECT_EQ(r.location, "login_form.php") << page;
+  }
+  // ... and nothing is added there.
+  const std::string before = other_->query("SELECT COUNT(*) FROM login");
+  admin.post(url("other/admin_add.php"), {{"username", "intruder"}, {"password", "x"}, {"privilege", "5"},
+                                          {"keloToken", tokenOf(admin.get(url("admin_add_form.php")).body)}});
+  EXPECT_EQ(other_->query("SELECT COUNT(*) FROM login"), before);
+  // The application on the same login table shares the login.
+  EXPECT_EQ(admin.get(url("same/admin_add_form.php")).status, 200);
+  EXPECT_EQ(admin.get(url(sameBase + "_search_form.php")).status, 200);
+
+  // A visitor of level 1 of the first application: its search form opens,
+  // the other application's does not.
+  HttpClient viewer;
+  ASSERT_EQ(logIn(viewer, url("login.php"), "viewer", "pw1").status, 302);
+  EXPECT_EQ(viewer.get(url(base + "_search_form.php")).status, 200);
+  EXPECT_EQ(viewer.get(url(otherBase + "_search_form.php")).location, "login_form.php");
+  EXPECT_EQ(viewer.get(url(sameBase + "_search_form.php")).status, 200);
+  expectCleanServerLog(*first_);
+}
+
+TEST_F(LoginScopeE2eTest, ADemotedThenDeletedUserLosesTheRightsOnTheNextRequest) {
+  const std::string base = first_->pageBaseName();
+  first_->query("INSERT INTO login (username, password, privilege) VALUES ('temp', 'pwT', 5)");
+  HttpClient temp;
+  ASSERT_EQ(logIn(temp, url("admin_login.php"), "temp", "pwT").location, "admin_menu.php");
+  EXPECT_EQ(temp.get(url("admin_add_form.php")).status, 200);
+  EXPECT_EQ(temp.get(url(base + "_delete.php")).status, 200);
+
+  first_->query("UPDATE login SET privilege = 1 WHERE username = 'temp'");
+  EXPECT_EQ(temp.get(url("admin_add_form.php")).location, "admin_login_form.php");
+  EXPECT_EQ(temp.get(url(base + "_delete.php")).location, "login_form.php");
+  EXPECT_EQ(temp.get(url(base + "_search_form.php")).status, 200);
+  // Turned away for want of level: the login form says so, once.
+  EXPECT_TRUE(contains(temp.get(url("login_form.php")).body, "Your login does not reach the privilege level"));
+  EXPECT_FALSE(contains(temp.get(url("login_form.php")).body, "Your login does not reach the privilege level"));
+
+  first_->query("DELETE FROM login WHERE username = 'temp'");
+  for (const std::string& page : {base + "_search_form.php", base + "_search_results.php", base + "_detail.php"}) {
+    const auto r = temp.get(url(page));
+    EXPECT_EQ(r.status, 302) << page;
+    EXPECT_EQ(r.location, "login_form.php") << page;
+  }
+  EXPECT_EQ(temp.get(url("admin_add_form.php")).location, "admin_login_form.php");
+  // Logged out: a user who takes the name again is not this session's.
+  first_->query("INSERT INTO login (username, password, privilege) VALUES ('temp', 'other', 5)");
+  EXPECT_EQ(temp.get(url("admin_add_form.php")).location, "admin_login_form.php");
+  first_->query("DELETE FROM login WHERE username = 'temp'");
+  expectCleanServerLog(*first_);
+}
+
+TEST_F(LoginScopeE2eTest, EmptyAndWrongLoginsGetNowhereAndCostASecond) {
+  const std::string base = first_->pageBaseName();
+  // A blank row put in by hand does not make an empty login valid.
+  first_->query("INSERT INTO login (username, password, privilege) VALUES ('', '', 5), ('  ', '  ', 5)");
+  const struct {
+    const char* page;
+    const char* invalid;
+    Form form;
+  } empty[] = {
+      {"login.php", "login_invalid.php", {}},
+      {"login.php", "login_invalid.php", {{"username", ""}, {"password", ""}}},
+      {"login.php", "login_invalid.php", {{"username", "  "}, {"password", "  "}}},
+      {"login.php", "login_invalid.php", {{"username", "boss"}, {"password", ""}}},
+      {"admin_login.php", "admin_login_invalid.php", {}},
+      {"admin_login.php", "admin_login_invalid.php", {{"username", ""}, {"password", ""}}},
+      {"admin_login.php", "admin_login_invalid.php", {{"username", "  "}, {"password", "  "}}},
+  };
+  for (const auto& e : empty) {
+    HttpClient visitor;
+    const auto r = visitor.post(url(e.page), e.form);
+    EXPECT_EQ(r.location, e.invalid) << e.page << " " << HttpClient::encode(e.form);
+    EXPECT_EQ(visitor.get(url(base + "_search_form.php")).status, 302) << e.page;
+    EXPECT_EQ(visitor.get(url("admin_add_form.php")).status, 302) << e.page;
+  }
+  first_->query("DELETE FROM login WHERE TRIM(username) = ''");
+
+  // A wrong password and an unknown name take a second each and read the
+  // same.
+  HttpClient visitor;
+  std::string pages[2];
+  int i = 0;
+  for (const auto& [user, password] : {std::pair{"boss", "wrong"}, std::pair{"nobody", "Secret5"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = logIn(visitor, url("login.php"), user, password);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.location, "login_invalid.php") << user;
+    EXPECT_GE(took, std::chrono::milliseconds(1000)) << user;
+    pages[i++] = visitor.get(url("login_invalid.php")).body;
+  }
+  EXPECT_EQ(pages[0], pages[1]);
+  // Blanks around the name and the password are trimmed on both forms.
+  HttpClient trimmed;
+  EXPECT_EQ(logIn(trimmed, url("admin_login.php"), " boss ", " Secret5 ").location, "admin_menu.php");
+  expectCleanServerLog(*first_);
+}
+
+TEST_F(LoginScopeE2eTest, EachLoginStartsANewChangeToken) {
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").location, "admin_menu.php");
+  const std::string first = tokenOf(admin.get(url("admin_add_form.php")).body);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(tokenOf(admin.get(url("admin_add_form.php")).body), first);
+  // Back to the page the guard stored.
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").location, "admin_add_form.php");
+  const std::string second = tokenOf(admin.get(url("admin_add_form.php")).body);
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(second, first);
+  // The old token changes nothing any more.
+  admin.post(url("admin_add.php"), {{"username", "late"}, {"password", "x"}, {"privilege", "1"}, {"keloToken", first}});
+  EXPECT_EQ(first_->query("SELECT COUNT(*) FROM login WHERE username = 'late'"), "0\n");
+  expectCleanServerLog(*first_);
+}
+
+TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
+  HttpClient visitor;
+  ASSERT_EQ(logIn(visitor, url("admin_login.php"), "boss", "Secret5").status, 302);
+  int pages = 0;
+  for (const auto& entry : fs::directory_iterator(first_->dir())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".php" || name == "logout.php" || name.find("_connect.") != std::string::npos)
+      continue;
+    auto r = visitor.get(url(name));
+    EXPECT_EQ(r.headers["x-content-type-options"], "nosniff") << name;
+    EXPECT_EQ(r.headers["x-frame-options"], "SAMEORIGIN") << name;
+    ++pages;
+  }
+  EXPECT_GE(pages, 20);
+  // A connection include sends them too, and nothing else.
+  const auto connect = visitor.get(url("admin_connect.php"));
+  EXPECT_EQ(connect.body, "");
+  // Over plain HTTP the cookie is not marked Secure (the built-in server has
+  // no HTTPS); the compatibility include marks it when the request came
+  // over HTTPS.
+  HttpClient fresh;
+  const auto form = fresh.get(url(first_->pageBaseName() + "_search_form.php"));
+  ASSERT_FALSE(form.setCookies.empty());
+  EXPECT_FALSE(contains(form.setCookies.front(), "Secure"));
+  EXPECT_TRUE(contains(testing::readFile(first_->dir() / "kelo_compat.php"), "ini_set('session.cookie_secure', '1');"));
+  expectCleanServerLog(*first_);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
