@@ -54,9 +54,9 @@ std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialog
   setScriptDelimiters(model.shared, model.frmGenerate.PHP.value() == 1);
   RunContext run(model, dialogs, folder, installedDataDir());
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (entry.is_regular_file(typeError)) run.keep(entry.path().filename().string());
+    if (it->is_regular_file(typeError)) run.keep(it->path().filename().string());
   }
   return uploadListFor(run);
 }

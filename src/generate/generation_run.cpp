@@ -1,6 +1,8 @@
 #include "generate/generation_run.h"
 
+#include <cctype>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "generate/driver.h"
@@ -63,7 +65,28 @@ struct BusyMark {
   bool& flag_;
 };
 
+// A project file in the output folder would be served with the pages, and it
+// holds the database password and the administrator's: the run says so. The
+// file's name, or empty when there is none.
+std::string projectFileIn(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string extension = it->path().extension().string();
+    for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".sss" && it->is_regular_file(ec)) return it->path().filename().string();
+  }
+  return "";
+}
+
 }  // namespace
+
+std::string projectFileWarning(const std::filesystem::path& outputDir) {
+  const std::string project = projectFileIn(outputDir);
+  if (project.empty()) return "";
+  return "Warning: the output folder " + outputDir.string() + " holds the project file " + project +
+         ". A web server that serves this folder gives the project file away, database and administrator "
+         "passwords included. Generate into a folder of its own, such as " + (outputDir / "site").string() + ".";
+}
 
 ClockReading localClock() {
   const std::time_t now = std::time(nullptr);
@@ -98,6 +121,9 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
   page.genSelectOn.setVisible(false);
   model.shared.sessionKeySuffix = runToken(model.frmTables.tableName.text(), services.clock());
   settleAdminChoice(model);
+
+  if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
+    tell(dialogs, warning, kStyleExclamation, "Project File in the Output Folder");
 
   RunContext run(model, dialogs, services.outputDir, services.dataDir);
   if (services.progress) run.onFile(services.progress);

@@ -44,6 +44,10 @@ std::string runToken(const std::string& table, ClockReading time);
 
 // One press of GENERATE: the run token, the administration choice, the
 // editor files, the template check, the driver and the upload list.
+// The warning a run gives when its output folder holds a project file
+// (.sss), or empty.
+std::string projectFileWarning(const std::filesystem::path& outputDir);
+
 RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTable& writers,
                           const GenerationServices& services);
 

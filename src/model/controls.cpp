@@ -296,9 +296,11 @@ std::vector<std::string> FileList::files() const {
   std::vector<std::string> out;
   std::error_code ec;
   if (path_.empty()) return out;
-  for (const auto& entry : fs::directory_iterator(path_, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    const std::string name = entry.path().filename().string();
+  // Stepping with an error code: the folder may vanish or turn unreadable
+  // while it is read, and a list then simply holds what was read.
+  for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
     // Several patterns may be given, separated by ";"; matching ignores case
     // as it did on the file systems project files come from.
     std::string_view rest = pattern_;

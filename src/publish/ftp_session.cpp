@@ -136,25 +136,30 @@ bool FtpSession::ftpIdle(bool showMessage) {
   return true;
 }
 
+void FtpSession::queue(Step step) {
+  step.epoch = adding_;
+  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
+}
+
 void FtpSession::command(FtpCommand command, std::function<void(bool)> then, bool quietRefusal) {
   Step step;
   step.command = std::move(command);
   step.then = std::move(then);
-  step.epoch = adding_;
   step.quietRefusal = quietRefusal;
-  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
+  queue(std::move(step));
 }
 
 void FtpSession::action(std::function<void()> code) {
   Step step;
   step.action = std::move(code);
-  step.epoch = adding_;
-  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
+  queue(std::move(step));
 }
 
 void FtpSession::cleanup(std::function<void()> code) {
-  action(std::move(code));
-  (inserting_ ? *inserting_ : queue_).back().always = true;
+  Step step;
+  step.action = std::move(code);
+  step.always = true;
+  queue(std::move(step));
 }
 
 void FtpSession::runStep(int epoch, const std::function<void()>& code) {
@@ -239,8 +244,10 @@ void FtpSession::clearListing() {
 
 void FtpSession::requestListing() {
   clearListing();
-  command(dirCommand());
-  (inserting_ ? *inserting_ : queue_).back().listing = true;
+  Step step;
+  step.command = dirCommand();
+  step.listing = true;
+  queue(std::move(step));
 }
 
 void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }

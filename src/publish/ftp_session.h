@@ -165,12 +165,15 @@ class FtpSession {
     std::optional<FtpCommand> command;
     std::function<void(bool ok)> then;  // the command's answer: carried out or not
     std::function<void()> action;       // a step without a command
-    int epoch = 0;                      // stop() drops the commands of older epochs
+    int epoch = 0;                      // stop() drops the steps of older epochs
     bool quietRefusal = false;          // a refused CD that the caller reports itself
     bool listing = false;               // a listing keeps the status its operation set
     bool always = false;                // an operation's end: taken even after stop()
   };
 
+  // Queues a step in the epoch of the code that queues it: after the steps
+  // queued so far, or inside a step after those it queued before.
+  void queue(Step step);
   // Queues a command, and what to do with its answer.
   void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
   // Queues a step without a command; what stop() ended skips it.

@@ -77,8 +77,13 @@ std::size_t characterCount(std::string_view utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+LoginTable::LoginTable(SchemaReaderContext context)
+    : context_(std::move(context)), kind_(loginDatabaseKind(context_.model)) {
+  if (kind_) recipe_ = loginConnection(context_.model, *kind_);
+}
+
 void LoginTable::provide(const std::string& user, const std::string& password) {
-  const auto kind = loginDatabaseKind(context_.model);
+  const auto kind = kind_;
   if (!kind) {
     // The start-up page and the Database page name different kinds of
     // database: nothing is sent to either.
@@ -92,7 +97,7 @@ void LoginTable::provide(const std::string& user, const std::string& password) {
 }
 
 void LoginTable::provideOnServer(LoginDatabase kind, const std::string& user, const std::string& password) {
-  const ConnectionRecipe recipe = loginConnection(context_.model, kind);
+  const ConnectionRecipe& recipe = recipe_;
   // An empty data source name would let the driver manager pick a default
   // data source: no connection at all then.
   if (recipe.kind == ConnectionRecipe::Kind::Dsn && recipe.dsn.empty()) {
@@ -128,7 +133,7 @@ void LoginTable::provideOnServer(LoginDatabase kind, const std::string& user, co
 void LoginTable::fallback(LoginDatabase kind, const std::string& user, const std::string& password) {
   std::unique_ptr<SchemaBackend> db;
   try {
-    db = context_.open(loginConnection(context_.model, kind));
+    db = context_.open(recipe_);
     db->execute(loginCreateStatement(kind, true));
   } catch (const std::exception& e) {
     diagnostic(e);
@@ -178,7 +183,7 @@ void LoginTable::provideInAccess() {
   std::unique_ptr<SchemaBackend> db;
   bool exists = false;
   try {
-    db = context_.open(loginConnection(context_.model, LoginDatabase::Access));
+    db = context_.open(recipe_);
     // Access names ignore case: any spelling is the table.
     exists = !liveLoginTable(*db, false).empty();
   } catch (const std::exception& e) {

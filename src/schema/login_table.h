@@ -63,9 +63,11 @@ inline constexpr const char* kLoginRowFailedText =
 
 // Creates `login` with the administrator row, or reads the one that is there,
 // and tells the user the outcome. Runs its own connections and closes them.
+// The model is read when the object is made, never after: provide() may run
+// on a worker thread while the window's thread owns the model.
 class LoginTable {
  public:
-  explicit LoginTable(SchemaReaderContext context) : context_(std::move(context)) {}
+  explicit LoginTable(SchemaReaderContext context);
 
   // The administrator account as typed (not trimmed); the caller has checked
   // that both are given and fit the table.
@@ -83,6 +85,9 @@ class LoginTable {
   void diagnostic(const std::exception& e);
 
   SchemaReaderContext context_;
+  // Which database gets the table, and its connection.
+  std::optional<LoginDatabase> kind_;
+  ConnectionRecipe recipe_;
 };
 
 }  // namespace kelo::schema

@@ -27,6 +27,11 @@ std::vector<ScriptStatement> loadSQL(const SchemaReaderContext& c) {
 }  // namespace
 
 bool loadMySqlData(const SchemaReaderContext& c) {
+  const auto plan = planMySqlImport(c);
+  return plan && reportMySqlImport(c, runMySqlImport(c.open, *plan));
+}
+
+std::optional<ScriptImportPlan> planMySqlImport(const SchemaReaderContext& c) {
   const DatabasePage& db = c.model.frmDatabase;
   if (db.dbName.text().empty() || db.password.text().empty() || db.userID.text().empty() ||
       db.dbserverName.text().empty()) {
@@ -38,7 +43,7 @@ bool loadMySqlData(const SchemaReaderContext& c) {
     box.title = "Load MySQL Data";
     box.shadowLevel = 53;
     c.dialogs.msgBox(box);
-    return false;
+    return std::nullopt;
   }
 
   std::vector<ScriptStatement> statements;
@@ -47,22 +52,39 @@ bool loadMySqlData(const SchemaReaderContext& c) {
   } catch (const SchemaError& e) {
     reportDiagnostic(c, e.what());
     tell(c, std::string("The sql file could not be read: ") + e.what(), kStyleCritical);
-    return false;
+    return std::nullopt;
   }
   if (statements.empty()) {
     tell(c, kImportFailedText, kStyleInformation);
-    return false;
+    return std::nullopt;
   }
-
-  ImportResult result;
   try {
-    auto backend = c.open(ConnectionRecipe::forScriptImport(connectionSettings(c.model)));
-    result = runSqlScript(*backend, statements);
+    return ScriptImportPlan{ConnectionRecipe::forScriptImport(connectionSettings(c.model)), std::move(statements)};
   } catch (const SchemaError& e) {
     reportDiagnostic(c, e.what());
     tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, kStyleCritical);
+    return std::nullopt;
+  }
+}
+
+ScriptImportOutcome runMySqlImport(const BackendOpener& open, const ScriptImportPlan& plan) {
+  ScriptImportOutcome outcome;
+  try {
+    auto backend = open(plan.recipe);
+    outcome.result = runSqlScript(*backend, plan.statements);
+  } catch (const std::exception& e) {
+    outcome.connectionFailure = e.what();
+  }
+  return outcome;
+}
+
+bool reportMySqlImport(const SchemaReaderContext& c, const ScriptImportOutcome& outcome) {
+  if (outcome.connectionFailure) {
+    reportDiagnostic(c, *outcome.connectionFailure);
+    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, kStyleCritical);
     return false;
   }
+  const ImportResult& result = outcome.result;
   if (!result.ok()) {
     // Statements before the failing one stay in the database: say where it stopped.
     tell(c,

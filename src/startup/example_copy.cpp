@@ -130,7 +130,7 @@ void pointPagesAt(const std::string& target, ProjectModel& m) {
     m.frmLoad.LoadDrive.setDrive("/");
     m.frmLoad.LoadDir.setPath(target);
     m.frmGenerate.generateDrive.setDrive("/");
-    m.frmGenerate.generateDir.setPath(target);
+    m.frmGenerate.generateDir.setPath((fs::path(target) / kSiteFolder).string());
   } catch (const KeloError& e) {
     throw CopyFailure{"The example was copied, but the Load and Generate pages could not be pointed at " + target +
                       ": " + e.what()};

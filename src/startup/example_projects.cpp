@@ -126,11 +126,11 @@ void setCommon(ExampleRecords& p) {
   p.set("frmFormatting.leftPos", "10");
 }
 
-// The Generate and Save pages' drives and folders point at the example's
-// folder.
+// The Save page points at the example's folder, the Generate page at the
+// folder "site" in it: the project file must not be served with the pages.
 void setLocation(ExampleRecords& p, const std::string& folder) {
   p.set("frmGenerate.generateDrive", std::string(kDrive));
-  p.set("frmGenerate.generateDir", folder);
+  p.set("frmGenerate.generateDir", (std::filesystem::path(folder) / kSiteFolder).string());
   p.set("frmSave.saveDrive", std::string(kDrive));
   p.set("frmSave.saveDir", folder);
 }
@@ -325,6 +325,10 @@ ExampleRecords buildExample(ExampleFile file, const std::string& folder, const E
 }
 
 std::filesystem::path writeExample(ExampleFile file, const std::string& folder, const ExampleSettings& settings) {
+  // The Generate page's folder must exist for the project to name it; a
+  // missing example folder fails below, at the project file.
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(std::filesystem::path(folder) / kSiteFolder, ec);
   const std::string text = buildExample(file, folder, settings).encode();
   const std::filesystem::path path = std::filesystem::path(folder) / exampleFileName(file);
   writeProjectText(path, text);

@@ -45,6 +45,10 @@ ExampleSet exampleSetOf(ExampleFile file);
 // template point at `folder`.
 ExampleRecords buildExample(ExampleFile file, const std::string& folder, const ExampleSettings& settings = {});
 
+// The folder beside an example's project files that its pages are generated
+// into.
+inline constexpr std::string_view kSiteFolder = "site";
+
 // Writes one example project file into `folder`, replacing an existing one,
 // and returns its path. Throws std::filesystem::filesystem_error when the
 // file cannot be written and std::logic_error when a setting cannot be held

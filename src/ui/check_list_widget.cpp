@@ -1,4 +1,5 @@
 #include "ui/check_list_widget.h"
+#include "ui/exception_boundary.h"
 
 #include <QPointer>
 #include <QSignalBlocker>
@@ -20,15 +21,15 @@ CheckListWidget::CheckListWidget(QWidget* parent) : QListWidget(parent) {
   pal.setColor(QPalette::Window, QColor(96, 96, 96));
   setPalette(pal);
 
-  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+  connect(this, &QListWidget::itemChanged, this, guarded([this](QListWidgetItem* item) {
     const int row = rowOf(item);
     if (refilling_ || row < 0) return;
     markToggled_ = true;
     list_->clickItem(static_cast<std::size_t>(row));
     // The model decides the marks; a refusal shows as the old mark again.
     refill();
-  });
-  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  }));
+  connect(this, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* item) {
     const int row = rowOf(item);
     const bool onMark = markToggled_;
     markToggled_ = false;
@@ -37,18 +38,18 @@ CheckListWidget::CheckListWidget(QWidget* parent) : QListWidget(parent) {
       list_->setListIndex(row);
     else
       list_->clickText(static_cast<std::size_t>(row));
-  });
-  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  }));
+  connect(this, &QListWidget::itemDoubleClicked, this, guarded([this](QListWidgetItem* item) {
     const int row = rowOf(item);
     markToggled_ = false;
     if (row >= 0) list_->doubleClickItem(static_cast<std::size_t>(row));
-  });
+  }));
   // Only the user's click or key moves the model's row, not focus arriving.
   watchUserInput(*this);
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(this, &QListWidget::currentRowChanged, this, guarded([this](int row) {
     if (refilling_ || !userIsActing(*this) || !list_ || row < -1 || row >= static_cast<int>(list_->size())) return;
     list_->setListIndex(row);
-  });
+  }));
 }
 
 void CheckListWidget::bind(CheckList& list) {
@@ -90,14 +91,31 @@ void CheckListWidget::refill() {
   refilling_ = false;
 }
 
+void CheckListWidget::focusInEvent(QFocusEvent* event) {
+  touched_ = false;
+  QListWidget::focusInEvent(event);
+}
+
 void CheckListWidget::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
-  if (focusLost_) focusLost_();
+  const bool touched = touched_;
+  touched_ = false;
+  if (touched && focusLost_) runGuarded(focusLost_);
+}
+
+void CheckListWidget::keyPressEvent(QKeyEvent* event) {
+  touched_ = true;
+  QListWidget::keyPressEvent(event);
+}
+
+void CheckListWidget::mousePressEvent(QMouseEvent* event) {
+  touched_ = true;
+  QListWidget::mousePressEvent(event);
 }
 
 void CheckListWidget::mouseReleaseEvent(QMouseEvent* event) {
   QListWidget::mouseReleaseEvent(event);
-  if (mouseUp_) mouseUp_();
+  if (mouseUp_) runGuarded(mouseUp_);
 }
 
 }  // namespace kelo

@@ -11,8 +11,10 @@ class CheckList;
 // current row follow the model; the user's actions go to the model by the
 // list's toggle mode: a click on a mark toggles it, a click on a text makes
 // the item current (and toggles it on an any-click list), a double click
-// toggles it on a double-click list. Focus loss and the release of a mouse
-// button are reported after the model has taken the action.
+// toggles it on a double-click list. The release of a mouse button is
+// reported after the model has taken the action, and so is the focus
+// leaving the list once the user clicked or pressed a key in it (focus only
+// passing through, as a window manager gives it, changes nothing).
 class CheckListWidget : public QListWidget {
  public:
   explicit CheckListWidget(QWidget* parent = nullptr);
@@ -26,7 +28,10 @@ class CheckListWidget : public QListWidget {
   void refill();
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -35,6 +40,7 @@ class CheckListWidget : public QListWidget {
   CheckList* list_ = nullptr;
   bool markToggled_ = false;
   bool refilling_ = false;
+  bool touched_ = false;  // the user clicked or typed since the focus came
   std::function<void()> focusLost_;
   std::function<void()> mouseUp_;
 };

@@ -1,4 +1,5 @@
 #include "ui/control_bindings.h"
+#include "ui/exception_boundary.h"
 
 #include <QPointer>
 
@@ -9,7 +10,7 @@ namespace kelo {
 
 void bindText(QLineEdit& edit, TextBox& box) {
   edit.setText(QString::fromStdString(box.text()));
-  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&box](const QString& t) { box.setText(t.toStdString()); });
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, guarded([&box](const QString& t) { box.setText(t.toStdString()); }));
   QPointer<QLineEdit> guard(&edit);
   box.onUpdate([guard, &box] {
     if (!guard) return;
@@ -20,7 +21,7 @@ void bindText(QLineEdit& edit, TextBox& box) {
 
 void bindCheck(QCheckBox& check, CheckBox& box) {
   check.setChecked(box.ticked());
-  QObject::connect(&check, &QCheckBox::clicked, &check, [&box](bool on) { box.setValue(on ? 1 : 0); });
+  QObject::connect(&check, &QCheckBox::clicked, &check, guarded([&box](bool on) { box.setValue(on ? 1 : 0); }));
   QPointer<QCheckBox> guard(&check);
   box.onUpdate([guard, &box] {
     if (guard && guard->isChecked() != box.ticked()) guard->setChecked(box.ticked());
@@ -30,10 +31,10 @@ void bindCheck(QCheckBox& check, CheckBox& box) {
 void bindOption(QRadioButton& radio, OptionButton& option) {
   radio.setAutoExclusive(false);
   radio.setChecked(option.value());
-  QObject::connect(&radio, &QRadioButton::clicked, &radio, [&option, &radio](bool) {
+  QObject::connect(&radio, &QRadioButton::clicked, &radio, guarded([&option, &radio](bool) {
     option.select();
     radio.setChecked(option.value());
-  });
+  }));
   QPointer<QRadioButton> guard(&radio);
   option.onUpdate([guard, &option] {
     if (guard && guard->isChecked() != option.value()) guard->setChecked(option.value());

@@ -1,4 +1,5 @@
 #include "ui/input_balloon.h"
+#include "ui/exception_boundary.h"
 
 #include <QKeyEvent>
 
@@ -37,8 +38,8 @@ InputBalloon::InputBalloon(const InputBoxRequest& request, bool multiLine)
   // Enter is handled by keyPressEvent: the focused button, else OK.
   cancel_.setAutoDefault(false);
   ok_.setAutoDefault(false);
-  connect(&cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  connect(&ok_, &QPushButton::clicked, this, [this] { accept(); });
+  connect(&cancel_, &QPushButton::clicked, this, guarded([this] { done(QDialog::Rejected); }));
+  connect(&ok_, &QPushButton::clicked, this, guarded([this] { accept(); }));
 
   check_.setVisible(!request.checkCaption.empty());
   check_.setText(QString::fromStdString(request.checkCaption));

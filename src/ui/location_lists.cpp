@@ -1,4 +1,5 @@
 #include "ui/location_lists.h"
+#include "ui/exception_boundary.h"
 
 #include <QDir>
 #include <QStorageInfo>
@@ -13,16 +14,16 @@ DriveCombo::DriveCombo(QWidget* parent) : QComboBox(parent) {
     if (root.startsWith("/media/") || root.startsWith("/mnt/") || root.startsWith("/run/media/")) roots << root;
   }
   addItems(roots);
-  connect(this, &QComboBox::activated, this, [this](int index) {
+  connect(this, &QComboBox::activated, this, guarded([this](int index) {
     if (chosen_) chosen_(itemText(index).toStdString());
-  });
+  }));
 }
 
 FolderListWidget::FolderListWidget(QWidget* parent) : QListWidget(parent) {
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+  connect(this, &QListWidget::itemActivated, this, guarded([this](QListWidgetItem* item) {
     if (!chosen_ || !item) return;
     chosen_(item->data(Qt::UserRole).toString().toStdString());
-  });
+  }));
 }
 
 void FolderListWidget::showFolder(const std::string& folder) {

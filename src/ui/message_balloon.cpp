@@ -1,4 +1,5 @@
 #include "ui/message_balloon.h"
+#include "ui/exception_boundary.h"
 
 namespace kelo {
 
@@ -28,7 +29,7 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
     // Enter presses the button that has the focus.
     button.setAutoDefault(true);
     const int code = b.code;
-    connect(&button, &QPushButton::clicked, this, [this, code] { finish(code); });
+    connect(&button, &QPushButton::clicked, this, guarded([this, code] { finish(code); }));
   }
   defaultButton_ = balloon::defaultButton(request.buttons, previousDefault);
 

@@ -1,4 +1,5 @@
 #include "ui/picture_button.h"
+#include "ui/exception_boundary.h"
 
 #include <QMouseEvent>
 
@@ -46,7 +47,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     // nor for a release away from the picture.
     if (secondPress_ || !rect().contains(event->position().toPoint())) return;
   }
-  if (action_) action_();
+  if (action_) runGuarded(action_);
 }
 
 }  // namespace kelo

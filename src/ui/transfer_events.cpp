@@ -1,4 +1,5 @@
 #include "ui/transfer_events.h"
+#include "ui/exception_boundary.h"
 
 #include <QPointer>
 
@@ -13,7 +14,7 @@ TransferEvents::TransferEvents(InternetTransfer& transfer) : transfer_(transfer)
     QMetaObject::invokeMethod(
         self.data(),
         [self] {
-          if (self) self->transfer_.deliverEvents();
+          if (self) runGuarded([&] { self->transfer_.deliverEvents(); });
         },
         Qt::QueuedConnection);
   });

@@ -8,6 +8,7 @@
 #include "base/app_paths.h"
 #include "model/projectfile/error_log.h"
 #include "ui/pages/load_view.h"
+#include "ui/exception_boundary.h"
 #include "ui/page_art.h"
 #include "ui/page_chrome.h"
 #include "ui/row_page_view.h"
@@ -61,7 +62,8 @@ Wizard::Wizard(WizardOptions options)
     : options_(withDefaults(std::move(options))),
       help_(dialogs_, options_.helpFolder),
       settings_(options_.settingsFile),
-      services_{dialogs_, dialogs_, help_, browser_, settings_, windows_, options_.pause, options_.quit},
+      services_{dialogs_, dialogs_, help_, browser_, settings_, windows_, options_.pause, options_.quit,
+                &(options_.jobs ? *options_.jobs : ownJobs_)},
       exit_(model_, services_),
       load_(model_, services_, exit_, ErrorLog(options_.errorLog)),
       save_(model_, services_, exit_),
@@ -113,9 +115,12 @@ Wizard::Wizard(WizardOptions options)
   colourTools_ = std::make_unique<QtColourTools>(model_, dialogs_, *options_.userPalette, options_.screenPixels);
   colourTools_->setAnchor(&designView());
   design_.setColourTools(*colourTools_);
+  setBoundaryDialogs(&dialogs_);
 }
 
-Wizard::~Wizard() = default;
+Wizard::~Wizard() {
+  if (boundaryDialogs() == &dialogs_) setBoundaryDialogs(nullptr);
+}
 
 StartupResult Wizard::start() {
   StartupEnv env;

@@ -39,6 +39,7 @@
 #include "ui/help_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_picker.h"
+#include "ui/thread_jobs.h"
 #include "ui/transfer_events.h"
 
 namespace kelo {
@@ -74,6 +75,7 @@ struct WizardOptions {
   std::function<void(double seconds)> pause;  // default: waits with the window events running
   std::function<void()> quit;                 // default: leaves the event loop
   schema::BackendOpener openDatabase;         // default: the real databases
+  BackgroundJobs* jobs = nullptr;             // default: each database job on a thread of its own
   // The FTP page's and the host test's transfers (default: FTP over
   // libcurl) and the browser the host test opens its page in.
   InternetTransfer* ftpTransfer = nullptr;
@@ -157,6 +159,7 @@ class Wizard {
   BrowserOpener browser_;
   IniSettingsStore settings_;
   PageWindows windows_;
+  ThreadJobs ownJobs_;
   WizardServices services_;
   ExitWizard exit_;
   QtFilePicker qtFiles_;

@@ -1,4 +1,5 @@
 #include "ui/wizard_page.h"
+#include "ui/exception_boundary.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -145,10 +146,28 @@ void WizardPage::follow() {
     setCursor(Qt::WaitCursor);
   else
     unsetCursor();
+  // While a job works for the page only Close answers: it offers to stop
+  // waiting. The window goes on repainting.
+  hold(s.held);
   const bool wasShown = isVisible();
   setVisible(s.shown);
   following_ = false;
-  if (s.shown && !wasShown && shown_) shown_();
+  if (s.shown && !wasShown && shown_) runGuarded(shown_);
+}
+
+void WizardPage::hold(bool held) {
+  if (held && held_.empty()) {
+    for (QWidget* w : content_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w == close_.get() || !w->isEnabled()) continue;
+      w->setEnabled(false);
+      held_.emplace_back(w);
+    }
+  } else if (!held) {
+    // Only what the hold disabled comes back; the rest stays as the page left it.
+    for (const QPointer<QWidget>& w : held_)
+      if (w) w->setEnabled(true);
+    held_.clear();
+  }
 }
 
 void WizardPage::paintEvent(QPaintEvent*) {
@@ -186,7 +205,7 @@ void WizardPage::moveEvent(QMoveEvent* event) {
 void WizardPage::closeEvent(QCloseEvent* event) {
   // Closing the window by other means is the Close picture.
   event->ignore();
-  if (closeAction_) closeAction_();
+  if (closeAction_) runGuarded(closeAction_);
 }
 
 }  // namespace kelo

@@ -3,10 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/focus_groups.h"
 #include "ui/page_chrome.h"
@@ -65,6 +67,8 @@ class WizardPage : public QWidget {
 
  private:
   void follow();
+  // Disables the page's controls but Close while a job holds the page.
+  void hold(bool held);
 
   std::string name_;
   PageWindows& windows_;
@@ -82,6 +86,7 @@ class WizardPage : public QWidget {
   bool dragging_ = false;
   bool following_ = false;
   QPoint dragOffset_;
+  std::vector<QPointer<QWidget>> held_;
 };
 
 // The rounded shape of a page.

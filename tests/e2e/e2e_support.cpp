@@ -248,6 +248,26 @@ bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) 
   return visitor.get(site.url("kelo_session_probe.php?" + HttpClient::encode(values))).body == "ok";
 }
 
+std::optional<PostedForm> deleteFormOf(const std::string& body) {
+  static const std::regex form(R"~(<form name="keloDelete" method="post" action="([^"]*)"[^>]*>(.*?)</form>)~");
+  static const std::regex field(R"~(<input type="hidden" name="([^"]*)" value="([^"]*)">)~");
+  std::smatch m;
+  if (!std::regex_search(body, m, form)) return std::nullopt;
+  const auto decoded = [](std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""}, {"&#039;", "'"}, {"&lt;", "<"},
+                                   {"&gt;", ">"}, {"&amp;", "&"}}) {
+      for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  PostedForm posted{m[1].str(), {}};
+  const std::string inputs = m[2].str();
+  for (std::sregex_iterator it(inputs.begin(), inputs.end(), field), end; it != end; ++it)
+    posted.fields.emplace_back((*it)[1].str(), decoded((*it)[2].str()));
+  return posted;
+}
+
 std::vector<std::string> phpProblems(const std::string& serverLog) {
   static const std::regex problem(R"(PHP (Warning|Notice|Deprecated|Fatal error|Parse error|Strict Standards|Recoverable)|Uncaught)");
   std::vector<std::string> found;

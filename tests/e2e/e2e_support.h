@@ -106,6 +106,15 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 // (one is added to the login table). True when the page said so.
 bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values);
 
+// The hidden form a page's delete button posts: its action and its fields
+// (the change token among them), values decoded; nullopt when the page has
+// none.
+struct PostedForm {
+  std::string action;
+  Form fields;
+};
+std::optional<PostedForm> deleteFormOf(const std::string& body);
+
 // The lines a PHP warning, notice, deprecation or error leaves in the log.
 std::vector<std::string> phpProblems(const std::string& serverLog);
 // Adds a failure for each such line.

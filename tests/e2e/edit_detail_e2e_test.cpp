@@ -256,14 +256,19 @@ TEST_F(EditDetailE2eTest, NavigationWalksTheStoredSearch) {
     ASSERT_EQ(page.status, 200);
     EXPECT_EQ(inputValue(page.body, "name"), found[i][1]) << "position " << i;
   }
-  // The delete button names the record by position and key and carries the
-  // session's change token.
-  const std::regex deleteLink("location.href=&quot;" + base + "_delete\\.php\\?itemNumber=20&key=" + found[20][0] +
-                              "&keloToken=([0-9a-f]{32})&quot;");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(page.body, m, deleteLink)) << page.body;
-  EXPECT_NE(page.body.find("<input type=\"hidden\" name=\"keloToken\" value=\"" + m[1].str() + "\">"),
+  // The delete button's form names the record by position and key and
+  // carries the session's change token; no link carries it.
+  const auto removal = deleteFormOf(page.body);
+  ASSERT_TRUE(removal) << page.body;
+  EXPECT_EQ(removal->action, base + "_delete.php");
+  ASSERT_EQ(removal->fields.size(), 3u);
+  EXPECT_EQ(removal->fields[0], (std::pair<std::string, std::string>{"itemNumber", "20"}));
+  EXPECT_EQ(removal->fields[1], (std::pair<std::string, std::string>{"key", found[20][0]}));
+  EXPECT_EQ(removal->fields[2].first, "keloToken");
+  EXPECT_EQ(removal->fields[2].second.size(), 32u);
+  EXPECT_NE(page.body.find("<input type=\"hidden\" name=\"keloToken\" value=\"" + removal->fields[2].second + "\">"),
             std::string::npos);
+  EXPECT_EQ(page.body.find("keloToken="), std::string::npos);
   expectCleanServerLog(*site);
 }
 

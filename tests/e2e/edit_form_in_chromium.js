@@ -48,9 +48,10 @@ async function checks(page, url, dialogs, errors) {
     ' return { hidden: getComputedStyle(ta).display == "none", inForm: ta.form == document.forms.edit }; })()');
   check(editor.hidden && editor.inForm, 'the rich-text editor replaces the memo text area inside the form', editor);
 
-  // Every named input of the page belongs to the form "edit".
+  // Every named input of the page belongs to the form "edit", but for the
+  // hidden form the delete button posts.
   const outside = await page.evaluate('Array.prototype.filter.call(document.querySelectorAll("input[name],select[name],textarea[name]"),' +
-    ' function (e) { return e.form != document.forms.edit && !e.closest("#_notes_editor"); }).map(function (e) { return e.name; })');
+    ' function (e) { return e.form != document.forms.edit && e.form != document.forms.keloDelete && !e.closest("#_notes_editor"); }).map(function (e) { return e.name; })');
   check(outside.length === 0, 'every input lies inside the form "edit"', outside);
   const names = await page.evaluate('["title", "count", "notes", "keloToken", "add"].filter(function (n) {' +
     ' return document.forms.edit.elements[n] == null; })');

@@ -319,14 +319,20 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
   EXPECT_TRUE(contains(update("x", "5", "999999", editToken).body, "<p><b>ERROR:</b></p>"));
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
 
-  // Delete: the link carries the token.
-  EXPECT_TRUE(contains(detail.body, "admin_delete.php?ID=" + idText + "&keloToken=" + editToken + "&quot;"));
-  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=" + idText)).body, "Record not successfully deleted."));
-  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=0%20OR%201=1&keloToken=" + editToken)).body,
+  // Delete: the confirm question posts the hidden form, which carries the
+  // token; no link does, and a link deletes nothing.
+  const auto removal = deleteFormOf(detail.body);
+  ASSERT_TRUE(removal) << detail.body;
+  EXPECT_EQ(removal->action, "admin_delete.php");
+  EXPECT_EQ(removal->fields, (Form{{"ID", idText}, {"keloToken", editToken}}));
+  EXPECT_FALSE(contains(detail.body, "keloToken="));
+  EXPECT_TRUE(contains(admin.post(site.url("admin_delete.php"), {{"ID", idText}}).body, "Record not successfully deleted."));
+  EXPECT_TRUE(contains(admin.post(site.url("admin_delete.php"), {{"ID", "0 OR 1=1"}, {"keloToken", editToken}}).body,
+                       "Record not successfully deleted."));
+  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=" + idText + "&keloToken=" + editToken)).body,
                        "Record not successfully deleted."));
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
-  EXPECT_TRUE(contains(admin.get(site.url("admin_delete.php?ID=" + idText + "&keloToken=" + editToken)).body,
-                       "Record successfully deleted!"));
+  EXPECT_TRUE(contains(admin.post(site.url(removal->action), removal->fields).body, "Record successfully deleted!"));
   EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = " + idText), "0\n");
   const auto gone = admin.get(site.url("admin_edit_detail.php?ID=" + idText));
   EXPECT_TRUE(contains(gone.body, "Sorry, this individual could not be found."));

@@ -223,6 +223,66 @@ TEST_F(LoginScopeE2eTest, EachLoginStartsANewChangeToken) {
   expectCleanServerLog(*first_);
 }
 
+TEST_F(LoginScopeE2eTest, TheAdministrationRefusesBlankAndTakenUserNames) {
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").status, 302);
+  const std::string token = tokenOf(admin.get(url("admin_add_form.php")).body);
+  ASSERT_FALSE(token.empty());
+  const std::string before = first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID");
+  const struct {
+    const char* user;
+    const char* password;
+  } refused[] = {{"", ""}, {"", "pw"}, {"   ", "pw"}, {"newbie", ""}, {"newbie", "   "}, {"boss", "other"},
+                 {" Boss ", "other"}, {"VIEWER", "pw"}};
+  for (const auto& r : refused) {
+    const auto added = admin.post(url("admin_add.php"), {{"username", r.user}, {"password", r.password},
+                                                         {"privilege", "1"}, {"keloToken", token}});
+    EXPECT_TRUE(contains(added.body, "ERROR:  Record was not successfully added")) << "[" << r.user << "]";
+  }
+  EXPECT_EQ(first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID"), before);
+  // A new name is taken as the login will compare it: without the blanks.
+  const auto added = admin.post(url("admin_add.php"), {{"username", " newbie "}, {"password", "pwN"},
+                                                       {"privilege", "2"}, {"keloToken", token}});
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+  EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE username = 'newbie'"), "pwN\t2\n");
+  std::string id = first_->query("SELECT ID FROM login WHERE username = 'newbie'");
+  id = id.substr(0, id.find('\n'));
+
+  // The update: the same rules; an empty password keeps the old one.
+  const auto update = [&](const std::string& user, const std::string& password) {
+    return admin.post(url("admin_edit_update.php"), {{"ID", id}, {"itemNumber", "0"}, {"username", user},
+                                                     {"password", password}, {"privilege", "3"}, {"keloToken", token}});
+  };
+  const std::string kept = first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID");
+  for (const auto& [user, password] : {std::pair{"", "x"}, std::pair{"  ", "x"}, std::pair{"boss", ""},
+                                       std::pair{"Viewer ", ""}, std::pair{"newbie", "   "}}) {
+    EXPECT_TRUE(contains(update(user, password).body, "<p><b>ERROR:</b></p>")) << "[" << user << "]";
+  }
+  EXPECT_EQ(first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID"), kept);
+  EXPECT_TRUE(contains(update("newbie", "").body, "Record successfully updated!"));
+  EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE ID = " + id), "pwN\t3\n");
+  first_->query("DELETE FROM login WHERE ID = " + id);
+  expectCleanServerLog(*first_);
+}
+
+TEST_F(LoginScopeE2eTest, NoPageCarriesTheTokenInALink) {
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").status, 302);
+  const std::string base = first_->pageBaseName();
+  admin.post(url(base + "_search_results.php"), {});
+  int withToken = 0;
+  for (const std::string& page : {std::string("admin_add_form.php"), std::string("admin_edit_detail.php?ID=1"),
+                                  base + "_add_form.php", base + "_edit_detail.php?itemNumber=0",
+                                  base + "_search_results.php", base + "_detail.php?itemNumber=0"}) {
+    const auto r = admin.get(url(page));
+    EXPECT_EQ(r.status, 200) << page;
+    EXPECT_FALSE(contains(r.body, "keloToken=")) << page;
+    if (!tokenOf(r.body).empty()) ++withToken;
+  }
+  EXPECT_GE(withToken, 4);
+  expectCleanServerLog(*first_);
+}
+
 TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   HttpClient visitor;
   ASSERT_EQ(logIn(visitor, url("admin_login.php"), "boss", "Secret5").status, 302);

@@ -445,7 +445,7 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     const auto updated = visitor.post(url("_edit_update.php?" + HttpClient::encode({{"key", k}, {"itemNumber", "0"}})), form);
     EXPECT_TRUE(contains(updated.body, kUpdateFailed)) << updated.body;
     expectNoLeak(updated);
-    const auto deleted = visitor.get(url("_delete.php?" + HttpClient::encode({{"key", k}, {"keloToken", key}})));
+    const auto deleted = visitor.post(url("_delete.php"), {{"key", k}, {"keloToken", key}});
     EXPECT_TRUE(contains(deleted.body, kNotDeleted)) << deleted.body;
     expectNoLeak(deleted);
   }
@@ -460,12 +460,12 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     Form add = {{"name", "added"}, {"weight", "1"}};
     if (!t.empty()) add.emplace_back("keloToken", t);
     EXPECT_TRUE(contains(visitor.post(url("_add.php"), add).body, kNotAdded));
-    EXPECT_TRUE(contains(visitor.get(url("_delete.php?key=" + id.substr(0, id.size() - 1) + "&keloToken=" + t)).body,
+    EXPECT_TRUE(contains(visitor.post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)}, {"keloToken", t}}).body,
                          kNotDeleted));
   }
   // Another visitor's session has a token of its own.
   HttpClient other;
-  EXPECT_TRUE(contains(other.get(url("_delete.php?key=" + id.substr(0, id.size() - 1) + "&keloToken=" + key)).body,
+  EXPECT_TRUE(contains(other.post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)}, {"keloToken", key}}).body,
                        kNotDeleted));
   EXPECT_EQ(site->query("CHECKSUM TABLE pets, species; SHOW TABLES"), before);
   expectCleanServerLog(*site);
@@ -497,8 +497,8 @@ TEST_F(RecordsE2eTest, GuardsStopVisitorsBelowThePagesPrivilege) {
   const std::vector<Case> cases = {
       {"2", "add", [&] { return visitor.post(url("_add.php"), {{"name", "x"}, {"weight", "1"}, {"keloToken", key}}); }},
       {"1", "update", [&] { return visitor.post(site->url(action), form); }},
-      {"3", "delete", [&] { return visitor.get(url("_delete.php?key=" + id + "&keloToken=" + key)); }},
-      {"abc", "delete", [&] { return visitor.get(url("_delete.php?key=" + id + "&keloToken=" + key)); }},
+      {"3", "delete", [&] { return visitor.post(url("_delete.php"), {{"key", id}, {"keloToken", key}}); }},
+      {"abc", "delete", [&] { return visitor.post(url("_delete.php"), {{"key", id}, {"keloToken", key}}); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page + " at privilege " + c.privilege);
@@ -534,23 +534,26 @@ TEST_F(RecordsE2eTest, DeleteByNumericKeyAndTheWayBack) {
     HttpClient visitor;
     storeSearch(visitor);
     const auto page = visitor.get(url("_edit_detail.php?itemNumber=11"));
-    const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?[^&]*&key=[^&]*&keloToken=[0-9a-f]+)&quot;");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(page.body, m, link)) << page.body;
+    const auto form = deleteFormOf(page.body);
+    ASSERT_TRUE(form) << page.body;
+    EXPECT_EQ(form->action, base + "_delete.php");
     const std::string id = site->query("SELECT id FROM pets ORDER BY id LIMIT 11, 1");
-    const auto deleted = visitor.get(site->url(m[1].str()));
+    const auto deleted = visitor.post(site->url(form->action), form->fields);
     EXPECT_TRUE(contains(deleted.body, kDeleted)) << deleted.body;
     // Position 11 of ten to a page: the record before it is on page 2;
     // without paging there is one page.
     const std::string screen = perPage.empty() ? "1" : "2";
     EXPECT_TRUE(contains(deleted.body, "href='" + base + "_search_results.php?screen=" + screen + "'")) << deleted.body;
     EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = " + id), "0\n");
-    // The same link again: the record is gone.
-    const auto again = visitor.get(site->url(m[1].str()));
+    // The same form again: the record is gone.
+    const auto again = visitor.post(site->url(form->action), form->fields);
     EXPECT_TRUE(contains(again.body, kNotDeleted)) << again.body;
     // Without the key nothing is deleted, and without itemNumber there is no way back.
     const std::string count = site->query("SELECT COUNT(*) FROM pets");
-    const auto noKey = visitor.get(site->url(std::regex_replace(m[1].str(), std::regex("&key=[^&]*"), "")));
+    Form withoutKey;
+    for (const auto& field : form->fields)
+      if (field.first != "key") withoutKey.push_back(field);
+    const auto noKey = visitor.post(site->url(form->action), withoutKey);
     EXPECT_TRUE(contains(noKey.body, kNotDeleted)) << noKey.body;
     EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets"), count);
     expectCleanServerLog(*site);
@@ -576,7 +579,7 @@ INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backsla
   ASSERT_EQ(key.size(), 32u) << edit.body;
   for (const std::string code : {"O'Neil", "x\\"}) {
     SCOPED_TRACE(code);
-    const auto r = visitor.get(url("_delete.php?" + HttpClient::encode({{"key", code}, {"keloToken", key}})));
+    const auto r = visitor.post(url("_delete.php"), {{"key", code}, {"keloToken", key}});
     EXPECT_TRUE(contains(r.body, kDeleted)) << r.body;
     EXPECT_FALSE(contains(r.body, "Back to Search Results"));
   }
@@ -641,11 +644,10 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     EXPECT_EQ(site->query("SELECT nick FROM pets WHERE id = " + key), "named\n");
     EXPECT_EQ(site->query("SELECT * FROM pets WHERE id <> " + key + " ORDER BY id"), others);
 
-    const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?itemNumber=" + place + "&key=" + key +
-                          "&keloToken=[0-9a-f]+)&quot;");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(form.body, m, link)) << form.body;
-    EXPECT_TRUE(contains(visitor.get(site->url(m[1].str())).body, kDeleted));
+    const auto removal = deleteFormOf(form.body);
+    ASSERT_TRUE(removal) << form.body;
+    EXPECT_EQ(removal->fields, (Form{{"itemNumber", place}, {"key", key}, {"keloToken", hiddenToken(form.body)}}));
+    EXPECT_TRUE(contains(visitor.post(site->url(removal->action), removal->fields).body, kDeleted));
     EXPECT_EQ(site->query("SELECT * FROM pets ORDER BY id"), others);
   }
   // A key that names no record opens no form, whatever the position holds.
@@ -866,10 +868,9 @@ TEST_F(RecordsE2eTest, ARecordIsAddedChangedAndDeletedThroughThePages) {
   const auto detail = visitor.get(site->url(updated.location));
   EXPECT_TRUE(contains(detail.body, "Rexy")) << detail.body;
 
-  const std::regex link("location.href=&quot;(" + base + "_delete\\.php\\?[^&]*&key=[^&]*&keloToken=[0-9a-f]+)&quot;");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(edit.body, m, link));
-  EXPECT_TRUE(contains(visitor.get(site->url(m[1].str())).body, kDeleted));
+  const auto removal = deleteFormOf(edit.body);
+  ASSERT_TRUE(removal) << edit.body;
+  EXPECT_TRUE(contains(visitor.post(site->url(removal->action), removal->fields).body, kDeleted));
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE name = 'Rex'"), "0\n");
   expectCleanServerLog(*site);
 }

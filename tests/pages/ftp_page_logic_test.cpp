@@ -286,6 +286,11 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
         fakes.dialogs.answer(c.answer);                 // the question
         if (c.closed) fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
         logic.close();
+        const auto boxes = fakes.dialogs.shown.size();
+        logic.close();  // a second press while the first is under way
+        if (c.closed) {
+          EXPECT_EQ(fakes.dialogs.shown.size(), boxes);
+        }
       }
     });
     fakes.dialogs.answer(kButtonYes);  // the pages job's question

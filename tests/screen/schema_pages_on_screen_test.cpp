@@ -76,6 +76,10 @@ class SchemaPagesOnScreen : public ::testing::Test {
                  FakeTable("styles")};
     testing::writeFile(config.path() / "asp_kelo.ini", "[defaults]\nwelcome=1\n");
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "asp_kelo.ini";
     o.errorLog = config.path() / "Error.log";
     o.startFolder = home.path().string();

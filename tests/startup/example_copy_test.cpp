@@ -100,7 +100,9 @@ TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
 
   // The Load and Generate pages show the copy; the button may turn green.
   EXPECT_EQ(model.frmLoad.LoadDir.path(), target.string());
-  EXPECT_EQ(model.frmGenerate.generateDir.path(), target.string());
+  // The pages go to "site" beside the project files, which are not served.
+  EXPECT_EQ(model.frmGenerate.generateDir.path(), (target / "site").string());
+  EXPECT_TRUE(fs::is_directory(target / "site"));
   EXPECT_EQ(paused, std::vector<double>{0.5});
 
   // The project files point at the copy.
@@ -108,7 +110,7 @@ TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
   ScriptedDialogs quiet;
   loadProject(loaded, (target / "dogs97.sss").string(), quiet, ErrorLog(dir / "Error.log"));
   ASSERT_TRUE(loaded.shared.loadOk);
-  EXPECT_EQ(loaded.frmGenerate.generateDir.path(), target.string());
+  EXPECT_EQ(loaded.frmGenerate.generateDir.path(), (target / "site").string());
   EXPECT_EQ(loaded.frmDatabase.dirText.text(), target.string());
   EXPECT_EQ(loaded.frmDatabase.fileText.text(), "dogs97.mdb");
 }

@@ -125,7 +125,7 @@ TEST_P(ExampleValuesTest, CommonSettingsReadBack) {
       {"frmRelations.Link", "False"},          {"frmDesign.PopupHeight", "500"},
       {"frmFormatting.colSize", "60"},         {"frmFormatting.rowSize", "10"},
       {"frmFormatting.tooltipAlignList", "0"}, {"frmFormatting.topPos", "50"},
-      {"frmFormatting.leftPos", "10"},         {"frmGenerate.generateDir", folder()},
+      {"frmFormatting.leftPos", "10"},         {"frmGenerate.generateDir", folder() + "/site"},
       // The installed examples leave the MySQL connection to the user.
       {"frmDatabase.dbserverName", ""},        {"frmDatabase.userID", ""},
       {"frmDatabase.password", ""}};

@@ -6,11 +6,14 @@
 //
 //   kelo_wizard_screenshots OUTDIR [PROJECT.sss]
 //
-// Run on a display (scripts/wizard-screenshots starts Xvfb, a database and
-// the dogs example for it). Writes OUTDIR/NN-frmPage.png, one per page, and
+// Run on a display (scripts/wizard-screenshots starts Xvfb with a window
+// manager, a database and the dogs example for it). On a desktop each page
+// is also kept as the whole screen shows it (NN-frmPage-screen.png). Writes OUTDIR/NN-frmPage.png, one per page, and
 // the message box and colour tools when they can be shown.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +40,18 @@ const std::vector<std::string> kRow = {"frmStart",      "frmLoad",      "frmData
 
 void settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+// On a desktop, the whole screen as the window manager shows it, beside the
+// page's own picture: which window is active and where the focus is.
+void saveScreen(const fs::path& file) {
+  if (QGuiApplication::platformName() == "offscreen") return;
+  QEventLoop wait;
+  QTimer::singleShot(250, &wait, &QEventLoop::quit);
+  wait.exec();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const bool ok = screen && screen->grabWindow(0).save(QString::fromStdString(file.string()), "PNG");
+  std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
 }
 
 bool save(QWidget& w, const fs::path& file) {
@@ -113,6 +128,8 @@ int main(int argc, char** argv) {
     char name[96];
     std::snprintf(name, sizeof name, "%02d-%s.png", ++n, what.c_str());
     if (!save(w, out / name)) ++failures;
+    std::snprintf(name, sizeof name, "%02d-%s-screen.png", n, what.c_str());
+    saveScreen(out / name);
   };
   // Any box a step raises is kept as a picture and closed.
   int boxes = 0;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "check_list_points.h"
+#include "desktop_focus.h"
 #include "model/controls.h"
 #include "model/page.h"
 
@@ -87,17 +88,19 @@ TEST(CheckListWidget, ReportsFocusLossAndMouseReleaseAfterTheModelActed) {
   std::vector<bool> atRelease;
   b.widget.onFocusLost([&] { ++lost; });
   b.widget.onMouseUp([&] { atRelease = b.ticks(); });
-  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.markOf(1));
-  EXPECT_EQ(atRelease, (std::vector<bool>{true, true, false}));
   QWidget other;
   other.setFocusPolicy(Qt::StrongFocus);
   other.show();
-  b.widget.activateWindow();
-  b.widget.setFocus();
+  // Focus passing through the list is no change.
+  ASSERT_TRUE(testing::focusOn(b.widget));
+  ASSERT_TRUE(testing::focusOn(other));
   QApplication::processEvents();
-  other.setFocus();
-  QApplication::processEvents();
-  EXPECT_GE(lost, 1);
+  EXPECT_EQ(lost, 0);
+  ASSERT_TRUE(testing::focusOn(b.widget));
+  QTest::mouseClick(b.widget.viewport(), Qt::LeftButton, Qt::NoModifier, b.markOf(1));
+  EXPECT_EQ(atRelease, (std::vector<bool>{true, true, false}));
+  ASSERT_TRUE(testing::focusOn(other));
+  EXPECT_TRUE(testing::settles([&] { return lost == 1; }));
 }
 
 }  // namespace

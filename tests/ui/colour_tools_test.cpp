@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "desktop_focus.h"
 #include "model/design_samples.h"
 #include "pages/design/colour_readout.h"
 #include "modal_script.h"
@@ -45,6 +46,8 @@ class ColourToolWindows : public ::testing::Test {
     PageWindows& windows = wizard->windows();
     windows.change(windows.shownPage(), "frmDesign");
     QApplication::processEvents();
+    // A window manager places the page before the tools open beside it.
+    EXPECT_TRUE(testing::activate(wizard->designView()));
   }
   ~ColourToolWindows() override {
     tools().chooser().hide();

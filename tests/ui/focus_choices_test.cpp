@@ -1,6 +1,7 @@
 // Focus is no choice: on every page, the keyboard focus passing through the
 // widgets (as a window manager gives it on arrival and Tab moves it) leaves
-// the project as it was, while a click or a key on a list still chooses.
+// the project as it was and unchanged, while a click or a key on a list
+// still chooses.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "desktop_focus.h"
 #include "fake_backend.h"
 #include "modal_script.h"
 #include "model/project_model.h"
@@ -54,9 +56,7 @@ ModalScript::Action note(std::vector<std::string>& seen) {
 // The page's window made active the way a window manager does when it is
 // shown, then the focus walked through every widget by Tab.
 void focusAround(QWidget& page) {
-  page.raise();
-  page.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&page)) << page.objectName().toStdString();
+  ASSERT_TRUE(testing::activate(page)) << page.objectName().toStdString();
   for (int i = 0; i < 60; ++i) {
     QWidget* at = QApplication::focusWidget();
     if (!at || at->window() != page.window()) break;
@@ -75,6 +75,10 @@ class FocusChoices : public ::testing::Test {
                             FakeColumn("photo")})};
     testing::writeFile(config.path() / "asp_kelo.ini", "[defaults]\nwelcome=1\n");
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "asp_kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config.path() / "Error.log";
@@ -147,7 +151,7 @@ TEST_F(FocusChoices, TheTablePageChoosesNothingOnArrivalOrFocusButTakesAClickAnd
   EXPECT_EQ(changed(chosen, project()), std::vector<std::string>{}) << "focus keeps table, key and sort";
 
   // The arrow keys on a list are the user's choice.
-  t.sortList().setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(testing::focusOn(t.sortList(), Qt::TabFocusReason));
   QTest::keyClick(&t.sortList(), Qt::Key_Down);
   EXPECT_EQ(m.frmTables.orderby.text(), "photo");
   QTest::keyClick(&t.tables(), Qt::Key_Up);
@@ -168,8 +172,10 @@ TEST_F(FocusChoices, FocusOnEveryPageLeavesTheProjectAsItWas) {
     ASSERT_TRUE(view.isVisible());
     QApplication::processEvents();
     const std::string before = project();
+    wizard->model().shared.projectChanged = false;
     focusAround(view);
     EXPECT_EQ(changed(before, project()), std::vector<std::string>{});
+    EXPECT_FALSE(wizard->model().shared.projectChanged) << "nothing to ask to save";
     EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
     const std::string next = nextInRow(wizard->model(), page);
     windows.change(page, next);

@@ -37,6 +37,8 @@ class ModalScript {
     actions_.pop_front();
     ++handled_;
     action(*modal);
+    // A box closed by its action may be shown again for the next message.
+    if (!modal->isVisible()) last_ = nullptr;
   }
 
   QTimer timer_;

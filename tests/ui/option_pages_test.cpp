@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop_focus.h"
 #include "check_list_points.h"
 #include "modal_script.h"
 #include "support/fake_file_picker.h"
@@ -29,6 +30,10 @@ class OptionPages : public ::testing::Test {
  protected:
   OptionPages() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config.path() / "Error.log";
@@ -134,14 +139,19 @@ TEST_F(OptionPages, TheMySQLListsPickANameOnAClickAndTickItOnADoubleClickOrItsMa
     EXPECT_EQ(c.mirror.items(), (Names{"lname"}));
   }
 
-  // Leaving a list marks the project changed.
+  // Focus only passing through a list changes nothing; leaving a list the
+  // user clicked in marks the project changed.
+  ASSERT_TRUE(testing::focusOn(view.memoList()));
+  ASSERT_TRUE(testing::focusOn(view.checkboxList()));
   m.shared.projectChanged = false;
-  view.activateWindow();
-  view.memoList().setFocus();
+  ASSERT_TRUE(testing::focusOn(view.memoList()));
+  ASSERT_TRUE(testing::focusOn(view.checkboxList()));
   QApplication::processEvents();
-  view.checkboxList().setFocus();
-  QApplication::processEvents();
-  EXPECT_TRUE(m.shared.projectChanged);
+  EXPECT_FALSE(m.shared.projectChanged);
+  ASSERT_TRUE(testing::focusOn(view.memoList()));
+  QTest::mouseClick(view.memoList().viewport(), Qt::LeftButton, Qt::NoModifier, testing::textOf(view.memoList(), 1));
+  ASSERT_TRUE(testing::focusOn(view.checkboxList()));
+  EXPECT_TRUE(testing::settles([&] { return m.shared.projectChanged; }));
 }
 
 TEST_F(OptionPages, TheAdvancedPageBuildsEscapedConditionsAndAsksBeforeRemoving) {

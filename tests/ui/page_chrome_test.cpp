@@ -1,4 +1,5 @@
 // Picture buttons, page windows, focus colours and the help window.
+#include "desktop_focus.h"
 #include "ui/page_chrome.h"
 
 #include <gtest/gtest.h>
@@ -120,18 +121,24 @@ TEST_F(Pages, AChangedPageOpensWhereTheLastOneStood) {
 }
 
 TEST_F(Pages, DraggingTakesTheLeftButtonOnTheBackground) {
+  // On a desktop the page hands the drag to the window manager, which moves
+  // it with the real pointer: made-up mouse events do not reach it.
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "the window manager drags the page";
   windows.show("frmLoad");
+  const QPoint start = load.pos();
   QTest::mousePress(&load, Qt::RightButton, Qt::NoModifier, QPoint(10, 200));
   QTest::mouseMove(&load, QPoint(60, 240));
   QTest::mouseRelease(&load, Qt::RightButton, Qt::NoModifier, QPoint(60, 240));
-  EXPECT_EQ(load.pos(), QPoint(0, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(load.pos(), start);
   QTest::mousePress(&load, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
   QMouseEvent move(QEvent::MouseMove, QPointF(60, 240), load.mapToGlobal(QPointF(60, 240)), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&load, &move);
   QTest::mouseRelease(&load, Qt::LeftButton, Qt::NoModifier, QPoint(60, 240));
-  EXPECT_EQ(load.pos(), QPoint(50, 40));
-  EXPECT_EQ(windows.state("frmLoad").left, 50);
+  EXPECT_TRUE(testing::settles([&] { return load.pos() == start + QPoint(50, 40); }))
+      << load.pos().x() << "," << load.pos().y();
+  EXPECT_EQ(windows.state("frmLoad").left, start.x() + 50);
 }
 
 TEST_F(Pages, InputsOfAGroupLightUpTogether) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "desktop_focus.h"
 #include "fake_backend.h"
 #include "modal_script.h"
 #include "model/projectfile/project_reader.h"
@@ -73,6 +74,10 @@ class SchemaPages : public ::testing::Test {
  protected:
   WizardOptions options(schema::BackendOpener open) {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "asp_kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config.path() / "Error.log";
@@ -149,8 +154,7 @@ TEST_F(SchemaPages, TabOrderAndFocusColoursFollowTheKind) {
   EXPECT_EQ(next(&v.userId()), &v.password());
   EXPECT_EQ(next(&v.password()), &v.databaseName());
   EXPECT_EQ(next(&v.databaseName()), &v.server());
-  v.activateWindow();
-  v.server().setFocus();
+  ASSERT_TRUE(testing::focusOn(v.server()));
   QApplication::processEvents();
   EXPECT_EQ(v.server().palette().color(QPalette::Base), art::kInputFocused);
   EXPECT_EQ(v.userId().palette().color(QPalette::Base), art::kInputIdle);

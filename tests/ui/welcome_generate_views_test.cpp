@@ -47,6 +47,10 @@ class Views : public ::testing::Test {
  protected:
   WizardOptions options() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "asp_kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config.path() / "Error.log";

@@ -36,6 +36,10 @@ class WizardFlow : public ::testing::Test {
  protected:
   WizardOptions options() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config / "kelo" / "asp_kelo.ini";
     o.helpFolder = KELO_HELP_DIR;
     o.errorLog = config / "Error.log";

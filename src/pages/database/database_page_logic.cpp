@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "model/project_model.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/script_import.h"
 #include "schema/table_list.h"
@@ -189,7 +190,18 @@ void DatabasePageLogic::pickScript() {
 }
 
 bool DatabasePageLogic::loadScript() {
-  return schema::loadMySqlData(schema::SchemaReaderContext{m_, services_.dialogs, open_, {}});
+  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
+  auto plan = schema::planMySqlImport(context);
+  if (!plan) return false;
+  // The statements go to the server on a worker; the page tells how it
+  // went once the answer is back.
+  auto ran = std::make_shared<bool>(false);
+  startPageJobFor<schema::ScriptImportOutcome>(
+      services_, "frmDatabase", [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
+      [this, ran](const schema::ScriptImportOutcome& outcome) {
+        *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
+      });
+  return *ran;
 }
 
 bool DatabasePageLogic::next() {
@@ -207,7 +219,16 @@ bool DatabasePageLogic::next() {
                                         kStyleCritical, "Database Select", 51));
     return false;
   }
-  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
+  // The database is read on a worker; the lists are filled from what it
+  // read once the answer is back.
+  auto shown = std::make_shared<bool>(false);
+  readDatabaseForPage(services_, "frmDatabase", m_, open_, {m_.frmTables.tableName.text()},
+                      [this, shown](const schema::BackendOpener& read) { *shown = showTables(read); });
+  return *shown;
+}
+
+bool DatabasePageLogic::showTables(const schema::BackendOpener& read) {
+  const schema::SchemaReaderContext context{m_, services_.dialogs, read, {}};
   const schema::TableListResult listed = schema::loadTableList(context);
   if (!listed.listed) {
     if (listed.helpTopic != 0) services_.help.showTopic(listed.helpTopic);

@@ -61,7 +61,9 @@ class DatabasePageLogic {
   // "Load MySQL Data": runs the script against the page's MySQL server once
   // every connection box is filled; true when every statement ran.
   bool loadScript();
-  // True when the table list was read and the Table page shown.
+  // Reads the table list as a background job. True when the list was read
+  // and the Table page shown by the time it returns (always, when jobs run
+  // at once); otherwise the answer comes later or not at all.
   bool next();
   void back();
   void close();
@@ -69,6 +71,9 @@ class DatabasePageLogic {
   void explain(DatabaseHelp which);
 
  private:
+  // The table list and the chosen table's fields from `read`; true when
+  // the Table page was shown.
+  bool showTables(const schema::BackendOpener& read);
   void setTabOrder(std::vector<std::string> order);
 
   ProjectModel& m_;

@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
+#include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/side_readers.h"
 #include "services/dialogs.h"
@@ -29,10 +31,6 @@ DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& servic
                                      schema::BackendOpener open)
     : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
 
-schema::SchemaReaderContext DropDownPageLogic::readerContext() {
-  return {m_, services_.dialogs, open_, {}};
-}
-
 void DropDownPageLogic::activate() {
   DropDownPage& d = m_.frmDropDown;
   show({&d.dropdownFieldsList, &d.dropdownFieldLabel, &d.dropdownField});
@@ -55,7 +53,10 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   d.chooseDDtype.clear();
-  schema::loadLinkedTableFields(readerContext());
+  readDatabaseForPage(services_, "frmDropDown", m_, open_, {d.linkedTable.text()},
+                      [this](const schema::BackendOpener& read) {
+                        schema::loadLinkedTableFields({m_, services_.dialogs, read, {}});
+                      });
 }
 
 void DropDownPageLogic::chooseValueField(int index) {
@@ -160,9 +161,21 @@ void DropDownPageLogic::next() {
   DropDownPage& d = m_.frmDropDown;
   // One word per entry ("unknown" where it cannot be read), so the edit
   // form never pairs a quote rule with the wrong look-up.
-  d.LinkedType.setItems(schema::loadLinkedFieldTypes(readerContext()));
-  for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) t->setText("");
-  services_.windows.change("frmDropDown", "frmRelations");
+  auto leave = [this](const schema::BackendOpener& read) {
+    DropDownPage& page = m_.frmDropDown;
+    page.LinkedType.setItems(schema::loadLinkedFieldTypes({m_, services_.dialogs, read, {}}));
+    for (TextBox* t : {&page.dropdownField, &page.linkedTable, &page.linkedField, &page.LinkedDisplay})
+      t->setText("");
+    services_.windows.change("frmDropDown", "frmRelations");
+  };
+  // Without entries there is nothing to read.
+  if (d.selectedDropDownList.empty()) {
+    leave(open_);
+    return;
+  }
+  std::vector<std::string> tables;
+  for (const std::string& entry : d.selectedDropDownList.items()) tables.push_back(getListItem(2, entry));
+  readDatabaseForPage(services_, "frmDropDown", m_, open_, std::move(tables), leave);
 }
 
 void DropDownPageLogic::back() {

@@ -37,8 +37,6 @@ class DropDownPageLogic {
   void close();
 
  private:
-  schema::SchemaReaderContext readerContext();
-
   ProjectModel& m_;
   WizardServices& services_;
   ExitWizard& exit_;

@@ -181,6 +181,7 @@ void FtpPageLogic::back() { leave("frmGenerate", true); }
 void FtpPageLogic::next() { leave("frmSave", false); }
 
 void FtpPageLogic::close() {
+  if (closing_) return;
   // A job under way: it stops after the command the server is carrying out
   // (the file being sent), then the session logs off once. Logging off at
   // once would close the session under the job, whose next command would
@@ -192,6 +193,7 @@ void FtpPageLogic::close() {
         kStyleYesNo | kStyleQuestion, "FTP Info", 51);
     question.noPointer = true;
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    closing_ = true;
     session_.stop();
     session_.logOff([this](bool) { exitWizard(); });
     return;
@@ -201,6 +203,7 @@ void FtpPageLogic::close() {
         "It appears that you are still logged on.   The log off procedure has been started and will take a few "
         "moments.",
         kStyleCritical, "Logged On", 51));
+    closing_ = true;
     session_.logOff([this](bool) { exitWizard(); });
     return;
   }
@@ -208,6 +211,7 @@ void FtpPageLogic::close() {
 }
 
 void FtpPageLogic::exitWizard() {
+  closing_ = false;
   m_.shared.currentFormName = "frmFTP";
   exit_.run();
 }

@@ -96,6 +96,7 @@ class FtpPageLogic {
   LocalBrowser local_;
   std::string timeout_ = "30";
   bool localFilesPanel_ = false;
+  bool closing_ = false;  // Close has started the log-off; a second Close waits for it
   int localFilesRevision_ = 0;
   std::function<void()> onChange_;
 };

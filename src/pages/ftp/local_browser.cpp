@@ -19,12 +19,12 @@ std::string parentFolder(std::string_view path) {
 std::vector<std::string> localFileNames(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return names;
-  for (const auto& entry : it) {
+  // Stepped with an error code: a folder that turns unreadable midway
+  // lists what was read.
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    std::string name = entry.path().filename().string();
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
     if (name.empty() || name.front() == '.') continue;
     names.push_back(std::move(name));
   }

@@ -2,6 +2,7 @@
 
 #include "model/project_model.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/login_table.h"
 #include "services/dialogs.h"
@@ -86,17 +87,6 @@ FieldControls fieldControls(OptionsPage& o, OptionsPageLogic::Field field) {
 }
 
 // The hourglass on the page while the database work blocks it.
-class BusyPage {
- public:
-  explicit BusyPage(PageWindows& windows) : windows_(windows) { windows_.setBusy(kPage, true); }
-  ~BusyPage() { windows_.setBusy(kPage, false); }
-  BusyPage(const BusyPage&) = delete;
-  BusyPage& operator=(const BusyPage&) = delete;
-
- private:
-  PageWindows& windows_;
-};
-
 }  // namespace
 
 std::string withoutTrailingSlash(std::string text) {
@@ -169,8 +159,18 @@ bool OptionsPageLogic::next() {
     o.indCheck.setValue(0);
   }
   if (o.loginGenerateLoginPages.ticked()) {
-    BusyPage busy(services_.windows);
-    schema::LoginTable(schema::SchemaReaderContext{m_, dialogs, open_, {}}).provide(user, password);
+    // The table is made on a worker; what it has to say is shown once it is
+    // done, and the page is left only then.
+    auto boxes = std::make_shared<KeptBoxes>();
+    auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
+    startPageJob(
+        services_, kPage, [table, user = user, password = password] { table->provide(user, password); },
+        [this, boxes](std::exception_ptr failure) {
+          boxes->showAll(services_.dialogs);
+          if (failure) std::rethrow_exception(failure);
+          services_.windows.change(kPage, "frmGenerate");
+        });
+    return true;
   }
   services_.windows.change(kPage, "frmGenerate");
   return true;

@@ -8,6 +8,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/side_readers.h"
 #include "services/dialogs.h"
@@ -66,7 +67,10 @@ void RelationsPageLogic::chooseRelatedTable(int index) {
   show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
-  schema::loadRelatedTableFields({m_, services_.dialogs, open_, {}});
+  readDatabaseForPage(services_, "frmRelations", m_, open_, {r.relatedTable.text()},
+                      [this](const schema::BackendOpener& read) {
+                        schema::loadRelatedTableFields({m_, services_.dialogs, read, {}});
+                      });
 }
 
 void RelationsPageLogic::chooseRelatedProject() {

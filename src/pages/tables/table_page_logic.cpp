@@ -4,6 +4,7 @@
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/field_reader.h"
 #include "services/dialogs.h"
@@ -37,9 +38,12 @@ bool TablePageLogic::keyMustBeTyped() const {
 void TablePageLogic::chooseTable() {
   if (m_.frmTables.tables.listIndex() < 0) return;
   m_.shared.projectChanged = true;
-  const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
-  const schema::FieldReadResult read = schema::loadTableFields(context, true);
-  if (read.helpTopic != 0) services_.help.showTopic(read.helpTopic);
+  readDatabaseForPage(services_, "frmTables", m_, open_, {m_.frmTables.tables.selectedText()},
+                      [this](const schema::BackendOpener& read) {
+                        const schema::SchemaReaderContext context{m_, services_.dialogs, read, {}};
+                        const schema::FieldReadResult result = schema::loadTableFields(context, true);
+                        if (result.helpTopic != 0) services_.help.showTopic(result.helpTopic);
+                      });
 }
 
 void TablePageLogic::chooseKey(int index) {

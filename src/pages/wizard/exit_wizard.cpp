@@ -5,6 +5,7 @@
 
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "pages/save/save_page_logic.h"
@@ -43,6 +44,9 @@ ExitWizard::Outcome ExitWizard::run() {
   // Close pressed again while the program is ending (it waits with the
   // window events running) must not ask or save twice.
   if (exiting_) return Outcome::AlreadyExiting;
+  // Close while a page waits for the database offers to stop waiting
+  // rather than to end the program.
+  if (stopWaitingOnClose(services_)) return Outcome::StayedOpen;
   exiting_ = true;
 
   const std::string page = m_.shared.currentFormName;

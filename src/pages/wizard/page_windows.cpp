@@ -65,6 +65,19 @@ void PageWindows::setBusy(std::string_view page, bool busy) {
   notify(page);
 }
 
+void PageWindows::setHeld(std::string_view page, bool held) {
+  State& s = at(page);
+  if (s.held == held) return;
+  s.held = held;
+  notify(page);
+}
+
+std::string PageWindows::heldPage() const {
+  for (const auto& [name, s] : states_)
+    if (s.held) return name;
+  return {};
+}
+
 void PageWindows::change(std::string_view from, std::string_view to) {
   const State& origin = at(from);
   move(to, origin.left, origin.top);

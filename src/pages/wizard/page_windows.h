@@ -20,6 +20,9 @@ class PageWindows {
     int top = 0;
     bool shown = false;
     bool busy = false;  // the hourglass
+    // A background job runs for the page: its controls wait for the
+    // answer, and only Close answers (it offers to stop waiting).
+    bool held = false;
   };
   using Observer = std::function<void(const std::string& page)>;
 
@@ -33,6 +36,9 @@ class PageWindows {
   void show(std::string_view page);
   void hide(std::string_view page);
   void setBusy(std::string_view page, bool busy);
+  void setHeld(std::string_view page, bool held);
+  // The page a background job holds, or "" when none is held.
+  std::string heldPage() const;
 
   // Leaving `from` for `to`: `to` takes the place of `from`, is shown, and
   // `from` is hidden (the welcome page hides itself before the next shows).

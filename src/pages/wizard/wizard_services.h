@@ -10,6 +10,7 @@ class HelpViewer;
 class UrlOpener;
 class SettingsStore;
 class PageWindows;
+class BackgroundJobs;
 
 // What the page logic needs from outside the model: the boxes, the help, the
 // browser, the settings store, the page windows, and waiting and ending the
@@ -25,6 +26,8 @@ struct WizardServices {
   std::function<void(double seconds)> pause;
   // Ends the program (returns to the caller, which leaves the event loop).
   std::function<void()> quit;
+  // Where database work runs; none: at once, on the caller's thread.
+  BackgroundJobs* jobs = nullptr;
 };
 
 }  // namespace kelo

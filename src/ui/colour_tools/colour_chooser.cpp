@@ -1,4 +1,5 @@
 #include "ui/colour_tools/colour_chooser.h"
+#include "ui/exception_boundary.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -38,15 +39,15 @@ void ChooserSurface::paintEvent(QPaintEvent*) {
 
 void ChooserSurface::mousePressEvent(QMouseEvent* event) {
   const bool leftAlone = event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton;
-  if (pressed) pressed(event->position().toPoint(), leftAlone);
+  if (pressed) runGuarded([&] { pressed(event->position().toPoint(), leftAlone); });
 }
 
 void ChooserSurface::mouseMoveEvent(QMouseEvent* event) {
-  if (moved) moved(event->position().toPoint(), event->buttons() == Qt::LeftButton);
+  if (moved) runGuarded([&] { moved(event->position().toPoint(), event->buttons() == Qt::LeftButton); });
 }
 
 void ChooserSurface::mouseReleaseEvent(QMouseEvent*) {
-  if (released) released();
+  if (released) runGuarded(released);
 }
 
 ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
@@ -111,18 +112,18 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
   }
   optH_.setChecked(true);
   for (QRadioButton* option : {&optH_, &optS_, &optB_}) {
-    connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+    connect(option, &QRadioButton::toggled, this, guarded([this, option](bool on) {
       if (!on || resetting_) return;
       model_->selectMode(option == &optH_ ? ChooserMode::H : option == &optS_ ? ChooserMode::S : ChooserMode::B);
       sync();
-    });
+    }));
   }
-  connect(&txtH_, &QLineEdit::textEdited, this, [this](const QString& t) { model_->hue = t.toStdString(); });
-  connect(&txtS_, &QLineEdit::textEdited, this, [this](const QString& t) { model_->saturation = t.toStdString(); });
-  connect(&txtB_, &QLineEdit::textEdited, this, [this](const QString& t) { model_->brightness = t.toStdString(); });
+  connect(&txtH_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->hue = t.toStdString(); }));
+  connect(&txtS_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->saturation = t.toStdString(); }));
+  connect(&txtB_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { model_->brightness = t.toStdString(); }));
   // Red, green and blue count once confirmed with Enter or by leaving the box.
   for (QLineEdit* box : {&text1_, &text2_, &text3_}) {
-    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+    connect(box, &QLineEdit::editingFinished, this, guarded([this, box] {
       // Leaving a box nobody typed in changes nothing.
       if (!box->isModified()) return;
       box->setModified(false);
@@ -132,37 +133,37 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
       model_->rgbEntered();
       sync();
       applyChosen();
-    });
+    }));
   }
 
   place(cmbPreset_, this, 310, 160, 115, 22);
   cmbPreset_.addItems({"Custom...", "Safe Palette (216)"});
-  connect(&cmbPreset_, &QComboBox::activated, this, [this](int index) {
+  connect(&cmbPreset_, &QComboBox::activated, this, guarded([this](int index) {
     model_->choosePreset(index);
     sync();
-  });
+  }));
 
   place(frame3_, this, 302, 218, 65, 25);
   place(lblAddColor_, &frame3_, 2, 1, 57, 23);
   lblAddColor_.setFrameStyle(QFrame::Box | QFrame::Plain);
   place(cmdAdd_, this, 304, 250, 57, 23);
   cmdAdd_.setText(" << Add    ");
-  connect(&cmdAdd_, &QPushButton::clicked, this, [this] {
+  connect(&cmdAdd_, &QPushButton::clicked, this, guarded([this] {
     model_->add();
     sync();
-  });
+  }));
   place(command3_, this, 370, 220, 55, 23);
-  connect(&command3_, &QPushButton::clicked, this, [this] {
+  connect(&command3_, &QPushButton::clicked, this, guarded([this] {
     model_->togglePaletteView();
     if (model_->view() != PaletteView::Picker) cmbPreset_.setCurrentIndex(0);
     sync();
-  });
+  }));
   place(command1_, this, 370, 250, 55, 23);
   command1_.setText("Done");
-  connect(&command1_, &QPushButton::clicked, this, [this] { hide(); });
-  connect(&command4_, &QPushButton::clicked, this, [this] {
+  connect(&command1_, &QPushButton::clicked, this, guarded([this] { hide(); }));
+  connect(&command4_, &QPushButton::clicked, this, guarded([this] {
     if (sampleColours) sampleColours();
-  });
+  }));
   // Enter in a value box must not press a button.
   for (QPushButton* b : {&command4_, &command3_, &command1_, &cmdAdd_}) {
     b->setAutoDefault(false);
@@ -238,7 +239,7 @@ bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       // A release whose press went elsewhere (say, to the message box) is
       // not this box's.
-      if (!key->isAutoRepeat() && keysDown_.erase(key->key()) > 0) keyReleased(*box);
+      if (!key->isAutoRepeat() && keysDown_.erase(key->key()) > 0) runGuarded([&] { keyReleased(*box); });
       break;
     }
     case QEvent::FocusOut: {
@@ -249,7 +250,7 @@ bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
       const bool withinDialog = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                 reason == Qt::MouseFocusReason;
       // Checked once the focus has settled, not in the middle of its move.
-      if (box == &txtH_ && withinDialog && !warning_) QTimer::singleShot(0, this, [this] { hueBoxLeft(); });
+      if (box == &txtH_ && withinDialog && !warning_) QTimer::singleShot(0, this, guarded([this] { hueBoxLeft(); }));
       break;
     }
     default: break;

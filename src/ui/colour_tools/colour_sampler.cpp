@@ -1,4 +1,5 @@
 #include "ui/colour_tools/colour_sampler.h"
+#include "ui/exception_boundary.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -101,17 +102,17 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
     b->setAutoDefault(false);
     showColour(*b, 0xC0C0C0);
   }
-  connect(&pickme_, &QPushButton::clicked, this, [this] {
+  connect(&pickme_, &QPushButton::clicked, this, guarded([this] {
     if (chooseColours) chooseColours(model_.preview);
-  });
-  connect(&command1_, &QPushButton::clicked, this, [this] {
+  }));
+  connect(&command1_, &QPushButton::clicked, this, guarded([this] {
     if (done) done(model_.preview);
     hide();
-  });
+  }));
 
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(1);
-  connect(&timer_, &QTimer::timeout, this, [this] { sampleNow(); });
+  connect(&timer_, &QTimer::timeout, this, guarded([this] { sampleNow(); }));
   sync();
 }
 
@@ -155,13 +156,13 @@ bool ColourSampler::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      startSampling();
+      runGuarded([this] { startSampling(); });
       return true;
     case QEvent::MouseMove:
-      if (paintTarget) paintTarget(model_.preview);
+      if (paintTarget) runGuarded([this] { paintTarget(model_.preview); });
       return true;
     case QEvent::MouseButtonRelease:
-      stopSampling();
+      runGuarded([this] { stopSampling(); });
       return true;
     default: return QDialog::eventFilter(watched, event);
   }

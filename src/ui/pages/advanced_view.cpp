@@ -1,4 +1,5 @@
 #include "ui/pages/advanced_view.h"
+#include "ui/exception_boundary.h"
 
 #include "model/project_model.h"
 #include "pages/advanced/advanced_page_logic.h"
@@ -41,11 +42,11 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   builderFrame_.setGeometry(10, 8, 548, 200);
   placeCaption(fieldsLabel_, "Fields", {12, 18, 120, 15});
   placeList(fields_, a.chooseWhereField, {12, 34, 130, 156}, "Click on field names to choose them");
-  connect(&fields_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { logic_.chooseField(fields_.row(i)); });
+  connect(&fields_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* i) { logic_.chooseField(fields_.row(i)); }));
   placeCaption(operatorsLabel_, "Operators", {152, 18, 86, 15});
   placeList(operators_, a.chooseWhereOperator, {152, 34, 86, 156});
   connect(&operators_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { logic_.chooseOperator(operators_.row(i)); });
+          guarded([this](QListWidgetItem* i) { logic_.chooseOperator(operators_.row(i)); }));
   placeCaption(valueLabel_, "Value", {248, 18, 140, 15});
   value_.setObjectName("WhereValue");
   value_.setGeometry(248, 34, 150, 21);
@@ -58,7 +59,7 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   addQuery_.move(410, 30);
   addQuery_.onActivated([this] { logic_.addQuery(); });
   placeList(queries_, a.AdvancedQueryList, {248, 104, 288, 86});
-  connect(&queries_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { logic_.removeQuery(queries_.row(i)); });
+  connect(&queries_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* i) { logic_.removeQuery(queries_.row(i)); }));
   placeHelpMark(builderHelp_, {520, 12}, [this] { logic_.explain(H::QueryBuilder); });
 
   struct Ticks {

@@ -1,4 +1,5 @@
 #include "ui/pages/choice_step.h"
+#include "ui/exception_boundary.h"
 
 #include "model/controls.h"
 #include "ui/focus_groups.h"
@@ -21,7 +22,7 @@ void ChoiceStep::show(ListBox& choices, Label& caption, TextBox& choice, const P
   placeLabel(label, caption, at.label);
   placeLockedText(text, choice, at.text, tips.text);
   QObject::connect(&list, &QListWidget::itemClicked, &box,
-                   [this, choose = std::move(choose)](QListWidgetItem* i) { choose(list.row(i)); });
+                   guarded([this, choose = std::move(choose)](QListWidgetItem* i) { choose(list.row(i)); }));
   placeHelpMark(help, at.help, std::move(explain));
   focus.addGroup({&list, &text});
 }

@@ -1,4 +1,5 @@
 #include "ui/pages/database_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 
@@ -117,7 +118,7 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   bindText(mysqlPath_, db.MySQLPath);
   loadMySqlPath_.setGeometry(204, 132, 28, 24);
   named(loadMySqlPath_, "loadMySQLPath", "Choose the SQL script file");
-  connect(&loadMySqlPath_, &QPushButton::clicked, this, [this] { logic_.pickScript(); });
+  connect(&loadMySqlPath_, &QPushButton::clicked, this, guarded([this] { logic_.pickScript(); }));
   loadMySqlData_.move(10, 164);
   loadMySqlData_.setSinks(false);
   loadMySqlData_.setToolTip("Run the SQL script against the MySQL server");
@@ -143,7 +144,7 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   databaseFile_.setGeometry(152, 66, 134, 150);
   named(databaseFile_, "databaseFile");
   connect(&databaseFile_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.pickFile(item->text().toStdString()); });
+          guarded([this](QListWidgetItem* item) { logic_.pickFile(item->text().toStdString()); }));
   help(&accessFrame_, "mdbhelp", 262, 22).onActivated([this] { logic_.explain(DatabaseHelp::AccessFile); });
   dbCaption_.setGeometry(10, 224, 70, 20);
   dblabel_.setGeometry(84, 224, 200, 20);

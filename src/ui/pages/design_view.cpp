@@ -1,4 +1,5 @@
 #include "ui/pages/design_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 
@@ -194,8 +195,8 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   chooseHeader_.setGeometry(188, rows[3], 20, 19);
   chooseFooter_.setObjectName("choosePersonalFooterFile");
   chooseFooter_.setGeometry(188, rows[4], 20, 19);
-  connect(&chooseHeader_, &QPushButton::clicked, this, [this] { logic_.pick(P::Header); });
-  connect(&chooseFooter_, &QPushButton::clicked, this, [this] { logic_.pick(P::Footer); });
+  connect(&chooseHeader_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Header); }));
+  connect(&chooseFooter_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Footer); }));
   omitheadercheck_.setGeometry(212, rows[3], 136, 19);
   omitheadercheck_.setToolTip("Check to refrain from generating header (shown above)");
   bindCheck(omitheadercheck_, d.omitheadercheck);
@@ -227,8 +228,8 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   chooseGlobal_.setGeometry(264, rows[2], 20, 19);
   chooseTemplate_.setObjectName("ChooseTemplateFile");
   chooseTemplate_.setGeometry(264, rows[3], 20, 19);
-  connect(&chooseGlobal_, &QPushButton::clicked, this, [this] { logic_.pick(P::SharedStyles); });
-  connect(&chooseTemplate_, &QPushButton::clicked, this, [this] { logic_.pick(P::Template); });
+  connect(&chooseGlobal_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::SharedStyles); }));
+  connect(&chooseTemplate_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Template); }));
   placeEdit(recordsPerPage_, "recordsPerPage", {98, rows[4], 44, 19});
   bindText(recordsPerPage_, d.recordsPerPage);
   resultsOption1_.setGeometry(98, rows[5], 70, 19);

@@ -1,4 +1,5 @@
 #include "ui/pages/dropdown_view.h"
+#include "ui/exception_boundary.h"
 
 #include "model/project_model.h"
 #include "pages/dropdown/dropdown_page_logic.h"
@@ -59,7 +60,7 @@ DropDownView::DropDownView(ProjectModel& model, DropDownPageLogic& logic, PageWi
 
   step5_.setGeometry(298, 176, 400, 162);
   placeList(entries_, d.selectedDropDownList, {8, 34, 360, 120});
-  connect(&entries_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { logic_.remove(entries_.row(i)); });
+  connect(&entries_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* i) { logic_.remove(entries_.row(i)); }));
   placeHelpMark(listHelp_, {374, 14}, [this] { logic_.explain(H::List); });
   focusGroups().add(entries_);
   placeOptionalMark(optional_, {24, 348, 57, 17});

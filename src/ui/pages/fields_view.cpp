@@ -1,4 +1,5 @@
 #include "ui/pages/fields_view.h"
+#include "ui/exception_boundary.h"
 
 #include "model/project_model.h"
 #include "pages/fields/fields_page_logic.h"
@@ -105,8 +106,8 @@ void FieldsView::setUp(Frame& fr, CheckList& list, QRect frame, int listHeight, 
   fr.down.setToolTip("Move the chosen field down");
   // The list stays lit while its buttons are used.
   focusGroups().addGroup({&fr.list, &fr.up, &fr.down});
-  connect(&fr.up, &QPushButton::clicked, this, [this, &list] { logic_.move(list, MoveDirection::Up); });
-  connect(&fr.down, &QPushButton::clicked, this, [this, &list] { logic_.move(list, MoveDirection::Down); });
+  connect(&fr.up, &QPushButton::clicked, this, guarded([this, &list] { logic_.move(list, MoveDirection::Up); }));
+  connect(&fr.down, &QPushButton::clicked, this, guarded([this, &list] { logic_.move(list, MoveDirection::Down); }));
 }
 
 }  // namespace kelo

@@ -1,4 +1,5 @@
 #include "ui/pages/formatting_view.h"
+#include "ui/exception_boundary.h"
 
 #include "model/project_model.h"
 #include "pages/formatting/formatting_page_logic.h"
@@ -80,11 +81,11 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   fieldList(editFormattingList_, f.editFormattingList, "editFormattingList");
   fieldList(searchFormattingList_, f.searchFormattingList, "searchFormattingList");
   connect(&formattingList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.editLabel(formattingList_.row(item)); });
+          guarded([this](QListWidgetItem* item) { logic_.editLabel(formattingList_.row(item)); }));
   connect(&editFormattingList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.editTooltip(editFormattingList_.row(item)); });
+          guarded([this](QListWidgetItem* item) { logic_.editTooltip(editFormattingList_.row(item)); }));
   connect(&searchFormattingList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.editTooltip(searchFormattingList_.row(item)); });
+          guarded([this](QListWidgetItem* item) { logic_.editTooltip(searchFormattingList_.row(item)); }));
   placeHelpMark(formatHelp_, {414, 24}, [this] { logic_.explain(H::Format); });
   labelsOption_.setGeometry(16, 172, 90, 18);
   tooltipsOption_.setGeometry(108, 172, 80, 18);
@@ -125,7 +126,7 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   bindCheckRows(dateFormattingList_, f.dateFormattingList, [this](int i) { logic_.chooseDateFormat(i); });
   // A click anywhere on a format chooses it, as a click on its mark does.
   connect(&dateFormattingList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { logic_.chooseDateFormat(dateFormattingList_.row(item)); });
+          guarded([this](QListWidgetItem* item) { logic_.chooseDateFormat(dateFormattingList_.row(item)); }));
   placeHelpMark(dateHelp_, {160, 33}, [this] { logic_.explain(H::DateFormatting); });
 
   setCaption(twoColLabel_, "2 Column Forms", {200, 16, 137, 16});

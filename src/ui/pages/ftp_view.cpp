@@ -1,4 +1,5 @@
 #include "ui/pages/ftp_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -162,7 +163,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   drive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
   upOneDir_.setText(QString::fromUtf8("\u2191"));
   place(upOneDir_, "upOneDir", QRect(162, 18, 26, 22), "Up one folder");
-  connect(&upOneDir_, &QToolButton::clicked, this, [this] { logic_.upOneDir(); });
+  connect(&upOneDir_, &QToolButton::clicked, this, guarded([this] { logic_.upOneDir(); }));
   folderPath_.setTextFormat(Qt::PlainText);
   place(folderPath_, "folderPath", QRect(8, 42, 180, 16));
   place(folders_, "dirLocalDir", QRect(8, 58, 180, 70));
@@ -175,10 +176,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   placeHelpMark(uploadHelp_, {222, 8}, [this] { logic_.showHelp(FtpHelpIcon::Upload); });
   sendFile_.setText(QString::fromUtf8("\u2192"));
   place(sendFile_, "imgSendFile", QRect(212, 30, 40, 26), "Send Selected File");
-  connect(&sendFile_, &QToolButton::clicked, this, [this] { logic_.send(selectedLocalFiles()); });
+  connect(&sendFile_, &QToolButton::clicked, this, guarded([this] { logic_.send(selectedLocalFiles()); }));
   receiveFile_.setText(QString::fromUtf8("\u2190"));
   place(receiveFile_, "imgReceiveFile", QRect(212, 60, 40, 26), "Recieve Selected File");
-  connect(&receiveFile_, &QToolButton::clicked, this, [this] { logic_.receive(selectedRemote()); });
+  connect(&receiveFile_, &QToolButton::clicked, this, guarded([this] { logic_.receive(selectedRemote()); }));
   const std::tuple<QToolButton*, const char*, const char*, const char*, FtpUploadButton> uploads[] = {
       {&pagesButton_, "pagesButton", "Pages", "Upload Generated Pages", FtpUploadButton::Pages},
       {&htmlareaButton_, "htmlareaButton", "Editor", "Upload HTML area", FtpUploadButton::HtmlArea},
@@ -190,7 +191,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   for (const auto& [button, name, text, tip, which] : uploads) {
     button->setText(text);
     place(*button, name, QRect(208, top, 48, 24), tip);
-    connect(button, &QToolButton::clicked, this, [this, which = which] { logic_.uploadButton(which); });
+    connect(button, &QToolButton::clicked, this, guarded([this, which = which] { logic_.uploadButton(which); }));
     top += 28;
   }
 
@@ -204,20 +205,20 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
       {&upFolder_, "cmdUpFolder", QRect(180, 18, 40, 22), "Move Up One Folder"},
   };
   for (const auto& [button, name, where, tip] : remoteButtons) place(*button, name, where, tip);
-  connect(&size_, &QPushButton::clicked, this, [this] { logic_.session().sizeOf(selectedRemote()); });
-  connect(&rename_, &QPushButton::clicked, this, [this] { logic_.session().renameEntry(selectedRemote()); });
-  connect(&delete_, &QPushButton::clicked, this, [this] { logic_.session().deleteEntry(selectedRemote()); });
-  connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.session().newFolder(); });
-  connect(&upFolder_, &QPushButton::clicked, this, [this] { logic_.session().upFolder(); });
+  connect(&size_, &QPushButton::clicked, this, guarded([this] { logic_.session().sizeOf(selectedRemote()); }));
+  connect(&rename_, &QPushButton::clicked, this, guarded([this] { logic_.session().renameEntry(selectedRemote()); }));
+  connect(&delete_, &QPushButton::clicked, this, guarded([this] { logic_.session().deleteEntry(selectedRemote()); }));
+  connect(&newFolder_, &QPushButton::clicked, this, guarded([this] { logic_.session().newFolder(); }));
+  connect(&upFolder_, &QPushButton::clicked, this, guarded([this] { logic_.session().upFolder(); }));
   placeHelpMark(remoteHelp_, {226, 21}, [this] { logic_.showHelp(FtpHelpIcon::Remote); });
   place(remoteList_, "ListViewRemoteFile", QRect(8, 44, 240, 148), "Remote Files");
   remoteList_.setColumnCount(1);
   remoteList_.setHeaderLabels({"Name"});
   remoteList_.setRootIsDecorated(false);
   remoteList_.setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(&remoteList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+  connect(&remoteList_, &QTreeWidget::itemDoubleClicked, this, guarded([this](QTreeWidgetItem* item) {
     logic_.session().enterFolder(remoteList_.indexOfTopLevelItem(item));
-  });
+  }));
 
   dirNowLabel_.setTextFormat(Qt::PlainText);
   dirNowLabel_.setFrameShape(QFrame::Panel);
@@ -229,10 +230,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   place(serverSetup2_, "serverSetup2", QRect(262, 248, 84, 24));
   place(logOn_, "cmdLogOn", QRect(352, 248, 80, 24), "Log On");
   place(logOff_, "cmdLogOff", QRect(438, 248, 80, 24), "Log Off");
-  connect(&serverSetup1_, &QPushButton::clicked, this, [this] { logic_.showLocalFiles(); });
-  connect(&serverSetup2_, &QPushButton::clicked, this, [this] { logic_.showServerSetup(); });
-  connect(&logOn_, &QPushButton::clicked, this, [this] { logic_.logOn(); });
-  connect(&logOff_, &QPushButton::clicked, this, [this] { logic_.logOff(); });
+  connect(&serverSetup1_, &QPushButton::clicked, this, guarded([this] { logic_.showLocalFiles(); }));
+  connect(&serverSetup2_, &QPushButton::clicked, this, guarded([this] { logic_.showServerSetup(); }));
+  connect(&logOn_, &QPushButton::clicked, this, guarded([this] { logic_.logOn(); }));
+  connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
 
   // The status strip.
   statusFrame_.setGeometry(8, 278, 510, 58);
@@ -244,7 +245,7 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   place(setTimeout_, "setTimeout", QRect(300, 17, 40, 22));
   setTimeout_.setText(QString::fromStdString(logic_.timeout()));
   connect(&setTimeout_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { logic_.setTimeout(text.toStdString()); });
+          guarded([this](const QString& text) { logic_.setTimeout(text.toStdString()); }));
   caption(secondsLabel_, "Time Elapsed", QRect(360, 20, 80, 16));
   seconds_.setFrameShape(QFrame::Box);
   seconds_.setAutoFillBackground(true);
@@ -257,9 +258,9 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   place(badge_, "ftpuploaded", QRect(46, 345, art::kButtonSize.width(), art::kButtonSize.height()), "Uploaded");
 
   animation_.setInterval(150);
-  connect(&animation_, &QTimer::timeout, this, [this] { stepAnimation(); });
+  connect(&animation_, &QTimer::timeout, this, guarded([this] { stepAnimation(); }));
   counter_.setInterval(1000);
-  connect(&counter_, &QTimer::timeout, this, [this] { logic_.session().counterTick(); });
+  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
 
   bindRow(logic_);
   onShown([this] { logic_.activate(); });

@@ -1,4 +1,5 @@
 #include "ui/pages/generate_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,7 +101,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   generatedFiles_.setGeometry(12, 22, 206, 108);
   generatedFiles_.setObjectName("generatedFiles");
   generatedFiles_.setToolTip("Files contained in the generated folder");
-  connect(&generatedFiles_, &QListWidget::itemClicked, this, [this] { logic_.pickFile(); });
+  connect(&generatedFiles_, &QListWidget::itemClicked, this, guarded([this] { logic_.pickFile(); }));
 
   selectOn_.move(320, 12);
   selectOff_.move(320, 12);
@@ -121,7 +122,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
     bindCheck(box, model.get<CheckBox>(std::string("frmGenerate.") + b.name));
   }
   // The administration pages need a login option: checked on every release.
-  connect(&check("generateAdminCheck"), &QCheckBox::clicked, this, [this] { logic_.adminReleased(); });
+  connect(&check("generateAdminCheck"), &QCheckBox::clicked, this, guarded([this] { logic_.adminReleased(); }));
   separator_.setFrameShape(QFrame::HLine);
   separator_.setFrameShadow(QFrame::Sunken);
   separator_.setGeometry(8, 171, 200, 4);

@@ -1,4 +1,5 @@
 #include "ui/pages/host_test_tab.h"
+#include "ui/exception_boundary.h"
 
 #include <QPainter>
 
@@ -78,8 +79,8 @@ HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
   go_.setGeometry(272, 4, 70, 24);
   logOff_.setObjectName("cmdLogOff");
   logOff_.setGeometry(272, 32, 70, 24);
-  connect(&go_, &QPushButton::clicked, this, [this] { logic_.go(); });
-  connect(&logOff_, &QPushButton::clicked, this, [this] { logic_.logOff(); });
+  connect(&go_, &QPushButton::clicked, this, guarded([this] { logic_.go(); }));
+  connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
 
   status_.setObjectName("lblStatus");
   status_.setToolTip("Connection Status");
@@ -103,12 +104,12 @@ HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
   setMinimumSize(350, top + 28);
 
   animation_.setInterval(150);
-  connect(&animation_, &QTimer::timeout, this, [this] {
+  connect(&animation_, &QTimer::timeout, this, guarded([this] {
     frame_ = (frame_ + 1) % 3;
     strip_.setPixmap(stripFrame(frame_));
-  });
+  }));
   counter_.setInterval(1000);
-  connect(&counter_, &QTimer::timeout, this, [this] { logic_.session().counterTick(); });
+  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
   logic_.setOnChange([this] { refresh(); });
   refresh();
 }

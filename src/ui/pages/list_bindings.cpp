@@ -1,4 +1,5 @@
 #include "ui/pages/list_bindings.h"
+#include "ui/exception_boundary.h"
 
 #include <QPointer>
 #include <QSignalBlocker>
@@ -46,15 +47,15 @@ void bindListRows(QListWidget& widget, ListBox& list) {
   refillRows(widget, list);
   // Only the user's click or key chooses a row: focus, filling and the
   // program move the widget's row without touching the project.
-  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, [&widget, &list](int row) {
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, guarded([&widget, &list](int row) {
     if (!userIsActing(widget)) return;
     if (row >= -1 && row < static_cast<int>(list.size())) list.setListIndex(row);
-  });
+  }));
   // A click on the widget's current row that the project has not chosen.
-  QObject::connect(&widget, &QListWidget::itemPressed, &widget, [&widget, &list](QListWidgetItem* item) {
+  QObject::connect(&widget, &QListWidget::itemPressed, &widget, guarded([&widget, &list](QListWidgetItem* item) {
     const int row = widget.row(item);
     if (row >= 0 && row < static_cast<int>(list.size()) && list.listIndex() != row) list.setListIndex(row);
-  });
+  }));
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list] {
     if (guard) refillRows(*guard, list);
@@ -73,13 +74,13 @@ void bindCheckRows(QListWidget& widget, CheckList& list, std::function<void(int)
   QPalette pal = widget.palette();
   pal.setColor(QPalette::Window, QColor(96, 96, 96));
   widget.setPalette(pal);
-  QObject::connect(&widget, &QListWidget::itemChanged, &widget, [&widget, &list, clicked](QListWidgetItem* item) {
+  QObject::connect(&widget, &QListWidget::itemChanged, &widget, guarded([&widget, &list, clicked](QListWidgetItem* item) {
     const int row = widget.row(item);
     if (row < 0 || row >= static_cast<int>(list.size())) return;
     clicked(row);
     // The model decides the ticks; a refusal shows as the old tick again.
     refillChecks(widget, list);
-  });
+  }));
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list] {
     if (guard) refillChecks(*guard, list);

@@ -1,4 +1,5 @@
 #include "ui/pages/load_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -144,7 +145,7 @@ bool LoadView::eventFilter(QObject* watched, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     const QListWidgetItem* item = loadFile_.itemAt(me->position().toPoint());
     const std::string name = item ? item->text().toStdString() : std::string();
-    QTimer::singleShot(0, this, [this, name] {
+    QTimer::singleShot(0, this, guarded([this, name] {
       if (!name.empty()) {
         try {
           model_.frmLoad.loadFile.setFileName(name);
@@ -153,7 +154,7 @@ bool LoadView::eventFilter(QObject* watched, QEvent* event) {
         }
       }
       logic_.pickFile();
-    });
+    }));
   }
   return WizardPage::eventFilter(watched, event);
 }

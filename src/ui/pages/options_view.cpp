@@ -1,4 +1,5 @@
 #include "ui/pages/options_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 
@@ -204,9 +205,9 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   picturesFolder_.installEventFilter(this);
   hyperLinkBaseURL_.installEventFilter(this);
   // A click on the entry already chosen fills its box again.
-  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Picture); });
-  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Thumbnail); });
-  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, [this] { logic_.pick(F::Hyperlink); });
+  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Picture); }));
+  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Thumbnail); }));
+  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Hyperlink); }));
 
   focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
   focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});

@@ -1,4 +1,5 @@
 #include "ui/pages/relations_view.h"
+#include "ui/exception_boundary.h"
 
 #include "model/project_model.h"
 #include "pages/relations/relations_page_logic.h"
@@ -57,7 +58,7 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
   project_.setGeometry(154, 138, 22, 21);
   project_.setToolTip("Choose another project as the related table");
   bindVisible(project_, r.chooseRelatedProjectName);
-  connect(&project_, &QPushButton::clicked, this, [this] { logic_.chooseRelatedProject(); });
+  connect(&project_, &QPushButton::clicked, this, guarded([this] { logic_.chooseRelatedProject(); }));
   foreign_.show(r.fieldsToRelateTo, r.fieldLabel2, r.fieldToRelateTo,
                 {{414, 6, 144, 166}, {8, 34, 128, 86}, kLabel, {8, 138, 128, 21}, {118, 14}},
                 {"Click on a field name and then click ADD RELATION", "Foreign field (in secondary table)"},
@@ -72,7 +73,7 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
   placeList(relations_, r.relatedTablesFieldsList, {112, 30, 240, 124},
             "This is the list of relations you've added (Click to remove)");
   connect(&relations_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { logic_.remove(relations_.row(i)); });
+          guarded([this](QListWidgetItem* i) { logic_.remove(relations_.row(i)); }));
 
   display_.setGeometry(378, 176, 320, 162);
   // How the related records show: inline in an iframe, or through a link.
@@ -83,8 +84,8 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
   bindOption(iframe_, r.Iframe);
   bindOption(link_, r.Link);
   // A click on the option already chosen sets its options again.
-  connect(&iframe_, &QRadioButton::clicked, this, [this] { logic_.chooseIframe(); });
-  connect(&link_, &QRadioButton::clicked, this, [this] { logic_.chooseLink(); });
+  connect(&iframe_, &QRadioButton::clicked, this, guarded([this] { logic_.chooseIframe(); }));
+  connect(&link_, &QRadioButton::clicked, this, guarded([this] { logic_.chooseLink(); }));
   for (QGroupBox* f : {&iframeFrame_, &linkFrame_}) f->setGeometry(12, 32, 280, 110);
   iframeFrame_.setObjectName("IframeFrame");
   linkFrame_.setObjectName("LinkFrame");

@@ -1,4 +1,5 @@
 #include "ui/pages/start_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QUrl>
 
@@ -81,8 +82,8 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   copyArtists_.setGeometry(150, 258, 130, 28);
   copyDogs_.setAutoFillBackground(true);
   copyArtists_.setAutoFillBackground(true);
-  connect(&copyDogs_, &QPushButton::clicked, this, [this] { logic_.copyDogs(); });
-  connect(&copyArtists_, &QPushButton::clicked, this, [this] { logic_.copyArtists(); });
+  connect(&copyDogs_, &QPushButton::clicked, this, guarded([this] { logic_.copyDogs(); }));
+  connect(&copyArtists_, &QPushButton::clicked, this, guarded([this] { logic_.copyArtists(); }));
   logic_.onCopyColours([this] { paintCopyButtons(); });
   paintCopyButtons();
 
@@ -101,8 +102,8 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   bindText(password_, page.password);
   loadDogs_.setGeometry(10, 160, 130, 28);
   loadPainters_.setGeometry(150, 160, 130, 28);
-  connect(&loadDogs_, &QPushButton::clicked, this, [this] { logic_.loadDogsData(); });
-  connect(&loadPainters_, &QPushButton::clicked, this, [this] { logic_.loadPaintersData(); });
+  connect(&loadDogs_, &QPushButton::clicked, this, guarded([this] { logic_.loadDogsData(); }));
+  connect(&loadPainters_, &QPushButton::clicked, this, guarded([this] { logic_.loadPaintersData(); }));
 
   // Our own static page: no scripts, no links followed out of the program.
   document_.setGeometry(368, 10, 194, 325);

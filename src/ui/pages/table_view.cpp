@@ -1,4 +1,5 @@
 #include "ui/pages/table_view.h"
+#include "ui/exception_boundary.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -31,16 +32,16 @@ void shownChoice(QLineEdit& box, TextBox& control, const char* name, const char*
 void onChoose(QListWidget& list, std::function<void(int)> choose) {
   watchUserInput(list);
   auto changedNow = std::make_shared<bool>(false);
-  QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&list, choose, changedNow](int row) {
+  QObject::connect(&list, &QListWidget::currentRowChanged, &list, guarded([&list, choose, changedNow](int row) {
     if (row < 0 || !userIsActing(list)) return;
     *changedNow = true;
     QMetaObject::invokeMethod(&list, [changedNow] { *changedNow = false; }, Qt::QueuedConnection);
     choose(row);
-  });
-  QObject::connect(&list, &QListWidget::itemClicked, &list, [&list, choose, changedNow](QListWidgetItem* item) {
+  }));
+  QObject::connect(&list, &QListWidget::itemClicked, &list, guarded([&list, choose, changedNow](QListWidgetItem* item) {
     if (*changedNow) return;
     choose(list.row(item));
-  });
+  }));
 }
 
 }  // namespace

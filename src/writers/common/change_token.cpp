@@ -18,10 +18,11 @@ void writePhpChangeToken(Printer& out, const RunContext& run) {
 
 void writeAspChangeToken(Printer& out, const RunContext& run) {
   const std::string key = changeTokenSessionKey(run);
+  // Two GUIDs of the system's cryptographic source: the session id and Rnd
+  // could be guessed.
   out.raw("If Session(\"" + key + "\") = \"\" Then");
-  out.raw("     Randomize");
   out.raw("     Session(\"" + key +
-          "\") = CStr(Session.SessionID) & \"x\" & CStr(Int(Rnd * 2147483647)) & \"x\" & CStr(Int(Rnd * 2147483647))");
+          "\") = Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36) & Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36)");
   out.raw("End If");
   out.raw("keloToken = Session(\"" + key + "\")");
 }
@@ -29,6 +30,17 @@ void writeAspChangeToken(Printer& out, const RunContext& run) {
 std::string changeTokenField(const RunContext& run) {
   const std::string value = run.php() ? "<?=$keloToken?>" : "<%=keloToken%>";
   return "<input type=\"hidden\" name=\"" + std::string(kChangeTokenParam) + "\" value=\"" + value + "\">";
+}
+
+std::string deleteLinkScript() {
+  return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()";
+}
+
+std::string deleteForm(const RunContext& run, const std::string& action,
+                       const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string form = "<form name=\"keloDelete\" method=\"post\" action=\"" + action + "\" style=\"margin:0\">";
+  for (const auto& [name, value] : fields) form += "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
+  return form + changeTokenField(run) + "</form>";
 }
 
 std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {
@@ -40,7 +52,7 @@ std::string phpChangeTokenMatches(const RunContext& run, const std::string& requ
 
 std::string aspChangeTokenMatches(const RunContext& run) {
   const std::string key = changeTokenSessionKey(run);
-  return "(Session(\"" + key + "\") & \"\" <> \"\" And Request(\"" + std::string(kChangeTokenParam) +
+  return "(Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(kChangeTokenParam) +
          "\") & \"\" = Session(\"" + key + "\") & \"\")";
 }
 

@@ -1,5 +1,5 @@
 // The per-session token that every page changing data asks for. The page
-// leading to a change (the edit form, the delete link) carries it; the page
+// leading to a change (the edit form, the delete button's form) carries it; the page
 // that changes the record compares it with the session's before it touches
 // the database, so a link or form planted on another site changes nothing.
 // The token is made once per session, from a strong random source where the
@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generate/printer.h"
 
@@ -28,6 +30,14 @@ void writeAspChangeToken(Printer& out, const RunContext& run);
 
 // The hidden form field that carries the token ("<input type="hidden" ...>").
 std::string changeTokenField(const RunContext& run);
+
+// A delete is a POST: the delete button's link asks the confirm question
+// and submits the hidden form "keloDelete", which carries the token (never
+// a link). The link's href, and the form with its action page and hidden
+// fields (name, then the field's value as page text).
+std::string deleteLinkScript();
+std::string deleteForm(const RunContext& run, const std::string& action,
+                       const std::vector<std::pair<std::string, std::string>>& fields);
 
 // A server-script condition that is true only when the request carries the
 // session's token. PHP: the array to read it from ("$HTTP_POST_VARS" or

@@ -35,13 +35,14 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
   writeAdminGuard(out, run, "");
   out.lines(R"~(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim username
 Dim password
 Dim privilege
 username = Request("username")
 password = Request("password")
 privilege = Request("privilege"))~");
+  writeAspAccountCheck(out, true);
   writeAspTextEscape(out, run, "username");
   writeAspTextEscape(out, run, "password");
   writeAspPrivilegeCheck(out, "privilege");
@@ -59,8 +60,9 @@ query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2
 added = False
 On Error Resume Next
-     Err.Clear                             ' EOF is actually a good thing...
-If privilege <> "" And «tokenMatches» Then
+     Err.Clear                             ' EOF is actually a good thing...)~");
+  writeAspNameTakenCheck(out, "");
+  out.lines(R"~(If privilege <> "" And keloAccountOk And «tokenMatches» Then
      connect.execute query
      If Err.Number = 0 Then added = True
 End If
@@ -83,8 +85,9 @@ $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
 require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);
-mysql_select_db($DBName, $Link); 
-$username = mysql_real_escape_string($username, $Link);
+mysql_select_db($DBName, $Link); )~");
+  writePhpAccountCheck(out, true, "");
+  out.lines(R"~($username = mysql_real_escape_string($username, $Link);
 $password = mysql_real_escape_string($password, $Link);
 $fieldname = "";
 $fieldname = $fieldname . "username,";
@@ -97,7 +100,7 @@ $insertfield = $insertfield . $privilege;
 $query1 = "INSERT INTO login (" . $fieldname . ")";
 $query2 = " VALUES (" . $insertfield . ")";
 $Query = $query1 . $query2;
-if («tokenMatches» && ($Result = mysql_query($Query, $Link)))
+if («tokenMatches» && $keloAccountOk && ($Result = mysql_query($Query, $Link)))
 {
 «scriptClose»)~");
 }

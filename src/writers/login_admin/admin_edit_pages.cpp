@@ -156,7 +156,7 @@ void writeAdminEditDetail(RunContext& run) {
   const auto& t = run.dialect().pick(kEditForm);
   auto sink = run.create("admin_edit_detail" + run.pageExt());
   Printer out(*sink, run.vars());
-  out.set("token", kChangeTokenParam);
+  out.set("deleteLink", deleteLinkScript());
   writeEditDetailServerPart(out, run, rows);
   writeAdminPageHead(out, {.title = "Edit Detail", .headElement = true});
   writeAdminBodyOpen(out, run);
@@ -189,10 +189,11 @@ void writeAdminEditDetail(RunContext& run) {
   <br>
 <table width="250" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000" bgcolor="#CCCCCC">
   <tr>
-    <td class="button"><p align="center"><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;admin_delete«pageExt»?ID=«exprOpen»ID«scriptClose»&«token»=«exprOpen»keloToken«scriptClose»&quot;">Remove This Individual</a></p></td>
+    <td class="button"><p align="center"><a class="button" href="«deleteLink»">Remove This Individual</a></p></td>
   </tr>
 </table>
 </form>)");
+  out.raw(deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", run.dialect().echo(run.dialect().variable("ID"))}}));
   out.lines(t.otherwise);
   out.raw("<p><div align=\"center\"><b>Sorry, this individual could not be found.</b></div>");
   out.lines(t.close);
@@ -229,8 +230,9 @@ $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
 require("admin_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-$username = mysql_real_escape_string($username, $Link);
+mysql_select_db($DBName, $Link);)");
+    writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \"");
+    out.lines(R"($username = mysql_real_escape_string($username, $Link);
 $updatefields = "";
 $updatefields = $updatefields . "username='" . $username . "',";
 if ($password <> "")
@@ -243,7 +245,7 @@ $Query = "UPDATE login SET " . $updatefields . " WHERE login.ID = " . $ID;
 $Found = mysql_query("SELECT COUNT(*) FROM login WHERE login.ID = " . $ID, $Link);
 $FoundRow = $Found ? mysql_fetch_row($Found) : false;
 
-if («tokenMatches» && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
+if («tokenMatches» && $keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
 {
 «scriptClose»)");
   } else {
@@ -251,7 +253,7 @@ if («tokenMatches» && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query(
     writeAspPageOpen(out);
     out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, updatefield, found, updated
+Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
 Dim ID
 Dim username
 Dim password
@@ -271,6 +273,7 @@ privilege = Request("privilege"))");
     writeAspWholeNumber(out, "ID");
     writeAspWholeNumber(out, "itemNumber");
     out.raw("If itemNumber < 0 Then itemNumber = 0");
+    writeAspAccountCheck(out, false);
     writeAspTextEscape(out, run, "username");
     writeAspTextEscape(out, run, "password");
     writeAspPrivilegeCheck(out, "privilege");
@@ -288,8 +291,9 @@ updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 <%
 query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
 updated = False
-On Error Resume Next
-If privilege <> "" And «tokenMatches» Then
+On Error Resume Next)~");
+    writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
+    out.lines(R"~(If privilege <> "" And keloAccountOk And «tokenMatches» Then
      Set found = connect.execute("SELECT COUNT(*) FROM login WHERE login.ID = " & ID)
      If Err.Number = 0 Then
           If found(0) > 0 Then
@@ -312,11 +316,11 @@ void writeAdminDelete(RunContext& run) {
   auto sink = run.create("admin_delete" + run.pageExt());
   Printer out(*sink, run.vars());
   if (run.php()) {
-    out.set("tokenMatches", phpChangeTokenMatches(run, "$HTTP_GET_VARS"));
+    out.set("tokenMatches", phpChangeTokenMatches(run, "$HTTP_POST_VARS"));
     writePhpPageOpen(out, run);
     out.lines("session_start();\n");
     writeAdminGuard(out, run, "admin_edit_search_form");
-    writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID");
+    writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID");
     out.lines(R"(require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);

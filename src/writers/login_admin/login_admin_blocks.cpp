@@ -57,6 +57,44 @@ void writeDeniedNote(Printer& out, const RunContext& run) {
   )");
 }
 
+void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string& otherUsers) {
+  out.print({{"passwordTest", passwordRequired ? "trim($password) != \"\"" : "($password == \"\" || trim($password) != \"\")"},
+             {"otherUsers", otherUsers}},
+            R"(
+      // No empty or all-blank name or password, and no name another user has.
+      $username = trim($username);
+      $keloAccountOk = ($username != "" && «passwordTest»);
+      if ($keloAccountOk)
+      {
+           $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'«otherUsers»", $Link);
+           $keloSameRow = $keloSame ? mysql_fetch_row($keloSame) : false;
+           $keloAccountOk = ($keloSameRow && (int)$keloSameRow[0] == 0);
+      }
+  )");
+}
+
+void writeAspAccountCheck(Printer& out, bool passwordRequired) {
+  out.print({{"passwordTest", passwordRequired ? "Trim(password) <> \"\"" : "(password = \"\" Or Trim(password) <> \"\")"}},
+            R"(
+      ' No empty or all-blank name or password.
+      username = Trim(username)
+      keloAccountOk = (username <> "" And «passwordTest»)
+  )");
+}
+
+void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers) {
+  out.print({{"otherUsers", otherUsers}}, R"(
+      If keloAccountOk Then                 ' no name another user has
+           Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'«otherUsers»")
+           If Err.Number <> 0 Then
+                keloAccountOk = False
+           ElseIf CLng(keloSame(0)) > 0 Then
+                keloAccountOk = False
+           End If
+      End If
+  )");
+}
+
 std::string loginDefaultPage(const RunContext& run) {
   const RunOptions& options = run.options();
   return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;

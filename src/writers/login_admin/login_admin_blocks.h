@@ -114,6 +114,19 @@ void writeAspWholeNumber(Printer& out, const std::string& variable);
 // is missing or not a number.
 void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name);
 
+// PHP, after the connection is open and before the texts are escaped: the
+// user name trimmed, and $keloAccountOk true only when it and the password
+// are more than blanks (an update may leave the password empty: the old one
+// stays) and no other user has the name, compared as the login compares it.
+// otherUsers is SQL added to the name's test ("" or " AND login.ID <> ...").
+void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string& otherUsers);
+// ASP, before the texts are escaped: the user name trimmed, and keloAccountOk
+// true when it and the password are more than blanks.
+void writeAspAccountCheck(Printer& out, bool passwordRequired);
+// ASP, on the open connection: keloAccountOk false when another user has
+// the (escaped) name.
+void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers);
+
 // PHP: a posted text read as a string, its slashes removed when the server
 // added them ($name = ...;). It is escaped later, on the open connection.
 void writePhpPostedText(Printer& out, const std::string& name);

@@ -24,15 +24,15 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
 session_start();
 
 $key = "";
-if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
-     $key = $HTTP_GET_VARS['key'];
+if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+     $key = $HTTP_POST_VARS['key'];
 $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];)");
   out.raw("");
   writeIframeFlag(out, run.dialect());
   out.lines(R"(
-if (isset($HTTP_GET_VARS['itemNumber']))
+if (isset($HTTP_POST_VARS['itemNumber']))
 {
- $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+ $itemNumber = (int)$HTTP_POST_VARS['itemNumber'];
  if ($itemNumber < 0)
      $itemNumber = 0;
  if ($itemNumber == 0)
@@ -57,7 +57,7 @@ $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
   writePhpKeySql(out, facts);
   out.raw("$Query = \"\";");
   // Without the session's token nothing is deleted.
-  out.raw("if (" + phpChangeTokenMatches(run, "$HTTP_GET_VARS") + " && $keloKeySql != \"\")");
+  out.raw("if (" + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + " && $keloKeySql != \"\")");
   out.raw("     $Query = \"DELETE FROM " + phpSql(facts, facts.table) + " WHERE " + phpKeyColumn(facts) +
           " = \" . $keloKeySql;");
   out.raw("?>");

@@ -39,17 +39,16 @@ constexpr std::string_view kPhpNoButton = R"(        <table width="150" border="
           </tr>
         </table>)";
 
-// The delete button: after the browser's confirmation, the delete page with
-// the record's position, its key and the session's change token.
+// The delete button: after the browser's confirmation, its hidden form
+// posts the record's position, its key and the session's change token to
+// the delete page.
 std::string deleteLine(const RunContext& run) {
   const Dialect d = run.dialect();
-  const std::string item = d.echo(d.variable("itemNumber"));
-  const std::string key = d.echo(d.urlEncode(d.variable("key")));
-  const std::string token = d.echo(d.variable("keloToken"));
-  return "                 <p><a class=\"button\" href=\"javascript:if (confirm(&quot;Delete this record?&quot;) == "
-         "true) location.href=&quot;" +
-         run.pageBaseName() + "_delete" + run.pageExt() + "?itemNumber=" + item + "&key=" + key + "&" +
-         kChangeTokenParam + "=" + token + "&quot;\">Delete This Record</a></p>";
+  const std::string form =
+      deleteForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
+                 {{"itemNumber", d.echo(d.variable("itemNumber"))}, {"key", d.echo(d.htmlEncode(d.variable("key")))}});
+  return "                 " + form + "<p><a class=\"button\" href=\"" + deleteLinkScript() +
+         "\">Delete This Record</a></p>";
 }
 
 // A button of the bar: its table around the link's line.

@@ -38,6 +38,10 @@ using testing::TempDir;
 struct QuietWizard {
   QuietWizard() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "kelo.ini";
     o.errorLog = config.path() / "Error.log";
     o.startFolder = config.path().string();

@@ -66,6 +66,10 @@ class ScriptImportE2e : public ::testing::Test {
     database_ = "kelo_script_" + std::to_string(getpid());
     schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`; CREATE DATABASE `" + database_ + "`");
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "kelo.ini";
     o.errorLog = config.path() / "Error.log";
     o.startFolder = config.path().string();

@@ -1,8 +1,11 @@
-// The wizard end to end, as a user walks it, on the offscreen platform: the
+// The wizard end to end, as a user walks it, on the offscreen platform and on
+// a desktop with a window manager (scripts/with-window-manager): the
 // sample data imported from the welcome page into the test MariaDB server, a
 // new MySQL project walked page by page, generated and saved; then the
 // generated site served by PHP answers a search, shows a detail page with
-// its look-up's text, and lets the administrator log in.
+// its look-up's text, and lets the administrator log in. Each bundled MySQL
+// example and the project saved there, loaded again on a database with a
+// table sorting first, walk to Save and back and are saved unchanged.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@
 #include "ui/pages/load_view.h"
 #include "ui/pages/options_view.h"
 #include "ui/pages/save_view.h"
+#include "pages/wizard/page_windows.h"
 #include "ui/pages/start_view.h"
 #include "ui/pages/table_view.h"
 #include "ui/wizard_app.h"
@@ -125,6 +129,10 @@ class WizardWalk : public ::testing::Test {
 
   WizardOptions options() {
     WizardOptions o;
+    // Database work runs at once: each step's answer is in place when the
+    // next step looks.
+    static InlineJobs atOnce;
+    o.jobs = &atOnce;
     o.settingsFile = config.path() / "kelo" / "asp_kelo.ini";
     o.helpFolder = std::string(KELO_SOURCE_MEDIA) + "/help";
     o.dataDir = KELO_SOURCE_MEDIA;
@@ -140,6 +148,25 @@ class WizardWalk : public ::testing::Test {
     return o;
   }
 
+  // Loads the project as a user does (a click on its file on the Load page),
+  // presses Next through every page to Save, Back to the Load page, Next to
+  // Save again and saves. The project file must come out byte for byte as
+  // it was, the project unchanged, and no box may open on the way.
+  void walkLoadedProject(const fs::path& project);
+  // Runs the MariaDB client on a script file in the walk's database.
+  void loadSql(const fs::path& script) {
+    std::ifstream in(script, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(schema::test::mysqlQuery(env_, database_, text), "") << script;
+  }
+  // A table that sorts before every other, with a column named by a
+  // reserved word: nothing may choose it unasked.
+  void addAardvarks() {
+    ASSERT_EQ(schema::test::mysqlQuery(env_, database_,
+                                       "CREATE TABLE aardvarks (name VARCHAR(20)); INSERT INTO aardvarks VALUES ('Ada')"),
+              "");
+  }
+
   ServiceEnv env_;
   std::string database_;
   testing::TempDir home;
@@ -149,8 +176,120 @@ class WizardWalk : public ::testing::Test {
   bool served_ = false;
 };
 
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WizardWalk::walkLoadedProject(const fs::path& project) {
+  SCOPED_TRACE(project.string());
+  const std::string original = fileBytes(project);
+  ASSERT_FALSE(original.empty());
+  WizardOptions o = options();
+  o.startFolder = project.parent_path().string();
+  Wizard w(std::move(o));
+  std::vector<std::string> seen;
+  ModalScript boxes;
+  for (int i = 0; i < 30; ++i) boxes.then(note(seen));
+  w.start();
+  ProjectModel& m = w.model();
+  PageWindows& windows = w.windows();
+  QApplication::processEvents();
+  if (windows.shownPage() == "frmStart") press(w.startView().rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(windows.shownPage(), "frmLoad");
+
+  LoadView& load = w.loadView();
+  if (m.frmLoad.LoadDir.path() != project.parent_path().string()) m.frmLoad.LoadDir.setPath(project.parent_path().string());
+  clickRow(load.fileList(), project.filename().string());
+  QApplication::processEvents();
+  ASSERT_EQ(m.frmTables.tableName.text().empty(), false) << "the project is loaded";
+  const std::string table = m.frmTables.tableName.text();
+  const std::string picture = m.frmOptions.pictureField.text();
+  EXPECT_FALSE(m.shared.projectChanged) << "loading is no change";
+
+  std::vector<std::string> forward, changedOn;
+  auto walkTo = [&](const std::string& last) {
+    for (int guard = 0; windows.shownPage() != last && guard < 20; ++guard) {
+      forward.push_back(windows.shownPage());
+      press(w.page(windows.shownPage()).rowButton(WizardPage::Row::Next));
+      QApplication::processEvents();
+      if (m.shared.projectChanged && changedOn.empty()) changedOn.push_back(forward.back() + " -> " + windows.shownPage());
+    }
+    ASSERT_EQ(windows.shownPage(), last) << ::testing::PrintToString(forward);
+  };
+  walkTo("frmSave");
+  EXPECT_EQ(m.frmTables.tableName.text(), table);
+  for (int guard = 0; windows.shownPage() != "frmLoad" && guard < 20; ++guard) {
+    press(w.page(windows.shownPage()).rowButton(WizardPage::Row::Back));
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(windows.shownPage(), "frmLoad");
+  press(load.rowButton(WizardPage::Row::Next));
+  walkTo("frmSave");
+  EXPECT_FALSE(m.shared.projectChanged) << "nothing asks to save changes nobody made: "
+                                         << ::testing::PrintToString(changedOn);
+  EXPECT_EQ(m.frmTables.tableName.text(), table);
+  EXPECT_EQ(m.frmOptions.pictureField.text(), picture) << "no picture field taken on the way";
+
+  SaveView& save = w.saveView();
+  press(&save.saveButton());
+  QApplication::processEvents();
+  // The only boxes are the reminders the pages give on every such walk (and
+  // the Options page's note on a login table made before): no warning, no
+  // question.
+  std::vector<std::string> unexpected;
+  for (const std::string& text : seen) {
+    bool reminder = false;
+    for (const char* known : {"You did not generate any pages.", "Remember when building your pages",
+                              "The login table already exists;"})
+      reminder = reminder || text.rfind(known, 0) == 0;
+    if (!reminder) unexpected.push_back(text);
+  }
+  EXPECT_EQ(unexpected, std::vector<std::string>{});
+  // Byte for byte, but for the line that names the program that wrote the
+  // file (a bundled example names an older one).
+  const std::regex stamp("<!--[^\r\n]*project file of Kelo! version [^\r\n]*-->");
+  EXPECT_EQ(std::regex_replace(fileBytes(project), stamp, "<!-- stamp -->"),
+            std::regex_replace(original, stamp, "<!-- stamp -->"));
+}
+
+TEST_F(WizardWalk, TheBundledMySqlExamplesLoadedAndWalkedAreSavedAsTheyWere) {
+  struct Example {
+    const char* kind;
+    const char* media;
+    const char* sql;
+  };
+  const std::string passwordFile = (state.path() / "password").string();
+  {
+    std::ofstream(passwordFile) << env_.at("KELO_TEST_MYSQL_PASSWORD");
+  }
+  const fs::path media = fs::path(KELO_SOURCE_MEDIA) / "examples";
+  loadSql(media / "dogs" / "dogs.sql");
+  loadSql(media / "painters" / "painters.sql");
+  addAardvarks();
+  for (const Example& e : {Example{"dogsMySQL", "dogs", "dogs.sql"}, Example{"painters_mysql", "painters", "painters.sql"},
+                           Example{"photos_mysql", "painters", "painters.sql"}}) {
+    SCOPED_TRACE(e.kind);
+    const fs::path folder = home.path() / e.kind;
+    fs::create_directories(folder);
+    const std::string written =
+        run(schema::test::shellQuoted(KELO_KELOGEN) + " --write-example " + e.kind + " " +
+            schema::test::shellQuoted(folder.string()) + " --host " +
+            schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_HOST")) + " --port " +
+            schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_PORT")) + " --database " +
+            schema::test::shellQuoted(database_) + " --user " + schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_USER")) +
+            " --password-file " + schema::test::shellQuoted(passwordFile));
+    fs::path project;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() == ".sss") project = entry.path();
+    ASSERT_FALSE(project.empty()) << written;
+    walkLoadedProject(project);
+  }
+}
+
 TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
-  Wizard w(options());
+  auto wizard = std::make_unique<Wizard>(options());
+  Wizard& w = *wizard;
   w.start();
   ProjectModel& m = w.model();
   std::vector<std::string> seen;
@@ -294,6 +433,12 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(&save.saveButton());
   const fs::path saved = fs::path(m.frmSave.saveDir.path()) / "gallery.sss";
   ASSERT_TRUE(fs::exists(saved)) << saved << " " << m.frmSave.projectName.text();
+
+  // The project of its own, loaded again on a database that now holds a
+  // table sorting first, is walked and saved unchanged.
+  wizard.reset();
+  addAardvarks();
+  walkLoadedProject(saved);
 
   // The site on PHP.
   const std::string started = run("KELO_PHP_STRICT=1 " + schema::test::shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") +

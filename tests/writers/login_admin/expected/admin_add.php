@@ -56,6 +56,15 @@ require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link); 
+// No empty or all-blank name or password, and no name another user has.
+$username = trim($username);
+$keloAccountOk = ($username != "" && trim($password) != "");
+if ($keloAccountOk)
+{
+     $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'", $Link);
+     $keloSameRow = $keloSame ? mysql_fetch_row($keloSame) : false;
+     $keloAccountOk = ($keloSameRow && (int)$keloSameRow[0] == 0);
+}
 $username = mysql_real_escape_string($username, $Link);
 $password = mysql_real_escape_string($password, $Link);
 $fieldname = "";
@@ -69,7 +78,7 @@ $insertfield = $insertfield . $privilege;
 $query1 = "INSERT INTO login (" . $fieldname . ")";
 $query2 = " VALUES (" . $insertfield . ")";
 $Query = $query1 . $query2;
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($Result = mysql_query($Query, $Link)))
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloAccountOk && ($Result = mysql_query($Query, $Link)))
 {
 ?>
 <html>

@@ -11,13 +11,16 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
 end if
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim username
 Dim password
 Dim privilege
 username = Request("username")
 password = Request("password")
 privilege = Request("privilege")
+' No empty or all-blank name or password.
+username = Trim(username)
+keloAccountOk = (username <> "" And Trim(password) <> "")
 username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 password = Replace(password, "\", "\\")
@@ -45,7 +48,15 @@ query = query1 + query2
 added = False
 On Error Resume Next
      Err.Clear                             ' EOF is actually a good thing...
-If privilege <> "" And (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+If keloAccountOk Then                 ' no name another user has
+     Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'")
+     If Err.Number <> 0 Then
+          keloAccountOk = False
+     ElseIf CLng(keloSame(0)) > 0 Then
+          keloAccountOk = False
+     End If
+End If
+If privilege <> "" And keloAccountOk And (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      connect.execute query
      If Err.Number = 0 Then added = True
 End If

@@ -25,7 +25,7 @@ End If
 query = "DELETE FROM login WHERE login.ID = " & ID
 affected = 0
 On Error Resume Next
-If (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+If (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
 connect.execute query, affected     ' Execute query to get recordset
 End If
 If Err.Number = 0 And affected > 0 Then

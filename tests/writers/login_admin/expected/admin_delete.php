@@ -40,13 +40,13 @@ else
 header("Location:$redirect");  // Send him/her to the login page!
 exit;
 }
-$ID = (isset($HTTP_GET_VARS['ID']) && is_scalar($HTTP_GET_VARS['ID'])) ? intval($HTTP_GET_VARS['ID']) : 0;
+$ID = (isset($HTTP_POST_VARS['ID']) && is_scalar($HTTP_POST_VARS['ID'])) ? intval($HTTP_POST_VARS['ID']) : 0;
 require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link); 
 $Query = "DELETE FROM login WHERE login.ID = " . $ID;
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_GET_VARS['keloToken']) && (string)$HTTP_GET_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
 {
 ?>
 <html>

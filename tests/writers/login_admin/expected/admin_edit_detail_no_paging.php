@@ -241,10 +241,11 @@ Administration </td>
   <br>
 <table width="250" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000" bgcolor="#CCCCCC">
   <tr>
-    <td class="button"><p align="center"><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;admin_delete.php?ID=<?=$ID?>&keloToken=<?=$keloToken?>&quot;">Remove This Individual</a></p></td>
+    <td class="button"><p align="center"><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()">Remove This Individual</a></p></td>
   </tr>
 </table>
 </form>
+<form name="keloDelete" method="post" action="admin_delete.php" style="margin:0"><input type="hidden" name="ID" value="<?=$ID?>"><input type="hidden" name="keloToken" value="<?=$keloToken?>"></form>
 <?php
 }
 else

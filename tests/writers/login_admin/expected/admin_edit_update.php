@@ -74,6 +74,15 @@ require("admin_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+// No empty or all-blank name or password, and no name another user has.
+$username = trim($username);
+$keloAccountOk = ($username != "" && ($password == "" || trim($password) != ""));
+if ($keloAccountOk)
+{
+     $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'" . " AND login.ID <> " . $ID . "", $Link);
+     $keloSameRow = $keloSame ? mysql_fetch_row($keloSame) : false;
+     $keloAccountOk = ($keloSameRow && (int)$keloSameRow[0] == 0);
+}
 $username = mysql_real_escape_string($username, $Link);
 $updatefields = "";
 $updatefields = $updatefields . "username='" . $username . "',";
@@ -87,7 +96,7 @@ $Query = "UPDATE login SET " . $updatefields . " WHERE login.ID = " . $ID;
 $Found = mysql_query("SELECT COUNT(*) FROM login WHERE login.ID = " . $ID, $Link);
 $FoundRow = $Found ? mysql_fetch_row($Found) : false;
 
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
 {
 ?>
 <html>

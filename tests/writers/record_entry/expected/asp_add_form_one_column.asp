@@ -20,8 +20,7 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has 
      Response.End
 end if
 If Session("keloToken_dogs_57") = "" Then
-     Randomize
-     Session("keloToken_dogs_57") = CStr(Session.SessionID) & "x" & CStr(Int(Rnd * 2147483647)) & "x" & CStr(Int(Rnd * 2147483647))
+     Session("keloToken_dogs_57") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
 End If
 keloToken = Session("keloToken_dogs_57")
 %>

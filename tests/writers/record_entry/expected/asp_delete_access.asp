@@ -37,7 +37,7 @@ If keloNumber.Test(key) Then
      keloKeySql = key
 End If
 query = ""
-If (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
+If (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
      query = "DELETE FROM dogs WHERE dogs.id = " & keloKeySql
 End If
 keloAffected = 0

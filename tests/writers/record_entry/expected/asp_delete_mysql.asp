@@ -48,7 +48,7 @@ If key <> "" Then
      keloKeySql = "'" + Replace(Replace(key, "\", "\\"), "'", "''") + "'"
 End If
 query = ""
-If (Session("keloToken_dogs_57") & "" <> "" And Request("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
+If (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
      query = "DELETE FROM dogs WHERE dogs.name = " & keloKeySql
 End If
 keloAffected = 0

@@ -40,8 +40,7 @@ End If
 
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 If Session("keloToken_dogs_57") = "" Then
-     Randomize
-     Session("keloToken_dogs_57") = CStr(Session.SessionID) & "x" & CStr(Int(Rnd * 2147483647)) & "x" & CStr(Int(Rnd * 2147483647))
+     Session("keloToken_dogs_57") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
 End If
 keloToken = Session("keloToken_dogs_57")
 %>
@@ -358,7 +357,7 @@ If vaccinated = 1 Then%>
           <tr> 
             <td class="button"> 
               <div align="center"> 
-                 <p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;dogs_delete.asp?itemNumber=<%=itemNumber%>&key=<%=Server.URLEncode(key & "")%>&keloToken=<%=keloToken%>&quot;">Delete This Record</a></p>
+                 <form name="keloDelete" method="post" action="dogs_delete.asp" style="margin:0"><input type="hidden" name="itemNumber" value="<%=itemNumber%>"><input type="hidden" name="key" value="<%=Server.HTMLEncode(key & "")%>"><input type="hidden" name="keloToken" value="<%=keloToken%>"></form><p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()">Delete This Record</a></p>
               </div>
             </td>
           </tr>

@@ -4,17 +4,17 @@
 session_start();
 
 $key = "";
-if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
-     $key = $HTTP_GET_VARS['key'];
+if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+     $key = $HTTP_POST_VARS['key'];
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
 
 // iframe stuff here: for this request only ------
 if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 
-if (isset($HTTP_GET_VARS['itemNumber']))
+if (isset($HTTP_POST_VARS['itemNumber']))
 {
- $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+ $itemNumber = (int)$HTTP_POST_VARS['itemNumber'];
  if ($itemNumber < 0)
      $itemNumber = 0;
  if ($itemNumber == 0)
@@ -37,7 +37,7 @@ $keloKeySql = "";
 if (strlen($key) > 0)
      $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
 $Query = "";
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_GET_VARS['keloToken']) && (string)$HTTP_GET_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloKeySql != "")
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloKeySql != "")
      $Query = "DELETE FROM `dog list` WHERE `dog list`.name = " . $keloKeySql;
 ?>
 <html>

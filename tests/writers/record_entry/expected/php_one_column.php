@@ -451,7 +451,7 @@ else
           <tr> 
             <td class="button"> 
               <div align="center"> 
-                 <p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) location.href=&quot;dogs_delete.php?itemNumber=<?=$itemNumber?>&key=<?=urlencode($key)?>&keloToken=<?=$keloToken?>&quot;">Delete This Record</a></p>
+                 <form name="keloDelete" method="post" action="dogs_delete.php" style="margin:0"><input type="hidden" name="itemNumber" value="<?=$itemNumber?>"><input type="hidden" name="key" value="<?=htmlspecialchars((string)$key, ENT_QUOTES, 'ISO-8859-1')?>"><input type="hidden" name="keloToken" value="<?=$keloToken?>"></form><p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()">Delete This Record</a></p>
               </div>
             </td>
           </tr>

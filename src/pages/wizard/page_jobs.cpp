@@ -1,0 +1,57 @@
+#include "pages/wizard/page_jobs.h"
+
+#include "pages/wizard/page_windows.h"
+#include "schema/schema_snapshot.h"
+#include "services/dialogs.h"
+
+namespace kelo {
+
+BackgroundJobs& jobsOf(WizardServices& services) {
+  static InlineJobs atOnce;
+  return services.jobs ? *services.jobs : atOnce;
+}
+
+void startPageJob(WizardServices& services, std::string_view page, std::function<void()> work,
+                  BackgroundJobs::Done done) {
+  PageWindows& windows = services.windows;
+  const std::string name(page);
+  windows.setHeld(name, true);
+  windows.setBusy(name, true);
+  jobsOf(services).run(std::move(work), [&windows, name, done = std::move(done)](std::exception_ptr failure) {
+    windows.setBusy(name, false);
+    windows.setHeld(name, false);
+    done(failure);
+  });
+}
+
+void readDatabaseForPage(WizardServices& services, std::string_view page, const ProjectModel& model,
+                         const schema::BackendOpener& open, std::vector<std::string> tables,
+                         std::function<void(const schema::BackendOpener& read)> apply) {
+  startPageJobFor<schema::SchemaSnapshot>(
+      services, page,
+      [open, request = schema::snapshotRequest(model, std::move(tables))] { return schema::takeSnapshot(open, request); },
+      [apply = std::move(apply)](schema::SchemaSnapshot snapshot) {
+        apply(schema::snapshotOpener(std::make_shared<const schema::SchemaSnapshot>(std::move(snapshot))));
+      });
+}
+
+bool stopWaitingOnClose(WizardServices& services) {
+  BackgroundJobs& jobs = jobsOf(services);
+  if (!jobs.busy()) return false;
+  MessageBoxRequest ask = messageBox(kStopWaitingText, kStyleQuestion + kStyleYesNo, "Database", 51);
+  ask.noPointer = true;
+  ask.dismissAnswer = kButtonNo;
+  if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;
+  // The answer may have come while the question was open: then there is
+  // nothing left to stop.
+  if (!jobs.busy()) return true;
+  jobs.abandon();
+  const std::string page = services.windows.heldPage();
+  if (!page.empty()) {
+    services.windows.setBusy(page, false);
+    services.windows.setHeld(page, false);
+  }
+  return true;
+}
+
+}  // namespace kelo

@@ -1,0 +1,90 @@
+#include "schema/schema_snapshot.h"
+
+#include <exception>
+#include <utility>
+
+namespace kelo::schema {
+
+namespace {
+
+template <typename T, typename Read>
+SnapshotRead<T> attempt(Read read) {
+  SnapshotRead<T> out;
+  try {
+    out.value = read();
+  } catch (const std::exception& e) {
+    out.failure = e.what();
+  } catch (...) {
+    out.failure = "the database failed without a diagnostic";
+  }
+  return out;
+}
+
+template <typename T>
+const T& answer(const SnapshotRead<T>* read, const std::string& what) {
+  if (!read) throw SchemaError("the " + what + " was not read");
+  if (!read->value) throw SchemaError(read->failure);
+  return *read->value;
+}
+
+class SnapshotBackend : public SchemaBackend {
+ public:
+  explicit SnapshotBackend(std::shared_ptr<const SchemaSnapshot> snapshot) : s_(std::move(snapshot)) {}
+
+  std::vector<TableRow> tables() override { return answer(&s_->tables, "table list"); }
+
+  std::vector<ColumnInfo> columns(const std::string& table) override {
+    const auto found = s_->columns.find(table);
+    return answer(found == s_->columns.end() ? nullptr : &found->second, "table \"" + table + "\"");
+  }
+
+  std::optional<CatalogInfo> catalog(const std::string& table) override {
+    const auto found = s_->catalogs.find(table);
+    return answer(found == s_->catalogs.end() ? nullptr : &found->second, "catalog of \"" + table + "\"");
+  }
+
+  void execute(const std::string&) override { throw SchemaError("a statement cannot run on a snapshot"); }
+
+  std::string quoteIdentifier(const std::string&) const override {
+    throw SchemaError("a snapshot quotes no names");
+  }
+
+ private:
+  std::shared_ptr<const SchemaSnapshot> s_;
+};
+
+}  // namespace
+
+SchemaSnapshot takeSnapshot(const BackendOpener& open, const SnapshotRequest& request) {
+  SchemaSnapshot snapshot;
+  std::unique_ptr<SchemaBackend> backend;
+  try {
+    backend = open(ConnectionRecipe::forSchema(request.settings));
+  } catch (const std::exception& e) {
+    snapshot.openFailure = e.what();
+    return snapshot;
+  } catch (...) {
+    snapshot.openFailure = "the database could not be opened";
+    return snapshot;
+  }
+  snapshot.tables = attempt<std::vector<TableRow>>([&] { return backend->tables(); });
+  for (const std::string& table : request.tables) {
+    if (table.empty() || snapshot.columns.contains(table)) continue;
+    snapshot.columns[table] = attempt<std::vector<ColumnInfo>>([&] { return backend->columns(table); });
+    snapshot.catalogs[table] = attempt<std::optional<CatalogInfo>>([&] { return backend->catalog(table); });
+  }
+  return snapshot;
+}
+
+SnapshotRequest snapshotRequest(const ProjectModel& model, std::vector<std::string> tables) {
+  return {connectionSettings(model), std::move(tables)};
+}
+
+BackendOpener snapshotOpener(std::shared_ptr<const SchemaSnapshot> snapshot) {
+  return [snapshot](const ConnectionRecipe&) -> std::unique_ptr<SchemaBackend> {
+    if (snapshot->openFailure) throw SchemaError(*snapshot->openFailure);
+    return std::make_unique<SnapshotBackend>(snapshot);
+  };
+}
+
+}  // namespace kelo::schema

@@ -1,0 +1,60 @@
+// Long work off the window's thread: database reads and writes run as jobs,
+// and only their answers are applied to the project, on the window's thread.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace kelo {
+
+class BackgroundJobs {
+ public:
+  // Told how the work ended: null when it returned, else what it threw.
+  using Done = std::function<void(std::exception_ptr failure)>;
+
+  virtual ~BackgroundJobs() = default;
+  // Runs `work` away from the window's thread, then `done` on the window's
+  // thread. `work` must touch nothing the window's thread uses: it takes
+  // copies of what it needs and leaves its answer for `done` to apply.
+  virtual void run(std::function<void()> work, Done done) = 0;
+  // True while a job runs and its answer is awaited.
+  virtual bool busy() const = 0;
+  // Stops waiting for the running job: its `done` never runs, and what it
+  // gives when it ends is dropped.
+  virtual void abandon() = 0;
+};
+
+// Runs each job at once on the caller's thread: the commands without a
+// window and the tests.
+class InlineJobs : public BackgroundJobs {
+ public:
+  void run(std::function<void()> work, Done done) override {
+    std::exception_ptr failure;
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done(failure);
+  }
+  bool busy() const override { return false; }
+  void abandon() override {}
+};
+
+// A job with an answer of type T: `work` computes it, `apply` takes it on
+// the window's thread. A failure of `work` is thrown again there, in
+// place of `apply`.
+template <typename T, typename Work, typename Apply>
+void runJob(BackgroundJobs& jobs, Work work, Apply apply) {
+  auto answer = std::make_shared<std::optional<T>>();
+  jobs.run([answer, work = std::move(work)]() mutable { answer->emplace(work()); },
+           [answer, apply = std::move(apply)](std::exception_ptr failure) mutable {
+             if (failure) std::rethrow_exception(failure);
+             apply(std::move(**answer));
+           });
+}
+
+}  // namespace kelo

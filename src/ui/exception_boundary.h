@@ -1,0 +1,36 @@
+// The one place where Qt calls into the core. Every slot, lambda, timer and
+// event handler of the views runs through runGuarded: the core reports
+// failures by throwing, and no exception may unwind through Qt's event
+// delivery. A failure is shown in the program's message box and goes no
+// further; the reaction simply ends there.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <utility>
+
+namespace kelo {
+
+class Dialogs;
+
+// Where failures are shown: the wizard installs its message box while it
+// lives; without one they go to the standard error stream.
+void setBoundaryDialogs(Dialogs* dialogs);
+Dialogs* boundaryDialogs();
+
+// Runs one reaction of a view; nothing it throws gets past this call.
+void runGuarded(const std::function<void()>& reaction) noexcept;
+
+// A callable for QObject::connect (or a timer, or a view's own callback)
+// that runs `f` with the signal's arguments through runGuarded. It takes
+// only the arguments `f` accepts, so Qt drops the rest as it would for `f`.
+template <typename F>
+auto guarded(F f) {
+  return [f = std::move(f)]<typename... Args>(Args&&... args) mutable -> void
+    requires std::invocable<F&, Args...>
+  {
+    runGuarded([&] { f(std::forward<Args>(args)...); });
+  };
+}
+
+}  // namespace kelo

@@ -1,0 +1,88 @@
+// The project file holds the database password and the administrator's:
+// it must not lie where the pages are served. An example written by
+// `kelogen --write-example` generates into "site" beside its project file,
+// and a run into a folder that holds a project file says so.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e_support.h"
+#include "schema/test_services.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using schema::test::shellQuoted;
+
+int runCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> projectFilesUnder(const fs::path& dir) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.path().extension() == ".sss") found.push_back(entry.path().string());
+  return found;
+}
+
+TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProjectFileWarns) {
+  KELO_REQUIRE_E2E();
+  const auto env = *schema::test::serviceEnv();
+  testing::TempDir root;
+  const std::string database = "kelo_folder_" + std::to_string(getpid());
+  ASSERT_EQ(schema::test::mysqlQuery(env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4"), "");
+  struct DropDatabase {
+    const schema::test::ServiceEnv& env;
+    std::string name;
+    ~DropDatabase() { schema::test::mysqlQuery(env, "", "DROP DATABASE IF EXISTS `" + name + "`"); }
+  } drop{env, database};
+  ASSERT_EQ(schema::test::mysqlQuery(env, database,
+                                     testing::readFile(fs::path(KELO_SOURCE_MEDIA) / "examples" / "dogs" / "dogs.sql")),
+            "");
+  const fs::path project = root.path() / "project";
+  fs::create_directories(project);
+  testing::writeFile(root.path() / "password", env.at("KELO_TEST_MYSQL_PASSWORD") + "\n");
+  const std::string kelogen = "XDG_DATA_HOME=" + shellQuoted((root.path() / "data").string()) + " " + KELO_KELOGEN;
+  ASSERT_EQ(runCommand(kelogen + " --write-example mysql-dogs " + shellQuoted(project.string()) + " --host " +
+                       shellQuoted(env.at("KELO_TEST_MYSQL_HOST")) + " --port " +
+                       shellQuoted(env.at("KELO_TEST_MYSQL_PORT")) + " --database " + shellQuoted(database) +
+                       " --user " + shellQuoted(env.at("KELO_TEST_MYSQL_USER")) + " --password-file " +
+                       shellQuoted((root.path() / "password").string()) + " >/dev/null"),
+            0);
+  const fs::path projectFile = project / "dogsMySQL.sss";
+  ASSERT_TRUE(fs::exists(projectFile));
+
+  // The project's own output folder: "site" beside the project file.
+  const fs::path err = root.path() / "generate.err";
+  ASSERT_EQ(runCommand(kelogen + " --generate " + shellQuoted(projectFile.string()) + " >/dev/null 2>" +
+                       shellQuoted(err.string())),
+            0)
+      << testing::readFile(err);
+  EXPECT_TRUE(fs::exists(project / "site" / "dogs_search_form.asp") || fs::exists(project / "site" / "dogs_search_form.php"));
+  EXPECT_TRUE(fs::exists(project / "site" / "dogs_connect.asp") || fs::exists(project / "site" / "dogs_connect.php"));
+  EXPECT_TRUE(projectFilesUnder(project / "site").empty());
+  EXPECT_FALSE(contains(testing::readFile(err), "project file")) << testing::readFile(err);
+
+  // A run into the folder that holds the project file says so.
+  ASSERT_EQ(runCommand(kelogen + " --generate " + shellQuoted(projectFile.string()) + " --out " +
+                       shellQuoted(project.string()) + " >/dev/null 2>" + shellQuoted(err.string())),
+            0)
+      << testing::readFile(err);
+  const std::string warning = testing::readFile(err);
+  EXPECT_TRUE(contains(warning, "Warning: the output folder " + project.string() + " holds the project file ")) << warning;
+  EXPECT_TRUE(contains(warning, "gives the project file away, database and administrator passwords included"))
+      << warning;
+  EXPECT_TRUE(contains(warning, (project / "site").string())) << warning;
+}
+
+}  // namespace
+}  // namespace kelo::e2e

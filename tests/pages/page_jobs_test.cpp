@@ -1,0 +1,117 @@
+// Database work of the pages as background jobs: nothing of the answer
+// reaches the project before the job is over, the page is held meanwhile,
+// and Close offers to stop waiting instead of ending the program.
+#include "pages/wizard/page_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include "schema_pages_bench.h"
+
+namespace kelo {
+namespace {
+
+using testing::SchemaPagesBench;
+
+// Keeps each job until the test lets it finish, as a worker that takes its
+// time would.
+class HeldJobs : public BackgroundJobs {
+ public:
+  void run(std::function<void()> work, Done done) override {
+    work_ = std::move(work);
+    done_ = std::move(done);
+  }
+  bool busy() const override { return static_cast<bool>(done_); }
+  void abandon() override {
+    work_ = nullptr;
+    done_ = nullptr;
+  }
+  void finish() {
+    auto work = std::move(work_);
+    auto done = std::move(done_);
+    work_ = nullptr;
+    done_ = nullptr;
+    work();
+    done(nullptr);
+  }
+
+ private:
+  std::function<void()> work_;
+  Done done_;
+};
+
+struct HeldBench : SchemaPagesBench {
+  HeldJobs jobs;
+  HeldBench() {
+    fake.services.jobs = &jobs;
+    m.frmDatabase.dbName.setText("kennel");
+    fake.windows.show("frmDatabase");
+  }
+};
+
+TEST(PageJobs, DatabaseNextAppliesTheTableListOnlyWhenTheJobAnswers) {
+  HeldBench b;
+  EXPECT_FALSE(b.database.next());
+  EXPECT_TRUE(b.jobs.busy());
+  EXPECT_TRUE(b.fake.windows.state("frmDatabase").held);
+  EXPECT_TRUE(b.fake.windows.state("frmDatabase").busy);
+  EXPECT_TRUE(b.db.opened.empty()) << "the database is reached by the job, not by the press";
+  EXPECT_TRUE(b.m.frmTables.tables.empty());
+  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+
+  b.jobs.finish();
+  EXPECT_EQ(b.db.opened.size(), 1u);
+  EXPECT_EQ(b.m.frmTables.tables.items(), (std::vector<std::string>{"dogs", "owners"}));
+  EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
+  EXPECT_FALSE(b.fake.windows.state("frmDatabase").held);
+  EXPECT_FALSE(b.fake.windows.state("frmDatabase").busy);
+  EXPECT_EQ(b.db.openConnections, 0);
+}
+
+TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
+  HeldBench b;
+  b.database.next();
+  // No: the page goes on waiting, and the program does not end.
+  b.fake.dialogs.answer(kButtonNo);
+  b.database.close();
+  ASSERT_EQ(b.prompts(), std::vector<std::string>{kStopWaitingText});
+  EXPECT_EQ(b.fake.dialogs.shown[0].buttons, kStyleQuestion + kStyleYesNo);
+  EXPECT_TRUE(b.jobs.busy());
+  EXPECT_TRUE(b.fake.windows.state("frmDatabase").held);
+  EXPECT_EQ(b.fake.quits, 0);
+
+  // Yes: the wait ends, the page is as it was and nothing of the job comes.
+  b.fake.dialogs.answer(kButtonYes);
+  b.database.close();
+  EXPECT_EQ(b.prompts().size(), 2u);
+  EXPECT_FALSE(b.jobs.busy());
+  EXPECT_FALSE(b.fake.windows.state("frmDatabase").held);
+  EXPECT_FALSE(b.fake.windows.state("frmDatabase").busy);
+  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+  EXPECT_TRUE(b.m.frmTables.tables.empty());
+  EXPECT_TRUE(b.db.opened.empty());
+  EXPECT_EQ(b.fake.quits, 0);
+
+  // With nothing to wait for, Close is the program's Close again.
+  b.m.shared.projectChanged = false;
+  b.database.close();
+  EXPECT_EQ(b.prompts().size(), 2u);
+  EXPECT_EQ(b.fake.quits, 1);
+}
+
+TEST(PageJobs, AChosenTableIsReadByAJobAndItsFieldsArriveWithTheAnswer) {
+  HeldBench b;
+  b.database.next();
+  b.jobs.finish();
+  b.m.frmTables.tables.setListIndex(0);
+  b.table.chooseTable();
+  EXPECT_TRUE(b.fake.windows.state("frmTables").held);
+  EXPECT_TRUE(b.m.frmTables.uniqueKeyList.empty());
+  b.jobs.finish();
+  EXPECT_EQ(b.m.frmTables.tableName.text(), "dogs");
+  EXPECT_EQ(b.m.frmTables.uniqueKeyList.items(),
+            (std::vector<std::string>{"id", "name", "weight", "born", "notes", "loginID"}));
+  EXPECT_FALSE(b.fake.windows.state("frmTables").held);
+}
+
+}  // namespace
+}  // namespace kelo

@@ -1,0 +1,229 @@
+// Long work off the window's thread and the one exception boundary between
+// Qt and the core: a database that never answers leaves the window running
+// and the page held until Close stops the wait; a failure thrown in a
+// reaction of a view is shown and the wizard goes on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "modal_script.h"
+#include "support/fake_file_picker.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "ui/exception_boundary.h"
+#include "ui/pages/database_view.h"
+#include "ui/pages/design_view.h"
+#include "ui/pages/load_view.h"
+#include "ui/pages/table_view.h"
+#include "ui/thread_jobs.h"
+#include "ui/wizard_app.h"
+
+namespace kelo {
+namespace {
+
+using testing::click;
+using testing::ModalScript;
+using testing::TempDir;
+
+void press(QWidget* button) {
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void type(QLineEdit& box, const QString& text) {
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, text);
+}
+
+// The words of a box's labels, to check what it said.
+QString boxText(QWidget& box) {
+  QString text;
+  for (const QLabel* label : box.findChildren<QLabel*>()) text += label->text() + "\n";
+  return text;
+}
+
+// A database server on loopback that takes the connection and never says a
+// word: the driver waits for its greeting until the log-on timeout.
+class SilentServer {
+ public:
+  SilentServer() {
+    if (!server_.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("no loopback port to listen on");
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) held_.push_back(s);
+    });
+  }
+  quint16 port() const { return server_.serverPort(); }
+  std::size_t accepted() const { return held_.size(); }
+
+ private:
+  QTcpServer server_;
+  std::vector<QTcpSocket*> held_;  // children of the server, closed with it
+};
+
+class BackgroundJobsTest : public ::testing::Test {
+ protected:
+  WizardOptions options() {
+    WizardOptions o;
+    o.settingsFile = config.path() / "asp_kelo.ini";
+    o.helpFolder = KELO_HELP_DIR;
+    o.errorLog = config.path() / "Error.log";
+    o.startFolder = home.path().string();
+    o.desktop = ScreenArea{0, 0, 1280, 1024};
+    o.pause = [](double) {};
+    o.quit = [] {};
+    return o;
+  }
+  std::unique_ptr<Wizard> wizard(WizardOptions o) {
+    testing::writeFile(config.path() / "asp_kelo.ini", "[defaults]\nwelcome=1\n");
+    auto w = std::make_unique<Wizard>(std::move(o));
+    w->start();
+    return w;
+  }
+  TempDir home, config;
+};
+
+TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAndCloseEndsTheWait) {
+  SilentServer server;
+  auto w = wizard(options());  // the real databases, each job on a thread of its own
+  press(&w->loadView().newProjectButton());
+  QTest::mouseClick(&w->loadView().option(3), Qt::LeftButton);
+  press(w->loadView().rowButton(WizardPage::Row::Next));
+  DatabaseView& d = w->databaseView();
+  ASSERT_TRUE(d.isVisible());
+  type(d.server(), QString("127.0.0.1:%1").arg(server.port()));
+  type(d.databaseName(), "kennel");
+  type(d.userId(), "me");
+  type(d.password(), "secret");
+
+  // A timer of the test's own, every 20 ms; the longest gap between two of
+  // its ticks shows whether the event loop kept running.
+  QTimer ticker;
+  QElapsedTimer clock;
+  qint64 last = -1, longestGap = 0;
+  int ticks = 0;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const qint64 now = clock.elapsed();
+    if (last >= 0) longestGap = std::max(longestGap, now - last);
+    last = now;
+    ++ticks;
+  });
+
+  press(d.rowButton(WizardPage::Row::Next));
+  clock.start();
+  ticker.start(20);
+  // The page waits for the answer: hourglass, controls and buttons held,
+  // Close still there to press.
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(d.server().isEnabled());
+  EXPECT_FALSE(d.password().isEnabled());
+  EXPECT_FALSE(d.rowButton(WizardPage::Row::Next)->isEnabled());
+  EXPECT_FALSE(d.rowButton(WizardPage::Row::Back)->isEnabled());
+  EXPECT_TRUE(d.rowButton(WizardPage::Row::Close)->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(server.accepted() > 0, 5000);
+  QTest::qWait(1000);
+  EXPECT_GE(ticks, 30) << "the event loop stalled while the database was awaited";
+  EXPECT_LT(longestGap, 250) << "a tick came " << longestGap << " ms late";
+  EXPECT_EQ(d.cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(w->tableView().isVisible());
+
+  // Close asks whether to stop waiting; Yes lets the page go as it was.
+  ModalScript script;
+  QString asked;
+  script.then([&asked](QWidget& box) {
+    asked = boxText(box);
+    click("Yes")(box);
+  });
+  press(d.rowButton(WizardPage::Row::Close));
+  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  EXPECT_TRUE(asked.contains("Stop waiting")) << asked.toStdString();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_FALSE(w->tableView().isVisible());
+  EXPECT_NE(d.cursor().shape(), Qt::WaitCursor);
+  EXPECT_TRUE(d.server().isEnabled());
+  EXPECT_TRUE(d.rowButton(WizardPage::Row::Next)->isEnabled());
+  EXPECT_EQ(d.server().text(), QString("127.0.0.1:%1").arg(server.port()));
+  EXPECT_EQ(w->model().frmDatabase.dbName.text(), "kennel");
+  EXPECT_TRUE(w->model().frmTables.tables.empty());
+  // The program is still running and no connection message came after.
+  QTest::qWait(200);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArrives) {
+  testing::ScriptedDialogs dialogs;
+  setBoundaryDialogs(&dialogs);
+  QPushButton button;
+  int clicks = 0;
+  QObject::connect(&button, &QPushButton::clicked, &button, guarded([&clicks] {
+                     ++clicks;
+                     if (clicks == 1) throw std::runtime_error("the folder went away");
+                     if (clicks == 2) throw 42;
+                   }));
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &timer,
+                   guarded([] { throw std::out_of_range("a timer's failure"); }));
+  button.click();
+  button.click();
+  button.click();
+  timer.start(0);
+  QTRY_COMPARE(dialogs.shown.size(), 3u);
+  setBoundaryDialogs(nullptr);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_NE(dialogs.shown[0].prompt.find("the folder went away"), std::string::npos);
+  EXPECT_NE(dialogs.shown[1].prompt.find("unexpected failure"), std::string::npos);
+  EXPECT_NE(dialogs.shown[2].prompt.find("a timer's failure"), std::string::npos);
+  for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.buttons, kStyleCritical);
+}
+
+// A file dialog that fails as a broken platform dialog might.
+class BrokenPicker : public FilePicker {
+ public:
+  std::optional<std::string> pickFile(const std::string&, const std::string&, const std::string&) override {
+    throw std::runtime_error("the file dialog broke");
+  }
+};
+
+TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoesOn) {
+  auto w = wizard(options());
+  BrokenPicker picker;
+  w->setFilePicker(picker);
+  PageWindows& windows = w->windows();
+  windows.change(windows.shownPage(), "frmDesign");
+  QApplication::processEvents();
+  DesignView& view = w->designView();
+  ASSERT_TRUE(view.isVisible());
+
+  ModalScript script;
+  QString said;
+  script.then([&said](QWidget& box) {
+    said = boxText(box);
+    click("OK")(box);
+  });
+  press(&view.templatePicker());
+  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  EXPECT_TRUE(said.contains("the file dialog broke")) << said.toStdString();
+  // The page is still there and answers the next click.
+  EXPECT_TRUE(view.isVisible());
+  press(&view.rows());
+  EXPECT_EQ(w->model().frmDesign.SearchResultsVerticalCheck.value(), 1);
+  press(&view.columns());
+  EXPECT_EQ(w->model().frmDesign.SearchResultsVerticalCheck.value(), 0);
+}
+
+}  // namespace
+}  // namespace kelo

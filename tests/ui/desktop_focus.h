@@ -1,0 +1,34 @@
+#pragma once
+
+// What a desktop's window manager does, done the same way on the offscreen
+// platform and on an X server with a manager: a window is made active before
+// its widgets take the keyboard focus, and a move or a focus change counts
+// once the server has answered it.
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+namespace kelo::testing {
+
+// Shows the widget's window, raises it and makes it the active window.
+inline bool activate(QWidget& widget) {
+  QWidget& window = *widget.window();
+  window.show();
+  window.raise();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// The widget takes the keyboard focus in its active window.
+inline bool focusOn(QWidget& widget, Qt::FocusReason reason = Qt::OtherFocusReason) {
+  if (!activate(widget)) return false;
+  widget.setFocus(reason);
+  return QTest::qWaitFor([&widget] { return widget.hasFocus(); }, 2000);
+}
+
+// Waits up to two seconds for the condition (at once true offscreen).
+inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
+
+}  // namespace kelo::testing
