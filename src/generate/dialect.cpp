@@ -1,5 +1,7 @@
 #include "generate/dialect.h"
 
+#include <algorithm>
+
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -27,7 +29,21 @@ std::string Dialect::sqlTextEscape(std::string_view expression) const {
   return "Replace(" + value + ", \"'\", \"''\")";
 }
 
-std::string Dialect::variable(std::string_view name) const { return (isPhp() ? "$" : "") + std::string(name); }
+// PHP takes after "$" only a letter or "_" followed by letters, digits and
+// "_"; any other name (a column "first name") is named as ${'first name'}.
+std::string Dialect::variable(std::string_view name) const {
+  if (!isPhp()) return std::string(name);
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  const bool plain = !name.empty() && letter(name[0]) &&
+                     std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+  if (plain && name != "this") return "$" + std::string(name);
+  std::string quoted;
+  for (char c : name) {
+    if (c == '\\' || c == '\'') quoted += '\\';
+    quoted += c;
+  }
+  return "${'" + quoted + "'}";
+}
 
 std::string Dialect::echo(std::string_view expression) const {
   return (isPhp() ? "<?=" : "<%=") + std::string(expression) + std::string(exprClose());

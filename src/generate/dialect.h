@@ -71,7 +71,8 @@ class Dialect {
   // quotes doubled.
   std::string sqlTextEscape(std::string_view expression) const;
 
-  // A script variable as an expression: "$name" in PHP.
+  // A script variable as an expression: "$name" in PHP (${'first name'}
+  // for a name PHP does not take after "$").
   std::string variable(std::string_view name) const;
   // An expression's value written into the page's text.
   std::string echo(std::string_view expression) const;

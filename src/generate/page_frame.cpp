@@ -1,5 +1,6 @@
 #include "generate/page_frame.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "generate/generation_error.h"
@@ -30,7 +31,24 @@ std::string bodyTagLine(const RunContext& run, const PageMember& member) {
   auto focusTag = [&](std::string_view form, const std::string& field) {
     // Without a field to focus the page loads without a script error.
     if (field.empty()) return "<body " + std::string(margins) + ">";
-    return "<body onLoad=\"callJavaScript('document." + std::string(form) + "." + field + ".focus()')\" " +
+    // A field whose name is not a script name ("first name") is reached
+    // through the form's elements.
+    const bool plain = std::all_of(field.begin(), field.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }) && !(field[0] >= '0' && field[0] <= '9');
+    std::string reach = "." + field;
+    if (!plain) {
+      reach = ".elements[&quot;";
+      for (char c : field) {
+        if (c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>' || c == '&') {
+          reach += "\\x" + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
+        } else {
+          reach += c;
+        }
+      }
+      reach += "&quot;]";
+    }
+    return "<body onLoad=\"callJavaScript('document." + std::string(form) + reach + ".focus()')\" " +
            std::string(margins) + ">";
   };
   const RunOptions& options = run.options();

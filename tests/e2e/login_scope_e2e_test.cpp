@@ -300,14 +300,21 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   // A connection include sends them too, and nothing else.
   const auto connect = visitor.get(url("admin_connect.php"));
   EXPECT_EQ(connect.body, "");
-  // Over plain HTTP the cookie is not marked Secure (the built-in server has
-  // no HTTPS); the compatibility include marks it when the request came
-  // over HTTPS.
+  // Over plain HTTP the cookie is not marked Secure.
   HttpClient fresh;
   const auto form = fresh.get(url(first_->pageBaseName() + "_search_form.php"));
   ASSERT_FALSE(form.setCookies.empty());
   EXPECT_FALSE(contains(form.setCookies.front(), "Secure"));
-  EXPECT_TRUE(contains(testing::readFile(first_->dir() / "kelo_compat.php"), "ini_set('session.cookie_secure', '1');"));
+  // A page reached over HTTPS (as a TLS front end tells PHP) gets a Secure
+  // cookie: a probe page beside the generated ones, as an HTTPS request
+  // would be seen.
+  testing::writeFile(first_->dir() / "kelo_https_probe.php",
+                     "<?php $_SERVER['HTTPS'] = 'on'; require_once('kelo_compat.php'); session_start(); echo 'ok';");
+  HttpClient overHttps;
+  const auto probe = overHttps.get(url("kelo_https_probe.php"));
+  EXPECT_EQ(probe.body, "ok");
+  ASSERT_FALSE(probe.setCookies.empty());
+  EXPECT_TRUE(contains(probe.setCookies.front(), "secure")) << probe.setCookies.front();
   expectCleanServerLog(*first_);
 }
 

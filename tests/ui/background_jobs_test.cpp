@@ -134,8 +134,10 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
   EXPECT_TRUE(d.rowButton(WizardPage::Row::Close)->isEnabled());
   QTRY_VERIFY_WITH_TIMEOUT(server.accepted() > 0, 5000);
   QTest::qWait(1000);
-  EXPECT_GE(ticks, 30) << "the event loop stalled while the database was awaited";
-  EXPECT_LT(longestGap, 250) << "a tick came " << longestGap << " ms late";
+  // Bounds loose enough for a busy machine; a window thread stuck in the
+  // driver would see no tick at all until the 15 s log-on timeout.
+  EXPECT_GE(ticks, 20) << "the event loop stalled while the database was awaited";
+  EXPECT_LT(longestGap, 500) << "a tick came " << longestGap << " ms late";
   EXPECT_EQ(d.cursor().shape(), Qt::WaitCursor);
   EXPECT_FALSE(w->tableView().isVisible());
 

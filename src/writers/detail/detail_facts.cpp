@@ -100,11 +100,16 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
     if (run.php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
   }
+  // A memo keeps its line breaks: encoded first, then each break shown.
+  const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
   if (run.php()) {
-    if (field.richText) return "<?=$" + name + "?>";
-    return "<?=htmlspecialchars((string)$" + name + ", ENT_QUOTES)?>";
+    const std::string value = run.dialect().variable(name);
+    if (field.richText) return "<?=" + value + "?>";
+    if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
+    return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
   if (field.richText) return "<%=" + name + "%>";
+  if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + name + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + name + " & \"\")%>";
 }
 

@@ -60,35 +60,46 @@ void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& fa
 }
 
 void writeFetch(Printer& out, bool query = true) {
-  // No record there (a stale position or key): back to the results.
+  // No record there (a stale position or key), or a request the
+  // compatibility include refused: back to the results.
   if (query) out.lines(R"($Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);)");
-  out.lines(R"(if (!$Row)
+  out.lines(R"(if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
      exit;
 })");
 }
 
+// The PHP variable of a field (Dialect::variable).
+std::string phpVariable(const std::string& name) {
+  RunOptions options;
+  options.script = Script::Php;
+  return Dialect(options).variable(name);
+}
+
+// A BIT(1) check box gives the byte 1 for yes.
 void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
-    out.set("field", field.name());
-    out.line("$«field» = $Row['«field»'];");
+    out.set("field", phpSingleQuotedText(field.name()));
+    out.set("var", phpVariable(field.name()));
+    out.line("«var» = $Row['«field»'];");
     // PHP pages speak to MySQL: the MySQL page's check boxes read yes or no.
     if (field.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
-      out.lines(R"(if ($«field» == 1)
+      out.lines(R"(if («var» == 1 || «var» === chr(1))
  {
- $«field» = 'yes';
+ «var» = 'yes';
  }
 else
  {
- $«field» = 'no';
+ «var» = 'no';
  })");
     }
   }
   for (const auto& local : facts.relationLocals) {
-    out.set("field", local);
-    out.line("$«field» = $Row['«field»'];");
+    out.set("field", phpSingleQuotedText(local));
+    out.set("var", phpVariable(local));
+    out.line("«var» = $Row['«field»'];");
   }
   if (!facts.pictureField.empty()) {
     out.set("pic", facts.pictureField);
@@ -228,10 +239,10 @@ $Row = mysql_fetch_assoc($Result);)");
   out.line("}");
   writeLookups(out, run, facts);
   for (const auto& currency : facts.currencyFields) {
-    out.set("cur", currency);
-    out.lines(R"(if ($«cur» <> "")
+    out.set("cur", phpVariable(currency));
+    out.lines(R"(if («cur» <> "")
 {
-$«cur» = "$" . number_format((float) $«cur», 2, '.',',');
+«cur» = "$" . number_format((float) «cur», 2, '.',',');
 })");
   }
   out.lines(R"($URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;

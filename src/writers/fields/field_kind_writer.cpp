@@ -67,6 +67,7 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
     return;
   }
   writePhpReadBlock(out, from, field_.name);
+  if (from.post) return;
   out.line("if (!isset($«vars»['«key»']))");
   out.line("     «p» = \"\";");
 }
@@ -147,13 +148,16 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
   auto vars = nameVars(name, true, true);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
-  out.print(std::move(vars), R"(
+  const auto scope = out.withVars(std::move(vars));
+  out.print(R"(
     if (isset($«vars»['«key»']))
     {
          «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
          $«flag» = 1;
     }
   )");
+  // A form posted without the field searches as if it were left empty.
+  if (from.post) out.lines("else\n     «p» = \"\";");
 }
 
 // Turned from the visitor's order into year-month-day with two-digit month
@@ -187,6 +191,7 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 )");
   if (!from.post) out.line("     $«flag» = 1;");
   out.line("}");
+  if (from.post) out.lines("else\n     «p» = \"\";");
 }
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {

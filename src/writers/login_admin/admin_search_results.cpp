@@ -80,6 +80,9 @@ if (!isset($whereclause))
  if (!is_string($whereclause))
       $whereclause = "";
 }
+// a request the compatibility include refused finds no one
+if ($keloBadRequest)
+     $whereclause = "WHERE 1 = 0";
 // counting records here //
 $Count = "SELECT COUNT(*) FROM login " . $whereclause;
 $Recordset = mysql_query($Count, $Link);

@@ -130,7 +130,9 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
     EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writeAspCondition(out, mysql, "v"); }), aspCondition);
     const std::string fromForm = printed([&](Printer& out) { fieldKindWriter(box)->writePhpRead(out, mysql, kPhpForm); });
     EXPECT_EQ(fromForm.find("f_range2"), std::string::npos) << fromForm;
-    EXPECT_NE(fromForm.find("if (!isset($HTTP_POST_VARS['f']))\n     $f = \"\";"), std::string::npos) << fromForm;
+    EXPECT_NE(fromForm.find("     $post = 1;\n}\nelse\n     $f = \"\";"), std::string::npos) << fromForm;
+    const std::string fromUrl = printed([&](Printer& out) { fieldKindWriter(box)->writePhpRead(out, mysql, kPhpUrl); });
+    EXPECT_NE(fromUrl.find("if (!isset($HTTP_GET_VARS['f']))\n     $f = \"\";"), std::string::npos) << fromUrl;
     EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writePhpCondition(out, kPhpForm); }), phpCondition);
   }
   // Without the MySQL server box the PHP page reads no text criterion.

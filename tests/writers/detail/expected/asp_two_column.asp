@@ -213,7 +213,7 @@ End If
             <td width="2%" valign="top">&nbsp;</td>
             <td class="data3" width="48%" valign="top"> 
             <span class="fieldname2">Notes</span><br>
-            <%=Server.HTMLEncode(notes & "")%>
+            <%=Replace(Replace(Server.HTMLEncode(notes & ""), vbCrLf, "<br>"), vbLf, "<br>")%>
           </td>
         </table>
       </td>

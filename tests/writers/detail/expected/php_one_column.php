@@ -104,7 +104,7 @@ $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (int)$key;
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
-if (!$Row)
+if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
      exit;
@@ -114,7 +114,7 @@ $name = $Row['name'];
 $born = $Row['born'];
 $price = $Row['price'];
 $vaccinated = $Row['vaccinated'];
-if ($vaccinated == 1)
+if ($vaccinated == 1 || $vaccinated === chr(1))
  {
  $vaccinated = 'yes';
  }
@@ -155,7 +155,7 @@ if ($PlaceRow)
      $backToSearch = "dogs_search_results.php?screen=" . $screen;
 }
 }
-if (!$Row)
+if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
      exit;
@@ -166,7 +166,7 @@ $name = $Row['name'];
 $born = $Row['born'];
 $price = $Row['price'];
 $vaccinated = $Row['vaccinated'];
-if ($vaccinated == 1)
+if ($vaccinated == 1 || $vaccinated === chr(1))
  {
  $vaccinated = 'yes';
  }

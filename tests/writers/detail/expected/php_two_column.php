@@ -61,7 +61,7 @@ $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (int)$key;
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
-if (!$Row)
+if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
      exit;
@@ -99,7 +99,7 @@ if ($PlaceRow)
      $itemNumber = (int)$PlaceRow[0];
 }
 }
-if (!$Row)
+if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
      exit;

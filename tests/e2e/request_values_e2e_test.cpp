@@ -1,0 +1,123 @@
+// A request value that is not a single string (x[]=1) on every generated
+// PHP page, on PHP 8.2 and MariaDB: the page refuses it with its normal
+// view and a status below 500, changes nothing and leaves no PHP error in
+// the log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+
+namespace kelo::e2e {
+namespace {
+
+constexpr const char* kLoginTable = R"(;
+CREATE TABLE login (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(40) NOT NULL, privilege INT NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5), ('viewer', 'pw1', 1);
+)";
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The PHP pages the run wrote, by file name.
+std::vector<std::string> phpPages(const Site& site) {
+  std::vector<std::string> pages;
+  for (const auto& written : site.filesWritten()) {
+    const std::string name = std::filesystem::path(written).filename().string();
+    if (name.ends_with(".php") && name != "kelo_compat.php" && !name.ends_with("_connect.php")) pages.push_back(name);
+  }
+  // Logging out last: the other pages are asked within the session.
+  std::stable_partition(pages.begin(), pages.end(), [](const std::string& p) { return !p.ends_with("logout.php"); });
+  return pages;
+}
+
+std::string tokenOf(const std::string& body) {
+  std::smatch m;
+  return std::regex_search(body, m, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~")) ? m[1].str() : "";
+}
+
+// Every page with list values in the address, in the posted form and
+// beside a valid token: a normal page (or the login redirect), never a
+// PHP error, and no change to the data.
+void expectEveryPageRefusesListValues(const Site& site, HttpClient& visitor, const std::string& token) {
+  const std::string before = site.query("CHECKSUM TABLE items, kinds; SHOW TABLES");
+  const auto pages = phpPages(site);
+  ASSERT_GE(pages.size(), 8u);
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page);
+    const std::vector<std::pair<std::string, Form>> requests = {
+        {"?x[]=1", {}},
+        {"?key[]=1&itemNumber[]=1&screen[]=2&keloOrder[]=name&begin_search=1&name[]=a", {}},
+        {"?key=1", {{"keloToken[]", ""}, {"key[]", "1"}, {"name", "changed"}}},
+        {"?key=1", {{"keloToken", token}, {"name[]", "changed"}, {"username[]", "boss"}, {"password", "x"}}},
+    };
+    for (const auto& [query, form] : requests) {
+      SCOPED_TRACE(query + (form.empty() ? "" : " with a posted form"));
+      const auto r = form.empty() ? visitor.get(site.url(page + query)) : visitor.post(site.url(page + query), form);
+      EXPECT_LT(r.status, 500);
+      if (r.status != 302) EXPECT_EQ(r.status, 400) << r.body;
+      EXPECT_FALSE(contains(r.body, "Fatal error")) << r.body;
+      EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
+      EXPECT_FALSE(contains(r.body, "Record successfully added!")) << r.body;
+      EXPECT_FALSE(contains(r.body, "Record successfully deleted!")) << r.body;
+      if (page.ends_with("_search_results.php") && !page.starts_with("admin_"))
+        EXPECT_TRUE(contains(r.body, "Sorry, no records in the database matched your search parameters.")) << r.body;
+      if (page.ends_with("_detail.php") && !page.ends_with("_edit_detail.php"))
+        EXPECT_EQ(r.status, 302) << "the detail page's view of a record it cannot find: back to the results";
+    }
+  }
+  EXPECT_EQ(site.query("CHECKSUM TABLE items, kinds; SHOW TABLES"), before);
+  expectCleanServerLog(site);
+}
+
+TEST(RequestValuesE2eTest, EveryRecordPageRefusesAValueThatIsNotOneString) {
+  KELO_REQUIRE_E2E();
+  const auto site = generateSite();
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const auto form = visitor.get(site->url(site->pageBaseName() + "_add_form.php"));
+  const std::string token = tokenOf(form.body);
+  ASSERT_FALSE(token.empty()) << form.body;
+  expectEveryPageRefusesListValues(*site, visitor, token);
+}
+
+TEST(RequestValuesE2eTest, EveryLoginAndAdministrationPageRefusesAValueThatIsNotOneString) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.extraSql = kLoginTable;
+  options.adjust = [](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmOptions.loginAdd.setValue(1);
+    m.frmOptions.loginDelete.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  // The login form itself refuses a list as user name or password.
+  const std::string loginPage = "login.php";
+  const auto refused = visitor.post(site->url(loginPage), {{"username[]", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  EXPECT_LT(refused.status, 500);
+  const auto logged = visitor.post(site->url(loginPage), {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  EXPECT_EQ(logged.status, 302);
+  const auto admin = visitor.post(site->url("admin_login.php"), {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  EXPECT_EQ(admin.status, 302);
+  const auto form = visitor.get(site->url(site->pageBaseName() + "_add_form.php"));
+  const std::string token = tokenOf(form.body);
+  ASSERT_FALSE(token.empty()) << form.body;
+  // The administration's user list finds no one for such a request.
+  const auto list = visitor.get(site->url("admin_edit_search_results.php?x[]=1"));
+  EXPECT_EQ(list.status, 400);
+  EXPECT_FALSE(contains(list.body, "viewer")) << list.body;
+  const std::string users = site->query("CHECKSUM TABLE login");
+  expectEveryPageRefusesListValues(*site, visitor, token);
+  EXPECT_EQ(site->query("CHECKSUM TABLE login"), users);
+}
+
+}  // namespace
+}  // namespace kelo::e2e

@@ -1,0 +1,207 @@
+// Exact where exactness is meant, on PHP 8.2 and MariaDB: a number searched
+// with one value finds equal values only, the detail page's related-table
+// frame lists only the records whose linked field equals the value, text
+// is found anywhere with the visitor's % and _ taken literally, and a
+// yes/no field (TINYINT(1) and BIT(1)) is searched as Any, Yes or No.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+
+namespace kelo::e2e {
+namespace {
+
+// Rows whose numbers, names and flags tell exact matches from partial ones;
+// "stocked" is a BIT(1) column, "active" a TINYINT(1) one.
+constexpr const char* kExtraRows = R"(;
+ALTER TABLE items ADD COLUMN stocked BIT(1) NULL;
+INSERT INTO kinds (kind_id, kind) VALUES (11, 'Eleven'), (21, 'Twenty-one');
+INSERT INTO items (id, name, kind_id, price, quantity, active) VALUES
+  (41, 'Drum', 11, 1.00, 1, 0),
+  (42, 'Drums', 11, 1.00, 10, 0),
+  (43, '50% off', 21, 1.00, 21, 1),
+  (44, '50 percent', 21, 1.00, 100, 1),
+  (45, 'a_b', 1, 1.00, 1, 1),
+  (46, 'axb', 1, 1.00, 2, 1),
+  (47, 'back\\slash', 1, 1.00, 3, 0);
+UPDATE items SET stocked = b'1' WHERE id % 3 = 0 OR id = 43;
+UPDATE items SET stocked = b'0' WHERE id % 3 = 1 AND id <> 43;
+)";
+
+std::vector<std::string> detailKeys(const std::string& body) {
+  std::vector<std::string> keys;
+  static const std::regex link(R"re(_detail\.php\?key=([^&"']*)&itemNumber=\d+)re");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), link); it != std::sregex_iterator(); ++it) {
+    if (keys.empty() || keys.back() != (*it)[1].str()) keys.push_back((*it)[1].str());
+  }
+  return keys;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+class SearchExactE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    SiteOptions options;
+    options.extraSql = kExtraRows;
+    options.adjust = [](ProjectModel& m) {
+      m.frmFields.searchColumnsList.setItems({"name", "kind_id", "quantity", "notes", "active", "stocked"});
+      m.frmFields.reportColumnsList.setItems({"name", "quantity", "active", "stocked"});
+      m.frmMySQL.checkboxFieldsList.setItems({"active", "stocked"});
+      m.frmTables.orderby.setText("id");
+      m.frmTables.sortDescendingCheck.setValue(0);
+      m.frmDesign.recordsPerPage.setText("100");
+    };
+    site = generateSite(options);
+    ASSERT_TRUE(site);
+  }
+
+  std::string results(const std::string& query = "") const {
+    return site->url(site->pageBaseName() + "_search_results.php" + query);
+  }
+
+  // The search form's post: the given fields, the others as a browser
+  // sends them untouched (empty texts, the yes/no lists at Any).
+  Form post(const Form& given) const {
+    Form form = {{"name", ""}, {"kind_id", ""}, {"quantity", ""}, {"notes", ""}, {"active", ""}, {"stocked", ""}};
+    for (const auto& [name, value] : given) {
+      for (auto& field : form)
+        if (field.first == name) field.second = value;
+    }
+    form.emplace_back("begin_search", "1");
+    form.emplace_back("submit", "SEARCH");
+    return form;
+  }
+
+  std::vector<std::string> ids(const std::string& where) const {
+    return lines(site->query("SELECT id FROM items " + where + " ORDER BY id"));
+  }
+
+  std::unique_ptr<Site> site;
+};
+
+TEST_F(SearchExactE2eTest, ANumberWithOneValueFindsEqualValuesOnly) {
+  struct Case {
+    Form form;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {{{"quantity", "1"}}, {"41", "45"}},
+      {{{"quantity", "10"}}, {"10", "42"}},
+      {{{"quantity", "1' OR '1'='1"}}, {}},
+      {{{"kind_id", "1"}}, ids("WHERE kind_id = 1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form.front().first + "=" + c.form.front().second);
+    HttpClient browser;
+    const auto page = browser.post(results(), post(c.form));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(detailKeys(page.body), c.want);
+  }
+  expectCleanServerLog(*site);
+}
+
+// What the detail page's related-table frame asks for: the records whose
+// field equals the value, whatever the field's type.
+TEST_F(SearchExactE2eTest, TheRelatedFrameListsOnlyExactMatches) {
+  struct Case {
+    std::string query;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"?kind_id=1&keloIfr=1", ids("WHERE kind_id = 1")},
+      {"?kind_id=11&keloIfr=1", {"41", "42"}},
+      {"?name=Drum&keloIfr=1", {"21", "41"}},
+      {"?name=50%25%20off&keloIfr=1", {"43"}},
+      {"?name=x%27%20OR%20%271%27=%271&keloIfr=1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    HttpClient browser;
+    const auto page = browser.get(results(c.query));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(detailKeys(page.body), c.want);
+  }
+  expectCleanServerLog(*site);
+}
+
+TEST_F(SearchExactE2eTest, TextIsFoundAnywhereWithTheVisitorsWildcardsTakenLiterally) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"Drum", {"21", "41", "42"}},
+      {"50%", {"43"}},
+      {"a_b", {"45"}},
+      {"%", {"43"}},
+      {"_", {"45"}},
+      {"|", {}},
+      {"k\\s", {"3", "47"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpClient browser;
+    const auto page = browser.post(results(), post({{"name", c.name}}));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(detailKeys(page.body), c.want);
+  }
+  expectCleanServerLog(*site);
+}
+
+// Any (the list untouched or left at its first entry) finds every row; Yes
+// the rows that are not 0, No those that are 0, for a TINYINT(1) check box
+// and a BIT(1) column alike. The form offers the three.
+TEST_F(SearchExactE2eTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
+  HttpClient browser;
+  const auto form = browser.get(site->url(site->pageBaseName() + "_search_form.php"));
+  ASSERT_EQ(form.status, 200);
+  for (const std::string field : {"active", "stocked"}) {
+    EXPECT_TRUE(std::regex_search(form.body, std::regex("<select name=\"" + field +
+                                                        "\">\\s*<option value=\"\" selected>Any</option>\\s*"
+                                                        "<option value=\"1\">Yes</option>\\s*"
+                                                        "<option value=\"0\">No</option>\\s*</select>")))
+        << field;
+  }
+  struct Case {
+    std::string what;
+    Form form;
+    std::string where;
+  };
+  const std::vector<Case> cases = {
+      {"untouched", {}, ""},
+      {"active any", {{"active", ""}}, ""},
+      {"active yes", {{"active", "1"}}, "WHERE active <> 0"},
+      {"active no", {{"active", "0"}}, "WHERE active = 0"},
+      {"BIT yes", {{"stocked", "1"}}, "WHERE stocked = b'1'"},
+      {"BIT no", {{"stocked", "0"}}, "WHERE stocked = b'0'"},
+      {"both", {{"stocked", "1"}, {"active", "1"}}, "WHERE stocked = b'1' AND active = 1"},
+      {"forged", {{"active", "1' OR '1'='1"}}, "WHERE 1 = 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpClient visitor;
+    const auto page = visitor.post(results(), post(c.form));
+    ASSERT_EQ(page.status, 200);
+    const auto want = ids(c.where);
+    EXPECT_EQ(detailKeys(page.body), want);
+  }
+  // A BIT(1) value shows as yes or no like a TINYINT(1) one.
+  HttpClient visitor;
+  const auto page = visitor.post(results(), post({{"quantity", "21"}}));
+  EXPECT_TRUE(std::regex_search(page.body, std::regex(R"(<td class="data\d">\s*yes\s*</td>\s*<td class="data\d">\s*yes\s*</td>)")))
+      << page.body;
+  expectCleanServerLog(*site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
