@@ -38,12 +38,12 @@ const char* failedInputCheck(const ProjectModel& m) {
 }  // namespace
 
 bool phpRun(const RunContext& run) {
-  const auto& m = run.model;
+  const auto& m = run.project();
   return m.frmGenerate.PHP.ticked() && m.frmDatabase.MySQLCheck.ticked();
 }
 
 DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view) {
-  auto& model = run.model;
+  auto& model = run.model_;
   auto& shared = model.shared;
   const bool php = phpRun(run);
   setScriptDelimiters(shared, php);

@@ -7,26 +7,26 @@
 namespace kelo {
 
 RunContext::RunContext(ProjectModel& m, Dialogs& d, std::filesystem::path outputDir, std::filesystem::path dataDir)
-    : model(m), dialogs(d), outputDir_(std::move(outputDir)), dataDir_(std::move(dataDir)) {}
+    : dialogs(d), model_(m), outputDir_(std::move(outputDir)), dataDir_(std::move(dataDir)) {}
 
 const RunOptions& RunContext::options() const {
   if (!settled_) {
-    RunOptions now = readRunOptions(model);
+    RunOptions now = readRunOptions(model_);
     if (!options_ || *options_ != now) options_ = std::move(now);
   }
   return *options_;
 }
 
 void RunContext::settleOptions() {
-  options_ = readRunOptions(model);
+  options_ = readRunOptions(model_);
   settled_ = true;
 }
 
-bool RunContext::php() const { return model.shared.pageExt == ".php"; }
+bool RunContext::php() const { return options().php(); }
 
-const std::string& RunContext::pageBaseName() const { return model.shared.pageBaseName; }
+const std::string& RunContext::pageBaseName() const { return model_.shared.pageBaseName; }
 
-const std::string& RunContext::pageExt() const { return model.shared.pageExt; }
+const std::string& RunContext::pageExt() const { return model_.shared.pageExt; }
 
 std::filesystem::path RunContext::pathOf(std::string_view fileName) const { return outputDir_ / std::string(fileName); }
 
@@ -42,7 +42,7 @@ bool RunContext::produced(const std::string& fileName) const {
 }
 
 Printer::Vars RunContext::vars() const {
-  const auto& s = model.shared;
+  const auto& s = model_.shared;
   return {
       {"pageBaseName", s.pageBaseName},
       {"pageExt", s.pageExt},

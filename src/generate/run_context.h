@@ -18,18 +18,25 @@ namespace kelo {
 
 class ProjectModel;
 class Dialogs;
+class WriterTable;
+class AfterRunView;
+enum class DriverOutcome;
 
-// Everything one generation run shares with its writers: the project as the
-// pages hold it, the message boxes, the output folder, the installed data
-// folder and the record of what the run produced. Writers read the run's
-// choices from options(), never from the pages' controls.
+// Everything one generation run shares with its writers: the project, the
+// message boxes, the output folder, the installed data folder and the
+// record of what the run produced. Writers read the run's choices from
+// options(); only the fact builders read the project itself, for what the
+// options do not carry (the fields' schema facts, look-ups and lists).
 class RunContext {
  public:
   RunContext(ProjectModel& model, Dialogs& dialogs, std::filesystem::path outputDir,
              std::filesystem::path dataDir);
 
-  ProjectModel& model;
   Dialogs& dialogs;
+
+  // The project, read-only: for the fact builders (field facts, look-ups,
+  // nullability, the Fields, Advanced and Relations pages' lists).
+  const ProjectModel& project() const { return model_; }
 
   const std::filesystem::path& outputDir() const { return outputDir_; }
   // The program's installed files (flash.htm, editor images).
@@ -70,6 +77,10 @@ class RunContext {
   Printer::Vars vars() const;
 
  private:
+  // The driver settles the run's language and field table in the project.
+  friend DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view);
+
+  ProjectModel& model_;
   std::filesystem::path outputDir_;
   std::filesystem::path dataDir_;
   std::vector<std::string> written_;

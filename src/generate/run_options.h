@@ -94,6 +94,9 @@ struct PictureOptions {
   std::string extension;
   // A click on the picture (or thumbnail) opens it in a new window.
   bool popup = false;
+  // The detail page writes the picture below its tables, not beside the
+  // fields. Only a ticked box does; unticked and greyed (a project file can
+  // hold a greyed box) keep it beside.
   bool atBottomOfPage = false;
   std::string thumbnailField;
   std::string thumbnailsFolder;

@@ -91,9 +91,9 @@ class AccessBackend final : public SchemaBackend {
       c.name = col.name;
       c.adoType = adoTypeFromAccess(col.colType, col.fixed);
       c.attributes = nullable(col) ? (kAdoIsNullable | kAdoMayBeNull) : 0;
-      c.props.push_back({"BASECOLUMNNAME", PropValue{col.name}});
-      c.props.push_back({"ISAUTOINCREMENT", PropValue{col.autoNumber}});
-      c.props.push_back({"KEYCOLUMN", PropValue{key.count(col.name) > 0}});
+      c.baseName = col.name;
+      c.autoIncrement = col.autoNumber;
+      c.keyColumn = key.count(col.name) > 0;
       out.push_back(std::move(c));
     }
     return out;

@@ -5,41 +5,25 @@
 
 namespace kelo::schema {
 
-namespace {
-
-std::string asText(const PropValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  return std::get<bool>(value) ? "True" : "False";
-}
-
-bool isTrue(const PropValue& value) {
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag;
-  return false;
-}
-
-}  // namespace
-
 KeyDetection detectKeyFields(const std::vector<ColumnInfo>& columns, bool newProject,
                              const TypeLookup& columnType) {
   KeyDetection out;
   std::set<std::string> keyColumns;
+  // A column without a base name takes its flags to the last name seen.
   std::string current;
   for (const auto& column : columns) {
-    for (const auto& prop : column.props) {
-      if (!prop.value) continue;
-      if (prop.name == "BASECOLUMNNAME") {
-        current = asText(*prop.value);
-      } else if (prop.name == "ISAUTOINCREMENT" && isTrue(*prop.value)) {
-        out.autonumberField = current;
-        if (newProject) {
-          out.uniqueKey = current;
-          out.keyNumeric = columnType(current) == "numeric";
-          out.tickAutoNumber = true;
-        }
-      } else if (prop.name == "KEYCOLUMN" && isTrue(*prop.value)) {
-        keyColumns.insert(current);
-        if (newProject) out.uniqueKey = current;
+    if (column.baseName) current = *column.baseName;
+    if (column.autoIncrement.value_or(false)) {
+      out.autonumberField = current;
+      if (newProject) {
+        out.uniqueKey = current;
+        out.keyNumeric = columnType(current) == "numeric";
+        out.tickAutoNumber = true;
       }
+    }
+    if (column.keyColumn.value_or(false)) {
+      keyColumns.insert(current);
+      if (newProject) out.uniqueKey = current;
     }
   }
   if (newProject && keyColumns.size() > 1) {

@@ -226,13 +226,9 @@ class OdbcBackend final : public SchemaBackend {
       c.name = r.name;
       c.adoType = adoTypeFromOdbc(r.type, r.isUnsigned);
       c.attributes = adoAttributesFromOdbcNullable(r.nullable);
-      c.props.push_back({"BASECOLUMNNAME", PropValue{r.base}});
-      c.props.push_back({"ISAUTOINCREMENT",
-                         r.autoIncrement ? std::optional<PropValue>(*r.autoIncrement)
-                                         : std::nullopt});
-      std::optional<PropValue> isKey;
-      if (key) isKey = std::find(key->begin(), key->end(), r.base) != key->end();
-      c.props.push_back({"KEYCOLUMN", isKey});
+      c.baseName = r.base;
+      c.autoIncrement = r.autoIncrement;
+      if (key) c.keyColumn = std::find(key->begin(), key->end(), r.base) != key->end();
       out.push_back(std::move(c));
     }
     return out;

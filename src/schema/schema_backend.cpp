@@ -95,11 +95,4 @@ bool isListedUserTable(const TableRow& row) {
   return row.type == "TABLE" && row.name.find("MSys") == std::string::npos;
 }
 
-std::optional<PropValue> findProp(const ColumnInfo& column, const std::string& name) {
-  for (const auto& p : column.props) {
-    if (p.name == name) return p.value;
-  }
-  return std::nullopt;
-}
-
 }  // namespace kelo::schema

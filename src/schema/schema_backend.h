@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "schema/connection_recipe.h"
@@ -32,18 +31,18 @@ struct TableRow {
   std::string type;  // "TABLE", "VIEW", "SYSTEM TABLE", "LINK", or what a driver says
 };
 
-using PropValue = std::variant<std::string, bool>;
-
-struct FieldProp {
-  std::string name;
-  std::optional<PropValue> value;  // nullopt: the provider has no value (skipped by readers)
-};
-
+// One column as the provider describes it. The three facts are none where
+// the provider has no value; the key reader skips those.
 struct ColumnInfo {
   std::string name;
   int adoType = 0;
   std::uint32_t attributes = 0;
-  std::vector<FieldProp> props;  // BASECOLUMNNAME, ISAUTOINCREMENT, KEYCOLUMN
+  // The table column the result column comes from.
+  std::optional<std::string> baseName;
+  // The database numbers the column's values itself.
+  std::optional<bool> autoIncrement;
+  // The column is part of the table's primary key.
+  std::optional<bool> keyColumn;
 };
 
 // What an Access catalog tells about one table.
@@ -111,8 +110,5 @@ std::vector<std::string> installedOdbcDrivers();
 
 // The table list's rule: type exactly "TABLE" and "MSys" nowhere in the name.
 bool isListedUserTable(const TableRow& row);
-
-// Value of a named provider property, nullopt when missing or null.
-std::optional<PropValue> findProp(const ColumnInfo& column, const std::string& name);
 
 }  // namespace kelo::schema

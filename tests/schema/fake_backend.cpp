@@ -37,9 +37,9 @@ std::vector<ColumnInfo> FakeBackend::columns(const std::string& table) {
     info.name = c.name;
     info.adoType = c.adoType;
     info.attributes = c.attributes;
-    info.props = {{"BASECOLUMNNAME", PropValue(c.name)},
-                  {"ISAUTOINCREMENT", PropValue(c.autoIncrement)},
-                  {"KEYCOLUMN", PropValue(c.key)}};
+    info.baseName = c.name;
+    info.autoIncrement = c.autoIncrement;
+    info.keyColumn = c.key;
     out.push_back(std::move(info));
   }
   return out;

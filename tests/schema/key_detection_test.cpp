@@ -7,15 +7,14 @@
 namespace kelo::schema {
 namespace {
 
-// A column as a provider reports it; nullopt props are null values.
+// A column as a provider reports it; nullopt facts are null values.
 ColumnInfo col(std::optional<std::string> base, std::optional<bool> autoIncrement,
                std::optional<bool> key) {
   ColumnInfo c;
   c.name = base.value_or("");
-  auto wrap = [](auto v) { return v ? std::optional<PropValue>(*v) : std::nullopt; };
-  c.props = {{"BASECOLUMNNAME", wrap(base)},
-             {"ISAUTOINCREMENT", wrap(autoIncrement)},
-             {"KEYCOLUMN", wrap(key)}};
+  c.baseName = std::move(base);
+  c.autoIncrement = autoIncrement;
+  c.keyColumn = key;
   return c;
 }
 
@@ -72,11 +71,12 @@ TEST(DetectKeyFields, NullValuesAreSkippedAndTheNameCarriesOver) {
   d = detectKeyFields({col("id", std::nullopt, std::nullopt)}, true, kTypes);
   EXPECT_EQ(d.uniqueKey, std::nullopt);
   EXPECT_EQ(d.autonumberField, "");
-  // A base name listed after the flags only counts for the next column.
-  ColumnInfo late;
-  late.props = {{"ISAUTOINCREMENT", PropValue{true}}, {"BASECOLUMNNAME", PropValue{std::string("x")}}};
-  d = detectKeyFields({col("id", false, false), late}, true, kTypes);
+  // An auto-numbered column without a base name is the last named one; a
+  // name after it does not take it over.
+  d = detectKeyFields({col("id", false, false), col(std::nullopt, true, std::nullopt), col("x", false, false)},
+                      true, kTypes);
   EXPECT_EQ(d.autonumberField, "id");
+  EXPECT_EQ(d.uniqueKey, "id");
 }
 
 TEST(DetectKeyFields, LoadedProjectKeepsItsKeyButLearnsTheAutoNumberField) {

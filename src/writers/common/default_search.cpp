@@ -4,18 +4,17 @@
 
 namespace kelo {
 
-DefaultSearch defaultSearch(const RunOptions& options) {
+DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm) {
+  const auto name = [&](std::string_view n) { return nameForm ? nameForm(n) : std::string(n); };
   const auto& t = options.table;
   DefaultSearch search;
   for (const std::string& condition : t.fixedConditions)
-    search.where += (search.where.empty() ? "WHERE " : " AND ") + t.name + "." + condition;
+    search.where += (search.where.empty() ? "WHERE " : " AND ") + name(t.name) + "." + condition;
   if (!t.orderBy.empty()) {
-    search.order = " ORDER BY " + t.name + "." + t.orderBy;
+    search.order = " ORDER BY " + name(t.name) + "." + name(t.orderBy);
     if (t.sortDescending) search.order += " DESC";
   }
   return search;
 }
-
-DefaultSearch defaultSearch(const ProjectModel& model) { return defaultSearch(readRunOptions(model)); }
 
 }  // namespace kelo

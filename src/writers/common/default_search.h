@@ -4,11 +4,12 @@
 // this one, so its positions match the results page's.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace kelo {
 
-class ProjectModel;
 struct RunOptions;
 
 struct DefaultSearch {
@@ -18,7 +19,10 @@ struct DefaultSearch {
   std::string order;
 };
 
-DefaultSearch defaultSearch(const RunOptions& options);
-DefaultSearch defaultSearch(const ProjectModel& model);
+// How the table's and the sort field's names are written into the search:
+// as they are unless a page quotes them.
+using SearchNameForm = std::function<std::string(std::string_view name)>;
+
+DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm = {});
 
 }  // namespace kelo

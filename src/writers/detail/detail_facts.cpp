@@ -21,15 +21,17 @@ bool DetailFacts::hasDateField() const {
 }
 
 DetailFacts detailFacts(const RunContext& run) {
-  const auto& model = run.model;
+  const auto& model = run.project();
+  const RunOptions& options = run.options();
+  const PictureOptions& pictures = options.pictures;
   DetailFacts facts;
 
   const auto currency = model.frmFields.CurrencyCheckList.checkedItems();
-  const std::string& hyperlink = model.frmOptions.hyperlinkField.text();
+  const std::string& hyperlink = pictures.hyperlinkField;
   for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
     DetailField detail;
     detail.facts = field;
-    detail.richText = run.options().richText.holds(field.name);
+    detail.richText = options.richText.holds(field.name);
     detail.currency = contains(currency, field.name);
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
     detail.hidden = field.name == "loginID";
@@ -50,17 +52,19 @@ DetailFacts detailFacts(const RunContext& run) {
     if (!isDetailField(model, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
 
-  const auto& options = model.frmOptions;
-  facts.pictureField = options.pictureField.text();
-  if (options.picExtCheck.ticked()) facts.pictureExt = options.picExt.text();
-  facts.pictureBeside = !facts.pictureField.empty() && options.pictureBottomOfPage.value() == 0;
-  facts.picturePopup = options.PopupCheck.ticked();
-  if (!options.forcedWidth.text().empty()) facts.pictureSize += " width=\"" + options.forcedWidth.text() + "\"";
-  if (!options.forcedHeight.text().empty()) facts.pictureSize += " height=\"" + options.forcedHeight.text() + "\"";
-  facts.hyperlinkNewWindow = options.hyperlinkPopupCheck.value() != 0;
-  facts.hyperlinkMail = options.email.value() != 0;
-  facts.hyperlinkBase = options.hyperLinkBaseURL.text();
-  facts.hyperlinkText = options.hyperLinkText.text();
+  const auto& optionsPage = model.frmOptions;
+  facts.pictureField = pictures.field;
+  facts.pictureExt = pictures.extension;
+  // The navigation section writes the picture below the page exactly when
+  // it is not beside the fields.
+  facts.pictureBeside = !facts.pictureField.empty() && !pictures.atBottomOfPage;
+  facts.picturePopup = pictures.popup;
+  if (!optionsPage.forcedWidth.text().empty()) facts.pictureSize += " width=\"" + optionsPage.forcedWidth.text() + "\"";
+  if (!optionsPage.forcedHeight.text().empty()) facts.pictureSize += " height=\"" + optionsPage.forcedHeight.text() + "\"";
+  facts.hyperlinkNewWindow = optionsPage.hyperlinkPopupCheck.value() != 0;
+  facts.hyperlinkMail = optionsPage.email.value() != 0;
+  facts.hyperlinkBase = optionsPage.hyperLinkBaseURL.text();
+  facts.hyperlinkText = optionsPage.hyperLinkText.text();
   const auto& generate = model.frmGenerate;
   facts.editButton = generate.GenDetailCheck.ticked() && generate.GenDetailOnly.value() == 0;
 
@@ -73,17 +77,10 @@ DetailFacts detailFacts(const RunContext& run) {
       " width=" + relationsPage.IframeWidth.text() + " height=" + relationsPage.IframeHeight.text() + scrolling;
   if (!relationsPage.LinkTarget.text().empty()) facts.linkTarget = " target='" + relationsPage.LinkTarget.text() + "'";
 
-  facts.perPage = wholeRecordsPerPage(model.frmDesign.recordsPerPage.text());
-  facts.twoColumns = model.frmFormatting.TwoColForms.size() > 1 && model.frmFormatting.TwoColForms.checked(1);
+  facts.perPage = options.recordsPerPage;
+  facts.twoColumns = options.layout.twoColumnDetail;
 
-  const std::string& table = model.frmTables.tableName.text();
-  for (const std::string& entry : model.frmAdvanced.AdvancedQueryList.items())
-    facts.defaultWhere += (facts.defaultWhere.empty() ? "WHERE " : " AND ") + table + "." + entry;
-  const std::string& orderBy = model.frmTables.orderby.text();
-  if (!orderBy.empty()) {
-    facts.defaultOrder = " ORDER BY " + table + "." + orderBy;
-    if (model.frmTables.sortDescendingCheck.ticked()) facts.defaultOrder += " DESC";
-  }
+  facts.search = defaultSearch(options);
   return facts;
 }
 

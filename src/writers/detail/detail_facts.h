@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/records_per_page.h"
 
@@ -71,11 +72,11 @@ struct DetailFacts {
   std::optional<int> perPage;
   // The stored search a visitor without one gets, as the results page
   // starts it: the advanced conditions and the default order.
-  std::string defaultWhere;
-  std::string defaultOrder;
+  DefaultSearch search;
   // Two-column detail layout.
   bool twoColumns = false;
-  // The picture stands in a column beside the fields.
+  // The picture stands in a column beside the fields; a picture field that
+  // is not beside them is written below the page.
   bool pictureBeside = false;
   // The picture opens in a window of its own when clicked.
   bool picturePopup = false;

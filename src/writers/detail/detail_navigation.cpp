@@ -202,7 +202,7 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
 </div>)");
   const Dialect d = run.dialect();
   writeBackToResults(out, d, "", d.pick("<?php echo $backToSearch; ?>", "<%=backToSearch%>"));
-  if (!facts.pictureField.empty() && run.options().pictures.atBottomOfPage) writeBottomPicture(out, run, facts);
+  if (!facts.pictureField.empty() && !facts.pictureBeside) writeBottomPicture(out, run, facts);
   writeReportFrameEnd(out, run);
 }
 

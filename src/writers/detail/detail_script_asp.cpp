@@ -133,8 +133,8 @@ End If)X");
 <%
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic)");
-  writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.defaultWhere),
-                            vbStringText(facts.defaultOrder));
+  writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.search.where),
+                            vbStringText(facts.search.order));
   out.lines(R"(If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
 keloSearch = query)");

@@ -175,8 +175,8 @@ $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
 $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
 if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
 {)");
-  out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.defaultWhere) + "\";");
-  out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.defaultOrder) + "\";");
+  out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.search.where) + "\";");
+  out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.search.order) + "\";");
   out.lines(R"(     unset($total_results);
 }
 if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))

@@ -1,8 +1,8 @@
 // The administration add pages: the form for a new user and the page that
 // inserts it.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/login_admin/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

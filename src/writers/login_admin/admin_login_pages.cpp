@@ -1,8 +1,8 @@
 // The administration login: its form, its check and its failure page, the
 // menu page and the header include, and the spacer image.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/login_admin/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 // The administration search form.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/login_admin/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"

@@ -7,13 +7,10 @@
 namespace kelo {
 
 AddFormFacts addFormFacts(const RunContext& run) {
-  const auto& model = run.model;
+  const auto& model = run.project();
   const RunOptions& options = run.options();
   AddFormFacts facts;
-  facts.uniqueKey = options.table.uniqueKey;
-  facts.autoNumber = options.table.autoNumberKey;
-  facts.mysql = options.mysqlServer;
-  facts.stripIt = stripsHashes(options);
+  static_cast<RecordTable&>(facts) = recordTable(options);
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {

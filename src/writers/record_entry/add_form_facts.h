@@ -7,6 +7,7 @@
 
 #include "writers/common/field_facts.h"
 #include "writers/record_entry/form_field.h"
+#include "writers/record_entry/record_table.h"
 
 namespace kelo {
 
@@ -16,13 +17,8 @@ struct AddField : FormField {
   bool hasInput() const { return !autoKey && input != FieldInput::None; }
 };
 
-struct AddFormFacts {
+struct AddFormFacts : RecordTable {
   std::vector<AddField> fields;
-  std::string uniqueKey;
-  bool autoNumber = false;
-  bool mysql = false;
-  // ASP on MySQL: the form puts "\" before every "#" (stripIt).
-  bool stripIt = false;
   bool twoColumns = false;
   bool guard = false;
 };

@@ -1,7 +1,7 @@
 // The add form: an empty form for a new record that posts to the add page.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/record_entry/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/add_form_page.h"
 

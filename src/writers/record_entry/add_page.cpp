@@ -1,8 +1,8 @@
 // The add action page: inserts the record the add form posts and shows the
 // outcome.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/record_entry/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/add_page.h"
 

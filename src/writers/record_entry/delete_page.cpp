@@ -1,7 +1,7 @@
 // The delete page: deletes one record by its key and says whether it did.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/record_entry/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/delete_page.h"
 

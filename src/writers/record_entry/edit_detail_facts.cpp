@@ -39,18 +39,14 @@ bool EditDetailFacts::hasLookup() const {
 }
 
 EditDetailFacts editDetailFacts(const RunContext& run) {
-  const auto& model = run.model;
+  const auto& model = run.project();
   const RunOptions& options = run.options();
   EditDetailFacts facts;
-  facts.table = options.table.name;
-  facts.uniqueKey = options.table.uniqueKey;
-  facts.keyNumeric = options.table.keyNumeric;
-  facts.mysql = options.mysqlServer;
-  facts.stripIt = stripsHashes(options);
+  static_cast<RecordTable&>(facts) = recordTable(options);
   facts.twoColumns = options.layout.twoColumnEditForm;
   facts.guard = options.login.toModify;
   facts.perPage = options.recordsPerPage;
-  facts.search = defaultSearch(model);
+  facts.search = defaultSearch(options);
 
   PageVariableNames names = pageNames(run);
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
@@ -64,7 +60,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   // VBScript's start with the field's.
   for (auto& f : facts.fields) {
     if (f.input != FieldInput::Lookup) continue;
-    const std::string prefix = options.script == Script::Asp ? f.var + "DD_" : "";
+    const std::string prefix = !options.php() ? f.var + "DD_" : "";
     f.lookupVar = names.extra(prefix + f.lookup().displayField + "_selected");
   }
   return facts;

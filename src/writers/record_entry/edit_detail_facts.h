@@ -11,6 +11,7 @@
 #include "writers/common/field_facts.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/form_layout.h"
+#include "writers/record_entry/record_table.h"
 
 namespace kelo {
 
@@ -28,14 +29,8 @@ struct EditField : FormField {
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };
 
-struct EditDetailFacts {
+struct EditDetailFacts : RecordTable {
   std::vector<EditField> fields;
-  std::string table;
-  std::string uniqueKey;
-  bool keyNumeric = false;
-  bool mysql = false;
-  // ASP on MySQL: the form puts "\" before every "#" (stripIt).
-  bool stripIt = false;
   bool twoColumns = false;
   bool guard = false;
   // Records per results page; none without paging.

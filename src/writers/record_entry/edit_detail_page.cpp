@@ -2,8 +2,8 @@
 // position, in a form that posts to the edit-update page, with PREVIOUS,
 // NEXT and a delete button.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/record_entry/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/edit_detail_page.h"
 

@@ -23,7 +23,7 @@ PageVariableNames pageNames(const RunContext& run) {
 }  // namespace
 
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
-  const auto& model = run.model;
+  const auto& model = run.project();
   EditUpdateFacts facts;
   PageVariableNames names = pageNames(run);
   facts.record = recordFacts(run, names);

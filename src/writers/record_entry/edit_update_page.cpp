@@ -2,8 +2,8 @@
 // visitor's stored search again and sends the visitor to the record's detail
 // page; only a failure shows a page of its own.
 //
-// Lines that differ from the original text, and why:
-// tests/writers/record_entry/expected/CHANGES.md.
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/edit_update_page.h"
 

@@ -1,5 +1,8 @@
-// The server scripts of the edit-update page. Their changed lines are listed
-// at the top of edit_update_page.cpp.
+// The server scripts of the edit-update page, PHP and ASP: the edit guard,
+// the posted values checked, the update and the recount of the stored
+// search. Each leaves its failure branch open; edit_update_page.cpp writes
+// the error view inside it and closes it. Why the guarded lines read as
+// they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"

@@ -6,7 +6,7 @@ bool isAutoKey(const RunOptions& options, std::string_view field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
 }
 
-bool stripsHashes(const RunOptions& options) { return options.script == Script::Asp && options.mysqlServer; }
+bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }
 
 FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form) {
   FormField f;

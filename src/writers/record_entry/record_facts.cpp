@@ -29,17 +29,12 @@ PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<st
 }
 
 RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
-  const auto& model = run.model;
+  const auto& model = run.project();
   const RunOptions& options = run.options();
   RecordFacts facts;
-  facts.table = options.table.name;
-  facts.uniqueKey = options.table.uniqueKey;
-  facts.keyNumeric = options.table.keyNumeric;
-  facts.autoNumber = options.table.autoNumberKey;
-  facts.mysql = options.mysqlServer;
+  static_cast<RecordTable&>(facts) = recordTable(options);
   facts.dateFormat = options.dateFormat;
-  const bool asp = options.script == Script::Asp;
-  facts.undoStripIt = stripsHashes(options);
+  const bool asp = !options.php();
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;

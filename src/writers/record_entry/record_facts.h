@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "writers/common/page_variable_names.h"
+#include "writers/record_entry/record_table.h"
 
 namespace kelo {
 
@@ -41,17 +42,10 @@ struct RecordField {
   std::string label;
 };
 
-struct RecordFacts {
+struct RecordFacts : RecordTable {
   // Every field of the Fields page's detail list, in list order.
   std::vector<RecordField> fields;
-  std::string table;
-  std::string uniqueKey;
-  bool keyNumeric = false;
-  bool autoNumber = false;
-  bool mysql = false;
   std::string dateFormat;
-  // ASP on MySQL: the forms put "\" before every "#" (stripIt).
-  bool undoStripIt = false;
 };
 
 // names: the page's own variables; each field gets its own.

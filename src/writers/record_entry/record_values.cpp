@@ -128,11 +128,11 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   auto line = [&](const std::string& text) { out.raw(in + text); };
   if (field.kind == ValueKind::MysqlDate) {
     line(field.postedVar + " = " + request + " & \"\"");
-    if (facts.undoStripIt) line(field.postedVar + " = Replace(" + field.postedVar + ", \"\\#\", \"#\")");
+    if (facts.stripIt) line(field.postedVar + " = Replace(" + field.postedVar + ", \"\\#\", \"#\")");
     line(v + " = mysql_date(\"%Y/%M/%D\", " + field.postedVar + ") & \"\"");
   } else {
     line(v + " = " + request + " & \"\"");
-    if (field.kind == ValueKind::Text && facts.undoStripIt) line(v + " = Replace(" + v + ", \"\\#\", \"#\")");
+    if (field.kind == ValueKind::Text && facts.stripIt) line(v + " = Replace(" + v + ", \"\\#\", \"#\")");
   }
   if (field.kind == ValueKind::CheckBox) {
     line("If " + v + " = \"1\" Then");

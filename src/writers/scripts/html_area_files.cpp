@@ -1,15 +1,13 @@
 // The rich-text editor's files: htmlarea/editor.js, htmlarea/images/*.gif
 // and htmlarea/popups/*.html.
 //
-// Where this differs from the original writer, and why:
-// - A file or folder that is not part of the set (a user's own file in
-//   htmlarea/images) no longer stops the rebuild halfway, with the set
-//   deleted and nothing written in its place: only the set's files are
-//   deleted, folders are kept, missing folders are made, and every file is
-//   still written.
+// How the set is rebuilt, and why:
+// - Only the set's own files are deleted; a user's own file or folder in
+//   htmlarea/images stays, missing folders are made, and every file of the
+//   set is written even when one of them fails, so the rebuild never stops
+//   halfway with the set deleted and nothing in its place.
 // - Any failure (a file that cannot be deleted, copied or written, a folder
-//   that cannot be made) shows one warning after the rebuild instead of one
-//   box per failed picture and silence for everything else, so a broken
+//   that cannot be made) shows one warning after the rebuild, so a broken
 //   editor folder is never reported as written.
 // - The script and the pages are the program's own editor, written for
 //   today's browsers; they are carried in the program (media/site/htmlarea).

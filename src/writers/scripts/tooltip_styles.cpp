@@ -1,10 +1,10 @@
 // The tooltip data files style.js and style_sf.js.
 //
-// Lines that differ from the original text, and why:
+// How the values are written, and why:
 // - A tooltip's title and text are written as JavaScript string literals:
 //   a backslash, a double quote, a line break or "</" in a label or a
-//   tooltip is escaped. Written as typed, one quote broke the whole file
-//   and every tooltip of the page with it.
+//   tooltip is escaped. Written as typed, one quote would break the whole
+//   file and every tooltip of the page with it.
 // - The floating tooltip's left and top coordinates are written only when
 //   they are numbers; any other text leaves the element empty, which the
 //   engine reads as its default, instead of a syntax error or a script.

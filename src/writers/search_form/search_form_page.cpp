@@ -13,7 +13,7 @@
 namespace kelo {
 
 void writeSearchFormPage(RunContext& run) {
-  const SearchFields fields = fieldFactsOf(run.model, FieldList::Search);
+  const SearchFields fields = fieldFactsOf(run.project(), FieldList::Search);
 
   PageMember member = projectPageMember("_search_form", " Search", "The Search Form Page already exists.  Overwrite it.",
                                         BodyTag::SearchFocus);

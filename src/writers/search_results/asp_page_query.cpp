@@ -1,8 +1,8 @@
 // The second half of the ASP results script: the query of a new search kept
 // in the session, the default search, the stored search in the requested
 // order, the page of records, the counts and the column totals; then the
-// functions through which criteria reach the SQL text. The lines that differ
-// from the page's original text are listed in tests/writers/search_results/expected/CHANGES.md.
+// functions through which criteria reach the SQL text. Why the guarded
+// lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/common/asp_record_position.h"
 #include "writers/search_results/results_parts.h"

@@ -1,7 +1,7 @@
 // The first half of the ASP results script: the view guard, the
 // declarations, the run identity, the sort request, the iframe flag, the
 // page number, the visitor's criteria and the WHERE clause of a new search.
-// The lines that differ from the page's original text are listed in
+// Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
 #include <set>
@@ -25,7 +25,7 @@ void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan&
   if (plan.viewGuard) {
     LoginGuard guard;
     guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
-    guard.sessionKey = "SSS_page_" + run.model.shared.sessionKeySuffix;
+    guard.sessionKey = "SSS_page_" + run.options().runToken;
     writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
   }
 }

@@ -1,7 +1,7 @@
 // The second half of the PHP results script: the record count kept for the
 // detail page, the column totals, the page number, the page query and the
-// chapters of ten page links. The lines that differ from the page's original
-// text are listed in tests/writers/search_results/expected/CHANGES.md.
+// chapters of ten page links. Why the guarded lines read as they do:
+// tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"

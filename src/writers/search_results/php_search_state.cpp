@@ -1,9 +1,8 @@
 // The first half of the PHP results script: the view guard, the fixed
 // variables, the iframe flag, the run identity, the visitor's criteria from
 // the URL and from the search form with the WHERE clause built from each,
-// the sort request and the reuse of the stored search. The lines that
-// differ from the page's original text are listed in
-// tests/writers/search_results/expected/CHANGES.md.
+// the sort request and the reuse of the stored search. Why the guarded
+// lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

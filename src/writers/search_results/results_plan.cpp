@@ -12,6 +12,7 @@
 #include "model/project_model.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
+#include "writers/common/default_search.h"
 #include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 #include "writers/common/vbscript_names.h"
@@ -103,16 +104,13 @@ bool ResultsPlan::isCurrency(std::string_view field) const {
 }
 
 ResultsPlan planResults(const RunContext& run) {
-  const auto& m = run.model;
+  const auto& m = run.project();
   const RunOptions& options = run.options();
   ResultsPlan plan(run.dialect());
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
   plan.rules.mysqlServer = options.mysqlServer;
-  if (!options.table.orderBy.empty()) {
-    plan.order = " ORDER BY " + plan.sqlText(plan.table) + "." + plan.sqlText(options.table.orderBy);
-    if (options.table.sortDescending) plan.order += " DESC";
-  }
+  plan.order = defaultSearch(options, [&plan](std::string_view name) { return plan.sqlText(name); }).order;
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
@@ -137,7 +135,7 @@ ResultsPlan planResults(const RunContext& run) {
   }
   plan.totals = m.frmAdvanced.chosenColumnTotals.items();
   plan.currency = m.frmFields.chosenCurrencyList.items();
-  plan.advanced = m.frmAdvanced.AdvancedQueryList.items();
+  plan.advanced = options.table.fixedConditions;
 
   std::vector<std::string> searchNames;
   for (const auto& field : plan.search) searchNames.push_back(field.name);

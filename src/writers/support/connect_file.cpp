@@ -1,11 +1,11 @@
 // The connection includes of the generated application.
 //
-// Lines that differ from the include's original text:
+// How the values are written, and why:
 // - PHP: "<?php" opens the file (short tags are off on a stock PHP, and the
 //   file would be sent as text, password included).
 // - PHP: the four values are single-quoted literals with "\" and "'"
-//   escaped ($Host = 'db';) instead of double-quoted ones, so a "$" or '"'
-//   in a password is kept as it is and cannot break the file.
+//   escaped ($Host = 'db';), so a "$" or '"' in a password is kept as it is
+//   and cannot break the file.
 // - ASP: every value inside the connection string has its '"' doubled, and
 //   a value holding ";", "{", "}", "=" or blanks at either end is put in
 //   braces ("}" doubled), so it cannot end the string or split into another

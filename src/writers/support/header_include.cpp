@@ -1,5 +1,5 @@
-// The navigation bar include of the generated application. Its lines are
-// the original ones; nothing in it differs.
+// The navigation bar include of the generated application: fixed text,
+// the same for every project.
 
 #include "writers/support/header_include.h"
 

@@ -1,24 +1,19 @@
 // The logout page of the generated application.
 //
-// Lines that differ from the page's original text:
-// - Both: the "root" value of the request was glued into the redirect
-//   address as it came, so logout.asp?root=https://elsewhere/x sent the
-//   visitor off the site. It is now taken only when it is a bare page-name
-//   prefix (letters, digits, "_" and "-"); anything else, an empty value
-//   included, goes to this project's menu page, or its search form when no
-//   menu page is generated. The lines
-//     rooturl = root + "_menu.asp"
-//     $root = $HTTP_GET_VARS['root'];
-//     $rooturl = $root . "_menu.php";
-//   became the checked forms below (ASP: a RegExp test in an If block, with
-//   its variable declared; PHP: isset and is_string, then a preg_match test
-//   in an if/else).
+// How the page is written, and why:
+// - Both: the request's "root" value leads the redirect only when it is a
+//   bare page-name prefix (letters, digits, "_" and "-"), so that
+//   logout.asp?root=https://elsewhere/x cannot send the visitor off the
+//   site; anything else, an empty value included, goes to this project's
+//   menu page, or its search form when no menu page is generated (ASP: a
+//   RegExp test in an If block, with its variable declared; PHP: isset and
+//   is_string, then a preg_match test in an if/else).
 // - PHP: "<?php" opens the page, after the compatibility include line.
-// - PHP: session_unset() only emptied the session; session_destroy() after
-//   it ends it, as Session.Abandon does in ASP.
+// - PHP: session_destroy() follows session_unset(), which only empties the
+//   session, so the session ends as Session.Abandon ends it in ASP.
 // - Both: the return web address is written as a string literal with its
 //   quotes (and in PHP "\" and "$") escaped, so an address holding them
-//   cannot break the page. An ordinary address reads as before.
+//   cannot break the page.
 
 #include "writers/support/logout_page.h"
 

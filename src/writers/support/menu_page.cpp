@@ -1,20 +1,19 @@
 // The menu page of the generated application.
 //
-// Lines that differ from the page's original text:
+// How the page is written, and why:
 // - PHP: the preamble opens with "<?php" and the compatibility include comes
 //   first (the frame writes both).
-// - PHP: the preamble read and set the bare global $SSS_privilege, which
-//   only held the session value with register_globals on. Without it the
-//   test was always false and every visit to the menu set the privilege of
-//   a logged-in visitor back to 0. The preamble now tests and sets the
-//   session value itself:
+// - PHP: the preamble tests and sets the session value itself, not the bare
+//   global $SSS_privilege, which holds the session value only with
+//   register_globals on; without it the test would always fail and every
+//   visit to the menu would set a logged-in visitor's privilege back to 0:
 //     if (!isset($HTTP_SESSION_VARS['SSS_privilege']))
 //     {
 //     $HTTP_SESSION_VARS['SSS_privilege'] = 0;
 //     }
-//   and the line session_register("SSS_privilege"); is left out: the
-//   assignment stores the value in the session already, and registering
-//   the (unset) global afterwards would replace the 0 with null.
+//   with no session_register("SSS_privilege"): the assignment stores the
+//   value in the session already, and registering the (unset) global
+//   afterwards would replace the 0 with null.
 
 #include "writers/support/menu_page.h"
 

@@ -1,11 +1,10 @@
 // The date formatting include of ASP projects on MySQL.
 //
-// Lines that differ from the function's original text:
-// - The 12-hour clock ("%g", "%G") gave hour 0 for the hour after
-//   midnight ("0:30 am"). Two lines after "zTmp1 = zTmp1 - 12",
+// The 12-hour clock ("%g", "%G") shows the hour after midnight as 12
+// ("12:30 am"), as a 12-hour clock reads, not 0: two lines after
+// "zTmp1 = zTmp1 - 12",
 //     ElseIf zTmp1 = 0 Then
 //      zTmp1 = 12
-//   make it 12, as a 12-hour clock reads. Every other code is unchanged.
 
 #include "writers/support/mysql_date_file.h"
 

@@ -1,9 +1,9 @@
 // The personal header and footer includes.
 //
-// Lines that differ from the original copy:
+// How the body is copied, and why:
 // - A "</body>" on the same line as the body start tag ("<body>Hi</body>")
-//   ended the copy there too instead of being written into the include with
-//   everything after it; the include now holds "Hi" alone.
+//   ends the copy there too, so the include holds "Hi" alone rather than
+//   the end tag and everything after it.
 // - A source line may also end in a lone LF (files saved on Linux), and a
 //   source that is not UTF-8 is read as Windows-1252, as the page template
 //   is: generated files are UTF-8.

@@ -1,4 +1,4 @@
-// The readme of a generated application. Its line is the original one.
+// The readme of a generated application: one fixed line.
 
 #include "writers/support/readme_file.h"
 

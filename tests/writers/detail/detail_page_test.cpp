@@ -4,11 +4,16 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+#include "model/projectfile/project_writer.h"
 #include "services/dialogs.h"
 #include "support/generation_fixture.h"
+#include "support/project_file_lines.h"
 #include "writers/detail/detail_facts.h"
 
 namespace kelo {
@@ -304,6 +309,47 @@ TEST_F(DetailPageTest, AspBlocksAreBalancedInEveryForm) {
       ASSERT_GE(depth, 0) << "End If without If: " << s;
     }
     EXPECT_EQ(depth, 0);
+  }
+}
+
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// The "Bottom of Page" box as a project file holds it: unticked, ticked or
+// greyed. The picture stands in exactly one place whatever the box holds,
+// and a greyed box keeps it beside the fields as an unticked one does.
+TEST_F(DetailPageTest, PictureStandsInOnePlaceWhateverTheProjectFileHoldsForBottomOfPage) {
+  constexpr int kPictureAtBottomRecord = 49;
+  useAll();
+  for (const bool php : {true, false}) {
+    std::map<std::string, std::string> pages;
+    for (const std::string value : {"0", "1", "2"}) {
+      SCOPED_TRACE(std::string(php ? "PHP" : "ASP") + ", box " + value);
+      testing::ProjectLines lines(encodeProject(model).text);
+      lines.line(kPictureAtBottomRecord) = value + ", Picture at bottom Checkbox";
+      const auto file = dir / "picture.sss";
+      testing::writeFile(file, lines.text("\r\n"));
+      loadProject(model, file.string(), dialogs, ErrorLog(dir / "Error.log"));
+      ASSERT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().prompt;
+      ASSERT_EQ(model.frmOptions.pictureBottomOfPage.value(), std::stoi(value));
+      usePhp(php);
+      useAll();
+
+      writeDetailPage(run);
+      const std::string written = page();
+      const std::string picture = php ? "src=\"images/<?=htmlspecialchars($img_photo" : "src=\"images/<%=";
+      EXPECT_EQ(occurrences(written, picture), 1u);
+      pages[value] = written;
+      // The next pass writes a new page rather than asking to replace this one.
+      std::filesystem::remove(dir / (php ? "dogs_detail.php" : "dogs_detail.asp"));
+    }
+    // Whole pages compared; a difference is not printed.
+    EXPECT_TRUE(pages["2"] == pages["0"]) << "a greyed box reads as an unticked one";
+    EXPECT_FALSE(pages["1"] == pages["0"]);
   }
 }
 

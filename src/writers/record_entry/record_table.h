@@ -1,0 +1,25 @@
+// What every record page (add form, add, edit form, edit-update) knows of
+// the run's table, taken from the run's options in one place.
+#pragma once
+
+#include <string>
+
+namespace kelo {
+
+struct RunOptions;
+
+struct RecordTable {
+  std::string table;
+  std::string uniqueKey;
+  bool keyNumeric = false;
+  bool autoNumber = false;
+  // The Database page's MySQL box: MySQL quoting, escaping and dates.
+  bool mysql = false;
+  // ASP on MySQL: the forms put "\" before every "#" (stripIt), and the
+  // pages that store a posted value take it out again.
+  bool stripIt = false;
+};
+
+RecordTable recordTable(const RunOptions& options);
+
+}  // namespace kelo
