@@ -58,15 +58,19 @@ void expectEveryPageRefusesListValues(const Site& site, HttpClient& visitor, con
       SCOPED_TRACE(query + (form.empty() ? "" : " with a posted form"));
       const auto r = form.empty() ? visitor.get(site.url(page + query)) : visitor.post(site.url(page + query), form);
       EXPECT_LT(r.status, 500);
-      if (r.status != 302) EXPECT_EQ(r.status, 400) << r.body;
+      if (r.status != 302) {
+        EXPECT_EQ(r.status, 400) << r.body;
+      }
       EXPECT_FALSE(contains(r.body, "Fatal error")) << r.body;
       EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
       EXPECT_FALSE(contains(r.body, "Record successfully added!")) << r.body;
       EXPECT_FALSE(contains(r.body, "Record successfully deleted!")) << r.body;
-      if (page.ends_with("_search_results.php") && !page.starts_with("admin_"))
+      if (page.ends_with("_search_results.php") && !page.starts_with("admin_")) {
         EXPECT_TRUE(contains(r.body, "Sorry, no records in the database matched your search parameters.")) << r.body;
-      if (page.ends_with("_detail.php") && !page.ends_with("_edit_detail.php"))
+      }
+      if (page.ends_with("_detail.php") && !page.ends_with("_edit_detail.php")) {
         EXPECT_EQ(r.status, 302) << "the detail page's view of a record it cannot find: back to the results";
+      }
     }
   }
   EXPECT_EQ(site.query("CHECKSUM TABLE items, kinds; SHOW TABLES"), before);

@@ -2,10 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace kelo::schema {
 namespace {
 
 using Kind = ConnectionRecipe::Kind;
+
+// Recipes written out by hand; every member left out stays empty.
+ConnectionRecipe mysqlAt(std::string server, std::string database, std::string user, std::string password) {
+  ConnectionRecipe r;
+  r.kind = ConnectionRecipe::Kind::MySql;
+  r.server = std::move(server);
+  r.database = std::move(database);
+  r.user = std::move(user);
+  r.password = std::move(password);
+  return r;
+}
+
+ConnectionRecipe dsnNamed(std::string dsn, std::string user, std::string password) {
+  ConnectionRecipe r;
+  r.kind = ConnectionRecipe::Kind::Dsn;
+  r.dsn = std::move(dsn);
+  r.user = std::move(user);
+  r.password = std::move(password);
+  return r;
+}
+
+ConnectionRecipe accessFile(std::string path) {
+  ConnectionRecipe r;
+  r.kind = ConnectionRecipe::Kind::Access;
+  r.path = std::move(path);
+  return r;
+}
 
 ConnectionSettings settings(DatabaseKind kind, bool dsnTicked) {
   ConnectionSettings s;
@@ -51,22 +81,16 @@ TEST(ConnectionRecipe, EachReaderPicksItsOwnConnection) {
 // Each recipe carries only the settings its kind opens with, as they stand.
 TEST(ConnectionRecipe, CarriesTheSettingsOfItsKindUntouched) {
   auto s = settings(DatabaseKind::MySql, false);
-  EXPECT_EQ(ConnectionRecipe::forSchema(s), (ConnectionRecipe{.kind = Kind::MySql,
-                                                              .server = "db.example",
-                                                              .database = "shop",
-                                                              .user = "ann",
-                                                              .password = "secret"}));
+  EXPECT_EQ(ConnectionRecipe::forSchema(s), mysqlAt("db.example", "shop", "ann", "secret"));
   s.mysqlDatabase = "";
   EXPECT_EQ(ConnectionRecipe::forSchema(s).database, "");
 
   auto sql = settings(DatabaseKind::SqlServer, false);
   sql.dsnName = "";
-  EXPECT_EQ(ConnectionRecipe::forSchema(sql),
-            (ConnectionRecipe{.kind = Kind::Dsn, .dsn = "", .user = "ann", .password = "secret"}));
+  EXPECT_EQ(ConnectionRecipe::forSchema(sql), dsnNamed("", "ann", "secret"));
 
   // An Access file is opened without credentials.
-  EXPECT_EQ(ConnectionRecipe::forSchema(settings(DatabaseKind::Access, true)),
-            (ConnectionRecipe{.kind = Kind::Access, .path = "/data/shop.mdb"}));
+  EXPECT_EQ(ConnectionRecipe::forSchema(settings(DatabaseKind::Access, true)), accessFile("/data/shop.mdb"));
 }
 
 TEST(ConnectionRecipe, AccessPathGetsExactlyOneSlash) {

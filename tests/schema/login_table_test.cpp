@@ -16,7 +16,6 @@ namespace {
 
 using test::FakeTable;
 using test::ReaderBench;
-using Kind = ConnectionRecipe::Kind;
 
 const std::string kMySqlCreate =
     "CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL, "
@@ -63,6 +62,26 @@ void prepare(ProjectModel& m, Project setup) {
   }
 }
 
+// Recipes written out by hand; every member left out stays empty.
+ConnectionRecipe mysqlAt(std::string server, std::string database, std::string user, std::string password) {
+  ConnectionRecipe r;
+  r.kind = ConnectionRecipe::Kind::MySql;
+  r.server = std::move(server);
+  r.database = std::move(database);
+  r.user = std::move(user);
+  r.password = std::move(password);
+  return r;
+}
+
+ConnectionRecipe dsnNamed(std::string dsn, std::string user, std::string password) {
+  ConnectionRecipe r;
+  r.kind = ConnectionRecipe::Kind::Dsn;
+  r.dsn = std::move(dsn);
+  r.user = std::move(user);
+  r.password = std::move(password);
+  return r;
+}
+
 TEST(LoginTable, EachKindConnectsAsItsProjectSaysAndSendsItsOwnDialect) {
   struct Case {
     Project setup;
@@ -72,11 +91,11 @@ TEST(LoginTable, EachKindConnectsAsItsProjectSaysAndSendsItsOwnDialect) {
   };
   const Case cases[] = {
       {Project::MySqlServer,
-       {.kind = Kind::MySql, .server = "db.example", .database = "dogs", .user = "kelo", .password = "pw;x"},
+       mysqlAt("db.example", "dogs", "kelo", "pw;x"),
        kMySqlCreate, kMySqlFallback},
-      {Project::MySqlDsn, {.kind = Kind::Dsn, .dsn = "dogs_source", .user = "kelo", .password = "pw;x"},
+      {Project::MySqlDsn, dsnNamed("dogs_source", "kelo", "pw;x"),
        kMySqlCreate, kMySqlFallback},
-      {Project::SqlServer, {.kind = Kind::Dsn, .dsn = "dogs_source", .user = "kelo", .password = "pw;x"},
+      {Project::SqlServer, dsnNamed("dogs_source", "kelo", "pw;x"),
        kSqlServerCreate, kSqlServerFallback},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 // The three stylesheets of the generated application. Every line is written
 // as the pages have always received it, trailing blanks, "{  " brace lines
 // and the declarations without a semicolon included: existing sites and
-// their own additions rely on the classes and their look.
+// their own additions rely on the classes and their look. Two things differ:
+// a header link coloured like its own button is written black or white so
+// that it can be read, and .data3 (the detail values) wraps a long word.
 
 #include "writers/stylesheets/stylesheets.h"
 
@@ -71,9 +73,10 @@ class StyleWriter {
          {kFamily, size(10, 12, 14, 13), "color: " + c(E::datalink2Rgb) + ";",
           "background-color: " + c(E::data2Rgb) + ";"},
          "}");
+    // A long word (a link, a code) wraps instead of widening the page.
     rule(".data3 ", "{",
          {kFamily, size(10, 12, 14, 13), "color: " + c(E::detailTextRgb) + ";",
-          "background-color: " + c(E::detailBackRgb) + ";"},
+          "background-color: " + c(E::detailBackRgb) + ";", "word-wrap: break-word;", "overflow-wrap: anywhere;"},
          "}");
     headerLink("a.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb);
     headerLink("a.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb);
@@ -168,11 +171,22 @@ class StyleWriter {
     return lines;
   }
 
+  // A link coloured (nearly) like its own background cannot be read: it is
+  // written black or white, whichever stands out from the background.
+  std::string readableOn(E text, E back) const {
+    const RgbTriple& t = s_.colours[text];
+    const RgbTriple& b = s_.colours[back];
+    auto luma = [](const RgbTriple& rgb) { return (299 * rgb.red + 587 * rgb.green + 114 * rgb.blue) / 1000; };
+    const int difference = luma(t) - luma(b);
+    if (difference > 48 || difference < -48) return c(text);
+    return luma(b) > 127 ? "#000000" : "#FFFFFF";
+  }
+
   void headerLink(const char* selector, E text, E back) {
     Lines lines = {kFamily,
                    size(10, 12, 14, 12),
                    kBold,
-                   "color: " + c(text) + ";",
+                   "color: " + readableOn(text, back) + ";",
                    "background-color: " + c(back) + ";",
                    "text-decoration: none;",
                    "border: 1px solid;",

@@ -1,5 +1,6 @@
 // The navigation bar include of the generated application: fixed text,
-// the same for every project.
+// the same for every project, except that ADD is written only when the run
+// writes the add form (it linked to a page that did not exist).
 
 #include "writers/support/header_include.h"
 
@@ -32,7 +33,7 @@ void writeHeaderInclude(RunContext& run) {
     out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>");
     out.line("       REPORT</a>");
   }
-  if (!reflects || pages.add) {
+  if (pages.add) {
     out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>");
     out.line("          ADD</a>");
   }

@@ -17,6 +17,31 @@ std::size_t count(const std::vector<std::string>& lines, const std::string& line
 
 bool has(const std::vector<std::string>& lines, const std::string& line) { return count(lines, line) > 0; }
 
+// A header link coloured like its own button (the painters and photos
+// examples: 239,223,173 on 239,223,173) is written black on a light
+// button and white on a dark one; a readable colour stays as chosen.
+TEST(StylesheetsTest, AHeaderLinkColouredLikeItsButtonIsMadeReadable) {
+  struct Case {
+    RgbTriple text;
+    RgbTriple back;
+    const char* colour;
+  } cases[] = {
+      {{239, 223, 173}, {239, 223, 173}, "color: #000000;"},
+      {{20, 20, 40}, {0, 0, 30}, "color: #FFFFFF;"},
+      {{0, 52, 101}, {255, 255, 255}, "color: #003465;"},
+  };
+  for (const auto& c : cases) {
+    GenerationFixture f;
+    f.model.designRgb[DesignElement::menuHyperlinkRgb] = c.text;
+    f.model.designRgb[DesignElement::menuButtonRgb] = c.back;
+    writeProjectStyles(f.run);
+    const std::string css = f.output("dogs_styles.css");
+    const auto rule = css.find("a.headerlink \r\n{");
+    ASSERT_NE(rule, std::string::npos);
+    EXPECT_EQ(css.find(c.colour, rule), css.find("color: ", css.find("font-weight", rule))) << c.colour;
+  }
+}
+
 TEST(StylesheetsTest, WritesTheThreeStylesheetsFromTheDesign) {
   GenerationFixture f;
   writeProjectStyles(f.run);

@@ -19,7 +19,8 @@ struct HeaderCase {
 TEST(HeaderIncludeTest, LinksFollowLoginAddressAndChoices) {
   const HeaderCase cases[] = {
       // Login pages win over the return address; without Header Reflects
-      // Choices ADD is written although no add form is, and REPORT is not.
+      // Choices REPORT is not written, and ADD only with the add form (it
+      // linked to a page the run did not write).
       {"login", false,
        [](ProjectModel& m) {
          m.frmOptions.loginGenerateLoginPages.setValue(1);
