@@ -25,17 +25,13 @@ void setScriptDelimiters(SharedState& shared, bool php) {
   }
 }
 
-namespace {
-
-const char* failedInputCheck(const ProjectModel& m) {
+const char* generationInputProblem(const ProjectModel& m) {
   if (m.frmDatabase.databaseName.text().empty() && m.frmDatabase.dbName.text().empty()) return kNoDatabaseWarning;
   if (m.frmTables.tableName.text().empty()) return kNoTableWarning;
   if (m.frmTables.uniqueKey.text().empty()) return kNoKeyWarning;
-  if (m.shared.fieldCount == 0) return kNoFieldWarning;
+  if (m.frmFields.fieldNamesList.empty()) return kNoFieldWarning;
   return nullptr;
 }
-
-}  // namespace
 
 bool phpRun(const RunContext& run) {
   const auto& m = run.project();
@@ -50,9 +46,9 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
 
   const auto& fields = model.frmFields.fieldNamesList;
   shared.fieldCount = static_cast<int>(fields.size());
-  if (const char* warning = failedInputCheck(model)) {
+  // A refused run shows no after-run display: nothing was generated.
+  if (const char* warning = generationInputProblem(model)) {
     run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
-    if (view) view->showAfterRun(run);
     return DriverOutcome::InputCheckFailed;
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -24,6 +24,11 @@ inline constexpr const char* kNoTableWarning = "Please supply a table name on th
 inline constexpr const char* kNoKeyWarning = "Please supply a unique key on the Tables page.";
 inline constexpr const char* kNoFieldWarning = "Please supply at least one field name on the Fields page.";
 
+class ProjectModel;
+// The warning of the first input check the project fails, or nullptr when
+// it can be generated.
+const char* generationInputProblem(const ProjectModel& m);
+
 // Chooses the run's script delimiters, checks the project, fills the
 // field-name table and calls every installed writer in its fixed order under
 // its condition. A failed input check shows its warning and writes nothing;

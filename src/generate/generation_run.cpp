@@ -107,6 +107,13 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
     result.outcome = RunOutcome::Busy;
     return result;
   }
+  // A project that cannot be generated is refused before anything changes:
+  // the page stays as it was and no file is written.
+  if (const char* warning = generationInputProblem(model)) {
+    dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    result.outcome = RunOutcome::InputCheckFailed;
+    return result;
+  }
   BusyMark busy(page.generating);
   // The panel's show button comes back when its hide button is not shown;
   // otherwise the page choices could not be reached again.

@@ -126,7 +126,11 @@ TEST_F(GenerationRunTest, TemplateChecks) {
   };
   for (const auto& c : cases) {
     GenerationFixture f;
+    // A project that passes the input checks, which come first.
+    f.model.frmDatabase.dbName.setText("kennel");
     f.model.frmTables.tableName.setText("dogs");
+    f.model.frmTables.uniqueKey.setText("id");
+    f.model.frmFields.fieldNamesList.setItems({"id", "notes"});
     f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
     std::filesystem::remove(path);
     if (!c.content.empty()) writeFile(path, c.content);
@@ -175,6 +179,27 @@ TEST_F(GenerationRunTest, FailedInputCheckKeepsThePreviousUploadList) {
   model.frmFTP.ftpUploadList.setItems({"previous.asp"});
   EXPECT_EQ(startGeneration(model, dialogs, WriterTable{}, services).outcome, RunOutcome::InputCheckFailed);
   EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"previous.asp"});
+}
+
+TEST_F(GenerationRunTest, ARefusedRunLeavesThePageAsItWasAndWritesNothing) {
+  model.frmFields.fieldNamesList.clear();
+  model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  model.frmGenerate.GenPagesFrame.setVisible(true);
+  model.frmGenerate.genSelectOff.setVisible(true);
+  model.frmGenerate.genSelectOn.setVisible(false);
+  WriterTable writers;
+  bool editorWritten = false;
+  writers.installEditorFiles([&](RunContext&) { editorWritten = true; });
+  const auto result = startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed);
+  EXPECT_TRUE(result.written.empty());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Please supply at least one field name on the Fields page.");
+  EXPECT_FALSE(editorWritten);
+  EXPECT_TRUE(model.frmGenerate.GenPagesFrame.visible()) << "FILE OPTIONS stays open";
+  EXPECT_TRUE(model.frmGenerate.genSelectOff.visible());
+  EXPECT_FALSE(model.frmGenerate.WebBrowser1.visible());
+  EXPECT_FALSE(model.frmGenerate.generatedThisVisit);
 }
 
 TEST_F(GenerationRunTest, ASecondPressDuringARunIsRefused) {

@@ -31,4 +31,17 @@ inline bool focusOn(QWidget& widget, Qt::FocusReason reason = Qt::OtherFocusReas
 // Waits up to two seconds for the condition (at once true offscreen).
 inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
 
+// Nothing of the widget's parent lies over the widget: each corner and its
+// middle show the widget (or a child of it).
+inline bool shownWhole(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (!parent || !widget.isVisible()) return false;
+  const QRect r = widget.geometry().adjusted(2, 2, -2, -2);
+  for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+    const QWidget* at = parent->childAt(p);
+    if (at != &widget && !widget.isAncestorOf(at)) return false;
+  }
+  return true;
+}
+
 }  // namespace kelo::testing

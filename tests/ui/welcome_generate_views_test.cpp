@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "desktop_focus.h"
 #include "modal_script.h"
 #include "support/temp_dir.h"
 #include "ui/balloon_box.h"
@@ -160,21 +161,31 @@ TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
   QTest::mouseClick(&v.check("PHP"), Qt::LeftButton);
   EXPECT_FALSE(v.check("PHPversion22").isVisibleTo(&v));
 
-  // A run without a table stops at the driver's check and still shows the after-run page.
+  // A run without a table is refused and leaves the page as it was: FILE
+  // OPTIONS open and whole, no after-run display, nothing written.
   TempDir out;
   m.frmGenerate.generateDir.setPath(out.path().string());
+  ASSERT_TRUE(v.pageChoices().isVisible());
   {
     ModalScript script;
     script.then(readAndClick(seen, "OK"));
     QTest::mouseClick(&v.generateButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   }
   EXPECT_EQ(seen, "Please supply either a database name or DSN on the database page.");
-  EXPECT_TRUE(v.browser().isVisible());
-  EXPECT_TRUE(v.browser().toPlainText().contains("Your pages are generated"));
-  EXPECT_EQ(v.writtenList().count(), 0);
+  EXPECT_FALSE(v.browser().isVisible());
+  EXPECT_FALSE(v.writtenList().isVisible());
+  EXPECT_TRUE(v.pageChoices().isVisible());
+  EXPECT_TRUE(v.optionsOffButton().isVisible());
+  EXPECT_TRUE(testing::shownWhole(v.pageChoices()));
+  EXPECT_TRUE(fs::is_empty(out.path()));
 
-  // NEXT reminds nobody (a run was started), BACK from the FTP page hides the browser.
-  QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  // Nothing was generated: NEXT reminds, BACK from the FTP page shows no browser.
+  {
+    ModalScript script;
+    script.then(readAndClick(seen, "OK"));
+    QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  }
+  EXPECT_EQ(seen, "You did not generate any pages.  To do so, click BACK and then click GENERATE.");
   EXPECT_TRUE(w.page("frmFTP").isVisible());
   w.windows().change("frmFTP", "frmGenerate");
   EXPECT_FALSE(v.browser().isVisible());

@@ -112,6 +112,10 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
 
   pages_.setGeometry(288, 42, 217, 214);
   bindVisible(pages_, page.GenPagesFrame);
+  // FILE OPTIONS opens over the after-run display that shares its place.
+  followControl(page.GenPagesFrame, pages_, [this] {
+    if (model_.frmGenerate.GenPagesFrame.visible()) pages_.raise();
+  });
   for (std::size_t i = 0; i < kPageBoxes.size(); ++i) {
     const PageBox& b = kPageBoxes[i];
     QCheckBox& box = pageBoxes_[i];
@@ -211,6 +215,7 @@ void GenerateView::runEnded() { status_.hide(); }
 
 void GenerateView::showAfterRun(const RunContext& run) {
   model_.frmGenerate.WebBrowser1.setVisible(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{&browser_, &writtenCaption_, &written_}) w->raise();
   browser_.setSource(QUrl::fromLocalFile(QString::fromStdString(afterRunPage_.string())));
   if (browser_.toPlainText().isEmpty()) browser_.setPlainText("Generating finished.");
   written_.clear();

@@ -21,6 +21,7 @@
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 #include "ui/balloon_box.h"
+#include "ui/desktop_focus.h"
 #include "ui/modal_script.h"
 #include "ui/check_list_widget.h"
 #include "ui/pages/database_view.h"
@@ -419,6 +420,10 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   ASSERT_GT(gen.writtenList().count(), 10);
   EXPECT_FALSE(gen.writtenList().findItems("photos_detail.php", Qt::MatchExactly).isEmpty());
   EXPECT_GT(gen.fileList().count(), 10);
+  // FILE OPTIONS opened after the run shows whole, over the run's display.
+  press(&gen.optionsOnButton());
+  EXPECT_TRUE(testing::shownWhole(gen.pageChoices()));
+  press(&gen.optionsOffButton());
   press(gen.rowButton(WizardPage::Row::Next));
   ASSERT_EQ(w.windows().shownPage(), "frmFTP");
   press(w.page("frmFTP").rowButton(WizardPage::Row::Next));
