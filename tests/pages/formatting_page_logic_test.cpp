@@ -30,7 +30,7 @@ struct FormattingFixture : ::testing::Test {
 };
 
 TEST_F(FormattingFixture, TheLabelBoxShowsTheWholeLabelAndCancelKeepsIt) {
-  fakes.inputs.answers = {std::string("Full, name"), std::nullopt};
+  fakes.inputs.answers = {std::string("Full name"), std::nullopt};
   logic.editLabel(0);
   ASSERT_EQ(fakes.inputs.asked.size(), 1u);
   const InputBoxRequest& ask = fakes.inputs.asked[0];
@@ -41,7 +41,7 @@ TEST_F(FormattingFixture, TheLabelBoxShowsTheWholeLabelAndCancelKeepsIt) {
   EXPECT_EQ(ask.prompt,
             "You can change the default field name to a friendlier field display name.   Simply replace current "
             "field name with your own text below.");
-  EXPECT_EQ(f.formattingList.item(0), "Name,Full, name");
+  EXPECT_EQ(f.formattingList.item(0), "Name,Full name");
   EXPECT_TRUE(m.shared.projectChanged);
 
   logic.editLabel(1);
@@ -135,6 +135,50 @@ TEST_F(FormattingFixture, ModesSwitchWhatIsShownWithoutMarkingTheProject) {
   EXPECT_FALSE(f.topPos.visible());
   EXPECT_EQ(f.topPos.text(), "50");
   EXPECT_EQ(f.leftPos.text(), "10");
+}
+
+// A label is read up to its first comma by the project file and the pages:
+// one with a comma is refused where it is typed and the entry stays.
+TEST_F(FormattingFixture, ALabelWithACommaIsRefusedWithTheReason) {
+  fakes.inputs.answers = {std::string("Price, EUR")};
+  logic.editLabel(2);
+  EXPECT_EQ(f.formattingList.item(2), "Notes,Notes");
+  ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.shown[0].prompt, "Commas are not allowed in a field display name.  Please try again without one.");
+  EXPECT_EQ(fakes.dialogs.shown[0].title, "Field Display Name");
+}
+
+TEST_F(FormattingFixture, NextRefusesLettersInTheNumberBoxesAndNamesTheBox) {
+  struct Case {
+    TextBox* box;
+    const char* text;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {&f.colSize, "abc", "Please enter a number in the Column Size field and try again."},
+      {&f.colSize, " 72 ", nullptr},
+      {&f.colSize, "", nullptr},
+      {&f.rowSize, "10 rows", "Please enter a number in the Row Size field and try again."},
+      {&f.topPos, "-5", "Please enter a number in the Top (T) field and try again."},
+      {&f.leftPos, "1.5", "Please enter a number in the Left (L) field and try again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string before = c.box->text();
+    c.box->setText(c.text);
+    fakes.dialogs.shown.clear();
+    if (fakes.windows.shownPage() != "frmFormatting") fakes.windows.change(fakes.windows.shownPage(), "frmFormatting");
+    logic.next();
+    if (c.refusal) {
+      ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+      EXPECT_EQ(fakes.dialogs.shown[0].prompt, c.refusal);
+      EXPECT_EQ(fakes.windows.shownPage(), "frmFormatting");
+      EXPECT_EQ(c.box->text(), c.text);  // kept for the user to mend
+    } else {
+      EXPECT_TRUE(fakes.dialogs.shown.empty());
+      EXPECT_NE(fakes.windows.shownPage(), "frmFormatting");
+    }
+    c.box->setText(before);
+  }
 }
 
 TEST_F(FormattingFixture, HtmlAreaChoicesReachTheirListOnlyOnNext) {

@@ -260,6 +260,35 @@ TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
   EXPECT_EQ(r.relatedTablesFieldsList.size(), 1u);
 }
 
+TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
+  const struct {
+    const char* width;
+    const char* height;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"wide", "300", "Please enter a number in the Width field and try again."},
+      {"100%", "tall", "Please enter a number in the Height field and try again."},
+      {"%", "300", "Please enter a number in the Width field and try again."},
+      {"100%", "300", nullptr},
+      {"640", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    r.IframeWidth.setText(c.width);
+    r.IframeHeight.setText(c.height);
+    fakes.dialogs.shown.clear();
+    if (fakes.windows.shownPage() != "frmRelations") fakes.windows.change(fakes.windows.shownPage(), "frmRelations");
+    logic.next();
+    if (c.refusal) {
+      ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+      EXPECT_EQ(lastBox().prompt, c.refusal);
+      EXPECT_EQ(fakes.windows.shownPage(), "frmRelations");
+    } else {
+      EXPECT_EQ(fakes.windows.shownPage(), "frmDesign");
+    }
+  }
+}
+
 TEST_F(RelationsFixture, BackKeepsTheStepsAndHelpBalloons) {
   r.fieldToRelate.setText("ID");
   logic.back();

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "model/project_model.h"
 #include "pages/formatting/tooltip_store.h"
+#include "pages/wizard/number_boxes.h"
 #include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
@@ -88,6 +89,13 @@ void FormattingPageLogic::editLabel(int n) {
   ask.shadowLevel = 53;
   const std::string answer = services_.inputs.inputBox(ask);
   if (answer.empty()) return;
+  // The project file and the generated pages read a label up to its first
+  // comma: one typed here would be cut, so it is refused where it is typed.
+  if (answer.find(',') != std::string::npos) {
+    services_.dialogs.msgBox(messageBox("Commas are not allowed in a field display name.  Please try again without one.",
+                                        kStyleExclamation, "Field Display Name", 53));
+    return;
+  }
   std::vector<std::string> items = list.items();
   items[static_cast<std::size_t>(n)] = getListItem(1, entry) + "," + answer;
   list.setItems(std::move(items));
@@ -160,6 +168,12 @@ void FormattingPageLogic::explain(Help help) {
 }
 
 void FormattingPageLogic::next() {
+  const FormattingPage& f = m_.frmFormatting;
+  if (const auto refusal = numberBoxRefusal(
+          {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}})) {
+    services_.dialogs.msgBox(messageBox(*refusal, kStyleInformation, "Field Display/Notes", 51));
+    return;
+  }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
   services_.windows.change("frmFormatting", advanced ? "frmAdvanced" : "frmDropDown");

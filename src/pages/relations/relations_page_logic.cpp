@@ -8,6 +8,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
 #include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/side_readers.h"
@@ -209,6 +210,10 @@ void RelationsPageLogic::explain(Help help) {
 
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;
+  if (const auto refusal = numberBoxRefusal({{r.IframeWidth, "Width", true}, {r.IframeHeight, "Height"}})) {
+    services_.dialogs.msgBox(messageBox(*refusal, kStyleInformation, "Relations Reminder", 51));
+    return;
+  }
   ListBox& relations = r.relatedTablesFieldsList;
   // A relation the user built whole but did not add is kept; one left half
   // built is dropped.
