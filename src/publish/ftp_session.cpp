@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "publish/listing.h"
@@ -29,16 +30,16 @@ const char* stateText(int state) {
   }
 }
 
-// The request timeout box as a whole number of seconds.
-int timeoutSeconds(const std::string& text) {
+// The request timeout box as a whole number of seconds; nullopt for anything
+// else, which the log-on refuses naming the box.
+std::optional<int> timeoutSeconds(const std::string& text) {
   int value = 0;
   const auto* begin = text.data();
   const auto* end = text.data() + text.size();
   while (begin < end && *begin == ' ') ++begin;
   while (end > begin && end[-1] == ' ') --end;
   const auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end || begin == end || value < 0)
-    throw std::runtime_error("the timeout is not a whole number");
+  if (ec != std::errc() || ptr != end || begin == end || value < 0) return std::nullopt;
   return value;
 }
 
@@ -309,8 +310,14 @@ void FtpSession::logOn(SessionDone done) {
     if (done) done(false);
     return;
   }
+  const std::optional<int> timeout = timeoutSeconds(s.timeout);
+  if (!timeout) {
+    message("Please enter a number in the Timeout (sec) field and try again.", kStyleExclamation, "Login Failure", true,
+            46);
+    if (done) done(false);
+    return;
+  }
   try {
-    const int timeout = timeoutSeconds(s.timeout);
     startDir_ = s.serverFolder + "/" + s.subFolder + "/";
     resetStack();
     remoteFolderError_ = false;
@@ -324,7 +331,7 @@ void FtpSession::logOn(SessionDone done) {
     transfer_.cancel();
     display_.logOnEnabled = false;
     transfer_.setPassword(s.password);
-    transfer_.setRequestTimeout(timeout);
+    transfer_.setRequestTimeout(*timeout);
   } catch (const std::exception&) {
     logOnFailed();
     if (done) done(false);

@@ -166,10 +166,14 @@ TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
   EXPECT_TRUE(sent().empty());
 
   settings.userName = "kelo";
-  settings.timeout = "abc";
-  EXPECT_FALSE(logOn());
-  EXPECT_EQ(dialogs.prompts().back(), "Logon attempt failed.");
-  EXPECT_TRUE(sent().empty());
+  // A timeout that is not a whole number is refused naming its box.
+  for (const char* timeout : {"abc", "-1", "1.5", ""}) {
+    SCOPED_TRACE(timeout);
+    settings.timeout = timeout;
+    EXPECT_FALSE(logOn());
+    EXPECT_EQ(dialogs.prompts().back(), "Please enter a number in the Timeout (sec) field and try again.");
+    EXPECT_TRUE(sent().empty());
+  }
 }
 
 TEST_F(SessionTest, AMissingServerFolderIsReportedAndTheSubFolderStillMade) {
