@@ -230,6 +230,9 @@ class FtpSession {
   // Ends an operation: the success status (none: the status stays) when
   // nothing failed, else the failure status and one box naming what failed.
   bool finish(const std::string& success, const std::string& failure);
+  // Queues an upload job's closing step (finish, list usable, operation ended,
+  // `done` told) and starts the queue.
+  void endUploadJob(const std::string& success, const std::string& failure, SessionDone done);
 
   InternetTransfer& transfer_;
   SessionServices services_;

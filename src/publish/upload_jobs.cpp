@@ -152,8 +152,14 @@ void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
       sendAll(true);
     }
   });
-  cleanup([this, done] {
-    const bool ok = finish("Files Uploaded", "Upload Failed");
+  endUploadJob("Files Uploaded", "Upload Failed", std::move(done));
+}
+
+// The last step of an upload job, run whatever happened before it: the status,
+// the remote list usable again, the operation ended and the caller told.
+void FtpSession::endUploadJob(const std::string& success, const std::string& failure, SessionDone done) {
+  cleanup([this, success, failure, done = std::move(done)] {
+    const bool ok = finish(success, failure);
     display_.remoteListEnabled = true;
     changed();
     endOperation();
@@ -187,14 +193,7 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
       start(true);
     }
   });
-  cleanup([this, done] {
-    const bool ok = finish("", "Upload Failed");
-    display_.remoteListEnabled = true;
-    changed();
-    endOperation();
-    if (done) done(ok);
-  });
-  pump();
+  endUploadJob("", "Upload Failed", std::move(done));
 }
 
 void FtpSession::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
@@ -279,14 +278,7 @@ void FtpSession::uploadDatabase(const UploadPlan& plan, SessionDone done) {
       sendIt(true);
     }
   });
-  cleanup([this, done] {
-    const bool ok = finish("Uploaded database file", "Upload Failed");
-    display_.remoteListEnabled = true;
-    changed();
-    endOperation();
-    if (done) done(ok);
-  });
-  pump();
+  endUploadJob("Uploaded database file", "Upload Failed", std::move(done));
 }
 
 void FtpSession::prepareImageUpload(const UploadPlan& plan, SessionDone done) {
@@ -319,14 +311,7 @@ void FtpSession::openFolderForUpload(const std::string& folder, const std::strin
     clearListing();
     requestListing();
   });
-  cleanup([this, readyText, done] {
-    const bool ok = finish(readyText, "Folder Not Ready");
-    display_.remoteListEnabled = true;
-    changed();
-    endOperation();
-    if (done) done(ok);
-  });
-  pump();
+  endUploadJob(readyText, "Folder Not Ready", std::move(done));
 }
 
 void FtpSession::prepareThumbnailUpload(const UploadPlan& plan, SessionDone done) {
