@@ -116,10 +116,12 @@ Wizard::Wizard(WizardOptions options)
   colourTools_->setAnchor(&designView());
   design_.setColourTools(*colourTools_);
   setBoundaryDialogs(&dialogs_);
+  setBoundaryModel(&model_);
 }
 
 Wizard::~Wizard() {
   if (boundaryDialogs() == &dialogs_) setBoundaryDialogs(nullptr);
+  if (boundaryModel() == &model_) setBoundaryModel(nullptr);
 }
 
 StartupResult Wizard::start() {
