@@ -121,17 +121,18 @@ Else
 End If)X");
   writeAspResultsPageNumber(out, facts.perPage);
   out.line("backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
+  out.lines(R"(%>
+<!--#include file="«pageBaseName»_connect.asp" -->
+<%)");
   if (options.login.toView) {
+    // After the connection: the guard reads the visitor's level over it.
     LoginGuard guard;
     guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
     guard.sessionKey = "SSS_page_" + options.runToken;
     guard.aspTestsZero = true;
     run.dialect().writeLoginGuard(out, guard);
   }
-  out.lines(R"(%>
-<!--#include file="«pageBaseName»_connect.asp" -->
-<%
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+  out.lines(R"(Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic)");
   writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.search.where),
                             vbStringText(facts.search.order));

@@ -24,7 +24,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
     return;
   }
   writeAspPageOpen(out);
-  out.lines("Dim keloToken");
+  out.lines("Dim connect, keloToken");
   writeAdminGuard(out, run, "admin_add_form");
   writeAspChangeToken(out, run);
   out.raw("%>");
@@ -32,14 +32,14 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
 
 void writeAspAddServerPart(Printer& out, const RunContext& run) {
   writeAspPageOpen(out);
-  writeAdminGuard(out, run, "");
   out.lines(R"~(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim username
 Dim password
-Dim privilege
-username = Request("username")
+Dim privilege)~");
+  writeAdminGuard(out, run, "");
+  out.lines(R"~(username = Request("username")
 password = Request("password")
 privilege = Request("privilege"))~");
   writeAspAccountCheck(out, true);
@@ -52,9 +52,6 @@ fieldname = fieldname + "privilege"
 insertfield = insertfield + "'" + username + "',"
 insertfield = insertfield + "'" + password + "',"
 insertfield = insertfield & privilege
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 query1 = "INSERT INTO login (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2

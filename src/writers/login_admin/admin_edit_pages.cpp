@@ -113,9 +113,6 @@ Dim privilege)");
   writeAspWholeNumber(out, "ID");
   writeAspWholeNumber(out, "itemNumber");
   out.lines(R"(If itemNumber < 0 Then itemNumber = 0
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 query = "SELECT * FROM login WHERE login.ID = " & ID
 recordset.Open query, connect       ' Execute query to get recordset)");
@@ -286,9 +283,6 @@ updatefield = updatefield + "password='" + password + "',"
 End If
 updatefield = updatefield & "privilege=" & privilege & ","
 updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
 updated = False
 On Error Resume Next)~");
@@ -338,10 +332,7 @@ Dim connect, query, ID, affected)");
     writeAdminGuard(out, run, "admin_menu");
     out.raw("ID = Request(\"ID\")");
     writeAspWholeNumber(out, "ID");
-    out.lines(R"(%>
-<!--#include file="admin_connect.asp" -->
-<%
-query = "DELETE FROM login WHERE login.ID = " & ID
+    out.lines(R"(query = "DELETE FROM login WHERE login.ID = " & ID
 affected = 0
 On Error Resume Next
 If «tokenMatches» Then

@@ -1,23 +1,19 @@
 #include "writers/record_entry/entry_guard.h"
 
 #include "generate/login_keys.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 
 namespace kelo {
 
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
-  if (!guard.returnPage.empty())
-    out.raw("Session(\"SSS_page_" + run.options().runToken + "\") = " + guard.returnPage);
-  const std::string redirect = "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!";
-  const std::string level = "Session(\"" + loginKeys(run.options()).privilege + "\")";
-  out.raw("If Not IsNumeric(" + level + " & \"\") Then ' Not logged in at all...");
-  out.raw(redirect);
-  out.raw("     Response.End");
-  out.raw("ElseIf CDbl(" + level + ") < " + std::to_string(guard.threshold) +
-          " Then ' If person has not logged in with " + guard.aspWord + " privileges...");
-  out.raw(redirect);
-  out.raw("     Response.End");
-  out.raw("end if");
+  LoginGuard login = withLoginKeys({}, run.options());
+  login.threshold = guard.threshold;
+  login.word = guard.aspWord;
+  login.returnPage = guard.returnPage;
+  login.storeReturnPage = !guard.returnPage.empty();
+  login.sessionKey = "SSS_page_" + run.options().runToken;
+  writeAspLoginGuard(out, login);
 }
 
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
