@@ -132,7 +132,14 @@ void writeAdminMenu(RunContext& run) {
   const LoginKeys keys = loginKeys(run.options());
   out.print({{"privilege", keys.privilege},
              {"page", keys.adminPage},
-             {"pageOpen", [&] { if (run.php()) writeCompatInclude(out); else writeAspPageOpen(out); }},
+             {"pageOpen",
+              [&] {
+                if (run.php()) {
+                  writeCompatInclude(out);
+                } else {
+                  writeAspPageOpen(out);
+                }
+              }},
              {"session",
               [&] {
                 out.print(run.dialect().pick(R"(
