@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
@@ -187,7 +188,9 @@ else
 {
  $total_changed = 0;
 }
-require("«pageBaseName»_connect.php");
+$HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;)");
+  writePhpSessionRelease(out);
+  out.lines(R"(require("«pageBaseName»_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
 if (!isset($total_results))

@@ -1,8 +1,9 @@
 // The second half of the PHP results script: the record count kept for the
-// detail page, the column totals, the page number, the page query and the
-// chapters of ten page links. Why the guarded lines read as they do:
+// detail page, the release of the session, the column totals, the page
+// number, the page query and the chapters of ten page links. Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/common/session_release.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 
@@ -34,6 +35,12 @@ $keloCountRow = mysql_fetch_row($Recordset);
              $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;)");
   if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
   out.line("mysql_free_result($Recordset);");
+  // The count was the last session value this page stores (the registered
+  // globals are taken as they stand now): the session is released before
+  // the totals and the page query, so the visitor's other tabs and the
+  // frames of a detail page do not wait for them.
+  out.line("");
+  writePhpSessionRelease(out);
   out.line("");
 }
 
