@@ -38,12 +38,11 @@ void writeSearchResultsHead(Printer& out, const RunContext& run);
 void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPlan& plan,
                             const std::string& pageNumberKey);
 
-// Its sections: header includes, outer tables, header row and loop head;
-// the rows of one record in both row forms; the loop end, totals, record
-// count, navigation and closing.
+// Its sections: header includes, outer tables and header row; the record
+// loop with a row per record; totals, record count, navigation and closing.
 void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& plan,
                         const std::string& pageNumberKey);
-void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan);
+void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan);
 
 }  // namespace kelo

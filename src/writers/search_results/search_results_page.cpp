@@ -50,7 +50,7 @@ void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPl
                             const std::string& pageNumberKey) {
   setResultsVars(out, plan);
   writeResultsHeader(out, run, plan, pageNumberKey);
-  writeResultRows(out, run, plan);
+  writeRecordLoop(out, run, plan);
   writeResultsFooter(out, run, plan);
 }
 
