@@ -31,7 +31,7 @@ void writeAdminSearchForm(RunContext& run) {
                           )",
                                              R"(
                             «aspPageOpen»
-
+                            Dim connect
                             Session("«queryKey»") = ""
                             «guard»
                             %>

@@ -171,13 +171,10 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
     <%@ LANGUAGE=VBScript %>
     <%
     Response.Buffer = True
-    «guard»
     Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
     «pagingDims»
     lineIndex = 0
-    %>
-    <!--#include file="admin_connect.asp" -->
-    <%
+    «guard»
     pageNumber = Request("pageNumber")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
