@@ -129,7 +129,8 @@ $Previous = "admin_edit_search_results.php?screen=" . $previous1;
 }
 
 void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nResponse.Buffer = True\n");
+  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nResponse.Buffer = True");
+  writeAspSingleValueCheck(out);
   out.raw("Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, "
           "privilege, NoResults, allRecords");
   out.set("queryKey", loginKeys(run.options()).adminQuery);
@@ -171,6 +172,7 @@ privilege = Trim(Request("privilege")))");
 else
      query = Session("«queryKey»")
 End If
+If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
 set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic)~");
   if (rows) out.raw("recordset.PageSize = " + std::to_string(*rows));
