@@ -108,7 +108,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   };
   const auto declarations = [&] {
     VbDeclarations dims(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                              "keloNumber", "keloValid", "keloRefused", "keloNative"});
+                              "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
     for (const auto& f : r.fields) {
       if (f.autoKey) continue;
       dims.dim(f.var);
@@ -133,6 +133,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     writeAspEntryGuard(out, run, entry);
   };
   out.print({{"dates", dates},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest", [&] { writeAspNumberTest(out); }},
@@ -146,6 +147,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     «dates»
     <%
     Response.Buffer = True
+    «singleValueCheck»
     Const adOpenDynamic = 2
     Const adLockOptimistic = 3
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield

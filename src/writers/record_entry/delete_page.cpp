@@ -96,7 +96,8 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     writeAspEntryGuard(out, run, entry);
   };
   // Without the session's token nothing is deleted.
-  out.print({{"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"pageNumber", pageNumber},
              {"guard", guard},
@@ -110,12 +111,14 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     <%
     Option Explicit
     Response.Buffer = True
+    «singleValueCheck»
     Const adOpenDynamic = 2
     Const adLockOptimistic = 3
     Dim connect, query, recordset, key
     Dim itemNumber, backToSearch, pageNumber
     Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
     key = Request("key") & ""
+    If keloBadRequest Then key = ""  ' a refused request names no record
     itemNumber = Request("itemNumber") & ""
     «itemNumberCheck»
     backToSearch = ""

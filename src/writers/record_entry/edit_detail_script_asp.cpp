@@ -1,6 +1,7 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
@@ -72,7 +73,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                               "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
                               "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken",
                               "keloCount", "keloCountQuery", "query1", "keloSearch", "keloNamed", "keloPlaces",
-                              "keloPlace"});
+                              "keloPlace", "keloBadRequest", "keloParam"});
     for (const auto& f : facts.fields) dims.dim(f.var);
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
@@ -91,7 +92,8 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     for (const auto& f : facts.fields)
       out.print({{"v", f.var}, {"name", vbStringText(f.name())}}, R"(«v» = recordset("«name»"))");
   };
-  out.print({{"declarations", declarations},
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -112,6 +114,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     <%
     Option Explicit
     Response.Buffer = True
+    «singleValueCheck»
     Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
     Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
     Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
@@ -120,6 +123,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     itemNumber = Request("itemNumber")
     «itemNumberCheck»
     key = Request("key") & ""
+    If keloBadRequest Then key = ""  ' a refused request names no record
     Session("itemNumber_«sessionKeySuffix»") = itemNumber
     fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
     «resultsPage»
