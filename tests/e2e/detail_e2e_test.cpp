@@ -6,13 +6,18 @@
 // it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "support/required_part.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -255,6 +260,45 @@ TEST_F(DetailE2eTest, ALinkFollowedAfterAReSortShowsTheRecordItNames) {
 // A bookmarked detail link opened in a fresh session (no stored search)
 // shows the record it names, walking the search the results page starts
 // with: its fixed conditions and default order.
+// A memo keeps its line breaks on the detail page, its text encoded first;
+// a word far longer than the window wraps inside its cell instead of
+// widening the page (in Chromium, 1000 px wide).
+TEST_F(DetailE2eTest, AMemoKeepsItsLineBreaksAndALongWordWraps) {
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) { m.frmMySQL.memoFieldsList.setItems({"notes"}); };
+  serve(options);
+  const std::string word(300, 'w');
+  site->query("UPDATE items SET notes = 'line one\\n<b>line</b> two\\r\\n" + word + "' WHERE id = 1");
+  const auto page = visitor.get(detail("key=1&itemNumber=0"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  expectNoLeak(page);
+  EXPECT_NE(page.body.find(">line one<br />\n&lt;b&gt;line&lt;/b&gt; two<br />\r\n" + word + "</td>"), std::string::npos)
+      << page.body;
+
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
+  const std::string expr =
+      "(function () { var cell = Array.prototype.find.call(document.querySelectorAll('td.data3'),"
+      " function (t) { return t.textContent.indexOf('line one') == 0; });"
+      " return [document.documentElement.scrollWidth <= window.innerWidth,"
+      " cell ? cell.getElementsByTagName('br').length : -1,"
+      " cell ? cell.getBoundingClientRect().right <= window.innerWidth : false]; })()";
+  std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) + "/page_in_chromium.js --url '" +
+                        detail("key=1&itemNumber=0") + "' --expr \"" + expr + "\"";
+  if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT")) command += std::string(" --screenshot '") + shot + "'";
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  // Nothing wider than the window, both breaks shown, the cell inside it.
+  EXPECT_NE(output.find("RESULT [true,2,true]"), std::string::npos) << output;
+  expectCleanServerLog(*site);
+}
+
 TEST_F(DetailE2eTest, ABookmarkInAFreshSessionShowsItsRecordWithNext) {
   SiteOptions options;
   options.adjust = [](ProjectModel& m) {

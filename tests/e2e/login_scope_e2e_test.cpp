@@ -315,6 +315,11 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   EXPECT_EQ(probe.body, "ok");
   ASSERT_FALSE(probe.setCookies.empty());
   EXPECT_TRUE(contains(probe.setCookies.front(), "secure")) << probe.setCookies.front();
+  // The logout page, asked last since it ends the session, sends them too.
+  auto logout = visitor.get(url("logout.php?root=" + first_->pageBaseName()));
+  EXPECT_EQ(logout.status, 302);
+  EXPECT_EQ(logout.headers["x-content-type-options"], "nosniff");
+  EXPECT_EQ(logout.headers["x-frame-options"], "SAMEORIGIN");
   expectCleanServerLog(*first_);
 }
 

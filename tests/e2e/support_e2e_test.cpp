@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <unistd.h>
 
 #include "e2e_support.h"
@@ -69,10 +70,12 @@ TEST(SupportE2eTest, MenuKeepsTheVisitorsPrivilegeAndLogoutEndsTheSession) {
   EXPECT_EQ(guarded.status, 302);
   EXPECT_EQ(guarded.location, "login_form.php");
 
-  // Another project of the folder is named by its bare page name; any
-  // other root leads to this project's menu, never off the site.
+  // Another project of the folder is named by its bare page name and leads
+  // to its menu page when the folder holds one; any other root leads to
+  // this project's menu, never off the site nor to a missing page.
+  testing::writeFile(site->dir() / "cats_menu.php", "cats");
   EXPECT_EQ(visitor.get(site->url("logout.php?root=cats")).location, "cats_menu.php");
-  for (const std::string root : {"https://example.org/", "//example.org/x", "../x", "", "a%0D%0ALocation:x"}) {
+  for (const std::string root : {"birds", "https://example.org/", "//example.org/x", "../x", "", "a%0D%0ALocation:x"}) {
     const auto refused = visitor.get(site->url("logout.php?root=" + root));
     EXPECT_EQ(refused.status, 302) << root;
     EXPECT_EQ(refused.location, base + "_menu.php") << root;
@@ -89,6 +92,47 @@ std::string sqlText(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+// A project generated without a menu page: the header's HOME / LOGOUT link
+// names the project as its root, and the logout leads to a page the run
+// wrote (the search form, or the login form without one), never to the
+// missing menu page.
+TEST(SupportE2eTest, LogoutWithoutAMenuPageLeadsToAPageTheRunWrote) {
+  KELO_REQUIRE_E2E();
+  for (const bool searchForm : {true, false}) {
+    SiteOptions options;
+    options.adjust = [searchForm](ProjectModel& m) {
+      m.frmOptions.loginGenerateLoginPages.setValue(1);
+      m.frmGenerate.GenMenuCheck.setValue(0);
+      m.frmGenerate.GenSearchFormCheck.setValue(searchForm ? 1 : 0);
+    };
+    auto site = generateSite(options);
+    ASSERT_TRUE(site);
+    const std::string base = site->pageBaseName();
+    ASSERT_FALSE(fs::exists(site->dir() / (base + "_menu.php")));
+    const std::string header = testing::readFile(site->dir() / (base + "_header.inc"));
+    EXPECT_NE(header.find("href=\"logout.php?root=" + base + "\""), std::string::npos) << header;
+    // Every page the header links to is one the run wrote.
+    const std::regex link("href=\"([^\"?]+)");
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), link); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(fs::exists(site->dir() / (*it)[1].str())) << (*it)[1].str();
+
+    HttpClient visitor;
+    const std::string expected = searchForm ? base + "_search_form.php" : "login_form.php";
+    for (const std::string& root : {base, std::string("admin"), std::string("")}) {
+      const auto logout = visitor.get(site->url("logout.php?root=" + root));
+      EXPECT_EQ(logout.status, 302) << root;
+      EXPECT_EQ(logout.location, expected) << root;
+      ASSERT_TRUE(fs::exists(site->dir() / logout.location)) << logout.location;
+      // The page it leads to answers (a guarded search form sends the
+      // visitor on to the login form, which answers).
+      const auto landed = HttpClient().get(site->url(logout.location));
+      EXPECT_TRUE(landed.status == 200 || (landed.status == 302 && landed.location == "login_form.php"))
+          << logout.location << " " << landed.status;
+    }
+    expectCleanServerLog(*site);
+  }
 }
 
 TEST(SupportE2eTest, ConnectionIncludeKeepsAPasswordWithQuotesDollarAndSemicolon) {

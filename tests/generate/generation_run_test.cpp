@@ -213,6 +213,33 @@ TEST_F(GenerationRunTest, ASecondPressDuringARunIsRefused) {
   EXPECT_FALSE(model.frmGenerate.generating);
 }
 
+// A project file in the output folder would be served with the pages: the
+// Generate page says so, names the file and a folder of its own, and the
+// run goes on; the pages it writes never include the project file.
+TEST_F(GenerationRunTest, ARunIntoAFolderHoldingAProjectFileWarns) {
+  writeFile(dir.path() / "kennel.SSS", "project");
+  const auto writers = fileWriters({{WriterId::ConnectFile, "dogs_connect.asp"}});
+  const auto result = startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "Project File in the Output Folder");
+  EXPECT_EQ(dialogs.shown[0].buttons, kStyleExclamation);
+  EXPECT_NE(dialogs.shown[0].prompt.find("holds the project file kennel.SSS"), std::string::npos) << dialogs.shown[0].prompt;
+  EXPECT_NE(dialogs.shown[0].prompt.find((dir.path() / "site").string()), std::string::npos) << dialogs.shown[0].prompt;
+  for (const auto& file : result.written) EXPECT_EQ(file.find(".SSS"), std::string::npos) << file;
+
+  // A folder without one: no word about it.
+  GenerationFixture clean;
+  GenerationServices cleanServices = services;
+  cleanServices.outputDir = clean.dir.path();
+  clean.model.frmDatabase.dbName.setText("kennel");
+  clean.model.frmTables.tableName.setText("dogs");
+  clean.model.frmTables.uniqueKey.setText("id");
+  clean.model.frmFields.fieldNamesList.setItems({"id", "name"});
+  EXPECT_EQ(startGeneration(clean.model, clean.dialogs, writers, cleanServices).outcome, RunOutcome::Completed);
+  EXPECT_TRUE(clean.dialogs.shown.empty());
+}
+
 TEST_F(GenerationRunTest, RunHidesThePageChoicesPanel) {
   model.frmGenerate.GenPagesFrame.setVisible(true);
   model.frmGenerate.genSelectOff.setVisible(true);

@@ -4,10 +4,13 @@
 // - Both: the request's "root" value leads the redirect only when it is a
 //   bare page-name prefix (letters, digits, "_" and "-"), so that
 //   logout.asp?root=https://elsewhere/x cannot send the visitor off the
-//   site; anything else, an empty value included, goes to this project's
-//   menu page, or its search form when no menu page is generated (ASP: a
-//   RegExp test in an If block, with its variable declared; PHP: isset and
-//   is_string, then a preg_match test in an if/else).
+//   site, and only when the folder holds that root's menu page, so a
+//   project generated without a menu (whose header still links
+//   logout?root=<its name>) does not end on a missing page; anything else,
+//   an empty value included, goes to a page this run wrote: the menu page,
+//   else the search form, else the login form (ASP: a RegExp test and a
+//   FileSystemObject look-up in an If block, its variables declared; PHP:
+//   isset and is_string, then preg_match and is_file in an if/else).
 // - PHP: "<?php" opens the page, after the compatibility include line.
 // - PHP: session_destroy() follows session_unset(), which only empties the
 //   session, so the session ends as Session.Abandon ends it in ASP.
@@ -27,7 +30,9 @@ namespace {
 // The page a refused or missing "root" leads to.
 std::string ownStartPage(const RunContext& run) {
   const RunOptions& options = run.options();
-  return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;
+  if (options.pages.menu) return options.pageBaseName + "_menu" + options.pageExt;
+  if (options.pages.searchForm) return options.pageBaseName + "_search_form" + options.pageExt;
+  return "login_form" + options.pageExt;
 }
 
 void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
@@ -38,14 +43,15 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
 Option Explicit
 Response.Buffer = True )");
   writeAspSingleValueCheck(out);
-  out.lines(R"(Dim root, rooturl, rootPattern
+  out.lines(R"(Dim root, rooturl, rootPattern, rootFiles
 root = Request(«q»root«q»)
+rooturl = «q»«fallback»«q»
 Set rootPattern = New RegExp
 rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»
 If rootPattern.Test(root) Then
-     rooturl = root + «q»_menu.asp«q»
-Else
-     rooturl = «q»«fallback»«q»
+     Set rootFiles = Server.CreateObject(«q»Scripting.FileSystemObject«q»)
+     If rootFiles.FileExists(Server.MapPath(root + «q»_menu.asp«q»)) Then rooturl = root + «q»_menu.asp«q»
+     Set rootFiles = Nothing
 End If
 Session.Abandon)");
   out.line(address.empty() ? "Response.Redirect(rooturl)" : "Response.Redirect(«q»«address»«q»)");
@@ -63,7 +69,7 @@ session_unset();
 session_destroy();
 $redirect = «q»«address»«q»;
 $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : «q»«q»;
-if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root))
+if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root) && is_file(__DIR__ . '/' . $root . '_menu.php'))
      $rooturl = $root . «q»_menu.php«q»;
 else
      $rooturl = «q»«fallback»«q»;)");

@@ -49,5 +49,39 @@ TEST(HeaderIncludeTest, LinksFollowLoginAddressAndChoices) {
   }
 }
 
+// Without login pages or an address of the designer's, HOME leads to the
+// menu page, else the search form, and no link names a page the run does
+// not write.
+TEST(HeaderIncludeTest, LinksOnlyToPagesTheRunWrites) {
+  const struct {
+    bool menu;
+    bool searchForm;
+    const char* home;
+  } cases[] = {
+      {true, true, "dogs_menu.php"},
+      {false, true, "dogs_search_form.php"},
+      {true, false, "dogs_menu.php"},
+      {false, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    GenerationFixture f;
+    f.usePhp(true);
+    f.model.frmGenerate.GenMenuCheck.setValue(c.menu ? 1 : 0);
+    f.model.frmGenerate.GenSearchFormCheck.setValue(c.searchForm ? 1 : 0);
+    writeHeaderInclude(f.run);
+    const std::string header = f.output("dogs_header.inc");
+    SCOPED_TRACE(header);
+    EXPECT_EQ(header.find("HOME</a>") != std::string::npos, c.home != nullptr);
+    if (c.home) {
+      const auto link = header.find(std::string("href=\"") + c.home + "\">");
+      ASSERT_NE(link, std::string::npos);
+      EXPECT_EQ(header.find("HOME</a>", link), header.find("</a>", link));
+    }
+    EXPECT_EQ(header.find("_menu.php") != std::string::npos, c.menu);
+    EXPECT_EQ(header.find("_search_form.php") != std::string::npos, c.searchForm);
+    EXPECT_EQ(header.find("SEARCH") != std::string::npos, c.searchForm);
+  }
+}
+
 }  // namespace
 }  // namespace kelo::testing

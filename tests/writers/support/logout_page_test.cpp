@@ -41,14 +41,31 @@ TEST(LogoutPageTest, RedirectsToAddressOrCheckedMenuPage) {
 
 // The page run by PHP: where a request's root leads, and that the session
 // is gone afterwards. header() does nothing on the command line, so the
-// probe reads the target from the page's variable.
-TEST(LogoutPageTest, PhpEndsTheSessionAndRefusesRootsThatAreNotBarePageNames) {
+// probe reads the target from the page's variable. A root leads only to a
+// menu page the folder holds; otherwise the visitor goes to a page the run
+// wrote: the menu page, else the search form, else the login form.
+TEST(LogoutPageTest, PhpEndsTheSessionAndLeadsOnlyToMenuPagesTheFolderHolds) {
   if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
-  GenerationFixture f;
-  f.usePhp(true);
-  writeCompatIncludeFile(f.run);
-  writeLogoutPage(f.run);
-  writeFile(f.dir / "probe.php", R"(<?php
+  const struct {
+    bool menu;
+    bool searchForm;
+    const char* fallback;
+  } runs[] = {
+      {true, true, "dogs_menu.php"},
+      {false, true, "dogs_search_form.php"},
+      {false, false, "login_form.php"},
+  };
+  for (const auto& r : runs) {
+    GenerationFixture f;
+    f.usePhp(true);
+    f.model.frmGenerate.GenMenuCheck.setValue(r.menu ? 1 : 0);
+    f.model.frmGenerate.GenSearchFormCheck.setValue(r.searchForm ? 1 : 0);
+    writeCompatIncludeFile(f.run);
+    writeLogoutPage(f.run);
+    // Menu pages of other projects in the same folder.
+    writeFile(f.dir / "cats_menu.php", "");
+    writeFile(f.dir / "my-site_2_menu.php", "");
+    writeFile(f.dir / "probe.php", R"(<?php
 ob_start();
 parse_str($argv[1], $_GET);
 session_save_path(__DIR__);
@@ -61,24 +78,31 @@ session_id('probe');
 session_start();
 echo 'target=', $rooturl, ' privilege=', isset($_SESSION['SSS_privilege']) ? $_SESSION['SSS_privilege'] : 'none';
 )");
-  const struct {
-    const char* query;
-    const char* target;
-  } cases[] = {
-      {"root=cats", "cats_menu.php"},
-      {"root=my-site_2", "my-site_2_menu.php"},
-      {"", "dogs_menu.php"},
-      {"root=", "dogs_menu.php"},
-      {"root=https://example.org/", "dogs_menu.php"},
-      {"root=//example.org", "dogs_menu.php"},
-      {"root=../cats", "dogs_menu.php"},
-      {"root=cats%0A", "dogs_menu.php"},
-      {"root[]=cats", "dogs_menu.php"},
-  };
-  for (const auto& c : cases) {
-    const std::string args = "-d display_errors=stderr -d error_reporting=-1 " +
-                             shellQuoted((f.dir / "probe.php").string()) + " " + shellQuoted(c.query);
-    EXPECT_EQ(runPhp(args, f.dir.path()), std::string("target=") + c.target + " privilege=none") << c.query;
+    const std::string fallback = r.fallback;
+    const struct {
+      const char* query;
+      std::string target;
+    } cases[] = {
+        {"root=cats", "cats_menu.php"},
+        {"root=my-site_2", "my-site_2_menu.php"},
+        // This run's own name when it wrote no menu page, and a project
+        // that is not in the folder.
+        {"root=dogs", fallback},
+        {"root=birds", fallback},
+        {"", fallback},
+        {"root=", fallback},
+        {"root=https://example.org/", fallback},
+        {"root=//example.org", fallback},
+        {"root=../cats", fallback},
+        {"root=cats%0A", fallback},
+        {"root=cats_menu.php%00", fallback},
+        {"root[]=cats", fallback},
+    };
+    for (const auto& c : cases) {
+      const std::string args = "-d display_errors=stderr -d error_reporting=-1 " +
+                               shellQuoted((f.dir / "probe.php").string()) + " " + shellQuoted(c.query);
+      EXPECT_EQ(runPhp(args, f.dir.path()), "target=" + c.target + " privilege=none") << c.query << " " << r.fallback;
+    }
   }
 }
 

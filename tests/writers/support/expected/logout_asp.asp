@@ -12,14 +12,15 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-Dim root, rooturl, rootPattern
+Dim root, rooturl, rootPattern, rootFiles
 root = Request("root")
+rooturl = "dogs_menu.asp"
 Set rootPattern = New RegExp
 rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
 If rootPattern.Test(root) Then
-     rooturl = root + "_menu.asp"
-Else
-     rooturl = "dogs_menu.asp"
+     Set rootFiles = Server.CreateObject("Scripting.FileSystemObject")
+     If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
+     Set rootFiles = Nothing
 End If
 Session.Abandon
 Response.Redirect(rooturl)
