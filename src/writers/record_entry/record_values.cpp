@@ -133,7 +133,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       if (field.required) {
         writePhpRefusal(out, std::string(kRequired));
       } else {
-        out.print(R"(«list» = «list» . "«prefix»NULL,";)");
+        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
       }
     };
     out.print({{"empty", empty}, {"given", [&] { writePhpGivenValue(out, facts, field); }}}, R"(
@@ -200,7 +200,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       if (field.required) {
         writeAspRefusal(out, std::string(kRequired));
       } else {
-        out.print(R"(«list» = «list» + "«prefix»NULL,")");
+        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» + "«prefix»«empty»,")");
       }
     };
     out.print({{"empty", empty}, {"given", given}}, R"(
