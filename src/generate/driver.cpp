@@ -48,7 +48,7 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
   shared.fieldCount = static_cast<int>(fields.size());
   // A refused run shows no after-run display: nothing was generated.
   if (const char* warning = generationInputProblem(model)) {
-    run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    run.dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     return DriverOutcome::InputCheckFailed;
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kGeneratingError = "There was an error generating files.";
 
-void tell(Dialogs& dialogs, const std::string& prompt, int style, const std::string& title) {
-  dialogs.msgBox(messageBox(prompt, style, title, 47));
+void tell(Dialogs& dialogs, const std::string& prompt, MessageStyle style, const std::string& title) {
+  dialogs.msgBox(messageBox(prompt, style, title, ShadowLevel::Darker));
 }
 
 enum class TemplateCheck { Ok, Unreadable, NoData, NoTitle };
@@ -110,7 +110,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
-    dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.outcome = RunOutcome::InputCheckFailed;
     return result;
   }
@@ -130,7 +130,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
   settleAdminChoice(model);
 
   if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
-    tell(dialogs, warning, kStyleExclamation, "Project File in the Output Folder");
+    tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
 
   RunContext run(model, dialogs, services.outputDir, services.dataDir);
   if (services.progress) run.onFile(services.progress);
@@ -147,7 +147,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
         break;
       case TemplateCheck::Unreadable:
         tell(dialogs, "Error: Template file [" + templatePath + "] does not exist in this location.",
-             kStyleExclamation, "Template Error");
+             MessageStyle::Exclamation, "Template Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
         return result;
@@ -158,8 +158,8 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
              noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
                     : "Error: Template file [" + templatePath +
                           "] does not contain <title> and </title> before its {data} indicator.",
-             kStyleExclamation, "Template Error");
-        tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+             MessageStyle::Exclamation, "Template Error");
+        tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
         return result;
@@ -181,7 +181,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
     result.written = run.written();
     result.failure = e.what();
     result.outcome = RunOutcome::Failed;
-    tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+    tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
   }
   return result;
 }

@@ -38,7 +38,8 @@ void readDatabaseForPage(WizardServices& services, std::string_view page, const 
 bool stopWaitingOnClose(WizardServices& services) {
   BackgroundJobs& jobs = jobsOf(services);
   if (!jobs.busy()) return false;
-  MessageBoxRequest ask = messageBox(kStopWaitingText, kStyleQuestion + kStyleYesNo, "Database", 51);
+  MessageBoxRequest ask =
+      messageBox(kStopWaitingText, MessageStyle::Question | MessageStyle::YesNo, "Database", ShadowLevel::Soft);
   ask.noPointer = true;
   ask.dismissAnswer = kButtonNo;
   if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;
