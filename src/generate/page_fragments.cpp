@@ -82,6 +82,7 @@ void writeGeneratedBanner(Printer& out, const RunContext& run) {
 
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   if (guard.storeReturnPage) out.raw("Session(\"" + guard.sessionKey + "\") = " + guard.returnPage);
+  writeAspLevelReread(out, guard.keys);
   const std::string test = guard.aspTestsZero ? "= 0" : "< " + std::to_string(guard.threshold);
   const std::string redirect =
       "     Response.Redirect (\"" + guard.loginForm + ".asp\") ' Send him/her to the login page!";
@@ -93,6 +94,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   out.raw("     Response.End");
   out.raw("ElseIf CDbl(" + level + ") " + test + " Then ' If person has not logged in with " +
           guard.word + " privileges...");
+  out.raw("     Session(\"" + guard.keys.denied + "\") = 1  ' the login form says why");
   out.raw(redirect);
   out.raw("     Response.End");
   out.raw("end if");

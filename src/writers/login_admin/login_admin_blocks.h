@@ -4,6 +4,7 @@
 // frames the input fields, the administration guard, head and body opening,
 // and the page a login leads to when no page asked for it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class RunContext;
 // PHP: the note a guard left when it turned a logged-in visitor away, read
 // into $keloDenied and taken out of the session (it is said once).
 void writePhpDeniedRead(Printer& out, const RunContext& run);
-// The login forms' line telling such a visitor why they are back (PHP).
+// ASP: the same into keloDenied, as the page's whole opening script.
+void writeAspDeniedRead(Printer& out, const RunContext& run);
+// The login forms' line telling such a visitor why they are back.
 void writeDeniedNote(Printer& out, const RunContext& run);
 
 // The head script giving the inputs of class "fields" a thin black border.
@@ -79,11 +82,14 @@ void writeBoxClose(Printer& out);
 // forms at their widths.
 void writeAdminSpacerRow(Printer& out);
 
-// The two ends of a page that changes the login table, each a whole page:
-// the success note, then after the script's "else" the error note and the
-// link to the menu (ASP adds the error's number and text). ASP's Else and
-// End If lines stand after aspIndent blanks.
+// A page that changes the login table: the script that makes the change,
+// then the test of its outcome (a line of the page's script, "if (...)" or
+// "If ... Then") and a whole page for either end: the success note, else
+// the error note and the link to the menu (ASP adds the error's number and
+// text). ASP's Else and End If lines stand after aspIndent blanks.
 struct ChangeOutcome {
+  std::function<void()> change;
+  std::string test;
   std::vector<std::string> success;
   std::vector<std::string> error;
   std::size_t aspIndent = 0;
