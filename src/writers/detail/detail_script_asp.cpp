@@ -157,6 +157,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"guard",
               [&] {
+                // After the connection: the guard reads the visitor's level over it.
                 if (!options.login.toView) return;
                 LoginGuard guard;
                 guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
@@ -206,10 +207,10 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     End If
     «pageNumber»
     backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
-    «guard»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
     <%
+    «guard»
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset.CursorType = 3  ' adOpenStatic
     «storedSearch»

@@ -37,7 +37,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
   )",
                                R"(
     «aspPageOpen»
-    Dim keloToken
+    Dim connect, keloToken
     «guard»
     «changeToken»
     %>
@@ -57,13 +57,13 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
              {"nameTaken", [&] { writeAspNameTakenCheck(out, ""); }}},
             R"~(
     «pageOpen»
-    «guard»
     Const adOpenDynamic = 2
     Const adLockOptimistic = 3
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
     Dim username
     Dim password
     Dim privilege
+    «guard»
     username = Request("username")
     password = Request("password")
     privilege = Request("privilege")
@@ -75,9 +75,6 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     insertfield = insertfield + "'" + username + "',"
     insertfield = insertfield + "'" + password + "',"
     insertfield = insertfield & privilege
-    %>
-    <!--#include file="admin_connect.asp" -->
-    <%
     query1 = "INSERT INTO login (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2

@@ -158,9 +158,6 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     itemNumber = Request("itemNumber")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
-    %>
-    <!--#include file="admin_connect.asp" -->
-    <%
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.ID = " & ID
     recordset.Open query, connect       ' Execute query to get recordset
@@ -342,9 +339,6 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     End If
     updatefield = updatefield & "privilege=" & privilege & ","
     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
-    %>
-    <!--#include file="admin_connect.asp" -->
-    <%
     query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
     updated = False
     On Error Resume Next
@@ -492,9 +486,6 @@ void writeAdminDelete(RunContext& run) {
     «guard»
     ID = Request("ID")
     «aspId»
-    %>
-    <!--#include file="admin_connect.asp" -->
-    <%
     query = "DELETE FROM login WHERE login.ID = " & ID
     affected = 0
     On Error Resume Next

@@ -82,6 +82,8 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   if (run.php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
+    // The guard reads the visitor's level over the page's connection.
+    out.lines("%>\n<!--#include file=\"admin_connect.asp\" -->\n<%");
     writeAspLoginGuard(out, guard);
   }
 }

@@ -1,26 +1,19 @@
 #include "writers/record_entry/entry_guard.h"
 
 #include "generate/login_keys.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 
 namespace kelo {
 
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
-  if (!guard.returnPage.empty())
-    out.print({{"token", run.options().runToken}, {"returnPage", guard.returnPage}},
-              R"(Session("SSS_page_«token»") = «returnPage»)");
-  out.print({{"level", "Session(\"" + loginKeys(run.options()).privilege + "\")"},
-             {"threshold", std::to_string(guard.threshold)},
-             {"word", guard.aspWord}},
-            R"(
-    If Not IsNumeric(«level» & "") Then ' Not logged in at all...
-         Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-         Response.End
-    ElseIf CDbl(«level») < «threshold» Then ' If person has not logged in with «word» privileges...
-         Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-         Response.End
-    end if
-    )");
+  LoginGuard login = withLoginKeys({}, run.options());
+  login.threshold = guard.threshold;
+  login.word = guard.aspWord;
+  login.returnPage = guard.returnPage;
+  login.storeReturnPage = !guard.returnPage.empty();
+  login.sessionKey = "SSS_page_" + run.options().runToken;
+  writeAspLoginGuard(out, login);
 }
 
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {

@@ -1,6 +1,7 @@
-// The first half of the ASP results script: the view guard, the
-// declarations, the run identity, the sort request, the iframe flag, the
-// page number, the visitor's criteria and the WHERE clause of a new search.
+// The first half of the ASP results script: the declarations, the run
+// identity, the sort request, the iframe flag, the connection and the view
+// guard after it, the page number, the visitor's criteria and the WHERE
+// clause of a new search.
 // Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
@@ -17,10 +18,20 @@
 namespace kelo {
 namespace {
 
-void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+void writeHeader(Printer& out, const ResultsPlan& plan) {
   const auto mysqlDate = [&] {
     if (plan.rules.mysqlServer) out.line(R"(<!--#include file="mysql_date.asp" -->)");
   };
+  out.print({{"mysqlDate", mysqlDate}}, R"(
+    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
+    «mysqlDate»
+    «scriptOpen»
+    Response.Buffer = True
+  )");
+}
+
+// The view guard reads the visitor's level over the page's connection.
+void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto viewGuard = [&] {
     if (!plan.viewGuard) return;
     LoginGuard guard;
@@ -28,11 +39,9 @@ void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan&
     guard.sessionKey = "SSS_page_" + run.options().runToken;
     writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
   };
-  out.print({{"mysqlDate", mysqlDate}, {"viewGuard", viewGuard}}, R"(
-    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
-    «mysqlDate»
+  out.print({{"viewGuard", viewGuard}}, R"(
+    <!--#include file="«pageBaseName»_connect.asp" -->
     «scriptOpen»
-    Response.Buffer = True
     «viewGuard»
   )");
 }
@@ -135,8 +144,6 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
 // first page.
 void writePageNumber(Printer& out) {
   out.print(R"(
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    «scriptOpen»
     pageNumber = Request("pageNumber")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
@@ -199,9 +206,10 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
 }  // namespace
 
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan) {
-  writeHeaderAndGuard(out, run, plan);
+  writeHeader(out, plan);
   writeScriptStart(out, plan);
   writeDeclarations(out, plan);
+  writeConnectionAndGuard(out, run, plan);
   writePageNumber(out);
   writeNewSearch(out, plan);
 }
