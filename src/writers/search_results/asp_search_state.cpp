@@ -22,11 +22,12 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
   const auto mysqlDate = [&] {
     if (plan.rules.mysqlServer) out.line(R"(<!--#include file="mysql_date.asp" -->)");
   };
-  out.print({{"mysqlDate", mysqlDate}}, R"(
+  out.print({{"mysqlDate", mysqlDate}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
     «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
     «mysqlDate»
     «scriptOpen»
     Response.Buffer = True
+    «singleValueCheck»
   )");
 }
 
@@ -115,7 +116,8 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // One declaration per name, whatever the lists repeat.
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix"});
+                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix",
+                            "keloBadRequest", "keloParam"});
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   };
