@@ -123,9 +123,10 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   };
   const auto others = [&] {
     for (const auto& total : plan.totals) {
-      dims.dim(total + "Query");
-      dims.dim(total + "Total");
-      dims.dim(total + "Recordset");
+      const std::string& stem = plan.totalStem(total);
+      dims.dim(stem + "Query");
+      dims.dim(stem + "Total");
+      dims.dim(stem + "Recordset");
     }
     if (plan.rowsPerPage) {
       for (const char* name : {"allRecords", "keloPages", "keloChapters", "keloChapter", "URL", "start10", "stop10",
