@@ -223,7 +223,7 @@ TEST_F(GenerationRunTest, ARunIntoAFolderHoldingAProjectFileWarns) {
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].title, "Project File in the Output Folder");
-  EXPECT_EQ(dialogs.shown[0].buttons, kStyleExclamation);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Exclamation);
   EXPECT_NE(dialogs.shown[0].prompt.find("holds the project file kennel.SSS"), std::string::npos) << dialogs.shown[0].prompt;
   EXPECT_NE(dialogs.shown[0].prompt.find((dir.path() / "site").string()), std::string::npos) << dialogs.shown[0].prompt;
   for (const auto& file : result.written) EXPECT_EQ(file.find(".SSS"), std::string::npos) << file;

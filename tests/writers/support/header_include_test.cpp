@@ -75,7 +75,7 @@ TEST(HeaderIncludeTest, LinksOnlyToPagesTheRunWrites) {
     if (c.home) {
       const auto link = header.find(std::string("href=\"") + c.home + "\">");
       ASSERT_NE(link, std::string::npos);
-      EXPECT_EQ(header.find("HOME</a>", link), header.find("</a>", link));
+      EXPECT_EQ(header.find("HOME</a>", link) + 4, header.find("</a>", link));
     }
     EXPECT_EQ(header.find("_menu.php") != std::string::npos, c.menu);
     EXPECT_EQ(header.find("_search_form.php") != std::string::npos, c.searchForm);
