@@ -68,6 +68,20 @@ recordset2.CursorType = 3  ' adOpenStatic
     writeAspEntryGuard(out, run, guard);
   }
   writeAspChangeToken(out, run);
+  out.print({{"retry", aspRetryCondition(run)}}, R"(
+    ' Sent back from a refusal of the add page (with the session's token),
+    ' the inputs hold what the visitor typed.
+    Dim keloRetry
+    keloRetry = («retry»)
+    Function keloTyped(name)
+         keloTyped = ""
+         If keloRetry Then keloTyped = Server.HTMLEncode(Request.Form(name) & "")
+    End Function
+    Function keloTicked(name)
+         keloTicked = ""
+         If keloTyped(name) = "1" Then keloTicked = " checked"
+    End Function
+  )");
   out.raw("%>");
 }
 

@@ -165,7 +165,7 @@ void writeResult(Printer& out, const RunContext& run) {
     // The reasons, and the form again with what the visitor typed.
     writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
   } else {
-    writeAspRefusalView(out);
+    writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) + "_add_form.asp\"");
   }
   const std::string next = run.options().pages.menu ? "_menu" : "_add_form";
   out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +

@@ -11,6 +11,7 @@
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
@@ -123,6 +124,22 @@ If keloFound Then)");
   out.line("Session(\"key_«sessionKeySuffix»\") = key");
   for (const auto& f : facts.fields) out.raw(f.var + " = recordset(\"" + vbStringText(f.name()) + "\")");
   out.line("End If");
+  // Sent back from a refusal of the update: the form shows what the visitor
+  // typed.
+  out.print({{"retry", aspRetryCondition(run)},
+             {"typed",
+              [&] {
+                for (const auto& f : facts.fields) {
+                  if (!f.shown()) continue;
+                  out.print({{"name", vbStringText(f.name())}, {"var", f.var}},
+                            R"(If Request.Form("«name»").Count = 1 Then «var» = Request.Form("«name»"))");
+                }
+              }}},
+            R"(
+      If keloFound And «retry» Then
+           «typed»
+      End If
+  )");
   out.raw("");
   writeAspCountQueryFunction(out);
   out.line("%>");

@@ -32,7 +32,8 @@ void writeErrorView(Printer& out, const RunContext& run) {
     writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
                                  "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
   } else {
-    writeAspRefusalView(out);
+    writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
+                                 "_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber");
   }
   out.lines(run.dialect().pick(kPhpErrorEnd, kAspErrorEnd));
   writeGeneratedBanner(out, run);
