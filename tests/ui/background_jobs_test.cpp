@@ -189,7 +189,7 @@ TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArri
   EXPECT_NE(dialogs.shown[0].prompt.find("the folder went away"), std::string::npos);
   EXPECT_NE(dialogs.shown[1].prompt.find("unexpected failure"), std::string::npos);
   EXPECT_NE(dialogs.shown[2].prompt.find("a timer's failure"), std::string::npos);
-  for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.buttons, kStyleCritical);
+  for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.style, MessageStyle::Critical);
 }
 
 // A file dialog that fails as a broken platform dialog might.
