@@ -165,8 +165,11 @@ int main(int argc, char** argv) {
     if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
     closer.start(50);
 
-    // A run into a scratch folder.
+    // A run into a scratch folder: the files are written on a worker while
+    // the page waits, held and busy.
     wizard.generate();
+    shot(view, "frmGenerate-during-run");
+    while (wizard.generating()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     shot(view, "frmGenerate-after-run");
   }
   fs::remove_all(home);

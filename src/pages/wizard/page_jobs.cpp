@@ -1,5 +1,7 @@
 #include "pages/wizard/page_jobs.h"
 
+#include <utility>
+
 #include "pages/wizard/page_windows.h"
 #include "schema/schema_snapshot.h"
 #include "services/dialogs.h"
@@ -17,11 +19,36 @@ void startPageJob(WizardServices& services, std::string_view page, std::function
   const std::string name(page);
   windows.setHeld(name, true);
   windows.setBusy(name, true);
+  services.jobStopped = nullptr;
   jobsOf(services).run(std::move(work), [&windows, name, done = std::move(done)](std::exception_ptr failure) {
     windows.setBusy(name, false);
     windows.setHeld(name, false);
     done(failure);
   });
+}
+
+void startTalkingPageJob(WizardServices& services, std::string_view page, std::function<void(JobChannel&)> work,
+                         BackgroundJobs::Done done, std::function<void()> stopped) {
+  PageWindows& windows = services.windows;
+  const std::string name(page);
+  windows.setHeld(name, true);
+  windows.setBusy(name, true);
+  services.jobStopped = std::move(stopped);
+  try {
+    jobsOf(services).runTalking(
+        std::move(work), [&services, name, done = std::move(done)](std::exception_ptr failure) {
+          services.jobStopped = nullptr;
+          services.windows.setBusy(name, false);
+          services.windows.setHeld(name, false);
+          done(failure);
+        });
+  } catch (...) {
+    // Not started: the page is let go as it was.
+    services.jobStopped = nullptr;
+    windows.setBusy(name, false);
+    windows.setHeld(name, false);
+    throw;
+  }
 }
 
 void readDatabaseForPage(WizardServices& services, std::string_view page, const ProjectModel& model,
@@ -38,7 +65,9 @@ void readDatabaseForPage(WizardServices& services, std::string_view page, const 
 bool stopWaitingOnClose(WizardServices& services) {
   BackgroundJobs& jobs = jobsOf(services);
   if (!jobs.busy()) return false;
-  MessageBoxRequest ask = messageBox(kStopWaitingText, kStyleQuestion + kStyleYesNo, "Database", 51);
+  const bool writing = services.windows.heldPage() == "frmGenerate";
+  MessageBoxRequest ask = messageBox(writing ? kStopWritingText : kStopWaitingText, kStyleQuestion + kStyleYesNo,
+                                     writing ? "Generate" : "Database", 51);
   ask.noPointer = true;
   ask.dismissAnswer = kButtonNo;
   if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;
@@ -51,6 +80,7 @@ bool stopWaitingOnClose(WizardServices& services) {
     services.windows.setBusy(page, false);
     services.windows.setHeld(page, false);
   }
+  if (auto putRight = std::exchange(services.jobStopped, nullptr)) putRight();
   return true;
 }
 
