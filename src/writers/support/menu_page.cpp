@@ -124,7 +124,8 @@ void writeMenuPage(RunContext& run) {
   member.suffix = "_menu";
   member.baseInTitle = false;
   member.titleWord = " Menu";
-  member.overwrite = OverwriteQuestion{"Menu Files already exists.   Do you wish to overwrite it.", 68, "Generate Warning"};
+  member.overwrite = OverwriteQuestion{"Menu Files already exists.   Do you wish to overwrite it.",
+                                       MessageStyle::YesNo | MessageStyle::Information, "Generate Warning"};
   member.bodyTag = BodyTag::Plain;
   member.preamble = [&run](Printer& out) { writeMenuPreamble(out, run); };
   member.head = [&run](Printer& out) { writeStyleLink(out, run); };
