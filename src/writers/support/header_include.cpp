@@ -9,53 +9,68 @@
 #include "generate/run_context.h"
 
 namespace kelo {
-namespace {
-
-// Where HOME leads without login pages: the designer's own address, as
-// typed, else the first page of the run's own that it writes; empty when it
-// writes neither the menu nor the search form.
-std::string homePage(const RunOptions& options) {
-  if (!options.layout.returnWebAddress.empty()) return options.layout.returnWebAddress;
-  if (options.pages.menu) return options.pageBaseName + "_menu" + options.pageExt;
-  if (options.pages.searchForm) return options.pageBaseName + "_search_form" + options.pageExt;
-  return "";
-}
-
-}  // namespace
 
 void writeHeaderInclude(RunContext& run) {
   const RunOptions& options = run.options();
   const PageChoices& pages = options.pages;
+  const std::string& returnAddress = options.layout.returnWebAddress;
+  // Without login pages: the designer's own address, as typed, else the
+  // first page of the run's own that it writes (none: no HOME).
+  const std::string homePage = !returnAddress.empty() ? returnAddress
+                               : pages.menu           ? options.pageBaseName + "_menu" + options.pageExt
+                               : pages.searchForm     ? options.pageBaseName + "_search_form" + options.pageExt
+                                                      : std::string();
   auto sink = run.create(options.pageBaseName + "_header.inc");
   Printer out(*sink, run.vars());
-  out.lines(R"(<table class=«q»header«q» width=«q»100%«q» cellpadding=«q»2«q» cellspacing=«q»0«q»>
-  <tr>
-     <td>)");
-  if (options.login.pages) {
-    out.line("  <a class=«q»headerlink«q» href=«q»logout«pageExt»?root=«pageBaseName»«q»>");
-    out.line("     HOME / LOGOUT</a>");
-  } else if (const std::string home = homePage(options); !home.empty()) {
-    out.set("home", home);
-    out.line("  <a class=«q»headerlink«q» href=«q»«home»«q»>");
-    out.line("          HOME</a>");
-  }
-  if (pages.searchForm) {
-    out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_form«pageExt»«q»>");
-    out.line(pages.editDetail ? "       SEARCH/EDIT</a>" : "       SEARCH</a>");
-  }
-  const bool reflects = pages.headerReflectsPages;
-  if (reflects && pages.report) {
-    out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>");
-    out.line("       REPORT</a>");
-  }
-  if (pages.add) {
-    out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>");
-    out.line("          ADD</a>");
-  }
-  out.lines(R"(     </td>
-  </tr>
-</table>
-<br>)");
+  const auto home = [&] {
+    if (options.login.pages) {
+      out.print(R"(
+        <a class=«q»headerlink«q» href=«q»logout«pageExt»?root=«pageBaseName»«q»>
+           HOME / LOGOUT</a>
+      )");
+      return;
+    }
+    if (homePage.empty()) return;
+    out.print({{"home", homePage}}, R"(
+      <a class=«q»headerlink«q» href=«q»«home»«q»>
+              HOME</a>
+    )");
+  };
+  const auto report = [&] {
+    if (!pages.headerReflectsPages || !pages.report) return;
+    out.print(R"(
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>
+           REPORT</a>
+    )");
+  };
+  const auto search = [&] {
+    if (!pages.searchForm) return;
+    out.print({{"caption", pages.editDetail ? "SEARCH/EDIT" : "SEARCH"}}, R"(
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_form«pageExt»«q»>
+           «caption»</a>
+    )");
+  };
+  const auto add = [&] {
+    if (!pages.add) return;
+    out.print(R"(
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>
+              ADD</a>
+    )");
+  };
+  out.print({{"home", home}, {"search", search}, {"report", report}, {"add", add}},
+            R"(
+    <table class=«q»header«q» width=«q»100%«q» cellpadding=«q»2«q» cellspacing=«q»0«q»>
+      <tr>
+         <td>
+      «home»
+      «search»
+      «report»
+      «add»
+         </td>
+      </tr>
+    </table>
+    <br>
+  )");
   sink->close();
 }
 
