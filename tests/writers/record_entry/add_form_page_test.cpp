@@ -104,7 +104,8 @@ TEST_F(AddFormPageTest, AspAwkwardNamesKeepThePageSound) {
     m.frmOptions.loginAdd.setValue(mysql);
     writeAddFormPage(run);
     testing::expectBalancedAndDeclaredOnce(page());
-    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" size=\"40\">"), std::string::npos);
+    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" value=\"<%=keloTyped(\"first name\")%>\" size=\"40\">"),
+              std::string::npos);
     EXPECT_NE(page().find("isNaN(document.add.elements['first name'].value)"), std::string::npos);
     EXPECT_NE(page().find("<select name=\"key\">"), std::string::npos);
   }
