@@ -84,7 +84,7 @@ TEST(PageWindows, TheMySQLPageIsInTheRowOnlyForMySQLProjects) {
   ProjectModel m;
   EXPECT_EQ(nextInRow(m, "frmFields"), "frmFormatting");
   EXPECT_EQ(previousInRow(m, "frmFormatting"), "frmFields");
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   EXPECT_EQ(nextInRow(m, "frmFields"), "frmMySQL");
   EXPECT_EQ(nextInRow(m, "frmMySQL"), "frmFormatting");
   EXPECT_EQ(previousInRow(m, "frmFormatting"), "frmMySQL");

@@ -94,7 +94,7 @@ namespace {
 
 std::vector<std::string_view> rowOf(const ProjectModel& m) {
   std::vector<std::string_view> row;
-  const bool mysql = m.frmLoad.Option3.value() || m.frmDatabase.MySQLCheck.ticked();
+  const bool mysql = m.frmLoad.mySqlOption.value() || m.frmDatabase.MySQLCheck.ticked();
   for (const Page* p : m.pages())
     if (p->name() != "frmMySQL" || mysql) row.push_back(p->name());
   return row;

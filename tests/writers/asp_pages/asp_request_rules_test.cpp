@@ -26,7 +26,7 @@ class AspRequestRulesTest : public ::testing::Test {
   static void SetUpTestSuite() {
     fixture_ = new GenerationFixture;
     auto& m = fixture_->model;
-    m.frmLoad.Option1.select();
+    m.frmLoad.accessOption.select();
     m.frmDatabase.dbName.setText("dogs");
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("id");

@@ -83,7 +83,7 @@ TEST_F(AddFormPageTest, PhpTwoColumnWithRichTextAtAnOddPosition) {
   m.frmFormatting.TwoColForms.setChecked(3, true);
   m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD");
   m.frmDesign.omitheadercheck.setValue(1);
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   writeAddFormPage(run);
   EXPECT_EQ(page(), expectedPage("php_add_form_two_column.php"));
   expectPhpParses("dogs_add_form.php");
