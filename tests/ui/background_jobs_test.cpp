@@ -205,7 +205,7 @@ TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoes
   BrokenPicker picker;
   w->setFilePicker(picker);
   PageWindows& windows = w->windows();
-  windows.change(windows.shownPage(), "frmDesign");
+  windows.change(*windows.shownPage(), PageId::Design);
   QApplication::processEvents();
   DesignView& view = w->designView();
   ASSERT_TRUE(view.isVisible());

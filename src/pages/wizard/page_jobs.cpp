@@ -11,20 +11,19 @@ BackgroundJobs& jobsOf(WizardServices& services) {
   return services.jobs ? *services.jobs : atOnce;
 }
 
-void startPageJob(WizardServices& services, std::string_view page, std::function<void()> work,
+void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done) {
   PageWindows& windows = services.windows;
-  const std::string name(page);
-  windows.setHeld(name, true);
-  windows.setBusy(name, true);
-  jobsOf(services).run(std::move(work), [&windows, name, done = std::move(done)](std::exception_ptr failure) {
-    windows.setBusy(name, false);
-    windows.setHeld(name, false);
+  windows.setHeld(page, true);
+  windows.setBusy(page, true);
+  jobsOf(services).run(std::move(work), [&windows, page, done = std::move(done)](std::exception_ptr failure) {
+    windows.setBusy(page, false);
+    windows.setHeld(page, false);
     done(failure);
   });
 }
 
-void readDatabaseForPage(WizardServices& services, std::string_view page, const ProjectModel& model,
+void readDatabaseForPage(WizardServices& services, PageId page, const ProjectModel& model,
                          const schema::BackendOpener& open, std::vector<std::string> tables,
                          std::function<void(const schema::BackendOpener& read)> apply) {
   startPageJobFor<schema::SchemaSnapshot>(
@@ -46,10 +45,9 @@ bool stopWaitingOnClose(WizardServices& services) {
   // nothing left to stop.
   if (!jobs.busy()) return true;
   jobs.abandon();
-  const std::string page = services.windows.heldPage();
-  if (!page.empty()) {
-    services.windows.setBusy(page, false);
-    services.windows.setHeld(page, false);
+  if (const auto page = services.windows.heldPage()) {
+    services.windows.setBusy(*page, false);
+    services.windows.setHeld(*page, false);
   }
   return true;
 }
