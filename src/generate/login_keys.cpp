@@ -77,4 +77,27 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
   )");
 }
 
+void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
+  out.print({{"user", keys.user}, {"privilege", keys.privilege}}, R"(
+      Dim keloLevel, keloLevelRows
+      keloLevel = ""
+      If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
+           On Error Resume Next
+           Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("«user»")))
+           If Err.Number = 0 Then
+                If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+                keloLevelRows.Close
+           End If
+           Err.Clear
+           On Error GoTo 0
+      End If
+      If IsNumeric(keloLevel) Then
+           Session("«privilege»") = CDbl(keloLevel)
+      Else
+           Session.Contents.Remove("«user»")  ' the user is gone: logged out
+           Session.Contents.Remove("«privilege»")
+      End If
+  )");
+}
+
 }  // namespace kelo

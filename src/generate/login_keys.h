@@ -44,4 +44,9 @@ LoginKeys loginKeys(const RunOptions& options);
 // there is logged out (both keys removed). The session must be started.
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile);
 
+// ASP: the same, over the page's open connection `connect` (the connection
+// include comes before these lines). A failed query logs out as a missing
+// user does.
+void writeAspLevelReread(Printer& out, const LoginKeys& keys);
+
 }  // namespace kelo

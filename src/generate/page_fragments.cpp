@@ -82,6 +82,7 @@ void writeGeneratedBanner(Printer& out, const RunContext& run) {
 
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   if (guard.storeReturnPage) out.raw("Session(\"" + guard.sessionKey + "\") = " + guard.returnPage);
+  writeAspLevelReread(out, guard.keys);
   const std::string test = guard.aspTestsZero ? "= 0" : "< " + std::to_string(guard.threshold);
   const std::string redirect =
       "     Response.Redirect (\"" + guard.loginForm + ".asp\") ' Send him/her to the login page!";

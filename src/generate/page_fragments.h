@@ -44,9 +44,11 @@ std::string resultsWidth(const RunContext& run);
 // The closing comment naming the company, the generator and its version.
 void writeGeneratedBanner(Printer& out, const RunContext& run);
 
-// The privilege check of a page's server script. A visitor whose privilege
-// in the session is below the threshold (or who has none) is sent to the
-// login form, and the page stops there.
+// The privilege check of a page's server script. The level is read afresh
+// from the login table first (ASP: over the page's connection, so the
+// connection include comes before the guard). A visitor whose privilege is
+// below the threshold (or who has none) is sent to the login form, and the
+// page stops there.
 struct LoginGuard {
   int threshold = 1;
   // "viewing", "edit", "delete", "admin".

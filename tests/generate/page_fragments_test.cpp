@@ -108,14 +108,35 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-TEST_F(PageFragmentsTest, AspGuardEndsThePage) {
+// The ASP lines that read the level afresh over the page's connection.
+std::vector<std::string> aspRereadLines() {
+  return {"Dim keloLevel, keloLevelRows",
+          "keloLevel = \"\"",
+          "If IsNumeric(Session(\"SSS_user\") & \"\") Then  ' the level as the login table holds it now",
+          "     On Error Resume Next",
+          "     Set keloLevelRows = connect.Execute(\"SELECT privilege FROM login WHERE ID = \" & CLng(Session(\"SSS_user\")))",
+          "     If Err.Number = 0 Then",
+          "          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & \"\"",
+          "          keloLevelRows.Close",
+          "     End If",
+          "     Err.Clear",
+          "     On Error GoTo 0",
+          "End If",
+          "If IsNumeric(keloLevel) Then",
+          "     Session(\"SSS_privilege\") = CDbl(keloLevel)",
+          "Else",
+          "     Session.Contents.Remove(\"SSS_user\")  ' the user is gone: logged out",
+          "     Session.Contents.Remove(\"SSS_privilege\")",
+          "End If"};
+}
+
+TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   LoginGuard guard;
   guard.keys = simpleKeys();
   guard.sessionKey = "SSS_page_dogs_57";
   guard.returnPage = "\"dogs_search_form.asp\"";
   EXPECT_EQ(lines([&](Printer& out) { writeAspLoginGuard(out, guard); }),
-            (std::vector<std::string>{
-                "Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\"",
+            joined({"Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\""}, aspRereadLines(), {
                 "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "ElseIf CDbl(Session(\"SSS_privilege\")) < 1 Then ' If person has not logged in with viewing privileges...",
@@ -126,8 +147,8 @@ TEST_F(PageFragmentsTest, AspGuardEndsThePage) {
   guard.aspTestsZero = true;
   guard.threshold = 5;
   const auto zero = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
-  ASSERT_EQ(zero.size(), 8u);
-  EXPECT_EQ(zero[4], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
+  ASSERT_EQ(zero.size(), 8u + aspRereadLines().size());
+  EXPECT_EQ(zero[4 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
 }
 
 TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {

@@ -580,6 +580,42 @@ TEST(ProjectReader, DatabaseTypeComesFromTheTypeRecords) {
   }
 }
 
+// A file that ends before its type record (an older version's) still leaves
+// the database type its check boxes named selected, so a save of what was read
+// reads back unchanged.
+TEST(ProjectReader, AFileCutBeforeItsTypeRecordSelectsTheTypeItNamed) {
+  struct Case {
+    std::string sqlServer, mysql;
+    std::string option;
+    int mysqlAfter;
+  };
+  const std::vector<Case> cases = {
+      {"1", "2", "Option2", 0},  // a greyed MySQL box beside SQL Server
+      {"1", "0", "Option2", 0},
+      {"0", "1", "Option3", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sqlServer + c.mysql);
+    ProjectLines file = defaultFile();
+    file.line(35) = c.sqlServer + ", SQL Server Checkbox";
+    file.line(57) = c.mysql + ", MySQL Checkbox";
+    std::size_t cut = 0;
+    for (int record = 1; record <= 57; ++record) cut += file.entries(record).size() + 1;
+    LoadResult r;
+    load(file.text("\r\n", cut + 3), r);
+    ASSERT_FALSE(r.model->shared.loadOk);
+    const ProjectModel& m = *r.model;
+    EXPECT_EQ(m.frmLoad.databaseTypeGroup.selected(), &m.get<OptionButton>("frmLoad." + c.option));
+    EXPECT_EQ(m.frmDatabase.MySQLCheck.value(), c.mysqlAfter);
+
+    const std::string saved = encodeProject(m).text;
+    LoadResult again;
+    load(saved, again);
+    ASSERT_TRUE(again.model->shared.loadOk) << again.log;
+    EXPECT_EQ(encodeProject(*again.model).text, saved);
+  }
+}
+
 TEST(ProjectReader, AnAccessProjectChecksItsDatabaseFile) {
   TempDir db;
   writeFile(db / "dogs.mdb", "");

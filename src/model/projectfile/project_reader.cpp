@@ -170,9 +170,7 @@ class Reader {
       case Record::DatabaseName: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
       case Record::ProjectFileName: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
       case Record::DatabaseType:
-        if (first == "access") m_.frmLoad.Option1.select();
-        if (first == "sql") m_.frmLoad.Option2.select();
-        if (first == "mysql") m_.frmLoad.Option3.select();
+        selectDatabaseType(first);
         checkDatabaseLocation();
         break;
       case Record::GenerateAdminPages:
@@ -180,6 +178,12 @@ class Reader {
         break;
       default: break;
     }
+  }
+
+  void selectDatabaseType(const std::string& type) {
+    if (type == "access") m_.frmLoad.Option1.select();
+    if (type == "sql") m_.frmLoad.Option2.select();
+    if (type == "mysql") m_.frmLoad.Option3.select();
   }
 
   void list(const RecordSpec& r) {
@@ -312,6 +316,10 @@ class Reader {
   }
 
   void fail(const KeloError& error) {
+    // A file that ends early (an older version's) never reaches its database
+    // type record, though its check boxes already named the type: select it,
+    // so the pages agree with what saving them writes back.
+    selectDatabaseType(m_.frmLoad.databaseType.text());
     log_.append(error, trace_);
     const std::string logPath = log_.path().string();
     if (error.number() == ErrorNumber::InputPastEnd)

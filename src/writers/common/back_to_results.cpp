@@ -1,16 +1,33 @@
 #include "writers/common/back_to_results.h"
 
-#include <string>
-
 namespace kelo {
 
 void writeBackToResults(Printer& out, const Dialect& d, std::string_view prefix, std::string_view href) {
-  out.raw("<br>");
-  out.raw("<div align=\"center\">");
-  out.lines(d.ifBlock(d.pick("!isset($keloIfr)", "keloIfr = \"\"")));
-  out.raw(std::string(prefix) + "<a class='links' href='" + std::string(href) + "'>Back to search results</a>");
-  out.lines(d.endIfBlock());
-  out.raw("</div>");
+  out.print({{"prefix", prefix}, {"href", href}}, d.pick(R"(
+    <br>
+    <div align="center">
+    <?php
+    if (!isset($keloIfr))
+    {
+    ?>
+    «prefix»<a class='links' href='«href»'>Back to search results</a>
+    <?php
+    }
+    ?>
+    </div>
+  )",
+                                                          R"(
+    <br>
+    <div align="center">
+    <%
+    If keloIfr = "" Then
+    %>
+    «prefix»<a class='links' href='«href»'>Back to search results</a>
+    <%
+    End If
+    %>
+    </div>
+  )"));
 }
 
 }  // namespace kelo

@@ -9,22 +9,22 @@ std::string changeTokenSessionKey(const RunContext& run) {
 }
 
 void writePhpChangeToken(Printer& out, const RunContext& run) {
-  const std::string key = changeTokenSessionKey(run);
-  out.raw("if (!isset($HTTP_SESSION_VARS['" + key + "']))");
-  out.raw("     $HTTP_SESSION_VARS['" + key +
-          "'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));");
-  out.raw("$keloToken = $HTTP_SESSION_VARS['" + key + "'];");
+  out.print({{"tokenKey", changeTokenSessionKey(run)}}, R"(
+    if (!isset($HTTP_SESSION_VARS['«tokenKey»']))
+         $HTTP_SESSION_VARS['«tokenKey»'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+    $keloToken = $HTTP_SESSION_VARS['«tokenKey»'];
+  )");
 }
 
 void writeAspChangeToken(Printer& out, const RunContext& run) {
-  const std::string key = changeTokenSessionKey(run);
   // Two GUIDs of the system's cryptographic source: the session id and Rnd
   // could be guessed.
-  out.raw("If Session(\"" + key + "\") = \"\" Then");
-  out.raw("     Session(\"" + key +
-          "\") = Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36) & Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36)");
-  out.raw("End If");
-  out.raw("keloToken = Session(\"" + key + "\")");
+  out.print({{"tokenKey", changeTokenSessionKey(run)}}, R"(
+    If Session("«tokenKey»") = "" Then
+         Session("«tokenKey»") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
+    End If
+    keloToken = Session("«tokenKey»")
+  )");
 }
 
 std::string changeTokenField(const RunContext& run) {

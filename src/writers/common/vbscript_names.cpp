@@ -39,7 +39,7 @@ VbDeclarations::VbDeclarations(Printer& out, std::initializer_list<std::string_v
 }
 
 void VbDeclarations::dim(const std::string& name) {
-  if (declared_.insert(lowerAscii(name)).second) out_.raw("Dim " + name);
+  if (declared_.insert(lowerAscii(name)).second) out_.print({{"name", name}}, "Dim «name»");
 }
 
 }  // namespace kelo

@@ -10,54 +10,91 @@
 namespace kelo {
 namespace {
 
-std::string hyperlinkTag(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
-  const std::string value = shownValue(run, field);
-  const std::string target = facts.hyperlinkNewWindow ? " target=\"_blank\"" : "";
-  const std::string mailto = facts.hyperlinkMail ? "mailto:" : "";
-  const std::string& base = facts.hyperlinkBase;
-  const std::string prefix = base.empty() ? "" : base + "/";
-  const std::string& text = facts.hyperlinkText;
-  return "<a class=\"hyperlink\" " + target + " href=\"" + mailto + prefix + value + "\">" +
-         (text.empty() ? value : text) + "</a>";
-}
-
 // The hyperlink field's value: the link, or "No link available" for an
-// empty value.
+// empty value; in a cell of its own in the one-column layout.
 void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
                          bool oneColumn) {
-  const std::string cell = "<td width=\"78%\" valign=\"top\" class=\"data3\">";
-  const std::string link = "            " + (oneColumn ? cell + hyperlinkTag(run, facts, field) + "</td>" : hyperlinkTag(run, facts, field));
-  const std::string none = "            " + (oneColumn ? cell + "No link available</td>" : "No link available");
   const Dialect d = run.dialect();
-  const std::string value = d.variable(field.name());
-  // The test is handed in as a value: a field's name is never read as a
-  // placeholder.
-  out.print({{"filled", value + " <> \"\" " + std::string(d.pick("&&", "AND")) + " " + value + " <> \" \""}},
-            d.ifBlock("«filled»"));
-  out.raw(link);
-  out.lines(d.elseBlock());
-  out.raw(none);
-  out.lines(d.endIfBlock());
+  const std::string value = shownValue(run, field);
+  out.print({{"var", d.variable(field.name())},
+             {"target", facts.hyperlinkNewWindow ? " target=\"_blank\"" : ""},
+             {"mailto", facts.hyperlinkMail ? "mailto:" : ""},
+             {"base", facts.hyperlinkBase.empty() ? "" : facts.hyperlinkBase + "/"},
+             {"value", value},
+             {"text", facts.hyperlinkText.empty() ? value : facts.hyperlinkText},
+             {"cell", oneColumn ? "<td width=\"78%\" valign=\"top\" class=\"data3\">" : ""},
+             {"cellEnd", oneColumn ? "</td>" : ""}},
+            d.pick(R"(
+              <?php
+              if («var» <> "" && «var» <> " ")
+              {
+              ?>
+                          «cell»<a class="hyperlink" «target» href="«mailto»«base»«value»">«text»</a>«cellEnd»
+              <?php
+              }
+              else
+              {
+              ?>
+                          «cell»No link available«cellEnd»
+              <?php
+              }
+              ?>
+            )",
+                   R"(
+              <%
+              If «var» <> "" AND «var» <> " " Then
+              %>
+                          «cell»<a class="hyperlink" «target» href="«mailto»«base»«value»">«text»</a>«cellEnd»
+              <%
+              Else
+              %>
+                          «cell»No link available«cellEnd»
+              <%
+              End If
+              %>
+            )"));
+}
+
+// A field's value as the page shows it: its hyperlink block, else the
+// value itself, standing alone (two columns) or in a cell.
+void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
+                bool oneColumn) {
+  if (field.hyperlink) {
+    writeHyperlinkBlock(out, run, facts, field, oneColumn);
+    return;
+  }
+  const auto indent = out.withIndent(12);
+  if (oneColumn) {
+    out.print({{"value", shownValue(run, field)}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
+  } else {
+    out.print({{"value", shownValue(run, field)}}, "«value»");
+  }
 }
 
 void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& facts) {
   for (std::size_t p = 0; p < facts.fields.size(); ++p) {
     const auto& field = facts.fields[p];
     if (field.hidden) continue;
-    if (p % 2 == 0) {
-      writeSeparatorRow(out, run);
-      out.line("          <tr> ");
-    }
-    out.lines(R"(            <td width="2%" valign="top">&nbsp;</td>
-            <td class="data3" width="48%" valign="top"> )");
-    out.raw("            <span class=\"fieldname2\">" + field.facts.label + "</span><br>");
-    if (field.hyperlink) {
-      writeHyperlinkBlock(out, run, facts, field, false);
-    } else {
-      out.raw("            " + shownValue(run, field));
-    }
-    out.line("          </td>");
-    if (p % 2 == 1) out.line("          </tr>");
+    const bool opensRow = p % 2 == 0;
+    const bool closesRow = p % 2 == 1;
+    out.print({{"rowStart",
+                [&] {
+                  if (!opensRow) return;
+                  writeSeparatorRow(out, run);
+                  out.line("          <tr> ");
+                }},
+               {"label", field.facts.label},
+               {"value", [&] { writeValue(out, run, facts, field, false); }},
+               {"rowEnd", [&] { if (closesRow) out.line("          </tr>"); }}},
+              R"(
+      «rowStart»
+                  <td width="2%" valign="top">&nbsp;</td>
+                  <td class="data3" width="48%" valign="top"> 
+                  <span class="fieldname2">«label»</span><br>
+      «value»
+                </td>
+      «rowEnd»
+    )");
   }
 }
 
@@ -66,11 +103,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
     writeLabelCells(out, field.facts.label);
-    if (field.hyperlink) {
-      writeHyperlinkBlock(out, run, facts, field, true);
-    } else {
-      out.raw("            <td width=\"78%\" valign=\"top\" class=\"data3\">" + shownValue(run, field) + "</td>");
-    }
+    writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }
 }
@@ -78,13 +111,21 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
 // The picture beside the fields. The script leaves the file name empty
 // when the record has no picture.
 void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const std::string source = run.options().pictures.folder + "/" + pictureSource(run, facts);
-  const bool popup = facts.picturePopup;
   out.line("      <td width='20%' class=\"data3\" valign=\"top\">");
   writeIfPicture(out, run, facts, "If", [&] {
-    if (popup) out.raw("     <a class='nhdatalink' href='" + source + "' target='_blank'>");
-    out.raw("      <img border=\"1\" vspace=\"10\" hspace=\"10\" src=\"" + source + "\" " + facts.pictureSize + ">");
-    if (popup) out.line("     </a>");
+    const auto indent = out.withIndent(5);
+    out.print({{"source", run.options().pictures.folder + "/" + pictureSource(run, facts)},
+               {"size", facts.pictureSize},
+               {"linkStart",
+                [&] {
+                  if (facts.picturePopup) out.line("<a class='nhdatalink' href='«source»' target='_blank'>");
+                }},
+               {"linkEnd", [&] { if (facts.picturePopup) out.line("</a>"); }}},
+              R"(
+      «linkStart»
+       <img border="1" vspace="10" hspace="10" src="«source»" «size»>
+      «linkEnd»
+    )");
   });
   if (run.php()) out.line("     </td>");
 }
@@ -93,17 +134,21 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
 
 void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
                     const std::function<void()>& picture) {
-  const auto vars = out.withVars({{"phpIf", phpIf}, {"pic", facts.pictureField}});
-  const Dialect d = run.dialect();
-  out.lines(d.pick(R"(      «scriptOpen» «phpIf» ( $img_«pic» <> "")
-      {
-      «scriptClose»)",
-                   R"(      «scriptOpen» If img_«pic» <> "" Then «scriptClose»)"));
-  picture();
-  out.lines(d.pick(R"(      «scriptOpen»
-      }
-      «scriptClose»)",
-                   R"(      «scriptOpen» End If «scriptClose»)"));
+  out.print({{"phpIf", phpIf}, {"pic", facts.pictureField}, {"picture", picture}},
+            run.dialect().pick(R"(
+                    «scriptOpen» «phpIf» ( $img_«pic» <> "")
+                    {
+                    «scriptClose»
+              «picture»
+                    «scriptOpen»
+                    }
+                    «scriptClose»
+            )",
+                               R"(
+                    «scriptOpen» If img_«pic» <> "" Then «scriptClose»
+              «picture»
+                    «scriptOpen» End If «scriptClose»
+            )"));
 }
 
 void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent indent) {
@@ -121,18 +166,21 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
 }
 
 void writeLabelCells(Printer& out, std::string_view label) {
-  out.lines(R"(          <tr> 
-            <td width="2%" valign="top">&nbsp;</td>
-            <td width="18%" valign="top"> 
-              <div align="right"> 
-                <table cellpadding="1" cellspacing="0" width="100%">
-                  <tr> )");
-  out.raw("                    <td class=\"fieldname\">" + std::string(label) + "</td>");
-  out.lines(R"(                  </tr>
-                </table>
-              </div>
-            </td>
-            <td width="2%" valign="top"></td>)");
+  const auto indent = out.withIndent(10);
+  out.print({{"label", label}}, R"(
+    <tr> 
+      <td width="2%" valign="top">&nbsp;</td>
+      <td width="18%" valign="top"> 
+        <div align="right"> 
+          <table cellpadding="1" cellspacing="0" width="100%">
+            <tr> 
+              <td class="fieldname">«label»</td>
+            </tr>
+          </table>
+        </div>
+      </td>
+      <td width="2%" valign="top"></td>
+  )");
 }
 
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
@@ -144,29 +192,37 @@ std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
 }
 
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  out.set("tablewidth", reportWidth(run));
-  out.lines(R"(<div align="center"> 
-<table width="«tablewidth»" cellpadding="0" cellspacing="0">
-<tr>
-<td>
-<div align="center"> 
-  <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
-    <tr> 
-      <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
-    </tr>
-    <tr> 
-      <td width='80%' valign='top' class="data3">
-        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  if (facts.twoColumns) {
-    writeTwoColumnRows(out, run, facts);
-  } else {
-    writeOneColumnRows(out, run, facts);
-  }
-  out.lines(R"(        </table>
-      </td>)");
-  if (facts.pictureBeside) writePictureColumn(out, run, facts);
-  out.line("    </tr>");
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},
+             {"tablewidth", reportWidth(run)},
+             {"rows",
+              [&] {
+                if (facts.twoColumns) {
+                  writeTwoColumnRows(out, run, facts);
+                } else {
+                  writeOneColumnRows(out, run, facts);
+                }
+              }},
+             {"pictureColumn", [&] { if (facts.pictureBeside) writePictureColumn(out, run, facts); }}},
+            R"(
+    «header»
+    <div align="center"> 
+    <table width="«tablewidth»" cellpadding="0" cellspacing="0">
+    <tr>
+    <td>
+    <div align="center"> 
+      <table width="100%" class="report" border="0" cellpadding="0" cellspacing="0">
+        <tr> 
+          <td class="strip" colspan="2">&nbsp;&nbsp;DETAIL PAGE</td>
+        </tr>
+        <tr> 
+          <td width='80%' valign='top' class="data3">
+            <table cellspacing="0" cellpadding="0" border="0" width="100%">
+    «rows»
+            </table>
+          </td>
+    «pictureColumn»
+        </tr>
+  )");
 }
 
 }  // namespace kelo

@@ -28,54 +28,81 @@ class RelationWriter {
                                          : "<%=Server.URLEncode(" + r.local + " & \"\")%>";
     return r.related + "_search_results" + run_.pageExt() + "?" + r.foreign + "=" + value;
   }
-  std::string link(const Relation& r) const {
-    return "<a class='links' href='" + address(r) + "'" + targetAttribute_ + ">[Go To " + r.related + "]</a>";
+  void link(const Relation& r) {
+    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", r.related}},
+               "<a class='links' href='«address»'«target»>[Go To «related»]</a>");
   }
-  std::string frame(const Relation& r) const {
-    return "<iframe class='links' src='" + address(r) + "&keloIfr=1'" + frameAttributes_ + "></iframe>";
+  void frame(const Relation& r) {
+    out_.print({{"address", address(r)}, {"frameAttributes", frameAttributes_}},
+               "<iframe class='links' src='«address»&keloIfr=1'«frameAttributes»></iframe>");
   }
 
   void grid(const std::vector<Relation>& relations) {
     for (std::size_t i = 0; i < relations.size(); ++i) {
       const auto& r = relations[i];
-      if (i % 2 == 0) {
-        writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
-        out_.line("         <tr>");
-      }
-      out_.lines(R"(             <td width="2%" valign="top">&nbsp;</td>
-             <td class="data3" width="48%" valign="top"> )");
-      out_.raw("                 <span class=\"fieldname2\">" + r.related + " (related)</span><br>");
-      out_.raw("                 " + link(r));
-      out_.line("             </td>");
-      if (i % 2 == 1) out_.line("         </tr>");
+      out_.print({{"rowStart",
+                   [&] {
+                     if (i % 2 != 0) return;
+                     writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
+                     out_.line("         <tr>");
+                   }},
+                  {"related", r.related},
+                  {"link", [&] { link(r); }},
+                  {"rowEnd", [&] { if (i % 2 == 1) out_.line("         </tr>"); }}},
+                 R"(
+        «rowStart»
+                     <td width="2%" valign="top">&nbsp;</td>
+                     <td class="data3" width="48%" valign="top"> 
+                         <span class="fieldname2">«related» (related)</span><br>
+                         «link»
+                     </td>
+        «rowEnd»
+      )");
     }
   }
 
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
-      writeSeparatorRow(out_, run_);
-      writeLabelCells(out_, r.related + " (related)");
-      out_.line("            <td width=\"78%\" valign=\"top\" class=\"data3\">");
-      out_.raw("            " + link(r));
-      out_.lines(R"(             </td>
-          </tr>)");
+      out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
+                  {"labelCells", [&] { writeLabelCells(out_, r.related + " (related)"); }},
+                  {"link", [&] { link(r); }}},
+                 R"(
+        «separator»
+        «labelCells»
+                    <td width="78%" valign="top" class="data3">
+                    «link»
+                     </td>
+                  </tr>
+      )");
     }
   }
 
   void oneColumnList(const std::vector<Relation>& relations, bool frames) {
     for (const auto& r : relations) {
-      writeSeparatorRow(out_, run_);
-      out_.lines(R"(          <tr> 
-            <td width="2%" valign="top">&nbsp;</td>
-            <td width="98%" colspan="2" valign="top" class="data3">
-                <table cellpadding="1" cellspacing="0" width="18%">
-                  <tr> )");
-      out_.raw("                    <td class=\"fieldname\">" + r.related + " (related)</td>");
-      out_.lines(R"(                  </tr>
-                </table>)");
-      out_.raw("            " + (frames ? frame(r) : link(r)));
-      out_.lines(R"(             </td>
-          </tr>)");
+      out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
+                  {"related", r.related},
+                  {"target",
+                   [&] {
+                     if (frames) {
+                       frame(r);
+                     } else {
+                       link(r);
+                     }
+                   }}},
+                 R"(
+        «separator»
+                  <tr> 
+                    <td width="2%" valign="top">&nbsp;</td>
+                    <td width="98%" colspan="2" valign="top" class="data3">
+                        <table cellpadding="1" cellspacing="0" width="18%">
+                          <tr> 
+                            <td class="fieldname">«related» (related)</td>
+                          </tr>
+                        </table>
+                    «target»
+                     </td>
+                  </tr>
+      )");
     }
   }
 
@@ -86,30 +113,43 @@ class RelationWriter {
   std::string targetAttribute_;
 };
 
+void writeRelatedTables(Printer& out, const RunContext& run, const DetailFacts& facts,
+                        const std::vector<Relation>& relations) {
+  RelationWriter writer(out, run, facts);
+  out.print({{"span", facts.pictureBeside ? " colspan='2'" : ""},
+             {"relations",
+              [&] {
+                if (facts.twoColumns && facts.relationLinks) {
+                  writer.grid(relations);
+                  writer.linkList(relations);
+                } else {
+                  writer.oneColumnList(relations, facts.relationFrames);
+                }
+              }}},
+            R"(
+    <tr>
+    <td«span» class='data3'>
+    <table width='100%' border='0'>
+    «relations»
+    </table>
+    </td>
+    </tr>
+  )");
+}
+
 }  // namespace
 
 void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts& facts) {
   std::vector<Relation> relations;
   for (const auto& entry : facts.relations)
     relations.push_back({getListItem(1, entry), getListItem(2, entry), getListItem(3, entry)});
-  if (!relations.empty()) {
-    RelationWriter writer(out, run, facts);
-    out.line("<tr>");
-    out.line(facts.pictureBeside ? "<td colspan='2' class='data3'>" : "<td class='data3'>");
-    out.line("<table width='100%' border='0'>");
-    if (facts.twoColumns && facts.relationLinks) {
-      writer.grid(relations);
-      writer.linkList(relations);
-    } else {
-      writer.oneColumnList(relations, facts.relationFrames);
-    }
-    out.lines(R"(</table>
-</td>
-</tr>)");
-  }
-  out.lines(R"(    <tr> 
-      <td class="strip" colspan="2">&nbsp;</td>
-    </tr>)");
+  out.print({{"relatedTables", [&] { if (!relations.empty()) writeRelatedTables(out, run, facts, relations); }}},
+            R"(
+    «relatedTables»
+        <tr> 
+          <td class="strip" colspan="2">&nbsp;</td>
+        </tr>
+  )");
 }
 
 }  // namespace kelo

@@ -17,27 +17,32 @@ namespace kelo {
 namespace {
 
 void writeRedirectToResults(Printer& out) {
-  out.lines(R"(     Response.Redirect backToSearch
-     Response.End)");
+  out.print(R"(
+    Response.Redirect backToSearch
+    Response.End
+  )");
 }
 
 // The values of the shown record, read from one of the two recordsets.
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
-  for (const auto& field : facts.fields) out.raw(field.name() + " = " + recordset + "(\"" + field.name() + "\")");
-  for (const auto& local : facts.relationLocals) out.raw(local + " = " + recordset + "(\"" + local + "\")");
-  out.raw("key = " + recordset + "(\"" + run.options().table.uniqueKey + "\")");
+  const auto scope = out.withVars({{"recordset", recordset}});
+  for (const auto& field : facts.fields) out.print({{"name", field.name()}}, R"(«name» = «recordset»("«name»"))");
+  for (const auto& local : facts.relationLocals) out.print({{"name", local}}, R"(«name» = «recordset»("«name»"))");
+  out.print({{"key", run.options().table.uniqueKey}}, R"(key = «recordset»("«key»"))");
   if (!facts.pictureField.empty())
-    out.raw("img_" + facts.pictureField + " = " + recordset + "(\"" + facts.pictureField + "\")");
+    out.print({{"pic", facts.pictureField}}, R"(img_«pic» = «recordset»("«pic»"))");
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run) {
   const RunOptions& options = run.options();
   if (options.table.keyNumeric) {
-    out.lines(R"X(keloDigits.Pattern = "^-?\d+$"
-If Not keloDigits.Test(key) Then)X");
-    writeRedirectToResults(out);
-    out.line("End If");
-    out.line("query1 = \"Select * from «table» WHERE «uniqueKey» = \" & key");
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }}}, R"X(
+      keloDigits.Pattern = "^-?\d+$"
+      If Not keloDigits.Test(key) Then
+           «redirect»
+      End If
+      query1 = "Select * from «table» WHERE «uniqueKey» = " & key
+    )X");
   } else if (options.mysqlServer) {
     out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'")");
   } else {
@@ -53,143 +58,199 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   if (facts.lookups.empty()) return;
   const bool mysql = run.options().mysqlServer;
   auto sql = [mysql](const std::string& name) { return vbStringText(sqlName(name, mysql)); };
-  out.lines(R"X(Set keloLookup = Server.CreateObject("ADODB.Recordset")
-keloDigits.Pattern = "^-?\d+(\.\d+)?$")X");
+  out.print(R"X(
+    Set keloLookup = Server.CreateObject("ADODB.Recordset")
+    keloDigits.Pattern = "^-?\d+(\.\d+)?$"
+  )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    const std::string shown = lookupVariable(run, i);
-    const std::string& value = lookup.field;
-    const std::string select = "SELECT " + sql(lookup.entry.displayField) + " FROM " + sql(lookup.entry.linkedTable) +
-                               " WHERE " + sql(lookup.entry.valueField) + " = ";
-    out.raw(shown + " = " + value);
-    if (lookup.numeric) {
-      out.raw("If keloDigits.Test(" + value + " & \"\") Then");
-      out.raw("     keloLookup.Open \"" + select + "\" & " + value + ", connect");
-    } else {
-      out.raw("If " + value + " & \"\" <> \"\" And " + value + " & \"\" <> \" \" Then");
-      const std::string escaped = mysql ? "Replace(Replace(" + value + " & \"\", \"\\\", \"\\\\\"), \"'\", \"''\")"
-                                        : "Replace(" + value + " & \"\", \"'\", \"''\")";
-      out.raw("     keloLookup.Open \"" + select + "'\" & " + escaped + " & \"'\", connect");
-    }
-    out.lines(R"(     If Not keloLookup.EOF Then
-          If Not IsNull(keloLookup(0)) Then)");
-    out.raw("               " + shown + " = keloLookup(0)");
-    out.lines(R"(          End If
-     End If
-     keloLookup.Close
-End If)");
+    out.print({{"shown", lookupVariable(run, i)},
+               {"value", lookup.field},
+               {"display", sql(lookup.entry.displayField)},
+               {"linked", sql(lookup.entry.linkedTable)},
+               {"linkedKey", sql(lookup.entry.valueField)},
+               {"open",
+                [&] {
+                  if (lookup.numeric) {
+                    out.print(R"(
+                      If keloDigits.Test(«value» & "") Then
+                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = " & «value», connect
+                    )");
+                  } else if (mysql) {
+                    out.print(R"(
+                      If «value» & "" <> "" And «value» & "" <> " " Then
+                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
+                    )");
+                  } else {
+                    out.print(R"(
+                      If «value» & "" <> "" And «value» & "" <> " " Then
+                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(«value» & "", "'", "''") & "'", connect
+                    )");
+                  }
+                }}},
+              R"(
+      «shown» = «value»
+      «open»
+           If Not keloLookup.EOF Then
+                If Not IsNull(keloLookup(0)) Then
+                     «shown» = keloLookup(0)
+                End If
+           End If
+           keloLookup.Close
+      End If
+    )");
   }
+}
+
+void writeCurrencies(Printer& out, const DetailFacts& facts) {
+  for (const auto& currency : facts.currencyFields) {
+    out.print({{"cur", currency}}, R"(
+      If «cur» <> "" Then
+      «cur» = FormatCurrency(«cur», -1)
+      End If
+    )");
+  }
+}
+
+// The picture's file name, left empty when the record has none.
+void writePictureName(Printer& out, const DetailFacts& facts) {
+  if (facts.pictureField.empty()) return;
+  out.print({{"pic", facts.pictureField},
+             {"withExt",
+              [&] {
+                if (facts.pictureExt.empty()) return;
+                out.print({{"ext", vbStringText(facts.pictureExt)}}, R"(
+                  Else
+                       img_«pic» = img_«pic» & "«ext»"
+                )");
+              }}},
+            R"(
+      If img_«pic» & "" = "" Or img_«pic» & "" = " " Then
+           img_«pic» = ""
+      «withExt»
+      End If
+    )");
 }
 
 }  // namespace
 
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  out.set("table", options.table.name);
-  out.set("uniqueKey", options.table.uniqueKey);
-
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True
-Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
-Dim pageNumber, backToSearch, fullOrderBy, keloIfr
-Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace)");
+  const auto page = out.withVars({{"table", options.table.name}, {"uniqueKey", options.table.uniqueKey}});
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
                                     "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
                                     "keloPlaces", "keloPlace"});
-  for (const auto& field : facts.fields) declarations.dim(field.name());
-  for (const auto& local : facts.relationLocals) declarations.dim(local);
-  if (!facts.lookups.empty()) declarations.dim("keloLookup");
-  for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
-  out.raw("");
-  writeIframeFlag(out, run.dialect());
-  out.lines(R"(
-edit = Request("edit")
-fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))");
-  if (!facts.pictureField.empty()) declarations.dim("img_" + facts.pictureField);
-  out.lines(R"X(itemNumber = Request("itemNumber")
-key = Request("key")
-Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
-If keloDigits.Test(itemNumber) Then
-     itemNumber = CLng(itemNumber)
-Else
-     itemNumber = 0
-End If)X");
-  writeAspResultsPageNumber(out, facts.perPage);
-  out.line("backToSearch = \"«pageBaseName»_search_results.asp?pageNumber=\" + CStr(pageNumber)");
-  if (options.login.toView) {
-    LoginGuard guard;
-    guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
-    guard.sessionKey = "SSS_page_" + options.runToken;
-    guard.aspTestsZero = true;
-    run.dialect().writeLoginGuard(out, guard);
-  }
-  out.lines(R"(%>
-<!--#include file="«pageBaseName»_connect.asp" -->
-<%
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-recordset.CursorType = 3  ' adOpenStatic)");
-  writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.search.where),
-                            vbStringText(facts.search.order));
-  out.lines(R"(If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-If itemNumber < 0 Then itemNumber = 0
-keloSearch = query)");
-  writeAspOpenRecordAt(out, options.mysqlServer);
-  out.lines(R"(Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-recordset1.CursorType = 3  ' adOpenStatic
-' A link names its record by key and by its place in the search; when the
-' search was sorted or changed since, the place holds another record.
-keloNamed = False
-If edit <> "1" And key <> "" Then
-     If recordset.EOF Then
-          keloNamed = True
-     ElseIf recordset("«uniqueKey»") & "" <> key Then
-          keloNamed = True
-     End If
-End If
-If edit = "1" Or keloNamed Then)");
-  writeKeyQuery(out, run);
-  out.lines(R"(recordset1.Open query1, connect
-If recordset1.EOF Then)");
-  writeRedirectToResults(out);
-  out.line("End If");
   NamedRecord named;
   named.keyColumn = options.table.uniqueKey;
   named.keyInRow = options.table.uniqueKey;
   named.perPage = facts.perPage;
-  writeAspPlaceOfNamedRecord(out, named, "recordset1");
-  writeValueLines(out, run, facts, "recordset1");
-  out.lines(R"(Else
-If recordset.EOF Then)");
-  writeRedirectToResults(out);
-  out.line("End If");
-  writeValueLines(out, run, facts, "recordset");
-  out.line("End If");
-  writeLookups(out, run, facts);
-  for (const auto& currency : facts.currencyFields) {
-    out.set("cur", currency);
-    out.lines(R"(If «cur» <> "" Then
-«cur» = FormatCurrency(«cur», -1)
-End If)");
-  }
-  if (!facts.pictureField.empty()) {
-    out.set("pic", facts.pictureField);
-    out.line(R"(If img_«pic» & "" = "" Or img_«pic» & "" = " " Then)");
-    out.line("     img_«pic» = \"\"");
-    if (!facts.pictureExt.empty()) {
-      out.line("Else");
-      out.raw("     img_" + facts.pictureField + " = img_" + facts.pictureField + " & \"" +
-              vbStringText(facts.pictureExt) + "\"");
-    }
-    out.line("End If");
-  }
-  out.raw("");
-  writeAspCountQueryFunction(out);
-  out.line("%>");
+  out.print({{"fieldDims",
+              [&] {
+                for (const auto& field : facts.fields) declarations.dim(field.name());
+                for (const auto& local : facts.relationLocals) declarations.dim(local);
+                if (!facts.lookups.empty()) declarations.dim("keloLookup");
+                for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
+              }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"pictureDim", [&] { if (!facts.pictureField.empty()) declarations.dim("img_" + facts.pictureField); }},
+             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
+             {"guard",
+              [&] {
+                // After the connection: the guard reads the visitor's level over it.
+                if (!options.login.toView) return;
+                LoginGuard guard;
+                guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
+                guard.sessionKey = "SSS_page_" + options.runToken;
+                guard.aspTestsZero = true;
+                run.dialect().writeLoginGuard(out, guard);
+              }},
+             {"storedSearch",
+              [&] {
+                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.search.where),
+                                          vbStringText(facts.search.order));
+              }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
+             {"keyQuery", [&] { writeKeyQuery(out, run); }},
+             {"redirect", [&] { writeRedirectToResults(out); }},
+             {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
+             {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
+             {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }},
+             {"lookups", [&] { writeLookups(out, run, facts); }},
+             {"currencies", [&] { writeCurrencies(out, facts); }},
+             {"pictureName", [&] { writePictureName(out, facts); }},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }}},
+            R"X(
+    <%@ LANGUAGE=VBScript %>
+    <%
+    Option Explicit
+    Response.Buffer = True
+    Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
+    Dim pageNumber, backToSearch, fullOrderBy, keloIfr
+    Dim previousurl, nexturl, longPages, intPages
+    Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace
+    «fieldDims»
+
+    «iframeFlag»
+
+    edit = Request("edit")
+    fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+    «pictureDim»
+    itemNumber = Request("itemNumber")
+    key = Request("key")
+    Set keloDigits = New RegExp
+    keloDigits.Pattern = "^\d{1,9}$"
+    If keloDigits.Test(itemNumber) Then
+         itemNumber = CLng(itemNumber)
+    Else
+         itemNumber = 0
+    End If
+    «pageNumber»
+    backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    <%
+    «guard»
+    Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+    recordset.CursorType = 3  ' adOpenStatic
+    «storedSearch»
+    If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+    If itemNumber < 0 Then itemNumber = 0
+    keloSearch = query
+    «openRecord»
+    Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+    recordset1.CursorType = 3  ' adOpenStatic
+    ' A link names its record by key and by its place in the search; when the
+    ' search was sorted or changed since, the place holds another record.
+    keloNamed = False
+    If edit <> "1" And key <> "" Then
+         If recordset.EOF Then
+              keloNamed = True
+         ElseIf recordset("«uniqueKey»") & "" <> key Then
+              keloNamed = True
+         End If
+    End If
+    If edit = "1" Or keloNamed Then
+    «keyQuery»
+    recordset1.Open query1, connect
+    If recordset1.EOF Then
+         «redirect»
+    End If
+    «placeOfNamed»
+    «namedValues»
+    Else
+    If recordset.EOF Then
+         «redirect»
+    End If
+    «placedValues»
+    End If
+    «lookups»
+    «currencies»
+    «pictureName»
+
+    «countQuery»
+    %>
+  )X");
 }
 
 }  // namespace kelo

@@ -37,15 +37,16 @@ std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const std::string start = writeQueryStart(out, facts);
   if (run.options().table.keyNumeric) {
-    out.line(start + "«table» WHERE «uniqueKey» = \" . (int)$key;");
+    out.print({{"from", start}}, R"(«from»«table» WHERE «uniqueKey» = " . (int)$key;)");
   } else {
-    out.line(start + "«table» WHERE «uniqueKey» = '\" . mysql_real_escape_string($key, $Link) . \"'\";");
+    out.print({{"from", start}},
+              R"(«from»«table» WHERE «uniqueKey» = '" . mysql_real_escape_string($key, $Link) . "'";)");
   }
 }
 
 void writePositionQuery(Printer& out, const DetailFacts& facts) {
   const std::string start = writeQueryStart(out, facts);
-  out.line(start + "«table» \" . $whereclause . $fullOrderBy . \" LIMIT \" . $itemNumber . \", 1\";");
+  out.print({{"from", start}}, R"(«from»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The named record when the link's place holds another one.
@@ -59,16 +60,16 @@ void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& fa
   writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts); });
 }
 
-void writeFetch(Printer& out, bool query = true) {
-  // No record there (a stale position or key), or a request the
-  // compatibility include refused: back to the results.
-  if (query) out.lines(R"($Result = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Result);)");
-  out.lines(R"(if (!$Row || $keloBadRequest)
-{
-     header("Location:$backToSearch");
-     exit;
-})");
+// No record there (a stale position or key), or a request the
+// compatibility include refused: back to the results.
+void writeBackWhenNoRow(Printer& out) {
+  out.print(R"(
+    if (!$Row || $keloBadRequest)
+    {
+         header("Location:$backToSearch");
+         exit;
+    }
+  )");
 }
 
 // The PHP variable of a field (Dialect::variable).
@@ -78,40 +79,54 @@ std::string phpVariable(const std::string& name) {
   return Dialect(options).variable(name);
 }
 
-// A BIT(1) check box gives the byte 1 for yes.
+// The picture's file name, left empty when the record has none.
+void writePictureName(Printer& out, const DetailFacts& facts) {
+  out.print({{"pic", facts.pictureField},
+             {"name",
+              [&] {
+                if (facts.pictureExt.empty()) {
+                  out.print(R"($img_«pic» = $Row['«pic»'];)");
+                } else {
+                  out.print({{"ext", phpDoubleQuotedText(facts.pictureExt)}}, R"($img_«pic» = $Row['«pic»'] . "«ext»";)");
+                }
+              }}},
+            R"(
+    $img_«pic» = "";
+    if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " ")
+         «name»
+  )");
+}
+
+// One variable per shown value. PHP pages speak to MySQL: a listed check
+// box reads yes or no, and a BIT(1) check box gives the byte 1 for yes.
 void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
-    out.set("field", phpSingleQuotedText(field.name()));
-    out.set("var", phpVariable(field.name()));
-    out.line("«var» = $Row['«field»'];");
-    // PHP pages speak to MySQL: the MySQL page's check boxes read yes or no.
-    if (field.facts.checkBoxIn(true) == CheckBoxRule::Listed) {
-      out.lines(R"(if («var» == 1 || «var» === chr(1))
- {
- «var» = 'yes';
- }
-else
- {
- «var» = 'no';
- })");
-    }
+    const bool yesNo = field.facts.checkBoxIn(true) == CheckBoxRule::Listed;
+    out.print({{"field", phpSingleQuotedText(field.name())},
+               {"var", phpVariable(field.name())},
+               {"yesNo",
+                [&] {
+                  if (!yesNo) return;
+                  out.print(R"(
+                    if («var» == 1 || «var» === chr(1))
+                     {
+                     «var» = 'yes';
+                     }
+                    else
+                     {
+                     «var» = 'no';
+                     }
+                  )");
+                }}},
+              R"(
+      «var» = $Row['«field»'];
+      «yesNo»
+    )");
   }
   for (const auto& local : facts.relationLocals) {
-    out.set("field", phpSingleQuotedText(local));
-    out.set("var", phpVariable(local));
-    out.line("«var» = $Row['«field»'];");
+    out.print({{"field", phpSingleQuotedText(local)}, {"var", phpVariable(local)}}, R"(«var» = $Row['«field»'];)");
   }
-  if (!facts.pictureField.empty()) {
-    out.set("pic", facts.pictureField);
-    out.lines(R"($img_«pic» = "";
-if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " "))");
-    if (facts.pictureExt.empty()) {
-      out.line("     $img_«pic» = $Row['«pic»'];");
-    } else {
-      out.raw("     $img_" + facts.pictureField + " = $Row['" + facts.pictureField + "'] . \"" +
-              phpDoubleQuotedText(facts.pictureExt) + "\";");
-    }
-  }
+  if (!facts.pictureField.empty()) writePictureName(out, facts);
 }
 
 // Each look-up field's text: the display field of the linked row, read
@@ -124,25 +139,67 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   out.line("$keloShown = array();");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    const std::string shown = lookupVariable(run, i);
-    const std::string select = "SELECT " + sql(lookup.entry.displayField) + " FROM " + sql(lookup.entry.linkedTable) +
-                               " WHERE " + sql(lookup.entry.valueField) + " = ";
-    out.raw(shown + " = $" + lookup.field + ";");
-    out.raw("$keloLookupKey = (string)$Row['" + phpSingleQuotedText(lookup.field) + "'];");
-    if (lookup.numeric) {
-      out.line(R"(if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey)))");
-      out.line("{");
-      out.raw("     $keloLookup = mysql_query(\"" + select + "\" . $keloLookupKey . \" LIMIT 1\", $Link);");
-    } else {
-      out.line(R"(if ($keloLookupKey !== "" && $keloLookupKey !== " "))");
-      out.line("{");
-      out.raw("     $keloLookup = mysql_query(\"" + select +
-              "'\" . mysql_real_escape_string($keloLookupKey, $Link) . \"' LIMIT 1\", $Link);");
-    }
-    out.lines(R"(     $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
-     if ($keloLookupRow && $keloLookupRow[0] !== null))");
-    out.raw("          " + shown + " = $keloLookupRow[0];");
-    out.line("}");
+    out.print({{"shown", lookupVariable(run, i)},
+               {"field", lookup.field},
+               {"rowKey", phpSingleQuotedText(lookup.field)},
+               {"display", sql(lookup.entry.displayField)},
+               {"linked", sql(lookup.entry.linkedTable)},
+               {"linkedKey", sql(lookup.entry.valueField)},
+               {"query",
+                [&] {
+                  if (lookup.numeric) {
+                    out.print(R"(
+                      if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+                      {
+                           $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = " . $keloLookupKey . " LIMIT 1", $Link);
+                    )");
+                  } else {
+                    out.print(R"(
+                      if ($keloLookupKey !== "" && $keloLookupKey !== " ")
+                      {
+                           $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+                    )");
+                  }
+                }}},
+              R"(
+      «shown» = $«field»;
+      $keloLookupKey = (string)$Row['«rowKey»'];
+      «query»
+           $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+           if ($keloLookupRow && $keloLookupRow[0] !== null)
+                «shown» = $keloLookupRow[0];
+      }
+    )");
+  }
+}
+
+// The results page the record is on: its first page for the first record
+// or without paging.
+void writeScreen(Printer& out, const DetailFacts& facts) {
+  if (!facts.perPage) {
+    out.line("$screen = 1;");
+    return;
+  }
+  out.print({{"perPage", std::to_string(*facts.perPage)}}, R"(
+    if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
+          {
+          $screen = ceil($itemNumber / «perPage»);
+          }
+          else
+          {
+          $screen = ceil($itemNumber / «perPage») + 1;
+          }
+  )");
+}
+
+void writeCurrencies(Printer& out, const DetailFacts& facts) {
+  for (const auto& currency : facts.currencyFields) {
+    out.print({{"cur", phpVariable(currency)}}, R"(
+      if («cur» <> "")
+      {
+      «cur» = "$" . number_format((float) «cur», 2, '.',',');
+      }
+    )");
   }
 }
 
@@ -150,103 +207,106 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  out.set("table", options.table.name);
-  out.set("uniqueKey", options.table.uniqueKey);
-  out.set("fmt", std::string(mysqlDatePattern(options.dateFormat)));
+  const auto page = out.withVars({{"table", options.table.name},
+                                  {"uniqueKey", options.table.uniqueKey},
+                                  {"fmt", std::string(mysqlDatePattern(options.dateFormat))}});
+  out.print({{"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"defaultWhere", phpDoubleQuotedText(facts.search.where)},
+             {"defaultOrder", phpDoubleQuotedText(facts.search.order)},
+             {"screen", [&] { writeScreen(out, facts); }},
+             {"recordByKey",
+              [&] {
+                writeKeyQuery(out, run, facts);
+                out.print(R"(
+                  $Result = mysql_query($Query, $Link);
+                  $Row = mysql_fetch_assoc($Result);
+                )");
+                writeBackWhenNoRow(out);
+                writeValueLines(out, facts);
+              }},
+             {"recordAtPlace",
+              [&] {
+                writePositionQuery(out, facts);
+                out.print(R"(
+                  $Result = mysql_query($Query, $Link);
+                  $Row = mysql_fetch_assoc($Result);
+                )");
+                writeNamedRecord(out, run, facts);
+                writeBackWhenNoRow(out);
+                out.line("$key = $Row['«uniqueKey»'];");
+                writeValueLines(out, facts);
+              }},
+             {"lookups", [&] { writeLookups(out, run, facts); }},
+             {"currencies", [&] { writeCurrencies(out, facts); }}},
+            R"(
+    «scriptOpen»
+    session_start();
+    «guard»
 
-  out.lines(R"(«scriptOpen»
-session_start();)");
-  if (options.login.toView) writeGuard(out, run);
-  out.raw("");
-  writeIframeFlag(out, run.dialect());
-  out.lines(R"(
-$itemNumber = 0;
-if (isset($HTTP_GET_VARS['itemNumber']))
-     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
-if ($itemNumber < 0)
-     $itemNumber = 0;
-$key = "";
-if (isset($HTTP_GET_VARS['key']))
-{
- $key = $HTTP_GET_VARS['key'];
-}
-$fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-$whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
-if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-{)");
-  out.raw("     $whereclause = \"" + phpDoubleQuotedText(facts.search.where) + "\";");
-  out.raw("     $fullOrderBy = \"" + phpDoubleQuotedText(facts.search.order) + "\";");
-  out.lines(R"(     unset($total_results);
-}
-if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
-{
- $total_changed = $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'];
-}
-else
-{
- $total_changed = 0;
-}
-require("«pageBaseName»_connect.php");
-$Link = mysql_pconnect($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-if (!isset($total_results))
-{
-     // No count kept with the search (a fresh session): the search counted.
-     $CountResult = mysql_query("SELECT COUNT(*) FROM «table» " . $whereclause, $Link);
-     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
-     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
-}
-if ($itemNumber > $total_results)
-     $itemNumber = max(0, (int)$total_results);
-if ($itemNumber == 0)
-{
-$screen = 1;
-}
-else
-{)");
-  if (facts.perPage) {
-    out.set("perPage", std::to_string(*facts.perPage));
-    out.lines(R"(if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
-      {
-      $screen = ceil($itemNumber / «perPage»);
-      }
-      else
-      {
-      $screen = ceil($itemNumber / «perPage») + 1;
-      })");
-  } else {
-    // Without paging the results page has one page.
-    out.line("$screen = 1;");
-  }
-  out.lines(R"(}
-$backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
-if (isset($HTTP_GET_VARS['edit']))
-{)");
-  writeKeyQuery(out, run, facts);
-  writeFetch(out);
-  writeValueLines(out, facts);
-  out.lines(R"(}
-else
-{)");
-  writePositionQuery(out, facts);
-  out.lines(R"($Result = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Result);)");
-  writeNamedRecord(out, run, facts);
-  writeFetch(out, false);
-  out.line("$key = $Row['«uniqueKey»'];");
-  writeValueLines(out, facts);
-  out.line("}");
-  writeLookups(out, run, facts);
-  for (const auto& currency : facts.currencyFields) {
-    out.set("cur", phpVariable(currency));
-    out.lines(R"(if («cur» <> "")
-{
-«cur» = "$" . number_format((float) «cur», 2, '.',',');
-})");
-  }
-  out.lines(R"($URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
-«scriptClose»)");
+    «iframeFlag»
+
+    $itemNumber = 0;
+    if (isset($HTTP_GET_VARS['itemNumber']))
+         $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+    if ($itemNumber < 0)
+         $itemNumber = 0;
+    $key = "";
+    if (isset($HTTP_GET_VARS['key']))
+    {
+     $key = $HTTP_GET_VARS['key'];
+    }
+    $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+    $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    {
+         $whereclause = "«defaultWhere»";
+         $fullOrderBy = "«defaultOrder»";
+         unset($total_results);
+    }
+    if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
+    {
+     $total_changed = $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'];
+    }
+    else
+    {
+     $total_changed = 0;
+    }
+    require("«pageBaseName»_connect.php");
+    $Link = mysql_pconnect($Host, $User, $Password);
+    mysql_select_db($DBName, $Link);
+    if (!isset($total_results))
+    {
+         // No count kept with the search (a fresh session): the search counted.
+         $CountResult = mysql_query("SELECT COUNT(*) FROM «table» " . $whereclause, $Link);
+         $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+         $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+    }
+    if ($itemNumber > $total_results)
+         $itemNumber = max(0, (int)$total_results);
+    if ($itemNumber == 0)
+    {
+    $screen = 1;
+    }
+    else
+    {
+    «screen»
+    }
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+    if (isset($HTTP_GET_VARS['edit']))
+    {
+    «recordByKey»
+    }
+    else
+    {
+    «recordAtPlace»
+    }
+    «lookups»
+    «currencies»
+    $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+    «scriptClose»
+  )");
 }
 
 }  // namespace kelo

@@ -32,40 +32,57 @@ void writeTransparentGif(RunContext& run) {
 void writeAdminLoginForm(RunContext& run) {
   auto sink = run.create("admin_login_form" + run.pageExt());
   Printer out(*sink, run.vars());
-  if (run.php()) {
-    writeCompatInclude(out);
-    out.lines("«scriptOpen»\nsession_start();");
-    writePhpDeniedRead(out, run);
-    out.line("«scriptClose»");
-  }
-  out.raw("<html>");
-  out.raw("<head>");
-  out.raw("<title>Admin Login</title>");
-  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
-  writeBrowserTestScript(out);
-  out.raw("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
-  out.raw("</head>");
-  out.raw("");
-  writeAdminBodyOpen(out, run);
-  out.lines(R"(<form method="post" action="admin_login«pageExt»" name="login">
-<div class="welcomemessage" align="center">Please Log In</div>)");
-  writeDeniedNote(out, run);
-  out.lines(R"(<div align="center"><br>)");
-  writeAdminBoxOpen(out, "ADMIN LOGIN");
-  writeUserRows(out, {.cellClass = "data1"});
-  writeAdminSpacerRow(out);
-  writeBoxClose(out);
-  out.lines(R"(  <tr>
-    <td width="600" colspan="2"><div align="center"><input type="submit" name="login" value="                     Log In                     "></div></td>
-  </tr>
-</table>
-<br>
-</div>
-</form>
-<p>&nbsp;</p>)");
-  writeGeneratedBanner(out, run);
-  out.raw("</body>");
-  out.raw("</html>");
+  out.print({{"sessionStart",
+              [&] {
+                if (!run.php()) return;
+                out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
+                  «compatInclude»
+                  «scriptOpen»
+                  session_start();
+                  «deniedRead»
+                  «scriptClose»
+                )");
+              }},
+             {"compatInclude", [&] { writeCompatInclude(out); }},
+             {"browserTest", [&] { writeBrowserTestScript(out); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+             {"deniedNote", [&] { writeDeniedNote(out, run); }},
+             {"boxOpen", [&] { writeAdminBoxOpen(out, "ADMIN LOGIN"); }},
+             {"userRows", [&] { writeUserRows(out, {.cellClass = "data1"}); }},
+             {"spacerRow", [&] { writeAdminSpacerRow(out); }},
+             {"boxClose", [&] { writeBoxClose(out); }},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «sessionStart»
+    <html>
+    <head>
+    <title>Admin Login</title>
+    <link rel="stylesheet" href="admin_styles.css" type="text/css">
+    «browserTest»
+    <meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">
+    </head>
+
+    «bodyOpen»
+    <form method="post" action="admin_login«pageExt»" name="login">
+    <div class="welcomemessage" align="center">Please Log In</div>
+    «deniedNote»
+    <div align="center"><br>
+    «boxOpen»
+    «userRows»
+    «spacerRow»
+    «boxClose»
+      <tr>
+        <td width="600" colspan="2"><div align="center"><input type="submit" name="login" value="                     Log In                     "></div></td>
+      </tr>
+    </table>
+    <br>
+    </div>
+    </form>
+    <p>&nbsp;</p>
+    «banner»
+    </body>
+    </html>
+  )");
   sink->close();
   writeTransparentGif(run);
 }
@@ -100,8 +117,10 @@ void writeAdminLoginInvalid(RunContext& run) {
   writeLoginFailedPage(run, {.fileName = "admin_login_invalid",
                              .styleAndBodyOpen =
                                  [&run](Printer& out) {
-                                   out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
-                                   writeAdminBodyOpen(out, run);
+                                   out.print({{"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}}, R"(
+                                     <link rel="stylesheet" href="admin_styles.css" type="text/css">
+                                     «bodyOpen»
+                                   )");
                                  },
                              .note = "<div align=\"center\"><b>Sorry, login failed.</b><br><br>",
                              .formName = "admin_login_form"});
@@ -111,95 +130,111 @@ void writeAdminMenu(RunContext& run) {
   auto sink = run.create("admin_menu" + run.pageExt());
   Printer out(*sink, run.vars());
   const LoginKeys keys = loginKeys(run.options());
-  if (run.php()) {
-    writeCompatInclude(out);
-    out.print({{"privilege", keys.privilege}, {"page", keys.adminPage}}, R"(
-        «scriptOpen»
-        session_start();
+  out.print({{"privilege", keys.privilege},
+             {"page", keys.adminPage},
+             {"pageOpen",
+              [&] {
+                if (run.php()) {
+                  writeCompatInclude(out);
+                } else {
+                  writeAspPageOpen(out);
+                }
+              }},
+             {"session",
+              [&] {
+                out.print(run.dialect().pick(R"(
+                  «scriptOpen»
+                  session_start();
 
-        if (!isset($HTTP_SESSION_VARS['«privilege»']))
-        {
-        $HTTP_SESSION_VARS['«privilege»'] = 0;
-        }
-        $HTTP_SESSION_VARS['«page»'] = "admin_menu.php";
-        «scriptClose»
-    )");
-  } else {
-    writeAspPageOpen(out);
-    out.print({{"privilege", keys.privilege}, {"page", keys.adminPage}}, R"(
-        if session("«privilege»") = "" then
-             Session("«privilege»") = 0
-        end if
-        Session("«page»") = "admin_menu.asp"
-        %>
-    )");
-  }
-  out.raw("<html>");
-  out.lines(R"(<script language="JavaScript">
-<!--
-function reloadPage(init) {  //reloads the window if Nav4 resized
-  if (init==true) with (navigator) {if ((appName=="Netscape")&&(parseInt(appVersion)==4)) {
-    document.pgW=innerWidth; document.pgH=innerHeight; onresize=reloadPage; }}
-  else if (innerWidth!=document.pgW || innerHeight!=document.pgH) location.reload();
-}
-reloadPage(true);
-// -->
-</script>
-<title>Admministration Menu</title>
-<link rel="stylesheet" href="admin_styles.css" type="text/css">)");
-  writeAdminBodyOpen(out, run);
-  out.raw(R"(<p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">)");
-  out.lines(R"(  <tr>
-    <td>
-      <table width="650" border="0" cellspacing="0" cellpadding="0">
-        <tr>
-          <td class="strip" height="35" valign="bottom">
-            <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
-              to:</div>
-          </td>
-        </tr>
-        <tr>
-          <td height="125" valign="top">
-            <div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>
-          </td>
-        </tr>
-        <tr>
-          <td class="strip" height="40" valign="top">
-            <div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>
-          </td>
-        </tr>
-      </table>
-    </td>
-  </tr>
-</table>
-<br>
-<table width="600" border="0" cellspacing="0" cellpadding="0" align="center">
-  <tr>
-    <td><div align="center">Just click on one of the hyperlinks above to get started.</div></td>
-  </tr>
-</table>)");
-  writeGeneratedBanner(out, run);
-  out.raw("</body>");
-  out.raw("</html>");
+                  if (!isset($HTTP_SESSION_VARS['«privilege»']))
+                  {
+                  $HTTP_SESSION_VARS['«privilege»'] = 0;
+                  }
+                  $HTTP_SESSION_VARS['«page»'] = "admin_menu.php";
+                  «scriptClose»
+                )",
+                                             R"(
+                  if session("«privilege»") = "" then
+                       Session("«privilege»") = 0
+                  end if
+                  Session("«page»") = "admin_menu.asp"
+                  %>
+                )"));
+              }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «pageOpen»
+    «session»
+    <html>
+    <script language="JavaScript">
+    <!--
+    function reloadPage(init) {  //reloads the window if Nav4 resized
+      if (init==true) with (navigator) {if ((appName=="Netscape")&&(parseInt(appVersion)==4)) {
+        document.pgW=innerWidth; document.pgH=innerHeight; onresize=reloadPage; }}
+      else if (innerWidth!=document.pgW || innerHeight!=document.pgH) location.reload();
+    }
+    reloadPage(true);
+    // -->
+    </script>
+    <title>Admministration Menu</title>
+    <link rel="stylesheet" href="admin_styles.css" type="text/css">
+    «bodyOpen»
+    <p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">
+      <tr>
+        <td>
+          <table width="650" border="0" cellspacing="0" cellpadding="0">
+            <tr>
+              <td class="strip" height="35" valign="bottom">
+                <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
+                  to:</div>
+              </td>
+            </tr>
+            <tr>
+              <td height="125" valign="top">
+                <div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>
+              </td>
+            </tr>
+            <tr>
+              <td class="strip" height="40" valign="top">
+                <div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>
+              </td>
+            </tr>
+          </table>
+        </td>
+      </tr>
+    </table>
+    <br>
+    <table width="600" border="0" cellspacing="0" cellpadding="0" align="center">
+      <tr>
+        <td><div align="center">Just click on one of the hyperlinks above to get started.</div></td>
+      </tr>
+    </table>
+    «banner»
+    </body>
+    </html>
+  )");
   sink->close();
 }
 
 void writeAdminHeader(RunContext& run) {
   auto sink = run.create("admin_header.inc");
   Printer out(*sink, run.vars());
-  out.lines(R"(<table class="header" width="100%" border="1" bordercolor="#000000" height="30" cellpadding="5" cellspacing="0">
-  <tr>
-     <td>
-  <a class="headerlink" href="admin_edit_search_form«pageExt»">
-Search/ Edit Individual</a>
-  <a class="headerlink" href="admin_add_form«pageExt»">
-Add Individual</a>
-  <a class="headerlink" href="logout«pageExt»?root=admin">
-Logout</a>
-     </td>
-  </tr>
-</table>
-<br>)");
+  out.print(R"(
+    <table class="header" width="100%" border="1" bordercolor="#000000" height="30" cellpadding="5" cellspacing="0">
+      <tr>
+         <td>
+      <a class="headerlink" href="admin_edit_search_form«pageExt»">
+    Search/ Edit Individual</a>
+      <a class="headerlink" href="admin_add_form«pageExt»">
+    Add Individual</a>
+      <a class="headerlink" href="logout«pageExt»?root=admin">
+    Logout</a>
+         </td>
+      </tr>
+    </table>
+    <br>
+  )");
   sink->close();
 }
 

@@ -22,7 +22,7 @@ void writeAdminSearchForm(RunContext& run) {
     out.line("«scriptClose»");
   } else {
     writeAspPageOpen(out);
-    out.lines("\nSession(\"" + loginKeys(run.options()).adminQuery + "\") = \"\"");
+    out.lines("Dim connect\nSession(\"" + loginKeys(run.options()).adminQuery + "\") = \"\"");
     writeAdminGuard(out, run, "admin_edit_search_form");
     out.raw("%>");
   }

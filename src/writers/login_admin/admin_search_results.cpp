@@ -130,17 +130,14 @@ $Previous = "admin_edit_search_results.php?screen=" . $previous1;
 
 void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.lines("<%@ LANGUAGE=VBScript %>\n<%\nResponse.Buffer = True\n");
-  writeAdminGuard(out, run, "admin_edit_search_form");
   out.raw("Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, "
           "privilege, NoResults, allRecords");
   out.set("queryKey", loginKeys(run.options()).adminQuery);
   out.set("countKey", loginKeys(run.options()).adminCount);
   if (rows) out.raw("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton");
-  out.lines(R"(lineIndex = 0
-%>
-<!--#include file="admin_connect.asp" -->
-<%
-pageNumber = Request("pageNumber")
+  out.raw("lineIndex = 0");
+  writeAdminGuard(out, run, "admin_edit_search_form");
+  out.lines(R"(pageNumber = Request("pageNumber")
 If IsNumeric(pageNumber) Then
      pageNumber = CDbl(pageNumber)
      If pageNumber < 1 Then pageNumber = 1

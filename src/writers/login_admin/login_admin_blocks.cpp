@@ -3,43 +3,11 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/browser_test.h"
 
 namespace kelo {
 
-void writeBrowserTestScript(Printer& out) {
-  out.raw("<script language=\"javascript\">");
-  out.raw("<!--");
-  out.raw("var bName = navigator.appName;");
-  out.raw("var bVer = parseFloat(navigator.appVersion);");
-  out.raw("var browser;");
-  out.raw("");
-  out.raw("if (bName == \"Netscape\")");
-  out.raw(" browser = \"Netscape Navigator\"");
-  out.raw("else");
-  out.raw(" browser = bName;");
-  out.raw("");
-  out.raw("  // return 1 for Internet Explorer");
-  out.raw("  if (browser == \"Netscape Navigator\")");
-  out.raw("document.write(\"<!-- This is Netscape //-->\")");
-  out.raw("");
-  out.raw("  // return 2 for Navigator");
-  out.raw("  else");
-  out.raw("document.write(\"<style type=\\\"text/css\\\">\")");
-  out.raw("document.write(\"<!--\")");
-  out.raw("document.write(\".fields{\")");
-  out.raw("document.write(\"border : #000000;\")");
-  out.raw("document.write(\"border-style: solid;\")");
-  out.raw("document.write(\"border-width: 1px;\")");
-  out.raw("document.write(\"}\")");
-  out.raw("document.write(\"-->\")");
-  out.raw("document.write(\"</style>\")");
-  out.raw("");
-  out.raw("  // return 0 for other browsers");
-  out.raw("");
-  out.raw("//-->");
-  out.raw("");
-  out.raw("</script>");
-}
+void writeBrowserTestScript(Printer& out) { writeBrowserTest(out, ScriptSpacing::Blank); }
 
 void writePhpDeniedRead(Printer& out, const RunContext& run) {
   out.print({{"denied", loginKeys(run.options()).denied}}, R"(
@@ -114,49 +82,74 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   if (run.php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
+    // The guard reads the visitor's level over the page's connection.
+    out.lines("%>\n<!--#include file=\"admin_connect.asp\" -->\n<%");
     writeAspLoginGuard(out, guard);
   }
 }
 
 void writeAdminPageHead(Printer& out, const AdminHead& head) {
-  out.raw(head.capitals ? "<HTML>" : "<html>");
-  if (head.headElement) out.raw("<head>");
-  if (!head.title.empty()) out.raw("<title>" + head.title + "</title>");
-  out.raw("<link rel=\"stylesheet\" href=\"admin_styles.css\" type=\"text/css\">");
-  if (head.browserTest) writeBrowserTestScript(out);
-  if (head.headElement) out.raw("</head>");
+  out.print({{"html", head.capitals ? "<HTML>" : "<html>"},
+             {"headStart", [&] { if (head.headElement) out.line("<head>"); }},
+             {"title", [&] { if (!head.title.empty()) out.print({{"text", head.title}}, "<title>«text»</title>"); }},
+             {"browserTest", [&] { if (head.browserTest) writeBrowserTestScript(out); }},
+             {"headEnd", [&] { if (head.headElement) out.line("</head>"); }}},
+            R"(
+    «html»
+    «headStart»
+    «title»
+    <link rel="stylesheet" href="admin_styles.css" type="text/css">
+    «browserTest»
+    «headEnd»
+  )");
 }
 
 void writeAdminBodyOpen(Printer& out, const RunContext& run) {
-  out.raw("<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>");
-  if (run.php()) {
-    out.lines("«scriptOpen»\nrequire(\"admin_header.inc\");\n«scriptClose»");
-  } else {
-    out.raw("<!--#include file=\"admin_header.inc\" -->");
-  }
+  out.print(run.dialect().pick(R"(
+    <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+    «scriptOpen»
+    require("admin_header.inc");
+    «scriptClose»
+  )",
+                               R"(
+    <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+    <!--#include file="admin_header.inc" -->
+  )"));
 }
 
+// The rows of the forms stand in their table at this indent.
+constexpr std::size_t kRowIndent = 8;
+
 void writeAdminRuleRow(Printer& out) {
-  out.raw("        <tr>");
-  out.raw("          <td height=\"16\" colspan=\"3\" valign=\"top\"><hr class=\"line\" size=\"1\"></td>");
-  out.raw("        </tr>");
+  const auto indent = out.withIndent(kRowIndent);
+  out.print(R"(
+    <tr>
+      <td height="16" colspan="3" valign="top"><hr class="line" size="1"></td>
+    </tr>
+  )");
 }
 
 void writeLabelCells(Printer& out, const std::string& label, bool topAligned) {
-  out.raw("        <tr>");
-  out.raw("          <td width=\"18%\" valign=\"top\"><div align=\"right\">");
-  out.raw("            <table cellpadding=\"1\" cellspacing=\"0\" width=\"80%\">");
-  out.raw("              <tr><td class=\"fieldname\">" + label + "</td></tr>");
-  out.raw("            </table></div></td>");
-  out.raw(topAligned ? "          <td width=\"2%\" valign=\"top\"></td>" : "          <td width=\"2%\"></td>");
+  const auto indent = out.withIndent(kRowIndent);
+  out.print({{"label", label}, {"gapAlign", topAligned ? " valign=\"top\"" : ""}}, R"(
+    <tr>
+      <td width="18%" valign="top"><div align="right">
+        <table cellpadding="1" cellspacing="0" width="80%">
+          <tr><td class="fieldname">«label»</td></tr>
+        </table></div></td>
+      <td width="2%"«gapAlign»></td>
+  )");
 }
 
 void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
                         const std::string& input, bool topAligned) {
   writeLabelCells(out, label, topAligned);
-  out.raw(std::string("          <td width=\"80%\"") + (topAligned ? " valign=\"top\"" : "") + " class=\"" +
-          inputCellClass + "\">" + input + "</td>");
-  out.raw("        </tr>");
+  const auto indent = out.withIndent(kRowIndent);
+  out.print({{"cellAlign", topAligned ? " valign=\"top\"" : ""}, {"cellClass", inputCellClass}, {"input", input}},
+            R"(
+      <td width="80%"«cellAlign» class="«cellClass»">«input»</td>
+    </tr>
+  )");
 }
 
 void writeUserRows(Printer& out, const UserRows& rows) {
@@ -176,13 +169,15 @@ void writeUserRows(Printer& out, const UserRows& rows) {
 }
 
 void writeAdminBoxOpen(Printer& out, const std::string& title) {
-  out.raw("<table class=\"detail\" cellpadding=\"0\" cellspacing=\"0\" align=\"center\">");
-  out.raw("  <tr>");
-  out.raw("    <td class=\"strip\">&nbsp;&nbsp;" + title + "</td>");
-  out.lines(R"(  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  out.print({{"title", title}}, R"(
+    <table class="detail" cellpadding="0" cellspacing="0" align="center">
+      <tr>
+        <td class="strip">&nbsp;&nbsp;«title»</td>
+      </tr>
+      <tr>
+        <td class="data3">
+          <table cellspacing="0" cellpadding="0" border="0" width="100%">
+  )");
 }
 
 void writeBoxClose(Printer& out) {
@@ -204,35 +199,83 @@ void writeAdminSpacerRow(Printer& out) {
 
 void writeAdminPrivilegeRow(Printer& out) {
   writeLabelCells(out, "PRIVILEGES", true);
-  out.raw("          <td width=\"80%\" valign=\"top\" class=\"data3\">");
-  out.raw("<div class=\"data3\" align=\"left\">");
-  const char* labels[] = {"View<br>", "Modify<br>", "Add<br>", "Delete<br>", "Administration</div>"};
-  for (int level = 1; level <= 5; ++level) {
-    out.raw("<input type=\"radio\" name=\"privilege\" value=\"" + std::to_string(level) + "\">");
-    out.raw(labels[level - 1]);
-  }
-  out.raw("          </td>");
-  out.raw("        </tr>");
+  out.print(R"(
+              <td width="80%" valign="top" class="data3">
+    <div class="data3" align="left">
+    <input type="radio" name="privilege" value="1">
+    View<br>
+    <input type="radio" name="privilege" value="2">
+    Modify<br>
+    <input type="radio" name="privilege" value="3">
+    Add<br>
+    <input type="radio" name="privilege" value="4">
+    Delete<br>
+    <input type="radio" name="privilege" value="5">
+    Administration</div>
+              </td>
+            </tr>
+  )");
 }
 
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
-  const bool asp = !run.options().php();
-  const std::string aspIndent(outcome.aspIndent, ' ');
   const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
-    writeAdminPageHead(out, {});
-    writeAdminBodyOpen(out, run);
-    for (const auto& line : lines) out.line(line);
-    if (errorNote) {
-      out.line("<p><a href=\"admin_menu«pageExt»\">Continue</a>");
-      if (asp) out.raw("<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>");
-    }
-    out.raw("</body>");
-    out.raw("</html>");
+    out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
+               {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+               {"note", [&] { for (const auto& line : lines) out.line(line); }},
+               {"errorNote",
+                [&] {
+                  if (!errorNote) return;
+                  out.print(run.dialect().pick(R"(
+                    <p><a href="admin_menu«pageExt»">Continue</a>
+                  )",
+                                               R"(
+                    <p><a href="admin_menu«pageExt»">Continue</a>
+                    <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+                  )"));
+                }}},
+              R"(
+      «head»
+      «bodyOpen»
+      «note»
+      «errorNote»
+      </body>
+      </html>
+    )");
   };
-  page(outcome.success, false);
-  out.lines(asp ? "<%\n" + aspIndent + "Else\n%>" : "«scriptOpen»\n}\nelse\n{\n«scriptClose»");
-  page(outcome.error, true);
-  out.lines(asp ? "<%\n" + aspIndent + "End If ' there was an error\n%>" : "«scriptOpen»\n}\n«scriptClose»");
+  out.print({{"change", outcome.change},
+             {"test", [&] { out.line(outcome.test); }},
+             {"successPage", [&] { page(outcome.success, false); }},
+             {"errorPage", [&] { page(outcome.error, true); }},
+             {"aspIndent", std::string(outcome.aspIndent, ' ')}},
+            run.dialect().pick(R"(
+    «change»
+    «test»
+    {
+    «scriptClose»
+    «successPage»
+    «scriptOpen»
+    }
+    else
+    {
+    «scriptClose»
+    «errorPage»
+    «scriptOpen»
+    }
+    «scriptClose»
+  )",
+                               R"(
+    «change»
+    «test»
+    %>
+    «successPage»
+    <%
+    «aspIndent»Else
+    %>
+    «errorPage»
+    <%
+    «aspIndent»End If ' there was an error
+    %>
+  )"));
 }
 
 void writePhpPageOpen(Printer& out, const RunContext& run) {
@@ -247,40 +290,45 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  if (run.options().mysqlServer) {
-    out.raw(variable + " = Replace(" + variable + ", \"\\\", \"\\\\\")");
-  }
-  out.raw(variable + " = Replace(" + variable + ", \"'\", \"''\")");
+  const auto scope = out.withVars({{"text", variable}});
+  if (run.options().mysqlServer) out.line(R"(«text» = Replace(«text», "\", "\\"))");
+  out.line(R"(«text» = Replace(«text», "'", "''"))");
 }
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
-  out.raw("If IsNumeric(" + variable + ") Then");
-  out.raw("     " + variable + " = CDbl(" + variable + ")");
-  out.raw("     If " + variable + " < 1 Then " + variable + " = 1");
-  out.raw("     If " + variable + " > 5 Then " + variable + " = 5");
-  out.raw("     " + variable + " = CInt(" + variable + ")");
-  out.raw("Else");
-  out.raw("     " + variable + " = \"\"");
-  out.raw("End If");
+  out.print({{"level", variable}}, R"(
+    If IsNumeric(«level») Then
+         «level» = CDbl(«level»)
+         If «level» < 1 Then «level» = 1
+         If «level» > 5 Then «level» = 5
+         «level» = CInt(«level»)
+    Else
+         «level» = ""
+    End If
+  )");
 }
 
 void writePhpPostedText(Printer& out, const std::string& name) {
-  out.raw("$" + name + " = " + phpRequestText("$HTTP_POST_VARS", name) + ";");
-  out.raw("if (get_magic_quotes_gpc()) $" + name + " = stripslashes($" + name + ");");
+  out.print({{"name", name}, {"posted", phpRequestText("$HTTP_POST_VARS", name)}}, R"(
+    $«name» = «posted»;
+    if (get_magic_quotes_gpc()) $«name» = stripslashes($«name»);
+  )");
 }
 
 void writeAspWholeNumber(Printer& out, const std::string& variable) {
-  out.raw("If IsNumeric(" + variable + ") Then");
-  out.raw("     If Abs(CDbl(" + variable + ")) < 2147483647 Then " + variable + " = CLng(" + variable + ") Else " +
-          variable + " = 0");
-  out.raw("Else");
-  out.raw("     " + variable + " = 0");
-  out.raw("End If");
+  out.print({{"number", variable}}, R"(
+    If IsNumeric(«number») Then
+         If Abs(CDbl(«number»)) < 2147483647 Then «number» = CLng(«number») Else «number» = 0
+    Else
+         «number» = 0
+    End If
+  )");
 }
 
 void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name) {
-  const std::string value = array + "['" + name + "']";
-  out.raw("$" + name + " = (isset(" + value + ") && is_scalar(" + value + ")) ? intval(" + value + ") : 0;");
+  out.print({{"array", array}, {"name", name}}, R"(
+    $«name» = (isset(«array»['«name»']) && is_scalar(«array»['«name»'])) ? intval(«array»['«name»']) : 0;
+  )");
 }
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 // frames the input fields, the administration guard, head and body opening,
 // and the page a login leads to when no page asked for it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,14 @@ void writeBoxClose(Printer& out);
 // forms at their widths.
 void writeAdminSpacerRow(Printer& out);
 
-// The two ends of a page that changes the login table, each a whole page:
-// the success note, then after the script's "else" the error note and the
-// link to the menu (ASP adds the error's number and text). ASP's Else and
-// End If lines stand after aspIndent blanks.
+// A page that changes the login table: the script that makes the change,
+// then the test of its outcome (a line of the page's script, "if (...)" or
+// "If ... Then") and a whole page for either end: the success note, else
+// the error note and the link to the menu (ASP adds the error's number and
+// text). ASP's Else and End If lines stand after aspIndent blanks.
 struct ChangeOutcome {
+  std::function<void()> change;
+  std::string test;
   std::vector<std::string> success;
   std::vector<std::string> error;
   std::size_t aspIndent = 0;

@@ -10,130 +10,150 @@ namespace kelo {
 namespace {
 
 void writeAspLoginCheck(Printer& out, const RunContext& run) {
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%«openerTail»
-Option Explicit
-Response.Buffer = True 
+  out.print({{"escapeBackslashes",
+              [&] {
+                if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
+              }}},
+            R"(
+    <%@ LANGUAGE=VBScript %>
+    <%«openerTail»
+    Option Explicit
+    Response.Buffer = True 
 
-Dim username, password, connect, recordset, query, found, privilege, keloUntil
+    Dim username, password, connect, recordset, query, found, privilege, keloUntil
 
-username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
-password = Trim(Request.Form("password"))     ' Get password from form on previous page)");
-  if (run.options().mysqlServer) out.raw("username = Replace(username, \"\\\", \"\\\\\")");
-  out.lines(R"(username = Replace(username, "'", "''")
+    username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
+    password = Trim(Request.Form("password"))     ' Get password from form on previous page
+    «escapeBackslashes»
+    username = Replace(username, "'", "''")
 
-' A failed login costs a second, and an empty name or password never logs in.
-keloUntil = Timer + 1
-If username = "" Or password = "" Then
-  Do While Timer < keloUntil And Timer > keloUntil - 2
-  Loop
-  Response.Redirect("«invalidPage»")
-  Response.End
-End If
+    ' A failed login costs a second, and an empty name or password never logs in.
+    keloUntil = Timer + 1
+    If username = "" Or password = "" Then
+      Do While Timer < keloUntil And Timer > keloUntil - 2
+      Loop
+      Response.Redirect("«invalidPage»")
+      Response.End
+    End If
 
-%>
-<!--#include file="«connectFile».asp" -->
-<%
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-query = "SELECT * FROM login WHERE login.username = '" & username & "'"
-recordset.Open query, connect       ' Execute query to get recordset
+    %>
+    <!--#include file="«connectFile».asp" -->
+    <%
+    Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+    query = "SELECT * FROM login WHERE login.username = '" & username & "'"
+    recordset.Open query, connect       ' Execute query to get recordset
 
-found = False ' We haven't found this username / password pair yet!
+    found = False ' We haven't found this username / password pair yet!
 
-Do Until (recordset.EOF Or found)
+    Do Until (recordset.EOF Or found)
 
-  If password = recordset("password")«extraTest» Then
-    found = True
-  else
-    recordset.MoveNext
-  End if
+      If password = recordset("password")«extraTest» Then
+        found = True
+      else
+        recordset.MoveNext
+      End if
 
-Loop
+    Loop
 
-If found = True Then
-  Session("«privilegeKey»") = recordset("privilege")
-  Session("«userKey»") = recordset("ID")
-  Session.Contents.Remove("«tokenKey»")   ' a new login, a new change token
-  If Session("«pageKey»") = "" Then
-    Response.Redirect("«defaultPage»")
-  End If
-  Response.Redirect(session("«pageKey»"))
-Else
-  Do While Timer < keloUntil And Timer > keloUntil - 2
-  Loop
-  Response.Redirect("«invalidPage»")
-End If
-%> )");
+    If found = True Then
+      Session("«privilegeKey»") = recordset("privilege")
+      Session("«userKey»") = recordset("ID")
+      Session.Contents.Remove("«tokenKey»")   ' a new login, a new change token
+      If Session("«pageKey»") = "" Then
+        Response.Redirect("«defaultPage»")
+      End If
+      Response.Redirect(session("«pageKey»"))
+    Else
+      Do While Timer < keloUntil And Timer > keloUntil - 2
+      Loop
+      Response.Redirect("«invalidPage»")
+    End If
+    %> 
+  )");
 }
 
 void writePhpLoginCheck(Printer& out, const LoginCheck& check) {
-  writeCompatInclude(out);
-  out.set("postedUsername", phpRequestText("$HTTP_POST_VARS", "username"));
-  out.set("postedPassword", phpRequestText("$HTTP_POST_VARS", "password"));
-  out.lines(check.phpHead);
-  out.lines(R"(if (get_magic_quotes_gpc())
-{
-     $username = stripslashes($username);
-     $password = stripslashes($password);
-}
-$typed = $password;)");
-  out.lines(check.phpBeforeStoredPage);
-  out.lines(R"($SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
-if (!is_string($SSS_page) || $SSS_page == "")
-     $SSS_page = "«defaultPage»";
-if ($username == "" || $password == "")  // an empty name or password never logs in
-{
-     sleep(1);
-     header("Location:$invalid");
-     exit;
-}
+  out.print({{"compatInclude", [&] { writeCompatInclude(out); }},
+             {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
+             {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
+             {"head", [&] { out.lines(check.phpHead); }},
+             {"beforeStoredPage", [&] { out.lines(check.phpBeforeStoredPage); }},
+             {"found",
+              [&] {
+                const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
+                out.print(R"(
+                  session_regenerate_id(true);
+                  $SSS_privilege = (int)$privilege;
+                  $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
+                  $HTTP_SESSION_VARS['«userKey»'] = $userId;
+                  unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token
+                )");
+              }},
+             {"redirect",
+              [&] {
+                const auto indent =
+                    out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
+                out.print(R"(
+                  header("Location:$SSS_page");  // Send him/her to the page they requested!
+                  exit;
+                )");
+              }}},
+            R"(
+    «compatInclude»
+    «head»
+    if (get_magic_quotes_gpc())
+    {
+         $username = stripslashes($username);
+         $password = stripslashes($password);
+    }
+    $typed = $password;
+    «beforeStoredPage»
+    $SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
+    if (!is_string($SSS_page) || $SSS_page == "")
+         $SSS_page = "«defaultPage»";
+    if ($username == "" || $password == "")  // an empty name or password never logs in
+    {
+         sleep(1);
+         header("Location:$invalid");
+         exit;
+    }
 
-require("«connectFile».php");
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-$username = mysql_real_escape_string($username, $Link);
-$password = mysql_real_escape_string($password, $Link);
-$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
-$Recordset = mysql_query($Query, $Link);
-$rows = mysql_num_rows($Recordset);
-$found = 0;
-if ($rows > 0)
-  {
-  while ($Row = mysql_fetch_assoc($Recordset)) 
+    require("«connectFile».php");
+    $Link = mysql_pconnect ($Host, $User, $Password);
+    mysql_select_db($DBName, $Link);
+    $username = mysql_real_escape_string($username, $Link);
+    $password = mysql_real_escape_string($password, $Link);
+    $Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
+    $Recordset = mysql_query($Query, $Link);
+    $rows = mysql_num_rows($Recordset);
+    $found = 0;
+    if ($rows > 0)
       {
-          if ((string)$Row['password'] === $typed«phpExtraTest»)
+      while ($Row = mysql_fetch_assoc($Recordset)) 
           {
-               $privilege = $Row['privilege'];
-               $userId = (int)$Row['ID'];
-               $found = 1;
+              if ((string)$Row['password'] === $typed«phpExtraTest»)
+              {
+                   $privilege = $Row['privilege'];
+                   $userId = (int)$Row['ID'];
+                   $found = 1;
+              }
           }
       }
-  }
-mysql_free_result($Recordset);
-if ($found == 1)
-{)");
-  {
-    const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
-    out.lines(R"(session_regenerate_id(true);
-$SSS_privilege = (int)$privilege;
-$HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
-$HTTP_SESSION_VARS['«userKey»'] = $userId;
-unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token)");
-  }
-  {
-    const auto indent = out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
-    out.lines(R"(header("Location:$SSS_page");  // Send him/her to the page they requested!
-exit;)");
-  }
-  out.lines(R"(}
-else
-{
-sleep(1);  // each failed attempt costs a second
-header("Location:$invalid");  // Send him/her login invalid!
-exit;
-}
+    mysql_free_result($Recordset);
+    if ($found == 1)
+    {
+    «found»
+    «redirect»
+    }
+    else
+    {
+    sleep(1);  // each failed attempt costs a second
+    header("Location:$invalid");  // Send him/her login invalid!
+    exit;
+    }
 
-«scriptClose»)");
+    «scriptClose»
+  )");
 }
 
 }  // namespace
@@ -161,19 +181,29 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
 void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   auto sink = run.create(page.fileName + run.pageExt());
   Printer out(*sink, run.vars());
-  if (run.php()) {
-    writeCompatInclude(out);
-  } else {
-    writeAspPageOpen(out);
-    out.lines("%>");
-  }
-  out.raw("<html>");
-  page.styleAndBodyOpen(out);
-  out.raw(page.note);
-  out.line("<a href=\"" + page.formName + "«pageExt»\">Try Again</a></div>");
-  writeGeneratedBanner(out, run);
-  out.raw("</body>");
-  out.raw("</html>");
+  out.print({{"pageOpen",
+              [&] {
+                if (run.php()) {
+                  writeCompatInclude(out);
+                } else {
+                  writeAspPageOpen(out);
+                  out.line("%>");
+                }
+              }},
+             {"styleAndBodyOpen", [&] { page.styleAndBodyOpen(out); }},
+             {"note", page.note},
+             {"formName", page.formName},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «pageOpen»
+    <html>
+    «styleAndBodyOpen»
+    «note»
+    <a href="«formName»«pageExt»">Try Again</a></div>
+    «banner»
+    </body>
+    </html>
+  )");
   sink->close();
 }
 

@@ -16,44 +16,54 @@ namespace {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
   if (!run.php()) return;
-  out.lines("«scriptOpen»\nsession_start();");
-  writePhpDeniedRead(out, run);
-  out.line("«scriptClose»");
+  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
+    «scriptOpen»
+    session_start();
+    «deniedRead»
+    «scriptClose»
+  )");
 }
 
 void writeLoginFormBody(Printer& out, const RunContext& run) {
-  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
-  out.set("width", reportWidth(run));
-  out.lines(R"(<div align="center">
-<table width="«width»" cellpadding="0" cellspacing="0">
-  <tr>
-    <td>
-<form method="post" action="login«pageExt»" name="login">
-<div class="welcomemessage" align="center">Please Log In</div><br>)");
-  writeDeniedNote(out, run);
-  out.lines(R"(<div align="center"><br>
-<table class="report" width="100%" cellpadding="0" cellspacing="0" align="center">
-  <tr>
-    <td class="strip"></td>
-  </tr>
-  <tr>
-    <td class="data3">
-      <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
-  writeUserRows(out, {.rules = !run.options().raw, .topAligned = false});
-  writeBoxClose(out);
-  out.lines(R"(  <tr>
-    <td colspan="2"><div align="center"><input type="submit" name="login" value="Log In"></div></td>
-  </tr>
-</table>
-<br>
-</div>
-</form>
-<div align="center">If you are immediately returned to this page, you may not have the access<br>privileges required to complete the transaction you requested.<br><br></div>
-    </td>
-  </tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
+             {"width", reportWidth(run)},
+             {"deniedNote", [&] { writeDeniedNote(out, run); }},
+             {"userRows", [&] { writeUserRows(out, {.rules = !run.options().raw, .topAligned = false}); }},
+             {"boxClose", [&] { writeBoxClose(out); }},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «header»
+    <div align="center">
+    <table width="«width»" cellpadding="0" cellspacing="0">
+      <tr>
+        <td>
+    <form method="post" action="login«pageExt»" name="login">
+    <div class="welcomemessage" align="center">Please Log In</div><br>
+    «deniedNote»
+    <div align="center"><br>
+    <table class="report" width="100%" cellpadding="0" cellspacing="0" align="center">
+      <tr>
+        <td class="strip"></td>
+      </tr>
+      <tr>
+        <td class="data3">
+          <table cellspacing="0" cellpadding="0" border="0" width="100%">
+    «userRows»
+    «boxClose»
+      <tr>
+        <td colspan="2"><div align="center"><input type="submit" name="login" value="Log In"></div></td>
+      </tr>
+    </table>
+    <br>
+    </div>
+    </form>
+    <div align="center">If you are immediately returned to this page, you may not have the access<br>privileges required to complete the transaction you requested.<br><br></div>
+        </td>
+      </tr>
+    </table>
+    </div>
+    «banner»
+  )");
 }
 
 }  // namespace
@@ -96,9 +106,13 @@ void writeLoginInvalidPage(RunContext& run) {
       run, {.fileName = "login_invalid",
             .styleAndBodyOpen =
                 [&run](Printer& out) {
-                  writeStyleLink(out, run);
-                  out.raw("<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>");
-                  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
+                  out.print({{"styleLink", [&] { writeStyleLink(out, run); }},
+                             {"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }}},
+                            R"(
+                    «styleLink»
+                    <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+                    «header»
+                  )");
                 },
             .note = "<div align=\"center\"><b>Sorry, login failed.  Please check your User Name and Password.  Then "
                     "try again.</b><br><br>",

@@ -96,11 +96,6 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
   out.raw("<%");
   out.raw("Response.Buffer = True");
-  if (run.options().login.toAdd) {
-    EntryGuard guard;
-    guard.threshold = 3;
-    writeAspEntryGuard(out, run, guard);
-  }
   out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
@@ -132,6 +127,12 @@ End If
 %>
 <!--#include file="«pageBaseName»_connect.asp" -->
 <%)");
+  if (run.options().login.toAdd) {
+    // After the connection: the guard reads the visitor's level over it.
+    EntryGuard guard;
+    guard.threshold = 3;
+    writeAspEntryGuard(out, run, guard);
+  }
   out.raw("query1 = \"INSERT INTO " + aspSql(r, r.table) + " (\" & fieldname & \")\"");
   out.lines(R"X(query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2

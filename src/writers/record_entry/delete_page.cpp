@@ -73,13 +73,6 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
-  if (run.options().login.toDelete) {
-    EntryGuard guard;
-    guard.threshold = 4;
-    guard.aspWord = "delete";
-    guard.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
-    writeAspEntryGuard(out, run, guard);
-  }
   out.lines(R"X(key = Request("key") & ""
 itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "\"\"");
@@ -102,6 +95,14 @@ End If
 %>
 <!--#include file="«pageBaseName»_connect.asp" -->
 <%)");
+  if (run.options().login.toDelete) {
+    // After the connection: the guard reads the visitor's level over it.
+    EntryGuard guard;
+    guard.threshold = 4;
+    guard.aspWord = "delete";
+    guard.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
+    writeAspEntryGuard(out, run, guard);
+  }
   writeAspNumberTest(out);
   writeAspKeySql(out, facts);
   out.raw("query = \"\"");

@@ -84,22 +84,23 @@ Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace)");
   out.raw("key = Request(\"key\") & \"\"");
   out.lines(R"X(Session("itemNumber_«sessionKeySuffix»") = itemNumber
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
-  if (facts.guard) {
-    EntryGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() +
-                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
-    writeAspEntryGuard(out, run, guard);
-  }
   writeAspResultsPageNumber(out, facts.perPage);
   out.raw("");
   writeIframeFlag(out, run.dialect());
   out.lines(R"(
 backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber))");
   writeAspChangeToken(out, run);
-  out.lines(R"X(%>
+  out.lines(R"(%>
 <!--#include file="«pageBaseName»_connect.asp" -->
-<%
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+<%)");
+  if (facts.guard) {
+    // After the connection: the guard reads the visitor's level over it.
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() +
+                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
+    writeAspEntryGuard(out, run, guard);
+  }
+  out.lines(R"X(Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset3
 recordset.CursorType = 3  ' adOpenStatic

@@ -163,12 +163,6 @@ SSS_query = Session("SSS_query_«sessionKeySuffix»"))");
   out.lines(R"X(key = Request("key") & ""
 itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "0");
-  if (facts.guard) {
-    EntryGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() +
-                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
-    writeAspEntryGuard(out, run, guard);
-  }
   writeAspNumberTest(out);
   out.raw("' Nothing changes without the session's change token.");
   out.raw("keloValid = " + aspChangeTokenMatches(run));
@@ -196,6 +190,13 @@ End If)");
   out.line("%>");
   out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
   out.line("<%");
+  if (facts.guard) {
+    // After the connection: the guard reads the visitor's level over it.
+    EntryGuard guard;
+    guard.returnPage = "\"" + run.pageBaseName() +
+                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
+    writeAspEntryGuard(out, run, guard);
+  }
   out.raw("query = \"UPDATE " + aspSql(r, r.table) + " SET \" & updatefield & \" WHERE " + aspKeyColumn(r) +
           " = \" & keloKeySql");
   out.lines(R"(updErr = 0

@@ -23,7 +23,9 @@ struct EntryGuard {
 
 // A missing or non-numeric privilege is tested first: VBScript's
 // `If Session(...) < 2` let a Null through, and PHP 8 compares a text
-// privilege with the number as text.
+// privilege with the number as text. Both read the level afresh from the
+// login table; the ASP guard over the page's connection, so it comes after
+// the connection include.
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 

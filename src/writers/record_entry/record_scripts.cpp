@@ -14,17 +14,25 @@ mysql_select_db($DBName, $Link);)");
 }
 
 void writePhpItemNumber(Printer& out, bool braced) {
-  out.raw("$itemNumber = 0;");
-  out.raw("if (isset($HTTP_GET_VARS['itemNumber']))");
-  if (braced) {
-    out.raw("{");
-    out.raw("$itemNumber = (int)$HTTP_GET_VARS['itemNumber'];");
-    out.raw("}");
-  } else {
-    out.raw("     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];");
-  }
-  out.raw("if ($itemNumber < 0)");
-  out.raw("     $itemNumber = 0;");
+  const auto read = [&] {
+    if (braced) {
+      out.print(R"(
+        {
+        $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+        }
+        )");
+    } else {
+      const auto indent = out.withIndent(5);
+      out.print(R"($itemNumber = (int)$HTTP_GET_VARS['itemNumber'];)");
+    }
+  };
+  out.print({{"read", read}}, R"(
+    $itemNumber = 0;
+    if (isset($HTTP_GET_VARS['itemNumber']))
+    «read»
+    if ($itemNumber < 0)
+         $itemNumber = 0;
+    )");
 }
 
 void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent) {
@@ -33,30 +41,35 @@ void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string
     out.line("$screen = 1;");
     return;
   }
-  const std::string pages = std::to_string(*perPage);
-  out.raw(std::string(indent) + "if (($itemNumber / " + pages + " ) < ceil($itemNumber / " + pages + "))");
-  out.raw("      {");
-  out.raw("      $screen = ceil($itemNumber / " + pages + ");");
-  out.raw("      }");
-  out.raw("      else");
-  out.raw("      {");
-  out.raw("      $screen = ceil($itemNumber / " + pages + ") + 1;");
-  out.raw("      }");
+  out.print({{"indent", indent}, {"pages", std::to_string(*perPage)}}, R"(
+    «indent»if (($itemNumber / «pages» ) < ceil($itemNumber / «pages»))
+          {
+          $screen = ceil($itemNumber / «pages»);
+          }
+          else
+          {
+          $screen = ceil($itemNumber / «pages») + 1;
+          }
+    )");
 }
 
 void writeAspItemNumber(Printer& out, std::string_view fallback) {
-  out.raw("Set keloDigits = New RegExp");
-  out.raw(R"(keloDigits.Pattern = "^\d{1,9}$")");
-  out.raw("If keloDigits.Test(itemNumber) Then");
-  out.raw("     itemNumber = CLng(itemNumber)");
-  out.raw("Else");
-  out.raw("     itemNumber = " + std::string(fallback));
-  out.raw("End If");
+  out.print({{"fallback", fallback}}, R"(
+    Set keloDigits = New RegExp
+    keloDigits.Pattern = "^\d{1,9}$"
+    If keloDigits.Test(itemNumber) Then
+         itemNumber = CLng(itemNumber)
+    Else
+         itemNumber = «fallback»
+    End If
+    )");
 }
 
 void writeAspNumberTest(Printer& out) {
-  out.raw("Set keloNumber = New RegExp");
-  out.raw("keloNumber.Pattern = \"" + std::string(kAspNumberPattern) + "\"");
+  out.print({{"pattern", kAspNumberPattern}}, R"(
+    Set keloNumber = New RegExp
+    keloNumber.Pattern = "«pattern»"
+    )");
 }
 
 }  // namespace kelo

@@ -11,57 +11,71 @@
 namespace kelo {
 namespace {
 
-void writeTotalQueries(Printer& out, const ResultsPlan& plan) {
-  for (const auto& total : plan.totals) {
-    out.set("total", total);
-    out.set("totalCol", plan.sqlText(total));
-    out.line("     «total»Query = \"SELECT SUM(«totalCol») as «total»Total FROM «table» \" & whereclause");
-    out.line("     Session(\"«total»Query_«sessionKeySuffix»\") = «total»Query");
-  }
-}
-
+// The query of a new search, kept in the session with its column totals'
+// queries; the default search (the fixed conditions and the default order)
+// when the session holds none; otherwise the stored search in the order the
+// visitor asked for.
 void writeSearches(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(     query = "SELECT * FROM «table» " & whereclause
-     Session("SSS_query_«sessionKeySuffix»") = query
-)");
-  out.line("");
-  writeTotalQueries(out, plan);
-  out.set("order", plan.order);
-  out.lines(R"(End If
-If Session("SSS_query_«sessionKeySuffix»") = "" Then
-fullOrderBy = "«order»"
-Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy)");
-  if (!plan.advanced.empty()) {
-    out.line("     whereclause = \"WHERE \"");
-    for (const auto& entry : plan.advanced) {
-      out.set("entry", vbStringText(entry));
-      out.line("     whereclause = whereclause & \"«table».«entry» AND \"");
+  const auto totalQueries = [&] {
+    for (const auto& total : plan.totals) {
+      out.print({{"total", total}, {"totalCol", plan.sqlText(total)}}, R"(
+        «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
+        Session("«total»Query_«sessionKeySuffix»") = «total»Query
+      )");
     }
-    out.line("     whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '");
-  }
-  out.lines(R"(     query = " SELECT * FROM «table» " & whereclause
-     Session("SSS_query_«sessionKeySuffix»") = query
-     query = query + fullOrderBy
-)");
-  out.line("");
-  writeTotalQueries(out, plan);
-  out.lines(R"(Else
-     If keloOrder = "" Then
-         fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
-         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
-     Else
-         fullOrderBy = preOrder + keloOrder + keloDesc
-         Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
-         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
-     End If
-)");
-  out.line("");
-  for (const auto& total : plan.totals) {
-    out.set("total", total);
-    out.line("     «total»Query = Session(\"«total»Query_«sessionKeySuffix»\")");
-  }
-  out.line("");
-  out.line("End If");
+  };
+  const auto storedTotalQueries = [&] {
+    for (const auto& total : plan.totals) {
+      out.print({{"total", total}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
+    }
+  };
+  const auto fixedConditions = [&] {
+    if (plan.advanced.empty()) return;
+    const auto conditions = [&] {
+      for (const auto& entry : plan.advanced) {
+        out.print({{"entry", vbStringText(entry)}},
+                  R"(whereclause = whereclause & "«table».«entry» AND ")");
+      }
+    };
+    out.print({{"conditions", conditions}}, R"(
+      whereclause = "WHERE "
+      «conditions»
+      whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
+    )");
+  };
+  out.print({{"order", plan.order},
+             {"totalQueries", totalQueries},
+             {"fixedConditions", fixedConditions},
+             {"storedTotalQueries", storedTotalQueries}},
+            R"(
+         query = "SELECT * FROM «table» " & whereclause
+         Session("SSS_query_«sessionKeySuffix»") = query
+
+         «totalQueries»
+    End If
+    If Session("SSS_query_«sessionKeySuffix»") = "" Then
+    fullOrderBy = "«order»"
+    Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+         «fixedConditions»
+         query = " SELECT * FROM «table» " & whereclause
+         Session("SSS_query_«sessionKeySuffix»") = query
+         query = query + fullOrderBy
+
+         «totalQueries»
+    Else
+         If keloOrder = "" Then
+             fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+             query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
+         Else
+             fullOrderBy = preOrder + keloOrder + keloDesc
+             Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+             query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
+         End If
+
+         «storedTotalQueries»
+
+    End If
+  )");
 }
 
 // The records are counted by the database (COUNT(*) of the stored search,
@@ -70,54 +84,74 @@ Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy)");
 // (Access has no offset). A page past the last shows the last one; a search
 // without records shows page 1.
 void writeRecords(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(set recordset = Server.CreateObject("ADODB.Recordset")
-recordset.CursorType = 3  ' adOpenStatic
-recordset.Open keloCountQuery(Session("SSS_query_«sessionKeySuffix»")), connect
-allRecords = CLng(recordset(0))
-recordset.close
-Session("allRecords_«sessionKeySuffix»") = allRecords)");
-  if (plan.rowsPerPage) {
-    out.set("rpp", std::to_string(*plan.rowsPerPage));
-    out.lines(R"(keloPages = Int((allRecords + «rpp» - 1) / «rpp»)
-If pageNumber > keloPages Then
-     pageNumber = keloPages
-End If
-If pageNumber < 1 Then
-     pageNumber = 1
-End If
-recordset.PageSize = «rpp»)");
-    if (plan.rules.mysqlServer) {
-      out.lines(R"(query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
-recordset.Open query, connect)");
-    } else {
-      out.lines(R"(recordset.MaxRecords = pageNumber * «rpp»
-recordset.Open query, connect
-If pageNumber > 1 And Not recordset.EOF Then
-     recordset.Move (pageNumber - 1) * «rpp»
-End If)");
+  const auto openPage = [&] {
+    if (!plan.rowsPerPage) {
+      out.line("recordset.Open query, connect");
+      return;
     }
-  } else {
-    out.line("recordset.Open query, connect");
-  }
-  out.line("");
+    const auto read = [&] {
+      if (plan.rules.mysqlServer) {
+        out.print(R"(
+          query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
+          recordset.Open query, connect
+        )");
+      } else {
+        out.print(R"(
+          recordset.MaxRecords = pageNumber * «rpp»
+          recordset.Open query, connect
+          If pageNumber > 1 And Not recordset.EOF Then
+               recordset.Move (pageNumber - 1) * «rpp»
+          End If
+        )");
+      }
+    };
+    out.print({{"rpp", std::to_string(*plan.rowsPerPage)}, {"read", read}}, R"(
+      keloPages = Int((allRecords + «rpp» - 1) / «rpp»)
+      If pageNumber > keloPages Then
+           pageNumber = keloPages
+      End If
+      If pageNumber < 1 Then
+           pageNumber = 1
+      End If
+      recordset.PageSize = «rpp»
+      «read»
+    )");
+  };
+  out.print({{"openPage", openPage}}, R"(
+    set recordset = Server.CreateObject("ADODB.Recordset")
+    recordset.CursorType = 3  ' adOpenStatic
+    recordset.Open keloCountQuery(Session("SSS_query_«sessionKeySuffix»")), connect
+    allRecords = CLng(recordset(0))
+    recordset.close
+    Session("allRecords_«sessionKeySuffix»") = allRecords
+    «openPage»
+
+  )");
 }
 
 void writeTotals(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
-    out.set("total", total);
-    out.lines(R"(set «total»Recordset = Server.CreateObject("ADODB.Recordset")
-«total»Recordset.Open «total»Query, connect)");
-    if (plan.isCurrency(total)) {
-      // A search without records sums to Null, which FormatCurrency refuses.
-      out.lines(R"(If IsNull(«total»Recordset("«total»Total")) Then
-     «total»Total = FormatCurrency(0, -1)
-Else
-     «total»Total = FormatCurrency(«total»Recordset("«total»Total"), -1)
-End If)");
-    } else {
-      out.line("«total»Total = «total»Recordset(\"«total»Total\")");
-    }
-    out.line("«total»Recordset.close");
+    const auto value = [&] {
+      if (plan.isCurrency(total)) {
+        // A search without records sums to Null, which FormatCurrency
+        // refuses.
+        out.print(R"(
+          If IsNull(«total»Recordset("«total»Total")) Then
+               «total»Total = FormatCurrency(0, -1)
+          Else
+               «total»Total = FormatCurrency(«total»Recordset("«total»Total"), -1)
+          End If
+        )");
+      } else {
+        out.print(R"(«total»Total = «total»Recordset("«total»Total"))");
+      }
+    };
+    out.print({{"total", total}, {"value", value}}, R"(
+      set «total»Recordset = Server.CreateObject("ADODB.Recordset")
+      «total»Recordset.Open «total»Query, connect
+      «value»
+      «total»Recordset.close
+    )");
   }
 }
 
@@ -128,37 +162,45 @@ End If)");
 // escapes them with "|" (the condition names it), Access and SQL Server
 // put them in brackets.
 void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
-  out.set("likeEscape", plan.rules.mysqlServer
-                            ? R"(     sqlLike = Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
-                            : R"(     sqlLike = Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))");
-  out.line("");
-  out.line("Function sqlText(value)");
-  out.line(plan.rules.mysqlServer ? "     sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"
-                      : "     sqlText = Replace(value, \"'\", \"''\")");
-  out.lines(R"(End Function
+  const bool mysql = plan.rules.mysqlServer;
+  const auto accessDate = [&] {
+    if (plan.rules.database != Database::Access || mysql) return;
+    out.print(R"(
 
-Function sqlLike(value)
-«likeEscape»
-End Function
+      Function sqlAccessDate(value)
+           sqlAccessDate = Replace(value, "#", "")
+      End Function
+    )");
+  };
+  out.print({{"textEscape", mysql ? R"(Replace(Replace(value, "\", "\\"), "'", "''"))" : R"(Replace(value, "'", "''"))"},
+             {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
+                                  : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
+             {"accessDate", accessDate}},
+            R"(
 
-Function sqlNumber(value)
-     Dim pattern
-     Set pattern = New RegExp
-     pattern.Pattern = "^-?\d+(\.\d+)?$"
-     If pattern.Test(value) Then
-          sqlNumber = value
-     Else
-          sqlNumber = "NULL"
-     End If
-End Function)");
-  out.line("");
-  writeAspCountQueryFunction(out);
-  if (plan.rules.database == Database::Access && !plan.rules.mysqlServer) {
-    out.lines(R"(
-Function sqlAccessDate(value)
-     sqlAccessDate = Replace(value, "#", "")
-End Function)");
-  }
+    Function sqlText(value)
+         sqlText = «textEscape»
+    End Function
+
+    Function sqlLike(value)
+         sqlLike = «likeEscape»
+    End Function
+
+    Function sqlNumber(value)
+         Dim pattern
+         Set pattern = New RegExp
+         pattern.Pattern = "^-?\d+(\.\d+)?$"
+         If pattern.Test(value) Then
+              sqlNumber = value
+         Else
+              sqlNumber = "NULL"
+         End If
+    End Function
+
+    «countQuery»
+    «accessDate»
+  )");
 }
 
 }  // namespace
@@ -168,8 +210,10 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeRecords(out, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
-  out.line("");
-  out.line("«scriptClose»");
+  out.print(R"(
+
+    «scriptClose»
+  )");
 }
 
 }  // namespace kelo

@@ -1,6 +1,6 @@
-// The first half of the ASP results script: the view guard, the
-// declarations, the run identity, the sort request, the iframe flag, the
-// page number, the visitor's criteria and the WHERE clause of a new search.
+// The first half of the ASP results script: the declarations, the run
+// identity, the sort request, the iframe flag, the connection and the view
+// guard after it, the page number, the visitor's criteria and the WHERE clause of a new search.
 // Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
@@ -17,17 +17,20 @@
 namespace kelo {
 namespace {
 
-void writeHeaderAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+void writeHeader(Printer& out, const ResultsPlan& plan) {
   out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
   if (plan.rules.mysqlServer) out.line("<!--#include file=\"mysql_date.asp\" -->");
   out.line("«scriptOpen»");
   out.line("Response.Buffer = True");
-  if (plan.viewGuard) {
-    LoginGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
-    guard.sessionKey = "SSS_page_" + run.options().runToken;
-    writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
-  }
+}
+
+// The view guard reads the visitor's level over the page's connection.
+void writeGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  if (!plan.viewGuard) return;
+  LoginGuard guard;
+  guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
+  guard.sessionKey = "SSS_page_" + run.options().runToken;
+  writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
 }
 
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
@@ -111,9 +114,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
 // The page number is a whole number from 1 on; anything else asks for the
 // first page.
 void writePageNumber(Printer& out) {
-  out.lines(R"(<!--#include file="«pageBaseName»_connect.asp" -->
-«scriptOpen»
-pageNumber = Request("pageNumber")
+  out.lines(R"(pageNumber = Request("pageNumber")
 If IsNumeric(pageNumber) Then
      pageNumber = CDbl(pageNumber)
 Else
@@ -163,9 +164,12 @@ End If)");
 }  // namespace
 
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan) {
-  writeHeaderAndGuard(out, run, plan);
+  writeHeader(out, plan);
   writeScriptStart(out, plan);
   writeDeclarations(out, plan);
+  out.lines(R"(<!--#include file="«pageBaseName»_connect.asp" -->
+«scriptOpen»)");
+  writeGuard(out, run, plan);
   writePageNumber(out);
   writeCriteria(out, plan);
   writeNewSearchHead(out, plan);

@@ -12,103 +12,125 @@ namespace {
 // A request with a value that is not a single string finds nothing (the
 // compatibility include sets the flag).
 void writeCount(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(if ($keloBadRequest)
-     $whereclause = "WHERE 1 = 0";
+  const auto storeTotal = [&] {
+    out.line(plan.directSessionStore ? "$HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;"
+                                     : "session_register(\"total_results_«sessionKeySuffix»\");");
+  };
+  const auto pageCount = [&] {
+    if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
+  };
+  out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}},
+            R"(
+    if ($keloBadRequest)
+         $whereclause = "WHERE 1 = 0";
 
-// counting records here //
+    // counting records here //
 
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);
-$Count = "SELECT COUNT(*) FROM «table» " . $whereclause;
-$Recordset = mysql_query($Count, $Link);
-$keloCountRow = mysql_fetch_row($Recordset);
+    $Link = mysql_pconnect ($Host, $User, $Password);
+    mysql_select_db($DBName, $Link);
+    $Count = "SELECT COUNT(*) FROM «table» " . $whereclause;
+    $Recordset = mysql_query($Count, $Link);
+    $keloCountRow = mysql_fetch_row($Recordset);
 
-     $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
-     $total_results = $total_records - 1;
-     $total_results_«sessionKeySuffix» = $total_results;  // sets unique total_results
+         $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
+         $total_results = $total_records - 1;
+         $total_results_«sessionKeySuffix» = $total_results;  // sets unique total_results
 
-     if (!isset($HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'])))");
-  out.line(plan.directSessionStore ? "             $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;"
-                                   : "             session_register(\"total_results_«sessionKeySuffix»\");");
-  out.lines(R"(     else
-             $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;)");
-  if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
-  out.line("mysql_free_result($Recordset);");
-  out.line("");
+         if (!isset($HTTP_SESSION_VARS['total_results_«sessionKeySuffix»']))
+                 «storeTotal»
+         else
+                 $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;
+    «pageCount»
+    mysql_free_result($Recordset);
+
+  )");
 }
 
 void writeTotals(Printer& out, const ResultsPlan& plan) {
   if (plan.totals.empty()) return;
   out.line("//  handling column totals here //");
   for (const auto& total : plan.totals) {
-    out.set("f", total);
-    out.set("fCol", plan.sqlText(total));
-    out.lines(R"($«f»Query = "SELECT SUM(«fCol») as «f»Total FROM «table» " . $whereclause;
-$«f»Recordset = mysql_query($«f»Query, $Link);
-while ($Row = mysql_fetch_assoc($«f»Recordset))
-{)");
     // Formatted once, however often the currency list names the column.
-    out.line(plan.isCurrency(total) ? "     $«f»Total = number_format((float) $Row['«f»Total'], 2, '.',',');" : "     $«f»Total = $Row['«f»Total'];");
-    out.lines(R"(}
-mysql_free_result($«f»Recordset);)");
+    out.print({{"f", total},
+               {"fCol", plan.sqlText(total)},
+               {"value", plan.isCurrency(total) ? "number_format((float) $Row['" + total + "Total'], 2, '.',',')"
+                                                : "$Row['" + total + "Total']"}},
+              R"(
+      $«f»Query = "SELECT SUM(«fCol») as «f»Total FROM «table» " . $whereclause;
+      $«f»Recordset = mysql_query($«f»Query, $Link);
+      while ($Row = mysql_fetch_assoc($«f»Recordset))
+      {
+           $«f»Total = «value»;
+      }
+      mysql_free_result($«f»Recordset);
+    )");
   }
 }
 
 void writePageNumber(Printer& out, const ResultsPlan& plan) {
-  out.line("");
-  out.line("//  looking for request of screen number (alias Page Number) //");
+  out.print(R"(
+
+    //  looking for request of screen number (alias Page Number) //
+  )");
   if (!plan.rowsPerPage) return;
-  out.lines(R"(if (!isset($HTTP_GET_VARS['screen']))
-     $screen = 1;
-else
-     $screen = (int)$HTTP_GET_VARS['screen'];
-if ($screen > $keloPages)
-     $screen = (int)$keloPages;
-if ($screen < 1)
-     $screen = 1;
-$start = ($screen - 1) * $rows_per_page;
-)");
-  out.line("");
+  out.print(R"(
+    if (!isset($HTTP_GET_VARS['screen']))
+         $screen = 1;
+    else
+         $screen = (int)$HTTP_GET_VARS['screen'];
+    if ($screen > $keloPages)
+         $screen = (int)$keloPages;
+    if ($screen < 1)
+         $screen = 1;
+    $start = ($screen - 1) * $rows_per_page;
+
+  )");
 }
 
 void writeQuery(Printer& out, const ResultsPlan& plan) {
-  out.lines("// Querying database here //\n\n");
-  if (!plan.columns.empty()) {
+  const auto select = [&] {
+    if (plan.columns.empty()) return;
     out.line("$Query = \"SELECT *\";");
     for (const auto& column : plan.columns) fieldKindWriter(column.facts)->writePhpResultSelect(out, plan.datePattern);
-  }
-  out.line(plan.rowsPerPage
-               ? "$Query = $Query . \" FROM «table» \" . $whereclause . $fullOrderBy . \" LIMIT $start, $rows_per_page\";"
-               : "$Query = $Query . \" FROM «table» \" . $whereclause . $fullOrderBy;");
-  out.lines(R"($Recordset = mysql_query($Query, $Link);
-$rows = mysql_num_rows($Recordset);
+  };
+  out.print({{"select", select},
+             {"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
+            R"(
+    // Querying database here //
 
-)");
+    «select»
+    $Query = $Query . " FROM «table» " . $whereclause . $fullOrderBy«limit»;
+    $Recordset = mysql_query($Query, $Link);
+    $rows = mysql_num_rows($Recordset);
+
+  )");
 }
 
 void writeChapters(Printer& out) {
-  out.lines(R"(// this is the total number of chapters holding the pages //
-$keloChapters = ceil($keloPages / 10);
+  out.print(R"(
+    // this is the total number of chapters holding the pages //
+    $keloChapters = ceil($keloPages / 10);
 
-// this is the current chapter //
-$keloChapter = ceil($screen * .1);
+    // this is the current chapter //
+    $keloChapter = ceil($screen * .1);
 
-// this would be the first page in the current chapter //
-$start10 = ($keloChapter * 10) - 9;
+    // this would be the first page in the current chapter //
+    $start10 = ($keloChapter * 10) - 9;
 
-// this would be the last page in the current chapter //
-$stop10 = $keloChapter * 10;
-if ($stop10 > $keloPages)
-{
-  $stop10 = $keloPages;
-}
+    // this would be the last page in the current chapter //
+    $stop10 = $keloChapter * 10;
+    if ($stop10 > $keloPages)
+    {
+      $stop10 = $keloPages;
+    }
 
-$next1 = $stop10 + 1;
-$previous1 = $start10 - 1;
+    $next1 = $stop10 + 1;
+    $previous1 = $start10 - 1;
 
-$Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg;
-$Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg;
-«scriptClose»)");
+    $Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg;
+    $Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg;
+    «scriptClose»
+  )");
 }
 
 }  // namespace

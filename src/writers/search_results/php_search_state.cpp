@@ -13,54 +13,87 @@
 namespace kelo {
 namespace {
 
-// The first store of a session value: registering the global of the same
-// name, or (the PHP 2.1 form) assigning the session directly.
-void firstStore(Printer& out, const ResultsPlan& plan, int blanks, const std::string& registerLine,
-                const std::string& assignLine) {
-  const std::string indent(static_cast<std::size_t>(blanks), ' ');
-  out.line(indent + (plan.directSessionStore ? assignLine : registerLine));
+// The first store of the session value `name` (from the variable of the
+// same name): registering the global, or (the PHP 2.1 form) assigning the
+// session directly.
+Printer::Callback firstStore(Printer& out, const ResultsPlan& plan, const char* name) {
+  return [&out, &plan, name] {
+    out.print({{"name", name}}, plan.directSessionStore ? "$HTTP_SESSION_VARS['«name»_«sessionKeySuffix»'] = $«name»;"
+                                                        : "session_register('«name»_«sessionKeySuffix»');");
+  };
+}
+
+// The WHERE clause of the advanced-query entries alone; the entries are the
+// designer's text, kept as typed inside the PHP literal.
+Printer::Callback advancedClause(Printer& out, const ResultsPlan& plan) {
+  return [&out, &plan] {
+    out.line(R"($whereclause = "WHERE ";)");
+    for (const auto& entry : plan.advanced) {
+      out.print({{"entry", phpDoubleQuotedText(entry)}}, R"($whereclause = $whereclause . "«table».«entry» AND ";)");
+    }
+  };
+}
+
+// The strip of the clause's last " AND " (or of a "WHERE " that no
+// condition followed).
+void writeStrip(Printer& out) {
+  out.print(R"(
+    if ( substr($whereclause,-5) == " AND ")
+        $whereclause = substr_replace($whereclause,"",-5);  // strip off ' AND'
+    else
+        $whereclause = substr_replace($whereclause,"",-6);  // strip off 'WHERE '
+  )");
 }
 
 void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) {
-  out.lines("«scriptOpen»\nsession_start();\n\n");
-  if (!plan.viewGuard) return;
-  out.line("");
-  out.line("// login stuff here -----------------------------\"");
-  const RunOptions& options = run.options();
-  LoginGuard guard;
-  guard.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
-  guard.sessionKey = "SSS_page_" + options.runToken;
-  guard.phpBlankBeforePrivilegeCheck = true;
-  guard.phpDirectStore = plan.directSessionStore;
-  guard.phpDeepIndent = true;
-  guard.phpStop = "die();";
-  run.dialect().writeLoginGuard(out, guard);
-  out.line("");
+  const auto viewGuard = [&] {
+    if (!plan.viewGuard) return;
+    const RunOptions& options = run.options();
+    LoginGuard login;
+    login.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
+    login.sessionKey = "SSS_page_" + options.runToken;
+    login.phpBlankBeforePrivilegeCheck = true;
+    login.phpDirectStore = plan.directSessionStore;
+    login.phpDeepIndent = true;
+    login.phpStop = "die();";
+    out.print({{"guard", [&] { run.dialect().writeLoginGuard(out, login); }}}, R"(
+
+      // login stuff here -----------------------------"
+      «guard»
+
+    )");
+  };
+  out.print({{"viewGuard", viewGuard}}, R"(
+    «scriptOpen»
+    session_start();
+
+    «viewGuard»
+  )");
 }
 
 void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(require("«pageBaseName»_connect.php");
+  const auto rowsPerPage = [&] {
+    if (plan.rowsPerPage) out.print({{"rpp", std::to_string(*plan.rowsPerPage)}}, "$rows_per_page = «rpp»;");
+  };
+  out.print({{"rowsPerPage", rowsPerPage}}, R"(
+    require("«pageBaseName»_connect.php");
 
-// hardwired stuff here --------------------------
-$THISuniqueID = "«sessionKeySuffix»";
-$lineIndex = 0;
-$linkCount = 0;
-$itemNumber = 0;
-$get = 0;
-$post = 0;
-$newID = 0;
-$prefix = "";
-$suffix = "";
-)");
-  if (plan.rowsPerPage) {
-    out.set("rpp", std::to_string(*plan.rowsPerPage));
-    out.line("$rows_per_page = «rpp»;");
-  }
-  out.lines(R"($keloPages = 1;
-$screen = 1;
-$preOrder = " ORDER BY «table».";
-)");
-  out.line("");
+    // hardwired stuff here --------------------------
+    $THISuniqueID = "«sessionKeySuffix»";
+    $lineIndex = 0;
+    $linkCount = 0;
+    $itemNumber = 0;
+    $get = 0;
+    $post = 0;
+    $newID = 0;
+    $prefix = "";
+    $suffix = "";
+    «rowsPerPage»
+    $keloPages = 1;
+    $screen = 1;
+    $preOrder = " ORDER BY «table».";
+
+  )");
 }
 
 // keloIfr and keloIfrArg, the argument that carries it on this page's links.
@@ -68,103 +101,98 @@ $preOrder = " ORDER BY «table».";
 // page's frame) and the links of that page; kept in the session it took the
 // header from every later page of the table.
 void writeIframeFlagAndLinkArg(Printer& out) {
-  out.lines(R"(// iframe stuff here ------------------------------
-$keloIfrArg = "";
-if (isset($HTTP_GET_VARS['keloIfr']))
-{
-    $keloIfr = 1;
-    $keloIfrArg = "&keloIfr=1";
-}
-)");
-  out.line("");
+  out.print(R"(
+    // iframe stuff here ------------------------------
+    $keloIfrArg = "";
+    if (isset($HTTP_GET_VARS['keloIfr']))
+    {
+        $keloIfr = 1;
+        $keloIfrArg = "&keloIfr=1";
+    }
+
+  )");
 }
 
 void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
-  out.lines(R"(// looking for uniqueID information here ---------------------------
-if (!isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
-{
-     $uniqueID = "«sessionKeySuffix»";
-     $uniqueID_«sessionKeySuffix» = $uniqueID;
-)");
-  if (plan.directSessionStore) {
-    out.line("    $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $uniqueID;");
-  } else {
-    out.line("     session_register('uniqueID_«sessionKeySuffix»');");
-  }
-  out.lines(R"(}
-if (isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
-{
-     if ($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] <> $THISuniqueID)
-     {
-         $newID = 1;
-         $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $THISuniqueID;
-     }
+  const auto store = [&] {
+    out.line(plan.directSessionStore ? "    $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $uniqueID;"
+                                     : "     session_register('uniqueID_«sessionKeySuffix»');");
+  };
+  out.print({{"store", store}}, R"(
+    // looking for uniqueID information here ---------------------------
+    if (!isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
+    {
+         $uniqueID = "«sessionKeySuffix»";
+         $uniqueID_«sessionKeySuffix» = $uniqueID;
+    «store»
+    }
+    if (isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
+    {
+         if ($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] <> $THISuniqueID)
+         {
+             $newID = 1;
+             $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $THISuniqueID;
+         }
+    }
+
+    // looking to see Ascending or Descending --------------------------
+    if (isset($HTTP_GET_VARS['keloDesc']))
+         $keloDesc = " DESC";
+    else
+         $keloDesc = " ASC";
+
+  )");
 }
 
-// looking to see Ascending or Descending --------------------------
-if (isset($HTTP_GET_VARS['keloDesc']))
-     $keloDesc = " DESC";
-else
-     $keloDesc = " ASC";
+// The criteria of one source and the WHERE clause built from them, kept in
+// the session with the default order.
+void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
+  const auto criteria = [&] {
+    for (const auto& field : plan.search) fieldKindWriter(field)->writePhpRead(out, plan.rules, from);
+  };
+  const auto conditions = [&] {
+    for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
+  };
+  const auto formBlank = [&] {
+    if (from.post) out.line("");
+  };
+  out.print({{"criteria", criteria},
+             {"flag", from.flag},
+             {"advanced", advancedClause(out, plan)},
+             {"conditions", conditions},
+             {"strip", [&] { writeStrip(out); }},
+             {"sets", from.post ? "this sets" : "sets"},
+             {"formBlank", formBlank},
+             {"storeWhere", firstStore(out, plan, "whereclause")},
+             {"order", plan.order},
+             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+            R"(
+    «criteria»
 
-)");
-}
+    if ($«flag» == 1)
+    {
+         «advanced»
+    «conditions»
+         «strip»
 
-void writeCriteria(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
-  for (const auto& field : plan.search) fieldKindWriter(field)->writePhpRead(out, plan.rules, from);
-}
+             $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
+    «formBlank»
+         if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+             «storeWhere»
+         else
+             $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
 
-// The WHERE clause of the advanced-query entries alone, with its strip; the
-// entries are the designer's text, kept as typed inside the PHP literal.
-void writeAdvancedClause(Printer& out, const ResultsPlan& plan, int blanks) {
-  const std::string indent(static_cast<std::size_t>(blanks), ' ');
-  out.line(indent + "$whereclause = \"WHERE \";");
-  for (const auto& entry : plan.advanced) {
-    out.set("entry", phpDoubleQuotedText(entry));
-    out.line(indent + "$whereclause = $whereclause . \"«table».«entry» AND \";");
-  }
-}
+         $fullOrderBy = "«order»";
 
-void writeStrip(Printer& out, int blanks) {
-  const std::string indent(static_cast<std::size_t>(blanks), ' ');
-  const std::string inner(static_cast<std::size_t>(blanks + 4), ' ');
-  out.line(indent + "if ( substr($whereclause,-5) == \" AND \")");
-  out.line(inner + "$whereclause = substr_replace($whereclause,\"\",-5);  // strip off ' AND'");
-  out.line(indent + "else");
-  out.line(inner + "$whereclause = substr_replace($whereclause,\"\",-6);  // strip off 'WHERE '");
-}
+         $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
 
-void writeWhereClause(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
-  out.set("flag", from.flag);
-  out.line("");
-  out.line("if ($«flag» == 1)");
-  out.line("{");
-  writeAdvancedClause(out, plan, 5);
-  for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
-  writeStrip(out, 5);
-  out.line("");
-  out.line(from.post ? "         $whereclause_«sessionKeySuffix» = $whereclause;  // this sets unique whereclause"
-                     : "         $whereclause_«sessionKeySuffix» = $whereclause;  // sets unique whereclause");
-  if (from.post) out.line("");
-  out.line("     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))");
-  firstStore(out, plan, 9, "session_register('whereclause_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;");
-  out.set("order", plan.order);
-  out.lines(R"(     else
-         $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+         if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+             «storeOrder»
+         else
+             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+    }
 
-     $fullOrderBy = "«order»";
-)");
-  out.line("");
-  out.line(from.post ? "     $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // this sets unique fullOrderBy"
-                     : "     $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // sets unique fullOrderBy");
-  out.line("");
-  out.line("     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))");
-  firstStore(out, plan, 9, "session_register('fullOrderBy_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;");
-  out.lines(R"(     else
-         $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-}
-)");
-  out.line("");
+  )");
 }
 
 // A sort request names one of the page's own columns, or it is ignored;
@@ -175,71 +203,73 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
     if (!allowed.empty()) allowed += ", ";
     allowed += "'" + phpSingleQuotedText(name) + "' => \"" + plan.sqlText(name) + "\"";
   }
-  out.set("allowed", allowed);
-  out.lines(R"(// looking to see if we've received some commands to orderby a certain field //
-if (isset($HTTP_GET_VARS['keloOrder']))
-{
-     $keloOrder = $HTTP_GET_VARS['keloOrder'];
-     $keloOrderOK = array(«allowed»);
-     if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
-     {
-         $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc;
-         $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-         $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-     }
-}
-)");
-  out.line("");
+  out.print({{"allowed", allowed}}, R"(
+    // looking to see if we've received some commands to orderby a certain field //
+    if (isset($HTTP_GET_VARS['keloOrder']))
+    {
+         $keloOrder = $HTTP_GET_VARS['keloOrder'];
+         $keloOrderOK = array(«allowed»);
+         if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
+         {
+             $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc;
+             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+             $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+         }
+    }
+
+  )");
 }
 
 void writeReuse(Printer& out, const ResultsPlan& plan) {
-  out.set("order", plan.order);
-  out.lines(R"(// looking to see if search without search form and reusing session if set //
-if ($get == 0 && $post == 0)
-{
-     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-     {
-         $fullOrderBy = "«order»";
-         $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
-)");
-  firstStore(out, plan, 9, "session_register('fullOrderBy_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;");
-  out.lines(R"(     }
-     else
-     {
-         if($newID == 1)
+  out.print({{"order", plan.order},
+             {"storeOrder", firstStore(out, plan, "fullOrderBy")},
+             {"advanced", advancedClause(out, plan)},
+             {"strip", [&] { writeStrip(out); }},
+             {"storeWhere", firstStore(out, plan, "whereclause")}},
+            R"(
+    // looking to see if search without search form and reusing session if set //
+    if ($get == 0 && $post == 0)
+    {
+         if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
          {
              $fullOrderBy = "«order»";
-             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
+             «storeOrder»
          }
          else
-             $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-     }
-
-     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-     {
-)");
-  writeAdvancedClause(out, plan, 9);
-  writeStrip(out, 9);
-  out.line("");
-  out.line("             $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause");
-  out.line("");
-  firstStore(out, plan, 13, "session_register('whereclause_«sessionKeySuffix»');", "$HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;");
-  out.lines(R"(     }
-     else
-     {
-         if($newID == 1)
          {
-)");
-  writeAdvancedClause(out, plan, 13);
-  writeStrip(out, 13);
-  out.lines(R"(                 $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+             if($newID == 1)
+             {
+                 $fullOrderBy = "«order»";
+                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+             }
+             else
+                 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+         }
+
+         if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+         {
+             «advanced»
+             «strip»
+
+                 $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
+
+                 «storeWhere»
          }
          else
-             $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-     }
-}
-)");
-  out.line("");
+         {
+             if($newID == 1)
+             {
+                 «advanced»
+                 «strip»
+                     $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+             }
+             else
+                 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+         }
+    }
+
+  )");
 }
 
 }  // namespace
@@ -249,20 +279,16 @@ void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan&
   writeFixedVariables(out, plan);
   writeIframeFlagAndLinkArg(out);
   writeRunIdentity(out, plan);
-
-  out.lines(R"(// looking for variables from url HTTP_GET_VARS ------------------------------
-if (isset($HTTP_GET_VARS['begin_search']))
-{
-     $get = 1;
-}
-)");
-  writeCriteria(out, plan, kPhpUrl);
-  writeWhereClause(out, plan, kPhpUrl);
-
+  out.print(R"(
+    // looking for variables from url HTTP_GET_VARS ------------------------------
+    if (isset($HTTP_GET_VARS['begin_search']))
+    {
+         $get = 1;
+    }
+  )");
+  writeSource(out, plan, kPhpUrl);
   out.line("// looking for variables from search form HTTP_POST_VARS -----------------------------");
-  writeCriteria(out, plan, kPhpForm);
-  writeWhereClause(out, plan, kPhpForm);
-
+  writeSource(out, plan, kPhpForm);
   writeSortRequest(out, plan);
   writeReuse(out, plan);
 }

@@ -1,10 +1,9 @@
-// The rows of the record loop: the first row form, the switch, the second
-// row form. Values from the database are encoded for HTML (rich-text memos
-// excepted: they hold HTML on purpose) and the key is URL-encoded in the
-// detail links.
+// The record loop: a row per record, the first row form for odd records and
+// the second for even ones (raw pages take the first for every record).
+// Values from the database are encoded for HTML (rich-text memos excepted:
+// they hold HTML on purpose) and the key is URL-encoded in the detail links.
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 
@@ -22,154 +21,296 @@ struct ResultRowForm {
 constexpr ResultRowForm kOddRow{"data1", "datalink", "nhdatalink", "thumb1"};
 constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 
-// The script expressions of a row: a field's value, the key in a link, the
-// record's position in the stored search and the detail address.
+// The script expressions of a row as page text: a field's value, a file
+// name, the key in a link, the record's position in the stored search and
+// the detail address. Field names go in as they are, once: they are data,
+// never read as placeholders.
 class RowExpressions {
  public:
-  explicit RowExpressions(const ResultsPlan& plan) : plan_(plan) {}
+  RowExpressions(const RunContext& run, const ResultsPlan& plan) : run_(run), plan_(plan), dialect_(plan.dialect) {}
 
-  std::string value(const ResultColumn& column) const { return value(column.facts.name, column.richText); }
-
-  std::string value(const std::string& field, bool richText) const {
-    if (plan_.dialect.isPhp()) {
-      return richText ? "«scriptOpen» echo $Row['" + field + "']; «scriptClose»"
-                      : "«scriptOpen» echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES); «scriptClose»";
+  std::string value(const ResultColumn& column) const {
+    const std::string& field = column.facts.name;
+    if (dialect_.isPhp()) {
+      return script(column.richText ? "echo $Row['" + field + "'];"
+                                    : "echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
-    return richText ? "<%=recordset(\"" + field + "\")%>" : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
+    return column.richText ? "<%=recordset(\"" + field + "\")%>"
+                           : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
   // A file name inside an attribute.
   std::string fileValue(const std::string& field) const {
-    if (plan_.dialect.isPhp()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
+    if (dialect_.isPhp()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
-  std::string keyValue() const {
-    if (plan_.dialect.isPhp()) return "«scriptOpen» echo urlencode((string)$Row['" + plan_.uniqueKey + "']); «scriptClose»";
+  std::string key() const {
+    if (dialect_.isPhp()) return script("echo urlencode((string)$Row['" + plan_.uniqueKey + "']);");
     return "<%=Server.URLEncode(recordset(\"" + plan_.uniqueKey + "\") & \"\")%>";
   }
 
-  std::string num() const {
-    if (plan_.dialect.isPhp()) return "«scriptOpen» echo $newitemNumber; «scriptClose»";
+  std::string number() const {
+    if (dialect_.isPhp()) return script("echo $newitemNumber;");
     // Without paging the position on the page is the position in the search.
     if (!plan_.rowsPerPage) return "<%=itemNumber%>";
     return "<%=(CLng(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
   }
 
-  std::string detailAddress() const { return "«pageBaseName»_detail«pageExt»?key=" + keyValue() + "&itemNumber=" + num(); }
-
+  // The record's detail page, and the same as the iframe switch wants it
+  // (the popup window's call around it inside an iframe).
+  std::string detailAddress() const {
+    return run_.pageBaseName() + "_detail" + run_.pageExt() + "?key=" + key() + "&itemNumber=" + number();
+  }
   std::string detailHref() const {
-    if (plan_.dialect.isPhp()) return "«scriptOpen» echo $prefix; «scriptClose»" + detailAddress() + "«scriptOpen» echo $suffix; «scriptClose»";
+    if (dialect_.isPhp()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
     return "<%=prefix%>" + detailAddress() + "<%=suffix%>";
   }
 
  private:
+  // One statement between the script's delimiters.
+  std::string script(const std::string& statement) const {
+    return dialect_.scriptOpen() + " " + statement + " " + dialect_.scriptClose();
+  }
+
+  const RunContext& run_;
   const ResultsPlan& plan_;
+  const Dialect& dialect_;
 };
 
-void setRowForm(Printer& out, const ResultRowForm& form) {
-  out.set("rowClass", form.rowClass);
-  out.set("linkClass", form.linkClass);
-  out.set("seeClass", form.seeClass);
-  out.set("thumbClass", form.thumbClass);
-}
-
-void writeSpacer(Printer& out) {
-  out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
-}
-
-void writeColumnCells(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
-  for (std::size_t i = 1; i < plan.columns.size(); ++i) {
-    const auto& column = plan.columns[i];
-    const auto scope = out.withVars({{"value", out.substitute(expressions.value(column))}});
-    fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Columns);
-  }
-}
-
-void writeRowsCell(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
-  out.line(plan.thumbnails ? "          <td width=\"68%\" class=\"«rowClass»\">"
-                           : "          <td width=\"98%\" class=\"«rowClass»\">");
-  for (const auto& column : plan.columns) {
-    const auto scope = out.withVars({{"label", column.facts.label}, {"value", out.substitute(expressions.value(column))}});
-    out.line("         <span class='vfieldname'>«label»</span>: ");
-    fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows);
-  }
-  if (!plan.reportOnly) {
-    out.set("detailAddress", out.substitute(expressions.detailAddress()));
-    out.line(std::string(plan.dialect.isPhp() ? "          " : "") +
-             "<a class=\"«seeClass»\" href=\"«detailAddress»\">See Details</a>");
-  }
-  out.line(plan.dialect.isPhp() ? "          </td>" : "</td>");
-}
-
-void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
-  const PictureOptions& pictures = run.options().pictures;
-  const std::string& thumbField = pictures.thumbnailField;
-  out.set("thumbField", thumbField);
-  out.line("          <td width=\"20%\" class=\"«thumbClass»\">");
-  if (plan.dialect.isPhp()) {
-    out.lines("«scriptOpen»\nif ($Row['«thumbField»'] <> \"\" && $Row['«thumbField»'] <> \" \")\n{\n«scriptClose»");
-  } else {
-    out.line("<%If recordset(\"«thumbField»\") <> \"\" AND recordset(\"«thumbField»\") <> \" \" Then%>");
-  }
-  const bool popup = pictures.popup;
-  if (popup) {
-    out.set("picFolder", pictures.folder);
-    out.set("picValue", out.substitute(expressions.fileValue(pictures.field)));
-    out.set("picExt", pictures.extension);
-    out.line("         <a href='«picFolder»/«picValue»«picExt»' target='_blank'>");
-  }
-  const std::string& folder = pictures.thumbnailsFolder;
-  out.set("thumbFolder", folder.empty() ? "" : folder + "/");
-  out.set("thumbValue", out.substitute(expressions.fileValue(thumbField)));
-  out.set("thumbExt", pictures.thumbnailExtension);
-  out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>");
-  if (popup) out.line(plan.dialect.isPhp() ? "             </a>" : "         </a>");
-  if (plan.dialect.isPhp()) {
-    out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\nno image available\n«scriptOpen»\n}\n«scriptClose»");
-  } else {
-    out.lines("<%Else%>\nno image available\n<%End If%>");
-  }
-  out.line("          </td>");
-}
-
-void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
-  const RowExpressions expressions(plan);
-  setRowForm(out, form);
-  if (plan.rowsLayout) {
-    out.line("          <td width=\"2%\" class=\"«rowClass»\">&nbsp;</td>");
-    writeRowsCell(out, plan, expressions);
-    if (plan.thumbnails) writeThumbnailCell(out, run, plan, expressions);
-    out.line("</tr>");
+// The Columns layout: the link cell, the first column (a link to the
+// record's details unless the page is a report) and a cell per further
+// column.
+void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
+  const ResultColumn* first = plan.columns.empty() ? nullptr : &plan.columns.front();
+  const auto firstCell = [&] {
+    if (!first) return;
+    const auto scope = out.withVars({{"firstValue", expressions.value(*first)}});
+    out.line(plan.reportOnly
+                 ? R"(          <td class="«rowClass»">«firstValue»</td>)"
+                 : R"(          <td class="«rowClass»"><a class="«linkClass»" href="«detailHref»">«firstValue»</a></td>)");
+    // The heading and the totals give a currency column a spacer cell; the
+    // first column takes one here too, so the cells stay under their
+    // headings.
+    if (first->facts.isCurrency()) out.line(R"(          <td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
+  };
+  const auto furtherCells = [&] {
+    for (std::size_t i = 1; i < plan.columns.size(); ++i) {
+      const auto& column = plan.columns[i];
+      const auto scope = out.withVars({{"value", expressions.value(column)}});
+      fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Columns);
+    }
+  };
+  const Printer::VarList cells{{"firstCell", firstCell}, {"furtherCells", furtherCells}};
+  if (plan.reportOnly) {
+    out.print(cells, R"(
+      <td width="10" class="«rowClass»"></td>
+      «firstCell»
+      «furtherCells»
+      </tr>
+    )");
     return;
   }
-  const ResultColumn* first = plan.columns.empty() ? nullptr : &plan.columns.front();
-  if (first) {
-    out.set("firstValue", out.substitute(expressions.value(first->facts.name, first->richText)));
-  }
-  if (plan.reportOnly) {
-    out.line("<td width=\"10\" class=\"«rowClass»\"></td>");
-    if (first) out.line("          <td class=\"«rowClass»\">«firstValue»</td>");
+  out.print(cells, R"(
+    <td width="10" class="«rowClass»"><a class="«linkClass»" href="«detailHref»">></a></td>
+    «firstCell»
+    «furtherCells»
+    </tr>
+  )");
+}
+
+// The thumbnail's cell of the Rows layout, a link to the picture when it
+// opens in a window of its own.
+void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& plan,
+                        const RowExpressions& expressions) {
+  const PictureOptions& pictures = run.options().pictures;
+  const auto image = [&] { out.line("          <img src='«thumbFolder»«thumbValue»«thumbExt»' border='1'>"); };
+  const auto picture = [&] {
+    if (!pictures.popup) return image();
+    out.print({{"picFolder", pictures.folder},
+               {"picValue", expressions.fileValue(pictures.field)},
+               {"picExt", pictures.extension},
+               {"image", image},
+               {"linkEnd", plan.dialect.pick("             </a>", "         </a>")}},
+              R"(
+                       <a href='«picFolder»/«picValue»«picExt»' target='_blank'>
+              «image»
+              «linkEnd»
+            )");
+  };
+  const std::string& folder = pictures.thumbnailsFolder;
+  const Printer::VarList vars{{"thumbField", pictures.thumbnailField},
+                              {"thumbFolder", folder.empty() ? "" : folder + "/"},
+                              {"thumbValue", expressions.fileValue(pictures.thumbnailField)},
+                              {"thumbExt", pictures.thumbnailExtension},
+                              {"picture", picture}};
+  out.print(vars, plan.dialect.pick(R"(
+              <td width="20%" class="«thumbClass»">
+    «scriptOpen»
+    if ($Row['«thumbField»'] <> "" && $Row['«thumbField»'] <> " ")
+    {
+    «scriptClose»
+    «picture»
+    «scriptOpen»
+    }
+    else
+    {
+    «scriptClose»
+    no image available
+    «scriptOpen»
+    }
+    «scriptClose»
+              </td>
+  )", R"(
+              <td width="20%" class="«thumbClass»">
+    <%If recordset("«thumbField»") <> "" AND recordset("«thumbField»") <> " " Then%>
+    «picture»
+    <%Else%>
+    no image available
+    <%End If%>
+              </td>
+  )"));
+}
+
+// The Rows layout: one cell of "label: value" lines with the link to the
+// record's details (unless the page is a report), and the thumbnail's cell.
+void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
+  const auto fields = [&] {
+    for (const auto& column : plan.columns) {
+      const auto cell = [&] { fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows); };
+      out.print({{"label", column.facts.label}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+                 <span class='vfieldname'>«label»</span>: 
+        «cell»
+      )");
+    }
+  };
+  const auto seeDetails = [&] {
+    if (plan.reportOnly) return;
+    out.line(plan.dialect.pick(R"(          <a class="«seeClass»" href="«detailAddress»">See Details</a>)",
+                               R"(<a class="«seeClass»" href="«detailAddress»">See Details</a>)"));
+  };
+  const auto thumbnail = [&] {
+    if (plan.thumbnails) writeThumbnailCell(out, run, plan, expressions);
+  };
+  out.print({{"width", plan.thumbnails ? "68%" : "98%"},
+             {"fields", fields},
+             {"seeDetails", seeDetails},
+             {"cellEnd", plan.dialect.pick("          </td>", "</td>")},
+             {"thumbnail", thumbnail}},
+            R"(
+              <td width="2%" class="«rowClass»">&nbsp;</td>
+              <td width="«width»" class="«rowClass»">
+    «fields»
+    «seeDetails»
+    «cellEnd»
+    «thumbnail»
+    </tr>
+  )");
+}
+
+// One record's row in one of the two row forms.
+void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
+  const RowExpressions expressions(run, plan);
+  const auto row = out.withVars({{"rowClass", form.rowClass},
+                                 {"linkClass", form.linkClass},
+                                 {"seeClass", form.seeClass},
+                                 {"thumbClass", form.thumbClass},
+                                 {"detailAddress", expressions.detailAddress()},
+                                 {"detailHref", expressions.detailHref()}});
+  if (plan.rowsLayout) {
+    writeRowsRow(out, run, plan, expressions);
   } else {
-    out.set("detailHref", out.substitute(expressions.detailHref()));
-    out.line("<td width=\"10\" class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">></a></td>");
-    if (first) out.line("          <td class=\"«rowClass»\"><a class=\"«linkClass»\" href=\"«detailHref»\">«firstValue»</a></td>");
+    writeColumnsRow(out, plan, expressions);
   }
-  // The heading and the totals give a currency column a spacer cell; the
-  // first column takes one here too, so the cells stay under their headings.
-  if (first && first->facts.isCurrency()) writeSpacer(out);
-  writeColumnCells(out, plan, expressions);
-  out.line("</tr>");
 }
 
 }  // namespace
 
-void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan) {
-  writeResultRow(out, run, plan, kOddRow);
-  if (plan.raw) return;
-  out.lines(plan.dialect.isPhp() ? "«scriptOpen»\n}\nelse\n{\n«scriptClose»" : "«scriptOpen»\n Else \n«scriptClose»");
-  out.line("<tr>");
-  writeResultRow(out, run, plan, kEvenRow);
+void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  const auto row = [&](const ResultRowForm& form) -> Printer::Callback {
+    return [&out, &run, &plan, form] { writeResultRow(out, run, plan, form); };
+  };
+  // The rows of one record: one form for every record of a raw page,
+  // otherwise the first form for odd records and the second for even ones.
+  const auto records = [&] {
+    if (plan.raw) {
+      out.print({{"row", row(kOddRow)}}, R"(
+        «scriptClose»
+        <tr>
+        «row»
+        «scriptOpen»
+      )");
+      return;
+    }
+    out.print({{"oddRow", row(kOddRow)}, {"evenRow", row(kEvenRow)}}, plan.dialect.pick(R"(
+                if ($lineIndex % 2 == 0)
+                {
+      «scriptClose»
+      <tr>
+      «oddRow»
+      «scriptOpen»
+      }
+      else
+      {
+      «scriptClose»
+      <tr>
+      «evenRow»
+      «scriptOpen»
+        }
+    )", R"(
+       If lineIndex MOD 2 = 0 Then 
+      «scriptClose»
+      <tr>
+      «oddRow»
+      «scriptOpen»
+       Else 
+      «scriptClose»
+      <tr>
+      «evenRow»
+      «scriptOpen»
+       End If 
+    )"));
+  };
+  const auto nextLineIndex = [&] {
+    if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
+  };
+  if (plan.dialect.isPhp()) {
+    out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
+               {"records", records},
+               {"nextLineIndex", nextLineIndex}},
+              R"(
+      «scriptOpen»
+      for ($i = 0; $i < $rows; $i++)
+      {
+        while ($Row = mysql_fetch_assoc($Recordset)) 
+        {
+            $newitemNumber = «position»;
+      «records»
+        $itemNumber = $itemNumber + 1;
+      «nextLineIndex»
+      }
+      }
+      «scriptClose»
+    )");
+    return;
+  }
+  out.print({{"loop", plan.rowsPerPage ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize"
+                                       : "Do while Not recordset.EOF"},
+             {"records", records},
+             {"nextLineIndex", nextLineIndex}},
+            R"(
+    «scriptOpen»
+    NoResults = True
+    itemNumber = 0
+    «loop»
+         NoResults = False
+    «records»
+    itemNumber = itemNumber + 1
+    «nextLineIndex»
+    recordset.MoveNext
+    Loop
+    «scriptClose»
+  )");
 }
 
 }  // namespace kelo

@@ -1,4 +1,4 @@
-// The end of the results body: the loop end, the totals row, the record
+// The end of the results body: the totals row, the record
 // count, PREVIOUS and NEXT, the no-match text, the chapter of ten page
 // links, the release of the records and the closing tags.
 
@@ -8,22 +8,6 @@
 
 namespace kelo {
 namespace {
-
-void writeLoopEnd(Printer& out, const ResultsPlan& plan) {
-  out.line("«scriptOpen»");
-  if (plan.dialect.isPhp()) {
-    if (!plan.raw) out.line("  }");
-    out.line("  $itemNumber = $itemNumber + 1;");
-    if (!plan.raw) out.line("  $lineIndex = $lineIndex + 1;");
-    out.lines("}\n}");
-  } else {
-    if (!plan.raw) out.line(" End If ");
-    out.line("itemNumber = itemNumber + 1");
-    if (!plan.raw) out.line("lineIndex = lineIndex + 1");
-    out.lines("recordset.MoveNext\nLoop");
-  }
-  out.line("«scriptClose»");
-}
 
 // One cell per column (two for a currency column, as under the headings),
 // each column once however often the lists name it.
@@ -265,7 +249,6 @@ if ($keloChapter < $keloChapters)
 }  // namespace
 
 void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan) {
-  writeLoopEnd(out, plan);
   writeTotalsRow(out, plan);
   writeRecordCount(out, plan);
   if (plan.rowsPerPage) writeButtons(out, plan);

@@ -1,6 +1,6 @@
 // The start of the results body: the header includes with the iframe switch,
-// the centred outer tables, the column headings with their sort links (or
-// the strip of the Rows layout) and the head of the record loop.
+// the centred outer tables and the column headings with their sort links
+// (or the strip of the Rows layout).
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -54,26 +54,6 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
   out.line("</tr>");
 }
 
-void writeLoopHead(Printer& out, const ResultsPlan& plan) {
-  if (plan.dialect.isPhp()) {
-    out.lines(R"(«scriptOpen»
-for ($i = 0; $i < $rows; $i++)
-{
-  while ($Row = mysql_fetch_assoc($Recordset)) 
-  {)");
-    out.line(plan.rowsPerPage ? "      $newitemNumber = (($screen - 1) * $rows_per_page) + $itemNumber;"
-                              : "      $newitemNumber = $itemNumber;");
-    if (!plan.raw) out.lines("          if ($lineIndex % 2 == 0)\n          {");
-    out.lines("«scriptClose»\n<tr>");
-    return;
-  }
-  out.lines("«scriptOpen»\nNoResults = True\nitemNumber = 0");
-  out.line(plan.rowsPerPage ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize" : "Do while Not recordset.EOF");
-  out.line("     NoResults = False");
-  if (!plan.raw) out.line(" If lineIndex MOD 2 = 0 Then ");
-  out.lines("«scriptClose»\n<tr>");
-}
-
 }  // namespace
 
 void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& plan,
@@ -81,7 +61,6 @@ void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& 
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAwareWithLinkPrefix, AspHeaderSpacing::NoBlank);
   writeOuterTables(out, run);
   writeHeadings(out, plan, pageNumberKey);
-  writeLoopHead(out, plan);
 }
 
 }  // namespace kelo

@@ -3,7 +3,7 @@
 // The generators the search results page is made of, each writing its lines
 // to the open page through the page's printer. The page's plan is made once
 // per page; besides the run's own variables the printer carries «table» for
-// all of them (see setResultsVars).
+// all of them (see withResultsVars).
 
 #include <string>
 
@@ -14,8 +14,8 @@ namespace kelo {
 
 class RunContext;
 
-// «table».
-void setResultsVars(Printer& out, const ResultsPlan& plan);
+// «table» until the returned scope ends.
+Printer::Scope withResultsVars(Printer& out, const ResultsPlan& plan);
 
 // The server script at the top of the page, in one language or the other.
 void writeSearchResultsPhpScript(Printer& out, const RunContext& run, const ResultsPlan& plan);
@@ -38,12 +38,11 @@ void writeSearchResultsHead(Printer& out, const RunContext& run);
 void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPlan& plan,
                             const std::string& pageNumberKey);
 
-// Its sections: header includes, outer tables, header row and loop head;
-// the rows of one record in both row forms; the loop end, totals, record
-// count, navigation and closing.
+// Its sections: header includes, outer tables and header row; the record
+// loop with a row per record; totals, record count, navigation and closing.
 void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& plan,
                         const std::string& pageNumberKey);
-void writeResultRows(Printer& out, const RunContext& run, const ResultsPlan& plan);
+void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan);
 
 }  // namespace kelo

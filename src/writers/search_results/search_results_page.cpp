@@ -14,26 +14,30 @@
 namespace kelo {
 
 // «table» stands only in the page's SQL texts.
-void setResultsVars(Printer& out, const ResultsPlan& plan) { out.set("table", plan.sqlText(plan.table)); }
-
-void writeSearchResultsHead(Printer& out, const RunContext& run) {
-  out.set("width", run.options().layout.popupWidth);
-  out.set("height", run.options().layout.popupHeight);
-  out.lines(R"(
-<SCRIPT LANGUAGE=JAVASCRIPT>
-<!-- Hide script form old browsers
-var win=null;
-function newWindow(url) {
-var winl = (screen.width-«width»)/2;
-var wint = (screen.height-«height»)/2;
- mapWindow = window.open(url, 'Kelo','left='+winl+',top='+wint+',width=«width»,height=«height»,scrollbars=yes')
+Printer::Scope withResultsVars(Printer& out, const ResultsPlan& plan) {
+  return out.withVars({{"table", plan.sqlText(plan.table)}});
 }
 
-// End hiding script from old browsers -->
-</SCRIPT>
-)");
-  out.line("");
-  writeStyleLink(out, run);
+void writeSearchResultsHead(Printer& out, const RunContext& run) {
+  out.print({{"width", run.options().layout.popupWidth},
+             {"height", run.options().layout.popupHeight},
+             {"styleLink", [&] { writeStyleLink(out, run); }}},
+            R"(
+
+    <SCRIPT LANGUAGE=JAVASCRIPT>
+    <!-- Hide script form old browsers
+    var win=null;
+    function newWindow(url) {
+    var winl = (screen.width-«width»)/2;
+    var wint = (screen.height-«height»)/2;
+     mapWindow = window.open(url, 'Kelo','left='+winl+',top='+wint+',width=«width»,height=«height»,scrollbars=yes')
+    }
+
+    // End hiding script from old browsers -->
+    </SCRIPT>
+
+    «styleLink»
+  )");
 }
 
 void writeSearchResultsPhpScript(Printer& out, const RunContext& run, const ResultsPlan& plan) {
@@ -48,9 +52,9 @@ void writeSearchResultsAspScript(Printer& out, const RunContext& run, const Resu
 
 void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPlan& plan,
                             const std::string& pageNumberKey) {
-  setResultsVars(out, plan);
+  const auto vars = withResultsVars(out, plan);
   writeResultsHeader(out, run, plan, pageNumberKey);
-  writeResultRows(out, run, plan);
+  writeRecordLoop(out, run, plan);
   writeResultsFooter(out, run, plan);
 }
 
@@ -61,7 +65,7 @@ void writeSearchResultsPage(RunContext& run) {
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.preamble = [&](Printer& out) {
-    setResultsVars(out, plan);
+    const auto vars = withResultsVars(out, plan);
     if (plan.dialect.isPhp()) {
       writeSearchResultsPhpScript(out, run, plan);
     } else {

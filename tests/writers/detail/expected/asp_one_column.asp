@@ -45,7 +45,28 @@ Else
 pageNumber = intPages
 End If
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
 Session("SSS_page_dogs_57") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -53,9 +74,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) = 0 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-%>
-<!--#include file="dogs_connect.asp" -->
-<%
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic
 query = Session("SSS_query_dogs_57")

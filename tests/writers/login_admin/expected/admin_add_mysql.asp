@@ -2,6 +2,33 @@
 <%
 Option Explicit
 Response.Buffer = True
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
+Dim username
+Dim password
+Dim privilege
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -9,12 +36,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Const adOpenDynamic = 2
-Const adLockOptimistic = 3
-Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
-Dim username
-Dim password
-Dim privilege
 username = Request("username")
 password = Request("password")
 privilege = Request("privilege")
@@ -39,9 +60,6 @@ fieldname = fieldname + "privilege"
 insertfield = insertfield + "'" + username + "',"
 insertfield = insertfield + "'" + password + "',"
 insertfield = insertfield & privilege
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 query1 = "INSERT INTO login (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2

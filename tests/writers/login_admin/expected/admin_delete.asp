@@ -5,7 +5,28 @@ Response.Buffer = True
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, ID, affected
+%>
+<!--#include file="admin_connect.asp" -->
+<%
 Session("SSS_page_admin_fa24826dd086434d") = "admin_menu.asp"
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -19,9 +40,6 @@ If IsNumeric(ID) Then
 Else
      ID = 0
 End If
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 query = "DELETE FROM login WHERE login.ID = " & ID
 affected = 0
 On Error Resume Next

@@ -1,7 +1,31 @@
 <%@ LANGUAGE=VBScript %>
 <%
 Response.Buffer = True
+Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
+Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
+lineIndex = 0
+%>
+<!--#include file="admin_connect.asp" -->
+<%
 Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_form.asp"
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -9,12 +33,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
-Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
-lineIndex = 0
-%>
-<!--#include file="admin_connect.asp" -->
-<%
 pageNumber = Request("pageNumber")
 If IsNumeric(pageNumber) Then
      pageNumber = CDbl(pageNumber)

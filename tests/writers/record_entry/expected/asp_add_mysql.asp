@@ -2,13 +2,6 @@
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
@@ -127,6 +120,31 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
 query1 = "INSERT INTO dogs (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2

@@ -7,14 +7,6 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
-Session("SSS_page_dogs_57") = "dogs_delete.asp"
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has not logged in with delete privileges...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 key = Request("key") & ""
 itemNumber = Request("itemNumber") & ""
 Set keloDigits = New RegExp
@@ -41,6 +33,32 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Session("SSS_page_dogs_57") = "dogs_delete.asp"
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has not logged in with delete privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 keloKeySql = ""

@@ -35,14 +35,6 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 ' Nothing changes without the session's change token.
@@ -149,6 +141,32 @@ keloNewKey = key
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
 query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
 updErr = 0
 updDesc = ""

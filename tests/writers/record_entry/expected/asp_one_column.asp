@@ -25,14 +25,6 @@ End If
 key = Request("key") & ""
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 longPages = (itemNumber / 10)
 intPages = Int(itemNumber / 10)
 If longPages >= intPages Then
@@ -55,6 +47,32 @@ keloToken = Session("keloToken_dogs_57")
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
+Dim keloLevel, keloLevelRows
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset3
