@@ -94,6 +94,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   out.raw("     Response.End");
   out.raw("ElseIf CDbl(" + level + ") " + test + " Then ' If person has not logged in with " +
           guard.word + " privileges...");
+  out.raw("     Session(\"" + guard.keys.denied + "\") = 1  ' the login form says why");
   out.raw(redirect);
   out.raw("     Response.End");
   out.raw("end if");

@@ -167,7 +167,9 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   const fs::path state = site->root_ / "php";
   // Deprecations are logged too: what PHP 8.2 only frowns upon, a later PHP
   // refuses.
-  const auto [started, startOut] = run("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+  const std::string workers =
+      options.phpWorkers > 0 ? "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.phpWorkers) + " " : "";
+  const auto [started, startOut] = run(workers + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
                                        shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
   if (started != 0) {
     ADD_FAILURE() << "php-start: " << startOut;
@@ -336,6 +338,14 @@ HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {
   curl_easy_setopt(handle_->curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(handle_->curl, CURLOPT_TIMEOUT, 30L);
   curl_easy_setopt(handle_->curl, CURLOPT_NOPROXY, "*");
+}
+
+void HttpClient::shareCookiesOf(const HttpClient& other) {
+  curl_slist* cookies = nullptr;
+  curl_easy_getinfo(other.handle_->curl, CURLINFO_COOKIELIST, &cookies);
+  for (const curl_slist* cookie = cookies; cookie != nullptr; cookie = cookie->next)
+    curl_easy_setopt(handle_->curl, CURLOPT_COOKIELIST, cookie->data);
+  curl_slist_free_all(cookies);
 }
 
 HttpClient::~HttpClient() {

@@ -54,6 +54,9 @@ struct SiteOptions {
   // An existing database (another site's) to generate for, as it stands:
   // nothing is imported and the site leaves it in place. Empty: a fresh one.
   std::string database;
+  // Requests PHP's web server answers at once (PHP_CLI_SERVER_WORKERS);
+  // 0: PHP's own default, one at a time.
+  int phpWorkers = 0;
 };
 
 // One generated application on its own database and web server; both go
@@ -143,6 +146,10 @@ class HttpClient {
 
   Response get(const std::string& url);
   Response post(const std::string& url, const Form& form);
+
+  // Takes the other client's cookies (its session): two clients are then
+  // one visitor's two tabs, which can send requests at the same time.
+  void shareCookiesOf(const HttpClient& other);
 
   // A form body or query string, URL-encoded.
   static std::string encode(const Form& form);

@@ -140,6 +140,7 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
                 "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "ElseIf CDbl(Session(\"SSS_privilege\")) < 1 Then ' If person has not logged in with viewing privileges...",
+                "     Session(\"SSS_denied\") = 1  ' the login form says why",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "end if"}));
   // The detail page's form of the test; a Null privilege (a NULL in the
@@ -147,7 +148,7 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   guard.aspTestsZero = true;
   guard.threshold = 5;
   const auto zero = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
-  ASSERT_EQ(zero.size(), 8u + aspRereadLines().size());
+  ASSERT_EQ(zero.size(), 9u + aspRereadLines().size());
   EXPECT_EQ(zero[4 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
 }
 

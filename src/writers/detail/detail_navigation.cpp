@@ -138,7 +138,6 @@ void writePhpNavigation(Printer& out, const DetailFacts& facts, std::size_t size
     }
     $previousurl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
     $total_changed = 0;
-    $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
     «scriptClose»
     <div align="center">
     <table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">

@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
@@ -238,7 +239,8 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
                 writeValueLines(out, facts);
               }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
-             {"currencies", [&] { writeCurrencies(out, facts); }}},
+             {"currencies", [&] { writeCurrencies(out, facts); }},
+             {"release", [&] { writePhpSessionRelease(out); }}},
             R"(
     «scriptOpen»
     session_start();
@@ -273,6 +275,8 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     {
      $total_changed = 0;
     }
+    $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
+    «release»
     require("«pageBaseName»_connect.php");
     $Link = mysql_pconnect($Host, $User, $Password);
     mysql_select_db($DBName, $Link);

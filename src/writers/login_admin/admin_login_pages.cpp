@@ -34,7 +34,10 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (!run.php()) return;
+                if (!run.php()) {
+                  writeAspDeniedRead(out, run);
+                  return;
+                }
                 out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
                   «compatInclude»
                   «scriptOpen»

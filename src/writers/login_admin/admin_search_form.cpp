@@ -14,48 +14,68 @@ namespace kelo {
 void writeAdminSearchForm(RunContext& run) {
   auto sink = run.create("admin_edit_search_form" + run.pageExt());
   Printer out(*sink, run.vars());
-  if (run.php()) {
-    writePhpPageOpen(out, run);
-    out.lines("\nsession_start();\n\n");
-    writeAdminGuard(out, run, "admin_edit_search_form");
-    out.raw("");
-    out.line("«scriptClose»");
-  } else {
-    writeAspPageOpen(out);
-    out.lines("Dim connect\nSession(\"" + loginKeys(run.options()).adminQuery + "\") = \"\"");
-    writeAdminGuard(out, run, "admin_edit_search_form");
-    out.raw("%>");
-  }
-  writeAdminPageHead(out, {.title = "/Login Edit search", .browserTest = true});
-  writeAdminBodyOpen(out, run);
-  out.line("<form method=\"POST\" action=\"admin_edit_search_results«pageExt»\">");
-  writeAdminBoxOpen(out, "SEARCH INDIVIDUALS");
-  writeUserRows(out, {.password = false, .privileges = true});
-  writeBoxClose(out);
-  out.lines(R"(  <tr>
-    <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>
-      <input type="submit" name="add" value="Search Users"></div></td>
-  </tr>
-</table>
-<div align="center"><br>
-<table width="540" border="0" cellspacing="0" cellpadding="0">
-  <tr>
-    <td><div align="left">
-          Leave all fields blank to see all records. Enter information you may 
-          know about the record you are searching for into any of the fields and 
-          then click <b>Search</b>.<br>
-          <br>
-          Follow partial entries with the % symbol. For example, entering <b>A%</b> 
-          into a field would narrow your search to records in which that field 
-          contains text beginning with the letter <b>A</b>.</div>
-    </td>
-  </tr>
-</table>
-</div>
-</form>)");
-  writeGeneratedBanner(out, run);
-  out.raw("</body>");
-  out.raw("</html>");
+  out.print({{"serverPart",
+              [&] {
+                out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+                           {"aspPageOpen", [&] { writeAspPageOpen(out); }},
+                           {"queryKey", loginKeys(run.options()).adminQuery},
+                           {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }}},
+                          run.dialect().pick(R"(
+                            «pageOpen»
+
+                            session_start();
+
+                            «guard»
+
+                            «scriptClose»
+                          )",
+                                             R"(
+                            «aspPageOpen»
+                            Dim connect
+                            Session("«queryKey»") = ""
+                            «guard»
+                            %>
+                          )"));
+              }},
+             {"head", [&] { writeAdminPageHead(out, {.title = "/Login Edit search", .browserTest = true}); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+             {"boxOpen", [&] { writeAdminBoxOpen(out, "SEARCH INDIVIDUALS"); }},
+             {"userRows", [&] { writeUserRows(out, {.password = false, .privileges = true}); }},
+             {"boxClose", [&] { writeBoxClose(out); }},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «serverPart»
+    «head»
+    «bodyOpen»
+    <form method="POST" action="admin_edit_search_results«pageExt»">
+    «boxOpen»
+    «userRows»
+    «boxClose»
+      <tr>
+        <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>
+          <input type="submit" name="add" value="Search Users"></div></td>
+      </tr>
+    </table>
+    <div align="center"><br>
+    <table width="540" border="0" cellspacing="0" cellpadding="0">
+      <tr>
+        <td><div align="left">
+              Leave all fields blank to see all records. Enter information you may 
+              know about the record you are searching for into any of the fields and 
+              then click <b>Search</b>.<br>
+              <br>
+              Follow partial entries with the % symbol. For example, entering <b>A%</b> 
+              into a field would narrow your search to records in which that field 
+              contains text beginning with the letter <b>A</b>.</div>
+        </td>
+      </tr>
+    </table>
+    </div>
+    </form>
+    «banner»
+    </body>
+    </html>
+  )");
   sink->close();
 }
 

@@ -16,12 +16,23 @@ void writePhpDeniedRead(Printer& out, const RunContext& run) {
   )");
 }
 
+void writeAspDeniedRead(Printer& out, const RunContext& run) {
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }}, {"denied", loginKeys(run.options()).denied}}, R"(
+      «pageOpen»
+      Dim keloDenied
+      keloDenied = (Session("«denied»") & "" <> "")
+      Session.Contents.Remove("«denied»")
+      %>
+  )");
+}
+
 void writeDeniedNote(Printer& out, const RunContext& run) {
-  if (!run.php()) return;
-  out.print(R"(
-      <?php if ($keloDenied) { ?>
+  out.print({{"open", run.php() ? "<?php if ($keloDenied) { ?>" : "<% If keloDenied Then %>"},
+             {"close", run.php() ? "<?php } ?>" : "<% End If %>"}},
+            R"(
+      «open»
       <div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>
-      <?php } ?>
+      «close»
   )");
 }
 

@@ -17,7 +17,9 @@ class RunContext;
 // PHP: the note a guard left when it turned a logged-in visitor away, read
 // into $keloDenied and taken out of the session (it is said once).
 void writePhpDeniedRead(Printer& out, const RunContext& run);
-// The login forms' line telling such a visitor why they are back (PHP).
+// ASP: the same into keloDenied, as the page's whole opening script.
+void writeAspDeniedRead(Printer& out, const RunContext& run);
+// The login forms' line telling such a visitor why they are back.
 void writeDeniedNote(Printer& out, const RunContext& run);
 
 // The head script giving the inputs of class "fields" a thin black border.

@@ -59,6 +59,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run) {
       Session("«privilegeKey»") = recordset("privilege")
       Session("«userKey»") = recordset("ID")
       Session.Contents.Remove("«tokenKey»")   ' a new login, a new change token
+      Session.Contents.Remove("«denied»")
       If Session("«pageKey»") = "" Then
         Response.Redirect("«defaultPage»")
       End If

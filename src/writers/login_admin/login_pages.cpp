@@ -15,7 +15,10 @@ namespace kelo {
 namespace {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
-  if (!run.php()) return;
+  if (!run.php()) {
+    writeAspDeniedRead(out, run);
+    return;
+  }
   out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
     «scriptOpen»
     session_start();

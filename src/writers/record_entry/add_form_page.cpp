@@ -9,6 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
+#include "writers/common/session_release.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
@@ -28,6 +29,7 @@ session_start();)");
     writePhpEntryGuard(out, run, guard);
   }
   writePhpChangeToken(out, run);
+  writePhpSessionRelease(out);
   writePhpConnect(out);
   out.print({{"retry", phpRetryCondition(run)}}, R"(
     // Sent back from a refusal of the add page: the inputs show what the

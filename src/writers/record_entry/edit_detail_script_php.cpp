@@ -7,6 +7,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -78,6 +79,7 @@ if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     writePhpEntryGuard(out, run, guard);
   }
   writePhpChangeToken(out, run);
+  writePhpSessionRelease(out);
   out.lines(R"(require("«pageBaseName»_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);

@@ -9,6 +9,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "base/text.h"
+#include "writers/common/session_release.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
 
@@ -71,6 +72,7 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
     guard.phpBlankBeforeRegistration = true;
     run.dialect().writeLoginGuard(out, guard);
   }
+  writePhpSessionRelease(out);
   out.line("require(\"«pageBaseName»_connect.php\");");
   out.line("$Link = mysql_pconnect ($Host, $User, $Password);");
   out.line("mysql_select_db($DBName, $Link); ");

@@ -1,8 +1,9 @@
 // The second half of the PHP results script: the record count kept for the
-// detail page, the column totals, the page number, the page query and the
-// chapters of ten page links. Why the guarded lines read as they do:
+// detail page, the release of the session, the column totals, the page
+// number, the page query and the chapters of ten page links. Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/common/session_release.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 
@@ -19,7 +20,11 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   const auto pageCount = [&] {
     if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
   };
-  out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}},
+  // The count is the last session value this page stores (the registered
+  // globals are taken as they stand now): the session is released before
+  // the totals and the page query, so the visitor's other tabs and the
+  // frames of a detail page do not wait for them.
+  out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}, {"release", [&] { writePhpSessionRelease(out); }}},
             R"(
     if ($keloBadRequest)
          $whereclause = "WHERE 1 = 0";
@@ -42,6 +47,8 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
                  $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;
     «pageCount»
     mysql_free_result($Recordset);
+
+    «release»
 
   )");
 }

@@ -14,6 +14,8 @@
 //   with no session_register("SSS_privilege"): the assignment stores the
 //   value in the session already, and registering the (unset) global
 //   afterwards would replace the 0 with null.
+// - PHP: the session is released (session_write_close) once the privilege
+//   is stored, so the visitor's other pages need not wait for this one.
 
 #include "writers/support/menu_page.h"
 
@@ -21,6 +23,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/session_release.h"
 
 namespace kelo {
 namespace {
@@ -34,8 +37,9 @@ session_start();
 if (!isset($HTTP_SESSION_VARS['«privilegeKey»']))
 {
 $HTTP_SESSION_VARS['«privilegeKey»'] = 0;
-}
-«scriptClose»)");
+})");
+    writePhpSessionRelease(out);
+    out.line("«scriptClose»");
     return;
   }
   writeAspPageOpen(out);

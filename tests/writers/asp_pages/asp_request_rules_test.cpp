@@ -113,6 +113,19 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
       EXPECT_TRUE(std::regex_search(page.substr(0, includeAt), std::regex(R"(\nDim connect[,\r])"))) << page;
     }
   }
+  // A visitor below the page's level (and only such a one) leaves the note
+  // the login form shows.
+  for (const auto& [name, connect] : kGuarded) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    const std::string form = name.starts_with("admin_") ? "admin_login_form.asp" : "login_form.asp";
+    const std::regex belowLevel("\r\nElseIf CDbl\\(Session\\(\"" + keys_->privilege +
+                                "\"\\)\\) (< [1-5]|= 0) Then [^\r]*\r\n     Session\\(\"" + keys_->denied +
+                                "\"\\) = 1  ' the login form says why\r\n     Response.Redirect \\(\"" + form +
+                                "\"\\) [^\r]*\r\n     Response.End\r\nend if\r\n");
+    EXPECT_TRUE(std::regex_search(page, belowLevel)) << page;
+    EXPECT_EQ(count(page, "Session(\"" + keys_->denied + "\") = 1"), 1u);
+  }
   // Pages without a login level read none; every page compiles as far as
   // its blocks and declarations go.
   for (const auto& [name, page] : pages) {
@@ -123,6 +136,34 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
   for (const auto& [name, page] : pages) {
     SCOPED_TRACE(name);
     expectBalancedAndDeclaredOnce(page);
+  }
+}
+
+TEST_F(AspRequestRulesTest, TheLoginFormsSayOnceWhyAVisitorIsBack) {
+  const auto pages = aspPages();
+  const std::string note =
+      "<% If keloDenied Then %>\r\n<div align=\"center\"><b>Your login does not reach the privilege level of the page you "
+      "asked for.  Please log in as a user who has it.</b></div><br>\r\n<% End If %>\r\n";
+  const std::string read = "Dim keloDenied\r\nkeloDenied = (Session(\"" + keys_->denied +
+                           "\") & \"\" <> \"\")\r\nSession.Contents.Remove(\"" + keys_->denied + "\")\r\n%>\r\n";
+  for (const char* name : {"login_form.asp", "admin_login_form.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    EXPECT_TRUE(page.starts_with("<%@ LANGUAGE=VBScript %>\r\n<%\r\nOption Explicit\r\nResponse.Buffer = True\r\n"));
+    EXPECT_EQ(count(page, read), 1u);
+    EXPECT_EQ(count(page, note), 1u);
+    EXPECT_LT(page.find(read), page.find(note));
+    EXPECT_LT(page.find("Please Log In"), page.find(note));
+  }
+  // A successful login starts without the note.
+  for (const char* name : {"login.asp", "admin_login.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    const auto found = page.find("If found = True Then");
+    const auto removed = page.find("Session.Contents.Remove(\"" + keys_->denied + "\")");
+    ASSERT_NE(removed, std::string::npos);
+    EXPECT_LT(found, removed);
+    EXPECT_LT(removed, page.find("Else", found));
   }
 }
 

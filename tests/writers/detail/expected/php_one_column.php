@@ -69,6 +69,9 @@ else
 {
  $total_changed = 0;
 }
+$HTTP_SESSION_VARS['total_changed_dogs_57'] = 0;
+// every session value is stored: released, so the visitor's other pages need not wait //
+session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
@@ -479,7 +482,6 @@ $nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
 }
 $previousurl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
 $total_changed = 0;
-$HTTP_SESSION_VARS['total_changed_dogs_57'] = 0;
 ?>
 <div align="center">
 <table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">

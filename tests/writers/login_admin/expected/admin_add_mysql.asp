@@ -33,6 +33,7 @@ If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logg
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
+     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if

@@ -41,6 +41,7 @@ If found = True Then
   Session("SSS_privilege_fa24826dd086434d") = recordset("privilege")
   Session("SSS_user_fa24826dd086434d") = recordset("ID")
   Session.Contents.Remove("keloToken_dogs_57")   ' a new login, a new change token
+  Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   If Session("SSS_page_dogs_57") = "" Then
     Response.Redirect("dogs_menu.asp")
   End If

@@ -5,6 +5,8 @@ session_start();
 if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
      $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
 $keloToken = $HTTP_SESSION_VARS['keloToken_dogs_57'];
+// every session value is stored: released, so the visitor's other pages need not wait //
+session_write_close();
 require("dogs_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);

@@ -43,6 +43,8 @@ else
 header("Location:$redirect");  // Send him/her to the login page!
 exit;
 }
+// every session value is stored: released, so the visitor's other pages need not wait //
+session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link); 

@@ -2,6 +2,8 @@
 <?php
 session_start();
 
+// every session value is stored: released, so the visitor's other pages need not wait //
+session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link); 
