@@ -41,7 +41,25 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 void writeCompatInclude(Printer& out) { out.raw("<?php require_once('" + std::string(kCompatIncludeName) + "'); ?>"); }
 
-void writeAspPageOpen(Printer& out) { out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True"); }
+void writeAspPageOpen(Printer& out) {
+  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True");
+  writeAspSingleValueCheck(out);
+}
+
+void writeAspSingleValueCheck(Printer& out) {
+  out.print(R"(
+      ' A value sent twice is not a single string: the request is refused.
+      Dim keloBadRequest, keloParam
+      keloBadRequest = False
+      For Each keloParam In Request.QueryString
+           If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+      Next
+      For Each keloParam In Request.Form
+           If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+      Next
+      If keloBadRequest Then Response.Status = "400 Bad Request"
+  )");
+}
 
 void writeStyleLink(Printer& out, const RunContext& run) {
   const auto& options = run.options();

@@ -14,8 +14,16 @@ class RunContext;
 void writeCompatInclude(Printer& out);
 
 // The first lines of an ASP page's script: the language, the block opened,
-// Option Explicit and the buffered response. The block stays open.
+// Option Explicit, the buffered response and the single-value check. The
+// block stays open.
 void writeAspPageOpen(Printer& out);
+
+// ASP: a request value sent more than once (in the address or the posted
+// form) is not a single string. keloBadRequest says so, and the answer's
+// status is 400; the page then gives its normal view without the values
+// that name a record or carry the change token. Written right after
+// "Response.Buffer = True" on every ASP page.
+void writeAspSingleValueCheck(Printer& out);
 
 // The stylesheet link of a page head: none for raw pages, else the shared or
 // the project's stylesheet.

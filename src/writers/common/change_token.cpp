@@ -52,7 +52,8 @@ std::string phpChangeTokenMatches(const RunContext& run, const std::string& requ
 
 std::string aspChangeTokenMatches(const RunContext& run) {
   const std::string key = changeTokenSessionKey(run);
-  return "(Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(kChangeTokenParam) +
+  // A request the single-value check refused carries no token.
+  return "(Not keloBadRequest And Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(kChangeTokenParam) +
          "\") & \"\" = Session(\"" + key + "\") & \"\")";
 }
 

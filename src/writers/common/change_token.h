@@ -41,7 +41,8 @@ std::string deleteForm(const RunContext& run, const std::string& action,
 
 // A server-script condition that is true only when the request carries the
 // session's token. PHP: the array to read it from ("$HTTP_POST_VARS" or
-// "$HTTP_GET_VARS").
+// "$HTTP_GET_VARS"). ASP: false as well for a request the page's
+// single-value check refused (keloBadRequest).
 std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray);
 std::string aspChangeTokenMatches(const RunContext& run);
 

@@ -140,7 +140,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
                                     "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
-                                    "keloPlaces", "keloPlace"});
+                                    "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
   NamedRecord named;
   named.keyColumn = options.table.uniqueKey;
   named.keyInRow = options.table.uniqueKey;
@@ -179,12 +179,14 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
-             {"countQuery", [&] { writeAspCountQueryFunction(out); }}},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}},
             R"X(
     <%@ LANGUAGE=VBScript %>
     <%
     Option Explicit
     Response.Buffer = True
+    «singleValueCheck»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages
@@ -211,6 +213,10 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     <!--#include file="«pageBaseName»_connect.asp" -->
     <%
     «guard»
+    If keloBadRequest Then  ' a refused request: back to the results, as for a record not there
+         Response.Redirect backToSearch
+         Response.End
+    End If
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset.CursorType = 3  ' adOpenStatic
     «storedSearch»

@@ -158,6 +158,7 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     itemNumber = Request("itemNumber")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
+    If keloBadRequest Then ID = 0  ' a refused request names no user
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.ID = " & ID
     recordset.Open query, connect       ' Execute query to get recordset

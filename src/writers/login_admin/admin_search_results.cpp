@@ -145,7 +145,8 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 
 void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
   const std::string perPage = rows ? std::to_string(*rows) : "";
-  out.print({{"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"pagingDims",
               [&] {
                 if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton");
@@ -171,6 +172,7 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
     <%@ LANGUAGE=VBScript %>
     <%
     Response.Buffer = True
+    «singleValueCheck»
     Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
     «pagingDims»
     lineIndex = 0
@@ -209,6 +211,7 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
     else
          query = Session("«queryKey»")
     End If
+    If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
     «pageSize»

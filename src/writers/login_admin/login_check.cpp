@@ -13,12 +13,14 @@ void writeAspLoginCheck(Printer& out, const RunContext& run) {
   out.print({{"escapeBackslashes",
               [&] {
                 if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
-              }}},
+              }},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}},
             R"(
     <%@ LANGUAGE=VBScript %>
     <%«openerTail»
     Option Explicit
     Response.Buffer = True 
+    «singleValueCheck»
 
     Dim username, password, connect, recordset, query, found, privilege, keloUntil
 
@@ -27,9 +29,10 @@ void writeAspLoginCheck(Printer& out, const RunContext& run) {
     «escapeBackslashes»
     username = Replace(username, "'", "''")
 
-    ' A failed login costs a second, and an empty name or password never logs in.
+    ' A failed login costs a second, and an empty name or password (or one
+    ' sent twice) never logs in.
     keloUntil = Timer + 1
-    If username = "" Or password = "" Then
+    If username = "" Or password = "" Or keloBadRequest Then
       Do While Timer < keloUntil And Timer > keloUntil - 2
       Loop
       Response.Redirect("«invalidPage»")

@@ -20,52 +20,59 @@ std::string phpTyped(const AddField& f);
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
-  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
-  out.raw("<?php");
-  out.raw("$Query2 = \"Select DISTINCT " + sql(l.valueField) + "," + sql(l.displayField) + " from " +
-          sql(l.linkedTable) + " ORDER BY " + sql(l.displayField) + "\";");
-  out.raw("$Recordset2 = mysql_query($Query2, $Link);");
-  out.raw("?>");
-  out.raw("                <option value=\"\" selected>Choose</option>");
-  out.raw("<?php");
-  out.raw("while ($Row = mysql_fetch_assoc ($Recordset2))");
-  out.raw("{");
-  out.raw("?>");
-  const std::string value = "htmlspecialchars((string)$Row['" + phpSingleQuotedText(l.valueField) +
-                            "'], ENT_QUOTES, 'ISO-8859-1')";
-  out.raw("                <option value=\"<?php echo " + value + "; ?>\"<?php if (" + value + " === " + phpTyped(f) +
-          ") echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['" + phpSingleQuotedText(l.displayField) +
-          "'], ENT_QUOTES, 'ISO-8859-1'); ?></option>");
-  out.raw("<?php");
-  out.raw("}");
-  out.raw("mysql_free_result($Recordset2);");
-  out.raw("?>");
-  out.raw("</select>");
+  out.print({{"field", htmlText(f.name())},
+             {"valueColumn", sql(l.valueField)},
+             {"displayColumn", sql(l.displayField)},
+             {"linkedTable", sql(l.linkedTable)},
+             {"valueKey", phpSingleQuotedText(l.valueField)},
+             {"displayKey", phpSingleQuotedText(l.displayField)},
+             {"typed", phpTyped(f)}},
+            R"(
+                  <select name="«field»">
+    <?php
+    $Query2 = "Select DISTINCT «valueColumn»,«displayColumn» from «linkedTable» ORDER BY «displayColumn»";
+    $Recordset2 = mysql_query($Query2, $Link);
+    ?>
+                    <option value="" selected>Choose</option>
+    <?php
+    while ($Row = mysql_fetch_assoc ($Recordset2))
+    {
+    ?>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1') === «typed») echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['«displayKey»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+    <?php
+    }
+    mysql_free_result($Recordset2);
+    ?>
+    </select>)");
 }
 
 void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
-  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
-  out.raw("<%");
-  out.raw("query2 = \"Select DISTINCT " + sql(l.valueField) + ", " + sql(l.displayField) + " from " +
-          sql(l.linkedTable) + " ORDER BY " + sql(l.displayField) + "\"");
-  out.raw("recordset2.Open query2, connect");
-  out.raw("%>");
-  out.raw("                <option value=\"\" selected>Choose</option>");
-  out.raw("<%");
-  out.raw("Do While Not recordset2.EOF");
-  out.raw("     NoResults = False");
-  out.raw("%>");
-  out.raw("                <option value=\"<%=Server.HTMLEncode(recordset2(\"" + vbStringText(l.valueField) +
-          "\") & \"\")%>\"><%=Server.HTMLEncode(recordset2(\"" + vbStringText(l.displayField) +
-          "\") & \"\")%></option>");
-  out.raw("<%");
-  out.raw("recordset2.MoveNext");
-  out.raw("Loop");
-  out.raw("recordset2.Close");
-  out.raw("%>");
-  out.raw("</select>");
+  out.print({{"field", htmlText(f.name())},
+             {"valueColumn", sql(l.valueField)},
+             {"displayColumn", sql(l.displayField)},
+             {"linkedTable", sql(l.linkedTable)},
+             {"valueName", vbStringText(l.valueField)},
+             {"displayName", vbStringText(l.displayField)}},
+            R"(
+                  <select name="«field»">
+    <%
+    query2 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
+    recordset2.Open query2, connect
+    %>
+                    <option value="" selected>Choose</option>
+    <%
+    Do While Not recordset2.EOF
+         NoResults = False
+    %>
+                    <option value="<%=Server.HTMLEncode(recordset2("«valueName»") & "")%>"><%=Server.HTMLEncode(recordset2("«displayName»") & "")%></option>
+    <%
+    recordset2.MoveNext
+    Loop
+    recordset2.Close
+    %>
+    </select>)");
 }
 
 // The PHP expression of what the visitor typed into the field, HTML-encoded
@@ -81,33 +88,41 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
   writeFieldInput(out, run.options().richText, f.input, f.name(), value,
                   {[&] { run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {
-                     out.raw("<input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\"" + ticked + ">");
+                     out.print({{"field", htmlText(f.name())}, {"ticked", ticked}},
+                               R"(<input type="checkbox" name="«field»" value="1"«ticked»>)");
                    }});
 }
 
 }  // namespace
 
 void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  writeEntryFormBodyStart(out, run, HeaderForm::Plain);
-  out.raw("<tr> ");
-  out.raw("<td>");
-  out.line(R"(<form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="«pageBaseName»_add«pageExt»">)");
-  writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)", "ADD NEW RECORD");
-
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
     layout.push_back({!f.autoKey, false, f.htmlArea});
     labels.push_back(formLabelOf(f.facts, run.options().dateFormat));
   }
-  writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels,
-                formRowsText(run.options()),
-                [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
-
-  writeFormRowsEnd(out);
-  out.raw(changeTokenField(run));
-  writeFormSubmit(out, "Add New Record");
-  writeReportFrameEnd(out, run);
+  const auto rows = [&] {
+    writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",
+                       "ADD NEW RECORD");
+    writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels,
+                  formRowsText(run.options()),
+                  [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
+    writeFormRowsEnd(out);
+  };
+  writeEntryFormBodyStart(out, run, HeaderForm::Plain);
+  out.print({{"rows", rows},
+             {"token", changeTokenField(run)},
+             {"submit", [&] { writeFormSubmit(out, "Add New Record"); }},
+             {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
+            R"(
+    <tr> 
+    <td>
+    <form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="«pageBaseName»_add«pageExt»">
+    «rows»
+    «token»
+    «submit»
+    «frameEnd»)");
 }
 
 }  // namespace kelo

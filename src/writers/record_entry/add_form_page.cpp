@@ -6,6 +6,7 @@
 #include "writers/record_entry/add_form_page.h"
 
 #include "generate/page_frame.h"
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
@@ -49,8 +50,9 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   out.lines(R"(<%@ LANGUAGE=VBScript %>
 <%
 Option Explicit
-Response.Buffer = True
-Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
+Response.Buffer = True)");
+  writeAspSingleValueCheck(out);
+  out.lines(R"(Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
 Dim keloToken
 %>
 <!--#include file="«pageBaseName»_connect.asp" -->

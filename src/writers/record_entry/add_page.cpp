@@ -96,12 +96,13 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
   out.raw("<%");
   out.raw("Response.Buffer = True");
+  writeAspSingleValueCheck(out);
   out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloValid, keloRefused, keloNative)");
   VbDeclarations declarations(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname",
-                                    "insertfield", "keloNumber", "keloValid", "keloRefused", "keloNative"});
+                                    "insertfield", "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
   for (const auto& f : r.fields) {
     if (f.autoKey) continue;
     declarations.dim(f.var);

@@ -67,13 +67,15 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
   out.lines(R"X(<%@ LANGUAGE=VBScript %>
 <%
 Option Explicit
-Response.Buffer = True
-Const adOpenDynamic = 2
+Response.Buffer = True)X");
+  writeAspSingleValueCheck(out);
+  out.lines(R"X(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
   out.lines(R"X(key = Request("key") & ""
+If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "\"\"");
   out.lines(R"X(backToSearch = "")X");

@@ -13,41 +13,59 @@ namespace kelo {
 namespace {
 
 void writeFormStart(Printer& out, const RunContext& run) {
+  const Dialect d = run.dialect();
   writeEntryFormBodyStart(out, run, HeaderForm::IframeAware);
-  out.raw("<tr>");
-  out.raw("<td>");
   // A record that is no longer at its position (deleted meanwhile, or a
   // position past the end) gets a line saying so and no form.
-  const Dialect d = run.dialect();
-  out.lines(d.ifBlock(d.variable("keloFound")));
-  out.line(d.pick(
-      R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
-      R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)"));
+  out.print({{"ifFound", [&] { out.lines(d.ifBlock(d.variable("keloFound"))); }},
+             {"form", [&] {
+                out.line(d.pick(
+                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
+                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)"));
+              }}},
+            R"(
+    <tr>
+    <td>
+    «ifFound»
+    «form»)");
   writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD");
 }
 
 void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  const Dialect d = run.dialect();
+  // The hidden "loginID" input, in its single-quoted attribute: VBScript's
+  // encoding leaves "'" alone.
+  const auto loginId = [&] {
+    for (const auto& f : facts.fields) {
+      if (!f.shown() || !f.loginId) continue;
+      out.print({{"value", d.pick(d.echo(d.htmlEncode(d.variable(f.var))),
+                                  "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>")}},
+                "<input name='loginID' type='hidden' id='loginID' value='«value»'>");
+      break;
+    }
+  };
   writeFormRowsEnd(out);
-  for (const auto& f : facts.fields) {
-    if (!f.shown() || !f.loginId) continue;
-    // In its single-quoted attribute: VBScript's encoding leaves "'" alone.
-    const Dialect d = run.dialect();
-    const std::string value = d.pick(d.echo(d.htmlEncode(d.variable(f.var))),
-                                     "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>");
-    out.raw("<input name='loginID' type='hidden' id='loginID' value='" + value + "'>");
-    break;
-  }
-  out.raw(changeTokenField(run));
-  writeFormSubmit(out, "Update Record");
+  out.print({{"loginId", loginId},
+             {"token", changeTokenField(run)},
+             {"submit", [&] { writeFormSubmit(out, "Update Record"); }}},
+            R"(
+    «loginId»
+    «token»
+    «submit»)");
 }
 
 void writeBackLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  out.lines(d.elseBlock());
-  out.raw("<p class=\"pagetext\" align=\"center\">Record not found</p>");
-  out.lines(d.endIfBlock());
-  writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.variable("backToSearch")));
-  writeReportFrameEnd(out, run);
+  out.print({{"else", [&] { out.lines(d.elseBlock()); }},
+             {"endIf", [&] { out.lines(d.endIfBlock()); }},
+             {"back", [&] { writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.variable("backToSearch"))); }},
+             {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
+            R"(
+    «else»
+    <p class="pagetext" align="center">Record not found</p>
+    «endIf»
+    «back»
+    «frameEnd»)");
 }
 
 }  // namespace

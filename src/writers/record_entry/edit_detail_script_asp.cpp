@@ -1,6 +1,7 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
@@ -64,8 +65,9 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   out.lines(R"(<%@ LANGUAGE=VBScript %>
 <%
 Option Explicit
-Response.Buffer = True
-Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
+Response.Buffer = True)");
+  writeAspSingleValueCheck(out);
+  out.lines(R"(Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
 Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace)");
@@ -73,7 +75,7 @@ Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace)");
                                     "key", "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages",
                                     "longPages", "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound",
                                     "keloToken", "keloCount", "keloCountQuery", "query1", "keloSearch",
-                                    "keloNamed", "keloPlaces", "keloPlace"});
+                                    "keloNamed", "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
   for (const auto& f : facts.fields) declarations.dim(f.var);
   // A look-up's display text, declared here rather than in the form, which
   // stands inside a block.
@@ -82,6 +84,7 @@ Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace)");
   out.raw("itemNumber = Request(\"itemNumber\")");
   writeAspItemNumber(out, "0");
   out.raw("key = Request(\"key\") & \"\"");
+  out.raw(R"(If keloBadRequest Then key = ""  ' a refused request names no record)");
   out.lines(R"X(Session("itemNumber_«sessionKeySuffix»") = itemNumber
 fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»"))X");
   writeAspResultsPageNumber(out, facts.perPage);

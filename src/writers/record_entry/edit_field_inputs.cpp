@@ -15,139 +15,139 @@ namespace {
 void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
-  const std::string v = "$" + f.var;
-  const std::string shown = "$" + f.lookupVar;
-  const std::string valueKey = phpSingleQuotedText(l.valueField);
-  const std::string displayKey = phpSingleQuotedText(l.displayField);
-  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
-  out.raw("<?php");
-  out.raw(shown + " = '';");
-  out.raw("if (" + v + " <> '' && " + v + " <> ' ')");
-  out.raw("{");
-  out.raw("     $Query2 = \"Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = '\" . mysql_real_escape_string(" +
-          v + ", $Link) . \"'\";");
-  out.raw("     $Recordset2 = mysql_query($Query2, $Link);");
-  out.raw("     while ($Row = mysql_fetch_assoc ($Recordset2))");
-  out.raw("     {");
-  out.raw("         " + shown + " = $Row['" + displayKey + "'];");
-  out.raw("     }");
-  out.raw("     mysql_free_result($Recordset2);");
-  out.raw("}");
-  out.raw("else");
-  out.raw("{");
-  out.raw("     " + shown + " = 'unknown';");
-  out.raw("}");
-  out.raw("$Query3 = \"Select DISTINCT " + sql(l.valueField) + "," + sql(l.displayField) + " from " + sql(l.linkedTable) +
-          " ORDER BY " + sql(l.displayField) + "\";");
-  out.raw("$Recordset3 = mysql_query($Query3, $Link);");
-  out.raw("?>");
-  out.raw("                <option value=\"<?=htmlspecialchars((string)" + v + ", ENT_QUOTES, 'ISO-8859-1')?>\" selected><?=htmlspecialchars((string)" +
-          shown + ", ENT_QUOTES, 'ISO-8859-1')?></option>");
-  out.raw("<?php");
-  out.raw("while ($Row = mysql_fetch_assoc ($Recordset3))");
-  out.raw("{");
-  out.raw("?>");
-  out.raw("                <option value=\"<?php echo htmlspecialchars((string)$Row['" + valueKey +
-          "'], ENT_QUOTES, 'ISO-8859-1'); ?>\"><?php echo htmlspecialchars((string)$Row['" + displayKey +
-          "'], ENT_QUOTES, 'ISO-8859-1'); ?></option>");
-  out.raw("<?php");
-  out.raw("}");
-  out.raw("mysql_free_result($Recordset3);");
-  out.raw("?>");
-  out.raw("</select>");
+  out.print({{"field", htmlText(f.name())},
+             {"v", "$" + f.var},
+             {"shown", "$" + f.lookupVar},
+             {"valueColumn", sql(l.valueField)},
+             {"displayColumn", sql(l.displayField)},
+             {"linkedTable", sql(l.linkedTable)},
+             {"valueKey", phpSingleQuotedText(l.valueField)},
+             {"displayKey", phpSingleQuotedText(l.displayField)}},
+            R"(
+                  <select name="«field»">
+    <?php
+    «shown» = '';
+    if («v» <> '' && «v» <> ' ')
+    {
+         $Query2 = "Select * from «linkedTable» WHERE «valueColumn» = '" . mysql_real_escape_string(«v», $Link) . "'";
+         $Recordset2 = mysql_query($Query2, $Link);
+         while ($Row = mysql_fetch_assoc ($Recordset2))
+         {
+             «shown» = $Row['«displayKey»'];
+         }
+         mysql_free_result($Recordset2);
+    }
+    else
+    {
+         «shown» = 'unknown';
+    }
+    $Query3 = "Select DISTINCT «valueColumn»,«displayColumn» from «linkedTable» ORDER BY «displayColumn»";
+    $Recordset3 = mysql_query($Query3, $Link);
+    ?>
+                    <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«shown», ENT_QUOTES, 'ISO-8859-1')?></option>
+    <?php
+    while ($Row = mysql_fetch_assoc ($Recordset3))
+    {
+    ?>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayKey»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+    <?php
+    }
+    mysql_free_result($Recordset3);
+    ?>
+    </select>)");
 }
 
 void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
-  const std::string& v = f.var;
-  const std::string& shown = f.lookupVar;
-  out.raw("              <select name=\"" + htmlText(f.name()) + "\">");
-  out.raw("<%");
-  const std::string select = "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = ";
-  if (f.facts.isNumeric()) {
-    // A value that is not a number is not looked up.
-    out.raw("If " + v + " <> \"\" AND " + v + " <> \" \" AND keloNumber.Test(" + v + " & \"\") Then");
-    out.raw("     query2 = \"" + select + "\" + CStr(" + v + ")");
-  } else {
-    out.raw("If " + v + " <> \"\" AND " + v + " <> \" \" Then");
-    out.raw("     query2 = \"" + select + "'\" + " + aspSqlText(v, facts.mysql) + " + \"'\"");
-  }
-  out.raw("     recordset2.Open query2, connect");
-  out.raw("     Do While Not recordset2.EOF");
-  out.raw("         NoResults = False");
-  out.raw("     " + shown + " = recordset2(\"" + vbStringText(l.displayField) + "\")");
-  out.raw("     recordset2.MoveNext");
-  out.raw("     Loop");
-  out.raw("     recordset2.Close");
-  out.raw("Else");
-  out.raw("     " + shown + " = \"unknown\"");
-  out.raw("End If");
-  out.raw("query3 = \"Select DISTINCT " + sql(l.valueField) + ", " + sql(l.displayField) + " from " + sql(l.linkedTable) +
-          " ORDER BY " + sql(l.displayField) + "\"");
-  out.raw("recordset3.Open query3, connect");
-  out.raw("%>");
-  out.raw("                <option value=\"<%=Server.HTMLEncode(recordset(\"" + vbStringText(f.name()) +
-          "\") & \"\")%>\" selected><%=Server.HTMLEncode(" + shown + " & \"\")%></option>");
-  out.raw("<%");
-  out.raw("Do While Not recordset3.EOF");
-  out.raw("     NoResults = False");
-  out.raw("%>");
-  out.raw("                <option value=\"<%=Server.HTMLEncode(recordset3(\"" + vbStringText(l.valueField) +
-          "\") & \"\")%>\"><%=Server.HTMLEncode(recordset3(\"" + vbStringText(l.displayField) + "\") & \"\")%></option>");
-  out.raw("<%");
-  out.raw("recordset3.MoveNext");
-  out.raw("Loop");
-  out.raw("recordset3.Close");
-  out.raw("%>");
-  out.raw("</select>");
+  // A value that is not a number is not looked up.
+  const auto test = [&] {
+    if (f.facts.isNumeric()) {
+      out.print(R"(
+        If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
+             query2 = "«select»" + CStr(«v»))");
+    } else {
+      out.print({{"text", aspSqlText(f.var, facts.mysql)}}, R"(
+        If «v» <> "" AND «v» <> " " Then
+             query2 = "«select»'" + «text» + "'")");
+    }
+  };
+  out.print({{"field", htmlText(f.name())},
+             {"v", f.var},
+             {"shown", f.lookupVar},
+             {"select", "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = "},
+             {"test", test},
+             {"valueColumn", sql(l.valueField)},
+             {"displayColumn", sql(l.displayField)},
+             {"linkedTable", sql(l.linkedTable)},
+             {"name", vbStringText(f.name())},
+             {"valueName", vbStringText(l.valueField)},
+             {"displayName", vbStringText(l.displayField)}},
+            R"(
+                  <select name="«field»">
+    <%
+    «test»
+         recordset2.Open query2, connect
+         Do While Not recordset2.EOF
+             NoResults = False
+         «shown» = recordset2("«displayName»")
+         recordset2.MoveNext
+         Loop
+         recordset2.Close
+    Else
+         «shown» = "unknown"
+    End If
+    query3 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
+    recordset3.Open query3, connect
+    %>
+                    <option value="<%=Server.HTMLEncode(recordset("«name»") & "")%>" selected><%=Server.HTMLEncode(«shown» & "")%></option>
+    <%
+    Do While Not recordset3.EOF
+         NoResults = False
+    %>
+                    <option value="<%=Server.HTMLEncode(recordset3("«valueName»") & "")%>"><%=Server.HTMLEncode(recordset3("«displayName»") & "")%></option>
+    <%
+    recordset3.MoveNext
+    Loop
+    recordset3.Close
+    %>
+    </select>)");
 }
 
-std::string tickedBox(const EditField& f) {
-  return "    <input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\" checked>";
-}
-
-std::string untickedBox(const EditField& f) {
-  return "    <input type=\"checkbox\" name=\"" + htmlText(f.name()) + "\" value=\"1\">";
-}
-
-// Sent before the box: an unticked box posts 0, so an update tells it from
-// a field the form did not send, which keeps its value.
-std::string untickedValue(const EditField& f) {
-  return "    <input type=\"hidden\" name=\"" + htmlText(f.name()) + "\" value=\"0\">";
-}
-
+// The check box, ticked or not, after a hidden input: an unticked box posts
+// 0, so an update tells it from a field the form did not send, which keeps
+// its value.
 void writePhpCheckBox(Printer& out, const EditField& f) {
-  out.raw(untickedValue(f));
-  out.raw("<?php");
-  out.raw("if ( $" + f.var + " == 1 )");
-  out.raw("{");
-  out.raw("?>");
-  out.raw(tickedBox(f));
-  out.raw("<?php");
-  out.raw("}");
-  out.raw("else");
-  out.raw("{");
-  out.raw("?>");
-  out.raw(untickedBox(f));
-  out.raw("<?php");
-  out.raw("}");
-  out.raw("?>");
+  out.print({{"field", htmlText(f.name())}, {"v", "$" + f.var}}, R"(
+        <input type="hidden" name="«field»" value="0">
+    <?php
+    if ( «v» == 1 )
+    {
+    ?>
+        <input type="checkbox" name="«field»" value="1" checked>
+    <?php
+    }
+    else
+    {
+    ?>
+        <input type="checkbox" name="«field»" value="1">
+    <?php
+    }
+    ?>)");
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
-  out.raw(untickedValue(f));
-  out.raw("<%");
-  if (f.input == FieldInput::BooleanCheckBox) {
-    out.raw("If " + f.var + " = 1 or " + f.var + " = true Then%>");
-  } else {
-    out.raw("If " + f.var + " = 1 Then%>");
-  }
-  out.raw(tickedBox(f));
-  out.raw("<%Else%>");
-  out.raw(untickedBox(f));
-  out.raw("<%End If");
-  out.raw("%>");
+  // A yes/no column may read as True.
+  const std::string test = f.input == FieldInput::BooleanCheckBox ? f.var + " = 1 or " + f.var + " = true" : f.var + " = 1";
+  out.print({{"field", htmlText(f.name())}, {"test", test}}, R"(
+        <input type="hidden" name="«field»" value="0">
+    <%
+    If «test» Then%>
+        <input type="checkbox" name="«field»" value="1" checked>
+    <%Else%>
+        <input type="checkbox" name="«field»" value="1">
+    <%End If
+    %>)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the error view inside it and closes it. Why the guarded lines read as
 // they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
@@ -141,8 +142,9 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   out.line("<%@ LANGUAGE=VBScript %>");
   if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
   out.lines(R"(<%
-Response.Buffer = True
-Const adOpenDynamic = 2
+Response.Buffer = True)");
+  writeAspSingleValueCheck(out);
+  out.lines(R"(Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
@@ -155,12 +157,13 @@ SSS_query = Session("SSS_query_«sessionKeySuffix»"))");
   VbDeclarations declarations(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield",
                                     "allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits",
                                     "keloNumber", "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr",
-                                    "updDesc", "keloRefused", "keloNative"});
+                                    "updDesc", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
   for (const auto& f : r.fields) {
     declarations.dim(f.var);
     if (!f.postedVar.empty()) declarations.dim(f.postedVar);
   }
   out.lines(R"X(key = Request("key") & ""
+If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request("itemNumber") & "")X");
   writeAspItemNumber(out, "0");
   writeAspNumberTest(out);

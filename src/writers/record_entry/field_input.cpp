@@ -31,13 +31,14 @@ namespace {
 
 void writeTextArea(Printer& out, const std::string& field, const std::string& columns, const std::string& rows,
                    const std::optional<std::string>& value) {
-  const std::string tag = "<textarea class=\"fields\" name=\"" + htmlText(field) + "\" cols=\"" + columns +
-                          "\" rows=\"" + rows + "\">";
+  Printer::VarList vars{{"field", htmlText(field)}, {"columns", columns}, {"rows", rows}};
   if (value) {
-    out.raw(tag);
-    out.raw(*value + "</textarea>");
+    vars.emplace_back("value", *value);
+    out.print(std::move(vars), R"(
+      <textarea class="fields" name="«field»" cols="«columns»" rows="«rows»">
+      «value»</textarea>)");
   } else {
-    out.raw(tag + "</textarea>");
+    out.print(std::move(vars), R"(<textarea class="fields" name="«field»" cols="«columns»" rows="«rows»"></textarea>)");
   }
 }
 
@@ -53,9 +54,10 @@ void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput inp
       return;
     case FieldInput::RichTextArea:
       writeTextArea(out, field, htmlText(editor.columns), htmlText(editor.rows), value);
-      out.raw("<script language=\"javascript1.2\">");
-      out.raw("editor_generate('" + jsSingleQuotedText(field) + "');");
-      out.raw("</script>");
+      out.print({{"field", jsSingleQuotedText(field)}}, R"(
+        <script language="javascript1.2">
+        editor_generate('«field»');
+        </script>)");
       return;
     case FieldInput::TextArea:
       writeTextArea(out, field, "40", "4", value);
@@ -65,8 +67,8 @@ void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput inp
       parts.checkBox();
       return;
     case FieldInput::TextInput:
-      out.raw("<input class=\"fields\" type=\"text\" name=\"" + htmlText(field) + "\"" +
-              (value ? " value=\"" + *value + "\"" : "") + " size=\"40\">");
+      out.print({{"field", htmlText(field)}, {"value", value ? " value=\"" + *value + "\"" : ""}},
+                R"(<input class="fields" type="text" name="«field»"«value» size="40">)");
       return;
   }
 }

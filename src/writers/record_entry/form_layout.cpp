@@ -79,36 +79,39 @@ FormRowsText formRowsText(const RunOptions& options) {
 }
 
 void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title) {
-  out.raw("<div align=\"center\"> ");
-  out.raw("  " + std::string(tableTag));
-  out.raw("    <tr> ");
-  out.raw("      <td class=\"strip\">&nbsp;&nbsp;" + std::string(title) + "</td>");
-  out.lines(R"(    </tr>
-    <tr> 
-      <td class="data3"> 
-        <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
+  out.print({{"tableTag", tableTag}, {"title", title}}, R"(
+    <div align="center"> 
+      «tableTag»
+        <tr> 
+          <td class="strip">&nbsp;&nbsp;«title»</td>
+        </tr>
+        <tr> 
+          <td class="data3"> 
+            <table cellspacing="0" cellpadding="0" border="0" width="100%">)");
 }
 
 void writeFormRowsEnd(Printer& out) {
-  out.lines(R"(        </table>
-      </td>
-    </tr>
-    <tr> 
-      <td class="strip">&nbsp;</td>
-    </tr>
-<tr>
-<td colspan="2">
-<div align="center">)");
+  out.print(R"(
+            </table>
+          </td>
+        </tr>
+        <tr> 
+          <td class="strip">&nbsp;</td>
+        </tr>
+    <tr>
+    <td colspan="2">
+    <div align="center">)");
 }
 
 void writeFormSubmit(Printer& out, std::string_view label) {
-  out.raw("<input type=\"submit\" name=\"add\" value=\"" + std::string(label) + "\">");
-  out.lines(R"(</div>
-</td>
-</tr>
-  </table>
-</div>
-</form>)");
+  out.print({{"label", label}}, R"(
+    <input type="submit" name="add" value="«label»">
+    </div>
+    </td>
+    </tr>
+      </table>
+    </div>
+    </form>)");
 }
 
 FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
@@ -117,69 +120,85 @@ FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
 
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
                    const FormRowsText& text, const std::function<void(std::size_t)>& slot) {
-  auto tipLink = [&](const FormLabel& l, const char* linkClass) {
-    return " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
-           std::to_string(*l.tooltip) + "],Style[" + text.tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
+  // The label with its "[?]" link when it has a tooltip.
+  auto labelVars = [&](const FormLabel& l, const char* linkClass) -> Printer::VarList {
+    std::string tip;
+    if (l.tooltip)
+      tip = " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
+            std::to_string(*l.tooltip) + "],Style[" + text.tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
+    return {{"label", l.label}, {"tip", std::move(tip)}};
+  };
+  // The rows' lines start ten blanks in, a cell's start two more.
+  auto at = [&](std::size_t columns, std::string_view block) {
+    const auto indent = out.withIndent(columns);
+    out.print(block);
   };
   for (const LayoutOp& op : ops) {
     switch (op.step) {
       case S::Separator:
         if (!text.separators) break;
-        out.raw("          <tr> ");
-        out.raw("            <td height=\"16\" colspan=\"4\" valign=\"top\"> ");
-        out.raw("              <hr class=\"line\" size=\"1\">");
-        out.raw("            </td>");
-        out.raw("          </tr>");
+        at(10, R"(
+          <tr> 
+            <td height="16" colspan="4" valign="top"> 
+              <hr class="line" size="1">
+            </td>
+          </tr>)");
         break;
       case S::RowStart:
-        out.raw("          <tr> ");
+        at(10, "<tr> ");
         break;
       case S::Pad:
-        out.raw("            <td width=\"2%\" valign=\"top\">&nbsp;</td>");
+        at(12, R"(<td width="2%" valign="top">&nbsp;</td>)");
         break;
       case S::Half:
-        out.raw("            <td width=\"48%\" valign=\"top\"> ");
+        at(12, R"(<td width="48%" valign="top"> )");
         break;
       case S::Full:
-        out.raw("            <td width=\"98%\"colspan=\"3\" valign=\"top\"> ");
+        at(12, R"(<td width="98%"colspan="3" valign="top"> )");
         break;
       case S::EmptyHalf:
-        out.raw("            <td width=\"48%\" valign=\"top\">&nbsp;</td>");
+        at(12, R"(<td width="48%" valign="top">&nbsp;</td>)");
         break;
       case S::Label: {
         const FormLabel& l = labels.at(op.field);
-        out.raw("            <span class=\"fieldname2\">" + l.label + (l.tooltip ? tipLink(l, "tooltips2") : "") +
-                "</span><br>");
-        if (!l.hint.empty()) out.raw(l.hint + "<br>");
+        // The hint starts its line.
+        const auto hint = [&] {
+          if (!l.hint.empty()) out.print({{"hint", l.hint}}, "«hint»<br>");
+        };
+        auto vars = labelVars(l, "tooltips2");
+        vars.emplace_back("hint", hint);
+        out.print(std::move(vars), R"(
+                      <span class="fieldname2">«label»«tip»</span><br>
+          «hint»)");
         break;
       }
       case S::LabelColumn: {
-        const FormLabel& l = labels.at(op.field);
-        out.raw("            <td width=\"18%\" valign=\"top\"> ");
-        out.raw("              <div align=\"right\"> ");
-        out.raw("                <table cellpadding=\"1\" cellspacing=\"0\" width=\"100%\">");
-        out.raw("                  <tr> ");
-        out.raw("                    <td class=\"fieldname\">" + l.label + (l.tooltip ? tipLink(l, "tooltips") : "") +
-                "</td>");
-        out.raw("                  </tr>");
-        out.raw("                </table>");
-        out.raw("              </div>");
-        out.raw("            </td>");
-        out.raw("            <td width=\"2%\" valign=\"top\"></td>");
-        out.raw("            <td width=\"78%\" valign=\"top\" class=\"data3\">");
+        const auto indent = out.withIndent(12);
+        out.print(labelVars(labels.at(op.field), "tooltips"), R"(
+          <td width="18%" valign="top"> 
+            <div align="right"> 
+              <table cellpadding="1" cellspacing="0" width="100%">
+                <tr> 
+                  <td class="fieldname">«label»«tip»</td>
+                </tr>
+              </table>
+            </div>
+          </td>
+          <td width="2%" valign="top"></td>
+          <td width="78%" valign="top" class="data3">)");
         break;
       }
       case S::Slot:
         slot(op.field);
         break;
       case S::CellEnd:
-        out.raw("          </td>");
+        at(10, "</td>");
         break;
       case S::RowEnd:
-        out.raw("          </tr>");
+        at(10, "</tr>");
         break;
       case S::LateRowEnd:
-        out.raw("           </tr>");
+        at(11, "</tr>");
         break;
     }
   }

@@ -59,63 +59,84 @@ function callJavaScript(functionName)
 }  // namespace
 
 void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header) {
-  out.lines(R"(<DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>)");
-  writeBodyHeaderBlock(out, run, header);
-  out.raw("<div align=\"center\"> ");
-  out.raw("<table width=\"" + reportWidth(run) + "\" cellpadding=\"0\" cellspacing=\"0\">");
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, header); }}, {"width", reportWidth(run)}, {"blank", " "}}, R"(
+    <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+    <script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+    «header»
+    <div align="center">«blank»
+    <table width="«width»" cellpadding="0" cellspacing="0">)");
 }
 
 void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead& head) {
   const bool blank = head.spacing == ScriptSpacing::Blank;
-  writeStyleLink(out, run);
-  writeBrowserTest(out, head.spacing);
-  out.raw("<script language=\"JavaScript1.2\" src=\"main.js\" type=\"text/javascript\"></script>");
-  if (head.richText) {
+  const auto editorLoader = [&] {
+    if (!head.richText) return;
     writeEditorLoader(out);
-    out.raw("");
-  }
-  out.raw("<script language=\"JavaScript\">");
-  out.raw("<!--");
-  if (head.stripIt) {
+    out.line("");
+  };
+  const auto stripIt = [&] {
+    if (!head.stripIt) return;
     writeSpacedLines(out, kStripIt, head.spacing);
     // The add form has always had one more line of blanks after stripIt.
     if (blank) out.raw("    ");
-  }
-  out.raw("function validateForm() ");
-  out.raw("{");
-  out.raw("var errors = '';");
-  if (blank) out.raw("");
-  if (head.stripIt) {
-    for (const auto& f : head.fields) {
-      const std::string input = jsFormInput(head.form, f.facts->name) + ".value";
-      out.raw("    " + input + "=stripIt(" + input + ")" + (head.stripItSemicolon ? ";" : ""));
-    }
-  }
-  for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);
-  writeSpacedLines(out, kValidationEnd, head.spacing);
+  };
+  const auto emptyLine = [&] {
+    if (blank) out.line("");
+  };
+  const auto stripInputs = [&] {
+    if (!head.stripIt) return;
+    const auto indent = out.withIndent(4);
+    for (const auto& f : head.fields)
+      out.print({{"input", jsFormInput(head.form, f.facts->name) + ".value"},
+                 {"end", head.stripItSemicolon ? ";" : ""}},
+                "«input»=stripIt(«input»)«end»");
+  };
+  const auto fieldChecks = [&] {
+    for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);
+  };
+  writeStyleLink(out, run);
+  writeBrowserTest(out, head.spacing);
+  out.print({{"editorLoader", editorLoader},
+             {"stripIt", stripIt},
+             {"emptyLine", emptyLine},
+             {"stripInputs", stripInputs},
+             {"fieldChecks", fieldChecks},
+             {"validationEnd", [&] { writeSpacedLines(out, kValidationEnd, head.spacing); }},
+             {"blank", " "}},
+            R"(
+    <script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+    «editorLoader»
+    <script language="JavaScript">
+    <!--
+    «stripIt»
+    function validateForm()«blank»
+    {
+    var errors = '';
+    «emptyLine»
+    «stripInputs»
+    «fieldChecks»
+    «validationEnd»
+    )");
 }
 
 void writeEditorLoader(Printer& out) { out.lines(kEditorLoader); }
 
 void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
                      bool openKey) {
-  const std::string input = jsFormInput(form, field.name) + ".value";
-  const std::string name = jsSingleQuotedText(field.name);
   const bool required = nullability == "Required";
   if (!required && !openKey) return;
+  const auto indent = out.withIndent(6);
+  const auto scope =
+      out.withVars({{"input", jsFormInput(form, field.name) + ".value"}, {"name", jsSingleQuotedText(field.name)}});
   if (field.isNumeric()) {
-    const std::string what = required ? "is numeric." : "is the primary key.";
-    out.raw("      if (" + input + " == '' || isNaN(" + input + ")) errors += 'Field " + name + " " + what +
-            "  Please enter a number in this field and try again.\\n'");
+    out.print({{"what", required ? "is numeric." : "is the primary key."}},
+              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
   } else if (field.isDate()) {
-    out.raw("      if (" + input + " == '') errors += 'Field " + name +
-            " is a date.  Please enter a date in this field and try again.\\n'");
+    out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
   } else if (field.isText() || field.isMemo()) {
     // An empty text is refused, not filled with a blank that the database
     // would take as a value.
-    out.raw("      if (" + input + " == '') errors += 'Field " + name +
-            " is required.  Please fill in this field and try again.\\n'");
+    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
   }
 }
 

@@ -71,34 +71,41 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
 
 void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts,
                             const std::string& notFound) {
-  out.print({{"tokenOk", aspChangeTokenMatches(run)}}, R"X(
+  const auto notFoundReason = [&] {
+    if (notFound.empty()) return;
+    out.print({{"test", notFound}}, R"X(
+      ElseIf «test» Then
+           keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
+  };
+  const auto databaseReasons = [&] {
+    if (!facts.mysql) return;
+    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))}}, R"X(
+      ElseIf keloNative = 1406 Or keloNative = 1265 Then
+           keloRefused = "A text is too long for its field."
+      ElseIf keloNative = 1062 Or keloNative = 1586 Then
+           keloRefused = "«keyTaken»"
+      ElseIf keloNative = 1048 Or keloNative = 1364 Then
+           keloRefused = "A required field was left empty."
+      ElseIf keloNative = 1366 Or keloNative = 1264 Then
+           keloRefused = "A number is not one its field takes (too large, or not a number)."
+      ElseIf keloNative = 1292 Then
+           keloRefused = "A date is not one its field takes.")X");
+  };
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+             {"notFoundReason", notFoundReason},
+             {"databaseReasons", databaseReasons}},
+            R"X(
     ' Why nothing was stored, in the visitor's words; the database's
     ' refusal is read from its error number, never from its text.
     If keloRefused = "" Then
          If Not («tokenOk») Then
-              keloRefused = "The form has expired or did not come from this site: open it again and send it once more.")X");
-  if (!notFound.empty()) {
-    out.raw("     ElseIf " + notFound + " Then");
-    out.raw("          keloRefused = \"The record was not found: it may have been deleted meanwhile.\"");
-  }
-  if (facts.mysql) {
-    auto indent = out.withIndent(5);
-    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))}}, R"X(
-             ElseIf keloNative = 1406 Or keloNative = 1265 Then
-                  keloRefused = "A text is too long for its field."
-             ElseIf keloNative = 1062 Or keloNative = 1586 Then
-                  keloRefused = "«keyTaken»"
-             ElseIf keloNative = 1048 Or keloNative = 1364 Then
-                  keloRefused = "A required field was left empty."
-             ElseIf keloNative = 1366 Or keloNative = 1264 Then
-                  keloRefused = "A number is not one its field takes (too large, or not a number)."
-             ElseIf keloNative = 1292 Then
-                  keloRefused = "A date is not one its field takes.")X");
-  }
-  out.lines(R"X(     Else
-          keloRefused = "The record could not be stored."
-     End If
-End If)X");
+              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+         «notFoundReason»
+         «databaseReasons»
+         Else
+              keloRefused = "The record could not be stored."
+         End If
+    End If)X");
 }
 
 void writeAspRefusalView(Printer& out) {

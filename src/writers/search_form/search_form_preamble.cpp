@@ -17,8 +17,9 @@ namespace kelo {
 namespace {
 
 // The page's own variables: no field variable may take their names.
-constexpr std::array<std::string_view, 7> kPageNames = {"connect", "query", "query2", "recordset", "recordset2", "key",
-                                                        "itemnumber"};
+constexpr std::array<std::string_view, 9> kPageNames = {"connect",    "query", "query2",     "recordset",
+                                                        "recordset2", "key",   "itemnumber", "kelobadrequest",
+                                                        "keloparam"};
 
 void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
   // One declaration per name: VBScript compares names without letter case.
@@ -32,6 +33,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   out.line("«scriptOpen»");
   out.line("Option Explicit");
   out.line("Response.Buffer = True");
+  writeAspSingleValueCheck(out);
   out.line("Dim connect, query, query2, recordset, recordset2, key, itemNumber");
   for (const auto* field : declared) {
     out.set("field", field->name);
@@ -51,10 +53,13 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     guard.sessionKey = "SSS_page_" + run.options().runToken;
     run.dialect().writeLoginGuard(out, guard);
   }
+  // A refused request shows the form without the values it sent.
+  if (!declared.empty()) out.line("If Not keloBadRequest Then");
   for (const auto* field : declared) {
     out.set("field", field->name);
     out.line("«field» = Trim(Request(\"«field»\"))");
   }
+  if (!declared.empty()) out.line("End If");
   out.line("«scriptClose»");
 }
 

@@ -22,6 +22,7 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
   if (plan.rules.mysqlServer) out.line("<!--#include file=\"mysql_date.asp\" -->");
   out.line("«scriptOpen»");
   out.line("Response.Buffer = True");
+  writeAspSingleValueCheck(out);
 }
 
 // The view guard reads the visitor's level over the page's connection.
@@ -94,7 +95,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // One declaration per name, whatever the lists repeat.
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix"});
+                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix", "keloBadRequest", "keloParam"});
   for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   out.line("");
   for (const auto& total : plan.totals) {

@@ -36,8 +36,9 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
   out.lines(R"(<%@ LANGUAGE=VBScript %>
 <% 
 Option Explicit
-Response.Buffer = True 
-Dim root, rooturl, rootPattern
+Response.Buffer = True )");
+  writeAspSingleValueCheck(out);
+  out.lines(R"(Dim root, rooturl, rootPattern
 root = Request(«q»root«q»)
 Set rootPattern = New RegExp
 rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»

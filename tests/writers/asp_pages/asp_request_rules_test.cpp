@@ -31,6 +31,8 @@ class AspRequestRulesTest : public ::testing::Test {
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("id");
     fixture_->setDetailFields({"id", "name"});
+    m.frmFields.chooseSearchColumns.setItems({"id", "name"});
+    m.frmFields.searchColumnsList.setItems({"name"});
     m.frmOptions.loginGenerateLoginPages.setValue(1);
     m.frmOptions.loginSearchView.setValue(1);
     m.frmOptions.loginSearchModify.setValue(1);
@@ -165,6 +167,86 @@ TEST_F(AspRequestRulesTest, TheLoginFormsSayOnceWhyAVisitorIsBack) {
     EXPECT_LT(found, removed);
     EXPECT_LT(removed, page.find("Else", found));
   }
+}
+
+// The single-value check as every ASP page runs it, right after its
+// buffered response.
+const std::string kSingleValueCheck =
+    "Response.Buffer = True\r\n"
+    "' A value sent twice is not a single string: the request is refused.\r\n"
+    "Dim keloBadRequest, keloParam\r\n"
+    "keloBadRequest = False\r\n"
+    "For Each keloParam In Request.QueryString\r\n"
+    "     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True\r\n"
+    "Next\r\n"
+    "For Each keloParam In Request.Form\r\n"
+    "     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True\r\n"
+    "Next\r\n"
+    "If keloBadRequest Then Response.Status = \"400 Bad Request\"\r\n";
+
+// Where one part comes before another in a page (both there).
+void expectBefore(const std::string& page, const std::string& first, const std::string& then) {
+  const auto a = page.find(first);
+  const auto b = page.find(then);
+  ASSERT_NE(a, std::string::npos) << first;
+  ASSERT_NE(b, std::string::npos) << then;
+  EXPECT_LT(a, b) << first << " / " << then;
+}
+
+TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
+  const auto pages = aspPages();
+  ASSERT_EQ(pages.size(), 24u);  // every page kind, the login and administration pages included
+  for (const auto& [name, page] : pages) {
+    SCOPED_TRACE(name);
+    // Once, as the first thing the script does (the login pages' buffer
+    // line ends in a blank).
+    std::string text = page;
+    for (auto at = text.find("Response.Buffer = True \r\n"); at != std::string::npos;
+         at = text.find("Response.Buffer = True \r\n"))
+      text.erase(at + 22, 1);
+    EXPECT_EQ(count(text, kSingleValueCheck), 1u) << page;
+    EXPECT_EQ(count(text, "Response.Buffer = True"), 1u);
+    EXPECT_EQ(count(text, "keloBadRequest = False"), 1u);
+    // Nothing but the page's opening comes before it.
+    EXPECT_EQ(count(text.substr(0, text.find(kSingleValueCheck)), "Request"), 0u);
+    // No change token passes a refused request.
+    for (auto at = page.find("Request.Form(\"keloToken\")"); at != std::string::npos;
+         at = page.find("Request.Form(\"keloToken\")", at + 1)) {
+      const auto open = page.rfind('(', page.rfind("Session(\"keloToken_", at) - 1);
+      EXPECT_EQ(page.substr(open, 22), "(Not keloBadRequest An") << page.substr(open, 120);
+    }
+    // A refused request names no record.
+    for (auto at = page.find("key = Request(\"key\") & \"\"\r\n"); at != std::string::npos;
+         at = page.find("key = Request(\"key\") & \"\"\r\n", at + 1)) {
+      const std::string clear = "If keloBadRequest Then key = \"\"  ' a refused request names no record\r\n";
+      EXPECT_EQ(page.substr(at + 27, clear.size()), clear);
+    }
+  }
+  // What each kind of page does with a refused request.
+  const auto& detail = pages.at("dogs_detail.asp");
+  expectBefore(detail, "If keloBadRequest Then  ' a refused request: back to the results, as for a record not there\r\n"
+                       "     Response.Redirect backToSearch\r\n     Response.End\r\nEnd If\r\n",
+               "recordset.Open");
+  expectBefore(detail, "If Not IsNumeric(Session(\"" + keys_->privilege, "If keloBadRequest Then  ' a refused request");
+  for (const char* page : {"dogs_edit_detail.asp", "dogs_edit_update.asp", "dogs_delete.asp"}) {
+    EXPECT_EQ(count(pages.at(page), "If keloBadRequest Then key = \"\""), 1u) << page;
+  }
+  expectBefore(pages.at("dogs_search_results.asp"),
+               "If keloBadRequest Then\r\n     query = \"SELECT * FROM dogs WHERE 1 = 0\"\r\n"
+               "     Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
+               "recordset.Open keloCountQuery(");
+  expectBefore(pages.at("admin_edit_search_results.asp"),
+               "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "recordset.Open query, connect");
+  expectBefore(pages.at("admin_edit_detail.asp"), "If keloBadRequest Then ID = 0", "recordset.Open query");
+  for (const char* page : {"login.asp", "admin_login.asp"}) {
+    expectBefore(pages.at(page), "If username = \"\" Or password = \"\" Or keloBadRequest Then", "<!--#include");
+  }
+  const auto& form = pages.at("dogs_search_form.asp");
+  // The search form shows none of the values a refused request sent.
+  const auto reads = form.find("If Not keloBadRequest Then\r\n");
+  ASSERT_NE(reads, std::string::npos);
+  EXPECT_GT(form.find(" = Trim(Request("), reads);
+  EXPECT_LT(form.rfind(" = Trim(Request("), form.find("End If", reads));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
                 "     If privilege < 1 Then privilege = 1", "     If privilege > 5 Then privilege = 5",
                 "     privilege = CInt(privilege)", "Else", "     privilege = \"\"", "End If"}),
         joined({"If password <> \"\" Then", "updatefield = updatefield + \"password='\" + password + \"',\"", "End If"}),
-        "If privilege <> \"\" And keloAccountOk And (Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
+        "If privilege <> \"\" And keloAccountOk And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
         "Session(\"keloToken_dogs_57\") & \"\") Then",
         "          If found(0) > 0 Then", "<%=Server.HTMLEncode(Err.Description)%>"}},
   };

@@ -134,11 +134,13 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
 // page from compiling; the page does not use these values.
 TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   SearchFormFixture f;
-  f.search({"breed", "key", "Query", "first name", "2nd", "Breed", "Trim", "request", "End", "size_cm", "Größe"});
+  f.search({"breed", "key", "Query", "first name", "2nd", "Breed", "Trim", "request", "End", "size_cm", "Größe",
+            "KeloBadRequest", "keloparam"});
   writeSearchFormPage(f.run);
   const std::string page = f.page();
   EXPECT_EQ(linesStartingWith(page, "Dim "),
-            (std::vector<std::string>{"Dim connect, query, query2, recordset, recordset2, key, itemNumber",
+            (std::vector<std::string>{"Dim keloBadRequest, keloParam",
+                                      "Dim connect, query, query2, recordset, recordset2, key, itemNumber",
                                       "Dim breed", "Dim size_cm"}));
   EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
   EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(Request(\"size_cm\"))"}));

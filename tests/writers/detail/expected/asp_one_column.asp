@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
@@ -75,6 +85,10 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) = 0 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
+If keloBadRequest Then  ' a refused request: back to the results, as for a record not there
+     Response.Redirect backToSearch
+     Response.End
+End If
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic
 query = Session("SSS_query_dogs_57")

@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
@@ -44,6 +54,10 @@ backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+If keloBadRequest Then  ' a refused request: back to the results, as for a record not there
+     Response.Redirect backToSearch
+     Response.End
+End If
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic
 query = Session("SSS_query_dogs_57")

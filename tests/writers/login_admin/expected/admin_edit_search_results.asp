@@ -1,6 +1,16 @@
 <%@ LANGUAGE=VBScript %>
 <%
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
 Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
 lineIndex = 0
@@ -75,6 +85,7 @@ If Session("SSS_query_admin_fa24826dd086434d") = "" Then
 else
      query = Session("SSS_query_admin_fa24826dd086434d")
 End If
+If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
 set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic
 recordset.PageSize = 10

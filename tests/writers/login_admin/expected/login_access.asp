@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True 
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 
 Dim username, password, connect, recordset, query, found, privilege, keloUntil
 
@@ -9,9 +19,10 @@ username = Trim(Request.Form("username"))     ' Get user's name from form on pre
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
 username = Replace(username, "'", "''")
 
-' A failed login costs a second, and an empty name or password never logs in.
+' A failed login costs a second, and an empty name or password (or one
+' sent twice) never logs in.
 keloUntil = Timer + 1
-If username = "" Or password = "" Then
+If username = "" Or password = "" Or keloBadRequest Then
   Do While Timer < keloUntil And Timer > keloUntil - 2
   Loop
   Response.Redirect("login_invalid.asp")

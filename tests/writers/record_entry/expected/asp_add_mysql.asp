@@ -2,6 +2,16 @@
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
@@ -21,7 +31,7 @@ key = Request("id")
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 ' Nothing is added without the session's change token.
-keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
+keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
 insertfield = ""
 keloRefused = ""
@@ -161,7 +171,7 @@ If Err.Number <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
-     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      ElseIf keloNative = 1406 Or keloNative = 1265 Then
           keloRefused = "A text is too long for its field."

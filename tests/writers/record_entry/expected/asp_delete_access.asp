@@ -2,12 +2,23 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
 key = Request("key") & ""
+If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
@@ -37,7 +48,7 @@ If keloNumber.Test(key) Then
      keloKeySql = key
 End If
 query = ""
-If (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
+If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
      query = "DELETE FROM dogs WHERE dogs.id = " & keloKeySql
 End If
 keloAffected = 0

@@ -1,6 +1,16 @@
 <%@ LANGUAGE=VBScript %>
 <%
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
@@ -25,6 +35,7 @@ Dim notes
 Dim owner
 Dim loginID
 key = Request("key") & ""
+If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
@@ -36,7 +47,7 @@ End If
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
 ' Nothing changes without the session's change token.
-keloValid = (Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
+keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
 keloRefused = ""
 keloNative = 0
@@ -201,7 +212,7 @@ If updErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
-     If Not ((Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      ElseIf updErr = vbObjectError + 514 Or keloKeySql = "" Then
           keloRefused = "The record was not found: it may have been deleted meanwhile."

@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
@@ -23,6 +33,7 @@ Else
      itemNumber = 0
 End If
 key = Request("key") & ""
+If keloBadRequest Then key = ""  ' a refused request names no record
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
 longPages = (itemNumber / 10)

@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, recordset, recordset2, key, itemNumber
 Dim breed
 Dim born
@@ -16,11 +26,13 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
+If Not keloBadRequest Then
 breed = Trim(Request("breed"))
 born = Trim(Request("born"))
 kind = Trim(Request("kind"))
 active = Trim(Request("active"))
 weight = Trim(Request("weight"))
+End If
 %>
 <html>
 <head>

@@ -2,6 +2,16 @@
 <%
 Option Explicit
 Response.Buffer = True
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, recordset, recordset2, key, itemNumber
 Dim name
 Dim born
@@ -42,10 +52,12 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
+If Not keloBadRequest Then
 name = Trim(Request("name"))
 born = Trim(Request("born"))
 neutered = Trim(Request("neutered"))
 weight = Trim(Request("weight"))
+End If
 %>
 <html>
 <head>
