@@ -173,5 +173,52 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   expectCleanServerLog(*site);
 }
 
+// A look-up list whose linked table and columns hold a blank, and column
+// totals of a column whose name holds a blank and of a reserved word.
+constexpr const char* kStockSql = R"(
+CREATE TABLE `stock kinds` (`kind id` INT NOT NULL PRIMARY KEY, `kind name` VARCHAR(40) NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO `stock kinds` VALUES (1, 'Bolts'), (2, 'Nuts');
+CREATE TABLE stock (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, item VARCHAR(40) NOT NULL, `kind id` INT NULL,
+  `unit price` DECIMAL(8,2) NULL, `order` INT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO stock (item, `kind id`, `unit price`, `order`) VALUES
+  ('M4 bolt', 1, 1.25, 3), ('M4 nut', 2, 0.50, 4), ('M6 bolt', 1, 2.00, 5);
+)";
+
+TEST(AwkwardNamesE2eTest, ALookUpListAndColumnTotalsWorkWithAwkwardNames) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "stock";
+  options.extraSql = kStockSql;
+  options.adjust = [](ProjectModel& m) {
+    m.frmFields.searchColumnsList.setItems({"item", "kind id"});
+    m.frmFields.reportColumnsList.setItems({"item", "unit price", "order"});
+    m.frmDropDown.selectedDropDownList.setItems({"kind id,stock kinds,kind id,kind name"});
+    m.frmAdvanced.chosenColumnTotals.setItems({"unit price", "order"});
+    m.frmTables.orderby.setText("id");
+    m.frmTables.sortDescendingCheck.setValue(0);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+
+  // The search form lists the linked table's kinds.
+  const auto form = visitor.get(site->url(base + "_search_form.php"));
+  expectNoFault(form);
+  EXPECT_TRUE(contains(form.body, "<option value=\"1\">Bolts</option>")) << form.body;
+  EXPECT_TRUE(contains(form.body, "<option value=\"2\">Nuts</option>")) << form.body;
+
+  // Searched by the kind chosen there; the totals row sums the found records.
+  const auto bolts = visitor.post(site->url(base + "_search_results.php"),
+                                  {{"item", ""}, {"kind id", "1"}, {"begin_search", "1"}});
+  expectNoFault(bolts);
+  EXPECT_TRUE(contains(bolts.body, ">M4 bolt<")) << bolts.body;
+  EXPECT_TRUE(contains(bolts.body, ">M6 bolt<"));
+  EXPECT_FALSE(contains(bolts.body, ">M4 nut<"));
+  EXPECT_TRUE(contains(bolts.body, "<td>3.25</td>")) << bolts.body;
+  EXPECT_TRUE(contains(bolts.body, "<td>8</td>")) << bolts.body;
+  expectCleanServerLog(*site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e

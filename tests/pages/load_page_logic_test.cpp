@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "pages/wizard/exit_wizard.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
@@ -262,6 +265,36 @@ TEST_F(LoadPage_, TheModeButtonsOnlySwapWhenTheModeIsAlreadySet) {
   EXPECT_TRUE(m.frmLoad.newProjectButton.visible());
   EXPECT_FALSE(m.frmLoad.loadProjectButton.visible());
   EXPECT_EQ(m.frmTables.tableName.text(), "kept");
+}
+
+// The project file holds the database password: a new project's pages go
+// into "site" beside it, never into the folder that holds the file.
+TEST_F(LoadPage_, ANewProjectGeneratesIntoASiteFolderBesideItsProjectFile) {
+  TempDir projects;
+  const auto site = projects.path() / "site";
+  m.frmSave.saveDir.setPath(projects.path().string());
+  m.frmGenerate.generateDir.setPath(projects.path().string());
+  logic.pressNewProject();
+  EXPECT_TRUE(std::filesystem::is_directory(site));
+  EXPECT_EQ(m.frmGenerate.generateDir.path(), site.string());
+
+  // A site folder there already is taken as it stands.
+  { std::ofstream(site / "kept.php") << "kept"; }
+  m.frmGenerate.generateDir.setPath(projects.path().string());
+  logic.pressLoadProject();
+  EXPECT_EQ(m.frmGenerate.generateDir.path(), projects.path().string());
+  logic.pressNewProject();
+  EXPECT_EQ(m.frmGenerate.generateDir.path(), site.string());
+  EXPECT_TRUE(std::filesystem::exists(site / "kept.php"));
+
+  // Where "site" cannot be a folder (a file of that name), the Generate page
+  // keeps its folder.
+  TempDir other;
+  { std::ofstream(other.path() / "site") << "a file"; }
+  m.frmSave.saveDir.setPath(other.path().string());
+  logic.pressLoadProject();
+  logic.pressNewProject();
+  EXPECT_EQ(m.frmGenerate.generateDir.path(), site.string());
 }
 
 TEST_F(LoadPage_, TheTypePicturesChooseTheirOption) {

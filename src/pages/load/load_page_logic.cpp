@@ -47,6 +47,7 @@ void LoadPageLogic::switchMode() {
   page.loadDocument.setCaption("");
   page.projectFile.setText("");
   resetForNewProject(m_);
+  placeNewProjectSite(m_);
 }
 
 void LoadPageLogic::pressNewProject() {

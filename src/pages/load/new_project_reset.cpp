@@ -1,7 +1,10 @@
 #include "pages/load/new_project_reset.h"
 
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
+#include "base/errors.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -68,6 +71,20 @@ void resetForNewProject(ProjectModel& m) {
   design.omitheadercheck.setValue(0);
   emptyTexts({&design.personalfooter, &design.styleBackgroundImage});
   design.styleDontRepeatCheck.setValue(0);
+}
+
+void placeNewProjectSite(ProjectModel& m) {
+  namespace fs = std::filesystem;
+  const std::string beside = !m.frmSave.saveDir.path().empty() ? m.frmSave.saveDir.path() : m.frmLoad.LoadDir.path();
+  if (beside.empty()) return;
+  const fs::path site = fs::path(beside) / "site";
+  std::error_code ec;
+  fs::create_directory(site, ec);
+  if (!fs::is_directory(site, ec)) return;
+  try {
+    m.frmGenerate.generateDir.setPath(site.string());
+  } catch (const KeloError&) {
+  }
 }
 
 }  // namespace kelo

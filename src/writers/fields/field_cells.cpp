@@ -1,6 +1,7 @@
 // The modifiers' controls and cells, the same for every kind: the search
 // form's inputs and the value in a results row.
 
+#include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
 
@@ -12,7 +13,7 @@ void writeAspLookup(Printer& out) {
   out.print(R"(
                   <select name="«field»">
     «scriptOpen»
-    query2 = "Select DISTINCT «valueField», «displayField» from «linkedTable» ORDER BY «displayField»"
+    query2 = "Select DISTINCT «valueFieldSql», «displayFieldSql» from «linkedTableSql» ORDER BY «displayFieldSql»"
     recordset2.Open query2, connect
     «scriptClose»
                     <option value="" selected>Choose</option>
@@ -33,7 +34,7 @@ void writePhpLookup(Printer& out) {
   out.print(R"(
                   <select name="«field»">
     «scriptOpen»
-    $Query2 = "Select DISTINCT «valueField»,«displayField» from «linkedTable» ORDER BY «displayField»";
+    $Query2 = "Select DISTINCT «valueFieldSql»,«displayFieldSql» from «linkedTableSql» ORDER BY «displayFieldSql»";
     $Recordset2 = mysql_query($Query2, $Link);
 
     «scriptClose»
@@ -121,12 +122,22 @@ else
 
 }  // namespace
 
-void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) const {
+void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
   const auto scope = out.withVars({{"field", field_.name}});
+  // The look-up query names the linked table and its columns quoted for the
+  // server (a name with a blank or a reserved word), inside the script's
+  // string literal; the row keys stay the bare column names.
+  const auto sql = [&](const std::string& name) {
+    const std::string quoted = sqlName(name, dialect.isPhp() || mysqlNames);
+    return dialect.isPhp() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+  };
   for (const auto& lookup : field_.lookups) {
     const auto lookupScope = out.withVars({{"linkedTable", lookup.linkedTable},
                                            {"valueField", lookup.valueField},
-                                           {"displayField", lookup.displayField}});
+                                           {"displayField", lookup.displayField},
+                                           {"linkedTableSql", sql(lookup.linkedTable)},
+                                           {"valueFieldSql", sql(lookup.valueField)},
+                                           {"displayFieldSql", sql(lookup.displayField)}});
     if (dialect.isPhp()) {
       writePhpLookup(out);
     } else {

@@ -102,7 +102,9 @@ class FieldKindWriter {
   // The search form's controls: a list per look-up entry, the check box,
   // a lower and upper box per range entry, or a plain text box when none
   // of these applies.
-  void writeSearchInput(Printer& out, const Dialect& dialect) const;
+  // mysqlNames: the ASP pages' server is MySQL (PHP pages always run on
+  // MySQL), which quotes names with backticks, not brackets.
+  void writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const;
   // The hint under the field's label on a form, for the Formatting page's
   // date format: the order of a date's parts; empty for the other kinds.
   virtual std::string inputHint(const std::string& dateFormat) const;

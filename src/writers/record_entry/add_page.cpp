@@ -37,141 +37,186 @@ PageVariableNames pageNames(const RunContext& run) {
 bool inserted(const RecordField& f) { return !f.autoKey && !(f.kind == ValueKind::Other && !f.nullable); }
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
-  out.lines(R"(<?php
+  const auto guard = [&] {
+    if (!run.options().login.toAdd) return;
+    EntryGuard entry;
+    entry.threshold = 3;
+    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    writePhpEntryGuard(out, run, entry);
+  };
+  const auto fields = [&] {
+    for (const auto& f : r.fields) {
+      if (!inserted(f)) continue;
+      out.print({{"column", phpSql(r, f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
+      writePhpFieldValue(out, r, f, "$insertfield", "");
+    }
+  };
+  out.print({{"guard", guard},
+             {"connect", [&] { writePhpConnect(out); }},
+             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"fields", fields},
+             {"table", phpSql(r, r.table)},
+             {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
+            R"X(
+    <?php
 
-session_start();
-)");
-  if (run.options().login.toAdd) {
-    EntryGuard guard;
-    guard.threshold = 3;
-    guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
-    writePhpEntryGuard(out, run, guard);
-  }
-  writePhpConnect(out);
-  out.lines(R"(// Nothing is added without the session's change token.)");
-  out.raw("$keloValid = " + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + ";");
-  out.lines(R"(// constants //
-$fieldname = "";
-$insertfield = "";
+    session_start();
+    «guard»
+    «connect»
+    // Nothing is added without the session's change token.
+    $keloValid = «tokenOk»;
+    // constants //
+    $fieldname = "";
+    $insertfield = "";
 
-$keloRefused = array();
-$keloTexts = array();
+    $keloRefused = array();
+    $keloTexts = array();
 
-// update fields below: // )");
-  for (const auto& f : r.fields) {
-    if (!inserted(f)) continue;
-    out.raw("$fieldname = $fieldname . \"" + phpSql(r, f.name) + ",\";");
-    writePhpFieldValue(out, r, f, "$insertfield", "");
-  }
-  out.lines(R"($fieldnamestr = $fieldname;
+    // update fields below: // 
+    «fields»
+    $fieldnamestr = $fieldname;
 
-$newfieldname = rtrim($fieldnamestr); 
+    $newfieldname = rtrim($fieldnamestr); 
 
-$fieldnames = substr($newfieldname,0,strlen($newfieldname)-1);   //  strip off ',' 
-$insertfieldstr = $insertfield;
+    $fieldnames = substr($newfieldname,0,strlen($newfieldname)-1);   //  strip off ',' 
+    $insertfieldstr = $insertfield;
 
-$newinsertfield = rtrim($insertfieldstr); 
+    $newinsertfield = rtrim($insertfieldstr); 
 
-$insertfields = substr($newinsertfield,0,strlen($newinsertfield)-1); 
+    $insertfields = substr($newinsertfield,0,strlen($newinsertfield)-1); 
 
-$Query = "";
-if ($keloValid && $fieldnames != "")
-{)");
-  out.raw("$query1 = \"INSERT INTO " + phpSql(r, r.table) + " (\" . $fieldnames . \")\";");
-  out.lines(R"X($query2 = " VALUES (" . $insertfields . ")";
-$Query = $query1 . $query2;
-}
-$Result = false;
-if ($Query != "")
-     $Result = mysql_query($Query, $Link);
-if (!$Result)
-{)X");
-  writePhpRefusalReasons(out, run, r, "$Query != \"\"");
-  out.lines(R"(}
-?>)");
+    $Query = "";
+    if ($keloValid && $fieldnames != "")
+    {
+    $query1 = "INSERT INTO «table» (" . $fieldnames . ")";
+    $query2 = " VALUES (" . $insertfields . ")";
+    $Query = $query1 . $query2;
+    }
+    $Result = false;
+    if ($Query != "")
+         $Result = mysql_query($Query, $Link);
+    if (!$Result)
+    {
+    «refusals»
+    }
+    ?>)X");
 }
 
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
-  out.line("<%@ LANGUAGE=VBScript %>");
-  if (r.mysql) out.raw("<!--#include file=\"mysql_date.asp\" -->");
-  out.raw("<%");
-  out.raw("Response.Buffer = True");
-  writeAspSingleValueCheck(out);
-  out.lines(R"(Const adOpenDynamic = 2
-Const adLockOptimistic = 3
-Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid, keloRefused, keloNative)");
-  VbDeclarations declarations(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname",
-                                    "insertfield", "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
-  for (const auto& f : r.fields) {
-    if (f.autoKey) continue;
-    declarations.dim(f.var);
-    if (!f.postedVar.empty()) declarations.dim(f.postedVar);
-  }
-  if (!r.autoNumber) out.raw("key = Request(\"" + vbStringText(r.uniqueKey) + "\")");
-  writeAspNumberTest(out);
-  out.raw("' Nothing is added without the session's change token.");
-  out.raw("keloValid = " + aspChangeTokenMatches(run));
-  out.raw("fieldname = \"\"");
-  out.raw("insertfield = \"\"");
-  out.raw("keloRefused = \"\"");
-  out.raw("keloNative = 0");
-  for (const auto& f : r.fields) {
-    if (!inserted(f)) continue;
-    out.raw("fieldname = fieldname + \"" + aspSql(r, f.name) + ",\"");
-    writeAspFieldValue(out, r, f, "insertfield", "");
-  }
-  out.lines(R"(If Len(fieldname) > 0 Then
-fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
-insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
-End If
-%>
-<!--#include file="«pageBaseName»_connect.asp" -->
-<%)");
-  if (run.options().login.toAdd) {
-    // After the connection: the guard reads the visitor's level over it.
-    EntryGuard guard;
-    guard.threshold = 3;
-    writeAspEntryGuard(out, run, guard);
-  }
-  out.raw("query1 = \"INSERT INTO " + aspSql(r, r.table) + " (\" & fieldname & \")\"");
-  out.lines(R"X(query2 = "VALUES (" & insertfield & ")"
-query = query1 + query2
-On Error Resume Next
-Err.Clear
-If keloValid And fieldname <> "" Then
-     connect.execute query
-     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
-Else
-     Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
-End If
-If Err.Number <> 0 Then)X");
-  writeAspRefusalReasons(out, run, r, "");
-  out.lines(R"(End If
-%>)");
+  const auto dates = [&] {
+    if (r.mysql) out.print(R"(<!--#include file="mysql_date.asp" -->)");
+  };
+  const auto declarations = [&] {
+    VbDeclarations dims(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
+                              "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
+    for (const auto& f : r.fields) {
+      if (f.autoKey) continue;
+      dims.dim(f.var);
+      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+    }
+  };
+  const auto key = [&] {
+    if (!r.autoNumber) out.print({{"key", vbStringText(r.uniqueKey)}}, R"(key = Request("«key»"))");
+  };
+  const auto fields = [&] {
+    for (const auto& f : r.fields) {
+      if (!inserted(f)) continue;
+      out.print({{"column", aspSql(r, f.name)}}, R"(fieldname = fieldname + "«column»,")");
+      writeAspFieldValue(out, r, f, "insertfield", "");
+    }
+  };
+  // After the connection: the guard reads the visitor's level over it.
+  const auto guard = [&] {
+    if (!run.options().login.toAdd) return;
+    EntryGuard entry;
+    entry.threshold = 3;
+    writeAspEntryGuard(out, run, entry);
+  };
+  out.print({{"dates", dates},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"declarations", declarations},
+             {"key", key},
+             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"tokenOk", aspChangeTokenMatches(run)},
+             {"fields", fields},
+             {"guard", guard},
+             {"table", aspSql(r, r.table)},
+             {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
+            R"X(
+    <%@ LANGUAGE=VBScript %>
+    «dates»
+    <%
+    Response.Buffer = True
+    «singleValueCheck»
+    Const adOpenDynamic = 2
+    Const adLockOptimistic = 3
+    Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
+    Dim keloNumber, keloValid, keloRefused, keloNative
+    «declarations»
+    «key»
+    «numberTest»
+    ' Nothing is added without the session's change token.
+    keloValid = «tokenOk»
+    fieldname = ""
+    insertfield = ""
+    keloRefused = ""
+    keloNative = 0
+    «fields»
+    If Len(fieldname) > 0 Then
+    fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
+    insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
+    End If
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    <%
+    «guard»
+    query1 = "INSERT INTO «table» (" & fieldname & ")"
+    query2 = "VALUES (" & insertfield & ")"
+    query = query1 + query2
+    On Error Resume Next
+    Err.Clear
+    If keloValid And fieldname <> "" Then
+         connect.execute query
+         If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+    Else
+         Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+    End If
+    If Err.Number <> 0 Then
+    «refusals»
+    End If
+    %>)X");
 }
 
 void writeResult(Printer& out, const RunContext& run) {
-  writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank);
   const Dialect d = run.dialect();
-  out.lines(d.ifBlock(d.pick("$Result", "Err.Number = 0")));
-  out.raw("<p><div class='pagetext' align=\"center\"><b>Record successfully added!</b></div>");
-  out.lines(d.elseBlock());
+  const auto refusalView = [&] {
+    if (d.isPhp()) {
+      // The reasons, and the form again with what the visitor typed.
+      writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
+    } else {
+      writeAspRefusalView(out);
+    }
+  };
   // No error text of the database is shown: an empty line stands in its
   // place.
-  out.raw("");
-  out.raw("<p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>");
-  if (d.isPhp()) {
-    // The reasons, and the form again with what the visitor typed.
-    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
-  } else {
-    writeAspRefusalView(out);
-  }
-  const std::string next = run.options().pages.menu ? "_menu" : "_add_form";
-  out.raw("<p><div align='center'><a class='links' href='" + run.pageBaseName() + next + run.pageExt() +
-          "'>Continue</a></div>");
-  out.lines(d.endIfBlock());
-  writeGeneratedBanner(out, run);
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank); }},
+             {"ifAdded", [&] { out.lines(d.ifBlock(d.pick("$Result", "Err.Number = 0"))); }},
+             {"else", [&] { out.lines(d.elseBlock()); }},
+             {"refusalView", refusalView},
+             {"next", run.options().pages.menu ? "_menu" : "_add_form"},
+             {"endIf", [&] { out.lines(d.endIfBlock()); }},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «header»
+    «ifAdded»
+    <p><div class='pagetext' align="center"><b>Record successfully added!</b></div>
+    «else»
+
+    <p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
+    «refusalView»
+    <p><div align='center'><a class='links' href='«pageBaseName»«next»«pageExt»'>Continue</a></div>
+    «endIf»
+    «banner»)");
 }
 
 }  // namespace

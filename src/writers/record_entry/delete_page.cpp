@@ -19,110 +19,135 @@ namespace kelo {
 namespace {
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
-  out.lines(R"(<?php
-
-session_start();
-
-$key = "";
-if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
-     $key = $HTTP_POST_VARS['key'];
-$total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];)");
-  out.raw("");
-  writeIframeFlag(out, run.dialect());
-  out.lines(R"(
-if (isset($HTTP_POST_VARS['itemNumber']))
-{
- $itemNumber = (int)$HTTP_POST_VARS['itemNumber'];
- if ($itemNumber < 0)
-     $itemNumber = 0;
- if ($itemNumber == 0)
- {
- $screen = 1;
- }
- else
- {
-$itemNumber = $itemNumber - 1;)");
-  writePhpResultsScreen(out, perPage, " ");
-  out.lines(R"( }
-$backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
-})");
-  if (run.options().login.toDelete) {
-    EntryGuard guard;
-    guard.threshold = 4;
-    guard.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
-    writePhpEntryGuard(out, run, guard);
-  }
-  out.raw("");
-  writePhpConnect(out);
-  writePhpKeySql(out, facts);
-  out.raw("$Query = \"\";");
+  const auto guard = [&] {
+    if (!run.options().login.toDelete) return;
+    EntryGuard entry;
+    entry.threshold = 4;
+    entry.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
+    writePhpEntryGuard(out, run, entry);
+  };
   // Without the session's token nothing is deleted.
-  out.raw("if (" + phpChangeTokenMatches(run, "$HTTP_POST_VARS") + " && $keloKeySql != \"\")");
-  out.raw("     $Query = \"DELETE FROM " + phpSql(facts, facts.table) + " WHERE " + phpKeyColumn(facts) +
-          " = \" . $keloKeySql;");
-  out.raw("?>");
+  out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
+             {"guard", guard},
+             {"connect", [&] { writePhpConnect(out); }},
+             {"keySql", [&] { writePhpKeySql(out, facts); }},
+             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"table", phpSql(facts, facts.table)},
+             {"keyColumn", phpKeyColumn(facts)}},
+            R"(
+    <?php
+
+    session_start();
+
+    $key = "";
+    if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
+         $key = $HTTP_POST_VARS['key'];
+    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+
+    «iframeFlag»
+
+    if (isset($HTTP_POST_VARS['itemNumber']))
+    {
+     $itemNumber = (int)$HTTP_POST_VARS['itemNumber'];
+     if ($itemNumber < 0)
+         $itemNumber = 0;
+     if ($itemNumber == 0)
+     {
+     $screen = 1;
+     }
+     else
+     {
+    $itemNumber = $itemNumber - 1;
+    «resultsScreen»
+     }
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+    }
+    «guard»
+
+    «connect»
+    «keySql»
+    $Query = "";
+    if («tokenOk» && $keloKeySql != "")
+         $Query = "DELETE FROM «table» WHERE «keyColumn» = " . $keloKeySql;
+    ?>)");
 }
 
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
-  out.lines(R"X(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True)X");
-  writeAspSingleValueCheck(out);
-  out.lines(R"X(Const adOpenDynamic = 2
-Const adLockOptimistic = 3
-Dim connect, query, recordset, key
-Dim itemNumber, backToSearch, pageNumber
-Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr)X");
-  out.lines(R"X(key = Request("key") & ""
-If keloBadRequest Then key = ""  ' a refused request names no record
-itemNumber = Request("itemNumber") & "")X");
-  writeAspItemNumber(out, "\"\"");
-  out.lines(R"X(backToSearch = "")X");
-  out.raw("");
-  writeIframeFlag(out, run.dialect());
-  out.line("If itemNumber <> \"\" Then");
-  if (perPage) {
-    out.set("perPage", std::to_string(*perPage));
-    out.lines(R"(pageNumber = (itemNumber / «perPage»)
-If pageNumber - Int(pageNumber) > 0 Then
- pageNumber = Int(pageNumber) + 1
-End If)");
-  } else {
-    // Without paging the results page has one page.
-    out.line("pageNumber = 1");
-  }
-  out.lines(R"(backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
-End If
-%>
-<!--#include file="«pageBaseName»_connect.asp" -->
-<%)");
-  if (run.options().login.toDelete) {
-    // After the connection: the guard reads the visitor's level over it.
-    EntryGuard guard;
-    guard.threshold = 4;
-    guard.aspWord = "delete";
-    guard.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
-    writeAspEntryGuard(out, run, guard);
-  }
-  writeAspNumberTest(out);
-  writeAspKeySql(out, facts);
-  out.raw("query = \"\"");
+  const auto pageNumber = [&] {
+    if (perPage) {
+      out.print({{"perPage", std::to_string(*perPage)}}, R"(
+        pageNumber = (itemNumber / «perPage»)
+        If pageNumber - Int(pageNumber) > 0 Then
+         pageNumber = Int(pageNumber) + 1
+        End If)");
+    } else {
+      // Without paging the results page has one page.
+      out.print("pageNumber = 1");
+    }
+  };
+  // After the connection: the guard reads the visitor's level over it.
+  const auto guard = [&] {
+    if (!run.options().login.toDelete) return;
+    EntryGuard entry;
+    entry.threshold = 4;
+    entry.aspWord = "delete";
+    entry.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
+    writeAspEntryGuard(out, run, entry);
+  };
   // Without the session's token nothing is deleted.
-  out.raw("If " + aspChangeTokenMatches(run) + " And keloKeySql <> \"\" Then");
-  out.raw("     query = \"DELETE FROM " + aspSql(facts, facts.table) + " WHERE " + aspKeyColumn(facts) +
-          " = \" & keloKeySql");
-  out.raw("End If");
-  out.lines(R"(keloAffected = 0
-On Error Resume Next
-Err.Clear
-If query <> "" Then
-     connect.execute query, keloAffected
-End If
-If Err.Number = 0 And keloAffected = 0 Then
-     Err.Raise vbObjectError + 513, "Kelo", "No record was deleted."
-End If
-%>)");
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"pageNumber", pageNumber},
+             {"guard", guard},
+             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"keySql", [&] { writeAspKeySql(out, facts); }},
+             {"tokenOk", aspChangeTokenMatches(run)},
+             {"table", aspSql(facts, facts.table)},
+             {"keyColumn", aspKeyColumn(facts)}},
+            R"X(
+    <%@ LANGUAGE=VBScript %>
+    <%
+    Option Explicit
+    Response.Buffer = True
+    «singleValueCheck»
+    Const adOpenDynamic = 2
+    Const adLockOptimistic = 3
+    Dim connect, query, recordset, key
+    Dim itemNumber, backToSearch, pageNumber
+    Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
+    key = Request("key") & ""
+    If keloBadRequest Then key = ""  ' a refused request names no record
+    itemNumber = Request("itemNumber") & ""
+    «itemNumberCheck»
+    backToSearch = ""
+
+    «iframeFlag»
+    If itemNumber <> "" Then
+    «pageNumber»
+    backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+    End If
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    <%
+    «guard»
+    «numberTest»
+    «keySql»
+    query = ""
+    If «tokenOk» And keloKeySql <> "" Then
+         query = "DELETE FROM «table» WHERE «keyColumn» = " & keloKeySql
+    End If
+    keloAffected = 0
+    On Error Resume Next
+    Err.Clear
+    If query <> "" Then
+         connect.execute query, keloAffected
+    End If
+    If Err.Number = 0 And keloAffected = 0 Then
+         Err.Raise vbObjectError + 513, "Kelo", "No record was deleted."
+    End If
+    %>)X");
 }
 
 constexpr std::string_view kPhpResult = R"(<?php

@@ -7,7 +7,7 @@
 namespace kelo {
 
 void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFacts& field) {
-  fieldKindWriter(field)->writeSearchInput(out, run.dialect());
+  fieldKindWriter(field)->writeSearchInput(out, run.dialect(), run.options().mysqlServer);
 }
 
 }  // namespace kelo

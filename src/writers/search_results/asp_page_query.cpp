@@ -18,7 +18,7 @@ namespace {
 void writeSearches(Printer& out, const ResultsPlan& plan) {
   const auto totalQueries = [&] {
     for (const auto& total : plan.totals) {
-      out.print({{"total", total}, {"totalCol", plan.sqlText(total)}}, R"(
+      out.print({{"total", plan.totalStem(total)}, {"totalCol", plan.sqlText(total)}}, R"(
         «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
         Session("«total»Query_«sessionKeySuffix»") = «total»Query
       )");
@@ -26,7 +26,7 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
   };
   const auto storedTotalQueries = [&] {
     for (const auto& total : plan.totals) {
-      out.print({{"total", total}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
+      out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
     }
   };
   const auto fixedConditions = [&] {
@@ -146,7 +146,7 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
         out.print(R"(«total»Total = «total»Recordset("«total»Total"))");
       }
     };
-    out.print({{"total", total}, {"value", value}}, R"(
+    out.print({{"total", plan.totalStem(total)}, {"value", value}}, R"(
       set «total»Recordset = Server.CreateObject("ADODB.Recordset")
       «total»Recordset.Open «total»Query, connect
       «value»

@@ -99,9 +99,10 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   out.line("");
   for (const auto& total : plan.totals) {
-    dims.dim(total + "Query");
-    dims.dim(total + "Total");
-    dims.dim(total + "Recordset");
+    const std::string& stem = plan.totalStem(total);
+    dims.dim(stem + "Query");
+    dims.dim(stem + "Total");
+    dims.dim(stem + "Recordset");
   }
   if (plan.rowsPerPage) {
     for (const char* name : {"allRecords", "keloPages", "keloChapters", "keloChapter", "URL", "start10", "stop10",

@@ -58,10 +58,13 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
   out.line("//  handling column totals here //");
   for (const auto& total : plan.totals) {
     // Formatted once, however often the currency list names the column.
-    out.print({{"f", total},
+    // The variables and the sum's alias take the column's stem, a plain
+    // name whatever the column's name holds.
+    const std::string& stem = plan.totalStem(total);
+    out.print({{"f", stem},
                {"fCol", plan.sqlText(total)},
-               {"value", plan.isCurrency(total) ? "number_format((float) $Row['" + total + "Total'], 2, '.',',')"
-                                                : "$Row['" + total + "Total']"}},
+               {"value", plan.isCurrency(total) ? "number_format((float) $Row['" + stem + "Total'], 2, '.',',')"
+                                                : "$Row['" + stem + "Total']"}},
               R"(
       $«f»Query = "SELECT SUM(«fCol») as «f»Total FROM «table» " . $whereclause;
       $«f»Recordset = mysql_query($«f»Query, $Link);

@@ -16,7 +16,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
   out.line("<tr class=\"strip\">");
   out.line("<td width=\"10\">&nbsp;</td>");
   for (const auto& column : plan.columns) {
-    out.set("field", column.facts.name);
+    out.set("field", column.totalled ? plan.totalStem(column.facts.name) : column.facts.name);
     const bool currency = column.facts.isCurrency();
     if (column.totalled && currency) {
       out.line(plan.dialect.isPhp() ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"

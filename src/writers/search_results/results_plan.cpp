@@ -103,6 +103,38 @@ bool ResultsPlan::isCurrency(std::string_view field) const {
   return std::find(currency.begin(), currency.end(), field) != currency.end();
 }
 
+const std::string& ResultsPlan::totalStem(std::string_view column) const {
+  const auto found = totalStems.find(column);
+  if (found == totalStems.end()) throw std::logic_error("no total variable for " + std::string(column));
+  return found->second;
+}
+
+std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals) {
+  const auto plain = [](const std::string& name) {
+    return !name.empty() && asciiAlpha(name.front()) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return asciiAlpha(c) || asciiDigit(c) || c == '_'; });
+  };
+  std::map<std::string, std::string, std::less<>> stems;
+  std::set<std::string> taken;
+  for (const auto& total : totals) {
+    if (plain(total)) taken.insert(total);
+  }
+  for (const auto& total : totals) {
+    if (stems.count(total)) continue;
+    if (plain(total)) {
+      stems[total] = total;
+      continue;
+    }
+    std::string stem = "f_";
+    for (char c : total) stem += (asciiAlpha(c) || asciiDigit(c)) ? c : '_';
+    std::string candidate = stem;
+    for (int n = 2; taken.count(candidate); ++n) candidate = stem + std::to_string(n);
+    taken.insert(candidate);
+    stems[total] = candidate;
+  }
+  return stems;
+}
+
 ResultsPlan planResults(const RunContext& run) {
   const auto& m = run.project();
   const RunOptions& options = run.options();
@@ -139,9 +171,10 @@ ResultsPlan planResults(const RunContext& run) {
 
   std::vector<std::string> searchNames;
   for (const auto& field : plan.search) searchNames.push_back(field.name);
+  plan.totalStems = totalVariableStems(plan.totals);
   std::vector<std::string> reserved;
-  for (const auto& total : plan.totals) {
-    for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(total + tail);
+  for (const auto& [total, stem] : plan.totalStems) {
+    for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(stem + tail);
   }
   plan.aspVars = aspVariableNames(searchNames, reserved);
   return plan;

@@ -64,6 +64,9 @@ struct ResultsPlan {
   std::vector<std::string> advanced;
   // ASP: the variable that holds each search field's criterion.
   std::map<std::string, std::string, std::less<>> aspVars;
+  // The stem of each totalled column's variables («stem»Query, «stem»Total,
+  // «stem»Recordset) and of its sum's alias in the SQL.
+  std::map<std::string, std::string, std::less<>> totalStems;
 
   // The result columns once each, in list order: the sort columns a visitor
   // may ask for.
@@ -73,11 +76,18 @@ struct ResultsPlan {
   // of the page's language.
   std::string sqlText(std::string_view name) const;
   const std::string& aspVar(std::string_view field) const;
+  const std::string& totalStem(std::string_view column) const;
   // The currency list names the field (once or more often).
   bool isCurrency(std::string_view field) const;
 };
 
 ResultsPlan planResults(const RunContext& run);
+
+// The stems of the totals' variables: a column keeps its own name when it
+// is plain (an ASCII letter, then ASCII letters, digits and "_"); any other
+// ("unit price") gets "f_" and its name with every other character made
+// "_", numbered when that is taken too.
+std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals);
 
 // ASP: a variable name for each search field. A field keeps its own name
 // when that is a plain VBScript name that none of the page's own names,

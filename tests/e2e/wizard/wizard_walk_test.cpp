@@ -92,15 +92,6 @@ void tickAll(CheckListWidget& list) {
   }
 }
 
-// Chooses a sub folder in a folder list as a user does: select it, press Enter.
-void enterFolder(FolderListWidget& list, const QString& name) {
-  const auto found = list.findItems(name, Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1) << name.toStdString();
-  list.setCurrentItem(found.front());
-  list.setFocus();
-  QTest::keyClick(&list, Qt::Key_Return);
-}
-
 std::string run(const std::string& command) {
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
@@ -406,9 +397,10 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   }
   ASSERT_EQ(w.windows().shownPage(), PageId::Generate) << ::testing::PrintToString(seen);
 
-  // Generate: PHP pages into the "site" folder.
+  // Generate: PHP pages into the "site" folder, where a new project's
+  // Generate page stands already (beside the project file, never the
+  // folder that holds it).
   GenerateView& gen = w.generateView();
-  enterFolder(gen.folderList(), "site");
   ASSERT_EQ(m.frmGenerate.generateDir.path(), (home.path() / "site").string());
   QTest::mouseClick(&gen.check("PHP"), Qt::LeftButton);
   ASSERT_TRUE(m.frmGenerate.PHP.ticked());

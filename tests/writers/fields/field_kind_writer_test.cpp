@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "generate/dialect.h"
 #include "generate/line_sink.h"
+#include "generate/run_options.h"
 #include "writers/common/vbscript_names.h"
 
 namespace kelo {
@@ -156,6 +158,45 @@ TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   f.name = "order";
   EXPECT_NE(aspCondition(f, rulesOf(Database::Access)).find("\"t.[order] between "), std::string::npos);
   EXPECT_NE(aspCondition(f, rulesOf(Database::MySql, true)).find("\"t.`order` between "), std::string::npos);
+}
+
+// The search form's look-up list reads its linked table by names quoted for
+// the server; the option values still come from the bare column names.
+TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
+  FieldFacts f = field("numeric");
+  f.name = "kind id";
+  LookupEntry lookup;
+  lookup.linkedTable = "stock kinds";
+  lookup.valueField = "kind id";
+  lookup.displayField = "order";
+  f.lookups.push_back(lookup);
+  struct Case {
+    Script script;
+    bool mysqlServer;
+    const char* query;
+    const char* row;
+  } cases[] = {
+      {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`\";",
+       "$Row['kind id']"},
+      {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
+       "recordset2(\"kind id\")"},
+      {Script::Asp, true, "query2 = \"Select DISTINCT `kind id`, `order` from `stock kinds` ORDER BY `order`\"",
+       "recordset2(\"kind id\")"},
+  };
+  for (const auto& c : cases) {
+    RunOptions options;
+    options.script = c.script;
+    const Dialect dialect(options);
+    const bool php = c.script == Script::Php;
+    const std::string text = printed([&](Printer& out) {
+      const auto scope = out.withVars({{"scriptOpen", php ? "<?php" : "<%"},
+                                       {"scriptClose", php ? "?>" : "%>"},
+                                       {"exprOpen", php ? "<?=" : "<%="}});
+      fieldKindWriter(f)->writeSearchInput(out, dialect, c.mysqlServer);
+    });
+    EXPECT_NE(text.find(c.query), std::string::npos) << text;
+    EXPECT_NE(text.find(c.row), std::string::npos) << text;
+  }
 }
 
 // The names a range adds: MySQL dates keep the visitor's typed value

@@ -263,6 +263,25 @@ TEST(AspVariableNamesTest, FieldsKeepTheirNamesUnlessVbscriptOrThePageTakesThem)
   EXPECT_EQ(names, want);
 }
 
+// A column total's variables and its sum's alias are script names: a plain
+// column keeps its name, any other gets a plain stem of its own.
+TEST(TotalVariableStemsTest, PlainColumnsKeepTheirNamesOthersGetAPlainStem) {
+  const auto stems = totalVariableStems({"price", "unit price", "unit_price", "f_unit_price", "order-no", "2nd",
+                                         "Straße", "price"});
+  const std::map<std::string, std::string, std::less<>> want = {
+      {"price", "price"},
+      {"unit price", "f_unit_price"},
+      {"unit_price", "unit_price"},
+      {"f_unit_price", "f_unit_price"},      // plain: keeps it, so "unit price" numbers on
+      {"order-no", "f_order_no"},
+      {"2nd", "f_2nd"},                      // a name may not start with a digit
+      {"Straße", "f_Stra__e"},
+  };
+  auto expected = want;
+  expected["unit price"] = "f_unit_price2";
+  EXPECT_EQ(stems, expected);
+}
+
 TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
   testing::writeFile(dir.path() / "dogs_search_results.asp", "old page\r\n");
   dialogs.answer(kButtonNo);
