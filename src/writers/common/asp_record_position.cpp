@@ -33,24 +33,36 @@ void writeAspStoredSearchCount(Printer& out, std::string_view defaultSearch, std
 }
 
 void writeAspOpenRecordAt(Printer& out, bool mysql) {
-  out.line("query = query + fullOrderBy");
-  if (mysql) {
-    out.lines(R"(query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-recordset.Open query, connect)");
-  } else {
-    out.lines(R"(recordset.MaxRecords = itemNumber + 1
-recordset.Open query, connect
-If Not recordset.EOF And itemNumber > 0 Then
-     recordset.Move itemNumber
-End If)");
-  }
+  out.print({{"open",
+              [&] {
+                if (mysql) {
+                  out.print(R"(
+                    query = query & " LIMIT " & CStr(itemNumber) & ", 1"
+                    recordset.Open query, connect
+                  )");
+                } else {
+                  out.print(R"(
+                    recordset.MaxRecords = itemNumber + 1
+                    recordset.Open query, connect
+                    If Not recordset.EOF And itemNumber > 0 Then
+                         recordset.Move itemNumber
+                    End If
+                  )");
+                }
+              }}},
+            R"(
+      query = query + fullOrderBy
+      «open»
+    )");
 }
 
 void writeAspCountQueryFunction(Printer& out) {
-  out.lines(R"(' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function)");
+  out.print(R"(
+    ' The stored search starts "SELECT * FROM": the same records, counted.
+    Function keloCountQuery(search)
+         keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+    End Function
+  )");
 }
 
 }  // namespace kelo

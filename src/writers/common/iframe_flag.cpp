@@ -3,14 +3,18 @@
 namespace kelo {
 
 void writeIframeFlag(Printer& out, const Dialect& d) {
-  out.lines(d.pick(R"(// iframe stuff here: for this request only ------
-if (isset($HTTP_GET_VARS['keloIfr']))
-    $keloIfr = 1;)",
-                   R"(' iframe stuff here: for this request only ------
-keloIfr = ""
-If Request("keloIfr") <> "" Then
-     keloIfr = "1"
-End If)"));
+  out.print(d.pick(R"(
+    // iframe stuff here: for this request only ------
+    if (isset($HTTP_GET_VARS['keloIfr']))
+        $keloIfr = 1;
+  )",
+                   R"(
+    ' iframe stuff here: for this request only ------
+    keloIfr = ""
+    If Request("keloIfr") <> "" Then
+         keloIfr = "1"
+    End If
+  )"));
 }
 
 }  // namespace kelo

@@ -5,11 +5,13 @@
 namespace kelo {
 
 void writeReportFrameEnd(Printer& out, const RunContext& run) {
-  out.lines(R"(</td>
-</tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  out.print({{"banner", [&] { writeGeneratedBanner(out, run); }}}, R"(
+    </td>
+    </tr>
+    </table>
+    </div>
+    «banner»
+  )");
 }
 
 }  // namespace kelo

@@ -25,12 +25,14 @@ void writeRedirectToResults(Printer& out) {
 
 // The values of the shown record, read from one of the two recordsets.
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
-  const auto scope = out.withVars({{"recordset", recordset}});
-  for (const auto& field : facts.fields) out.print({{"name", field.name()}}, R"(«name» = «recordset»("«name»"))");
-  for (const auto& local : facts.relationLocals) out.print({{"name", local}}, R"(«name» = «recordset»("«name»"))");
-  out.print({{"key", run.options().table.uniqueKey}}, R"(key = «recordset»("«key»"))");
-  if (!facts.pictureField.empty())
-    out.print({{"pic", facts.pictureField}}, R"(img_«pic» = «recordset»("«pic»"))");
+  const auto read = [&](const std::string& variable, const std::string& column) {
+    out.print({{"variable", variable}, {"recordset", recordset}, {"column", column}},
+              R"(«variable» = «recordset»("«column»"))");
+  };
+  for (const auto& field : facts.fields) read(field.name(), field.name());
+  for (const auto& local : facts.relationLocals) read(local, local);
+  read("key", run.options().table.uniqueKey);
+  if (!facts.pictureField.empty()) read("img_" + facts.pictureField, facts.pictureField);
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run) {
@@ -136,7 +138,6 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
 
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  const auto page = out.withVars({{"table", options.table.name}, {"uniqueKey", options.table.uniqueKey}});
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
                                     "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
@@ -145,7 +146,9 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   named.keyColumn = options.table.uniqueKey;
   named.keyInRow = options.table.uniqueKey;
   named.perPage = facts.perPage;
-  out.print({{"fieldDims",
+  out.print({{"table", options.table.name},
+             {"uniqueKey", options.table.uniqueKey},
+             {"fieldDims",
               [&] {
                 for (const auto& field : facts.fields) declarations.dim(field.name());
                 for (const auto& local : facts.relationLocals) declarations.dim(local);

@@ -208,10 +208,10 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  const auto page = out.withVars({{"table", options.table.name},
-                                  {"uniqueKey", options.table.uniqueKey},
-                                  {"fmt", std::string(mysqlDatePattern(options.dateFormat))}});
-  out.print({{"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
+  out.print({{"table", options.table.name},
+             {"uniqueKey", options.table.uniqueKey},
+             {"fmt", std::string(mysqlDatePattern(options.dateFormat))},
+             {"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"defaultWhere", phpDoubleQuotedText(facts.search.where)},
              {"defaultOrder", phpDoubleQuotedText(facts.search.order)},

@@ -94,8 +94,12 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
     writePhpLoginGuard(out, run, guard);
   } else {
     // The guard reads the visitor's level over the page's connection.
-    out.lines("%>\n<!--#include file=\"admin_connect.asp\" -->\n<%");
-    writeAspLoginGuard(out, guard);
+    out.print({{"guard", [&] { writeAspLoginGuard(out, guard); }}}, R"(
+      %>
+      <!--#include file="admin_connect.asp" -->
+      <%
+      «guard»
+    )");
   }
 }
 
@@ -192,20 +196,26 @@ void writeAdminBoxOpen(Printer& out, const std::string& title) {
 }
 
 void writeBoxClose(Printer& out) {
-  out.lines(R"(      </table>
-    </td>
-  </tr>
-  <tr>
-    <td class="strip">&nbsp;</td>
-  </tr>)");
+  const auto indent = out.withIndent(2);
+  out.print(R"(
+        </table>
+      </td>
+    </tr>
+    <tr>
+      <td class="strip">&nbsp;</td>
+    </tr>
+  )");
 }
 
 void writeAdminSpacerRow(Printer& out) {
-  out.lines(R"(        <tr>
-          <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
-          <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
-          <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
-        </tr>)");
+  const auto indent = out.withIndent(kRowIndent);
+  out.print(R"(
+    <tr>
+      <td valign="top" height="1" width="194"><img src="transparent.gif" width="194" height="1"></td>
+      <td valign="top" height="1" width="6"><img src="transparent.gif" width="6" height="1"></td>
+      <td valign="top" height="1" width="410"><img src="transparent.gif" width="410" height="1"></td>
+    </tr>
+  )");
 }
 
 void writeAdminPrivilegeRow(Printer& out) {
@@ -301,9 +311,15 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  const auto scope = out.withVars({{"text", variable}});
-  if (run.options().mysqlServer) out.line(R"(«text» = Replace(«text», "\", "\\"))");
-  out.line(R"(«text» = Replace(«text», "'", "''"))");
+  out.print({{"text", variable},
+             {"backslashes",
+              [&] {
+                if (run.options().mysqlServer) out.line(R"(«text» = Replace(«text», "\", "\\"))");
+              }}},
+            R"(
+      «backslashes»
+      «text» = Replace(«text», "'", "''")
+    )");
 }
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {

@@ -16,38 +16,69 @@
 #include "writers/support/literals.h"
 
 namespace kelo {
-namespace {
 
-// The end of the failure branch the script left open.
-constexpr std::string_view kPhpErrorEnd = "\n<?php\n}\n?>\n\n";
-constexpr std::string_view kAspErrorEnd = R"(<%
-End If ' there was an error
-%>)";
-
-void writeErrorView(Printer& out, const RunContext& run) {
-  writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  out.line("<p><div class='pagetext' align='center'><b>ERROR:</b></div>");
-  if (run.dialect().isPhp()) {
-    // The reasons, and the form again with what the visitor typed.
-    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
-                                 "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
-  } else {
-    writeAspRefusalView(out);
-  }
-  out.lines(run.dialect().pick(kPhpErrorEnd, kAspErrorEnd));
-  writeGeneratedBanner(out, run);
-}
-
-}  // namespace
-
+// The script redirects once the record is stored, so the page itself is the
+// view of the script's failure branch: the branch opens after the script,
+// around the page's head and error view, and closes before the banner.
 void writeEditUpdatePage(RunContext& run) {
   const EditUpdateFacts facts = editUpdateFacts(run);
+  const Dialect d = run.dialect();
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.preamble = [&](Printer& out) {
-    run.dialect().pick(writeEditUpdatePhpScript, writeEditUpdateAspScript)(out, run, facts);
+    if (d.isPhp()) {
+      out.print({{"script", [&] { writeEditUpdatePhpScript(out, run, facts); }},
+                 {"refusals", [&] { writeEditUpdatePhpRefusals(out, run, facts); }}},
+                R"(
+        «script»
+        else
+        {
+        «refusals»
+        ?>)");
+    } else {
+      out.print({{"script", [&] { writeEditUpdateAspScript(out, run, facts); }}}, R"(
+        «script»
+        Else
+        %>)");
+    }
   };
-  member.body = [&](Printer& out) { writeErrorView(out, run); };
+  member.body = [&](Printer& out) {
+    const auto refusalView = [&] {
+      if (d.isPhp()) {
+        // The reasons, and the form again with what the visitor typed.
+        writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
+                                     "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
+      } else {
+        writeAspRefusalView(out);
+      }
+    };
+    const auto branchEnd = [&] {
+      if (d.isPhp()) {
+        out.print(R"(
+
+          <?php
+          }
+          ?>
+
+          )");
+      } else {
+        out.print(R"(
+          <%
+          End If ' there was an error
+          %>)");
+      }
+    };
+    out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},
+               {"refusalView", refusalView},
+               {"branchEnd", branchEnd},
+               {"banner", [&] { writeGeneratedBanner(out, run); }}},
+              R"(
+      «header»
+      <p><div class='pagetext' align='center'><b>ERROR:</b></div>
+      «refusalView»
+      «branchEnd»
+      «banner»)");
+  };
   writePageFrame(run, member);
 }
 
