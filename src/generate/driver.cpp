@@ -38,32 +38,39 @@ bool phpRun(const RunContext& run) {
   return m.frmGenerate.PHP.ticked() && m.frmDatabase.MySQLCheck.ticked();
 }
 
-DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view) {
-  auto& model = run.model_;
+const char* settleDriver(ProjectModel& model) {
   auto& shared = model.shared;
-  const bool php = phpRun(run);
+  const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
   setScriptDelimiters(shared, php);
 
   const auto& fields = model.frmFields.fieldNamesList;
   shared.fieldCount = static_cast<int>(fields.size());
-  // A refused run shows no after-run display: nothing was generated.
-  if (const char* warning = generationInputProblem(model)) {
-    run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
-    return DriverOutcome::InputCheckFailed;
-  }
+  if (const char* warning = generationInputProblem(model)) return warning;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i + 1 > static_cast<std::size_t>(SharedState::kMaxFields))
       throw GenerationError("more than 255 fields are chosen");
     shared.fieldNames[i + 1] = fields.item(i);
   }
-  run.settleOptions();
+  return nullptr;
+}
 
-  if (php) writeCompatIncludeFile(run);
+void writeSettledPages(RunContext& run, const WriterTable& writers) {
+  run.settleOptions();
+  if (phpRun(run)) writeCompatIncludeFile(run);
   const RunOptions& options = run.options();
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);
   }
+}
+
+DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view) {
+  // A refused run shows no after-run display: nothing was generated.
+  if (const char* warning = settleDriver(run.model_)) {
+    run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    return DriverOutcome::InputCheckFailed;
+  }
+  writeSettledPages(run, writers);
   if (view) view->showAfterRun(run);
   return DriverOutcome::Completed;
 }

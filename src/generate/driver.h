@@ -35,6 +35,13 @@ const char* generationInputProblem(const ProjectModel& m);
 // a writer's failure throws and ends the run.
 DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view);
 
+// The driver in two steps. The first changes the project: the script
+// delimiters and the field table; it gives the warning of a failed input
+// check (then the field table is left as it was), else nullptr. The second
+// only reads it: it settles the run's options and calls the writers.
+const char* settleDriver(ProjectModel& model);
+void writeSettledPages(RunContext& run, const WriterTable& writers);
+
 // Sets the script delimiters and page extension of a PHP or an ASP run.
 void setScriptDelimiters(SharedState& shared, bool php);
 

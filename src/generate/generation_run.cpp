@@ -10,6 +10,7 @@
 #include "generate/run_context.h"
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
+#include "model/model_snapshot.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "model/project_model.h"
@@ -56,15 +57,6 @@ void settleAdminChoice(ProjectModel& m) {
   }
 }
 
-// Clears the in-progress mark however the press ends.
-struct BusyMark {
-  explicit BusyMark(bool& flag) : flag_(flag) { flag_ = true; }
-  ~BusyMark() { flag_ = false; }
-  BusyMark(const BusyMark&) = delete;
-  BusyMark& operator=(const BusyMark&) = delete;
-  bool& flag_;
-};
-
 // A project file in the output folder would be served with the pages, and it
 // holds the database password and the administrator's: the run says so. The
 // file's name, or empty when there is none.
@@ -99,45 +91,70 @@ std::string runToken(const std::string& table, ClockReading time) {
   return table + "_" + std::to_string(time.minute) + std::to_string(time.second);
 }
 
-RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTable& writers,
-                          const GenerationServices& services) {
+void releaseGeneratePage(ProjectModel& model) {
+  GeneratePage& page = model.frmGenerate;
+  page.generating = false;
+  // The panel's show button comes back when its hide button is not shown;
+  // otherwise the page choices could not be reached again.
+  if (!page.genSelectOff.visible()) page.genSelectOn.setVisible(true);
+}
+
+std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialogs,
+                                             const GenerationServices& services, RunResult& result) {
   auto& page = model.frmGenerate;
-  RunResult result;
+  result = RunResult{};
   if (page.generating) {
     result.outcome = RunOutcome::Busy;
-    return result;
+    return nullptr;
   }
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
     dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
     result.outcome = RunOutcome::InputCheckFailed;
-    return result;
+    return nullptr;
   }
-  BusyMark busy(page.generating);
-  // The panel's show button comes back when its hide button is not shown;
-  // otherwise the page choices could not be reached again.
-  struct RestoreOptionsButton {
-    GeneratePage& page;
-    ~RestoreOptionsButton() {
-      if (!page.genSelectOff.visible()) page.genSelectOn.setVisible(true);
-    }
-  } restore{page};
+  page.generating = true;
+  try {
+    page.GenPagesFrame.setVisible(false);
+    page.genSelectOn.setVisible(false);
+    model.shared.sessionKeySuffix = runToken(model.frmTables.tableName.text(), services.clock());
+    settleAdminChoice(model);
 
-  page.GenPagesFrame.setVisible(false);
-  page.genSelectOn.setVisible(false);
-  model.shared.sessionKeySuffix = runToken(model.frmTables.tableName.text(), services.clock());
-  settleAdminChoice(model);
+    if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
+      tell(dialogs, warning, kStyleExclamation, "Project File in the Output Folder");
+    page.generatedThisVisit = true;
+    settleDriver(model);
+  } catch (const std::exception& e) {
+    releaseGeneratePage(model);
+    result.failure = e.what();
+    result.outcome = RunOutcome::Failed;
+    tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+    return nullptr;
+  } catch (...) {
+    releaseGeneratePage(model);
+    throw;
+  }
+  auto settled = std::make_shared<SettledRun>();
+  // The writers read a project of their own, made like this one: the
+  // window's project stays with the window's thread.
+  settled->project = std::make_unique<ProjectModel>();
+  ModelSnapshot(model).restoreInto(*settled->project);
+  settled->outputDir = services.outputDir;
+  settled->dataDir = services.dataDir;
+  return settled;
+}
 
-  if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
-    tell(dialogs, warning, kStyleExclamation, "Project File in the Output Folder");
-
-  RunContext run(model, dialogs, services.outputDir, services.dataDir);
-  if (services.progress) run.onFile(services.progress);
+void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& writers,
+                     std::function<void(const std::string& fileName)> progress) {
+  settled.context = std::make_unique<RunContext>(*settled.project, dialogs, settled.outputDir, settled.dataDir);
+  RunContext& run = *settled.context;
+  RunResult& result = settled.result;
+  const ProjectModel& model = *settled.project;
+  if (progress) run.onFile(std::move(progress));
   if (!model.frmFormatting.chosenHTMLareaList.empty()) {
     if (const auto* editorFiles = writers.editorFiles()) (*editorFiles)(run);
   }
-  page.generatedThisVisit = true;
 
   const std::string& templatePath = model.frmDesign.PageTemplate.text();
   if (!templatePath.empty()) {
@@ -150,7 +167,7 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
              kStyleExclamation, "Template Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
-        return result;
+        return;
       case TemplateCheck::NoData:
       case TemplateCheck::NoTitle: {
         const bool noData = check == TemplateCheck::NoData;
@@ -162,28 +179,50 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
         tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
-        return result;
+        return;
       }
     }
   }
 
   try {
-    const auto outcome = generatePages(run, writers, services.view);
+    writeSettledPages(run, writers);
     result.written = run.written();
-    if (outcome == DriverOutcome::InputCheckFailed) {
-      // Nothing was written: the previous list still names the site's files.
-      result.outcome = RunOutcome::InputCheckFailed;
-      return result;
-    }
-    model.frmFTP.ftpUploadList.setItems(uploadListFor(run));
+    settled.uploadList = uploadListFor(run);
     result.outcome = RunOutcome::Completed;
   } catch (const std::exception& e) {
     result.written = run.written();
     result.failure = e.what();
     result.outcome = RunOutcome::Failed;
+  }
+}
+
+RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledRun& settled, AfterRunView* view) {
+  const RunResult& result = settled.result;
+  if (result.outcome == RunOutcome::Completed) {
+    if (view && settled.context) view->showAfterRun(*settled.context);
+    model.frmFTP.ftpUploadList.setItems(settled.uploadList);
+  } else if (result.outcome == RunOutcome::Failed) {
     tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
   }
+  releaseGeneratePage(model);
   return result;
 }
+
+RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTable& writers,
+                          const GenerationServices& services) {
+  RunResult result;
+  const std::shared_ptr<SettledRun> settled = settleGeneration(model, dialogs, services, result);
+  if (!settled) return result;
+  try {
+    writeGeneration(*settled, dialogs, writers, services.progress);
+  } catch (...) {
+    releaseGeneratePage(model);
+    throw;
+  }
+  return finishGeneration(model, dialogs, *settled, services.view);
+}
+
+SettledRun::SettledRun() = default;
+SettledRun::~SettledRun() = default;
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ struct GenerationServices {
   std::function<void(const std::string& fileName)> progress;
 };
 
-enum class RunOutcome { Completed, InputCheckFailed, TemplateRefused, Failed, Busy };
+// Stopped: Close stopped the wait for a run on a worker; the files written
+// so far stay.
+enum class RunOutcome { Completed, InputCheckFailed, TemplateRefused, Failed, Busy, Stopped };
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::Failed;
@@ -50,5 +53,37 @@ std::string projectFileWarning(const std::filesystem::path& outputDir);
 
 RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTable& writers,
                           const GenerationServices& services);
+
+// The same press in three steps, so that the files can be written away
+// from the window's thread.
+//
+// A run settled on the window's thread: its own copy of the project (with
+// the run token, delimiters and field table in place) that only the
+// writers read, where the files go, and what the writing gave.
+struct SettledRun {
+  SettledRun();
+  ~SettledRun();
+  std::unique_ptr<ProjectModel> project;
+  std::filesystem::path outputDir;
+  std::filesystem::path dataDir;
+  std::unique_ptr<RunContext> context;
+  RunResult result;
+  std::vector<std::string> uploadList;
+};
+
+// On the window's thread: the checks and questions before the run, and
+// every change the run makes to the project (the page marked as running).
+// Null when the press is refused; `result` says why.
+std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialogs,
+                                             const GenerationServices& services, RunResult& result);
+// Anywhere: the files, over the settled copy only. Its questions go
+// through `dialogs`; `progress` hears each file's name before it is written.
+void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& writers,
+                     std::function<void(const std::string& fileName)> progress);
+// On the window's thread: the run's answer applied to the project (the
+// FTP page's upload list), the after-run display, the page let go.
+RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledRun& settled, AfterRunView* view);
+// The page let go however a run ends (also when Close stopped its wait).
+void releaseGeneratePage(ProjectModel& model);
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 // runs the control's change or click handlers exactly as a user's edit would,
 // and only when the value really changes; views observe the same objects.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,7 +42,28 @@ class Control {
   // Repaint notifications for views: runs after any change of state.
   void onUpdate(Handler handler) { observers_.push_back(std::move(handler)); }
 
+  // The control's whole state as a value, and putting such a value back
+  // (into this control or the same control of another project): how a
+  // failed reaction's changes are undone and how a run gets a copy of the
+  // project. Putting back raises no event and tells no view: true when it
+  // changed anything, and then the caller tells the views once every control
+  // is back.
+  struct State {
+    bool visible = true;
+    int top = 0;
+    std::any own;
+  };
+  State state() const { return {visible_, top_, ownState()}; }
+  bool restore(const State& state);
+  // Tells the views the control's state changed.
+  void notifyViews() { updated(); }
+
  protected:
+  // What the kind of control holds beyond visibility and place, and putting
+  // it back: true when that changed anything.
+  virtual std::any ownState() const { return {}; }
+  virtual bool restoreOwn(const std::any&) { return false; }
+
   // A real change of the control's value: event handlers, then views.
   void changed();
   // A change of state that raises no event (items added, visibility).
@@ -64,6 +86,8 @@ class Label : public Control {
   void setCaption(std::string caption);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::string caption_;
 };
 
@@ -81,6 +105,8 @@ class TextBox : public Control {
   void setText(std::string text);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::string text_;
 };
 
@@ -93,6 +119,8 @@ class CheckBox : public Control {
   void setValue(int value);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   int value_;
 };
 
@@ -119,6 +147,8 @@ class OptionButton : public Control {
   void select() { setValue(true); }
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   friend class OptionGroup;
   OptionGroup& group_;
   bool value_ = false;
@@ -145,6 +175,8 @@ class ListBox : public Control {
   std::string selectedText() const;
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::vector<std::string> items_;
   int listIndex_ = -1;
 };
@@ -161,6 +193,7 @@ class CheckList : public Control {
   struct Item {
     std::string text;
     bool checked = false;
+    bool operator==(const Item&) const = default;
   };
   enum class ToggleMode { DoubleClick, AnyClick };
 
@@ -202,6 +235,8 @@ class CheckList : public Control {
   void syncMirror();
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   bool exchange(std::size_t upper);
 
   std::vector<Item> items_;
@@ -219,6 +254,8 @@ class DriveList : public Control {
   void setDrive(const std::string& drive);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::string drive_ = "/";
 };
 
@@ -230,6 +267,8 @@ class FolderList : public Control {
   void setPath(const std::string& path);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::string path_;
 };
 
@@ -247,6 +286,8 @@ class FileList : public Control {
   std::vector<std::string> files() const;
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   std::string path_;
   std::string pattern_;
   std::string fileName_;
@@ -263,6 +304,8 @@ class SampleElement : public Control {
   void setForeColor(ColorValue colour);
 
  private:
+  std::any ownState() const override;
+  bool restoreOwn(const std::any& saved) override;
   ColorValue backColor_ = 0;
   ColorValue foreColor_ = 0;
 };

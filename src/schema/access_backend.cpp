@@ -42,6 +42,7 @@ struct AccessTable {
     bool fixed;
     bool autoNumber;
     bool required;
+    bool hasDefault;  // a Default Value in the table's design
   };
   std::vector<Column> columns;
   std::vector<std::string> primaryKey;  // index order
@@ -94,6 +95,7 @@ class AccessBackend final : public SchemaBackend {
       c.baseName = col.name;
       c.autoIncrement = col.autoNumber;
       c.keyColumn = key.count(col.name) > 0;
+      c.hasDefault = col.hasDefault;
       out.push_back(std::move(c));
     }
     return out;
@@ -140,8 +142,10 @@ class AccessBackend final : public SchemaBackend {
     for (unsigned i = 0; i < def->columns->len; ++i) {
       const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(def->columns, i));
       const char* required = mdb_col_get_prop(col, "Required");
+      const char* defaultValue = mdb_col_get_prop(col, "DefaultValue");
       t.columns.push_back({col->name, col->col_num, col->col_type, col->is_fixed != 0, col->is_long_auto != 0,
-                           required != nullptr && std::strcmp(required, "yes") == 0});
+                           required != nullptr && std::strcmp(required, "yes") == 0,
+                           defaultValue != nullptr && defaultValue[0] != '\0'});
     }
     // Older libmdb returns NULL here even on success; the array is what counts.
     mdb_read_indices(def.get());

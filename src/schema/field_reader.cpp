@@ -93,7 +93,7 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   m.frmOptions.choosePictureFromList.addItem(name);
   m.frmOptions.chooseThumnailsFromList.addItem(name);
   m.frmOptions.chooseHyperlinkFromList.addItem(name);
-  if (withNullability) m.frmFields.NullableList.addItem(nullabilityWord(column.attributes));
+  if (withNullability) m.frmFields.NullableList.addItem(nullabilityWord(column.attributes, column.hasDefault.value_or(false)));
 }
 
 // Writes what the key detection found through the Table page's controls, so

@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <utility>
 
@@ -219,6 +220,7 @@ class OdbcBackend final : public SchemaBackend {
     SQLFreeStmt(stmt.get(), SQL_CLOSE);
 
     const auto key = primaryKey(live);
+    const auto defaults = columnDefaults(live);
     std::vector<ColumnInfo> out;
     out.reserve(raw.size());
     for (const auto& r : raw) {
@@ -229,6 +231,10 @@ class OdbcBackend final : public SchemaBackend {
       c.baseName = r.base;
       c.autoIncrement = r.autoIncrement;
       if (key) c.keyColumn = std::find(key->begin(), key->end(), r.base) != key->end();
+      if (defaults) {
+        const auto found = defaults->find(r.base);
+        if (found != defaults->end()) c.hasDefault = found->second;
+      }
       out.push_back(std::move(c));
     }
     return out;
@@ -401,6 +407,28 @@ class OdbcBackend final : public SchemaBackend {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
     for (auto& k : keyed) out.push_back(std::move(k.second));
+    return out;
+  }
+
+  // Which columns of the table have a declared default (SQLColumns'
+  // COLUMN_DEF); nullopt when the driver cannot say. MariaDB gives the text
+  // NULL for a column whose default is NULL, which is no default of a NOT
+  // NULL column (a text default comes quoted).
+  std::optional<std::map<std::string, bool>> columnDefaults(const std::string& table) const {
+    Handle stmt = statement();
+    const bool restrict = catalogsSupported_ && catalog_.has_value();
+    const SQLRETURN rc = SQLColumns(stmt.get(), restrict ? sqlText(*catalog_) : nullptr, restrict ? SQL_NTS : 0,
+                                    nullptr, 0, sqlText(table), SQL_NTS, nullptr, 0);
+    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+    std::map<std::string, bool> out;
+    for (;;) {
+      const SQLRETURN f = SQLFetch(stmt.get());
+      if (f == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(f)) return std::nullopt;
+      const auto name = getText(stmt, 4);
+      const auto def = getText(stmt, 13);
+      if (name) out[*name] = def.has_value() && *def != "NULL";
+    }
     return out;
   }
 

@@ -43,6 +43,9 @@ struct ColumnInfo {
   std::optional<bool> autoIncrement;
   // The column is part of the table's primary key.
   std::optional<bool> keyColumn;
+  // The column has a declared default, which the database fills in when an
+  // insert gives it no value.
+  std::optional<bool> hasDefault;
 };
 
 // What an Access catalog tells about one table.

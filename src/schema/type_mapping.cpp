@@ -25,8 +25,9 @@ std::string adoTypeCategory(int adoType) {
   }
 }
 
-std::string nullabilityWord(std::uint32_t attributes) {
-  return (attributes & kAdoIsNullable) != 0 ? "Nullable" : "Required";
+std::string nullabilityWord(std::uint32_t attributes, bool hasDefault) {
+  if ((attributes & kAdoIsNullable) != 0) return "Nullable";
+  return hasDefault ? "Defaulted" : "Required";
 }
 
 int adoTypeFromOdbc(int odbcConciseType, bool isUnsigned) {

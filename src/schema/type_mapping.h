@@ -21,8 +21,10 @@ inline constexpr std::uint32_t kAdoMayBeNull = 0x40;
 // quote values by these words and old projects depend on them.
 std::string adoTypeCategory(int adoType);
 
-// "Nullable" when the adFldIsNullable bit is set, else "Required".
-std::string nullabilityWord(std::uint32_t attributes);
+// "Nullable" when the adFldIsNullable bit is set; else "Defaulted" for a
+// column with a declared default (a form may leave it empty: the database
+// fills it in), else "Required".
+std::string nullabilityWord(std::uint32_t attributes, bool hasDefault = false);
 
 // ADO number an ODBC result column of this concise SQL type maps to, as the
 // OLE DB provider for ODBC numbers them; 0 for types it has no number for.

@@ -10,6 +10,25 @@
 
 namespace kelo {
 
+// What a job's work may ask of the window's thread while it runs.
+class JobChannel {
+ public:
+  virtual ~JobChannel() = default;
+  // Runs `onWindow` on the window's thread, later (a progress report);
+  // dropped once the window stopped waiting for the job.
+  virtual void post(std::function<void()> onWindow) = 0;
+  // Runs `onWindow` on the window's thread and waits for its answer (a
+  // question to the user). Throws JobStopped when the window stopped
+  // waiting for the job instead.
+  virtual int ask(std::function<int()> onWindow) = 0;
+  // True once the window stopped waiting for this job: the work should end.
+  virtual bool stopped() const = 0;
+};
+
+// Thrown in a job's work to end it once the window stopped waiting for it.
+// Not a std::exception, so the work's own handlers of failures let it pass.
+struct JobStopped {};
+
 class BackgroundJobs {
  public:
   // Told how the work ended: null when it returned, else what it threw.
@@ -20,6 +39,21 @@ class BackgroundJobs {
   // thread. `work` must touch nothing the window's thread uses: it takes
   // copies of what it needs and leaves its answer for `done` to apply.
   virtual void run(std::function<void()> work, Done done) = 0;
+  // As run, and `work` gets a channel to the window's thread. The default
+  // serves runners whose work runs on the window's thread (at once, or
+  // held by a test): each request of the channel is met where it is made.
+  virtual void runTalking(std::function<void(JobChannel&)> work, Done done) {
+    run(
+        [work = std::move(work)] {
+          struct AtOnce : JobChannel {
+            void post(std::function<void()> onWindow) override { onWindow(); }
+            int ask(std::function<int()> onWindow) override { return onWindow(); }
+            bool stopped() const override { return false; }
+          } line;
+          work(line);
+        },
+        std::move(done));
+  }
   // True while a job runs and its answer is awaited.
   virtual bool busy() const = 0;
   // Stops waiting for the running job: its `done` never runs, and what it

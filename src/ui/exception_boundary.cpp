@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "model/model_snapshot.h"
+#include "model/project_model.h"
 #include "services/dialogs.h"
 
 namespace kelo {
@@ -11,6 +14,7 @@ namespace kelo {
 namespace {
 
 Dialogs* installed = nullptr;
+ProjectModel* project = nullptr;
 
 void show(const std::string& text) noexcept {
   try {
@@ -32,14 +36,37 @@ void setBoundaryDialogs(Dialogs* dialogs) { installed = dialogs; }
 
 Dialogs* boundaryDialogs() { return installed; }
 
+void setBoundaryModel(ProjectModel* model) { project = model; }
+
+ProjectModel* boundaryModel() { return project; }
+
 void runGuarded(const std::function<void()>& reaction) noexcept {
+  // Taken before the reaction: what a failure puts back. The project the
+  // reaction started from is whole, so the snapshot is too.
+  std::optional<ModelSnapshot> before;
+  ProjectModel* model = project;
+  std::string failure;
   try {
+    if (model) before.emplace(*model);
     reaction();
+    return;
   } catch (const std::exception& e) {
-    show(std::string("The action could not be completed: ") + e.what());
+    failure = std::string("The action could not be completed: ") + e.what();
   } catch (...) {
-    show("The action could not be completed because of an unexpected failure.");
+    failure = "The action could not be completed because of an unexpected failure.";
   }
+  // The model is put back before the box shows, so the pages behind it
+  // already show the project as it was.
+  if (before && model == project) {
+    try {
+      before->restoreInto(*model);
+    } catch (const std::exception& e) {
+      failure += std::string(" The project could not be put back: ") + e.what();
+    } catch (...) {
+      failure += " The project could not be put back.";
+    }
+  }
+  show(failure);
 }
 
 }  // namespace kelo

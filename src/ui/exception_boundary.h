@@ -2,7 +2,8 @@
 // event handler of the views runs through runGuarded: the core reports
 // failures by throwing, and no exception may unwind through Qt's event
 // delivery. A failure is shown in the program's message box and goes no
-// further; the reaction simply ends there.
+// further: the project is put back as it was before the reaction, so a
+// handler that fails halfway leaves none of its changes behind.
 #pragma once
 
 #include <concepts>
@@ -12,11 +13,16 @@
 namespace kelo {
 
 class Dialogs;
+class ProjectModel;
 
 // Where failures are shown: the wizard installs its message box while it
 // lives; without one they go to the standard error stream.
 void setBoundaryDialogs(Dialogs* dialogs);
 Dialogs* boundaryDialogs();
+// The project a failed reaction's changes are taken back from; the wizard
+// installs its own while it lives.
+void setBoundaryModel(ProjectModel* model);
+ProjectModel* boundaryModel();
 
 // Runs one reaction of a view; nothing it throws gets past this call.
 void runGuarded(const std::function<void()>& reaction) noexcept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -21,17 +22,24 @@ class ThreadJobs : public BackgroundJobs {
   ThreadJobs& operator=(const ThreadJobs&) = delete;
 
   void run(std::function<void()> work, Done done) override;
+  // The channel's reports and questions go through the window's event loop
+  // (and the exception boundary); a question the window no longer waits
+  // for is never shown, and the work hears JobStopped instead.
+  void runTalking(std::function<void(JobChannel&)> work, Done done) override;
   bool busy() const override { return waiting_ != 0; }
   void abandon() override { waiting_ = 0; }
 
  private:
   struct Mailbox;
+  class Line;
   void deliver(std::uint64_t ticket, std::exception_ptr failure, Done& done);
 
   QObject receiver_;
   std::shared_ptr<Mailbox> mailbox_;
   std::uint64_t lastTicket_ = 0;
-  std::uint64_t waiting_ = 0;  // the ticket of the awaited job; 0: none
+  // The ticket of the awaited job; 0: none. Workers read it to learn that
+  // they were abandoned.
+  std::atomic<std::uint64_t> waiting_ = 0;
 };
 
 }  // namespace kelo

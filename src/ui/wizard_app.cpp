@@ -27,6 +27,7 @@
 #include "ui/pages/mysql_view.h"
 #include "ui/pages/relations_view.h"
 #include "ui/pages/generate_view.h"
+#include "generate/generation_job.h"
 #include "generate/writer_table.h"
 #include "services/version.h"
 #include "startup/example_copy.h"
@@ -116,10 +117,12 @@ Wizard::Wizard(WizardOptions options)
   colourTools_->setAnchor(&designView());
   design_.setColourTools(*colourTools_);
   setBoundaryDialogs(&dialogs_);
+  setBoundaryModel(&model_);
 }
 
 Wizard::~Wizard() {
   if (boundaryDialogs() == &dialogs_) setBoundaryDialogs(nullptr);
+  if (boundaryModel() == &model_) setBoundaryModel(nullptr);
 }
 
 StartupResult Wizard::start() {
@@ -152,18 +155,17 @@ UpdateOutcome Wizard::checkForUpdate() {
   return kelo::checkForUpdate(env);
 }
 
-RunResult Wizard::generate() {
+void Wizard::generate() {
   GenerateView& view = generateView();
   GenerationServices run;
   run.outputDir = model_.frmGenerate.generateDir.path();
   run.dataDir = options_.dataDir;
   run.view = &view;
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
-  windows_.setBusy(PageId::Generate, true);
-  RunResult result = startGeneration(model_, dialogs_, installedWriters(), run);
-  windows_.setBusy(PageId::Generate, false);
-  view.runEnded();
-  return result;
+  startGenerationJob(model_, services_, installedWriters(), run, [this, &view](const RunResult& result) {
+    view.runEnded();
+    lastRun_ = result;
+  });
 }
 
 GenerateView& Wizard::generateView() { return static_cast<GenerateView&>(page(PageId::Generate)); }

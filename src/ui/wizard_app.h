@@ -113,9 +113,13 @@ class Wizard {
   WelcomePageLogic& welcomeLogic() { return welcome_; }
   GenerateView& generateView();
   GeneratePageLogic& generateLogic() { return generate_; }
-  // A press of GENERATE: the run writes into the page's output folder while
-  // the windows stay alive.
-  RunResult generate();
+  // A press of GENERATE: the run is settled here, then writes into the
+  // page's output folder on a worker while the window runs.
+  void generate();
+  // A run is under way (settled and not yet finished).
+  bool generating() const { return model_.frmGenerate.generating; }
+  // How the last run ended.
+  const RunResult& lastRun() const { return lastRun_; }
   // The Load page's update button.
   UpdateOutcome checkForUpdate();
   // The fetcher of the update check; tests put their own in place.
@@ -200,6 +204,7 @@ class Wizard {
   RelationsPageLogic relations_;
   std::map<PageId, std::unique_ptr<WizardPage>> views_;
   std::unique_ptr<QtColourTools> colourTools_;
+  RunResult lastRun_;
 };
 
 // The wizard as a program: runs until the exit routine ends it.

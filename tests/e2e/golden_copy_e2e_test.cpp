@@ -23,12 +23,18 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "golden_text.h"
 #include "schema/test_services.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kelo::schema::test::shellQuoted;
+using kelo::testing::goldenFileText;
+using kelo::testing::goldenFilesUnder;
+
+std::string fileText(const fs::path& path) { return goldenFileText(path); }
+std::vector<std::string> filesUnder(const fs::path& dir) { return goldenFilesUnder(dir); }
 
 struct GoldenCase {
   const char* name;     // the folder under tests/fixtures/golden
@@ -49,12 +55,6 @@ constexpr GoldenCase kCases[] = {
     {"photos_php", "photos_mysql", "painters", "painters.sql", "photos", true},
 };
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -67,11 +67,6 @@ int runCommand(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 // Sets the project file's PHP box (the line before the global stylesheet
 // setting) to the case's language.
@@ -90,14 +85,6 @@ void chooseLanguage(const fs::path& project, bool php) {
   writeFile(project, text);
 }
 
-std::vector<std::string> filesUnder(const fs::path& dir) {
-  std::vector<std::string> names;
-  if (!fs::is_directory(dir)) return names;
-  for (const auto& entry : fs::recursive_directory_iterator(dir))
-    if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), dir).generic_string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class GoldenCopy : public ::testing::TestWithParam<GoldenCase> {
  protected:
@@ -119,24 +106,9 @@ class GoldenCopy : public ::testing::TestWithParam<GoldenCase> {
 
   // The generated text with what differs between machines and runs fixed.
   std::string normalized(std::string text, const std::string& runToken) const {
-    replaceAll(text, root_.string(), "@ROOT@");
-    replaceAll(text, env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"), "@SERVER@");
-    replaceAll(text, database_, "@DATABASE@");
-    // The password as an ODBC value in braces ("}" doubled), then as it is.
-    const std::string& password = env_.at("KELO_TEST_MYSQL_PASSWORD");
-    std::string braced = "{";
-    for (char c : password) braced += c == '}' ? std::string("}}") : std::string(1, c);
-    replaceAll(text, braced + "}", "@PASSWORD@");
-    replaceAll(text, password, "@PASSWORD@");
-    replaceAll(text, "'" + env_.at("KELO_TEST_MYSQL_USER") + "'", "'@USER@'");
-    replaceAll(text, "\"" + env_.at("KELO_TEST_MYSQL_USER") + "\"", "\"@USER@\"");
-    replaceAll(text, "=" + env_.at("KELO_TEST_MYSQL_USER") + ";", "=@USER@;");
-    // The login side's session keys end in digits made from the server and
-    // the database.
-    static const std::regex loginKey("((SSS|whereclause|total_results|allRecords)_[a-z_]*?)_[0-9a-f]{16}(?![0-9a-f])");
-    text = std::regex_replace(text, loginKey, "$1_@LOGINKEY@");
-    if (!runToken.empty()) text = std::regex_replace(text, std::regex(runToken + "(?![A-Za-z0-9_])"), "@RUNTOKEN@");
-    return text;
+    return kelo::testing::goldenNormalized(
+        std::move(text), {root_.string(), env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"),
+                          database_, env_.at("KELO_TEST_MYSQL_PASSWORD"), env_.at("KELO_TEST_MYSQL_USER"), runToken});
   }
 
   kelo::schema::test::ServiceEnv env_;
@@ -178,18 +150,7 @@ TEST_P(GoldenCopy, GeneratedFilesEqualTheKeptCopies) {
             0)
       << fileText(root_ / "generate.err");
 
-  // The run token is the table name and the run's minute and second (two
-  // to four digits): the most frequent such name in the pages.
-  std::map<std::string, int> tokens;
-  const std::regex tokenPattern(std::string("\\b") + c.table + "_[0-9]{2,4}\\b");
-  for (const auto& name : filesUnder(root_ / "site")) {
-    const std::string text = fileText(root_ / "site" / name);
-    for (std::sregex_iterator it(text.begin(), text.end(), tokenPattern), end; it != end; ++it) ++tokens[it->str()];
-  }
-  std::string runToken;
-  int uses = 0;
-  for (const auto& [token, count] : tokens)
-    if (count > uses) std::tie(runToken, uses) = std::tie(token, count);
+  const std::string runToken = kelo::testing::goldenRunToken(root_ / "site", c.table);
   ASSERT_FALSE(runToken.empty()) << "no run token in the generated pages";
 
   const fs::path golden = fs::path(KELO_GOLDEN_DIR) / c.name;
@@ -208,19 +169,7 @@ TEST_P(GoldenCopy, GeneratedFilesEqualTheKeptCopies) {
     const std::string got = normalized(fileText(root_ / "site" / name), runToken);
     const std::string want = fileText(golden / name);
     if (got == want) continue;
-    // The first differing line, to find the change quickly.
-    std::istringstream a(got), b(want);
-    std::string la, lb;
-    int line = 0;
-    while (true) {
-      ++line;
-      const bool moreA = static_cast<bool>(std::getline(a, la));
-      const bool moreB = static_cast<bool>(std::getline(b, lb));
-      if (la != lb || moreA != moreB) break;
-      if (!moreA) break;
-    }
-    ADD_FAILURE() << name << " differs from its golden copy at line " << line << ":\n  generated: " << la
-                  << "\n  kept:      " << lb;
+    ADD_FAILURE() << name << " differs from its golden copy at " << kelo::testing::goldenFirstDifference(got, want);
   }
 }
 

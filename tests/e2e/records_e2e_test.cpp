@@ -744,6 +744,55 @@ TEST_F(RecordsE2eTest, TheAddPageRefusesEmptyRequiredFields) {
   expectCleanServerLog(*site);
 }
 
+// A NOT NULL column with a declared default may be left empty: the add page
+// stores the database's default, the update page sets it back to it; a NOT
+// NULL column without one stays required, on the form and on the server.
+TEST_F(RecordsE2eTest, ANotNullColumnWithADefaultMayBeLeftEmpty) {
+  SiteOptions options;
+  options.table = "parts";
+  options.extraSql = R"(
+CREATE TABLE parts (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL,
+  colour VARCHAR(20) NOT NULL DEFAULT 'grey', stock INT NOT NULL DEFAULT 5, note VARCHAR(40) NULL)
+  DEFAULT CHARSET=utf8mb4;
+INSERT INTO parts (name, colour, stock) VALUES ('Gear', 'red', 9);
+)";
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  base = site->pageBaseName();
+  HttpClient visitor;
+
+  // The form's script asks for the name only.
+  const auto addForm = visitor.get(url("_add_form.php"));
+  EXPECT_TRUE(contains(addForm.body, "Field name is required.")) << addForm.body;
+  EXPECT_FALSE(contains(addForm.body, "Field colour is required.")) << addForm.body;
+  EXPECT_FALSE(contains(addForm.body, "Field stock is numeric.")) << addForm.body;
+  const std::string token = hiddenToken(addForm.body);
+
+  const auto added = visitor.post(url("_add.php"),
+                                  {{"name", "Cog"}, {"colour", ""}, {"stock", ""}, {"note", ""}, {"keloToken", token}});
+  EXPECT_TRUE(contains(added.body, kAdded)) << added.body;
+  EXPECT_EQ(site->query("SELECT colour, stock, note FROM parts WHERE name = 'Cog'"), "grey\t5\tNULL\n");
+
+  const auto refused = visitor.post(url("_add.php"),
+                                    {{"name", ""}, {"colour", "blue"}, {"stock", "1"}, {"note", ""}, {"keloToken", token}});
+  EXPECT_TRUE(contains(refused.body, kNotAdded)) << refused.body;
+  EXPECT_TRUE(contains(refused.body, "name: required")) << refused.body;
+  EXPECT_FALSE(contains(refused.body, "colour: required")) << refused.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM parts"), "2\n");
+
+  // Emptied on the edit form, the columns take their defaults again.
+  const std::string gear = site->query("SELECT id FROM parts WHERE name = 'Gear'");
+  const std::string id = gear.substr(0, gear.size() - 1);
+  const auto edit = visitor.get(url("_edit_detail.php?key=" + id + "&itemNumber=0"));
+  const auto updated = visitor.post(url("_edit_update.php?key=" + id + "&itemNumber=0"),
+                                    {{"name", "Gear"}, {"colour", ""}, {"stock", ""}, {"note", ""},
+                                     {"keloToken", hiddenToken(edit.body)}});
+  EXPECT_LT(updated.status, 500);
+  EXPECT_FALSE(contains(updated.body, kUpdateFailed)) << updated.body;
+  EXPECT_EQ(site->query("SELECT name, colour, stock FROM parts WHERE id = " + id), "Gear\tgrey\t5\n");
+  expectCleanServerLog(*site);
+}
+
 // Each refusal of the add and update pages names the field and the reason
 // in the visitor's words, read from the checks and the database's error
 // number (never its text); the page's button takes the typed values back to

@@ -85,6 +85,26 @@ TEST_F(AccessFile, ListsUserTablesByNameAndNothingElse) {
   }));
 }
 
+// A Default Value in the table's design is read as the column's default.
+TEST_F(AccessFile, ColumnsSayWhetherTheyHaveADefault) {
+  const struct {
+    const char* table;
+    const char* column;
+    bool hasDefault;
+  } cases[] = {
+      {"Order Details", "Quantity", true},
+      {"Order Details", "Discount", true},
+      {"Categories", "CategoryName", false},
+      {"Categories", "CategoryID", false},
+  };
+  for (const auto& c : cases) {
+    const auto columns = nwind->column(c.table, c.column);
+    ASSERT_EQ(columns.size(), 1u) << c.table << "." << c.column;
+    ASSERT_TRUE(columns[0].hasDefault.has_value()) << c.column;
+    EXPECT_EQ(*columns[0].hasDefault, c.hasDefault) << c.table << "." << c.column;
+  }
+}
+
 TEST_F(AccessFile, ColumnsCarryJetTypeNumbersAndWords) {
   auto dates = openAccess("DateTestDatabase.mdb");
   const struct {

@@ -171,6 +171,24 @@ TEST_F(MariaDb, NullabilityWords) {
   EXPECT_EQ(nullabilityWord(db->column("auto_key", "name")[0].attributes), "Required");
 }
 
+// A NOT NULL column with a declared default may be left empty: the database
+// fills it in. One without stays required.
+TEST_F(MariaDb, ADeclaredDefaultIsReadAndMakesANotNullColumnDefaulted) {
+  const std::map<std::string, std::pair<bool, std::string>> expected = {
+      {"id", {false, "Required"}},          {"d_text", {true, "Defaulted"}},
+      {"d_null", {true, "Defaulted"}},      {"d_number", {true, "Defaulted"}},
+      {"no_default", {false, "Required"}},  {"n_default", {true, "Nullable"}},
+      {"n_plain", {false, "Nullable"}}};
+  const auto columns = db->columns("with_defaults");
+  ASSERT_EQ(columns.size(), expected.size());
+  for (const auto& c : columns) {
+    const auto& [hasDefault, word] = expected.at(c.name);
+    ASSERT_TRUE(c.hasDefault.has_value()) << c.name;
+    EXPECT_EQ(*c.hasDefault, hasDefault) << c.name;
+    EXPECT_EQ(nullabilityWord(c.attributes, *c.hasDefault), word) << c.name;
+  }
+}
+
 TEST_F(MariaDb, KeyShapes) {
   const struct {
     const char* table;

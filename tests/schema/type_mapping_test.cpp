@@ -34,6 +34,9 @@ TEST(TypeMapping, OnlyTheIsNullableBitMakesAFieldNullable) {
   EXPECT_EQ(nullabilityWord(0x40), "Required");  // "may be null" alone is not enough
   EXPECT_EQ(nullabilityWord(0), "Required");
   EXPECT_EQ(nullabilityWord(0xFFFFFFDFu), "Required");
+  // A declared default makes a NOT NULL column one a form may leave empty.
+  EXPECT_EQ(nullabilityWord(0, true), "Defaulted");
+  EXPECT_EQ(nullabilityWord(0x20, true), "Nullable");
 }
 
 TEST(TypeMapping, OdbcTypesMapAsTheOdbcProviderDid) {

@@ -162,8 +162,11 @@ int main(int argc, char** argv) {
     if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
     closer.start(50);
 
-    // A run into a scratch folder.
+    // A run into a scratch folder: the files are written on a worker while
+    // the page waits, held and busy.
     wizard.generate();
+    shot(view, name + "-during-run");
+    while (wizard.generating()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     shot(view, name + "-after-run");
   }
   fs::remove_all(home);

@@ -227,5 +227,52 @@ TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoes
   EXPECT_EQ(w->model().frmDesign.SearchResultsVerticalCheck.value(), 0);
 }
 
+TEST_F(BackgroundJobsTest, AReactionThatChangesTheProjectAndThenFailsLeavesTheProjectAsItWas) {
+  auto w = wizard(options());
+  PageWindows& windows = w->windows();
+  windows.change(*windows.shownPage(), PageId::Design);
+  QApplication::processEvents();
+  DesignView& view = w->designView();
+  ProjectModel& m = w->model();
+  m.frmDesign.recordsPerPage.setText("25");
+  m.shared.projectChanged = false;
+  ASSERT_EQ(view.recordsPerPage().text(), "25");
+
+  // A reaction connected as the views connect theirs: it changes the
+  // project through its rules (the boxes' change handlers run), then fails.
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &timer, guarded([&m] {
+                     m.frmDesign.recordsPerPage.setText("7");
+                     m.frmDesign.SearchResultsVerticalCheck.setValue(1);
+                     m.frmTables.tables.setItems({"dogs", "owners"});
+                     throw std::runtime_error("the disk went away");
+                   }));
+  ModalScript script;
+  QString said;
+  QString shownBehind;
+  script.then([&](QWidget& box) {
+    said = boxText(box);
+    // While the box is open the page already shows the project as it was.
+    shownBehind = view.recordsPerPage().text();
+    click("OK")(box);
+  });
+  timer.start(0);
+  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  EXPECT_TRUE(said.contains("the disk went away")) << said.toStdString();
+  EXPECT_EQ(shownBehind, "25");
+  EXPECT_EQ(m.frmDesign.recordsPerPage.text(), "25");
+  EXPECT_EQ(m.frmDesign.SearchResultsVerticalCheck.value(), 0);
+  EXPECT_TRUE(m.frmTables.tables.empty());
+  EXPECT_FALSE(m.shared.projectChanged) << "the failed reaction's edits still count as the user's";
+  EXPECT_EQ(view.recordsPerPage().text(), "25");
+  EXPECT_FALSE(view.rows().isChecked());
+
+  // The wizard goes on: the page answers the next click and keeps it.
+  press(&view.rows());
+  EXPECT_EQ(m.frmDesign.SearchResultsVerticalCheck.value(), 1);
+  EXPECT_TRUE(view.rows().isChecked());
+}
+
 }  // namespace
 }  // namespace kelo

@@ -1,5 +1,7 @@
 #include "pages/wizard/page_jobs.h"
 
+#include <utility>
+
 #include "pages/wizard/page_windows.h"
 #include "schema/schema_snapshot.h"
 #include "services/dialogs.h"
@@ -16,11 +18,35 @@ void startPageJob(WizardServices& services, PageId page, std::function<void()> w
   PageWindows& windows = services.windows;
   windows.setHeld(page, true);
   windows.setBusy(page, true);
+  services.jobStopped = nullptr;
   jobsOf(services).run(std::move(work), [&windows, page, done = std::move(done)](std::exception_ptr failure) {
     windows.setBusy(page, false);
     windows.setHeld(page, false);
     done(failure);
   });
+}
+
+void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
+                         BackgroundJobs::Done done, std::function<void()> stopped) {
+  PageWindows& windows = services.windows;
+  windows.setHeld(page, true);
+  windows.setBusy(page, true);
+  services.jobStopped = std::move(stopped);
+  try {
+    jobsOf(services).runTalking(
+        std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
+          services.jobStopped = nullptr;
+          services.windows.setBusy(page, false);
+          services.windows.setHeld(page, false);
+          done(failure);
+        });
+  } catch (...) {
+    // Not started: the page is let go as it was.
+    services.jobStopped = nullptr;
+    windows.setBusy(page, false);
+    windows.setHeld(page, false);
+    throw;
+  }
 }
 
 void readDatabaseForPage(WizardServices& services, PageId page, const ProjectModel& model,
@@ -37,7 +63,9 @@ void readDatabaseForPage(WizardServices& services, PageId page, const ProjectMod
 bool stopWaitingOnClose(WizardServices& services) {
   BackgroundJobs& jobs = jobsOf(services);
   if (!jobs.busy()) return false;
-  MessageBoxRequest ask = messageBox(kStopWaitingText, kStyleQuestion + kStyleYesNo, "Database", 51);
+  const bool writing = services.windows.heldPage() == PageId::Generate;
+  MessageBoxRequest ask = messageBox(writing ? kStopWritingText : kStopWaitingText, kStyleQuestion + kStyleYesNo,
+                                     writing ? "Generate" : "Database", 51);
   ask.noPointer = true;
   ask.dismissAnswer = kButtonNo;
   if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;
@@ -49,6 +77,7 @@ bool stopWaitingOnClose(WizardServices& services) {
     services.windows.setBusy(*page, false);
     services.windows.setHeld(*page, false);
   }
+  if (auto putRight = std::exchange(services.jobStopped, nullptr)) putRight();
   return true;
 }
 

@@ -26,6 +26,11 @@ BackgroundJobs& jobsOf(WizardServices& services);
 void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done);
 
+// As startPageJob, with a channel to the window's thread for `work`, and
+// `stopped` run on the window's thread when Close stops the wait instead.
+void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
+                         BackgroundJobs::Done done, std::function<void()> stopped);
+
 // As startPageJob, with an answer of type T that `apply` takes on the
 // window's thread; a failure of `work` is thrown there instead.
 template <typename T, typename Work, typename Apply>
@@ -64,6 +69,20 @@ class KeptBoxes : public Dialogs {
   std::vector<MessageBoxRequest> boxes_;
 };
 
+// The message boxes of work on a worker: each is shown on the window's
+// thread, and the work waits for its answer.
+class AskingDialogs : public Dialogs {
+ public:
+  AskingDialogs(JobChannel& line, Dialogs& window) : line_(line), window_(window) {}
+  int msgBox(const MessageBoxRequest& request) override {
+    return line_.ask([&window = window_, request] { return window.msgBox(request); });
+  }
+
+ private:
+  JobChannel& line_;
+  Dialogs& window_;
+};
+
 // Close while a job runs: asks whether to stop waiting for the answer, and
 // on Yes lets the page go as it was. True when a job was running (the press
 // is used up either way), false when there is nothing to wait for.
@@ -72,5 +91,8 @@ bool stopWaitingOnClose(WizardServices& services);
 // The question Close asks while a page waits for the database.
 inline constexpr const char* kStopWaitingText =
     "Kelo is still waiting for the database to answer.  Stop waiting and stay on this page?";
+// The question while the Generate page writes the site's files.
+inline constexpr const char* kStopWritingText =
+    "Kelo is still writing the site's files.  Stop writing and stay on this page?";
 
 }  // namespace kelo

@@ -28,6 +28,8 @@ struct WizardServices {
   std::function<void()> quit;
   // Where database work runs; none: at once, on the caller's thread.
   BackgroundJobs* jobs = nullptr;
+  // What the running job puts right when Close stops the wait for it.
+  std::function<void()> jobStopped = nullptr;
 };
 
 }  // namespace kelo

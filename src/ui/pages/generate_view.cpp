@@ -220,7 +220,6 @@ void GenerateView::showFiles() {
 void GenerateView::writing(const std::string& fileName) {
   status_.setText("Writing " + fromStd(fileName));
   status_.show();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void GenerateView::runEnded() { status_.hide(); }

@@ -31,8 +31,8 @@ class GenerateView : public WizardPage, public AfterRunView {
   // After a run that reached the driver's end: the after-run page over the
   // page choices, the run's files, the output folder's files refreshed.
   void showAfterRun(const RunContext& run) override;
-  // Between two files of a run: window events are delivered (user input
-  // waits) and the page says which file is being written.
+  // Between two files of a run (the files are written on a worker): the
+  // page says which file is being written.
   void writing(const std::string& fileName);
   void runEnded();
 

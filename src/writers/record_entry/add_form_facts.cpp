@@ -14,7 +14,7 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
-    std::string nullability = getColumnNullability(model, field.name);
+    std::string nullability = entryNullability(model, options, field.name);
     facts.fields.push_back({formField(std::move(field), std::move(nullability), options, EntryForm::Add)});
   }
   return facts;

@@ -50,7 +50,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
   PageVariableNames names = pageNames(run);
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
-    std::string nullability = getColumnNullability(model, field.name);
+    std::string nullability = entryNullability(model, options, field.name);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
     std::string var = names.field(f.name());
     const bool loginId = f.name() == "loginID";

@@ -1,9 +1,17 @@
 #include "writers/record_entry/form_field.h"
 
+#include "model/lookups.h"
+
 namespace kelo {
 
 bool isAutoKey(const RunOptions& options, std::string_view field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
+}
+
+std::string entryNullability(const ProjectModel& model, const RunOptions& options, std::string_view field) {
+  std::string word = getColumnNullability(model, field);
+  if (word == "Defaulted" && options.is(Database::Access)) word = "Required";
+  return word;
 }
 
 bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }

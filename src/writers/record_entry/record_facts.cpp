@@ -39,7 +39,9 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     RecordField field;
     field.name = f.name;
     field.kind = kindOf(f, facts.mysql);
-    field.nullable = getColumnNullability(model, f.name) != "Required" && field.kind != ValueKind::CheckBox;
+    const std::string nullability = entryNullability(model, options, f.name);
+    field.nullable = nullability != "Required" && field.kind != ValueKind::CheckBox;
+    field.defaulted = field.nullable && nullability == "Defaulted";
     field.autoKey = isAutoKey(options, f.name);
     const bool valued = field.kind == ValueKind::Number || field.kind == ValueKind::Text ||
                         field.kind == ValueKind::MysqlDate;

@@ -33,6 +33,9 @@ struct RecordField {
   ValueKind kind = ValueKind::Other;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
+  // NOT NULL with a declared default ("Defaulted"): posted empty it is
+  // written as DEFAULT, not NULL.
+  bool defaulted = false;
   // The auto-numbered key: never read, never written.
   bool autoKey = false;
   // Must not be empty: a "Required" column (NOT NULL) or the key, given a

@@ -62,7 +62,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   if (field.required) {
     refuse("", "required, it may not be left empty.");
   } else {
-    out.raw(append + "NULL,\";");
+    out.raw(append + (field.defaulted ? "DEFAULT" : "NULL") + ",\";");
   }
   out.raw("}");
   out.raw("else");
@@ -150,7 +150,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
     if (field.required) {
       refuse(in + "     ", "required, it may not be left empty.");
     } else {
-      line("     " + append + "NULL,\"");
+      line("     " + append + (field.defaulted ? "DEFAULT" : "NULL") + ",\"");
     }
     line("Else");
     inner = in + "     ";

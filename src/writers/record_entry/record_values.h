@@ -3,8 +3,9 @@
 // give no input); one emitter per language then writes the lines that read
 // the posted value and append its SQL value to the statement's list:
 // - a check box is 0 or 1, whatever was posted ("1" ticks it);
-// - an optional field posted empty is NULL; "0" and the text "NULL" are
-//   values like any other; a required one posted empty is refused;
+// - an optional field posted empty is NULL (DEFAULT for a NOT NULL column
+//   with a declared default); "0" and the text "NULL" are values like any
+//   other; a required one posted empty is refused;
 // - a number goes in bare only when it is a number; anything else marks the
 //   request as not valid, and the page runs no statement and shows its
 //   failure view;

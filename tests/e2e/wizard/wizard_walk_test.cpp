@@ -10,14 +10,18 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 
 #include "e2e_support.h"
+#include "golden_text.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 #include "ui/balloon_box.h"
@@ -35,6 +39,7 @@
 #include "pages/wizard/page_windows.h"
 #include "ui/pages/start_view.h"
 #include "ui/pages/table_view.h"
+#include "ui/thread_jobs.h"
 #include "ui/wizard_app.h"
 
 namespace kelo::e2e {
@@ -493,6 +498,158 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   EXPECT_EQ(in.location, "admin_menu.php") << in.status << " " << in.body;
   const auto wrong = HttpClient().post(base + "admin_login.php", {{"username", "curator"}, {"password", "nope"}, {"login", "Log In"}});
   EXPECT_EQ(wrong.location, "admin_login_invalid.php");
+}
+
+// Jobs at once while a project is loaded and walked (each step's answer is
+// in place when the next step looks), on a thread of their own once `to`
+// says so.
+class SwitchedJobs : public BackgroundJobs {
+ public:
+  void run(std::function<void()> work, Done done) override { to->run(std::move(work), std::move(done)); }
+  void runTalking(std::function<void(JobChannel&)> work, Done done) override {
+    to->runTalking(std::move(work), std::move(done));
+  }
+  bool busy() const override { return to->busy(); }
+  void abandon() override { to->abandon(); }
+
+  InlineJobs atOnce;
+  BackgroundJobs* to = &atOnce;
+};
+
+TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesTheKeptBytes) {
+  // Laid out as the golden copies were made: the example's files and its
+  // project in project/, the pages in site/.
+  const fs::path root = home.path() / "golden";
+  fs::create_directories(root / "project");
+  fs::create_directories(root / "site");
+  const fs::path media = fs::path(KELO_SOURCE_MEDIA) / "examples" / "dogs";
+  loadSql(media / "dogs.sql");
+  for (const auto& entry : fs::directory_iterator(media))
+    if (entry.is_regular_file() && entry.path().extension() != ".sql")
+      fs::copy_file(entry.path(), root / "project" / entry.path().filename());
+  const std::string passwordFile = (state.path() / "password").string();
+  {
+    std::ofstream(passwordFile) << env_.at("KELO_TEST_MYSQL_PASSWORD");
+  }
+  const std::string said =
+      run(schema::test::shellQuoted(KELO_KELOGEN) + " --write-example mysql-dogs " +
+          schema::test::shellQuoted((root / "project").string()) + " --host " +
+          schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_HOST")) + " --port " +
+          schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_PORT")) + " --database " +
+          schema::test::shellQuoted(database_) + " --user " + schema::test::shellQuoted(env_.at("KELO_TEST_MYSQL_USER")) +
+          " --password-file " + schema::test::shellQuoted(passwordFile));
+  fs::path project;
+  for (const auto& entry : fs::directory_iterator(root / "project"))
+    if (entry.path().extension() == ".sss") project = entry.path();
+  ASSERT_FALSE(project.empty()) << said;
+
+  SwitchedJobs jobs;
+  ThreadJobs worker;
+  WizardOptions o = options();
+  o.jobs = &jobs;
+  o.startFolder = project.parent_path().string();
+  Wizard w(std::move(o));
+  std::vector<std::string> seen;
+  ModalScript boxes;
+  for (int i = 0; i < 30; ++i) boxes.then(note(seen));
+  w.start();
+  ProjectModel& m = w.model();
+  PageWindows& windows = w.windows();
+  QApplication::processEvents();
+  if (windows.shownPage() == PageId::Start) press(w.startView().rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(windows.shownPage(), PageId::Load);
+  LoadView& load = w.loadView();
+  if (m.frmLoad.LoadDir.path() != project.parent_path().string()) m.frmLoad.LoadDir.setPath(project.parent_path().string());
+  clickRow(load.fileList(), project.filename().string());
+  QApplication::processEvents();
+  ASSERT_EQ(m.frmTables.tableName.text(), "dogs");
+  for (int guard = 0; windows.shownPage() && windows.shownPage() != PageId::Generate && guard < 20; ++guard) {
+    press(w.page(*windows.shownPage()).rowButton(WizardPage::Row::Next));
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(windows.shownPage(), PageId::Generate) << ::testing::PrintToString(seen);
+  GenerateView& gen = w.generateView();
+  m.frmGenerate.generateDir.setPath((root / "site").string());
+  if (!m.frmGenerate.PHP.ticked()) QTest::mouseClick(&gen.check("PHP"), Qt::LeftButton);
+  ASSERT_TRUE(m.frmGenerate.PHP.ticked());
+
+  // A timer of the test's own, every 5 ms, from each press to the run's
+  // end: the longest gap between two ticks shows whether the event loop
+  // kept running; the ticks while the run is under way, that it ran while
+  // the files were written.
+  jobs.to = &worker;
+  struct Watch {
+    int ticks = 0;
+    int whileWriting = 0;
+    qint64 longestGap = 0;
+  };
+  auto generateWatched = [&]() -> Watch {
+    Watch watch;
+    QTimer ticker;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      const qint64 now = clock.elapsed();
+      if (last >= 0) watch.longestGap = std::max(watch.longestGap, now - last);
+      last = now;
+      ++watch.ticks;
+      if (w.generating()) ++watch.whileWriting;
+    });
+    clock.start();
+    ticker.start(5);
+    press(&gen.generateButton());
+    // The press only settles the run: the files are written on a worker
+    // while the page waits, busy and held, Close still there to press.
+    EXPECT_TRUE(w.generating());
+    EXPECT_EQ(gen.cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(gen.generateButton().isEnabled());
+    EXPECT_FALSE(gen.rowButton(WizardPage::Row::Next)->isEnabled());
+    EXPECT_TRUE(gen.rowButton(WizardPage::Row::Close)->isEnabled());
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!w.generating(), 120000); }();
+    QTest::qWait(30);
+    EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+    // Loose enough for a busy machine.
+    EXPECT_LT(watch.longestGap, 500) << "a tick came " << watch.longestGap << " ms late";
+    EXPECT_NE(gen.cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(gen.generateButton().isEnabled());
+    EXPECT_TRUE(gen.browser().isVisible());
+    EXPECT_FALSE(gen.status().isVisible());
+    EXPECT_EQ(static_cast<std::size_t>(gen.writtenList().count()), w.lastRun().written.size());
+    return watch;
+  };
+  seen.clear();
+  generateWatched();
+  EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
+  EXPECT_FALSE(m.frmFTP.ftpUploadList.empty());
+
+  // Byte for byte the kept copies of the same example.
+  const fs::path golden = fs::path(KELO_GOLDEN_DIR) / "dogs_php";
+  const testing::GoldenRun names{root.string(),
+                                 env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"),
+                                 database_,
+                                 env_.at("KELO_TEST_MYSQL_PASSWORD"),
+                                 env_.at("KELO_TEST_MYSQL_USER"),
+                                 testing::goldenRunToken(root / "site", "dogs")};
+  ASSERT_FALSE(names.runToken.empty());
+  const auto generated = testing::goldenFilesUnder(root / "site");
+  ASSERT_EQ(generated, testing::goldenFilesUnder(golden));
+  for (const auto& name : generated) {
+    const std::string got = testing::goldenNormalized(testing::goldenFileText(root / "site" / name), names);
+    const std::string want = testing::goldenFileText(golden / name);
+    EXPECT_EQ(testing::goldenFirstDifference(got, want), "") << name;
+  }
+
+  // Again with the rich-text editor on the memo field, into a folder that
+  // holds an editor set already: the run rebuilds it after waiting a
+  // second, on its worker; the window's timer keeps its pace meanwhile.
+  fs::create_directories(root / "again" / "htmlarea");
+  m.frmGenerate.generateDir.setPath((root / "again").string());
+  m.frmFormatting.chosenHTMLareaList.setItems({"description"});
+  const Watch again = generateWatched();
+  EXPECT_GE(again.whileWriting, 50) << "the timer stopped while the files were written";
+  EXPECT_TRUE(fs::exists(root / "again" / "htmlarea" / "editor.js"));
+  EXPECT_TRUE(fs::exists(root / "again" / "dogs_edit_detail.php"));
+  EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
 }
 
 }  // namespace
