@@ -2,10 +2,12 @@
 #include "ui/exception_boundary.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QWindow>
@@ -160,13 +162,25 @@ void WizardPage::hold(bool held) {
     for (QWidget* w : content_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w == close_.get() || !w->isEnabled()) continue;
       w->setEnabled(false);
+      // The style's greyed text is the page's own grey: a held page would
+      // lose its captions while it waits. A darker grey keeps them readable.
+      if (!w->testAttribute(Qt::WA_SetPalette)) {
+        QPalette readable = w->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+          readable.setColor(QPalette::Disabled, role, QColor(0x5a, 0x5a, 0x5a));
+        w->setPalette(readable);
+        heldPalettes_.emplace_back(w);
+      }
       held_.emplace_back(w);
     }
   } else if (!held) {
     // Only what the hold disabled comes back; the rest stays as the page left it.
     for (const QPointer<QWidget>& w : held_)
       if (w) w->setEnabled(true);
+    for (const QPointer<QWidget>& w : heldPalettes_)
+      if (w) w->setPalette(QPalette());
     held_.clear();
+    heldPalettes_.clear();
   }
 }
 

@@ -87,6 +87,9 @@ class WizardPage : public QWidget {
   bool following_ = false;
   QPoint dragOffset_;
   std::vector<QPointer<QWidget>> held_;
+  // The held widgets given a readable greyed text, to be given back the
+  // page's own palette.
+  std::vector<QPointer<QWidget>> heldPalettes_;
 };
 
 // The rounded shape of a page.

@@ -162,12 +162,28 @@ int main(int argc, char** argv) {
     if (!saveModal(out / box, [&wizard] { wizard.generateLogic().explainSelections(); })) ++failures;
     closer.start(50);
 
-    // A run into a scratch folder: the files are written on a worker while
-    // the page waits, held and busy.
+    // A run into a scratch folder.
+    auto finish = [&wizard] {
+      while (wizard.generating()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
     wizard.generate();
-    shot(view, name + "-during-run");
-    while (wizard.generating()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    finish();
     shot(view, name + "-after-run");
+
+    // A run that takes a while, pictured while it goes on: the page held
+    // (only Close answers) while the worker writes. With rich text on a
+    // memo field into a folder that holds an editor set already, the run
+    // waits a second before it rebuilds the set.
+    kelo::ProjectModel& m = wizard.model();
+    if (!m.frmMySQL.memoFieldsList.empty()) {
+      const fs::path again = home / "again";
+      fs::create_directories(again / "htmlarea");
+      m.frmGenerate.generateDir.setPath(again.string());
+      m.frmFormatting.chosenHTMLareaList.setItems({m.frmMySQL.memoFieldsList.item(0)});
+      wizard.generate();
+      shot(view, name + "-during-run");
+      finish();
+    }
   }
   fs::remove_all(home);
   return failures == 0 ? 0 : 1;

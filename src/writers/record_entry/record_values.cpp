@@ -7,13 +7,93 @@
 namespace kelo {
 namespace {
 
-// The PHP line that splits a posted date by the chosen format; empty for a
-// format the pages do not know (the value then goes in as posted).
+// The PHP statement that splits a posted date by the chosen format; empty
+// for a format the pages do not know (the value then goes in as posted).
 std::string phpDateSplit(const std::string& format) {
   const auto order = dateOrderOf(format);
   if (!order) return {};
   // A value with fewer parts gives empty ones, not undefined keys.
-  return "     list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+  return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+}
+
+// The two lines that refuse the field's value for reason, with «label» set.
+void writePhpRefusal(Printer& out, const std::string& reason) {
+  out.print({{"reason", phpSingleQuotedText(reason)}}, R"(
+    $keloValid = false;
+    $keloRefused[] = '«label»: «reason»';)");
+}
+
+void writeAspRefusal(Printer& out, const std::string& reason) {
+  out.print({{"reason", vbStringText(reason)}}, R"(
+    keloValid = False
+    keloRefused = keloRefused & "«label»: «reason»" & vbCrLf)");
+}
+
+constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
+constexpr std::string_view kRequired = "required, it may not be left empty.";
+
+// PHP: a given value's SQL text, with «v», «list» and «prefix» set.
+void writePhpGivenValue(Printer& out, const RecordFacts& facts, const RecordField& field) {
+  switch (field.kind) {
+    case ValueKind::Number:
+      out.print({{"refusal", [&] { writePhpRefusal(out, std::string(kNotANumber)); }}}, R"(
+        if (is_numeric(«v»))
+             «list» = «list» . "«prefix»" . «v» . ",";
+        else
+        {
+             «refusal»
+        })");
+      return;
+    case ValueKind::MysqlDate: {
+      const std::string split = phpDateSplit(facts.dateFormat);
+      if (split.empty()) break;
+      // A day that is on the calendar, in the chosen format.
+      out.print({{"split", split},
+                 {"refusal", [&] { writePhpRefusal(out, "not a date in the form " + facts.dateFormat + "."); }}},
+                R"(
+        $date_input = «v»;
+             «split»
+        if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+        {
+        «v» = $year . "-" . $month . "-" . $day;
+        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+        }
+        else
+        {
+             «refusal»
+        })");
+      return;
+    }
+    default:
+      break;
+  }
+  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";)");
+}
+
+// ASP: the same, with «text», the value made safe inside SQL quotes.
+void writeAspGivenValue(Printer& out, const RecordFacts& facts, const RecordField& field) {
+  switch (field.kind) {
+    case ValueKind::Number:
+      out.print({{"refusal", [&] { writeAspRefusal(out, std::string(kNotANumber)); }}}, R"(
+        If keloNumber.Test(«v») Then
+             «list» = «list» + "«prefix»" + «v» + ","
+        Else
+             «refusal»
+        End If)");
+      return;
+    case ValueKind::MysqlDate:
+      // mysql_date hands back what is not a date unchanged.
+      out.print({{"refusal", [&] { writeAspRefusal(out, "not a date in the form " + facts.dateFormat + "."); }}}, R"(
+        If IsDate(«posted») Then
+             «list» = «list» + "«prefix»'" + «text» + "',"
+        Else
+             «refusal»
+        End If)");
+      return;
+    default:
+      out.print(R"(«list» = «list» + "«prefix»'" + «text» + "',")");
+      return;
+  }
 }
 
 }  // namespace
@@ -26,176 +106,149 @@ std::string aspSql(const RecordFacts& facts, const std::string& name) {
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const std::string v = "$" + field.var;
-  const std::string posted = "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(field.name)) + "']";
-  const std::string append = list + " = " + list + " . \"" + prefix;
-  const std::string label = phpSingleQuotedText(field.label);
-  auto refuse = [&](const std::string& in, const std::string& reason) {
-    out.raw(in + "$keloValid = false;");
-    out.raw(in + "$keloRefused[] = '" + label + ": " + phpSingleQuotedText(reason) + "';");
-  };
+  const auto scope = out.withVars({{"v", "$" + field.var},
+                                   {"posted", "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(field.name)) + "']"},
+                                   {"list", list},
+                                   {"prefix", prefix},
+                                   {"label", phpSingleQuotedText(field.label)},
+                                   {"name", phpSingleQuotedText(field.name)}});
   if (field.kind == ValueKind::Other) {
     // The forms give such a field no input: an insert leaves it NULL.
-    out.raw(append + "NULL,\";");
+    out.print(R"(«list» = «list» . "«prefix»NULL,";)");
     return;
   }
+  const auto value = [&] {
+    // An array or a missing value reads as empty.
+    out.print(R"(«v» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
+    if (field.kind == ValueKind::CheckBox) {
+      out.print(R"(
+        «v» = («v» == "1") ? "1" : "0";
+        «list» = «list» . "«prefix»" . «v» . ",";)");
+      return;
+    }
+    // A text's length is checked against its column when the database finds
+    // one too long.
+    if (field.kind == ValueKind::Text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
+    const auto empty = [&] {
+      if (field.required) {
+        writePhpRefusal(out, std::string(kRequired));
+      } else {
+        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
+      }
+    };
+    out.print({{"empty", empty}, {"given", [&] { writePhpGivenValue(out, facts, field); }}}, R"(
+      if («v» === "")
+      {
+      «empty»
+      }
+      else
+      {
+      «given»
+      })");
+  };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent) {
-    out.raw("if (isset(" + posted + "))");
-    out.raw("{");
-  }
-  // An array or a missing value reads as empty.
-  out.raw(v + " = (isset(" + posted + ") && is_string(" + posted + ")) ? (get_magic_quotes_gpc() ? stripslashes(" +
-          posted + ") : " + posted + ") : \"\";");
-  if (field.kind == ValueKind::CheckBox) {
-    out.raw(v + " = (" + v + " == \"1\") ? \"1\" : \"0\";");
-    out.raw(append + "\" . " + v + " . \",\";");
-    if (keepAbsent) out.raw("}");
-    return;
-  }
-  // A text's length is checked against its column when the database finds
-  // one too long.
-  if (field.kind == ValueKind::Text)
-    out.raw("$keloTexts['" + phpSingleQuotedText(field.name) + "'] = array('" + label + "', " + v + ");");
-  out.raw("if (" + v + " === \"\")");
-  out.raw("{");
-  if (field.required) {
-    refuse("", "required, it may not be left empty.");
+    out.print({{"value", value}}, R"(
+      if (isset(«posted»))
+      {
+      «value»
+      })");
   } else {
-    out.raw(append + (field.defaulted ? "DEFAULT" : "NULL") + ",\";");
+    value();
   }
-  out.raw("}");
-  out.raw("else");
-  out.raw("{");
-  switch (field.kind) {
-    case ValueKind::Number:
-      out.raw("if (is_numeric(" + v + "))");
-      out.raw("     " + append + "\" . " + v + " . \",\";");
-      out.raw("else");
-      out.raw("{");
-      refuse("     ", "not a number (digits, with a point before any decimals: 12.50).");
-      out.raw("}");
-      break;
-    case ValueKind::MysqlDate: {
-      const std::string split = phpDateSplit(facts.dateFormat);
-      if (split.empty()) {
-        out.raw(append + "'\" . mysql_real_escape_string(" + v + ", $Link) . \"',\";");
-        break;
-      }
-      out.raw("$date_input = " + v + ";");
-      out.raw(split);
-      // A day that is on the calendar, in the chosen format.
-      out.raw("if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && "
-              "preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))");
-      out.raw("{");
-      out.raw(v + " = $year . \"-\" . $month . \"-\" . $day;");
-      out.raw(append + "'\" . mysql_real_escape_string(" + v + ", $Link) . \"',\";");
-      out.raw("}");
-      out.raw("else");
-      out.raw("{");
-      refuse("     ", "not a date in the form " + facts.dateFormat + ".");
-      out.raw("}");
-      break;
-    }
-    default:
-      out.raw(append + "'\" . mysql_real_escape_string(" + v + ", $Link) . \"',\";");
-      break;
-  }
-  out.raw("}");
-  if (keepAbsent) out.raw("}");
 }
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const std::string& v = field.var;
-  const std::string request = "Request(\"" + vbStringText(field.name) + "\")";
-  const std::string append = list + " = " + list + " + \"" + prefix;
-  const std::string label = vbStringText(field.label);
-  auto refuse = [&](const std::string& in, const std::string& reason) {
-    out.raw(in + "keloValid = False");
-    out.raw(in + "keloRefused = keloRefused & \"" + label + ": " + vbStringText(reason) + "\" & vbCrLf");
-  };
+  const auto scope = out.withVars({{"v", field.var},
+                                   {"posted", field.postedVar},
+                                   {"request", "Request(\"" + vbStringText(field.name) + "\")"},
+                                   {"list", list},
+                                   {"prefix", prefix},
+                                   {"label", vbStringText(field.label)},
+                                   {"name", vbStringText(field.name)},
+                                   {"text", aspSqlText(field.var, facts.mysql)}});
   if (field.kind == ValueKind::Other) {
-    out.raw(append + "NULL,\"");
+    out.print(R"(«list» = «list» + "«prefix»NULL,")");
     return;
   }
-  // An update leaves a field the form did not send as it is.
-  std::string in;
-  if (keepAbsent) {
-    out.raw("If Request.Form(\"" + vbStringText(field.name) + "\").Count > 0 Then");
-    in = "     ";
-  }
-  auto line = [&](const std::string& text) { out.raw(in + text); };
-  if (field.kind == ValueKind::MysqlDate) {
-    line(field.postedVar + " = " + request + " & \"\"");
-    if (facts.stripIt) line(field.postedVar + " = Replace(" + field.postedVar + ", \"\\#\", \"#\")");
-    line(v + " = mysql_date(\"%Y/%M/%D\", " + field.postedVar + ") & \"\"");
-  } else {
-    line(v + " = " + request + " & \"\"");
-    if (field.kind == ValueKind::Text && facts.stripIt) line(v + " = Replace(" + v + ", \"\\#\", \"#\")");
-  }
-  if (field.kind == ValueKind::CheckBox) {
-    line("If " + v + " = \"1\" Then");
-    line("  " + v + " = \"1\"");
-    line("Else");
-    line("  " + v + " = \"0\"");
-    line("End If");
-    line(append + "\" + " + v + " + \",\"");
-    if (keepAbsent) out.raw("End If");
-    return;
-  }
-  std::string inner = in;
-  if (field.required || field.nullable) {
-    line("If " + v + " = \"\" Then");
-    if (field.required) {
-      refuse(in + "     ", "required, it may not be left empty.");
+  const auto value = [&] {
+    if (field.kind == ValueKind::MysqlDate) {
+      out.print(R"(«posted» = «request» & "")");
+      if (facts.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
+      out.print(R"(«v» = mysql_date("%Y/%M/%D", «posted») & "")");
     } else {
-      line("     " + append + (field.defaulted ? "DEFAULT" : "NULL") + ",\"");
+      out.print(R"(«v» = «request» & "")");
+      if (field.kind == ValueKind::Text && facts.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
     }
-    line("Else");
-    inner = in + "     ";
-  }
-  if (field.kind == ValueKind::Number) {
-    out.raw(inner + "If keloNumber.Test(" + v + ") Then");
-    out.raw(inner + "     " + append + "\" + " + v + " + \",\"");
-    out.raw(inner + "Else");
-    refuse(inner + "     ", "not a number (digits, with a point before any decimals: 12.50).");
-    out.raw(inner + "End If");
-  } else if (field.kind == ValueKind::MysqlDate) {
-    // mysql_date hands back what is not a date unchanged.
-    out.raw(inner + "If IsDate(" + field.postedVar + ") Then");
-    out.raw(inner + "     " + append + "'\" + " + aspSqlText(v, facts.mysql) + " + \"',\"");
-    out.raw(inner + "Else");
-    refuse(inner + "     ", "not a date in the form " + facts.dateFormat + ".");
-    out.raw(inner + "End If");
+    if (field.kind == ValueKind::CheckBox) {
+      out.print(R"(
+        If «v» = "1" Then
+          «v» = "1"
+        Else
+          «v» = "0"
+        End If
+        «list» = «list» + "«prefix»" + «v» + ",")");
+      return;
+    }
+    const auto given = [&] { writeAspGivenValue(out, facts, field); };
+    if (!field.required && !field.nullable) {
+      given();
+      return;
+    }
+    const auto empty = [&] {
+      if (field.required) {
+        writeAspRefusal(out, std::string(kRequired));
+      } else {
+        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» + "«prefix»«empty»,")");
+      }
+    };
+    out.print({{"empty", empty}, {"given", given}}, R"(
+      If «v» = "" Then
+           «empty»
+      Else
+           «given»
+      End If)");
+  };
+  // An update leaves a field the form did not send as it is.
+  if (keepAbsent) {
+    out.print({{"value", value}}, R"(
+      If Request.Form("«name»").Count > 0 Then
+           «value»
+      End If)");
   } else {
-    out.raw(inner + append + "'\" + " + aspSqlText(v, facts.mysql) + " + \"',\"");
+    value();
   }
-  if (field.required || field.nullable) line("End If");
-  if (keepAbsent) out.raw("End If");
 }
 
 void writePhpKeySql(Printer& out, const RecordFacts& facts) {
-  out.raw("$keloKeySql = \"\";");
   if (facts.keyNumeric) {
-    out.raw("if (is_numeric($key))");
-    out.raw("     $keloKeySql = $key;");
+    out.print(R"(
+      $keloKeySql = "";
+      if (is_numeric($key))
+           $keloKeySql = $key;)");
   } else {
-    out.raw("if (strlen($key) > 0)");
-    out.raw("     $keloKeySql = \"'\" . mysql_real_escape_string($key, $Link) . \"'\";");
+    out.print(R"(
+      $keloKeySql = "";
+      if (strlen($key) > 0)
+           $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";)");
   }
 }
 
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
-  out.raw("keloKeySql = \"\"");
   if (facts.keyNumeric) {
-    out.raw("If keloNumber.Test(key) Then");
-    out.raw("     keloKeySql = key");
+    out.print(R"(
+      keloKeySql = ""
+      If keloNumber.Test(key) Then
+           keloKeySql = key
+      End If)");
   } else {
-    out.raw("If key <> \"\" Then");
-    out.raw("     keloKeySql = \"'\" + " + aspSqlText("key", facts.mysql) + " + \"'\"");
+    out.print({{"text", aspSqlText("key", facts.mysql)}}, R"(
+      keloKeySql = ""
+      If key <> "" Then
+           keloKeySql = "'" + «text» + "'"
+      End If)");
   }
-  out.raw("End If");
 }
 
 std::string aspSqlText(const std::string& expression, bool mysql) {

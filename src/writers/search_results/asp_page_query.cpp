@@ -208,10 +208,12 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeSearches(out, plan);
   // A request the single-value check refused finds nothing.
-  out.lines(R"(If keloBadRequest Then
-     query = "SELECT * FROM «table» WHERE 1 = 0"
-     Session("SSS_query_«sessionKeySuffix»") = query
-End If)");
+  out.print(R"(
+    If keloBadRequest Then
+         query = "SELECT * FROM «table» WHERE 1 = 0"
+         Session("SSS_query_«sessionKeySuffix»") = query
+    End If
+  )");
   writeRecords(out, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);

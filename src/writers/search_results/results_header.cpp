@@ -10,48 +10,61 @@ namespace kelo {
 namespace {
 
 void writeOuterTables(Printer& out, const RunContext& run) {
-  out.set("width", resultsWidth(run));
-  out.lines(R"(<div align="center"> 
-<table width="«width»" cellpadding="0" cellspacing="0">
-<tr>
-<td>
-
-<table width="100%" cellpadding="0" cellspacing="0">
-  <tr>
+  out.print({{"width", resultsWidth(run)}}, R"(
+    <div align="center"> 
+    <table width="«width»" cellpadding="0" cellspacing="0">
+    <tr>
     <td>
-      <table width="100%" border="0" cellpadding="0" cellspacing="0">
-        <tr> )");
+
+    <table width="100%" cellpadding="0" cellspacing="0">
+      <tr>
+        <td>
+          <table width="100%" border="0" cellpadding="0" cellspacing="0">
+            <tr> 
+  )");
 }
 
+// The Rows layout's strip: one heading over the records (and an empty one
+// over the thumbnails).
+void writeStrip(Printer& out, const ResultsPlan& plan) {
+  out.print({{"width", plan.thumbnails ? "78%" : "98%"},
+             {"thumbnails", [&] {
+                if (plan.thumbnails) out.line(R"(          <td width="20%" class="strip">&nbsp;</td>)");
+              }}},
+            R"(
+              <td width="2%" class="strip">&nbsp;</td>
+              <td width="«width»" class="strip">Search Results</td>
+    «thumbnails»
+    </tr>
+  )");
+}
+
+// One heading per column, also when the currency list names it twice, with
+// its sort links; they keep the page number and the iframe switch. A
+// currency column is right-aligned, with a spacer cell after it.
 void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pageNumberKey) {
-  if (plan.rowsLayout) {
-    out.line("          <td width=\"2%\" class=\"strip\">&nbsp;</td>");
-    if (plan.thumbnails) {
-      out.line("          <td width=\"78%\" class=\"strip\">Search Results</td>");
-      out.line("          <td width=\"20%\" class=\"strip\">&nbsp;</td>");
-    } else {
-      out.line("          <td width=\"98%\" class=\"strip\">Search Results</td>");
+  const auto headings = [&] {
+    for (const auto& column : plan.columns) {
+      const bool currency = column.facts.isCurrency();
+      out.print({{"field", column.facts.name},
+                 {"label", column.facts.label},
+                 {"alignRight", currency ? R"(<div align="right">)" : ""},
+                 {"alignEnd", currency ? "</div>" : ""},
+                 {"spacer", [&] {
+                    if (currency) out.line(R"(          <td class="strip"><img src="trans.gif" width="4"></td>)");
+                  }}},
+                R"(
+                  <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>
+                  <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>\/</a>«alignEnd»</td>
+        «spacer»
+      )");
     }
-    out.line("</tr>");
-    return;
-  }
-  out.set("pagearg", pageNumberKey + "=«exprOpen»" + pageNumberKey + "«scriptClose»«exprOpen»keloIfrArg«scriptClose»");
-  out.set("pagearg", out.substitute(out.get("pagearg")));
-  out.line("          <td width=\"10\" class=\"strip\">&nbsp;</td>");
-  for (const auto& column : plan.columns) {
-    out.set("field", column.facts.name);
-    out.set("label", column.facts.label);
-    // One heading per column, also when the currency list names it twice.
-    if (column.facts.isCurrency()) {
-      out.lines(R"(          <td class="strip"><div align="right">«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pagearg»'>/\</a>
-          <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></div></td>
-          <td class="strip"><img src="trans.gif" width="4"></td>)");
-    } else {
-      out.lines(R"(          <td class="strip">«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pagearg»'>/\</a>
-          <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pagearg»'>\/</a></td>)");
-    }
-  }
-  out.line("</tr>");
+  };
+  out.print({{"pageKey", pageNumberKey}, {"headings", headings}}, R"(
+              <td width="10" class="strip">&nbsp;</td>
+    «headings»
+    </tr>
+  )");
 }
 
 }  // namespace
@@ -60,7 +73,11 @@ void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& 
                         const std::string& pageNumberKey) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAwareWithLinkPrefix, AspHeaderSpacing::NoBlank);
   writeOuterTables(out, run);
-  writeHeadings(out, plan, pageNumberKey);
+  if (plan.rowsLayout) {
+    writeStrip(out, plan);
+  } else {
+    writeHeadings(out, plan, pageNumberKey);
+  }
 }
 
 }  // namespace kelo

@@ -605,6 +605,10 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
     EXPECT_FALSE(gen.generateButton().isEnabled());
     EXPECT_FALSE(gen.rowButton(WizardPage::Row::Next)->isEnabled());
     EXPECT_TRUE(gen.rowButton(WizardPage::Row::Close)->isEnabled());
+    // The held captions stay readable on the page's grey.
+    QCheckBox& php = gen.check("PHP");
+    EXPECT_FALSE(php.isEnabled());
+    EXPECT_LT(php.palette().color(QPalette::Disabled, QPalette::WindowText).lightness(), 128);
     [&] { QTRY_VERIFY_WITH_TIMEOUT(!w.generating(), 120000); }();
     QTest::qWait(30);
     EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
@@ -615,6 +619,9 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
     EXPECT_TRUE(gen.browser().isVisible());
     EXPECT_FALSE(gen.status().isVisible());
     EXPECT_EQ(static_cast<std::size_t>(gen.writtenList().count()), w.lastRun().written.size());
+    // Let go, the page's own palette again.
+    EXPECT_TRUE(php.isEnabled());
+    EXPECT_FALSE(php.parentWidget()->testAttribute(Qt::WA_SetPalette));
     return watch;
   };
   seen.clear();

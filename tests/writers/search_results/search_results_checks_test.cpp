@@ -230,6 +230,31 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
             std::string::npos);
 }
 
+// Column names are data: they reach the page as they are, once, even when
+// they look like one of the writer's placeholders; a name SQL takes only
+// quoted is swapped for its quoted form in the ASP page's sort cases.
+TEST_F(ResultsChecksTest, ColumnNamesReachThePageAsTheyAre) {
+  model.frmFields.chooseSearchColumns.setItems({"dogID", "name", "key", "«table»"});
+  model.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "text", "text"});
+  model.frmFields.searchColumnsList.setItems({"name"});
+  model.frmFields.reportColumnsList.setItems({"name", "key", "«table»"});
+  model.frmAdvanced.chosenColumnTotals.clear();
+  for (bool php : {false, true}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    usePhp(php);
+    writeSearchResultsPage(run);
+    const std::string p = page();
+    if (php) {
+      EXPECT_NE(p.find("echo htmlspecialchars((string)$Row['«table»'], ENT_QUOTES);"), std::string::npos);
+      EXPECT_NE(p.find("?keloOrder=«table»&screen="), std::string::npos);
+    } else {
+      EXPECT_NE(p.find("<%=Server.HTMLEncode(recordset(\"«table»\") & \"\")%>"), std::string::npos);
+      EXPECT_NE(p.find("Case \"name\"\r\nCase \"key\"\r\n     keloOrder = \"`key`\"\r\n"), std::string::npos);
+      EXPECT_NE(p.find("?keloOrder=«table»&pageNumber="), std::string::npos);
+    }
+  }
+}
+
 TEST_F(ResultsChecksTest, ZeroOrNoRecordsPerPageTurnsPagingOff) {
   for (bool php : {false, true}) {
     usePhp(php);
