@@ -67,7 +67,7 @@ void writeSettledPages(RunContext& run, const WriterTable& writers) {
 DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRunView* view) {
   // A refused run shows no after-run display: nothing was generated.
   if (const char* warning = settleDriver(run.model_)) {
-    run.dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    run.dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     return DriverOutcome::InputCheckFailed;
   }
   writeSettledPages(run, writers);

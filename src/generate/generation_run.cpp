@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kGeneratingError = "There was an error generating files.";
 
-void tell(Dialogs& dialogs, const std::string& prompt, int style, const std::string& title) {
-  dialogs.msgBox(messageBox(prompt, style, title, 47));
+void tell(Dialogs& dialogs, const std::string& prompt, MessageStyle style, const std::string& title) {
+  dialogs.msgBox(messageBox(prompt, style, title, ShadowLevel::Darker));
 }
 
 enum class TemplateCheck { Ok, Unreadable, NoData, NoTitle };
@@ -110,7 +110,7 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
-    dialogs.msgBox(messageBox(warning, kStyleCritical, "File Generate Warning", 53));
+    dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.outcome = RunOutcome::InputCheckFailed;
     return nullptr;
   }
@@ -122,14 +122,14 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     settleAdminChoice(model);
 
     if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
-      tell(dialogs, warning, kStyleExclamation, "Project File in the Output Folder");
+      tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
     page.generatedThisVisit = true;
     settleDriver(model);
   } catch (const std::exception& e) {
     releaseGeneratePage(model);
     result.failure = e.what();
     result.outcome = RunOutcome::Failed;
-    tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+    tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
     return nullptr;
   } catch (...) {
     releaseGeneratePage(model);
@@ -164,7 +164,7 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
         break;
       case TemplateCheck::Unreadable:
         tell(dialogs, "Error: Template file [" + templatePath + "] does not exist in this location.",
-             kStyleExclamation, "Template Error");
+             MessageStyle::Exclamation, "Template Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
         return;
@@ -175,8 +175,8 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
              noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
                     : "Error: Template file [" + templatePath +
                           "] does not contain <title> and </title> before its {data} indicator.",
-             kStyleExclamation, "Template Error");
-        tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+             MessageStyle::Exclamation, "Template Error");
+        tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
         result.outcome = RunOutcome::TemplateRefused;
         result.written = run.written();
         return;
@@ -202,7 +202,7 @@ RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledR
     if (view && settled.context) view->showAfterRun(*settled.context);
     model.frmFTP.ftpUploadList.setItems(settled.uploadList);
   } else if (result.outcome == RunOutcome::Failed) {
-    tell(dialogs, kGeneratingError, kStyleCritical, "Generating Error");
+    tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
   }
   releaseGeneratePage(model);
   return result;

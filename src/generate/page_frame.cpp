@@ -194,10 +194,10 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   if (member.overwrite && pageFileExists(run, fileName)) {
     MessageBoxRequest box;
     box.prompt = member.overwrite->prompt;
-    box.buttons = member.overwrite->style;
+    box.style = member.overwrite->style;
     box.title = member.overwrite->title;
     box.noPointer = true;
-    box.shadowLevel = 53;
+    box.shadowLevel = ShadowLevel::Light;
     if (run.dialogs.msgBox(box) == kButtonNo) {
       run.keep(fileName);
       return false;

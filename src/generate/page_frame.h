@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "services/message_style.h"
 
 namespace kelo {
 
@@ -16,7 +17,7 @@ enum class BodyTag { Plain, SearchFocus, EditFocus, AddFocus, LinkColours };
 // The question asked before an existing page is replaced.
 struct OverwriteQuestion {
   std::string prompt;
-  int style = 36;
+  MessageStyle style = MessageStyle::YesNo | MessageStyle::Question;
   std::string title;
 };
 

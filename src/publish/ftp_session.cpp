@@ -116,22 +116,22 @@ void FtpSession::stopFtpAnimation() {
   changed();
 }
 
-void FtpSession::message(const std::string& prompt, int style, const std::string& title, bool noPointer,
-                         int shadow) {
+void FtpSession::message(const std::string& prompt, MessageStyle style, const std::string& title, bool noPointer,
+                         ShadowLevel shadow) {
   auto box = messageBox(prompt, style, title, shadow);
   box.noPointer = noPointer;
   services_.dialogs.msgBox(box);
 }
 
-bool FtpSession::ask(const std::string& prompt, const std::string& title, int shadow) {
-  auto box = messageBox(prompt, kStyleYesNo | kStyleQuestion, title, shadow);
+bool FtpSession::ask(const std::string& prompt, const std::string& title, ShadowLevel shadow) {
+  auto box = messageBox(prompt, MessageStyle::YesNo | MessageStyle::Question, title, shadow);
   box.noPointer = true;
   return services_.dialogs.msgBox(box) == kButtonYes;
 }
 
 bool FtpSession::ftpIdle(bool showMessage) {
   if (transfer_.stillExecuting() || busy()) {
-    if (showMessage) message(kStillExecuting, kStyleInformation, "FTP Info", true, 53);
+    if (showMessage) message(kStillExecuting, MessageStyle::Information, "FTP Info", true, ShadowLevel::Light);
     return false;
   }
   return true;
@@ -292,9 +292,10 @@ void FtpSession::resetStack() {
 void FtpSession::logOnClicked(SessionDone done) {
   const auto s = settings_();
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
-    message("You have not specified all of the necessary information to login to your remote server.   "
-            "Please fill in the required fields and try to logon again.",
-            kStyleCritical, "FTP Setup", false, 53);
+    message(
+        "You have not specified all of the necessary information to login to your remote server.   "
+        "Please fill in the required fields and try to logon again.",
+        MessageStyle::Critical, "FTP Setup", false, ShadowLevel::Light);
     if (done) done(false);
     return;
   }
@@ -306,14 +307,15 @@ void FtpSession::logOn(SessionDone done) {
   // Checked before anything changes, so a refused log-on leaves the stack,
   // the marker file and the counter as they were.
   if (s.password.empty() || s.server.empty()) {
-    message("You must specify a server and password.", kStyleExclamation, "Login Failure", true, 46);
+    message("You must specify a server and password.", MessageStyle::Exclamation, "Login Failure", true,
+            ShadowLevel::Darkest);
     if (done) done(false);
     return;
   }
   const std::optional<int> timeout = timeoutSeconds(s.timeout);
   if (!timeout) {
-    message("Please enter a number in the Timeout (sec) field and try again.", kStyleExclamation, "Login Failure", true,
-            46);
+    message("Please enter a number in the Timeout (sec) field and try again.", MessageStyle::Exclamation,
+            "Login Failure", true, ShadowLevel::Darkest);
     if (done) done(false);
     return;
   }
@@ -367,7 +369,7 @@ void FtpSession::logOn(SessionDone done) {
 
 void FtpSession::logOnFailed() {
   stopFtpAnimation();
-  message("Logon attempt failed.", kStyleExclamation, "Login Failure", true, 46);
+  message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
   transfer_.cancel();
   setStatus("Not Connected");
   display_.statusConnected = false;
@@ -389,7 +391,8 @@ void FtpSession::goToServerFolder() {
         requestListing();
         setStatus("Changed to root directory");
         if (remoteFolderError_)
-          message("No server folder " + s.serverFolder + " exists", kStyleCritical, "No Directory", false, 53);
+          message("No server folder " + s.serverFolder + " exists", MessageStyle::Critical, "No Directory", false,
+                  ShadowLevel::Light);
       },
       true);
 }
@@ -490,7 +493,8 @@ void FtpSession::onState(int state) {
     for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096))
       reply += piece;
     if (sizeRequested_ && current_.verb == FtpVerb::Size) {
-      message("The size of file " + sizeEntry_ + " is " + reply + " bytes", kStyleInformation, "FTP Info", false, 53);
+      message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info",
+              false, ShadowLevel::Light);
     } else if (keepsListing_ && current_.verb == FtpVerb::Dir) {
       for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
       changed();
@@ -521,7 +525,7 @@ bool FtpSession::finish(const std::string& success, const std::string& failure) 
   std::string prompt = "These could not be completed on the server:";
   for (const auto& name : failures_) prompt += "\r\n" + name;
   if (!lastRefusal_.empty()) prompt += "\r\n\r\nThe server said: " + lastRefusal_;
-  message(prompt, kStyleExclamation, "FTP Info", true, 53);
+  message(prompt, MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
   failures_.clear();
   lastRefusal_.clear();
   return false;

@@ -11,6 +11,7 @@
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
 #include "publish/upload_file.h"
+#include "services/message_style.h"
 
 namespace kelo {
 
@@ -225,8 +226,9 @@ class FtpSession {
   void popStack();
   void pushStack(const std::string& piece);
   void resetStack();
-  bool ask(const std::string& prompt, const std::string& title, int shadow);
-  void message(const std::string& prompt, int style, const std::string& title, bool noPointer, int shadow);
+  bool ask(const std::string& prompt, const std::string& title, ShadowLevel shadow);
+  void message(const std::string& prompt, MessageStyle style, const std::string& title, bool noPointer,
+               ShadowLevel shadow);
   // Ends an operation: the success status (none: the status stays) when
   // nothing failed, else the failure status and one box naming what failed.
   bool finish(const std::string& success, const std::string& failure);

@@ -26,7 +26,7 @@ InputBoxRequest inputRequest(std::string prompt, std::string title) {
   request.prompt = std::move(prompt);
   request.title = std::move(title);
   request.noPointer = true;
-  request.shadowLevel = 53;
+  request.shadowLevel = ShadowLevel::Light;
   return request;
 }
 
@@ -57,7 +57,7 @@ void FtpSession::deleteEntry(int index) {
   const std::string entry = entryAt(entries_, index);
   if (entry.empty()) return;
   if (!ftpIdle(true)) return;
-  if (!ask("Delete" + entry + " ?", "File Delete", 53)) return;
+  if (!ask("Delete" + entry + " ?", "File Delete", ShadowLevel::Light)) return;
   beginOperation();
   command(isFolderEntry(entry) ? rmDirCommand(entry) : deleteCommand(entry), [this](bool) {
     requestListing();
@@ -72,7 +72,7 @@ void FtpSession::newFolder() {
   const std::string name = services_.inputs.inputBox(inputRequest("Enter new folder name", "New Folder"));
   for (const auto& entry : entries_)
     if (entry == name + "/") {
-      message("Folder " + name + "already exists.", kStyleInformation, "FTP Info", true, 53);
+      message("Folder " + name + "already exists.", MessageStyle::Information, "FTP Info", true, ShadowLevel::Light);
       return;
     }
   beginOperation();
@@ -89,7 +89,7 @@ void FtpSession::renameEntry(int index) {
   const std::string entry = entryAt(entries_, index);
   const std::string name = services_.inputs.inputBox(inputRequest("Enter new file name for " + entry, "Rename"));
   if (name.find_first_not_of(' ') == std::string::npos) {
-    message("Invalid Name", kStyleInformation, "FTP Info", true, 53);
+    message("Invalid Name", MessageStyle::Information, "FTP Info", true, ShadowLevel::Light);
     return;
   }
   beginOperation();
@@ -138,7 +138,8 @@ void FtpSession::receive(int index, const std::string& localFolder) {
   if (!ftpIdle(true)) return;
   const std::string entry = entryAt(entries_, index);
   if (isFolderEntry(entry)) {
-    message(entry + " is a folder and cannot be sent.", kStyleCritical, "Folder Selected", false, 53);
+    message(entry + " is a folder and cannot be sent.", MessageStyle::Critical, "Folder Selected", false,
+            ShadowLevel::Light);
     return;
   }
   beginOperation();
@@ -165,7 +166,7 @@ void FtpSession::send(const std::string& localFolder, const std::vector<std::str
     return;
   }
   if (selectedFiles.empty()) {
-    message("Please select a file to send", kStyleCritical, "No File Selected", false, 53);
+    message("Please select a file to send", MessageStyle::Critical, "No File Selected", false, ShadowLevel::Light);
     if (done) done(false);
     return;
   }

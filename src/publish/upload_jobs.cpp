@@ -104,8 +104,8 @@ void FtpSession::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, st
 void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
   const auto s = settings_();
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
-    message("Please supply a valid FTP address, your user name and password, and try again.", kStyleCritical,
-            "FTP Upload", false, 47);
+    message("Please supply a valid FTP address, your user name and password, and try again.", MessageStyle::Critical,
+            "FTP Upload", false, ShadowLevel::Darker);
     if (done) done(false);
     return;
   }
@@ -114,7 +114,7 @@ void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
     display_.progress = 0;
     changed();
   }
-  if (!ask("Would you like to upload your Web pages at this time?", "Dynamic Page Upload", 47)) {
+  if (!ask("Would you like to upload your Web pages at this time?", "Dynamic Page Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
@@ -172,7 +172,7 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
   const auto s = settings_();
   display_.progress = 0;
   changed();
-  if (!ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload", 47)) {
+  if (!ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
@@ -243,11 +243,11 @@ void FtpSession::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
 void FtpSession::uploadDatabase(const UploadPlan& plan, SessionDone done) {
   if (plan.databaseFile.empty()) {
     message("No database file is chosen on the Database page, so there is no database to upload.",
-            kStyleExclamation, "Database Upload", true, 47);
+            MessageStyle::Exclamation, "Database Upload", true, ShadowLevel::Darker);
     if (done) done(false);
     return;
   }
-  if (!ask("Would you like to upload your database at this time?", "Database Upload", 47)) {
+  if (!ask("Would you like to upload your database at this time?", "Database Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
@@ -285,18 +285,19 @@ void FtpSession::prepareImageUpload(const UploadPlan& plan, SessionDone done) {
   const std::string folder = plan.picturesFolder;
   display_.progress = 0;
   changed();
-  if (!ask("Would you like to upload your images at this time?", "Image Upload", 47)) {
+  if (!ask("Would you like to upload your images at this time?", "Image Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
   message("Kelo will change to the image directory '" + folder +
               "'. You will need to navigate to your image files locally and multi-select the images you wish to "
               "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-          80, "Upload Images", true, 51);
+          MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   if (!plan.thumbnailField.empty())
-    message("You have also selected to use thumbnails in your project.  Once you have finished uploading your "
-            "images then simply click on the small button with 3 colorful boxes to begin.",
-            80, "Uploading Thumbnails", true, 51);
+    message(
+        "You have also selected to use thumbnails in your project.  Once you have finished uploading your "
+        "images then simply click on the small button with 3 colorful boxes to begin.",
+        MessageStyle::People, "Uploading Thumbnails", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload image files", std::move(done));
 }
 
@@ -318,14 +319,14 @@ void FtpSession::prepareThumbnailUpload(const UploadPlan& plan, SessionDone done
   const std::string folder = plan.thumbnailsFolder;
   display_.progress = 0;
   changed();
-  if (!ask("Would you like to upload your thumbnails at this time?", "Thumbnails Upload", 47)) {
+  if (!ask("Would you like to upload your thumbnails at this time?", "Thumbnails Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
   message("Kelo will change to the thumbnails directory '" + folder +
               "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
               "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-          80, "Upload Images", true, 51);
+          MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload thumbnail files", std::move(done));
 }
 

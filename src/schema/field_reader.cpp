@@ -228,16 +228,18 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     restoreSavedChoices(m);
 
     if (warn) {
-      context.dialogs.msgBox(centredBox(reservedWordsMessage(m.frmDatabase.reminderList.items()), kStyleCritical,
-                                        "SQL Reserved Words", 54));
+      context.dialogs.msgBox(centredBox(reservedWordsMessage(m.frmDatabase.reminderList.items()),
+                                        MessageStyle::Critical, "SQL Reserved Words", ShadowLevel::Lighter));
     }
     if (compositeKey) {
-      context.dialogs.msgBox(centredBox(compositeKeyNotice(table), kStyleInformation, "Unique Key", 54));
+      context.dialogs.msgBox(
+          centredBox(compositeKeyNotice(table), MessageStyle::Information, "Unique Key", ShadowLevel::Lighter));
     }
     return {true, 0};
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(kCheckConnectionText, kStyleCritical, "Database Connection Error", 54));
+    context.dialogs.msgBox(
+        centredBox(kCheckConnectionText, MessageStyle::Critical, "Database Connection Error", ShadowLevel::Lighter));
     return {false, kDatabaseHelpTopic};
   }
 }

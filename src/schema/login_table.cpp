@@ -11,7 +11,7 @@ namespace kelo::schema {
 
 namespace {
 
-constexpr int kShadow = 51;
+constexpr ShadowLevel kShadow = ShadowLevel::Soft;
 constexpr const char* kLoginName = "login";
 
 // The spelling of `login` the database lists: exactly "login" first; another
@@ -87,7 +87,7 @@ void LoginTable::provide(const std::string& user, const std::string& password) {
   if (!kind) {
     // The start-up page and the Database page name different kinds of
     // database: nothing is sent to either.
-    tell(kLoginErrorText, kStyleExclamation);
+    tell(kLoginErrorText, MessageStyle::Exclamation);
     return;
   }
   if (*kind == LoginDatabase::Access)
@@ -101,7 +101,7 @@ void LoginTable::provideOnServer(LoginDatabase kind, const std::string& user, co
   // An empty data source name would let the driver manager pick a default
   // data source: no connection at all then.
   if (recipe.kind == ConnectionRecipe::Kind::Dsn && recipe.dsn.empty()) {
-    tell(kLoginErrorText, kStyleExclamation);
+    tell(kLoginErrorText, MessageStyle::Exclamation);
     return;
   }
   std::unique_ptr<SchemaBackend> db;
@@ -127,7 +127,7 @@ void LoginTable::provideOnServer(LoginDatabase kind, const std::string& user, co
     fallback(kind, user, password);
     return;
   }
-  if (storeAdministrator(*db, user, password)) tell(kLoginCreatedText, kStyleInformation);
+  if (storeAdministrator(*db, user, password)) tell(kLoginCreatedText, MessageStyle::Information);
 }
 
 void LoginTable::fallback(LoginDatabase kind, const std::string& user, const std::string& password) {
@@ -137,10 +137,10 @@ void LoginTable::fallback(LoginDatabase kind, const std::string& user, const std
     db->execute(loginCreateStatement(kind, true));
   } catch (const std::exception& e) {
     diagnostic(e);
-    tell(kLoginErrorText, kStyleExclamation);
+    tell(kLoginErrorText, MessageStyle::Exclamation);
     return;
   }
-  if (storeAdministrator(*db, user, password)) tell(kLoginCreatedText, kStyleInformation);
+  if (storeAdministrator(*db, user, password)) tell(kLoginCreatedText, MessageStyle::Information);
 }
 
 bool LoginTable::storeAdministrator(SchemaBackend& db, const std::string& user, const std::string& password) {
@@ -160,7 +160,7 @@ bool LoginTable::storeAdministrator(SchemaBackend& db, const std::string& user, 
       diagnostic(dropError);
       text += "\n\nThe table could not be removed: delete it before trying again.";
     }
-    tell(text, kStyleExclamation);
+    tell(text, MessageStyle::Exclamation);
     return false;
   }
 }
@@ -173,10 +173,10 @@ void LoginTable::checkExisting(SchemaBackend& db, LoginDatabase kind) {
       db.execute("select * from login");
   } catch (const std::exception& e) {
     diagnostic(e);
-    tell(kLoginUnreadableText, kStyleExclamation);
+    tell(kLoginUnreadableText, MessageStyle::Exclamation);
     return;
   }
-  tell(kLoginExistsText, kStyleInformation);
+  tell(kLoginExistsText, MessageStyle::Information);
 }
 
 void LoginTable::provideInAccess() {
@@ -188,7 +188,7 @@ void LoginTable::provideInAccess() {
     exists = !liveLoginTable(*db, false).empty();
   } catch (const std::exception& e) {
     diagnostic(e);
-    tell(kLoginErrorText, kStyleExclamation);
+    tell(kLoginErrorText, MessageStyle::Exclamation);
     return;
   }
   if (exists) {
@@ -200,10 +200,10 @@ void LoginTable::provideInAccess() {
       "Access with this definition:\n\n";
   text += kAccessLoginDefinition;
   text += "\n\nand add your administrator account to it with privilege 5.";
-  tell(text, kStyleExclamation);
+  tell(text, MessageStyle::Exclamation);
 }
 
-void LoginTable::tell(const std::string& text, int style) {
+void LoginTable::tell(const std::string& text, MessageStyle style) {
   context_.dialogs.msgBox(messageBox(text, style, kLoginTitle, kShadow));
 }
 

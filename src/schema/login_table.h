@@ -81,7 +81,7 @@ class LoginTable {
   // The row after our own CREATE; false (table dropped, user told) when it fails.
   bool storeAdministrator(SchemaBackend& db, const std::string& user, const std::string& password);
   void checkExisting(SchemaBackend& db, LoginDatabase kind);
-  void tell(const std::string& text, int style);
+  void tell(const std::string& text, MessageStyle style);
   void diagnostic(const std::exception& e);
 
   SchemaReaderContext context_;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kImportTitle = "MySQL Data Import";
 
-void tell(const SchemaReaderContext& c, const std::string& prompt, int style) {
-  c.dialogs.msgBox(centredBox(prompt, style, kImportTitle, 54));
+void tell(const SchemaReaderContext& c, const std::string& prompt, MessageStyle style) {
+  c.dialogs.msgBox(centredBox(prompt, style, kImportTitle, ShadowLevel::Lighter));
 }
 
 // The statements of the script named on the page, also kept in the page's
@@ -39,9 +39,9 @@ std::optional<ScriptImportPlan> planMySqlImport(const SchemaReaderContext& c) {
     box.prompt =
         "You must supply all of the connection information on the right in order to run sql files.  \r\n"
         "-User ID\r\n-Password\r\n-Database Name\r\n-Database Server";
-    box.buttons = kStyleInformation;
+    box.style = MessageStyle::Information;
     box.title = "Load MySQL Data";
-    box.shadowLevel = 53;
+    box.shadowLevel = ShadowLevel::Light;
     c.dialogs.msgBox(box);
     return std::nullopt;
   }
@@ -51,18 +51,18 @@ std::optional<ScriptImportPlan> planMySqlImport(const SchemaReaderContext& c) {
     statements = loadSQL(c);
   } catch (const SchemaError& e) {
     reportDiagnostic(c, e.what());
-    tell(c, std::string("The sql file could not be read: ") + e.what(), kStyleCritical);
+    tell(c, std::string("The sql file could not be read: ") + e.what(), MessageStyle::Critical);
     return std::nullopt;
   }
   if (statements.empty()) {
-    tell(c, kImportFailedText, kStyleInformation);
+    tell(c, kImportFailedText, MessageStyle::Information);
     return std::nullopt;
   }
   try {
     return ScriptImportPlan{ConnectionRecipe::forScriptImport(connectionSettings(c.model)), std::move(statements)};
   } catch (const SchemaError& e) {
     reportDiagnostic(c, e.what());
-    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, kStyleCritical);
+    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, MessageStyle::Critical);
     return std::nullopt;
   }
 }
@@ -81,20 +81,20 @@ ScriptImportOutcome runMySqlImport(const BackendOpener& open, const ScriptImport
 bool reportMySqlImport(const SchemaReaderContext& c, const ScriptImportOutcome& outcome) {
   if (outcome.connectionFailure) {
     reportDiagnostic(c, *outcome.connectionFailure);
-    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, kStyleCritical);
+    tell(c, std::string(kImportFailedText) + "\r\n\r\n" + kCheckConnectionText, MessageStyle::Critical);
     return false;
   }
   const ImportResult& result = outcome.result;
   if (!result.ok()) {
     // Statements before the failing one stay in the database: say where it stopped.
     tell(c,
-         std::string(kImportFailedText) + "\r\n\r\nStatement " + std::to_string(result.failedStatement) +
-             " (line " + std::to_string(result.failedLine) + ") was refused: " + result.serverMessage + "\r\n" +
+         std::string(kImportFailedText) + "\r\n\r\nStatement " + std::to_string(result.failedStatement) + " (line " +
+             std::to_string(result.failedLine) + ") was refused: " + result.serverMessage + "\r\n" +
              std::to_string(result.executed) + " statements before it were imported.",
-         kStyleCritical);
+         MessageStyle::Critical);
     return false;
   }
-  tell(c, kImportDoneText, kStyleInformation);
+  tell(c, kImportDoneText, MessageStyle::Information);
   return true;
 }
 

@@ -27,7 +27,7 @@ std::optional<SideTableFields> readFields(const SchemaReaderContext& context, co
     return readSideTableFields(*backend, table);
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(message, kStyleCritical, "Database Error", 60));
+    context.dialogs.msgBox(centredBox(message, MessageStyle::Critical, "Database Error", ShadowLevel::Faintest));
     return std::nullopt;
   }
 }
@@ -86,7 +86,8 @@ std::vector<std::string> loadLinkedFieldTypes(const SchemaReaderContext& context
   }
   backend.reset();
   if (!unread.empty())
-    context.dialogs.msgBox(centredBox(linkedTypesNotice(unread), kStyleExclamation, "Database Error", 60));
+    context.dialogs.msgBox(
+        centredBox(linkedTypesNotice(unread), MessageStyle::Exclamation, "Database Error", ShadowLevel::Faintest));
   return words;
 }
 

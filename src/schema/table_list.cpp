@@ -14,13 +14,13 @@ void warnAboutName(const SchemaReaderContext& context, const std::string& name) 
     context.dialogs.msgBox(centredBox("There is a space in your table [" + name + "]. \r\n" +
                                           "This should be fixed prior to generating pages. \r\n" +
                                           "Table Names with spaces always produce error messages in ASP and PHP.",
-                                      kStyleCritical, "Database Error", 60));
+                                      MessageStyle::Critical, "Database Error", ShadowLevel::Faintest));
   }
   if (name.find('-') != std::string::npos) {
     context.dialogs.msgBox(centredBox("There is a dash in your table [" + name + "]. \r\n" +
                                           "This should be fixed prior to generating pages. \r\n" +
                                           "Table Names with dashes always produce error messages in ASP and PHP.",
-                                      kStyleCritical, "Database Error", 60));
+                                      MessageStyle::Critical, "Database Error", ShadowLevel::Faintest));
   }
 }
 
@@ -38,7 +38,8 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
     rows = backend->tables();
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(kCheckConnectionText, kStyleCritical, "Database Connection Error", 60));
+    context.dialogs.msgBox(
+        centredBox(kCheckConnectionText, MessageStyle::Critical, "Database Connection Error", ShadowLevel::Faintest));
     return {false, kDatabaseHelpTopic};
   }
 

@@ -32,10 +32,10 @@ void reportDiagnostic(const SchemaReaderContext& context, const std::string& tex
   if (context.diagnostic) context.diagnostic(text);
 }
 
-MessageBoxRequest centredBox(std::string prompt, int style, std::string title, int shadow) {
+MessageBoxRequest centredBox(std::string prompt, MessageStyle style, std::string title, ShadowLevel shadow) {
   MessageBoxRequest r;
   r.prompt = std::move(prompt);
-  r.buttons = style;
+  r.style = style;
   r.title = std::move(title);
   r.noPointer = true;
   r.shadowLevel = shadow;

@@ -48,6 +48,6 @@ void reportDiagnostic(const SchemaReaderContext& context, const std::string& tex
 
 // A box in the colours and placement every schema message uses: centred,
 // without a pointer.
-MessageBoxRequest centredBox(std::string prompt, int style, std::string title, int shadow);
+MessageBoxRequest centredBox(std::string prompt, MessageStyle style, std::string title, ShadowLevel shadow);
 
 }  // namespace kelo::schema

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/colour.h"
+#include "services/message_style.h"
 
 namespace kelo {
 
@@ -16,20 +17,11 @@ inline constexpr int kButtonYes = 6;
 inline constexpr int kButtonNo = 7;
 inline constexpr int kCheckBoxTicked = 100;
 
-// Message box styles the program uses: buttons in the low bits, icon in 0x70.
-inline constexpr int kStyleOkOnly = 0;
-inline constexpr int kStyleYesNoCancel = 3;
-inline constexpr int kStyleYesNo = 4;
-inline constexpr int kStyleCritical = 16;
-inline constexpr int kStyleQuestion = 32;
-inline constexpr int kStyleExclamation = 48;
-inline constexpr int kStyleInformation = 64;
-
 inline constexpr ColorValue kDefaultBoxColour = 255 + 256 * 255 + 65536 * 204;  // RGB(255, 255, 204)
 
 struct MessageBoxRequest {
   std::string prompt;
-  int buttons = kStyleOkOnly;
+  MessageStyle style = MessageStyle::OkOnly;
   std::string title;
   bool noPointer = false;
   std::string checkCaption;
@@ -39,7 +31,7 @@ struct MessageBoxRequest {
   ColorValue backColor = kDefaultBoxColour;
   int pointerX = 0;  // 0, 0: the pointer aims at the mouse
   int pointerY = 0;
-  int shadowLevel = 50;
+  ShadowLevel shadowLevel = ShadowLevel::Standard;
   // The plain system box instead of the program's own balloon.
   bool plainBox = false;
   // The answer when the box is closed without a button (Escape, window
@@ -48,10 +40,10 @@ struct MessageBoxRequest {
 };
 
 // The usual box: the balloon with its pointer, in the default colour.
-inline MessageBoxRequest messageBox(std::string prompt, int style, std::string title, int shadow) {
+inline MessageBoxRequest messageBox(std::string prompt, MessageStyle style, std::string title, ShadowLevel shadow) {
   MessageBoxRequest box;
   box.prompt = std::move(prompt);
-  box.buttons = style;
+  box.style = style;
   box.title = std::move(title);
   box.shadowLevel = shadow;
   return box;

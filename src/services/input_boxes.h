@@ -12,7 +12,7 @@ inline constexpr std::string_view kTickedPrefix = "\xC2\xAC";  // "¬"
 
 struct InputBoxRequest {
   std::string prompt;
-  int buttons = kStyleOkOnly;  // only the icon counts: the box has Cancel and OK
+  MessageStyle style = MessageStyle::OkOnly;  // only the icon counts: the box has Cancel and OK
   std::string title;
   std::string defaultText;
   bool noPointer = false;
@@ -20,7 +20,7 @@ struct InputBoxRequest {
   ColorValue backColor = kDefaultBoxColour;
   int pointerX = 0;  // 0, 0: the pointer aims at the mouse
   int pointerY = 0;
-  int shadowLevel = 50;
+  ShadowLevel shadowLevel = ShadowLevel::Standard;
 };
 
 // The program's input boxes, beside its message box; the views supply them,

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStyleYesNoInformation = kStyleYesNo | kStyleInformation;  // 68
+constexpr MessageStyle kStyleYesNoInformation = MessageStyle::YesNo | MessageStyle::Information;
 
 struct CopyTexts {
   std::string_view firstLine;
@@ -67,9 +67,9 @@ bool isWithin(const fs::path& inner, const fs::path& outer) {
 void tellFailure(const ExampleCopyContext& c, const std::string& text) {
   MessageBoxRequest box;
   box.prompt = text;
-  box.buttons = kStyleCritical;
+  box.style = MessageStyle::Critical;
   box.title = "Copy Files";
-  box.shadowLevel = 53;
+  box.shadowLevel = ShadowLevel::Light;
   c.dialogs.msgBox(box);
 }
 
@@ -77,19 +77,19 @@ bool confirmed(const ExampleCopyContext& c, const CopyTexts& texts, const std::s
   const std::string& crlf = c.model.shared.crlf;
   MessageBoxRequest box;
   box.prompt = std::string(texts.firstLine) + crlf + crlf + target + crlf + crlf + std::string(texts.secondLine);
-  box.buttons = kStyleYesNoInformation;
+  box.style = kStyleYesNoInformation;
   box.title = "Copy Files";
-  box.shadowLevel = 53;
+  box.shadowLevel = ShadowLevel::Light;
   return c.dialogs.msgBox(box) == kButtonYes;
 }
 
 void offerDownload(const ExampleCopyContext& c, const CopyTexts& texts) {
   MessageBoxRequest box;
   box.prompt = std::string(texts.notInstalled);
-  box.buttons = kStyleYesNoInformation;
+  box.style = kStyleYesNoInformation;
   box.title = "Project Folder Not Installed";
   box.noPointer = true;
-  box.shadowLevel = 57;
+  box.shadowLevel = ShadowLevel::Faint;
   if (c.dialogs.msgBox(box) == kButtonYes) c.urls.openUrl(std::string(kMakerSiteRoot) + std::string(texts.downloadPath));
 }
 

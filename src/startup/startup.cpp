@@ -78,10 +78,10 @@ std::optional<CommandLineProject> applyCommandLine(ProjectModel& m, WizardServic
   if (const auto* bad = std::get_if<UnusableArgument>(&parsed)) {
     MessageBoxRequest box;
     box.prompt = bad->message;
-    box.buttons = kStyleExclamation;
+    box.style = MessageStyle::Exclamation;
     box.title = "Kelo!";
     box.noPointer = true;
-    box.shadowLevel = 50;
+    box.shadowLevel = ShadowLevel::Standard;
     s.dialogs.msgBox(box);
     return std::nullopt;
   }

@@ -70,8 +70,8 @@ std::optional<std::string> fetchDocument(const UpdateCheckEnv& env, const std::s
   return pending.get();
 }
 
-int ask(const UpdateCheckEnv& env, const std::string& prompt, int style, const char* title) {
-  MessageBoxRequest box = messageBox(prompt, style, title, 53);
+int ask(const UpdateCheckEnv& env, const std::string& prompt, MessageStyle style, const char* title) {
+  MessageBoxRequest box = messageBox(prompt, style, title, ShadowLevel::Light);
   box.noPointer = true;
   return env.dialogs.msgBox(box);
 }
@@ -142,14 +142,14 @@ UpdateOutcome checkForUpdate(const UpdateCheckEnv& env) {
   if (published.empty()) {
     // Nothing usable was ever fetched: that is no proof of being up to date.
     ask(env, "The update check could not be made.  Please check your Internet connection and try again later.",
-        kStyleExclamation, "Version Warning");
+        MessageStyle::Exclamation, "Version Warning");
     return UpdateOutcome::Unknown;
   }
   if (compareVersions(env.currentVersion, published) >= 0) {
-    ask(env, "You have the most recent version.", kStyleInformation, "Version Warning");
+    ask(env, "You have the most recent version.", MessageStyle::Information, "Version Warning");
     return UpdateOutcome::UpToDate;
   }
-  const int yesNo = kStyleInformation | kStyleYesNo;
+  const MessageStyle yesNo = MessageStyle::Information | MessageStyle::YesNo;
   if (ask(env,
           "A new version was released on " + date + " and is " + size + ", would you like to see the new features?",
           yesNo, "New Version!") != kButtonYes)
@@ -158,7 +158,7 @@ UpdateOutcome checkForUpdate(const UpdateCheckEnv& env) {
     return UpdateOutcome::Declined;
   env.urls.openUrl(env.site + std::string(kUpdateArchivePath));
   ask(env, "Downloading update to Kelo! directory.\r\nBe sure to close Kelo before installing this update",
-      kStyleInformation, "Downloading Update");
+      MessageStyle::Information, "Downloading Update");
   return UpdateOutcome::DownloadOpened;
 }
 

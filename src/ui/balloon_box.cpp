@@ -35,10 +35,10 @@ QPolygon polygonOf(const balloon::Triangle& t) {
 
 }  // namespace
 
-BalloonBox::BalloonBox(QColor boxColour, int shadowLevel)
+BalloonBox::BalloonBox(QColor boxColour, ShadowLevel shadowLevel)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       box_(boxColour),
-      shadowLevel_(shadowLevel),
+      shadowLevel_(shadowWeight(shadowLevel)),
       frame_(this),
       title_(&frame_),
       icon_(&frame_),
@@ -63,7 +63,8 @@ QColor BalloonBox::colourOf(ColorValue colour) {
   return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-int BalloonBox::setHeading(const std::string& title, int style, const std::string& prompt, int messageTopTwips) {
+int BalloonBox::setHeading(const std::string& title, MessageStyle style, const std::string& prompt,
+                           int messageTopTwips) {
   using balloon::toPixels;
   setWindowTitle(QString::fromStdString(title));
   QFont bold = title_.font();

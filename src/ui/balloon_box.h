@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/colour.h"
+#include "services/message_style.h"
 
 namespace kelo {
 
@@ -20,7 +21,7 @@ namespace kelo {
 // button (Escape, window close) runs dismiss().
 class BalloonBox : public QDialog {
  public:
-  BalloonBox(QColor boxColour, int shadowLevel);
+  BalloonBox(QColor boxColour, ShadowLevel shadowLevel);
 
   // Sizes the window to `height` pixels and places it: centred on the screen
   // without a pointer, or opening toward the screen's centre from the target
@@ -43,7 +44,7 @@ class BalloonBox : public QDialog {
   // The bold title with the icon of `style` before it (or at the margin when
   // there is none), and the word-wrapped message below, as plain text.
   // Returns the message's height in pixels.
-  int setHeading(const std::string& title, int style, const std::string& prompt, int messageTopTwips);
+  int setHeading(const std::string& title, MessageStyle style, const std::string& prompt, int messageTopTwips);
   virtual void dismiss() = 0;
 
   void reject() override { dismiss(); }

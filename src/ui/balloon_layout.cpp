@@ -4,41 +4,41 @@
 
 namespace kelo::balloon {
 
-ButtonRow buttonRow(int style, const std::string& caption1, const std::string& caption2, const std::string& caption3,
-                    int frameWidthTwips) {
+ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::string& caption2,
+                    const std::string& caption3, int frameWidthTwips) {
   ButtonRow row;
   auto set = [&row](int i, std::string caption, int code) {
     row.buttons[static_cast<std::size_t>(i)] = {std::move(caption), code, true, 0};
   };
-  switch (style & 7) {
-    case 1:
+  switch (buttonSetOf(style)) {
+    case MessageStyle::OkCancel:
       set(0, "OK", kButtonOk);
       set(1, "Cancel", kButtonCancel);
       row.laidOut = 2;
       break;
-    case 2:
+    case MessageStyle::AbortRetryIgnore:
       set(0, "Abort", kButtonAbort);
       set(1, "Retry", kButtonRetry);
       set(2, "Ignore", kButtonIgnore);
       row.laidOut = 3;
       break;
-    case 3:
+    case MessageStyle::YesNoCancel:
       set(0, "Yes", kButtonYes);
       set(1, "No", kButtonNo);
       set(2, "Cancel", kButtonCancel);
       row.laidOut = 3;
       break;
-    case 4:
+    case MessageStyle::YesNo:
       set(0, "Yes", kButtonYes);
       set(1, "No", kButtonNo);
       row.laidOut = 2;
       break;
-    case 5:
+    case MessageStyle::RetryCancel:
       set(0, "Retry", kButtonRetry);
       set(1, "Cancel", kButtonCancel);
       row.laidOut = 2;
       break;
-    case 6: {
+    case MessageStyle::OwnCaptions: {
       const std::string captions[3] = {caption1, caption2, caption3};
       row.laidOut = 3;
       for (int i = 0; i < 3; ++i) {
@@ -69,16 +69,16 @@ ButtonRow buttonRow(int style, const std::string& caption1, const std::string& c
   return row;
 }
 
-int defaultButton(int style, int previous) {
-  switch (style & 0x300) {
-    case 0:
-      return 1;
-    case 0x100:
+int defaultButton(MessageStyle style, int previous) {
+  switch (focusOf(style)) {
+    case MessageStyle::FocusSecond:
       return 2;
-    case 0x200:
+    case MessageStyle::FocusThird:
       return 3;
-    default:
+    case MessageStyle::FocusKept:
       return previous;
+    default:
+      return 1;
   }
 }
 
@@ -91,21 +91,21 @@ int dismissCode(const ButtonRow& row) {
   return kButtonCancel;
 }
 
-int iconNumber(int style) {
-  switch (style & 0x70) {
-    case 16:
+int iconNumber(MessageStyle style) {
+  switch (iconOf(style)) {
+    case MessageStyle::Critical:
       return 1;
-    case 32:
+    case MessageStyle::Question:
       return 4;
-    case 48:
+    case MessageStyle::Exclamation:
       return 2;
-    case 64:
+    case MessageStyle::Information:
       return 3;
-    case 80:
+    case MessageStyle::People:
       return 5;
-    case 96:
+    case MessageStyle::Keys:
       return 6;
-    case 112:
+    case MessageStyle::Magnifier:
       return 7;
     default:
       return 0;

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "services/message_style.h"
+
 namespace kelo::balloon {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -42,22 +44,22 @@ struct ButtonRow {
   int laidOut = 0;  // how many places the row is laid out for
 };
 
-// The buttons of style & 7 (captions only count for style 6), placed from
-// the left as the row of one, two or three buttons.
-ButtonRow buttonRow(int style, const std::string& caption1 = {}, const std::string& caption2 = {},
+// The buttons of the style's button set (captions only count for
+// OwnCaptions), placed from the left as the row of one, two or three buttons.
+ButtonRow buttonRow(MessageStyle style, const std::string& caption1 = {}, const std::string& caption2 = {},
                     const std::string& caption3 = {}, int frameWidthTwips = kFrameWidthTwips);
 
-// The button (1 to 3) that gets the focus: style & 0x300 chooses the first,
-// second or third; 0x300 keeps `previous`.
-int defaultButton(int style, int previous);
+// The button (1 to 3) that gets the focus: the first unless the style names
+// the second or third; FocusKept keeps `previous`.
+int defaultButton(MessageStyle style, int previous);
 
 // The answer of a box closed without a button: Cancel when the box shows it,
 // else No, else OK, else its last button.
 int dismissCode(const ButtonRow& row);
 
-// The icon of style & 0x70: 0 none, else 1 critical, 2 exclamation,
+// The icon of the style: 0 none, else 1 critical, 2 exclamation,
 // 3 information, 4 question, 5 people, 6 keys, 7 magnifying glass.
-int iconNumber(int style);
+int iconNumber(MessageStyle style);
 
 // Message box heights in pixels, from the message label's height in twips.
 struct MessageHeights {

@@ -19,7 +19,7 @@ ProjectModel* project = nullptr;
 void show(const std::string& text) noexcept {
   try {
     if (installed) {
-      MessageBoxRequest box = messageBox(text, kStyleCritical, "Kelo Error", 51);
+      MessageBoxRequest box = messageBox(text, MessageStyle::Critical, "Kelo Error", ShadowLevel::Soft);
       box.noPointer = true;
       installed->msgBox(box);
       return;

@@ -34,7 +34,7 @@ void HelpWindow::showTopic(int topic) {
   if (auto problem = helpPageProblem(page)) {
     MessageBoxRequest box;
     box.prompt = *problem;
-    box.buttons = kStyleCritical;
+    box.style = MessageStyle::Critical;
     box.title = std::string(kHelpErrorTitle);
     box.noPointer = true;
     box.plainBox = true;

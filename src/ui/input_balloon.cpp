@@ -17,7 +17,7 @@ InputBalloon::InputBalloon(const InputBoxRequest& request, bool multiLine)
       check_(&frame()),
       cancel_("Cancel", &frame()),
       ok_("OK", &frame()) {
-  const int messageHeight = setHeading(request.title, request.buttons, request.prompt, balloon::kInputMessageTop);
+  const int messageHeight = setHeading(request.title, request.style, request.prompt, balloon::kInputMessageTop);
 
   const int textHeight = multiLine ? balloon::kInputAreaHeight : balloon::kInputLineHeight;
   const balloon::InputLayout l = balloon::inputLayout(messageHeight * balloon::kTwipsPerPixel, textHeight);

@@ -10,7 +10,7 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
       check_(&frame()),
       buttons_{QPushButton(&frame()), QPushButton(&frame()), QPushButton(&frame())},
       dismissAnswer_(request.dismissAnswer) {
-  const int messageHeight = setHeading(request.title, request.buttons, request.prompt, balloon::kMessageTop);
+  const int messageHeight = setHeading(request.title, request.style, request.prompt, balloon::kMessageTop);
   const balloon::MessageHeights heights = balloon::messageHeights(messageHeight * balloon::kTwipsPerPixel);
   frame().setFixedHeight(heights.frame);
 
@@ -18,7 +18,7 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
   check_.setText(QString::fromStdString(request.checkCaption));
   check_.setGeometry(toPixels(balloon::kMessageLeft), toPixels(heights.checkTop), toPixels(4470), 17);
 
-  row_ = balloon::buttonRow(request.buttons, request.caption1, request.caption2, request.caption3);
+  row_ = balloon::buttonRow(request.style, request.caption1, request.caption2, request.caption3);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const balloon::Button& b = row_.buttons[i];
     QPushButton& button = buttons_[i];
@@ -31,7 +31,7 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
     const int code = b.code;
     connect(&button, &QPushButton::clicked, this, guarded([this, code] { finish(code); }));
   }
-  defaultButton_ = balloon::defaultButton(request.buttons, previousDefault);
+  defaultButton_ = balloon::defaultButton(request.style, previousDefault);
 
   placeAndShape(heights.window, request.noPointer, request.pointerX, request.pointerY);
 }

@@ -33,7 +33,7 @@ int plainMessageBox(const MessageBoxRequest& request) {
   box.setWindowTitle(QString::fromStdString(request.title));
   box.setText(QString::fromStdString(request.prompt));
   box.setTextFormat(Qt::PlainText);
-  switch (balloon::iconNumber(request.buttons)) {
+  switch (balloon::iconNumber(request.style)) {
     case 1:
       box.setIcon(QMessageBox::Critical);
       break;
@@ -51,11 +51,11 @@ int plainMessageBox(const MessageBoxRequest& request) {
       break;
   }
   const balloon::ButtonRow row =
-      balloon::buttonRow(request.buttons, request.caption1, request.caption2, request.caption3);
+      balloon::buttonRow(request.style, request.caption1, request.caption2, request.caption3);
   std::vector<std::pair<QPushButton*, int>> codes;
   for (const balloon::Button& b : row.buttons)
     if (b.shown) codes.emplace_back(box.addButton(QString::fromStdString(b.caption), QMessageBox::AcceptRole), b.code);
-  const int focus = balloon::defaultButton(request.buttons, 1);
+  const int focus = balloon::defaultButton(request.style, 1);
   if (focus >= 1 && static_cast<std::size_t>(focus) <= codes.size())
     box.setDefaultButton(codes[static_cast<std::size_t>(focus - 1)].first);
   const int dismissed = request.dismissAnswer != 0 ? request.dismissAnswer : balloon::dismissCode(row);

@@ -197,8 +197,8 @@ TEST_F(Chooser, AHueOutsideZeroTo360IsRefusedWithTheMessageAndHeldInRange) {
     if (c.message) {
       EXPECT_EQ(d.shown[0].prompt, "Enter an Integer Value Between 0 and 360");
       EXPECT_EQ(d.shown[0].title, "Color Chooser");
-      EXPECT_EQ(d.shown[0].buttons, 64);
-      EXPECT_EQ(d.shown[0].shadowLevel, 60);
+      EXPECT_EQ(d.shown[0].style, MessageStyle::Information);
+      EXPECT_EQ(d.shown[0].shadowLevel, ShadowLevel::Faintest);
     }
     EXPECT_EQ(m.hue, c.kept);
     EXPECT_TRUE(m.choice().pixel(stripRight + 3, c.marksY) == kInvertedGrey) << c.typed;

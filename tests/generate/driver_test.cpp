@@ -63,9 +63,9 @@ TEST_F(DriverTest, InputChecksStopTheRunWithTheFirstFailingWarning) {
     EXPECT_TRUE(w.calls.empty());
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].prompt, c.warning);
-    EXPECT_EQ(f.dialogs.shown[0].buttons, kStyleCritical);
+    EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::Critical);
     EXPECT_EQ(f.dialogs.shown[0].title, "File Generate Warning");
-    EXPECT_EQ(f.dialogs.shown[0].shadowLevel, 53);
+    EXPECT_EQ(f.dialogs.shown[0].shadowLevel, ShadowLevel::Light);
   }
 }
 

@@ -76,7 +76,7 @@ struct JobBench {
     });
     writers.install(WriterId::ReadmeFile, [](RunContext& run) {
       // A question of the writing: asked of the window's boxes.
-      run.dialogs.msgBox(messageBox("Replace the read-me?", kStyleYesNo, "Overwrite", 53));
+      run.dialogs.msgBox(messageBox("Replace the read-me?", MessageStyle::YesNo, "Overwrite", ShadowLevel::Light));
       auto sink = run.create("dogs_readme.txt");
       sink->writeLine("x");
       sink->close();

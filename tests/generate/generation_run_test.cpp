@@ -146,7 +146,7 @@ TEST_F(GenerationRunTest, TemplateChecks) {
     for (const auto& box : f.dialogs.shown) prompts.push_back(box.prompt);
     EXPECT_EQ(prompts, c.prompts);
     EXPECT_EQ(f.dialogs.shown[0].title, "Template Error");
-    EXPECT_EQ(f.dialogs.shown[0].buttons, kStyleExclamation);
+    EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::Exclamation);
     EXPECT_TRUE(editorWritten);  // before the check
     EXPECT_TRUE(f.model.frmGenerate.generatedThisVisit);
     EXPECT_EQ(f.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"kept.asp"});
@@ -170,7 +170,7 @@ TEST_F(GenerationRunTest, WriterFailureKeepsEarlierFilesAndThePreviousUploadList
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "There was an error generating files.");
   EXPECT_EQ(dialogs.shown[0].title, "Generating Error");
-  EXPECT_EQ(dialogs.shown[0].buttons, kStyleCritical);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"previous.asp"});
 }
 

@@ -17,7 +17,8 @@ PageMember searchMember() {
   PageMember m;
   m.suffix = "_search_form";
   m.titleWord = " Search";
-  m.overwrite = OverwriteQuestion{"The Search Form Page already exists.  Overwrite it.", 36, "File Exists"};
+  m.overwrite = OverwriteQuestion{"The Search Form Page already exists.  Overwrite it.",
+                                  MessageStyle::YesNo | MessageStyle::Question, "File Exists"};
   m.bodyTag = BodyTag::SearchFocus;
   m.preamble = [](Printer& out) { out.line("PRE"); };
   m.head = [](Printer& out) { out.line("HEAD"); };
@@ -127,10 +128,10 @@ TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {
   EXPECT_EQ(readFile(path), "old page\r\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");
-  EXPECT_EQ(dialogs.shown[0].buttons, 36);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_TRUE(dialogs.shown[0].noPointer);
-  EXPECT_EQ(dialogs.shown[0].shadowLevel, 53);
+  EXPECT_EQ(dialogs.shown[0].shadowLevel, ShadowLevel::Light);
   EXPECT_TRUE(run.produced("dogs_search_form.asp"));  // kept, still part of the site
 
   dialogs.answer(kButtonYes);

@@ -288,7 +288,7 @@ TEST(ProjectReader, AFileCutShortIsReportedAsFromAnOlderVersion) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const MessageBoxRequest& box = dialogs.shown[0];
   EXPECT_EQ(box.title, "Kelo Error");
-  EXPECT_EQ(box.buttons, 16);
+  EXPECT_EQ(box.style, MessageStyle::Critical);
   EXPECT_EQ(box.prompt,
             "Your project file appears to have been created with an older version of Kelo.  This project file may be "
             "incompatible.  An error file has been generated at " +

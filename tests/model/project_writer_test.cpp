@@ -322,7 +322,7 @@ TEST(ProjectWriter, AFailedSaveTellsTheUserAndKeepsTheOldFile) {
     }();
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].buttons, 16);
+    EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Critical);
     EXPECT_NE(dialogs.shown[0].prompt, "");
     EXPECT_TRUE(m.shared.projectChanged);
     EXPECT_EQ(folderEntries(dir.path()), before) << "no temporary file left";

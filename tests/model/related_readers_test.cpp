@@ -73,7 +73,7 @@ TEST(RelatedProjectName, TakesTheNameOutOfTheChosenFile) {
       ASSERT_EQ(dialogs.shown.size(), 1u);
       EXPECT_EQ(dialogs.shown[0].prompt, c.message);
       EXPECT_EQ(dialogs.shown[0].title, "Project Error");
-      EXPECT_EQ(dialogs.shown[0].buttons, 16);
+      EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Critical);
     }
   }
 }

@@ -138,8 +138,8 @@ TEST_F(AdvancedFixture, AddQueryAppendsAndEmptiesTheValue) {
   EXPECT_EQ(a.WhereValue.text(), "1#1#2000");
   ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Advanced Queries");
-  EXPECT_EQ(fakes.dialogs.shown[0].buttons, 48);
-  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, 51);
+  EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::Exclamation);
+  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
 }
 
 TEST_F(AdvancedFixture, RemovalAsksFirstAndMarksTheProjectWhateverTheAnswer) {
@@ -152,9 +152,9 @@ TEST_F(AdvancedFixture, RemovalAsksFirstAndMarksTheProjectWhateverTheAnswer) {
   ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
   const MessageBoxRequest& ask = fakes.dialogs.shown[0];
   EXPECT_EQ(ask.prompt, "Are you sure you would like to remove this item?");
-  EXPECT_EQ(ask.buttons, 36);
+  EXPECT_EQ(ask.style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(ask.title, "Advanced Queries");
-  EXPECT_EQ(ask.shadowLevel, 51);
+  EXPECT_EQ(ask.shadowLevel, ShadowLevel::Soft);
   fakes.dialogs.answer(kButtonYes);
   logic.removeQuery(1);
   EXPECT_EQ(a.AdvancedQueryList.items(), (Names{"lname LIKE 'A'"}));
@@ -197,8 +197,8 @@ TEST_F(AdvancedFixture, HelpBalloonsTopicAndClose) {
   const char* titles[] = {"Advanced Query Builder", "Choose Search Ranges", "Choose Column Totals"};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(fakes.dialogs.shown[i].title, titles[i]);
-    EXPECT_EQ(fakes.dialogs.shown[i].buttons, 64);
-    EXPECT_EQ(fakes.dialogs.shown[i].shadowLevel, 51);
+    EXPECT_EQ(fakes.dialogs.shown[i].style, MessageStyle::Information);
+    EXPECT_EQ(fakes.dialogs.shown[i].shadowLevel, ShadowLevel::Soft);
   }
   EXPECT_NE(fakes.dialogs.shown[0].prompt.find("lname LIKE 'Johnson' would search"), std::string::npos);
   EXPECT_EQ(fakes.dialogs.shown[2].prompt.back(), ' ');

@@ -48,8 +48,8 @@ TEST(DatabasePageNext, ChecksTheDatabaseNameAndTheAccessFileBeforeListingTables)
     ASSERT_EQ(b.prompts(), std::vector<std::string>{c.message});
     const MessageBoxRequest& box = b.fake.dialogs.shown[0];
     EXPECT_EQ(box.title, "Database Select");
-    EXPECT_EQ(box.buttons, kStyleCritical);
-    EXPECT_EQ(box.shadowLevel, 51);
+    EXPECT_EQ(box.style, MessageStyle::Critical);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
     EXPECT_FALSE(box.noPointer);
     EXPECT_TRUE(b.db.opened.empty());
     EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
@@ -140,15 +140,15 @@ TEST(DatabasePagePicker, PickingAnAccessFileFillsTheDatabaseSettings) {
   struct Failure {
     std::function<void()> act;
     std::string message, title;
-    int shadow;
+    ShadowLevel shadow;
   };
   const Failure failures[] = {
-      {[&] { b.database.changeDrive("C:"); },
-       "Database drive is unavailable. Please choose another one or try again!", "Database Drive", 52},
+      {[&] { b.database.changeDrive("C:"); }, "Database drive is unavailable. Please choose another one or try again!",
+       "Database Drive", ShadowLevel::Softer},
       {[&] { b.database.changeFolder((dir.path() / "gone").string()); },
-       "Database path is invalid. Please choose another one or try again!", "Database Path", 51},
+       "Database path is invalid. Please choose another one or try again!", "Database Path", ShadowLevel::Soft},
       {[&] { b.database.pickFile("missing.mdb"); },
-       "Database file name is invalid. Please choose another one or try again!", "Database Error", 52},
+       "Database file name is invalid. Please choose another one or try again!", "Database Error", ShadowLevel::Softer},
   };
   for (const Failure& f : failures) {
     b.fake.dialogs.shown.clear();
@@ -156,7 +156,7 @@ TEST(DatabasePagePicker, PickingAnAccessFileFillsTheDatabaseSettings) {
     ASSERT_EQ(b.prompts(), std::vector<std::string>{f.message});
     EXPECT_EQ(b.fake.dialogs.shown[0].title, f.title);
     EXPECT_EQ(b.fake.dialogs.shown[0].shadowLevel, f.shadow);
-    EXPECT_EQ(b.fake.dialogs.shown[0].buttons, kStyleCritical);
+    EXPECT_EQ(b.fake.dialogs.shown[0].style, MessageStyle::Critical);
   }
   // The failures changed nothing that was chosen.
   EXPECT_EQ(db.dirText.text(), dir.path().string());
@@ -233,17 +233,17 @@ TEST(DatabasePageTabOrder, FollowsTheKindAndTheTablePagesBackHasTheLastWord) {
 
 TEST(DatabasePageHelp, EveryBalloonHasItsTitleAndShadow) {
   SchemaPagesBench b(1);
-  const std::pair<DatabaseHelp, std::pair<const char*, int>> cases[] = {
-      {DatabaseHelp::DatabasePath, {"Database Path (.mdb files)", 53}},
-      {DatabaseHelp::Dsn, {"DSN", 53}},
-      {DatabaseHelp::LoadDb, {"Load DB File", 53}},
-      {DatabaseHelp::AccessFile, {"Microsoft Access (.mdb files)", 53}},
-      {DatabaseHelp::DatabaseName, {"Database Name", 53}},
-      {DatabaseHelp::MySqlServer, {"MySQL Server", 48}},
-      {DatabaseHelp::SqlServer, {"SQL Server", 56}},
-      {DatabaseHelp::UserId, {"User ID and Password", 51}},
-      {DatabaseHelp::UseDsn, {"Use DSN", 53}},
-      {DatabaseHelp::LoadMySqlData, {"Load MySQL Data", 53}},
+  const std::pair<DatabaseHelp, std::pair<const char*, ShadowLevel>> cases[] = {
+      {DatabaseHelp::DatabasePath, {"Database Path (.mdb files)", ShadowLevel::Light}},
+      {DatabaseHelp::Dsn, {"DSN", ShadowLevel::Light}},
+      {DatabaseHelp::LoadDb, {"Load DB File", ShadowLevel::Light}},
+      {DatabaseHelp::AccessFile, {"Microsoft Access (.mdb files)", ShadowLevel::Light}},
+      {DatabaseHelp::DatabaseName, {"Database Name", ShadowLevel::Light}},
+      {DatabaseHelp::MySqlServer, {"MySQL Server", ShadowLevel::Dark}},
+      {DatabaseHelp::SqlServer, {"SQL Server", ShadowLevel::Paler}},
+      {DatabaseHelp::UserId, {"User ID and Password", ShadowLevel::Soft}},
+      {DatabaseHelp::UseDsn, {"Use DSN", ShadowLevel::Light}},
+      {DatabaseHelp::LoadMySqlData, {"Load MySQL Data", ShadowLevel::Light}},
   };
   for (const auto& [which, expected] : cases) {
     b.fake.dialogs.shown.clear();
@@ -251,7 +251,7 @@ TEST(DatabasePageHelp, EveryBalloonHasItsTitleAndShadow) {
     ASSERT_EQ(b.fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.fake.dialogs.shown[0].title, expected.first);
     EXPECT_EQ(b.fake.dialogs.shown[0].shadowLevel, expected.second);
-    EXPECT_EQ(b.fake.dialogs.shown[0].buttons, kStyleInformation);
+    EXPECT_EQ(b.fake.dialogs.shown[0].style, MessageStyle::Information);
     EXPECT_FALSE(b.fake.dialogs.shown[0].prompt.empty());
   }
   b.database.help();

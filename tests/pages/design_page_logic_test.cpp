@@ -69,8 +69,8 @@ TEST_F(DesignFixture, NextCapturesColoursUnticksGlobalStylesThenChecksRecordsPer
   ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
   EXPECT_EQ(lastMessage(), "Please enter a number in the Records Per Page field and try again.");
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Design Reminders");
-  EXPECT_EQ(fakes.dialogs.shown[0].buttons, 64);
-  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, 51);
+  EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::Information);
+  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
   EXPECT_EQ(d.recordsPerPage.text(), "abc");
   EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
 
@@ -340,7 +340,7 @@ TEST_F(DesignFixture, HelpTextsTopicAndClose) {
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Search Results Display Options");
   EXPECT_EQ(fakes.dialogs.shown[1].prompt,
             "This is to specify the font sizes for all of the text that will be showing up on your generated pages. ");
-  EXPECT_EQ(fakes.dialogs.shown[1].shadowLevel, 52);
+  EXPECT_EQ(fakes.dialogs.shown[1].shadowLevel, ShadowLevel::Softer);
   logic.explain(DesignPageLogic::Help::GeneralInfo);
   EXPECT_EQ(lastMessage().rfind("Here you can supply information for your generated pages.", 0), 0u);
   logic.help();

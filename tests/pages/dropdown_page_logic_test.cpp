@@ -89,8 +89,8 @@ TEST_F(DropDownFixture, AValueFieldOfAnotherTypeIsRefusedWithTheSixLineMessage) 
             "-id is a numeric type field\r\n\r\n"
             "Please choose the same field type");
   EXPECT_EQ(lastBox().title, "Field Type Difference");
-  EXPECT_EQ(lastBox().buttons, 64);
-  EXPECT_EQ(lastBox().shadowLevel, 53);
+  EXPECT_EQ(lastBox().style, MessageStyle::Information);
+  EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Light);
 
   // No drop-down field: "unknown" matches no mapped type.
   d.dropdownField.setText("");
@@ -122,8 +122,8 @@ TEST_F(DropDownFixture, AddNeedsFieldTableAndValueField) {
   EXPECT_EQ(d.dropdownField.text(), "state");
   EXPECT_EQ(lastBox().prompt, "Please choose a dropdown field, a linked table and a linked field. Then try again.");
   EXPECT_EQ(lastBox().title, "Add Dropdown");
-  EXPECT_EQ(lastBox().buttons, 48);
-  EXPECT_EQ(lastBox().shadowLevel, 51);
+  EXPECT_EQ(lastBox().style, MessageStyle::Exclamation);
+  EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
 }
 
 TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
@@ -174,8 +174,8 @@ TEST_F(DropDownFixture, RemovalAsksUnderTheAdvancedQueriesTitle) {
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
   EXPECT_EQ(lastBox().title, "Advanced Queries");
-  EXPECT_EQ(lastBox().buttons, 36);
-  EXPECT_EQ(lastBox().shadowLevel, 51);
+  EXPECT_EQ(lastBox().style, MessageStyle::YesNo | MessageStyle::Question);
+  EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
   fakes.dialogs.answer(kButtonYes);
   logic.remove(0);
   EXPECT_TRUE(d.selectedDropDownList.empty());
@@ -211,18 +211,18 @@ TEST_F(DropDownFixture, BackHelpBalloonsAndClose) {
   struct Balloon {
     H help;
     const char* title;
-    int shadow;
+    ShadowLevel shadow;
   };
-  const Balloon balloons[] = {{H::Field, "Drop Down Field", 51},
-                              {H::LinkedTable, "Linked Table", 49},
-                              {H::ValueField, "Linked Field", 49},
-                              {H::DisplayField, "Linked Field (Display)", 49},
-                              {H::List, "Selected Drop Downs", 52}};
+  const Balloon balloons[] = {{H::Field, "Drop Down Field", ShadowLevel::Soft},
+                              {H::LinkedTable, "Linked Table", ShadowLevel::Dim},
+                              {H::ValueField, "Linked Field", ShadowLevel::Dim},
+                              {H::DisplayField, "Linked Field (Display)", ShadowLevel::Dim},
+                              {H::List, "Selected Drop Downs", ShadowLevel::Softer}};
   for (const Balloon& b : balloons) {
     logic.explain(b.help);
     EXPECT_EQ(lastBox().title, b.title);
     EXPECT_EQ(lastBox().shadowLevel, b.shadow);
-    EXPECT_EQ(lastBox().buttons, 0);
+    EXPECT_EQ(lastBox().style, MessageStyle::OkOnly);
   }
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{2200}));

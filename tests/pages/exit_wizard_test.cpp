@@ -63,10 +63,10 @@ TEST_F(ExitWizard_, ChangesAnsweredNoEndWithoutWritingTheProject) {
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   const MessageBoxRequest& ask = fake.dialogs.shown[0];
   EXPECT_EQ(ask.prompt, "Would you like to save changes to your project at this time?");
-  EXPECT_EQ(ask.buttons, kStyleQuestion + kStyleYesNoCancel) << "Yes, No and Cancel";
+  EXPECT_EQ(ask.style, MessageStyle::Question | MessageStyle::YesNoCancel) << "Yes, No and Cancel";
   EXPECT_EQ(ask.dismissAnswer, kButtonCancel);
   EXPECT_EQ(ask.title, "Save Changes");
-  EXPECT_EQ(ask.shadowLevel, 46);
+  EXPECT_EQ(ask.shadowLevel, ShadowLevel::Darkest);
   EXPECT_FALSE(ask.noPointer);
   EXPECT_FALSE(m.shared.projectChanged);
   EXPECT_FALSE(std::filesystem::exists(projectFile()));
@@ -90,7 +90,7 @@ TEST_F(ExitWizard_, YesWithoutANameSendsTheUserToTheSavePageAndKeepsRunning) {
   ASSERT_EQ(fake.dialogs.shown.size(), 2u);
   const MessageBoxRequest& tell = fake.dialogs.shown[1];
   EXPECT_EQ(tell.prompt, "Please advance to the 'Save Page' and specify where you'd like to save your project.");
-  EXPECT_EQ(tell.buttons, 48);
+  EXPECT_EQ(tell.style, MessageStyle::Exclamation);
   EXPECT_TRUE(tell.noPointer);
   EXPECT_EQ(fake.settings.writes.size(), 6u);
   EXPECT_TRUE(m.shared.projectChanged);

@@ -36,8 +36,8 @@ TEST_F(FormattingFixture, TheLabelBoxShowsTheWholeLabelAndCancelKeepsIt) {
   const InputBoxRequest& ask = fakes.inputs.asked[0];
   EXPECT_EQ(ask.defaultText, "Last, First");
   EXPECT_EQ(ask.title, "Field Display Name");
-  EXPECT_EQ(ask.buttons, 32);
-  EXPECT_EQ(ask.shadowLevel, 53);
+  EXPECT_EQ(ask.style, MessageStyle::Question);
+  EXPECT_EQ(ask.shadowLevel, ShadowLevel::Light);
   EXPECT_EQ(ask.prompt,
             "You can change the default field name to a friendlier field display name.   Simply replace current "
             "field name with your own text below.");
@@ -57,8 +57,8 @@ TEST_F(FormattingFixture, TheTooltipBoxEditsTheListInViewAndFieldsOffTheFormsGet
   ASSERT_EQ(fakes.inputs.asked.size(), 1u);
   EXPECT_EQ(fakes.inputs.asked[0].defaultText, "");
   EXPECT_EQ(fakes.inputs.asked[0].title, "Last");  // the label up to its first comma
-  EXPECT_EQ(fakes.inputs.asked[0].buttons, 80);
-  EXPECT_EQ(fakes.inputs.asked[0].shadowLevel, 51);
+  EXPECT_EQ(fakes.inputs.asked[0].style, MessageStyle::People);
+  EXPECT_EQ(fakes.inputs.asked[0].shadowLevel, ShadowLevel::Soft);
   EXPECT_EQ(fakes.inputs.asked[0].prompt,
             "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
             "generated pages.");
@@ -78,8 +78,8 @@ TEST_F(FormattingFixture, TheTooltipBoxEditsTheListInViewAndFieldsOffTheFormsGet
     f.ttPageList.setListIndex(page);
     logic.editTooltip(1);
     EXPECT_EQ(fakes.dialogs.shown.back().title, "Attention");
-    EXPECT_EQ(fakes.dialogs.shown.back().buttons, 48);
-    EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, 52);
+    EXPECT_EQ(fakes.dialogs.shown.back().style, MessageStyle::Exclamation);
+    EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, ShadowLevel::Softer);
   }
   EXPECT_EQ(fakes.dialogs.shown.size(), 2u);
   EXPECT_EQ(fakes.dialogs.shown[0].prompt,
@@ -224,7 +224,7 @@ TEST_F(FormattingFixture, HelpBoxesAndTopic) {
   logic.explain(FormattingPageLogic::Help::Format);
   ASSERT_EQ(fakes.dialogs.shown.size(), 2u);
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Date Formatting");
-  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, 48);
+  EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Dark);
   EXPECT_EQ(fakes.dialogs.shown[1].prompt.rfind(
                 "This allows you to change the way fields get displayed  or to add notes to the field.", 0),
             0u);

@@ -175,7 +175,7 @@ TEST_F(FtpPageTest, ThePanelToggleAndTheHelpBoxes) {
     logic.showHelp(icon);
     ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
     EXPECT_EQ(fakes.dialogs.shown[0].title, title);
-    EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleInformation);
+    EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::Information);
   }
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{300}));
@@ -206,7 +206,7 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
     settle(transfer);
     ASSERT_FALSE(fakes.dialogs.shown.empty());
     EXPECT_EQ(fakes.dialogs.shown[0].prompt, question);
-    EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleYesNo | kStyleCritical);
+    EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Critical);
     EXPECT_EQ(fakes.windows.shownPage(), c.shownAfter);
     EXPECT_EQ(logic.session().loggedOn(), c.loggedOnAfter);
     EXPECT_EQ(transfer.commands, c.loggedOnAfter ? Names{} : Names{"CLOSE"});
@@ -302,7 +302,7 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
     EXPECT_EQ(fakes.dialogs.shown[1].prompt,
               "An upload is still running.   It will stop after the file being sent, and the FTP session will be "
               "closed.   Do you want to stop it and close Kelo?");
-    EXPECT_EQ(fakes.dialogs.shown[1].buttons, kStyleYesNo | kStyleQuestion);
+    EXPECT_EQ(fakes.dialogs.shown[1].style, MessageStyle::YesNo | MessageStyle::Question);
     if (!c.closed) {
       // No: the job goes on to its end.
       EXPECT_TRUE(transfer.hasFile("/home/kelo/www/dogs/c.php"));

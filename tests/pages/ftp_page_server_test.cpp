@@ -151,7 +151,7 @@ TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnc
   for (const auto& box : fakes.dialogs.shown) prompts.push_back(box.prompt);
   ASSERT_GE(prompts.size(), 2u);
   EXPECT_EQ(prompts[1].rfind("An upload is still running.", 0), 0u) << prompts[1];
-  EXPECT_EQ(fakes.dialogs.shown[1].buttons, kStyleYesNo | kStyleQuestion);
+  EXPECT_EQ(fakes.dialogs.shown[1].style, MessageStyle::YesNo | MessageStyle::Question);
   // The file in flight arrived whole; none after it was sent.
   const fs::path remote = fs::path(ftp->root) / "site";
   for (const char* name : {"a.php", "b.php"})

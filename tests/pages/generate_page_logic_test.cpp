@@ -54,8 +54,8 @@ TEST_F(GeneratePage_, TheOutputFolderMovesTheFileListAndAMissingOneIsRefused) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Drive Change", "Directory Change"}));
   for (const auto& box : fake.dialogs.shown) {
     EXPECT_EQ(box.prompt, "Device is unavailable. Please choose another one or try again!");
-    EXPECT_EQ(box.buttons, 16);
-    EXPECT_EQ(box.shadowLevel, 47);
+    EXPECT_EQ(box.style, MessageStyle::Critical);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Darker);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(GeneratePage_, HelpAndTheExplanations) {
             "embellished with the color choices.   In the case of generating PHP pages you have the choice of "
             "generating PHP that for version 2.1 or higher as the newer PHP version uses different syntax.");
   EXPECT_EQ(titles(), (std::vector<std::string>{"Generate Selections", "Generate Options"}));
-  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, 48);
+  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, ShadowLevel::Dark);
   logic.help();
   EXPECT_EQ(fake.help.topics, std::vector<int>{1500});
   logic.close();

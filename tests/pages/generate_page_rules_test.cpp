@@ -49,7 +49,7 @@ TEST(GeneratePageRulesTest, AdminPagesNeedALoginOption) {
             "No login options were checked on the Options page.  Go back to the Options page to add login options "
             "first.");
   EXPECT_EQ(dialogs.shown[0].title, "Login Options");
-  EXPECT_EQ(dialogs.shown[0].buttons, kStyleInformation);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Information);
 
   m.frmOptions.loginDelete.setValue(1);
   m.frmGenerate.generateAdminCheck.setValue(1);

@@ -82,7 +82,7 @@ TEST_F(HostTestTest, GoUploadsTheFilesOpensThePageAndLogsOff) {
   EXPECT_EQ(fakes.urls.opened, (Names{"http://example.com/test/host_test.htm"}));
   ASSERT_EQ(fakes.dialogs.shown.size(), 1u);  // the question only
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Host Test");
-  EXPECT_EQ(fakes.dialogs.shown[0].buttons, kStyleYesNo | kStyleInformation);
+  EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Information);
   EXPECT_FALSE(test.session().loggedOn());
   EXPECT_EQ(test.session().display().status, "Not Connected");
   EXPECT_TRUE(test.session().display().logOnEnabled);

@@ -68,8 +68,8 @@ TEST_F(LoadPage_, NextWithoutADatabaseTypeExplainsPerModeAndStays) {
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   EXPECT_EQ(fake.dialogs.shown[0].prompt, "You must select a project file or click on 'New Project'.");
   EXPECT_EQ(fake.dialogs.shown[0].title, "Project");
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 48);
-  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, 52);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::Exclamation);
+  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, ShadowLevel::Softer);
 
   logic.pressNewProject();
   m.frmLoad.projectFile.setText("site");
@@ -324,7 +324,7 @@ TEST_F(LoadPage_, TheFileListFollowsTheFolderAndAnUnreachableDriveIsReported) {
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   EXPECT_EQ(fake.dialogs.shown[0].prompt, "Device is unavailable. Please choose another one or try again!");
   EXPECT_EQ(fake.dialogs.shown[0].title, "Load Error");
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 16);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_EQ(m.frmLoad.LoadDir.path(), other.path().string());
 
   logic.changeDrive("/");
@@ -336,11 +336,11 @@ TEST_F(LoadPage_, HelpTextsWelcomeAndClose) {
   EXPECT_EQ(fake.dialogs.shown.back().prompt,
             "This field will show all available project files within any directory.  Simply click on the project file "
             "of choice to load any previously saved jprojects.  You will skip this field when starting a new project.");
-  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, 51);
+  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, ShadowLevel::Soft);
   logic.explainProjectName();
   EXPECT_EQ(fake.dialogs.shown.back().title, "Project File Name");
-  EXPECT_EQ(fake.dialogs.shown.back().buttons, 64);
-  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, 60);
+  EXPECT_EQ(fake.dialogs.shown.back().style, MessageStyle::Information);
+  EXPECT_EQ(fake.dialogs.shown.back().shadowLevel, ShadowLevel::Faintest);
   logic.help();
   EXPECT_EQ(fake.help.topics, std::vector<int>{100});
 

@@ -111,8 +111,8 @@ TEST_F(MySQLFixture, BackHelpBalloonsAndClose) {
   EXPECT_EQ(fakes.dialogs.shown[1].title, "MySQL Checkbox Fields");
   EXPECT_NE(fakes.dialogs.shown[1].prompt.find("of type  boolean"), std::string::npos);
   for (const auto& box : fakes.dialogs.shown) {
-    EXPECT_EQ(box.buttons, 64);
-    EXPECT_EQ(box.shadowLevel, 48);
+    EXPECT_EQ(box.style, MessageStyle::Information);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Dark);
     EXPECT_FALSE(box.noPointer);
   }
 

@@ -96,7 +96,7 @@ TEST_F(OptionsFixture, NextWithAMissingAdministratorWarnsAfterTheImageMessageAnd
             "the aspect ratio.");
   EXPECT_EQ(fakes.dialogs.shown[1].prompt.rfind("Warning:  You have indicated that you want password protection", 0),
             0u);
-  EXPECT_EQ(fakes.dialogs.shown[1].buttons, kStyleInformation);
+  EXPECT_EQ(fakes.dialogs.shown[1].style, MessageStyle::Information);
   EXPECT_EQ(shown(), PageId::Options);
   EXPECT_EQ(o.indCheck.value(), 0) << "Individual Login is unticked all the same";
   EXPECT_TRUE(db.opened.empty());
@@ -205,8 +205,8 @@ TEST_F(OptionsFixture, AFieldIsPickedFromItsListAndClearedOnlyWhenTheUserSaysYes
     ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
     EXPECT_EQ(fakes.dialogs.shown[0].title, c.title);
     EXPECT_EQ(fakes.dialogs.shown[0].prompt, c.question);
-    EXPECT_EQ(fakes.dialogs.shown[0].buttons, 36);
-    EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, 51);
+    EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
+    EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
 
     fakes.dialogs.answer(kButtonYes);
     logic.askToClear(c.field);
@@ -232,8 +232,8 @@ TEST_F(OptionsFixture, BackHelpAndCloseWithoutChecks) {
   EXPECT_EQ(fakes.help.topics, std::vector<int>{1400});
   logic.explain(OptionsPageLogic::Help::Password);
   EXPECT_EQ(fakes.dialogs.shown.back().title, "Password Protection");
-  EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, 52);
-  EXPECT_EQ(fakes.dialogs.shown.back().buttons, 0);
+  EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, ShadowLevel::Softer);
+  EXPECT_EQ(fakes.dialogs.shown.back().style, MessageStyle::OkOnly);
   fakes.windows.change(PageId::Design, PageId::Options);
   m.frmSave.projectName.setText("");
   m.shared.projectChanged = false;

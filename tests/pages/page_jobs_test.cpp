@@ -74,7 +74,7 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   b.fake.dialogs.answer(kButtonNo);
   b.database.close();
   ASSERT_EQ(b.prompts(), std::vector<std::string>{kStopWaitingText});
-  EXPECT_EQ(b.fake.dialogs.shown[0].buttons, kStyleQuestion + kStyleYesNo);
+  EXPECT_EQ(b.fake.dialogs.shown[0].style, MessageStyle::Question | MessageStyle::YesNo);
   EXPECT_TRUE(b.jobs.busy());
   EXPECT_TRUE(b.fake.windows.state(PageId::Database).held);
   EXPECT_EQ(b.fake.quits, 0);

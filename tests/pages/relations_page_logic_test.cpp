@@ -84,8 +84,8 @@ TEST_F(RelationsFixture, TheStepsBuildARelationOfMatchingTypes) {
             "-note is a text type field\r\n"
             "Please choose the same field type");
   EXPECT_EQ(lastBox().title, "Related Field");
-  EXPECT_EQ(lastBox().buttons, 64);
-  EXPECT_EQ(lastBox().shadowLevel, 51);
+  EXPECT_EQ(lastBox().style, MessageStyle::Information);
+  EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
 
   logic.chooseForeignField(2);
   EXPECT_EQ(r.fieldToRelateTo.text(), "customer");
@@ -126,7 +126,7 @@ TEST_F(RelationsFixture, AddNeedsAllThreeAndRemoveAsksFirst) {
   EXPECT_EQ(lastBox().prompt,
             "Please choose a relational field, a related table and a foreign field.   Then try again.");
   EXPECT_EQ(lastBox().title, "Add Relation");
-  EXPECT_EQ(lastBox().buttons, 48);
+  EXPECT_EQ(lastBox().style, MessageStyle::Exclamation);
 
   r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,orders,customer"});
   m.shared.projectChanged = false;
@@ -136,7 +136,7 @@ TEST_F(RelationsFixture, AddNeedsAllThreeAndRemoveAsksFirst) {
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_EQ(lastBox().title, "Remove Relation");
   EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
-  EXPECT_EQ(lastBox().buttons, 36);
+  EXPECT_EQ(lastBox().style, MessageStyle::YesNo | MessageStyle::Question);
   fakes.dialogs.answer(kButtonYes);
   logic.remove(1);
   EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
@@ -230,8 +230,8 @@ TEST_F(RelationsFixture, NextRemindsOfEveryRelationAndCompletesTheDetailFields) 
                               "you must include fieldname:key on the search form."}));
   for (const auto& box : fakes.dialogs.shown) {
     EXPECT_EQ(box.title, "Relations Reminder");
-    EXPECT_EQ(box.buttons, 64);
-    EXPECT_EQ(box.shadowLevel, 51);
+    EXPECT_EQ(box.style, MessageStyle::Information);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
   }
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"name", "photo", "site"}));
   EXPECT_TRUE(fakes.windows.state(PageId::Design).shown);
@@ -304,8 +304,8 @@ TEST_F(RelationsFixture, BackKeepsTheStepsAndHelpBalloons) {
   for (const auto& [help, title] : balloons) {
     logic.explain(help);
     EXPECT_EQ(lastBox().title, title);
-    EXPECT_EQ(lastBox().buttons, 0);
-    EXPECT_EQ(lastBox().shadowLevel, 51);
+    EXPECT_EQ(lastBox().style, MessageStyle::OkOnly);
+    EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
   }
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{1000}));

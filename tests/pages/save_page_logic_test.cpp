@@ -105,8 +105,8 @@ TEST_F(SavePage_, AddressHelpShowsItsTextWithTheDoubleBlanks) {
             "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
             "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
             "Browser to your DATA ONLINE! ");
-  EXPECT_EQ(box.buttons, 0);
-  EXPECT_EQ(box.shadowLevel, 50);
+  EXPECT_EQ(box.style, MessageStyle::OkOnly);
+  EXPECT_EQ(box.shadowLevel, ShadowLevel::Standard);
 }
 
 TEST_F(SavePage_, NamesThatCouldLeaveTheFolderAreRefusedAndTheProjectStaysChanged) {
@@ -140,7 +140,7 @@ TEST_F(SavePage_, AnUnreachableDriveIsReportedAndTheFolderStays) {
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   EXPECT_EQ(fake.dialogs.shown[0].prompt, "Device is unavailable. Please choose another one or try again!");
   EXPECT_EQ(fake.dialogs.shown[0].title, "Save Error");
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 16);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_EQ(m.frmSave.saveDir.path(), dir.path().string());
 }
 

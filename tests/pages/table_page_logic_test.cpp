@@ -80,8 +80,8 @@ TEST(TablePageNext, RefusesWithoutATableOrAKey) {
                              "Please choose a unique key and try again."}));
   EXPECT_EQ(b.titles(), (std::vector<std::string>{"Table Name", "Unique Key"}));
   for (const auto& box : b.fake.dialogs.shown) {
-    EXPECT_EQ(box.buttons, kStyleInformation);
-    EXPECT_EQ(box.shadowLevel, 51);
+    EXPECT_EQ(box.style, MessageStyle::Information);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
     EXPECT_FALSE(box.noPointer);
   }
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
@@ -192,7 +192,7 @@ TEST(TablePageHelp, BalloonsAndTopic) {
   SchemaPagesBench b(3);
   for (TableHelp h : {TableHelp::Table, TableHelp::UniqueKey, TableHelp::SortField}) b.table.explain(h);
   EXPECT_EQ(b.titles(), (std::vector<std::string>{"Choose Table", "Unique Key", "Sort Field"}));
-  for (const auto& box : b.fake.dialogs.shown) EXPECT_EQ(box.shadowLevel, 48);
+  for (const auto& box : b.fake.dialogs.shown) EXPECT_EQ(box.shadowLevel, ShadowLevel::Dark);
   EXPECT_EQ(b.prompts()[1].back(), ' ');
   b.table.help();
   EXPECT_EQ(b.fake.help.topics, std::vector<int>{1100});

@@ -107,9 +107,9 @@ TEST_F(Welcome, AMissingExampleOffersItsDownloadAndImportsNothing) {
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     const MessageBoxRequest& box = fake.dialogs.shown[0];
     EXPECT_EQ(box.title, "Project Folder Not Installed");
-    EXPECT_EQ(box.buttons, 68);
+    EXPECT_EQ(box.style, MessageStyle::YesNo | MessageStyle::Information);
     EXPECT_TRUE(box.noPointer);
-    EXPECT_EQ(box.shadowLevel, 57);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Faint);
     const std::string name = c.example == WelcomeExample::Dogs ? "dogs" : "painters";
     EXPECT_EQ(box.prompt, "The " + name +
                               " example project is not currently installed.   Would you like to download it from "
@@ -125,8 +125,8 @@ TEST_F(Welcome, AScriptWithoutStatementsSaysSoWithoutConnecting) {
   EXPECT_EQ(logic.loadDogsData(), ImportOutcome::NothingToRun);
   EXPECT_EQ(prompts(), std::vector<std::string>{"There was an error importing data."});
   EXPECT_EQ(fake.dialogs.shown[0].title, "MySQL Data Import");
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 64);
-  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, 55);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::Information);
+  EXPECT_EQ(fake.dialogs.shown[0].shadowLevel, ShadowLevel::Pale);
   EXPECT_FALSE(fake.dialogs.shown[0].noPointer);
   EXPECT_TRUE(db.opened.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(Welcome, AFailedConnectionIsReportedAndNothingRuns) {
   EXPECT_EQ(logic.loadDogsData(), ImportOutcome::NoConnection);
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   EXPECT_EQ(fake.dialogs.shown[0].prompt.rfind("There was an error importing data.", 0), 0u);
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 16);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_TRUE(db.executed.empty());
 }
 

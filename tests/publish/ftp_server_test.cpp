@@ -31,7 +31,7 @@ class RecordingDialogs : public Dialogs {
  public:
   int msgBox(const MessageBoxRequest& request) override {
     prompts.push_back(request.prompt);
-    return (request.buttons & 7) == kStyleYesNo ? kButtonYes : kButtonOk;
+    return buttonSetOf(request.style) == MessageStyle::YesNo ? kButtonYes : kButtonOk;
   }
   Names prompts;
 };

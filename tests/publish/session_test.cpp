@@ -33,7 +33,7 @@ class HookDialogs : public Dialogs {
       answers.erase(answers.begin());
       return a;
     }
-    return (request.buttons & 7) == kStyleYesNo ? kButtonYes : kButtonOk;
+    return buttonSetOf(request.style) == MessageStyle::YesNo ? kButtonYes : kButtonOk;
   }
   std::vector<std::string> prompts() const {
     Names out;

@@ -217,8 +217,8 @@ TEST(FieldReader, WarnsOnceListingEveryFailedCheckAfterTheRead) {
             "characters that can result in errors when viewing the data online.   It is advised to change these "
             "before you continue.\r\n\r\n-Order Date\r\n-a.b.c\r\n-a.b.c\r\n-date");
   EXPECT_EQ(box.title, "SQL Reserved Words");
-  EXPECT_EQ(box.buttons, kStyleCritical);
-  EXPECT_EQ(box.shadowLevel, 54);
+  EXPECT_EQ(box.style, MessageStyle::Critical);
+  EXPECT_EQ(box.shadowLevel, ShadowLevel::Lighter);
   EXPECT_TRUE(box.noPointer);
   // The read itself went through.
   EXPECT_EQ(b.model.frmFields.chooseSearchColumns.items(), (Names{"Order Date", "a.b.c", "date", "ok"}));
@@ -259,7 +259,7 @@ TEST(FieldReader, AFailedReadLeavesTheFieldListsEmptyAndInStep) {
     EXPECT_EQ(b.dialogs.shown[0].prompt,
               "Please check your DSN, database path, user ID and password (if necessary) and try again.");
     EXPECT_EQ(b.dialogs.shown[0].title, "Database Connection Error");
-    EXPECT_EQ(b.dialogs.shown[0].shadowLevel, 54);
+    EXPECT_EQ(b.dialogs.shown[0].shadowLevel, ShadowLevel::Lighter);
     EXPECT_TRUE(m.frmFields.chooseSearchFrame.visible());
     EXPECT_TRUE(b.db.executed.empty());
     EXPECT_EQ(b.db.openConnections, 0);

@@ -117,8 +117,8 @@ TEST(LoginTable, EachKindConnectsAsItsProjectSaysAndSendsItsOwnDialect) {
     EXPECT_EQ(b.db.bound, (std::vector<std::vector<std::string>>{{"o'brien\\", "se;cret'"}}));
     EXPECT_EQ(b.prompts(), std::vector<std::string>{kLoginCreatedText});
     EXPECT_EQ(b.dialogs.shown[0].title, "Login Options");
-    EXPECT_EQ(b.dialogs.shown[0].buttons, kStyleInformation);
-    EXPECT_EQ(b.dialogs.shown[0].shadowLevel, 51);
+    EXPECT_EQ(b.dialogs.shown[0].style, MessageStyle::Information);
+    EXPECT_EQ(b.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
     EXPECT_EQ(b.db.openConnections, 0) << "every connection is closed again";
     EXPECT_FALSE(b.model.shared.projectChanged);
   }
@@ -156,7 +156,7 @@ TEST(LoginTable, AnExistingTableThatCannotBeReadIsReported) {
   b.db.refusedStatements = {"select"};
   LoginTable(b.context()).provide("admin", "secret");
   EXPECT_EQ(b.prompts(), std::vector<std::string>{kLoginUnreadableText});
-  EXPECT_EQ(b.dialogs.shown[0].buttons, kStyleExclamation);
+  EXPECT_EQ(b.dialogs.shown[0].style, MessageStyle::Exclamation);
   EXPECT_TRUE(b.db.bound.empty());
 }
 

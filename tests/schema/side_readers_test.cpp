@@ -87,8 +87,8 @@ TEST(SideReaders, AFailedReadAppendsNothingAndShowsItsMessageOnce) {
     EXPECT_EQ(b.dialogs.shown[1].prompt, kLinkedFailure);
     for (const auto& box : b.dialogs.shown) {
       EXPECT_EQ(box.title, "Database Error");
-      EXPECT_EQ(box.buttons, kStyleCritical);
-      EXPECT_EQ(box.shadowLevel, 60);
+      EXPECT_EQ(box.style, MessageStyle::Critical);
+      EXPECT_EQ(box.shadowLevel, ShadowLevel::Faintest);
       EXPECT_TRUE(box.noPointer);
     }
     EXPECT_EQ(b.db.opened.size(), 2u);  // one attempt each, no second login

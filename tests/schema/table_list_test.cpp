@@ -54,9 +54,9 @@ TEST(TableList, WarnsAboutBlanksThenDashesAndStillListsTheName) {
   EXPECT_NE(prompts[3].find("dash in your table [my old-list]"), std::string::npos);
   for (const auto& box : b.dialogs.shown) {
     EXPECT_EQ(box.title, "Database Error");
-    EXPECT_EQ(box.buttons, kStyleCritical);
+    EXPECT_EQ(box.style, MessageStyle::Critical);
     EXPECT_TRUE(box.noPointer);
-    EXPECT_EQ(box.shadowLevel, 60);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Faintest);
     EXPECT_EQ(box.backColor, kDefaultBoxColour);
   }
 }
@@ -95,8 +95,8 @@ TEST(TableList, AFailedConnectionOrReadShowsTheConnectionMessageAndListsNothing)
     EXPECT_EQ(box.prompt,
               "Please check your DSN, database path, user ID and password (if necessary) and try again.");
     EXPECT_EQ(box.title, "Database Connection Error");
-    EXPECT_EQ(box.buttons, kStyleCritical);
-    EXPECT_EQ(box.shadowLevel, 60);
+    EXPECT_EQ(box.style, MessageStyle::Critical);
+    EXPECT_EQ(box.shadowLevel, ShadowLevel::Faintest);
     EXPECT_TRUE(box.noPointer);
     EXPECT_EQ(b.db.opened.size(), 1u);  // no second attempt
     ASSERT_EQ(b.diagnostics.size(), 1u);

@@ -63,7 +63,7 @@ TEST(ScreenBalloon, AMessageBoxOverAPageShowsItsTitleAndTextOnTheScreen) {
   settle(300);
 
   MessageBoxRequest request = messageBox("You must select a project file or click on 'New Project'.",
-                                         kStyleExclamation, "Project", 52);
+                                         MessageStyle::Exclamation, "Project", ShadowLevel::Softer);
   request.pointerX = 530;
   request.pointerY = 400;
   MessageBalloon box(request, 0);

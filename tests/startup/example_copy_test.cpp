@@ -93,10 +93,10 @@ TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
   const MessageBoxRequest& ask = dialogs.shown[0];
   EXPECT_EQ(ask.prompt, "This will copy the dogs project including database and images folder to the following "
                         "location." + kCrLf + kCrLf + target.string() + kCrLf + kCrLf + "  Do you want to continue?");
-  EXPECT_EQ(ask.buttons, 68);
+  EXPECT_EQ(ask.style, MessageStyle::YesNo | MessageStyle::Information);
   EXPECT_EQ(ask.title, "Copy Files");
   EXPECT_FALSE(ask.noPointer);
-  EXPECT_EQ(ask.shadowLevel, 53);
+  EXPECT_EQ(ask.shadowLevel, ShadowLevel::Light);
 
   // The Load and Generate pages show the copy; the button may turn green.
   EXPECT_EQ(model.frmLoad.LoadDir.path(), target.string());
@@ -184,10 +184,10 @@ TEST_F(ExampleCopyTest, MissingExampleAsksTheDownloadQuestionAndWritesNothing) {
     if (!c.message.empty()) {
       EXPECT_EQ(question.prompt, c.message);
     }
-    EXPECT_EQ(question.buttons, 68);
+    EXPECT_EQ(question.style, MessageStyle::YesNo | MessageStyle::Information);
     EXPECT_EQ(question.title, "Project Folder Not Installed");
     EXPECT_TRUE(question.noPointer);
-    EXPECT_EQ(question.shadowLevel, 57);
+    EXPECT_EQ(question.shadowLevel, ShadowLevel::Faint);
     EXPECT_EQ(urls.opened, c.opened);
     EXPECT_FALSE(fs::exists(home() / "new"));
     EXPECT_TRUE(filesBelow(home()).empty());
@@ -213,7 +213,7 @@ TEST_F(ExampleCopyTest, FailedStepIsReportedAndTheCopyDoesNotCountAsDone) {
     dialogs.answer(kButtonYes);
     EXPECT_EQ(copy(ExampleSet::Dogs, c.newDir, c.folder), ExampleCopyOutcome::Failed) << c.newDir;
     ASSERT_EQ(dialogs.shown.size(), 2u) << c.newDir;
-    EXPECT_EQ(dialogs.shown[1].buttons, kStyleCritical);
+    EXPECT_EQ(dialogs.shown[1].style, MessageStyle::Critical);
     EXPECT_EQ(dialogs.shown[1].title, "Copy Files");
     EXPECT_TRUE(model.frmGenerate.generateDir.path().empty()) << c.newDir;
   }

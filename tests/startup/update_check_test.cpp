@@ -166,9 +166,9 @@ TEST_F(UpdateCheck, TheSameVersionIsTheMostRecent) {
   EXPECT_EQ(prompts(), std::vector<std::string>{kUpToDate});
   const MessageBoxRequest& box = fake.dialogs.shown[0];
   EXPECT_EQ(box.title, "Version Warning");
-  EXPECT_EQ(box.buttons, 64);
+  EXPECT_EQ(box.style, MessageStyle::Information);
   EXPECT_TRUE(box.noPointer);
-  EXPECT_EQ(box.shadowLevel, 53);
+  EXPECT_EQ(box.shadowLevel, ShadowLevel::Light);
   EXPECT_EQ(testing::readFile(cache.path() / "kelo" / "Version.inf"), "[Version]\r\nVersion=3.2.6\r\nDOR=1 May 2026\r\n");
 }
 
@@ -183,8 +183,8 @@ TEST_F(UpdateCheck, ANewerVersionIsOfferedAndTwoYesesOpenTheDownload) {
                 "Faster pages.    Do you wish to download this update?",
                 "Downloading update to Kelo! directory.\r\nBe sure to close Kelo before installing this update"}));
   EXPECT_EQ(fake.dialogs.shown[0].title, "New Version!");
-  EXPECT_EQ(fake.dialogs.shown[0].buttons, 68);
-  EXPECT_EQ(fake.dialogs.shown[1].buttons, 68);
+  EXPECT_EQ(fake.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Information);
+  EXPECT_EQ(fake.dialogs.shown[1].style, MessageStyle::YesNo | MessageStyle::Information);
   EXPECT_EQ(fake.dialogs.shown[2].title, "Downloading Update");
   EXPECT_EQ(fake.urls.opened, std::vector<std::string>{server.root() + "downloads/Kelo_update.zip"});
 }

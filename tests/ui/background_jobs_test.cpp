@@ -12,7 +12,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -165,6 +168,62 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWait) {
+  ThreadJobs jobs;
+  QThread* window = QThread::currentThread();
+  std::vector<std::string> heard;
+  std::atomic<int> answer = 0;
+  std::atomic<bool> workOnWindow = true;
+  bool done = false;
+  jobs.runTalking(
+      [&](JobChannel& line) {
+        workOnWindow = QThread::currentThread() == window;
+        line.post([&] { heard.push_back(QThread::currentThread() == window ? "report on the window" : "report elsewhere"); });
+        answer = line.ask([&] { return QThread::currentThread() == window ? kButtonYes : kButtonNo; });
+      },
+      [&](std::exception_ptr failure) { done = !failure; });
+  // (A QTRY that times out only returns: the check after it tells.)
+  [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(workOnWindow);
+  EXPECT_EQ(heard, std::vector<std::string>{"report on the window"});
+  EXPECT_EQ(answer, kButtonYes);
+
+  // Abandoned while its question waits: the question is never shown, the
+  // work hears JobStopped, reports after it are dropped, and its end
+  // reaches nobody.
+  std::atomic<bool> asking = false;
+  std::atomic<bool> heardStop = false;
+  std::atomic<bool> reportedAfter = false;
+  bool shown = false, ended = false;
+  jobs.runTalking(
+      [&](JobChannel& line) {
+        asking = true;
+        try {
+          line.ask([&] {
+            shown = true;
+            return kButtonOk;
+          });
+        } catch (const JobStopped&) {
+          heardStop = line.stopped();
+          line.post([&] { reportedAfter = true; });
+          throw;
+        }
+      },
+      [&](std::exception_ptr) { ended = true; });
+  // No event is delivered until the window has stopped waiting: the
+  // question, queued or about to be, finds the job abandoned.
+  while (!asking) std::this_thread::yield();
+  jobs.abandon();
+  EXPECT_FALSE(jobs.busy());
+  [&] { QTRY_VERIFY_WITH_TIMEOUT(heardStop, 5000); }();
+  EXPECT_TRUE(heardStop);
+  QTest::qWait(50);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(reportedAfter);
+  EXPECT_FALSE(ended);
+}
+
 TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArrives) {
   testing::ScriptedDialogs dialogs;
   setBoundaryDialogs(&dialogs);
@@ -189,7 +248,7 @@ TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArri
   EXPECT_NE(dialogs.shown[0].prompt.find("the folder went away"), std::string::npos);
   EXPECT_NE(dialogs.shown[1].prompt.find("unexpected failure"), std::string::npos);
   EXPECT_NE(dialogs.shown[2].prompt.find("a timer's failure"), std::string::npos);
-  for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.buttons, kStyleCritical);
+  for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.style, MessageStyle::Critical);
 }
 
 // A file dialog that fails as a broken platform dialog might.

@@ -17,11 +17,12 @@ namespace kelo {
 namespace {
 
 using testing::ModalScript;
+using S = MessageStyle;
 
-MessageBoxRequest ask(int style, std::string check = {}) {
+MessageBoxRequest ask(MessageStyle style, std::string check = {}) {
   MessageBoxRequest r;
   r.prompt = "Would you like to save changes to your project at this time?";
-  r.buttons = style;
+  r.style = style;
   r.title = "Save Changes";
   r.checkCaption = std::move(check);
   r.pointerX = 200;
@@ -40,13 +41,19 @@ void tick(QWidget& box) {
 
 TEST(MessageBalloon, ReturnsTheButtonCodeAndAddsOneHundredForTheCheckBox) {
   struct Case {
-    int style;
+    MessageStyle style;
     const char* press;
     bool tick;
     int code;
   } const cases[] = {
-      {0, "OK", false, 1},   {1, "Cancel", false, 2}, {2, "Retry", false, 4},  {3, "Cancel", false, 2},
-      {36, "Yes", false, 6}, {36, "No", true, 107},   {5, "Retry", true, 104}, {2, "Abort", false, 3},
+      {S::OkOnly, "OK", false, 1},
+      {S::OkCancel, "Cancel", false, 2},
+      {S::AbortRetryIgnore, "Retry", false, 4},
+      {S::YesNoCancel, "Cancel", false, 2},
+      {S::YesNo | S::Question, "Yes", false, 6},
+      {S::YesNo | S::Question, "No", true, 107},
+      {S::RetryCancel, "Retry", true, 104},
+      {S::AbortRetryIgnore, "Abort", false, 3},
   };
   QtDialogs dialogs;
   for (const Case& c : cases) {
@@ -55,50 +62,57 @@ TEST(MessageBalloon, ReturnsTheButtonCodeAndAddsOneHundredForTheCheckBox) {
       if (c.tick) tick(box);
       click(c.press)(box);
     });
-    EXPECT_EQ(dialogs.msgBox(ask(c.style, c.tick ? "Do not ask again" : "")), c.code) << c.style << c.press;
+    EXPECT_EQ(dialogs.msgBox(ask(c.style, c.tick ? "Do not ask again" : "")), c.code)
+        << static_cast<int>(c.style) << c.press;
     EXPECT_EQ(script.handled(), 1);
   }
 }
 
 TEST(MessageBalloon, TheDefaultButtonHasTheFocusAndEnterPressesIt) {
   struct Case {
-    int style;
+    MessageStyle style;
     int code;
-  } const cases[] = {{36, 6}, {3 + 512, 2}, {4 + 256, 7}, {6 + 256, 2}};
+  } const cases[] = {{S::YesNo | S::Question, 6},
+                     {S::YesNoCancel | S::FocusThird, 2},
+                     {S::YesNo | S::FocusSecond, 7},
+                     {S::OwnCaptions | S::FocusSecond, 2}};
   QtDialogs dialogs;
   for (const Case& c : cases) {
     MessageBoxRequest r = ask(c.style);
     r.caption2 = "Later";
     ModalScript script;
     script.then([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    EXPECT_EQ(dialogs.msgBox(r), c.code) << c.style;
+    EXPECT_EQ(dialogs.msgBox(r), c.code) << static_cast<int>(c.style);
   }
 }
 
 TEST(MessageBalloon, EscapeGivesADefinedAnswer) {
   struct Case {
-    int style;
+    MessageStyle style;
     int dismiss;
     int code;
-  } const cases[] = {{0, 0, 1}, {36, 0, 7}, {3, 0, 2}, {36, kButtonCancel, 2}};
+  } const cases[] = {{S::OkOnly, 0, 1},
+                     {S::YesNo | S::Question, 0, 7},
+                     {S::YesNoCancel, 0, 2},
+                     {S::YesNo | S::Question, kButtonCancel, 2}};
   QtDialogs dialogs;
   for (const Case& c : cases) {
     MessageBoxRequest r = ask(c.style);
     r.dismissAnswer = c.dismiss;
     ModalScript script;
     script.then([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    EXPECT_EQ(dialogs.msgBox(r), c.code) << c.style;
+    EXPECT_EQ(dialogs.msgBox(r), c.code) << static_cast<int>(c.style);
   }
   // The window's own close command counts the same.
   ModalScript script;
   script.then([](QWidget& box) { box.close(); });
-  EXPECT_EQ(dialogs.msgBox(ask(36)), kButtonNo);
+  EXPECT_EQ(dialogs.msgBox(ask(MessageStyle::YesNo | MessageStyle::Question)), kButtonNo);
 }
 
 // The exit question: Yes, No and Cancel shown, Escape and the close box
 // both Cancel.
 TEST(MessageBalloon, TheSaveChangesQuestionShowsCancelWhichEscapeAndTheCloseBoxGive) {
-  MessageBoxRequest r = ask(kStyleQuestion + kStyleYesNoCancel);
+  MessageBoxRequest r = ask(MessageStyle::Question | MessageStyle::YesNoCancel);
   r.dismissAnswer = kButtonCancel;
   {
     MessageBalloon box(r, 0);
@@ -119,7 +133,7 @@ TEST(MessageBalloon, TheSaveChangesQuestionShowsCancelWhichEscapeAndTheCloseBoxG
 }
 
 TEST(MessageBalloon, LaysOutItsTextAsPlainTextWithIconAndButtonsInPlace) {
-  MessageBoxRequest r = ask(36);
+  MessageBoxRequest r = ask(S::YesNo | S::Question);
   r.prompt = "<b>not bold</b> & plain";
   MessageBalloon box(r, 0);
   EXPECT_EQ(box.messageLabel().textFormat(), Qt::PlainText);
@@ -137,14 +151,14 @@ TEST(MessageBalloon, LaysOutItsTextAsPlainTextWithIconAndButtonsInPlace) {
   EXPECT_NEAR(box.button(0).geometry().bottom() + 1, frame->height() - 7, 1);
   EXPECT_EQ(box.height(), frame->height() + 65);
 
-  MessageBoxRequest plain = ask(0);
+  MessageBoxRequest plain = ask(S::OkOnly);
   MessageBalloon noIcon(plain, 0);
   EXPECT_TRUE(noIcon.iconLabel().isHidden());
   EXPECT_EQ(noIcon.titleLabel().x(), 5);  // 75 twips: at the margin
 }
 
 TEST(MessageBalloon, TheShapeHasItsPointerUntilTheBoxIsDragged) {
-  MessageBoxRequest r = ask(0);  // the target (200, 150) lies in the top left quarter
+  MessageBoxRequest r = ask(S::OkOnly);  // the target (200, 150) lies in the top left quarter
   MessageBalloon box(r, 0);
   EXPECT_EQ(box.pointerStyle(), 4);
   EXPECT_EQ(box.pos(), QPoint(200 - 42, 150));
@@ -162,7 +176,7 @@ TEST(MessageBalloon, TheShapeHasItsPointerUntilTheBoxIsDragged) {
   EXPECT_FALSE(box.mask().contains(QPoint(45, 10)));
   box.hide();
 
-  MessageBoxRequest centred = ask(0);
+  MessageBoxRequest centred = ask(S::OkOnly);
   centred.noPointer = true;
   MessageBalloon middle(centred, 0);
   EXPECT_EQ(middle.pointerStyle(), 0);
@@ -175,7 +189,7 @@ TEST(InputBalloon, OkWaitsForTextAndCancelGivesNothing) {
   InputBoxRequest r;
   r.prompt = "Enter the label";
   r.title = "Field Label";
-  r.buttons = 32;
+  r.style = MessageStyle::Question;
 
   ModalScript script;
   script.then([](QWidget& box) {
@@ -217,7 +231,7 @@ TEST(InputBalloon, TheSeveralLineBoxClosesOnOkEvenWhenEmptied) {
   QtDialogs dialogs;
   InputBoxRequest r;
   r.title = "Price";
-  r.buttons = 80;
+  r.style = MessageStyle::People;
   r.defaultText = "Old tip";
   ModalScript script;
   script.then([](QWidget& box) {
@@ -243,7 +257,7 @@ TEST(InputBalloon, LaysOutTheTextAboveTheButtons) {
 }
 
 TEST(PlainMessageBox, UsesThePlatformBoxWithTheStylesButtons) {
-  MessageBoxRequest r = ask(4);
+  MessageBoxRequest r = ask(S::YesNo);
   r.plainBox = true;
   ModalScript script;
   script.then([](QWidget& box) {

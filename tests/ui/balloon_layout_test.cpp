@@ -8,7 +8,7 @@ namespace kelo::balloon {
 namespace {
 
 struct RowCase {
-  int style;
+  MessageStyle style;
   std::vector<std::string> captions;  // of the shown buttons
   std::vector<int> codes;
   std::vector<double> lefts;  // twips at 15 twips per pixel
@@ -17,14 +17,18 @@ struct RowCase {
 
 TEST(BalloonLayout, ButtonStylesGiveTheirCaptionsCodesPlacesAndFocus) {
   const RowCase cases[] = {
-      {0, {"OK"}, {1}, {1867.5}, 1},
-      {1, {"OK", "Cancel"}, {1, 2}, {1045, 2690}, 1},
-      {2, {"Abort", "Retry", "Ignore"}, {3, 4, 5}, {307.5, 1867.5, 3427.5}, 1},
-      {3 + 512, {"Yes", "No", "Cancel"}, {6, 7, 2}, {307.5, 1867.5, 3427.5}, 3},
-      {36, {"Yes", "No"}, {6, 7}, {1045, 2690}, 1},
-      {5 + 256, {"Retry", "Cancel"}, {4, 2}, {1045, 2690}, 2},
-      {7, {"OK"}, {1}, {1867.5}, 1},
-      {48, {"OK"}, {1}, {1867.5}, 1},
+      {MessageStyle::OkOnly, {"OK"}, {1}, {1867.5}, 1},
+      {MessageStyle::OkCancel, {"OK", "Cancel"}, {1, 2}, {1045, 2690}, 1},
+      {MessageStyle::AbortRetryIgnore, {"Abort", "Retry", "Ignore"}, {3, 4, 5}, {307.5, 1867.5, 3427.5}, 1},
+      {MessageStyle::YesNoCancel | MessageStyle::FocusThird,
+       {"Yes", "No", "Cancel"},
+       {6, 7, 2},
+       {307.5, 1867.5, 3427.5},
+       3},
+      {MessageStyle::YesNo | MessageStyle::Question, {"Yes", "No"}, {6, 7}, {1045, 2690}, 1},
+      {MessageStyle::RetryCancel | MessageStyle::FocusSecond, {"Retry", "Cancel"}, {4, 2}, {1045, 2690}, 2},
+      {static_cast<MessageStyle>(7), {"OK"}, {1}, {1867.5}, 1},  // no such button set: OK alone
+      {MessageStyle::Exclamation, {"OK"}, {1}, {1867.5}, 1},
   };
   for (const RowCase& c : cases) {
     const ButtonRow row = buttonRow(c.style);
@@ -37,42 +41,54 @@ TEST(BalloonLayout, ButtonStylesGiveTheirCaptionsCodesPlacesAndFocus) {
       codes.push_back(b.code);
       lefts.push_back(b.left);
     }
-    EXPECT_EQ(captions, c.captions) << c.style;
-    EXPECT_EQ(codes, c.codes) << c.style;
-    EXPECT_EQ(lefts, c.lefts) << c.style;
-    EXPECT_EQ(defaultButton(c.style, 0), c.focused) << c.style;
+    const int bits = static_cast<int>(c.style);
+    EXPECT_EQ(captions, c.captions) << bits;
+    EXPECT_EQ(codes, c.codes) << bits;
+    EXPECT_EQ(lefts, c.lefts) << bits;
+    EXPECT_EQ(defaultButton(c.style, 0), c.focused) << bits;
   }
-  EXPECT_EQ(defaultButton(768, 2), 2);
+  EXPECT_EQ(defaultButton(MessageStyle::FocusKept, 2), 2);
 }
 
 TEST(BalloonLayout, CustomCaptionsShowOnlyTheGivenButtons) {
-  const ButtonRow second = buttonRow(6 + 256, "", "Later", "");
+  const ButtonRow second = buttonRow(MessageStyle::OwnCaptions | MessageStyle::FocusSecond, "", "Later", "");
   EXPECT_EQ(second.laidOut, 2);
   EXPECT_FALSE(second.buttons[0].shown);
   EXPECT_TRUE(second.buttons[1].shown);
   EXPECT_EQ(second.buttons[1].code, 2);
   EXPECT_EQ(second.buttons[1].left, 2690);
-  EXPECT_EQ(defaultButton(6 + 256, 0), 2);
+  EXPECT_EQ(defaultButton(MessageStyle::OwnCaptions | MessageStyle::FocusSecond, 0), 2);
 
-  const ButtonRow none = buttonRow(6);
+  const ButtonRow none = buttonRow(MessageStyle::OwnCaptions);
   EXPECT_EQ(none.laidOut, 3);
   for (const Button& b : none.buttons) EXPECT_FALSE(b.shown);
 }
 
 TEST(BalloonLayout, ABoxClosedWithoutAButtonAnswersCancelElseNoElseOk) {
-  EXPECT_EQ(dismissCode(buttonRow(0)), kButtonOk);
-  EXPECT_EQ(dismissCode(buttonRow(1)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(3)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(4)), kButtonNo);
-  EXPECT_EQ(dismissCode(buttonRow(5)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(2)), kButtonIgnore);
-  EXPECT_EQ(dismissCode(buttonRow(6, "Now", "Later", "")), 2);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkOnly)), kButtonOk);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkCancel)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNoCancel)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNo)), kButtonNo);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::RetryCancel)), kButtonCancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::AbortRetryIgnore)), kButtonIgnore);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OwnCaptions, "Now", "Later", "")), 2);
 }
 
 TEST(BalloonLayout, IconsFollowTheIconBits) {
-  const std::pair<int, int> cases[] = {{0, 0},  {16, 1}, {20, 1}, {32, 4}, {36, 4},  {48, 2},
-                                       {64, 3}, {68, 3}, {80, 5}, {96, 6}, {112, 7}, {512 + 48, 2}};
-  for (const auto& [style, icon] : cases) EXPECT_EQ(iconNumber(style), icon) << style;
+  using S = MessageStyle;
+  const std::pair<MessageStyle, int> cases[] = {{S::OkOnly, 0},
+                                                {S::Critical, 1},
+                                                {S::YesNo | S::Critical, 1},
+                                                {S::Question, 4},
+                                                {S::YesNo | S::Question, 4},
+                                                {S::Exclamation, 2},
+                                                {S::Information, 3},
+                                                {S::YesNo | S::Information, 3},
+                                                {S::People, 5},
+                                                {S::Keys, 6},
+                                                {S::Magnifier, 7},
+                                                {S::FocusThird | S::Exclamation, 2}};
+  for (const auto& [style, icon] : cases) EXPECT_EQ(iconNumber(style), icon) << static_cast<int>(style);
 }
 
 TEST(BalloonLayout, HeightsFollowTheMessage) {

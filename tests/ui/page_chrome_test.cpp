@@ -188,7 +188,7 @@ TEST(HelpWindow, ShowsTheTopicsPageOrSaysItIsMissing) {
   help.showTopic(1200);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].plainBox);
-  EXPECT_EQ(dialogs.shown[0].buttons, 16);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_EQ(dialogs.shown[0].prompt.rfind("The file " + (dir / "1200.html").string() + " does not exist.\n", 0), 0u);
   EXPECT_EQ(help.window(), nullptr);
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kMaxLineCounter = 32767;
 
-MessageBoxRequest errorBox(std::string prompt, std::string title, int shadowLevel) {
+MessageBoxRequest errorBox(std::string prompt, std::string title, ShadowLevel shadowLevel) {
   MessageBoxRequest box;
   box.prompt = std::move(prompt);
-  box.buttons = kStyleCritical;
+  box.style = MessageStyle::Critical;
   box.title = std::move(title);
   box.shadowLevel = shadowLevel;
   return box;
@@ -261,7 +261,7 @@ class Reader {
     const std::string& file = databaseLocation_[2];
     const std::string path = folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
     auto plainBox = [this](const std::string& prompt) {
-      MessageBoxRequest box = errorBox(prompt, "Kelo!", 53);
+      MessageBoxRequest box = errorBox(prompt, "Kelo!", ShadowLevel::Light);
       box.plainBox = true;
       box.noPointer = true;
       dialogs_.msgBox(box);
@@ -273,17 +273,17 @@ class Reader {
     try {
       m_.frmDatabase.databaseDrive.setDrive(databaseLocation_[0]);
     } catch (const KeloError&) {
-      dialogs_.msgBox(errorBox(
-          "Database drive is unavailable. Please load a new file when you advance to the Database screen.",
-          "Database Error", 53));
+      dialogs_.msgBox(
+          errorBox("Database drive is unavailable. Please load a new file when you advance to the Database screen.",
+                   "Database Error", ShadowLevel::Light));
     }
     try {
       m_.frmDatabase.databaseDir.setPath(folder);
       m_.frmDatabase.databaseFile.setPath(folder);
     } catch (const KeloError&) {
-      dialogs_.msgBox(errorBox(
-          "Database path is unavailable. Please load a new file when you advance to the Database screen.",
-          "Database Error", 53));
+      dialogs_.msgBox(
+          errorBox("Database path is unavailable. Please load a new file when you advance to the Database screen.",
+                   "Database Error", ShadowLevel::Light));
     }
     savedDatabaseFile_ = file;
     try {
@@ -327,17 +327,17 @@ class Reader {
           "Your project file appears to have been created with an older version of Kelo.  This project file may be "
           "incompatible.  An error file has been generated at " +
               logPath,
-          "Kelo Error", 48));
+          "Kelo Error", ShadowLevel::Dark));
     if (error.number() == ErrorNumber::DeviceUnavailable)
       dialogs_.msgBox(errorBox(
           "The path reference in your project file does not exist anymore. An error file has been generated at " +
               logPath,
-          "Kelo Error", 48));
+          "Kelo Error", ShadowLevel::Dark));
     const std::string& folder = m_.frmDatabase.databaseDir.path();
     if (!folder.empty() && !savedDatabaseFile_.empty())
       dialogs_.msgBox(errorBox("Please verify that your database file is located at:" + m_.shared.crlf +
                                    m_.shared.crlf + folder + "/" + savedDatabaseFile_,
-                               "Load Project Error", 53));
+                               "Load Project Error", ShadowLevel::Light));
   }
 
   ProjectModel& m_;

@@ -116,9 +116,9 @@ class Encoder {
 void tell(Dialogs& dialogs, const std::string& prompt) {
   MessageBoxRequest box;
   box.prompt = prompt;
-  box.buttons = kStyleCritical;
+  box.style = MessageStyle::Critical;
   box.title = "Save Project";
-  box.shadowLevel = 53;
+  box.shadowLevel = ShadowLevel::Light;
   dialogs.msgBox(box);
 }
 

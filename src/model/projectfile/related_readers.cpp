@@ -12,10 +12,10 @@ namespace kelo {
 
 namespace {
 
-void projectError(Dialogs& dialogs, std::string prompt, int shadowLevel) {
+void projectError(Dialogs& dialogs, std::string prompt, ShadowLevel shadowLevel) {
   MessageBoxRequest box;
   box.prompt = std::move(prompt);
-  box.buttons = kStyleCritical;
+  box.style = MessageStyle::Critical;
   box.title = "Project Error";
   box.shadowLevel = shadowLevel;
   dialogs.msgBox(box);
@@ -81,11 +81,11 @@ void readRelatedProjectName(ProjectModel& m, Dialogs& dialogs) {
     cursor.skipRecords(1, 15);
     const std::string name = getListItem(1, cursor.next());
     if (name.empty())
-      projectError(dialogs, "This sss file has no project name defined", 53);
+      projectError(dialogs, "This sss file has no project name defined", ShadowLevel::Light);
     else
       m.frmRelations.relatedTable.setText(name);
   } catch (const KeloError&) {
-    projectError(dialogs, "An error occurred loading this project file.", 60);
+    projectError(dialogs, "An error occurred loading this project file.", ShadowLevel::Faintest);
   }
 }
 
@@ -95,7 +95,7 @@ void loadStylesFromProject(ProjectModel& m, Dialogs& dialogs) {
   try {
     styles = readSharedStyles(d);
   } catch (const KeloError&) {
-    projectError(dialogs, "An error occurred loading this project file.", 60);
+    projectError(dialogs, "An error occurred loading this project file.", ShadowLevel::Faintest);
     return;
   }
   for (const auto& [record, colour] : styles.colours) {

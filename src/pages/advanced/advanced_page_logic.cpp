@@ -39,8 +39,8 @@ QueryCondition builderCondition(const ProjectModel& m) {
   return c;
 }
 
-MessageBoxRequest pageBox(std::string prompt, int style) {
-  MessageBoxRequest box = messageBox(std::move(prompt), style, "Advanced Queries", 51);
+MessageBoxRequest pageBox(std::string prompt, MessageStyle style) {
+  MessageBoxRequest box = messageBox(std::move(prompt), style, "Advanced Queries", ShadowLevel::Soft);
   return box;
 }
 
@@ -78,7 +78,7 @@ void AdvancedPageLogic::addQuery() {
   AdvancedPage& a = m_.frmAdvanced;
   if (a.WhereValue.text().empty()) return;
   if (const auto problem = conditionProblem(builderCondition(m_))) {
-    services_.dialogs.msgBox(pageBox(*problem, kStyleExclamation));
+    services_.dialogs.msgBox(pageBox(*problem, MessageStyle::Exclamation));
     return;
   }
   rebuildExpression();
@@ -91,7 +91,7 @@ void AdvancedPageLogic::removeQuery(int n) {
   m_.shared.projectChanged = true;
   if (!inRange(list, n)) return;
   const int answer = services_.dialogs.msgBox(
-      pageBox("Are you sure you would like to remove this item?", kStyleYesNo + kStyleQuestion));
+      pageBox("Are you sure you would like to remove this item?", MessageStyle::YesNo | MessageStyle::Question));
   if (answer != kButtonYes) return;
   list.setListIndex(-1);
   list.removeItem(static_cast<std::size_t>(n));
@@ -106,7 +106,7 @@ void AdvancedPageLogic::explain(Help help) {
           "would like to use in building your query.  Next type in the value you will be using to filter records. "
           "Finally click on the 'Add Query' button.  You will be able to create as many advanced queries as you "
           "would like.  Example: lname LIKE 'Johnson' would search the database for all last names like 'Johnson'. ",
-          kStyleInformation, "Advanced Query Builder", 51);
+          MessageStyle::Information, "Advanced Query Builder", ShadowLevel::Soft);
       break;
     case Help::SearchRanges:
       box = messageBox(
@@ -114,7 +114,7 @@ void AdvancedPageLogic::explain(Help help) {
           "number and date fields are supported for this feature.  Example: Say you wanted to search for all the "
           "sales in December of 2002.  Then only those records would be displayed. NOTE: Only those columns that "
           "are chosen on the search form will show up in this box.",
-          kStyleInformation, "Choose Search Ranges", 51);
+          MessageStyle::Information, "Choose Search Ranges", ShadowLevel::Soft);
       break;
     case Help::ColumnTotals:
       box = messageBox(
@@ -122,7 +122,7 @@ void AdvancedPageLogic::explain(Help help) {
           "this list.  Fields that were previously selected to be displayed as currency will be displayed as a "
           "currency total at the bottom of the column. NOTE: Only those columns that have been chosen on the search "
           "results will show up here. ",
-          kStyleInformation, "Choose Column Totals", 51);
+          MessageStyle::Information, "Choose Column Totals", ShadowLevel::Soft);
       break;
   }
   services_.dialogs.msgBox(box);

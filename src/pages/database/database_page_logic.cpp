@@ -19,7 +19,7 @@ namespace kelo {
 
 namespace {
 
-MessageBoxRequest pointerBox(std::string prompt, int style, std::string title, int shadow) {
+MessageBoxRequest pointerBox(std::string prompt, MessageStyle style, std::string title, ShadowLevel shadow) {
   return messageBox(std::move(prompt), style, std::move(title), shadow);
 }
 
@@ -74,8 +74,8 @@ void DatabasePageLogic::activate() {
     // fails like any other missing file.
     const std::string path = schema::joinAccessPath(db.dirText.text(), db.fileText.text());
     if (db.fileText.text().empty() || !pathExists(path)) {
-      MessageBoxRequest box = messageBox("Database file is unavailable.  Please load a new file.", kStyleCritical,
-                                         "Kelo!", 51);
+      MessageBoxRequest box = messageBox("Database file is unavailable.  Please load a new file.",
+                                         MessageStyle::Critical, "Kelo!", ShadowLevel::Soft);
       box.plainBox = true;
       box.noPointer = true;
       services_.dialogs.msgBox(box);
@@ -124,7 +124,7 @@ void DatabasePageLogic::changeDrive(const std::string& drive) {
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
       services_.dialogs.msgBox(pointerBox("Database drive is unavailable. Please choose another one or try again!",
-                                          kStyleCritical, "Database Drive", 52));
+                                          MessageStyle::Critical, "Database Drive", ShadowLevel::Softer));
   }
 }
 
@@ -137,7 +137,7 @@ void DatabasePageLogic::changeFolder(const std::string& folder) {
     db.dirText.setText(folder);
   } catch (const KeloError&) {
     services_.dialogs.msgBox(pointerBox("Database path is invalid. Please choose another one or try again!",
-                                        kStyleCritical, "Database Path", 51));
+                                        MessageStyle::Critical, "Database Path", ShadowLevel::Soft));
   }
 }
 
@@ -153,7 +153,7 @@ void DatabasePageLogic::pickFile(const std::string& name) {
     db.fileText.setText(name);
   } catch (const KeloError&) {
     services_.dialogs.msgBox(pointerBox("Database file name is invalid. Please choose another one or try again!",
-                                        kStyleCritical, "Database Error", 52));
+                                        MessageStyle::Critical, "Database Error", ShadowLevel::Softer));
   }
 }
 
@@ -211,12 +211,13 @@ bool DatabasePageLogic::next() {
   // without one the server would offer every database's tables.
   const bool mysqlWithoutDsn = load.Option3.value() && db.dsnCheck.value() == 0;
   if (db.dbName.text().empty() && (db.dsnCheck.value() == db.MySQLCheck.value() || mysqlWithoutDsn)) {
-    services_.dialogs.msgBox(pointerBox("Please select a Database Name.", kStyleCritical, "Database Select", 51));
+    services_.dialogs.msgBox(
+        pointerBox("Please select a Database Name.", MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;
   }
   if (db.databaseFile.fileName().empty() && load.Option1.value() && db.dsnCheck.value() == 1) {
     services_.dialogs.msgBox(pointerBox("please load your Access database file using the LOAD DB button",
-                                        kStyleCritical, "Database Select", 51));
+                                        MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;
   }
   // The database is read on a worker; the lists are filled from what it
@@ -252,7 +253,7 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
   struct Balloon {
     const char* title;
     const char* text;
-    int shadow;
+    ShadowLevel shadow;
   };
   auto balloon = [](DatabaseHelp h) -> Balloon {
     switch (h) {
@@ -262,27 +263,28 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
                 "containing your generated pages.  This might enable you to have several projects, all pointing to "
                 "the same database for example.  ../data/ would mean on level up and then back down to a folder "
                 "named data.",
-                53};
+                ShadowLevel::Light};
       case DatabaseHelp::Dsn:
         return {"DSN",
                 "This is required for SQL Server databases. With SQL Server, you will need to specify a DSN so Kelo "
                 "can connect to your database and generate your pages.  We have supplied support for a DSNless "
                 "connection when using MySQL and Microsoft Access.",
-                53};
+                ShadowLevel::Light};
       case DatabaseHelp::LoadDb:
         return {"Load DB File",
                 "This is required so that Kelo can connect to your Access database in order to build the project.  "
                 "Locate your database by using the locate your database by using the locate local database area to "
                 "the right of this button.",
-                53};
+                ShadowLevel::Light};
       case DatabaseHelp::AccessFile:
         return {"Microsoft Access (.mdb files)",
                 "Choose your MS Access database since no DSN is being used.  This is also known as a 'DSNless' "
                 "connection.  This is the simplest way to get your data online.",
-                53};
+                ShadowLevel::Light};
       case DatabaseHelp::DatabaseName:
         return {"Database Name",
-                "This must be entered when using a MySQL database or SQL Server database if connecting DSNless.", 53};
+                "This must be entered when using a MySQL database or SQL Server database if connecting DSNless.",
+                ShadowLevel::Light};
       case DatabaseHelp::MySqlServer:
         return {"MySQL Server",
                 "Simply type in your MySQL server name or it's IP address here.  The generated pages will need this "
@@ -290,12 +292,12 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
                 "used when setting up the local DSN using the MyODBC utility on your computer.  A server that "
                 "listens on another port than 3306 is written with its port after a colon, for example "
                 "db.example.com:3307.",
-                48};
+                ShadowLevel::Dark};
       case DatabaseHelp::SqlServer:
         return {"SQL Server",
                 "This is necessary when using a DSNless connection to a SQL Server database. This can be either an "
                 "URL to the server for example sql.example.com or IP address (192.0.2.10) for example.",
-                56};
+                ShadowLevel::Paler};
       case DatabaseHelp::UserId:
         return {"User ID and Password",
                 "These are typically needed when using MySQL, SQL Server, but only optional for Microsoft Access "
@@ -303,25 +305,25 @@ void DatabasePageLogic::explain(DatabaseHelp which) {
                 "are using a DSN, Kelo requires that you use a local DSN with the same name.  This enables it to "
                 "connect to your database and generate your pages.   Then a DSN with that name is used by the "
                 "generated pages when they are running on the remote server.",
-                51};
+                ShadowLevel::Soft};
       case DatabaseHelp::UseDsn:
         return {"Use DSN",
                 "This is only used where you wish to use a DSN and you are generating pages for Access.  This will "
                 "require that you have your Internet Service Provider setup the DSN for you on the server so that "
                 "the generated pages can communicate with your database.",
-                53};
+                ShadowLevel::Light};
       case DatabaseHelp::LoadMySqlData:
         return {"Load MySQL Data",
                 "This will load an sql file created to transfer tables and data into a MySQL database.  You will "
                 "simply click on the button above marked '/' and locate the sql file.  Once the file name has been "
                 "chosen click on the 'Load MySQL Data' button.  \r\n\r\nNote: The MyODBC utility has a limitation "
                 "for memo type fields so you will get errors if any record has over 950 characters in a memo field.",
-                53};
+                ShadowLevel::Light};
     }
-    return {"", "", 53};
+    return {"", "", ShadowLevel::Light};
   };
   const Balloon b = balloon(which);
-  services_.dialogs.msgBox(pointerBox(b.text, kStyleInformation, b.title, b.shadow));
+  services_.dialogs.msgBox(pointerBox(b.text, MessageStyle::Information, b.title, b.shadow));
 }
 
 }  // namespace kelo

@@ -28,7 +28,7 @@ constexpr char kPageFilter[] = "HTM (*.htm);;HTML (*.html);;Text file (*.txt)";
 constexpr char kProjectFilter[] = "SSS file (*.sss)";
 
 void remind(Dialogs& dialogs, std::string prompt) {
-  dialogs.msgBox(messageBox(std::move(prompt), kStyleInformation, "Design Reminders", 51));
+  dialogs.msgBox(messageBox(std::move(prompt), MessageStyle::Information, "Design Reminders", ShadowLevel::Soft));
 }
 
 struct HelpText {
@@ -155,7 +155,7 @@ void DesignPageLogic::checkTemplate() {
 
 void DesignPageLogic::explain(Help help) {
   const HelpText h = helpText(help);
-  services_.dialogs.msgBox(messageBox(h.text, kStyleInformation, h.title, 52));
+  services_.dialogs.msgBox(messageBox(h.text, MessageStyle::Information, h.title, ShadowLevel::Softer));
 }
 
 void DesignPageLogic::clickSample(std::string_view control) {

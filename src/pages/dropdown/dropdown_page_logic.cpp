@@ -76,7 +76,7 @@ void DropDownPageLogic::chooseValueField(int index) {
   services_.dialogs.msgBox(messageBox("This fieldtype does not match the fieldtype from the first table\r\n\r\n-" +
                                           d.dropdownField.text() + " is a " + own + " type field \r\n-" + clicked +
                                           " is a " + linked + " type field\r\n\r\nPlease choose the same field type",
-                                      kStyleInformation, "Field Type Difference", 53));
+                                      MessageStyle::Information, "Field Type Difference", ShadowLevel::Light));
 }
 
 void DropDownPageLogic::chooseDisplayField(int index) {
@@ -93,7 +93,7 @@ void DropDownPageLogic::add() {
   if (d.dropdownField.text().empty() || d.linkedTable.text().empty() || d.linkedField.text().empty()) {
     services_.dialogs.msgBox(
         messageBox("Please choose a dropdown field, a linked table and a linked field. Then try again.",
-                   kStyleExclamation, "Add Dropdown", 51));
+                   MessageStyle::Exclamation, "Add Dropdown", ShadowLevel::Soft));
     return;
   }
   d.selectedDropDownList.addItem(d.dropdownField.text() + "," + d.linkedTable.text() + "," + d.linkedField.text() +
@@ -110,7 +110,8 @@ void DropDownPageLogic::remove(int n) {
   m_.shared.projectChanged = true;
   if (!inRange(d.selectedDropDownList, n)) return;
   const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
-                                                         kStyleYesNo + kStyleQuestion, "Advanced Queries", 51));
+                                                         MessageStyle::YesNo | MessageStyle::Question,
+                                                         "Advanced Queries", ShadowLevel::Soft));
   if (answer != kButtonYes) return;
   const std::size_t p = static_cast<std::size_t>(n);
   d.selectedDropDownList.setListIndex(-1);
@@ -125,33 +126,33 @@ void DropDownPageLogic::explain(Help help) {
       box = messageBox(
           "This is the field from your table that will use a dropdown.  Simply choose from the list and click.  The "
           "drop down will be used on the 'Search Form', 'Add Form', and 'Edit Detail Form'. ",
-          kStyleOkOnly, "Drop Down Field", 51);
+          MessageStyle::OkOnly, "Drop Down Field", ShadowLevel::Soft);
       break;
     case Help::LinkedTable:
       box = messageBox(
           "This is the table that the related information will be pulled from.  Simply choose from the list of "
           "tables and click.",
-          kStyleOkOnly, "Linked Table", 49);
+          MessageStyle::OkOnly, "Linked Table", ShadowLevel::Dim);
       break;
     case Help::ValueField:
       box = messageBox(
           "This is the field that will be used in the other table containing related information from the first "
           "table.  Example: You are searching for all records on an employee from the first table.  Example: a list "
           "of states AZ, CA, NM, etc. might actually need to be entered into the database as numbers 1, 2, 3, etc.",
-          kStyleOkOnly, "Linked Field", 49);
+          MessageStyle::OkOnly, "Linked Field", ShadowLevel::Dim);
       break;
     case Help::DisplayField:
       box = messageBox(
           "This is the field that will be used for display on a dropdown list.  The display is what's get shown in "
           "the drop down list. Example: a list of states AZ, CA, NM, etc. These do not get entered in the database.  "
           "The 'Values' are what actually get entered. ",
-          kStyleOkOnly, "Linked Field (Display)", 49);
+          MessageStyle::OkOnly, "Linked Field (Display)", ShadowLevel::Dim);
       break;
     case Help::List:
       box = messageBox(
           "Once you have chosen your dropdown table and fields you must then click on the 'Add DropDown' button for "
           "each drop down list you build. You can remove these lists by simply clicking on them. ",
-          kStyleOkOnly, "Selected Drop Downs", 52);
+          MessageStyle::OkOnly, "Selected Drop Downs", ShadowLevel::Softer);
       break;
   }
   services_.dialogs.msgBox(box);

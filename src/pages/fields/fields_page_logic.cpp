@@ -150,7 +150,7 @@ void FieldsPageLogic::explain(FieldsHelp which) {
           "as currency, just check the box next to its name. ";
       break;
   }
-  services_.dialogs.msgBox(messageBox(text, kStyleInformation, title, 48));
+  services_.dialogs.msgBox(messageBox(text, MessageStyle::Information, title, ShadowLevel::Dark));
 }
 
 }  // namespace kelo

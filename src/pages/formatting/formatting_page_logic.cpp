@@ -83,17 +83,18 @@ void FormattingPageLogic::editLabel(int n) {
   ask.prompt =
       "You can change the default field name to a friendlier field display name.   Simply replace current field name "
       "with your own text below.";
-  ask.buttons = kStyleQuestion;
+  ask.style = MessageStyle::Question;
   ask.title = "Field Display Name";
   ask.defaultText = getListTail(2, entry);
-  ask.shadowLevel = 53;
+  ask.shadowLevel = ShadowLevel::Light;
   const std::string answer = services_.inputs.inputBox(ask);
   if (answer.empty()) return;
   // The project file and the generated pages read a label up to its first
   // comma: one typed here would be cut, so it is refused where it is typed.
   if (answer.find(',') != std::string::npos) {
-    services_.dialogs.msgBox(messageBox("Commas are not allowed in a field display name.  Please try again without one.",
-                                        kStyleExclamation, "Field Display Name", 53));
+    services_.dialogs.msgBox(
+        messageBox("Commas are not allowed in a field display name.  Please try again without one.",
+                   MessageStyle::Exclamation, "Field Display Name", ShadowLevel::Light));
     return;
   }
   std::vector<std::string> items = list.items();
@@ -115,18 +116,18 @@ void FormattingPageLogic::editTooltip(int n) {
     services_.dialogs.msgBox(messageBox(
         "Title is not currently being used on the add/edit forms.  You can go back to the 'fields' page within Kelo "
         "and add it now if you meant for it to show up on these pages.",
-        kStyleExclamation, "Attention", 52));
+        MessageStyle::Exclamation, "Attention", ShadowLevel::Softer));
     return;
   }
   InputBoxRequest ask;
   ask.prompt =
       "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
       "generated pages.";
-  ask.buttons = kStyleInformation + kStyleCritical;
+  ask.style = MessageStyle::People;
   ask.title = inRange(f.formattingList, n) ? getListItem(2, f.formattingList.item(static_cast<std::size_t>(n)))
                                            : field;
   ask.defaultText = rest == field ? std::string() : rest;
-  ask.shadowLevel = 51;
+  ask.shadowLevel = ShadowLevel::Soft;
   // OK stores the text (an empty one clears the tooltip); Cancel keeps the entry.
   if (const auto answer = services_.inputs.multiLineBox(ask)) storeTooltip(f, n, *answer);
 }
@@ -144,24 +145,26 @@ void FormattingPageLogic::chooseDateFormat(int i) {
 void FormattingPageLogic::explain(Help help) {
   MessageBoxRequest box;
   switch (help) {
-    case Help::Format: box = messageBox(kFormatHelp, kStyleInformation, "Field Display/Notes", 48); break;
+    case Help::Format:
+      box = messageBox(kFormatHelp, MessageStyle::Information, "Field Display/Notes", ShadowLevel::Dark);
+      break;
     case Help::DateFormatting:
       box = messageBox(
           "This allows you to change the way date fields get displayed using one of several common date formats.",
-          kStyleInformation, "Date Formatting", 48);
+          MessageStyle::Information, "Date Formatting", ShadowLevel::Dark);
       break;
     case Help::TwoColumns:
       box = messageBox(
           "This allows you to specify which pages will be displayed using 2 columns instead of the default single "
           "column.  This is useful where you would want to conserve page real estate.",
-          kStyleInformation, "2 Column Format", 48);
+          MessageStyle::Information, "2 Column Format", ShadowLevel::Dark);
       break;
     case Help::HtmlArea:
       box = messageBox(
           "This allows you to specify which memo fields will incorporate HTML formatting.  This feature is only "
           "available for memo type fields.  This will allow the user to format the text with such features as "
           "bolding, italic, font sizing, font colors, bulleted lists, tables, images and hyperlinks.",
-          kStyleInformation, "HTML Area", 48);
+          MessageStyle::Information, "HTML Area", ShadowLevel::Dark);
       break;
   }
   services_.dialogs.msgBox(box);
@@ -171,7 +174,7 @@ void FormattingPageLogic::next() {
   const FormattingPage& f = m_.frmFormatting;
   if (const auto refusal = numberBoxRefusal(
           {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, kStyleInformation, "Field Display/Notes", 51));
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Field Display/Notes", ShadowLevel::Soft));
     return;
   }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());

@@ -60,7 +60,7 @@ void FtpPageLogic::activate() {
 void FtpPageLogic::changeDrive(const std::string& drive) {
   if (!local_.setDrive(drive))
     services_.dialogs.msgBox([] {
-      auto box = messageBox("Error accessing selected drive.", kStyleCritical, "FTP Info", 53);
+      auto box = messageBox("Error accessing selected drive.", MessageStyle::Critical, "FTP Info", ShadowLevel::Light);
       box.noPointer = true;
       return box;
     }());
@@ -109,7 +109,7 @@ void FtpPageLogic::showHelp(FtpHelpIcon icon) {
        "Uploading Help"},
   };
   const Text& text = kTexts[static_cast<int>(icon)];
-  services_.dialogs.msgBox(messageBox(text.prompt, kStyleInformation, text.title, 48));
+  services_.dialogs.msgBox(messageBox(text.prompt, MessageStyle::Information, text.title, ShadowLevel::Dark));
 }
 
 void FtpPageLogic::logOn() { session_.logOnClicked(); }
@@ -165,7 +165,7 @@ void FtpPageLogic::leave(PageId to, bool clearErrors) {
     auto question = messageBox(
         "This will close the current FTP session.  You will need to log in again if you wish to FTP.   If you want "
         "to close the connection and continue then click yes.",
-        kStyleYesNo | kStyleCritical, "FTP Info", 51);
+        MessageStyle::YesNo | MessageStyle::Critical, "FTP Info", ShadowLevel::Soft);
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
     session_.logOff([this, to, clearErrors](bool) {
       if (clearErrors) m_.frmFTP.ftpErrors.setText("");
@@ -190,7 +190,7 @@ void FtpPageLogic::close() {
     auto question = messageBox(
         "An upload is still running.   It will stop after the file being sent, and the FTP session will be closed.   "
         "Do you want to stop it and close Kelo?",
-        kStyleYesNo | kStyleQuestion, "FTP Info", 51);
+        MessageStyle::YesNo | MessageStyle::Question, "FTP Info", ShadowLevel::Soft);
     question.noPointer = true;
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
     closing_ = true;
@@ -202,7 +202,7 @@ void FtpPageLogic::close() {
     services_.dialogs.msgBox(messageBox(
         "It appears that you are still logged on.   The log off procedure has been started and will take a few "
         "moments.",
-        kStyleCritical, "Logged On", 51));
+        MessageStyle::Critical, "Logged On", ShadowLevel::Soft));
     closing_ = true;
     session_.logOff([this](bool) { exitWizard(); });
     return;

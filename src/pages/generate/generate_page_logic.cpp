@@ -41,8 +41,8 @@ void GeneratePageLogic::generate() {
 }
 
 void GeneratePageLogic::deviceUnavailable(const char* title) {
-  services_.dialogs.msgBox(
-      messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, title, 47));
+  services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
+                                      MessageStyle::Critical, title, ShadowLevel::Darker));
 }
 
 void GeneratePageLogic::changeDrive(const std::string& drive) {
@@ -92,7 +92,7 @@ void GeneratePageLogic::explainSelections() {
       "This gives you the option to generate only those pages needed.  The default choices are already "
       "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
       "needed to reflect the choices you make. ",
-      kStyleInformation, "Generate Selections", 48));
+      MessageStyle::Information, "Generate Selections", ShadowLevel::Dark));
 }
 
 void GeneratePageLogic::explainOptions() {
@@ -100,7 +100,7 @@ void GeneratePageLogic::explainOptions() {
       "This will allow you to specify if you would like to have raw pages generated or not which are not "
       "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
       "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
-      kStyleInformation, "Generate Options", 48));
+      MessageStyle::Information, "Generate Options", ShadowLevel::Dark));
 }
 
 void GeneratePageLogic::back() { services_.windows.change(PageId::Generate, PageId::Options); }

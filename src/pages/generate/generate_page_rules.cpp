@@ -7,7 +7,7 @@ namespace kelo {
 namespace {
 
 void inform(Dialogs& dialogs, const char* prompt, const char* title) {
-  dialogs.msgBox(messageBox(prompt, kStyleInformation, title, 47));
+  dialogs.msgBox(messageBox(prompt, MessageStyle::Information, title, ShadowLevel::Darker));
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ void LoadPageLogic::changeDrive(const std::string& drive) {
     page.LoadDir.setPath(drive);
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
-      services_.dialogs.msgBox(
-          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Load Error", 52));
+      services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
+                                          MessageStyle::Critical, "Load Error", ShadowLevel::Softer));
   }
 }
 
@@ -150,10 +150,11 @@ bool LoadPageLogic::next() {
 
   if (!page.databaseTypeGroup.selected()) {
     if (page.newProjectCheck.ticked())
-      services_.dialogs.msgBox(messageBox("You must select a database type first.", kStyleExclamation, "Database", 52));
+      services_.dialogs.msgBox(messageBox("You must select a database type first.", MessageStyle::Exclamation,
+                                          "Database", ShadowLevel::Softer));
     else
-      services_.dialogs.msgBox(
-          messageBox("You must select a project file or click on 'New Project'.", kStyleExclamation, "Project", 52));
+      services_.dialogs.msgBox(messageBox("You must select a project file or click on 'New Project'.",
+                                          MessageStyle::Exclamation, "Project", ShadowLevel::Softer));
     return false;
   }
 
@@ -189,14 +190,14 @@ void LoadPageLogic::explainProjectName() {
       "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
       "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
       "table name will be used instead.",
-      kStyleInformation, "Project File Name", 60));
+      MessageStyle::Information, "Project File Name", ShadowLevel::Faintest));
 }
 
 void LoadPageLogic::explainProjectFile() {
   services_.dialogs.msgBox(messageBox(
       "This field will show all available project files within any directory.  Simply click on the project file of "
       "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
-      kStyleInformation, "Select Project File", 51));
+      MessageStyle::Information, "Select Project File", ShadowLevel::Soft));
 }
 
 void LoadPageLogic::showWelcome() { services_.windows.change(PageId::Load, PageId::Start); }

@@ -32,16 +32,18 @@ void MySQLPageLogic::listLostFocus(CheckList& list) {
 void MySQLPageLogic::explain(Help help) {
   MessageBoxRequest box =
       help == Help::Memo
-          ? messageBox("These are the fields that will appear larger for Comment type text input. Make sure that you "
-                       "choose only those fields that are of type memo in your database.  These larger input boxes "
-                       "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
-                       "its name to select. ",
-                       kStyleInformation, "MySQL Memo Fields", 48)
-          : messageBox("These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
-                       "only those fields that are of type  boolean or checkbox in your database.  These will be "
-                       "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
-                       "name to select.",
-                       kStyleInformation, "MySQL Checkbox Fields", 48);
+          ? messageBox(
+                "These are the fields that will appear larger for Comment type text input. Make sure that you "
+                "choose only those fields that are of type memo in your database.  These larger input boxes "
+                "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
+                "its name to select. ",
+                MessageStyle::Information, "MySQL Memo Fields", ShadowLevel::Dark)
+          : messageBox(
+                "These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
+                "only those fields that are of type  boolean or checkbox in your database.  These will be "
+                "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
+                "name to select.",
+                MessageStyle::Information, "MySQL Checkbox Fields", ShadowLevel::Dark);
   services_.dialogs.msgBox(box);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kHelpTopic = 1400;
 constexpr PageId kPage = PageId::Options;
-constexpr int kQuestionStyle = kStyleYesNo | kStyleQuestion;
+constexpr MessageStyle kQuestionStyle = MessageStyle::YesNo | MessageStyle::Question;
 
 struct HelpText {
   const char* title;
@@ -107,7 +107,8 @@ void OptionsPageLogic::pick(Field field) {
 
 void OptionsPageLogic::askToClear(Field field) {
   FieldControls c = fieldControls(m_.frmOptions, field);
-  if (services_.dialogs.msgBox(messageBox(c.question, kQuestionStyle, c.title, 51)) == kButtonYes) c.box.setText("");
+  if (services_.dialogs.msgBox(messageBox(c.question, kQuestionStyle, c.title, ShadowLevel::Soft)) == kButtonYes)
+    c.box.setText("");
 }
 
 void OptionsPageLogic::leavePicturesFolder() {
@@ -122,7 +123,7 @@ void OptionsPageLogic::leaveBaseUrl() {
 
 void OptionsPageLogic::explain(Help help) {
   const HelpText h = helpText(help);
-  services_.dialogs.msgBox(messageBox(h.text, kStyleOkOnly, h.title, 52));
+  services_.dialogs.msgBox(messageBox(h.text, MessageStyle::OkOnly, h.title, ShadowLevel::Softer));
 }
 
 bool OptionsPageLogic::next() {
@@ -130,9 +131,10 @@ bool OptionsPageLogic::next() {
   Dialogs& dialogs = services_.dialogs;
   o.indCheck.setValue(0);
   if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
-    dialogs.msgBox(messageBox("You have supplied a 'forced' width and height for your images.  Only one is "
-                              "recommended, to preserve the aspect ratio.",
-                              kStyleInformation, "Image Options", 51));
+    dialogs.msgBox(
+        messageBox("You have supplied a 'forced' width and height for your images.  Only one is "
+                   "recommended, to preserve the aspect ratio.",
+                   MessageStyle::Information, "Image Options", ShadowLevel::Soft));
   const std::string& user = o.loginAdminUserName.text();
   const std::string& password = o.loginAdminPassword.text();
   if (o.loginGenerateLoginPages.ticked() && anyPermissionTicked(o)) {
@@ -141,16 +143,17 @@ bool OptionsPageLogic::next() {
           "Warning:  You have indicated that you want password protection for at least some of your pages, and "
           "that you want login screens generated at this time, yet you have not supplied a valid administrator "
           "username and password. Please do so, or uncheck [Generate Login Pages].",
-          kStyleInformation, schema::kLoginTitle, 51));
+          MessageStyle::Information, schema::kLoginTitle, ShadowLevel::Soft));
       return false;
     }
     // What the login table cannot hold would fail after the table was made,
     // or be cut short so that the administrator could never log in.
     if (schema::characterCount(user) > schema::kLoginNameWidth ||
         schema::characterCount(password) > schema::kLoginPasswordWidth) {
-      dialogs.msgBox(messageBox("The administrator user name can have at most 40 characters and the password at "
-                                "most 15, as the login table holds no more. Please shorten them.",
-                                kStyleExclamation, schema::kLoginTitle, 51));
+      dialogs.msgBox(
+          messageBox("The administrator user name can have at most 40 characters and the password at "
+                     "most 15, as the login table holds no more. Please shorten them.",
+                     MessageStyle::Exclamation, schema::kLoginTitle, ShadowLevel::Soft));
       return false;
     }
   }

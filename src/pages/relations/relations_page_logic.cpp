@@ -102,7 +102,7 @@ void RelationsPageLogic::chooseForeignField(int index) {
   services_.dialogs.msgBox(messageBox("This fieldtype does not match the fieldtype from the first table\r\n-" +
                                           r.fieldToRelate.text() + " is a " + own + " type field \r\n-" + clicked +
                                           " is a " + foreign + " type field\r\nPlease choose the same field type",
-                                      kStyleInformation, "Related Field", 51));
+                                      MessageStyle::Information, "Related Field", ShadowLevel::Soft));
 }
 
 void RelationsPageLogic::chooseIframe() {
@@ -122,7 +122,7 @@ void RelationsPageLogic::add() {
   if (r.relatedTable.text().empty() || r.fieldToRelate.text().empty() || r.fieldToRelateTo.text().empty()) {
     services_.dialogs.msgBox(
         messageBox("Please choose a relational field, a related table and a foreign field.   Then try again.",
-                   kStyleExclamation, "Add Relation", 51));
+                   MessageStyle::Exclamation, "Add Relation", ShadowLevel::Soft));
     return;
   }
   r.relatedTablesFieldsList.addItem(r.fieldToRelate.text() + "," + r.relatedTable.text() + "," +
@@ -137,7 +137,8 @@ void RelationsPageLogic::remove(int n) {
   m_.shared.projectChanged = true;
   if (!inRange(list, n)) return;
   const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
-                                                         kStyleYesNo + kStyleQuestion, "Remove Relation", 51));
+                                                         MessageStyle::YesNo | MessageStyle::Question,
+                                                         "Remove Relation", ShadowLevel::Soft));
   if (answer != kButtonYes) return;
   list.setListIndex(-1);
   list.removeItem(static_cast<std::size_t>(n));
@@ -175,25 +176,25 @@ void RelationsPageLogic::explain(Help help) {
           "This is the field that will relate to the other table.  This field must be of the same type i.e. both "
           "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
           "employee table. ",
-          kStyleOkOnly, "Relational Field", 51);
+          MessageStyle::OkOnly, "Relational Field", ShadowLevel::Soft);
       break;
     case Help::Table:
-      box = messageBox("Simply choose from the list of tables to select your related table.", kStyleOkOnly,
-                       "Related Table", 51);
+      box = messageBox("Simply choose from the list of tables to select your related table.", MessageStyle::OkOnly,
+                       "Related Table", ShadowLevel::Soft);
       break;
     case Help::ForeignField:
       box = messageBox(
           "Here you are choosing a field which relates back to the original field.  This field must be of the same "
           "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
           "to the employeeID field in the employee table. ",
-          kStyleOkOnly, "Choose Foreign Field", 51);
+          MessageStyle::OkOnly, "Choose Foreign Field", ShadowLevel::Soft);
       break;
     case Help::Add:
       box = messageBox(
           "This is the final step in adding any relation. After you have chosen the original table, foreign table, "
           "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
           "to delete them simply click on the relation from the list. ",
-          kStyleOkOnly, "Add Relation", 51);
+          MessageStyle::OkOnly, "Add Relation", ShadowLevel::Soft);
       break;
     case Help::Display:
       box = messageBox(
@@ -202,7 +203,7 @@ void RelationsPageLogic::explain(Help help) {
           "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
           "and scrolling.  The other option is to have the related information open in a new window (specify the "
           "target as '_blank') or in a frameset (specify the target of your frameset). ",
-          kStyleOkOnly, "Choose Related Preferences", 51);
+          MessageStyle::OkOnly, "Choose Related Preferences", ShadowLevel::Soft);
       break;
   }
   services_.dialogs.msgBox(box);
@@ -211,7 +212,7 @@ void RelationsPageLogic::explain(Help help) {
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;
   if (const auto refusal = numberBoxRefusal({{r.IframeWidth, "Width", true}, {r.IframeHeight, "Height"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, kStyleInformation, "Relations Reminder", 51));
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
     return;
   }
   ListBox& relations = r.relatedTablesFieldsList;
@@ -227,10 +228,10 @@ void RelationsPageLogic::next() {
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
 
   for (const std::string& entry : relations.items())
-    services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" +
-                                            getListItem(2, entry) + ",\r\nyou must include fieldname:" +
-                                            getListItem(3, entry) + " on the search form.",
-                                        kStyleInformation, "Relations Reminder", 51));
+    services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" + getListItem(2, entry) +
+                                            ",\r\nyou must include fieldname:" + getListItem(3, entry) +
+                                            " on the search form.",
+                                        MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
 
   // The detail page shows the hyperlink and picture fields of the Options page.
   ListBox& detail = m_.frmFields.fieldNamesList;

@@ -37,7 +37,8 @@ bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
   // A name may come from a project file or the command line; ".." never names
   // a project, and the writer refuses the rest of what could leave the folder.
   if (model.frmSave.projectName.text().find("..") != std::string::npos) {
-    dialogs.msgBox(messageBox("A project name cannot hold \"..\".", kStyleCritical, "Save Project", 53));
+    dialogs.msgBox(
+        messageBox("A project name cannot hold \"..\".", MessageStyle::Critical, "Save Project", ShadowLevel::Light));
     return false;
   }
   // The sample page holds the colours the user has picked since the Design
@@ -73,8 +74,8 @@ void SavePageLogic::changeDrive(const std::string& drive) {
     page.saveDir.setPath(drive);
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
-      services_.dialogs.msgBox(
-          messageBox("Device is unavailable. Please choose another one or try again!", kStyleCritical, "Save Error", 50));
+      services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
+                                          MessageStyle::Critical, "Save Error", ShadowLevel::Standard));
     return;
   }
   page.saved.setVisible(false);
@@ -99,16 +100,17 @@ void SavePageLogic::goOnline() {
     services_.urls.openUrl(*address);
     return;
   }
-  services_.dialogs.msgBox(messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + typed,
-                                   kStyleExclamation, "View Project on Web", 50));
+  services_.dialogs.msgBox(
+      messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + typed,
+                 MessageStyle::Exclamation, "View Project on Web", ShadowLevel::Standard));
 }
 
 void SavePageLogic::explainAddress() {
-  services_.dialogs.msgBox(
-      messageBox("Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
-              "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
-              "Browser to your DATA ONLINE! ",
-              kStyleOkOnly, "View Project on Web", 50));
+  services_.dialogs.msgBox(messageBox(
+      "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
+      "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
+      "Browser to your DATA ONLINE! ",
+      MessageStyle::OkOnly, "View Project on Web", ShadowLevel::Standard));
 }
 
 bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }

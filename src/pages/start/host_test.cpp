@@ -77,15 +77,16 @@ void HostTest::go(std::function<void(bool)> done) {
   };
   const SessionSettings s = hostTestSettings(m_.frmStart);
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
-    dialogs_.msgBox(messageBox("You have not specified all of the necessary information to login to your remote "
-                               "server.   Please fill in the required fields and try to logon again.",
-                               kStyleCritical, "FTP Setup", 53));
+    dialogs_.msgBox(
+        messageBox("You have not specified all of the necessary information to login to your remote "
+                   "server.   Please fill in the required fields and try to logon again.",
+                   MessageStyle::Critical, "FTP Setup", ShadowLevel::Light));
     return tell(false);
   }
   auto question = messageBox(
       "This will upload 5 files to your server subfolder as you have indicated in your FTP setup.   This will help "
       "you to determine whether your host supports either ASP or PHP technology.   Do you want to continue?",
-      kStyleYesNo | kStyleInformation, "Host Test", 54);
+      MessageStyle::YesNo | MessageStyle::Information, "Host Test", ShadowLevel::Lighter);
   if (dialogs_.msgBox(question) != kButtonYes) return tell(false);
   if (!session_.ftpIdle(true)) return tell(false);
   if (session_.loggedOn()) return sendFiles(s, tell);
@@ -121,7 +122,7 @@ void HostTest::openPage(const SessionSettings& s, const std::function<void(bool)
     opened = urls_.openUrl(*address);
   } else {
     dialogs_.msgBox(messageBox("Only web addresses (http:// or https://) can be opened in your Browser: " + s.server,
-                               kStyleExclamation, "Host Test", 54));
+                               MessageStyle::Exclamation, "Host Test", ShadowLevel::Lighter));
   }
   session_.logOff([done, opened](bool) { done(opened); });
 }

@@ -49,13 +49,14 @@ WelcomePageLogic::WelcomePageLogic(ProjectModel& model, WizardServices& services
 
 fs::path WelcomePageLogic::welcomeDocument() const { return env_.mediaDir / "Welcome.htm"; }
 
-void WelcomePageLogic::tellImport(const std::string& prompt, int style) {
-  services_.dialogs.msgBox(messageBox(prompt, style, kWelcomeImportTitle, 55));
+void WelcomePageLogic::tellImport(const std::string& prompt, MessageStyle style) {
+  services_.dialogs.msgBox(messageBox(prompt, style, kWelcomeImportTitle, ShadowLevel::Pale));
 }
 
 void WelcomePageLogic::offerDownload(WelcomeExample example) {
   const ExampleTexts& t = textsOf(example);
-  MessageBoxRequest box = messageBox(t.missing, kStyleInformation | kStyleYesNo, "Project Folder Not Installed", 57);
+  MessageBoxRequest box = messageBox(t.missing, MessageStyle::Information | MessageStyle::YesNo,
+                                     "Project Folder Not Installed", ShadowLevel::Faint);
   box.noPointer = true;
   if (services_.dialogs.msgBox(box) == kButtonYes) services_.urls.openUrl(env_.siteRoot + t.download);
 }
@@ -79,12 +80,12 @@ ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
   } catch (const schema::SchemaError& e) {
     if (env_.diagnostic) env_.diagnostic(e.what());
     tellImport(std::string(kWelcomeImportFailed) + "\r\n\r\nThe script " + page.Text1.text() + " could not be read.",
-               kStyleCritical);
+               MessageStyle::Critical);
     return ImportOutcome::Unreadable;
   }
   for (const schema::ScriptStatement& s : statements) page.List1.addItem(s.text);
   if (statements.empty()) {
-    tellImport(kWelcomeImportFailed, kStyleInformation);
+    tellImport(kWelcomeImportFailed, MessageStyle::Information);
     return ImportOutcome::NothingToRun;
   }
 
@@ -105,18 +106,18 @@ ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
     tellImport(std::string(kWelcomeImportFailed) +
                    "\r\n\r\nThe MySQL server could not be reached.  Please check the database server, database "
                    "name, user ID and password and try again.",
-               kStyleCritical);
+               MessageStyle::Critical);
     return ImportOutcome::NoConnection;
   }
   if (!result.ok()) {
     // What ran before the refused statement stays in the database.
     tellImport(std::string(kWelcomeImportFailed) + "\r\n\r\nStatement " + std::to_string(result.failedStatement) +
-                   " (line " + std::to_string(result.failedLine) + ") was refused: " + result.serverMessage +
-                   "\r\n" + std::to_string(result.executed) + " statements before it were imported.",
-               kStyleCritical);
+                   " (line " + std::to_string(result.failedLine) + ") was refused: " + result.serverMessage + "\r\n" +
+                   std::to_string(result.executed) + " statements before it were imported.",
+               MessageStyle::Critical);
     return ImportOutcome::Refused;
   }
-  tellImport(kWelcomeImportDone, kStyleInformation);
+  tellImport(kWelcomeImportDone, MessageStyle::Information);
   return ImportOutcome::Finished;
 }
 

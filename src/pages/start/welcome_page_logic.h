@@ -78,7 +78,7 @@ class WelcomePageLogic {
  private:
   void greyCopyButtons();
   void offerDownload(WelcomeExample example);
-  void tellImport(const std::string& prompt, int style);
+  void tellImport(const std::string& prompt, MessageStyle style);
 
   ProjectModel& m_;
   WizardServices& services_;

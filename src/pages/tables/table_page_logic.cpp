@@ -79,27 +79,27 @@ bool TablePageLogic::next() {
   TablesPage& t = m_.frmTables;
   FieldsPage& f = m_.frmFields;
   if (t.tableName.text().empty()) {
-    services_.dialogs.msgBox(messageBox(
-        "Please choose the table you'd like to have Web pages generated for and try again.", kStyleInformation,
-        "Table Name", 51));
+    services_.dialogs.msgBox(
+        messageBox("Please choose the table you'd like to have Web pages generated for and try again.",
+                   MessageStyle::Information, "Table Name", ShadowLevel::Soft));
     return false;
   }
   if (t.uniqueKey.text().empty()) {
-    services_.dialogs.msgBox(
-        messageBox("Please choose a unique key and try again.", kStyleInformation, "Unique Key", 51));
+    services_.dialogs.msgBox(messageBox("Please choose a unique key and try again.", MessageStyle::Information,
+                                        "Unique Key", ShadowLevel::Soft));
     return false;
   }
   if (!t.autoNumberKey.ticked()) {
-    services_.dialogs.msgBox(messageBox(
-        "You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
-        "recommend you save this project, make the necessary changes in your database, and then check 'Auto "
-        "Number'.",
-        kStyleInformation, "Autonumber", 51));
+    services_.dialogs.msgBox(
+        messageBox("You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
+                   "recommend you save this project, make the necessary changes in your database, and then check 'Auto "
+                   "Number'.",
+                   MessageStyle::Information, "Autonumber", ShadowLevel::Soft));
   }
   if (keyMustBeTyped()) {
     t.autoNumberKey.setValue(0);
     services_.dialogs.msgBox(messageBox("Your unique key will have to be included on the add form.",
-                                        kStyleInformation, "Unique Key", 51));
+                                        MessageStyle::Information, "Unique Key", ShadowLevel::Soft));
     CheckList& detail = f.DetailColumnsCheckList;
     for (std::size_t i = 0; i < detail.size(); ++i)
       if (detail.items()[i].text == t.uniqueKey.text()) detail.setChecked(i, true);
@@ -166,7 +166,7 @@ void TablePageLogic::explain(TableHelp which) {
           "sort by the unique key.";
       break;
   }
-  services_.dialogs.msgBox(messageBox(text, kStyleInformation, title, 48));
+  services_.dialogs.msgBox(messageBox(text, MessageStyle::Information, title, ShadowLevel::Dark));
 }
 
 }  // namespace kelo

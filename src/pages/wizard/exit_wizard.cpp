@@ -45,9 +45,9 @@ ExitWizard::Outcome ExitWizard::run() {
     MessageBoxRequest ask;
     ask.prompt = "Would you like to save changes to your project at this time?";
     // Cancel is shown, since Escape and the close box keep the program running.
-    ask.buttons = kStyleQuestion + kStyleYesNoCancel;
+    ask.style = MessageStyle::Question | MessageStyle::YesNoCancel;
     ask.title = "Save Changes";
-    ask.shadowLevel = 46;
+    ask.shadowLevel = ShadowLevel::Darkest;
     ask.dismissAnswer = kButtonCancel;
     const int answer = services_.dialogs.msgBox(ask) % kCheckBoxTicked;
     if (answer == kButtonNo) {
@@ -56,10 +56,10 @@ ExitWizard::Outcome ExitWizard::run() {
       if (m_.frmSave.projectName.text().empty()) {
         MessageBoxRequest tell;
         tell.prompt = "Please advance to the 'Save Page' and specify where you'd like to save your project.";
-        tell.buttons = kStyleExclamation;
+        tell.style = MessageStyle::Exclamation;
         tell.title = "Save Changes";
         tell.noPointer = true;
-        tell.shadowLevel = 46;
+        tell.shadowLevel = ShadowLevel::Darkest;
         services_.dialogs.msgBox(tell);
         return stay();
       }

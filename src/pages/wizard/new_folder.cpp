@@ -33,7 +33,7 @@ std::string refusal(const std::string& name) {
 }
 
 void tell(WizardServices& services, const std::string& prompt) {
-  services.dialogs.msgBox(messageBox(prompt, kStyleCritical, kTitle, 52));
+  services.dialogs.msgBox(messageBox(prompt, MessageStyle::Critical, kTitle, ShadowLevel::Softer));
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ bool stopWaitingOnClose(WizardServices& services) {
   BackgroundJobs& jobs = jobsOf(services);
   if (!jobs.busy()) return false;
   const bool writing = services.windows.heldPage() == PageId::Generate;
-  MessageBoxRequest ask = messageBox(writing ? kStopWritingText : kStopWaitingText, kStyleQuestion + kStyleYesNo,
-                                     writing ? "Generate" : "Database", 51);
+  MessageBoxRequest ask =
+      messageBox(writing ? kStopWritingText : kStopWaitingText, MessageStyle::Question | MessageStyle::YesNo,
+                 writing ? "Generate" : "Database", ShadowLevel::Soft);
   ask.noPointer = true;
   ask.dismissAnswer = kButtonNo;
   if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;

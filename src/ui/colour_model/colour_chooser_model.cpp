@@ -37,7 +37,8 @@ bool ColourChooserModel::hueAcceptable() const {
 }
 
 void ColourChooserModel::warnHue() {
-  MessageBoxRequest box = messageBox("Enter an Integer Value Between 0 and 360", kStyleInformation, "Color Chooser", 60);
+  MessageBoxRequest box = messageBox("Enter an Integer Value Between 0 and 360", MessageStyle::Information,
+                                     "Color Chooser", ShadowLevel::Faintest);
   dialogs_.msgBox(box);
 }
 

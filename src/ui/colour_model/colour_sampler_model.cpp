@@ -23,10 +23,11 @@ void ColourSamplerModel::sample(std::optional<ColorValue> read) {
   if (!read) {
     if (!toldNoPixels_) {
       toldNoPixels_ = true;
-      dialogs_.msgBox(messageBox("This desktop does not let programs read the colours on the screen, so the sampler "
-                                 "keeps its colour. Run Kelo in an X11 session (or under XWayland) to sample "
-                                 "colours from the screen.",
-                                 kStyleInformation, "Color Sampler", 60));
+      dialogs_.msgBox(
+          messageBox("This desktop does not let programs read the colours on the screen, so the sampler "
+                     "keeps its colour. Run Kelo in an X11 session (or under XWayland) to sample "
+                     "colours from the screen.",
+                     MessageStyle::Information, "Color Sampler", ShadowLevel::Faintest));
     }
     return;
   }

@@ -12,7 +12,8 @@ PageMember projectPageMember(std::string suffix, std::string titleWord, std::str
   member.suffix = std::move(suffix);
   member.baseInTitle = true;
   member.titleWord = std::move(titleWord);
-  member.overwrite = OverwriteQuestion{std::move(overwritePrompt), 36, "File Exists"};
+  member.overwrite =
+      OverwriteQuestion{std::move(overwritePrompt), MessageStyle::YesNo | MessageStyle::Question, "File Exists"};
   member.bodyTag = bodyTag;
   return member;
 }

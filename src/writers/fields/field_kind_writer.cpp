@@ -31,6 +31,8 @@ bool FieldKindWriter::yesNoSearch(bool php) const {
 
 std::vector<std::string_view> FieldKindWriter::aspRangeNames(const SearchRules&) const { return {"_range2"}; }
 
+void FieldKindWriter::writeEntryCheck(Printer&, bool) const {}
+
 void FieldKindWriter::writeAspKindRead(Printer&, const SearchRules&) const {}
 
 void FieldKindWriter::writePhpKindRead(Printer&, const SearchRules&, const PhpSource&) const {}

@@ -15,6 +15,8 @@
 //                inputHint: the hint under the field's label
 //   result cell  writePhpResultSelect: what the PHP results query selects
 //                for it; writeResultCell: the value in a results row
+//   entry check  writeEntryCheck: the add and edit forms' check before
+//                posting
 //
 // Each writer prints through the page's printer and sets «field» (and
 // «var», the ASP variable) itself, with «col», the column's name as SQL
@@ -113,6 +115,13 @@ class FieldKindWriter {
   // value, with the MySQL pattern of the date format (empty: none known):
   // a date in the visitor's order.
   virtual void writePhpResultSelect(Printer& out, const std::string& datePattern) const;
+
+  // The entry forms' check of the field in the browser before the form
+  // posts, with «input» (the input's value in the form's script) and «name»
+  // set: a number, a date, or a text left empty (a number: or not a number)
+  // adds its line to the alert; the other kinds are not checked. required:
+  // the column is "Required" (else the field is the key the visitor gives).
+  virtual void writeEntryCheck(Printer& out, bool required) const;
 
   // The field's value in a results row, with «value» (the encoded value
   // expression) and «rowClass» set by the page: a currency amount, the

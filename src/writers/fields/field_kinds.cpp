@@ -11,6 +11,12 @@ class WordsWriter : public FieldKindWriter {
  public:
   using FieldKindWriter::FieldKindWriter;
 
+  // An empty text is refused, not filled with a blank that the database
+  // would take as a value.
+  void writeEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
+  }
+
  protected:
   void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
@@ -72,6 +78,11 @@ class NumericWriter : public OrderedWriter {
  public:
   using OrderedWriter::OrderedWriter;
 
+  void writeEntryCheck(Printer& out, bool required) const override {
+    out.print({{"what", required ? "is numeric." : "is the primary key."}},
+              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
+  }
+
  protected:
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
     const std::string var = out.get("var");
@@ -95,6 +106,10 @@ class NumericWriter : public OrderedWriter {
 class DateWriter : public OrderedWriter {
  public:
   using OrderedWriter::OrderedWriter;
+
+  void writeEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
+  }
 
   std::string inputHint(const std::string& dateFormat) const override {
     const auto order = dateOrderOf(dateFormat);

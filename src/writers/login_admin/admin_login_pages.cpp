@@ -103,13 +103,17 @@ void writeAdminLogin(RunContext& run) {
   // invalid-login page.
   check.aspExtraTest = " and recordset(\"privilege\") > 4";
   check.phpExtraTest = " && (int)$Row['privilege'] >= 5";
-  check.phpHead = R"(«scriptOpen»
+  check.phpHead = [](Printer& out) {
+    out.print(R"(
+      «scriptOpen»
 
-session_start();
+      session_start();
 
-$invalid = "«invalidPage»";
-$username = trim(«postedUsername»);
-$password = trim(«postedPassword»);)";
+      $invalid = "«invalidPage»";
+      $username = trim(«postedUsername»);
+      $password = trim(«postedPassword»);
+    )");
+  };
   check.phpFoundIndent = 1;
   check.indentPhpRedirect = true;
   writeLoginCheck(out, run, check);

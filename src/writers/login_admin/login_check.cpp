@@ -9,13 +9,29 @@
 namespace kelo {
 namespace {
 
-void writeAspLoginCheck(Printer& out, const RunContext& run) {
-  out.print({{"escapeBackslashes",
-              [&] {
-                if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
-              }},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}},
-            R"(
+// The check's values: the keys, pages and tests both scripts name.
+Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
+  const LoginKeys keys = loginKeys(run.options());
+  return {{"connectFile", check.connectFile},
+          {"privilegeKey", keys.privilege},
+          {"userKey", keys.user},
+          {"denied", keys.denied},
+          {"tokenKey", changeTokenSessionKey(run)},
+          {"phpExtraTest", check.phpExtraTest},
+          {"pageKey", check.returnPageKey},
+          {"defaultPage", check.defaultPage},
+          {"invalidPage", check.invalidPage},
+          {"openerTail", check.aspOpenerTail},
+          {"extraTest", check.aspExtraTest}};
+}
+
+void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.emplace_back("escapeBackslashes", [&] {
+    if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
+  });
+  vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
+  out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript %>
     <%«openerTail»
     Option Explicit
@@ -76,33 +92,35 @@ void writeAspLoginCheck(Printer& out, const RunContext& run) {
   )");
 }
 
-void writePhpLoginCheck(Printer& out, const LoginCheck& check) {
-  out.print({{"compatInclude", [&] { writeCompatInclude(out); }},
-             {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
-             {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
-             {"head", [&] { out.lines(check.phpHead); }},
-             {"beforeStoredPage", [&] { out.lines(check.phpBeforeStoredPage); }},
-             {"found",
-              [&] {
-                const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
-                out.print(R"(
-                  session_regenerate_id(true);
-                  $SSS_privilege = (int)$privilege;
-                  $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
-                  $HTTP_SESSION_VARS['«userKey»'] = $userId;
-                  unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token
-                )");
-              }},
-             {"redirect",
-              [&] {
-                const auto indent =
-                    out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
-                out.print(R"(
-                  header("Location:$SSS_page");  // Send him/her to the page they requested!
-                  exit;
-                )");
-              }}},
-            R"(
+void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.insert(vars.end(),
+              {{"compatInclude", [&] { writeCompatInclude(out); }},
+               {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
+               {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
+               {"head", [&] { check.phpHead(out); }},
+               {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }},
+               {"found",
+                [&] {
+                  const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
+                  out.print(R"(
+                    session_regenerate_id(true);
+                    $SSS_privilege = (int)$privilege;
+                    $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
+                    $HTTP_SESSION_VARS['«userKey»'] = $userId;
+                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token
+                  )");
+                }},
+               {"redirect",
+                [&] {
+                  const auto indent =
+                      out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
+                  out.print(R"(
+                    header("Location:$SSS_page");  // Send him/her to the page they requested!
+                    exit;
+                  )");
+                }}});
+  out.print(std::move(vars), R"(
     «compatInclude»
     «head»
     if (get_magic_quotes_gpc())
@@ -163,22 +181,10 @@ void writePhpLoginCheck(Printer& out, const LoginCheck& check) {
 }  // namespace
 
 void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
-  const LoginKeys keys = loginKeys(run.options());
-  const auto vars = out.withVars({{"connectFile", check.connectFile},
-                                  {"privilegeKey", keys.privilege},
-                                  {"userKey", keys.user},
-                                  {"denied", keys.denied},
-                                  {"tokenKey", changeTokenSessionKey(run)},
-                                  {"phpExtraTest", check.phpExtraTest},
-                                  {"pageKey", check.returnPageKey},
-                                  {"defaultPage", check.defaultPage},
-                                  {"invalidPage", check.invalidPage},
-                                  {"openerTail", check.aspOpenerTail},
-                                  {"extraTest", check.aspExtraTest}});
   if (run.php()) {
-    writePhpLoginCheck(out, check);
+    writePhpLoginCheck(out, run, check);
   } else {
-    writeAspLoginCheck(out, run);
+    writeAspLoginCheck(out, run, check);
   }
 }
 

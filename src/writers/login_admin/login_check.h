@@ -30,11 +30,12 @@ struct LoginCheck {
   // PHP: what the password test adds ("" or " && ...").
   std::string phpExtraTest;
   // PHP: the lines from the script opener to the magic-quotes test, the
-  // lines after "$typed = ..." and before the stored page is read, and the
-  // indent of the lines taken on a successful login (the redirect too when
-  // redirectIndented).
-  std::string phpHead;
-  std::string phpBeforeStoredPage;
+  // lines after "$typed = ..." and before the stored page is read (none
+  // when empty), and the indent of the lines taken on a successful login
+  // (the redirect too when indentPhpRedirect). The lines may use
+  // «postedUsername» and «postedPassword», the posted texts.
+  std::function<void(Printer&)> phpHead;
+  std::function<void(Printer&)> phpBeforeStoredPage;
   int phpFoundIndent = 5;
   bool indentPhpRedirect = false;
 };

@@ -93,13 +93,16 @@ void writeLoginCheckPage(RunContext& run) {
   check.returnPageKey = "SSS_page_" + run.options().runToken;
   check.defaultPage = loginDefaultPage(run);
   check.invalidPage = "login_invalid" + run.pageExt();
-  check.phpHead = R"(«scriptOpen»
-session_start();
-$username = trim(«postedUsername»);     // Get user's name from form on previous page
-$password = trim(«postedPassword»);     // Get password from form on previous page
+  check.phpHead = [](Printer& out) {
+    out.print(R"(
+      «scriptOpen»
+      session_start();
+      $username = trim(«postedUsername»);     // Get user's name from form on previous page
+      $password = trim(«postedPassword»);     // Get password from form on previous page
 
-)";
-  check.phpBeforeStoredPage = "$invalid = \"«invalidPage»\";";
+    )");
+  };
+  check.phpBeforeStoredPage = [](Printer& out) { out.print(R"($invalid = "«invalidPage»";)"); };
   writeLoginCheck(out, run, check);
   sink->close();
 }

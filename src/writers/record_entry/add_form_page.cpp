@@ -20,19 +20,26 @@ namespace kelo {
 namespace {
 
 void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  out.lines(R"(<?php
+  const auto guard = [&] {
+    if (!facts.guard) return;
+    EntryGuard entry;
+    entry.threshold = 3;
+    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    writePhpEntryGuard(out, run, entry);
+  };
+  out.print({{"guard", guard},
+             {"changeToken", [&] { writePhpChangeToken(out, run); }},
+             {"sessionRelease", [&] { writePhpSessionRelease(out); }},
+             {"connect", [&] { writePhpConnect(out); }},
+             {"retry", phpRetryCondition(run)}},
+            R"(
+    <?php
 
-session_start();)");
-  if (facts.guard) {
-    EntryGuard guard;
-    guard.threshold = 3;
-    guard.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
-    writePhpEntryGuard(out, run, guard);
-  }
-  writePhpChangeToken(out, run);
-  writePhpSessionRelease(out);
-  writePhpConnect(out);
-  out.print({{"retry", phpRetryCondition(run)}}, R"(
+    session_start();
+    «guard»
+    «changeToken»
+    «sessionRelease»
+    «connect»
     // Sent back from a refusal of the add page: the inputs show what the
     // visitor typed.
     $keloTyped = array();
@@ -42,33 +49,39 @@ session_start();)");
     {
          global $keloTyped;
          return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
-    })");
-  out.raw("?>");
+    }
+    ?>)");
 }
 
 void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<%
-Option Explicit
-Response.Buffer = True)");
-  writeAspSingleValueCheck(out);
-  out.lines(R"(Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
-Dim keloToken
-%>
-<!--#include file="«pageBaseName»_connect.asp" -->
-<%
-Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
-recordset2.CursorType = 3  ' adOpenStatic
-%>
-<%)");
-  if (facts.guard) {
-    EntryGuard guard;
-    guard.threshold = 3;
-    guard.returnPage = "\"" + run.pageBaseName() + "_add_form.asp\"";
-    writeAspEntryGuard(out, run, guard);
-  }
-  writeAspChangeToken(out, run);
-  out.raw("%>");
+  const auto guard = [&] {
+    if (!facts.guard) return;
+    EntryGuard entry;
+    entry.threshold = 3;
+    entry.returnPage = "\"" + run.pageBaseName() + "_add_form.asp\"";
+    writeAspEntryGuard(out, run, entry);
+  };
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"guard", guard},
+             {"changeToken", [&] { writeAspChangeToken(out, run); }}},
+            R"(
+    <%@ LANGUAGE=VBScript %>
+    <%
+    Option Explicit
+    Response.Buffer = True
+    «singleValueCheck»
+    Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
+    Dim keloToken
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    <%
+    Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+    recordset2.CursorType = 3  ' adOpenStatic
+    %>
+    <%
+    «guard»
+    «changeToken»
+    %>)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "writers/common/page_variable_names.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
@@ -25,11 +26,7 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
   if (!facts.hasDateField()) return "$Query = \"SELECT * FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print(R"($Query = "SELECT *";)");
-  for (const auto& f : facts.fields) {
-    if (!f.facts.isDate()) continue;
-    out.print({{"column", phpDoubleQuotedText(sqlName(f.name(), true))}, {"pattern", phpDoubleQuotedText(pattern)}},
-              R"($Query = $Query . ", date_format(«column», '«pattern»') as «column»";)");
-  }
+  for (const auto& f : facts.fields) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
 

@@ -2,6 +2,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_names.h"
 
 namespace kelo {
@@ -128,16 +129,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const auto indent = out.withIndent(6);
   const auto scope =
       out.withVars({{"input", jsFormInput(form, field.name) + ".value"}, {"name", jsSingleQuotedText(field.name)}});
-  if (field.isNumeric()) {
-    out.print({{"what", required ? "is numeric." : "is the primary key."}},
-              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
-  } else if (field.isDate()) {
-    out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
-  } else if (field.isText() || field.isMemo()) {
-    // An empty text is refused, not filled with a blank that the database
-    // would take as a value.
-    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
-  }
+  fieldKindWriter(field)->writeEntryCheck(out, required);
 }
 
 }  // namespace kelo

@@ -83,10 +83,10 @@ bool writeCarried(const fs::path& site, std::string_view folder, const std::stri
 void warnCopyFailed(Dialogs& dialogs) {
   MessageBoxRequest box;
   box.prompt = kCopyErrorText;
-  box.buttons = kStyleInformation;
+  box.style = MessageStyle::Information;
   box.title = "File Copy Error";
   box.noPointer = true;
-  box.shadowLevel = 53;
+  box.shadowLevel = ShadowLevel::Light;
   dialogs.msgBox(box);
 }
 

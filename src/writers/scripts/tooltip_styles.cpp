@@ -82,54 +82,52 @@ void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, cons
 
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  out.set("menu", rgbToHexColor(menu.red, menu.green, menu.blue));
-  out.set("left", coordinate(tips.left));
-  out.set("top", coordinate(tips.top));
-
-  out.lines(
-      "/*\n"
-      "Please refer to readme.html for full Instructions\n"
-      "\n"
-      "Text[...]=[title,text]\n"
-      "\n"
-      "Style[...]=[TitleColor,TextColor,TitleBgColor,TextBgColor,TitleBgImag,TextBgImag,TitleTextAlign,"
-      "TextTextAlign, TitleFontFace, TextFontFace, TipPosition, StickyStyle, TitleFontSize, TextFontSize, Width, "
-      "Height, BorderSize, PadTextArea, CoordinateX , CoordinateY, TransitionNumber, TransitionDuration, "
-      "TransparencyLevel ,ShadowType, ShadowColor]\n"
-      "*/\n"
-      "\n"
-      "var FiltersEnabled = 1 // if your not going to use transitions or filters in any of the tips set this to 0\n"
-      "\n");
-
   const auto& labels = tips.labelEntries;
-  for (std::size_t i = 0; i < tooltips.size(); ++i) {
-    const std::string& entry = tooltips[i];
-    if (getListItem(1, entry) == getListItem(2, entry)) continue;
-    const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
-    out.raw("Text[" + std::to_string(i) + "]=[\"" + jsString(title) + "\",\"" + jsString(getListTail(2, entry)) +
-            "\"]");
-  }
+  const auto texts = [&] {
+    for (std::size_t i = 0; i < tooltips.size(); ++i) {
+      const std::string& entry = tooltips[i];
+      if (getListItem(1, entry) == getListItem(2, entry)) continue;
+      const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
+      out.print({{"i", std::to_string(i)}, {"title", jsString(title)}, {"text", jsString(getListTail(2, entry))}},
+                R"(Text[«i»]=["«title»","«text»"])");
+    }
+  };
+  out.print({{"menu", rgbToHexColor(menu.red, menu.green, menu.blue)},
+             {"left", coordinate(tips.left)},
+             {"top", coordinate(tips.top)},
+             {"texts", texts}},
+            R"(
+    /*
+    Please refer to readme.html for full Instructions
 
-  out.lines(
-      "\n"
-      "\n"
-      "\n"
-      "Style[0]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,1,0,\"\",\"\"]\n"
-      "Style[1]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"center\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[2]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"left\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[3]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"float\",\"\",\"\",\"\",200,\"\",2,2,«left»,«top»,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[4]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"fixed\",\"\",\"\",\"\",200,\"\",2,2,1,1,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[5]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"sticky\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[6]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"keep\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[7]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,40,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[8]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,50,\"\",\"\",\"\",\"\",\"\"]\n"
-      "Style[9]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,0.5,75,\"simple\",\"gray\"]\n"
-      "Style[10]=[\"white\",\"black\",\"black\",\"white\",\"\",\"\",\"right\",\"\",\"Impact\",\"cursive\",\"center\",\"\",3,5,200,150,5,20,10,0,50,1,80,\"complex\",\"gray\"]\n"
-      "Style[11]=[\"white\",\"black\",\"#000099\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,51,0.5,45,\"simple\",\"gray\"]\n"
-      "Style[12]=[\"white\",\"black\",\"«menu»\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",200,\"\",2,2,10,10,\"\",\"\",\"\",\"\",\"\"]\n"
-      "\n"
-      "applyCssFilter()\n"
-      "\n");
+    Text[...]=[title,text]
+
+    Style[...]=[TitleColor,TextColor,TitleBgColor,TextBgColor,TitleBgImag,TextBgImag,TitleTextAlign,TextTextAlign, TitleFontFace, TextFontFace, TipPosition, StickyStyle, TitleFontSize, TextFontSize, Width, Height, BorderSize, PadTextArea, CoordinateX , CoordinateY, TransitionNumber, TransitionDuration, TransparencyLevel ,ShadowType, ShadowColor]
+    */
+
+    var FiltersEnabled = 1 // if your not going to use transitions or filters in any of the tips set this to 0
+
+    «texts»
+
+
+
+    Style[0]=["white","black","#000099","#E8E8FF","","","","","","","","","","",200,"",2,2,10,10,51,1,0,"",""]
+    Style[1]=["white","black","«menu»","#E8E8FF","","","","","","","center","","","",200,"",2,2,10,10,"","","","",""]
+    Style[2]=["white","black","«menu»","#E8E8FF","","","","","","","left","","","",200,"",2,2,10,10,"","","","",""]
+    Style[3]=["white","black","«menu»","#E8E8FF","","","","","","","float","","","",200,"",2,2,«left»,«top»,"","","","",""]
+    Style[4]=["white","black","#000099","#E8E8FF","","","","","","","fixed","","","",200,"",2,2,1,1,"","","","",""]
+    Style[5]=["white","black","#000099","#E8E8FF","","","","","","","","sticky","","",200,"",2,2,10,10,"","","","",""]
+    Style[6]=["white","black","#000099","#E8E8FF","","","","","","","","keep","","",200,"",2,2,10,10,"","","","",""]
+    Style[7]=["white","black","#000099","#E8E8FF","","","","","","","","","","",200,"",2,2,40,10,"","","","",""]
+    Style[8]=["white","black","#000099","#E8E8FF","","","","","","","","","","",200,"",2,2,10,50,"","","","",""]
+    Style[9]=["white","black","#000099","#E8E8FF","","","","","","","","","","",200,"",2,2,10,10,51,0.5,75,"simple","gray"]
+    Style[10]=["white","black","black","white","","","right","","Impact","cursive","center","",3,5,200,150,5,20,10,0,50,1,80,"complex","gray"]
+    Style[11]=["white","black","#000099","#E8E8FF","","","","","","","","","","",200,"",2,2,10,10,51,0.5,45,"simple","gray"]
+    Style[12]=["white","black","«menu»","#E8E8FF","","","","","","","","","","",200,"",2,2,10,10,"","","","",""]
+
+    applyCssFilter()
+
+  )");
   sink->close();
 }
 

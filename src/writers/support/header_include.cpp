@@ -14,33 +14,49 @@ void writeHeaderInclude(RunContext& run) {
   const std::string& returnAddress = options.layout.returnWebAddress;
   auto sink = run.create(options.pageBaseName + "_header.inc");
   Printer out(*sink, run.vars());
-  out.lines(R"(<table class=«q»header«q» width=«q»100%«q» cellpadding=«q»2«q» cellspacing=«q»0«q»>
-  <tr>
-     <td>)");
-  if (options.login.pages) {
-    out.line("  <a class=«q»headerlink«q» href=«q»logout«pageExt»?root=«pageBaseName»«q»>");
-    out.line("     HOME / LOGOUT</a>");
-  } else {
+  const auto home = [&] {
+    if (options.login.pages) {
+      out.print(R"(
+        <a class=«q»headerlink«q» href=«q»logout«pageExt»?root=«pageBaseName»«q»>
+           HOME / LOGOUT</a>
+      )");
+      return;
+    }
     // The designer's own address, as typed.
-    out.set("home", returnAddress.empty() ? options.pageBaseName + "_menu" + options.pageExt : returnAddress);
-    out.line("  <a class=«q»headerlink«q» href=«q»«home»«q»>");
-    out.line("          HOME</a>");
-  }
-  out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_form«pageExt»«q»>");
-  out.line(pages.editDetail ? "       SEARCH/EDIT</a>" : "       SEARCH</a>");
-  const bool reflects = pages.headerReflectsPages;
-  if (reflects && pages.report) {
-    out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>");
-    out.line("       REPORT</a>");
-  }
-  if (pages.add) {
-    out.line("  <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>");
-    out.line("          ADD</a>");
-  }
-  out.lines(R"(     </td>
-  </tr>
-</table>
-<br>)");
+    out.print({{"home", returnAddress.empty() ? options.pageBaseName + "_menu" + options.pageExt : returnAddress}}, R"(
+      <a class=«q»headerlink«q» href=«q»«home»«q»>
+              HOME</a>
+    )");
+  };
+  const auto report = [&] {
+    if (!pages.headerReflectsPages || !pages.report) return;
+    out.print(R"(
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>
+           REPORT</a>
+    )");
+  };
+  const auto add = [&] {
+    if (!pages.add) return;
+    out.print(R"(
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>
+              ADD</a>
+    )");
+  };
+  out.print({{"home", home}, {"search", pages.editDetail ? "SEARCH/EDIT" : "SEARCH"}, {"report", report}, {"add", add}},
+            R"(
+    <table class=«q»header«q» width=«q»100%«q» cellpadding=«q»2«q» cellspacing=«q»0«q»>
+      <tr>
+         <td>
+      «home»
+      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_form«pageExt»«q»>
+           «search»</a>
+      «report»
+      «add»
+         </td>
+      </tr>
+    </table>
+    <br>
+  )");
   sink->close();
 }
 

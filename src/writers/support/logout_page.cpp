@@ -31,45 +31,59 @@ std::string ownStartPage(const RunContext& run) {
 }
 
 void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
-  out.set("address", vbStringText(address));
-  out.set("fallback", vbStringText(fallback));
-  out.lines(R"(<%@ LANGUAGE=VBScript %>
-<% 
-Option Explicit
-Response.Buffer = True )");
-  writeAspSingleValueCheck(out);
-  out.lines(R"(Dim root, rooturl, rootPattern
-root = Request(«q»root«q»)
-Set rootPattern = New RegExp
-rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»
-If rootPattern.Test(root) Then
-     rooturl = root + «q»_menu.asp«q»
-Else
-     rooturl = «q»«fallback»«q»
-End If
-Session.Abandon)");
-  out.line(address.empty() ? "Response.Redirect(rooturl)" : "Response.Redirect(«q»«address»«q»)");
-  out.line("%>");
+  const auto redirect = [&] {
+    out.line(address.empty() ? "Response.Redirect(rooturl)" : "Response.Redirect(«q»«address»«q»)");
+  };
+  out.print({{"address", vbStringText(address)},
+             {"fallback", vbStringText(fallback)},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"redirect", redirect}},
+            R"(
+    <%@ LANGUAGE=VBScript %>
+    <% 
+    Option Explicit
+    Response.Buffer = True 
+    «singleValueCheck»
+    Dim root, rooturl, rootPattern
+    root = Request(«q»root«q»)
+    Set rootPattern = New RegExp
+    rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»
+    If rootPattern.Test(root) Then
+         rooturl = root + «q»_menu.asp«q»
+    Else
+         rooturl = «q»«fallback»«q»
+    End If
+    Session.Abandon
+    «redirect»
+    %>
+  )");
 }
 
 void writePhpLogout(Printer& out, const std::string& address, const std::string& fallback) {
-  writeCompatInclude(out);
-  out.set("address", phpDoubleQuotedText(address));
-  out.set("fallback", phpDoubleQuotedText(fallback));
-  out.lines(R"(«scriptOpen»
+  const auto redirect = [&] {
+    out.line(address.empty() ? "header(«q»Location:$rooturl«q»);"
+                             : "header(«q»Location:$redirect«q»);  // Send him/her to the login page!");
+  };
+  out.print({{"compatInclude", [&] { writeCompatInclude(out); }},
+             {"address", phpDoubleQuotedText(address)},
+             {"fallback", phpDoubleQuotedText(fallback)},
+             {"redirect", redirect}},
+            R"(
+    «compatInclude»
+    «scriptOpen»
 
-session_start();
-session_unset();
-session_destroy();
-$redirect = «q»«address»«q»;
-$root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : «q»«q»;
-if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root))
-     $rooturl = $root . «q»_menu.php«q»;
-else
-     $rooturl = «q»«fallback»«q»;)");
-  out.line(address.empty() ? "header(«q»Location:$rooturl«q»);"
-                           : "header(«q»Location:$redirect«q»);  // Send him/her to the login page!");
-  out.line("«scriptClose»");
+    session_start();
+    session_unset();
+    session_destroy();
+    $redirect = «q»«address»«q»;
+    $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : «q»«q»;
+    if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root))
+         $rooturl = $root . «q»_menu.php«q»;
+    else
+         $rooturl = «q»«fallback»«q»;
+    «redirect»
+    «scriptClose»
+  )");
 }
 
 }  // namespace

@@ -29,75 +29,86 @@ namespace kelo {
 namespace {
 
 void writeMenuPreamble(Printer& out, const RunContext& run) {
-  out.set("privilegeKey", loginKeys(run.options()).privilege);
   if (run.php()) {
-    out.lines(R"(«scriptOpen»
-session_start();
+    out.print({{"privilegeKey", loginKeys(run.options()).privilege},
+               {"sessionRelease", [&] { writePhpSessionRelease(out); }}},
+              R"(
+      «scriptOpen»
+      session_start();
 
-if (!isset($HTTP_SESSION_VARS['«privilegeKey»']))
-{
-$HTTP_SESSION_VARS['«privilegeKey»'] = 0;
-})");
-    writePhpSessionRelease(out);
-    out.line("«scriptClose»");
+      if (!isset($HTTP_SESSION_VARS['«privilegeKey»']))
+      {
+      $HTTP_SESSION_VARS['«privilegeKey»'] = 0;
+      }
+      «sessionRelease»
+      «scriptClose»
+    )");
     return;
   }
-  writeAspPageOpen(out);
-  out.lines(R"(if session(«q»«privilegeKey»«q») = «q»«q» then
-     Session(«q»«privilegeKey»«q») = 0
-end if
-Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
-%>)");
+  out.print({{"privilegeKey", loginKeys(run.options()).privilege}, {"pageOpen", [&] { writeAspPageOpen(out); }}}, R"(
+    «pageOpen»
+    if session(«q»«privilegeKey»«q») = «q»«q» then
+         Session(«q»«privilegeKey»«q») = 0
+    end if
+    Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
+    %>
+  )");
 }
 
 void writeMenuBody(Printer& out, const RunContext& run) {
-  const LayoutOptions& layout = run.options().layout;
-  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
-  out.set("width", reportWidth(run));
-  out.lines(R"(<div align=«q»center«q»>
-<table class=«q»report«q» width=«q»«width»«q» cellpadding=«q»0«q» cellspacing=«q»0«q»>
-  <tr>
-    <td>
-      <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
-        <tr>
-          <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> )");
-  const std::string& company = layout.companyName;
-  out.set("welcome", company.empty() ? "Welcome to:" : capitalize(company));
-  out.line("            <span class=«q»welcome«q»>«welcome»</span>");
-  out.set("PageBaseName", capitalize(run.pageBaseName()));
-  out.lines(R"(          </td>
-        </tr>
-        <tr>
-          <td height=«q»125«q» valign=«q»top«q»><br><br>
-             <div align=«q»center«q»>
-            <span class=«q»tablename«q»>«PageBaseName»</span>)");
-  const std::string& remarks = layout.welcomingRemarks;
-  if (!remarks.empty()) {
-    out.set("WelcomingRemarks", capitalize(remarks));
-    out.line("            <br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>");
-  }
-  out.lines(R"(             </div>
-          </td>
-        </tr>
-        <tr>
-          <td class=«q»strip«q» height=«q»40«q» valign=«q»top«q»>
-      <span class=«q»online«q»>Online</span>
-          </td>
-        </tr>
-      </table>
-    </td>
-  </tr>
-</table>
-<br>
-<table border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q» align=«q»center«q»>
-  <tr>
-    <td>
-      <div class='pagetext' align='center'>Just click on one of the hyperlinks above to get started.</div>
-    </td>
-  </tr>
-</table>
-</div>)");
-  writeGeneratedBanner(out, run);
+  const std::string company = run.options().layout.companyName;
+  const std::string remarks = run.options().layout.welcomingRemarks;
+  const auto welcomingRemarks = [&] {
+    if (remarks.empty()) return;
+    out.print({{"WelcomingRemarks", capitalize(remarks)}},
+              R"(<br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>)");
+  };
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
+             {"width", reportWidth(run)},
+             {"welcome", company.empty() ? "Welcome to:" : capitalize(company)},
+             {"PageBaseName", capitalize(run.pageBaseName())},
+             {"welcomingRemarks", welcomingRemarks},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «header»
+    <div align=«q»center«q»>
+    <table class=«q»report«q» width=«q»«width»«q» cellpadding=«q»0«q» cellspacing=«q»0«q»>
+      <tr>
+        <td>
+          <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
+            <tr>
+              <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> 
+                <span class=«q»welcome«q»>«welcome»</span>
+              </td>
+            </tr>
+            <tr>
+              <td height=«q»125«q» valign=«q»top«q»><br><br>
+                 <div align=«q»center«q»>
+                <span class=«q»tablename«q»>«PageBaseName»</span>
+                «welcomingRemarks»
+                 </div>
+              </td>
+            </tr>
+            <tr>
+              <td class=«q»strip«q» height=«q»40«q» valign=«q»top«q»>
+          <span class=«q»online«q»>Online</span>
+              </td>
+            </tr>
+          </table>
+        </td>
+      </tr>
+    </table>
+    <br>
+    <table border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q» align=«q»center«q»>
+      <tr>
+        <td>
+          <div class='pagetext' align='center'>Just click on one of the hyperlinks above to get started.</div>
+        </td>
+      </tr>
+    </table>
+    </div>
+    «banner»
+  )");
 }
 
 }  // namespace
@@ -113,7 +124,8 @@ void writeMenuPage(RunContext& run) {
   member.suffix = "_menu";
   member.baseInTitle = false;
   member.titleWord = " Menu";
-  member.overwrite = OverwriteQuestion{"Menu Files already exists.   Do you wish to overwrite it.", 68, "Generate Warning"};
+  member.overwrite = OverwriteQuestion{"Menu Files already exists.   Do you wish to overwrite it.",
+                                       MessageStyle::YesNo | MessageStyle::Information, "Generate Warning"};
   member.bodyTag = BodyTag::Plain;
   member.preamble = [&run](Printer& out) { writeMenuPreamble(out, run); };
   member.head = [&run](Printer& out) { writeStyleLink(out, run); };

@@ -65,9 +65,9 @@ void writePersonalInclude(RunContext& run, const std::string& source, const std:
   } catch (const std::exception&) {
     MessageBoxRequest box;
     box.prompt = "Error: " + word + " file [" + source + "] does not exist in this location.";
-    box.buttons = kStyleCritical;
+    box.style = MessageStyle::Critical;
     box.title = "Generate Warning";
-    box.shadowLevel = 53;
+    box.shadowLevel = ShadowLevel::Light;
     run.dialogs.msgBox(box);
   }
 }

@@ -111,9 +111,9 @@ TEST_F(HtmlAreaFilesTest, MissingPicturesGiveOneWarningAndTheTextFilesAreStillWr
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   const auto& box = f.dialogs.shown[0];
   EXPECT_EQ(box.prompt, "There was an error copying one of the HTML area resource files. ");
-  EXPECT_EQ(box.buttons, kStyleInformation);
+  EXPECT_EQ(box.style, MessageStyle::Information);
   EXPECT_EQ(box.title, "File Copy Error");
-  EXPECT_EQ(box.shadowLevel, 53);
+  EXPECT_EQ(box.shadowLevel, ShadowLevel::Light);
   EXPECT_TRUE(box.noPointer);
   EXPECT_TRUE(fs::exists(site("htmlarea/editor.js")));
   for (const auto& name : kPopups) EXPECT_TRUE(fs::exists(site("htmlarea/popups/" + name))) << name;

@@ -192,7 +192,7 @@ TEST(SearchFormPage, AnsweringNoKeepsTheExistingPage) {
   writeSearchFormPage(f.run);
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");
-  EXPECT_EQ(f.dialogs.shown[0].buttons, 36);
+  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(f.dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(f.page(), "old page\r\n");
 }

@@ -314,7 +314,7 @@ TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "The Search Results Page already exists.  Overwrite it.");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
-  EXPECT_EQ(dialogs.shown[0].buttons, 36);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(page(), "old page\r\n");
 
   dialogs.answer(kButtonYes);

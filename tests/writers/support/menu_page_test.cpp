@@ -53,7 +53,7 @@ TEST(MenuPageTest, AnsweringNoKeepsTheExistingPage) {
   EXPECT_EQ(f.output("dogs_menu.asp"), "my own menu\r\n");
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].prompt, "Menu Files already exists.   Do you wish to overwrite it.");
-  EXPECT_EQ(f.dialogs.shown[0].buttons, 68);
+  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Information);
   EXPECT_EQ(f.dialogs.shown[0].title, "Generate Warning");
 }
 

@@ -73,9 +73,9 @@ TEST(PersonalIncludesTest, SourceThatCannotBeReadGivesOneWarningAndAnEmptyInclud
     EXPECT_EQ(f.dialogs.shown[0].prompt, "Error: Header file [" + c.header + "] does not exist in this location.");
     EXPECT_EQ(f.dialogs.shown[1].prompt, "Error: Footer file [" + c.footer + "] does not exist in this location.");
     for (const auto& box : f.dialogs.shown) {
-      EXPECT_EQ(box.buttons, kStyleCritical);
+      EXPECT_EQ(box.style, MessageStyle::Critical);
       EXPECT_EQ(box.title, "Generate Warning");
-      EXPECT_EQ(box.shadowLevel, 53);
+      EXPECT_EQ(box.shadowLevel, ShadowLevel::Light);
       EXPECT_FALSE(box.noPointer);
     }
     ASSERT_TRUE(std::filesystem::exists(f.dir / "dogs_personal_header.inc"));
