@@ -9,9 +9,9 @@ namespace kelo {
 namespace {
 
 std::optional<Database> loadPageType(const LoadPage& load) {
-  if (load.Option1.value()) return Database::Access;
-  if (load.Option2.value()) return Database::SqlServer;
-  if (load.Option3.value()) return Database::MySql;
+  if (load.accessOption.value()) return Database::Access;
+  if (load.sqlServerOption.value()) return Database::SqlServer;
+  if (load.mySqlOption.value()) return Database::MySql;
   return std::nullopt;
 }
 
@@ -137,11 +137,11 @@ RunOptions readRunOptions(const ProjectModel& m) {
                 m.frmFormatting.rowSize.text()};
   o.tooltips = tooltipOptions(m.frmFormatting);
 
-  o.raw = m.frmGenerate.rawGen.ticked();
-  o.rawOrGreyed = m.frmGenerate.rawGen.value() != 0;
+  o.raw = m.frmGenerate.rawPagesCheck.ticked();
+  o.rawOrGreyed = m.frmGenerate.rawPagesCheck.value() != 0;
   o.recordsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
   o.dateFormat = m.frmFormatting.chosenDateFormat.text();
-  o.directSessionStore = m.frmGenerate.PHPversion22.ticked();
+  o.directSessionStore = m.frmGenerate.phpDirectSessionCheck.ticked();
   for (int i = 1; i <= shared.fieldCount && i <= SharedState::kMaxFields; ++i) o.fields.push_back(shared.fieldNames[i]);
   o.searchFields = m.frmFields.searchColumnsList.items();
   o.overwriteWarning = m.frmGenerate.overwriteWarn.value() != 0;

@@ -14,13 +14,13 @@ void wireDatabaseType(ProjectModel& m) {
   LoadPage& load = m.frmLoad;
   DatabasePage& db = m.frmDatabase;
 
-  load.Option1.onChange([&] {
+  load.accessOption.onChange([&] {
     load.databaseType.setText("access");
     db.MySQLCheck.setValue(0);
     db.sqlServerCheck.setValue(0);
     db.AccessFrame.setVisible(true);
     db.accessFrameset.setVisible(true);
-    db.Frame1.setVisible(false);
+    db.remoteDatabaseFrame.setVisible(false);
     db.SQLFrame.setVisible(false);
     db.MySQLFrame.setVisible(false);
     db.MySQLServerCheckFrame.setVisible(false);
@@ -28,14 +28,14 @@ void wireDatabaseType(ProjectModel& m) {
     db.sqlDSNlessFrame.setVisible(false);
     db.dbnameLabelFrame.setVisible(false);
   });
-  load.Option2.onChange([&] {
+  load.sqlServerOption.onChange([&] {
     load.databaseType.setText("sql");
     db.sqlServerCheck.setValue(1);
     db.MySQLCheck.setValue(0);
     db.dsnCheck.setValue(1);
     db.AccessFrame.setVisible(false);
     db.accessFrameset.setVisible(false);
-    db.Frame1.setVisible(true);
+    db.remoteDatabaseFrame.setVisible(true);
     db.SQLFrame.setVisible(true);
     db.MySQLFrame.setVisible(false);
     db.MySQLServerCheckFrame.setVisible(false);
@@ -44,13 +44,13 @@ void wireDatabaseType(ProjectModel& m) {
     // The server of a connection without a DSN shows with its tick.
     db.SQLServerCheckFrame.setVisible(db.sqlDSNlessCheck.ticked());
   });
-  load.Option3.onChange([&] {
+  load.mySqlOption.onChange([&] {
     load.databaseType.setText("mysql");
     db.MySQLCheck.setValue(1);
     db.sqlServerCheck.setValue(0);
     db.AccessFrame.setVisible(false);
     db.accessFrameset.setVisible(false);
-    db.Frame1.setVisible(true);
+    db.remoteDatabaseFrame.setVisible(true);
     db.SQLFrame.setVisible(false);
     db.MySQLFrame.setVisible(true);
     db.MySQLServerCheckFrame.setVisible(true);
@@ -93,8 +93,8 @@ void wireTablePage(ProjectModel& m) {
 
 void wireDesignPage(ProjectModel& m) {
   DesignPage& d = m.frmDesign;
-  d.resultsOption1.onChange([&d] { d.SearchResultsVerticalCheck.setValue(0); });
-  d.resultsOption2.onChange([&d] { d.SearchResultsVerticalCheck.setValue(1); });
+  d.resultsColumnsOption.onChange([&d] { d.SearchResultsVerticalCheck.setValue(0); });
+  d.resultsRowsOption.onChange([&d] { d.SearchResultsVerticalCheck.setValue(1); });
   d.hideMenu.onChange([&d] {
     if (d.hideMenu.ticked()) {
       d.mockmenucolor.setVisible(false);
@@ -175,7 +175,7 @@ void wireOptionsPage(ProjectModel& m) {
 
 void wireGeneratePage(ProjectModel& m) {
   GeneratePage& g = m.frmGenerate;
-  g.PHP.onChange([&g] { g.PHPversion22.setVisible(g.PHP.ticked()); });
+  g.PHP.onChange([&g] { g.phpDirectSessionCheck.setVisible(g.PHP.ticked()); });
   // Report Only writes a results page without links: the pages those links
   // would lead to are not wanted.
   g.GenReportCheck.onChange([&g] {

@@ -54,7 +54,7 @@ void ProjectModel::trackChanges() {
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
-      "frmDatabase.MySQLPath",         "frmDatabase.List1",             "frmFormatting.LabelsOption",
+      "frmDatabase.MySQLPath",         "frmDatabase.scriptStatements",  "frmFormatting.LabelsOption",
       "frmFormatting.TooltipsOption",  "frmAdvanced.chooseWhereOperator", "frmAdvanced.WhereValue",
       "frmAdvanced.AdvancedQuery"};
   auto track = [this](Control& c) { c.onChange([this] { shared.projectChanged = true; }); };
@@ -66,8 +66,8 @@ void ProjectModel::trackChanges() {
       track(*c);
     }
   }
-  for (Control* c : std::initializer_list<Control*>{&frmLoad.Option1, &frmLoad.Option2, &frmLoad.Option3,
-                                                    &frmLoad.projectFile})
+  for (Control* c : std::initializer_list<Control*>{&frmLoad.accessOption, &frmLoad.sqlServerOption,
+                                                    &frmLoad.mySqlOption, &frmLoad.projectFile})
     track(*c);
 }
 

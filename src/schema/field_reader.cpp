@@ -113,7 +113,7 @@ bool applyKeyDetection(ProjectModel& m, const TableSchema& schema) {
   // on one of them could change or delete several rows.
   if (composite) m.frmTables.uniqueKey.setText("");
 
-  if (m.frmLoad.Option1.value()) {
+  if (m.frmLoad.accessOption.value()) {
     const AccessKeyInfo access = readAccessKeyInfo(schema.catalog, newProject, m.frmTables.uniqueKey.text(),
                                                    m.frmFields.chooseSearchColumns.items(), columnType);
     m.frmFields.NullableList.setItems(access.nullableList);
@@ -212,7 +212,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
       schema = readTableSchema(*backend, table);
     }  // closed before the lists are filled
 
-    const bool withNullability = m.frmLoad.Option2.value() || m.frmLoad.Option3.value();
+    const bool withNullability = m.frmLoad.sqlServerOption.value() || m.frmLoad.mySqlOption.value();
     const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
     // A new project takes over no saved labels or tooltips.
     if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);

@@ -38,11 +38,11 @@ std::optional<LoginDatabase> loginDatabaseKind(const ProjectModel& model) {
   const bool sqlServerBox = model.frmDatabase.sqlServerCheck.ticked();
   const bool mysqlBox = model.frmDatabase.MySQLCheck.ticked();
   const LoadPage& load = model.frmLoad;
-  if (load.Option3.value()) {
+  if (load.mySqlOption.value()) {
     if (mysqlBox && !sqlServerBox) return LoginDatabase::MySql;
-  } else if (load.Option2.value()) {
+  } else if (load.sqlServerOption.value()) {
     if (sqlServerBox && !mysqlBox) return LoginDatabase::SqlServer;
-  } else if (load.Option1.value()) {
+  } else if (load.accessOption.value()) {
     if (!sqlServerBox && !mysqlBox) return LoginDatabase::Access;
   }
   return std::nullopt;

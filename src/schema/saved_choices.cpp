@@ -116,7 +116,7 @@ void restoreSavedChoices(ProjectModel& m) {
   restoreOrdered(m.frmFields.ReportColumnsCheckList, m.frmFields.reportColumnsList);
   restoreOrdered(m.frmFields.DetailColumnsCheckList, m.frmFields.fieldNamesList);
 
-  const bool mysql = m.frmLoad.Option3.value();
+  const bool mysql = m.frmLoad.mySqlOption.value();
   restoreInPlace(m.frmMySQL.MySQLmemoCheckList, m.frmMySQL.memoFieldsList);
   if (mysql) {
     dropByType(m.frmMySQL.MySQLmemoCheckList, m,

@@ -17,10 +17,10 @@ void tell(const SchemaReaderContext& c, const std::string& prompt, MessageStyle 
 // statement list; none when no script is named.
 std::vector<ScriptStatement> loadSQL(const SchemaReaderContext& c) {
   DatabasePage& db = c.model.frmDatabase;
-  db.List1.clear();
+  db.scriptStatements.clear();
   if (db.MySQLPath.text().empty()) return {};
   std::vector<ScriptStatement> statements = readSqlScript(db.MySQLPath.text());
-  for (const ScriptStatement& s : statements) db.List1.addItem(s.text);
+  for (const ScriptStatement& s : statements) db.scriptStatements.addItem(s.text);
   return statements;
 }
 

@@ -11,9 +11,9 @@ BackendOpener realBackendOpener(BackendOptions options) {
 ConnectionSettings connectionSettings(const ProjectModel& model) {
   const DatabasePage& db = model.frmDatabase;
   ConnectionSettings s;
-  if (model.frmLoad.Option1.value())
+  if (model.frmLoad.accessOption.value())
     s.kind = DatabaseKind::Access;
-  else if (model.frmLoad.Option3.value())
+  else if (model.frmLoad.mySqlOption.value())
     s.kind = DatabaseKind::MySql;
   else
     s.kind = DatabaseKind::SqlServer;

@@ -81,7 +81,7 @@ void setCommon(ExampleRecords& p) {
         "frmOptions.loginGenerateLoginPages", "frmOptions.email", "frmOptions.pictureBottomOfPage",
         "frmOptions.hyperlinkPopupCheck", "frmTables.sortDescendingCheck", "frmDesign.omitheadercheck",
         "frmDesign.useGlobalStyleCheck", "frmDesign.globalStyleCheck", "frmDesign.styleDontRepeatCheck",
-        "frmGenerate.rawGen", "frmOptions.indCheck", "frmGenerate.PHPversion22", "frmDesign.hideMenu",
+        "frmGenerate.rawPagesCheck", "frmOptions.indCheck", "frmGenerate.phpDirectSessionCheck", "frmDesign.hideMenu",
         "frmOptions.PopupCheck", "frmGenerate.GenReportCheck", "frmGenerate.generateAdminCheck",
         "frmGenerate.overwriteWarn", "frmDesign.SearchResultsVerticalCheck",
         "frmOptions.includeThumbsOnResultsCheck", "frmOptions.linkOnResultsCheck", "frmOptions.thumbExtCheck",

@@ -107,7 +107,7 @@ std::optional<CommandLineProject> applyCommandLine(ProjectModel& m, WizardServic
 StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const StartupEnv& env) {
   SharedState& shared = m.shared;
   shared.quoteChar = "\"";
-  m.frmDesign.resultsOption1.select();
+  m.frmDesign.resultsColumnsOption.select();
   writeVersions(m);
   for (std::string_view word : kReservedFieldNames) m.frmLoad.reservedFieldNames.addItem(std::string(word));
   shared.generateReminderShown = false;

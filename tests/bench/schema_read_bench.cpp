@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   std::getline(passwordFile, password);
 
   kelo::ProjectModel model;
-  model.frmLoad.Option3.select();
+  model.frmLoad.mySqlOption.select();
   model.frmDatabase.MySQLCheck.setValue(1);
   model.frmDatabase.dbserverName.setText(argv[1]);
   model.frmDatabase.dbName.setText(argv[2]);

@@ -63,7 +63,7 @@ void tickAll(CheckList& list) {
 // The wizard's walk for a MySQL project: database page, table, fields.
 bool buildProject(ProjectModel& m, const ServiceEnv& env, const std::string& database, const SiteOptions& options) {
   m.frmLoad.newProjectCheck.setValue(1);
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   m.frmDatabase.dbserverName.setText(env.at("KELO_TEST_MYSQL_HOST") + ":" + env.at("KELO_TEST_MYSQL_PORT"));
   m.frmDatabase.dbName.setText(database);
   m.frmDatabase.userID.setText(env.at("KELO_TEST_MYSQL_USER"));

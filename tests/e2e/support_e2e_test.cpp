@@ -109,7 +109,7 @@ TEST(SupportE2eTest, ConnectionIncludeKeepsAPasswordWithQuotesDollarAndSemicolon
   RunContext run(model, dialogs, site->dir(), {});
   model.shared.pageBaseName = "pwcheck";
   setScriptDelimiters(model.shared, true);
-  model.frmLoad.Option3.select();
+  model.frmLoad.mySqlOption.select();
   model.frmDatabase.dbserverName.setText(env.at("KELO_TEST_MYSQL_HOST") + ":" + env.at("KELO_TEST_MYSQL_PORT"));
   model.frmDatabase.dbName.setText(site->database());
   model.frmDatabase.userID.setText(user);

@@ -136,7 +136,7 @@ TEST_F(DriverTest, PhpRunOnMySqlWritesTheCompatibilityIncludeAndNoDateInclude) {
 }
 
 TEST_F(DriverTest, PhpBoxLeftTickedOnAnAccessProjectGivesAspPages) {
-  model.frmLoad.Option1.select();
+  model.frmLoad.accessOption.select();
   model.frmGenerate.PHP.setValue(1);
   generatePages(run, writers.table, nullptr);
   EXPECT_EQ(model.shared.pageExt, ".asp");

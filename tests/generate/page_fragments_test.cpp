@@ -24,10 +24,10 @@ TEST_F(PageFragmentsTest, StyleLink) {
   EXPECT_EQ(link(), std::vector<std::string>{"<link rel=\"stylesheet\" href=\"dogs_styles.css\" type=\"text/css\">"});
   model.frmDesign.useGlobalStyleCheck.setValue(1);
   EXPECT_EQ(link(), std::vector<std::string>{"<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\">"});
-  model.frmGenerate.rawGen.setValue(1);
+  model.frmGenerate.rawPagesCheck.setValue(1);
   EXPECT_TRUE(link().empty());
   // A greyed box leaves the link out as well.
-  model.frmGenerate.rawGen.setValue(2);
+  model.frmGenerate.rawPagesCheck.setValue(2);
   EXPECT_TRUE(link().empty());
 }
 

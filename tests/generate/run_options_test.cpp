@@ -25,7 +25,7 @@ TEST(RunOptionsTest, RawPagesOnlyWhenTheBoxIsTicked) {
   for (const Case c : {Case{0, false, false}, Case{1, true, true}, Case{2, false, true}}) {
     SCOPED_TRACE(c.value);
     ProjectModel model;
-    model.frmGenerate.rawGen.setValue(c.value);
+    model.frmGenerate.rawPagesCheck.setValue(c.value);
     EXPECT_EQ(readRunOptions(model).raw, c.raw);
     EXPECT_EQ(readRunOptions(model).rawOrGreyed, c.rawOrGreyed);
   }
@@ -51,9 +51,9 @@ TEST(RunOptionsTest, DatabaseTypeIsTheLoadPagesChoice) {
   };
   const Case cases[] = {
       {[](ProjectModel&) {}, std::nullopt},
-      {[](ProjectModel& m) { m.frmLoad.Option1.select(); }, Database::Access},
-      {[](ProjectModel& m) { m.frmLoad.Option2.select(); }, Database::SqlServer},
-      {[](ProjectModel& m) { m.frmLoad.Option3.select(); }, Database::MySql},
+      {[](ProjectModel& m) { m.frmLoad.accessOption.select(); }, Database::Access},
+      {[](ProjectModel& m) { m.frmLoad.sqlServerOption.select(); }, Database::SqlServer},
+      {[](ProjectModel& m) { m.frmLoad.mySqlOption.select(); }, Database::MySql},
   };
   for (const auto& c : cases) {
     ProjectModel model;

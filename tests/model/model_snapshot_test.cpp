@@ -24,7 +24,8 @@ std::string reading(const ProjectModel& m) {
   text += "|fields";
   for (const auto& item : fields.items()) text += "," + item.text + (item.checked ? "+" : "-");
   text += "|" + std::to_string(fields.listIndex()) + "|" + std::to_string(m.frmTables.tables.listIndex());
-  text += "|" + std::to_string(m.frmGenerate.GenPagesFrame.visible()) + std::to_string(m.frmGenerate.rawGen.top());
+  text +=
+      "|" + std::to_string(m.frmGenerate.GenPagesFrame.visible()) + std::to_string(m.frmGenerate.rawPagesCheck.top());
   text += "|" + m.frmDatabase.databaseDrive.drive() + "|" + m.frmDatabase.databaseDir.path();
   text += "|" + m.frmGenerate.generatedFiles.pattern();
   text += "|" + m.frmDatabase.dblabel.caption();
@@ -46,8 +47,8 @@ const std::vector<Change>& changes() {
       {"a check box", [](ProjectModel& m) { m.frmGenerate.PHP.setValue(1); }},
       {"an option button of a group",
        [](ProjectModel& m) {
-         m.frmLoad.Option2.select();
-         m.frmLoad.Option3.select();
+         m.frmLoad.sqlServerOption.select();
+         m.frmLoad.mySqlOption.select();
        }},
       {"a list and its selection",
        [](ProjectModel& m) {
@@ -65,7 +66,7 @@ const std::vector<Change>& changes() {
       {"a control's visibility and place",
        [](ProjectModel& m) {
          m.frmGenerate.GenPagesFrame.setVisible(true);
-         m.frmGenerate.rawGen.setTop(360);
+         m.frmGenerate.rawPagesCheck.setTop(360);
        }},
       {"a folder list", [](ProjectModel& m) { m.frmDatabase.databaseDir.setPath("/"); }},
       {"a file list's pattern", [](ProjectModel& m) { m.frmGenerate.generatedFiles.setPattern("*.php"); }},

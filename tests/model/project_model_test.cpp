@@ -97,14 +97,12 @@ TEST(ProjectModel, SettingsMarkTheProjectChangedButTheLoadPagesPickerDoesNot) {
       {"check box", [](ProjectModel& m) { m.frmTables.keyNumeric.setValue(1); }, true},
       {"list choice", [](ProjectModel& m) { m.frmDesign.FtSize.setListIndex(2); }, true},
       {"option", [](ProjectModel& m) { m.frmOptions.email.select(); }, true},
-      {"database type", [](ProjectModel& m) { m.frmLoad.Option1.select(); }, true},
+      {"database type", [](ProjectModel& m) { m.frmLoad.accessOption.select(); }, true},
       {"project file name", [](ProjectModel& m) { m.frmLoad.projectFile.setText("dogs"); }, true},
       {"save folder", [&dir](ProjectModel& m) { m.frmSave.saveDir.setPath(dir.path().string()); }, true},
       {"generate folder", [&dir](ProjectModel& m) { m.frmGenerate.generateDir.setPath(dir.path().string()); }, true},
       {"FTP server", [](ProjectModel& m) { m.frmFTP.ftpServer.setText("ftp.example.org"); }, true},
-      {"check list click", [](ProjectModel& m) {
-         m.frmFormatting.TwoColForms.clickItem(1);
-       }, true},
+      {"check list click", [](ProjectModel& m) { m.frmFormatting.TwoColForms.clickItem(1); }, true},
       {"Load page folder", [&dir](ProjectModel& m) { m.frmLoad.LoadDir.setPath(dir.path().string()); }, false},
       {"Load page file",
        [&dir](ProjectModel& m) {
@@ -136,11 +134,11 @@ TEST(ProjectModel, DatabaseTypeOptionsKeepTheTypeWordAndTheDatabasePageInStep) {
     bool dbNameEmptied;
   };
   const std::vector<Case> cases = {
-      {"Option1", "access", 0, 0, -1, kShown, kHidden, kHidden, kHidden, kHidden, false},
-      {"Option2", "sql", 0, 1, 1, kHidden, kShown, kShown, kHidden, kHidden, false},
-      {"Option3", "mysql", 1, 0, -1, kHidden, kShown, kHidden, kShown, kShown, true},
+      {"accessOption", "access", 0, 0, -1, kShown, kHidden, kHidden, kHidden, kHidden, false},
+      {"sqlServerOption", "sql", 0, 1, 1, kHidden, kShown, kShown, kHidden, kHidden, false},
+      {"mySqlOption", "mysql", 1, 0, -1, kHidden, kShown, kHidden, kShown, kShown, true},
   };
-  const std::vector<std::string> options = {"Option1", "Option2", "Option3"};
+  const std::vector<std::string> options = {"accessOption", "sqlServerOption", "mySqlOption"};
   for (const Case& c : cases) {
     for (const std::string& before : options) {
       if (before == c.option) continue;
@@ -166,7 +164,7 @@ TEST(ProjectModel, DatabaseTypeOptionsKeepTheTypeWordAndTheDatabasePageInStep) {
         };
         frame(db.AccessFrame, c.access);
         frame(db.accessFrameset, c.access);
-        frame(db.Frame1, c.remote);
+        frame(db.remoteDatabaseFrame, c.remote);
         frame(db.SQLFrame, c.sqlFrame);
         frame(db.MySQLFrame, c.mysqlFrame);
         frame(db.MySQLServerCheckFrame, c.mysqlFrame);
@@ -184,7 +182,7 @@ TEST(ProjectModel, DatabaseTypeOptionsKeepTheTypeWordAndTheDatabasePageInStep) {
 
 TEST(ProjectModel, NamingAMySQLServerTicksTheMySQLBox) {
   ProjectModel m;
-  m.frmLoad.Option2.select();
+  m.frmLoad.sqlServerOption.select();
   m.frmDatabase.dbserverName.setText("db.example.org");
   EXPECT_EQ(m.frmDatabase.MySQLCheck.value(), 1);
   EXPECT_EQ(m.frmDatabase.sqlServerCheck.value(), 0) << "the type boxes exclude each other";
@@ -217,9 +215,9 @@ TEST(ProjectModel, TableNameGivesThePageBaseNameUnlessAProjectFileNameIsSet) {
 
 TEST(ProjectModel, ResultsLayoutOptionsSetTheVerticalBox) {
   ProjectModel m;
-  m.frmDesign.resultsOption2.select();
+  m.frmDesign.resultsRowsOption.select();
   EXPECT_EQ(m.frmDesign.SearchResultsVerticalCheck.value(), 1);
-  m.frmDesign.resultsOption1.select();
+  m.frmDesign.resultsColumnsOption.select();
   EXPECT_EQ(m.frmDesign.SearchResultsVerticalCheck.value(), 0);
 }
 

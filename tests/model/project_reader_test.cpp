@@ -157,7 +157,7 @@ TEST(ProjectReader, EveryRecordSurvivesWriteAndRead) {
 
   const ProjectModel fresh;
   ProjectModel written;
-  written.frmLoad.Option3.select();  // before the records, as it empties dbName
+  written.frmLoad.mySqlOption.select();  // before the records, as it empties dbName
   for (const RecordSpec& r : projectRecords()) {
     const Special* s = specialFor(r.number);
     if (s && !s->sameAsDefault.empty()) continue;
@@ -207,12 +207,12 @@ TEST(ProjectReader, EveryRecordSurvivesWriteAndRead) {
 
   // What the reader does besides setting each record's own control.
   EXPECT_EQ(loaded.frmSave.saveDir.path(), folders.load.string());
-  EXPECT_TRUE(loaded.frmLoad.Option3.value());
+  EXPECT_TRUE(loaded.frmLoad.mySqlOption.value());
   EXPECT_TRUE(loaded.frmOptions.hyperlinkPopupCheck.value());
   EXPECT_FALSE(loaded.frmOptions.normalHyperlink.value());
   EXPECT_TRUE(loaded.frmRelations.Link.value());
   EXPECT_EQ(loaded.frmFormatting.dateFormattingList.checkedItems(), (std::vector<std::string>{"YYYY/MM/DD"}));
-  EXPECT_TRUE(loaded.frmDesign.resultsOption2.value()) << "record 122 ticked: rows";
+  EXPECT_TRUE(loaded.frmDesign.resultsRowsOption.value()) << "record 122 ticked: rows";
   EXPECT_EQ(loaded.shared.pageBaseName, "r99");
   EXPECT_EQ(loaded.frmLoad.loadDocument.caption(), "r99");
   EXPECT_TRUE(loaded.shared.adminPagesWanted);
@@ -552,12 +552,12 @@ TEST(ProjectReader, DatabaseTypeComesFromTheTypeRecords) {
     int dsnAfter, sqlServerAfter, mysqlAfter;
   };
   const std::vector<Case> cases = {
-      {"0", "0", "1", "mysql", "Option3", 0, 0, 1},
+      {"0", "0", "1", "mysql", "mySqlOption", 0, 0, 1},
       // A SQL Server project ends with DSN ticked whatever its record held.
-      {"0", "1", "0", "sql", "Option2", 1, 1, 0},
-      {"0", "0", "0", "access", "Option1", 0, 0, 0},
+      {"0", "1", "0", "sql", "sqlServerOption", 1, 1, 0},
+      {"0", "0", "0", "access", "accessOption", 0, 0, 0},
       // The MySQL record alone selects MySQL; an unknown type word selects nothing more.
-      {"0", "1", "1", "", "Option3", 1, 0, 1},
+      {"0", "1", "1", "", "mySqlOption", 1, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type + " " + c.sqlServer + c.mysql);
@@ -567,7 +567,7 @@ TEST(ProjectReader, DatabaseTypeComesFromTheTypeRecords) {
     file.line(57) = c.mysql + ", MySQL Checkbox";
     file.line(101) = c.type + ", Database Type";
     LoadResult r;
-    r.model->frmLoad.Option1.select();  // the previous project's type
+    r.model->frmLoad.accessOption.select();  // the previous project's type
     load(file.text(), r);
     const ProjectModel& m = *r.model;
     ASSERT_TRUE(m.shared.loadOk);
@@ -590,9 +590,9 @@ TEST(ProjectReader, AFileCutBeforeItsTypeRecordSelectsTheTypeItNamed) {
     int mysqlAfter;
   };
   const std::vector<Case> cases = {
-      {"1", "2", "Option2", 0},  // a greyed MySQL box beside SQL Server
-      {"1", "0", "Option2", 0},
-      {"0", "1", "Option3", 1},
+      {"1", "2", "sqlServerOption", 0},  // a greyed MySQL box beside SQL Server
+      {"1", "0", "sqlServerOption", 0},
+      {"0", "1", "mySqlOption", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sqlServer + c.mysql);

@@ -102,7 +102,7 @@ TEST(DatabasePageTicks, HiddenTicksFollowTheTypedValues) {
   SchemaPagesBench access(1);
   access.m.frmDatabase.dbserverName.setText("db.example.org");
   EXPECT_EQ(access.m.frmDatabase.MySQLCheck.value(), 0);
-  EXPECT_TRUE(access.m.frmLoad.Option1.value());
+  EXPECT_TRUE(access.m.frmLoad.accessOption.value());
 }
 
 TEST(DatabasePagePath, LeavingTheDatabasePathEndsItWithASlash) {
@@ -179,7 +179,7 @@ TEST(DatabasePageActivation, ALoadedAccessProjectsMissingFileIsReportedOnEveryAc
     SCOPED_TRACE(c.folder + " " + c.file);
     SchemaPagesBench b(1);
     b.m.frmLoad.newProjectCheck.setValue(c.newProject ? 1 : 0);
-    b.m.frmLoad.Option1.select();
+    b.m.frmLoad.accessOption.select();
     b.m.frmDatabase.dirText.setText(c.folder);
     b.m.frmDatabase.fileText.setText(c.file);
     b.database.activate();

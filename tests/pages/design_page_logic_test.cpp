@@ -316,20 +316,20 @@ TEST_F(DesignFixture, ActivationAndTheThemeListReleaseRecolourTheBadge) {
 }
 
 TEST_F(DesignFixture, ColumnsAfterRowsClearsTheResultsThumbnailsOnTheOptionsPage) {
-  d.resultsOption2.select();
+  d.resultsRowsOption.select();
   EXPECT_EQ(d.SearchResultsVerticalCheck.value(), 1);
   m.frmOptions.includeThumbsOnResultsCheck.setValue(1);
   m.frmOptions.thumbnailField.setText("photo");
   m.frmOptions.thumbExtCheck.setValue(1);
-  d.resultsOption2.select();
+  d.resultsRowsOption.select();
   EXPECT_EQ(m.frmOptions.thumbnailField.text(), "photo");
-  d.resultsOption1.select();
+  d.resultsColumnsOption.select();
   EXPECT_EQ(d.SearchResultsVerticalCheck.value(), 0);
   EXPECT_FALSE(m.frmOptions.includeThumbsOnResultsCheck.ticked());
   EXPECT_EQ(m.frmOptions.thumbnailField.text(), "");
   EXPECT_FALSE(m.frmOptions.thumbExtCheck.ticked());
   m.frmOptions.thumbnailField.setText("photo");
-  d.resultsOption2.select();
+  d.resultsRowsOption.select();
   EXPECT_EQ(m.frmOptions.thumbnailField.text(), "photo");
 }
 

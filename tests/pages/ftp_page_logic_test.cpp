@@ -70,7 +70,7 @@ TEST(FtpUploadPlan, TakesTheProjectsChoices) {
   EXPECT_EQ(plan.picturesFolder, "images");
 
   m.frmDatabase.chosenDBFile.setText("kept.mdb");
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   m.frmFormatting.chosenHTMLareaList.addItem("description");
   plan = ftpUploadPlan(m, "/out", {});
   EXPECT_EQ(plan.databaseFile, "kept.mdb");

@@ -46,7 +46,7 @@ TEST(FtpPageOnAServer, ACraftedUploadListSendsNothingFromOutsideTheFolder) {
     crafted.frmTables.tableName.setText("dogs");
     crafted.frmFTP.ftpUploadList.setItems({"../secret.txt", "dogs_menu.php", "/etc/passwd", "..\\secret.txt"});
     crafted.frmDatabase.chosenDBFile.setText("../secret.txt");
-    crafted.frmLoad.Option1.select();
+    crafted.frmLoad.accessOption.select();
     crafted.frmSave.saveDir.setPath(dir.path().string());
     crafted.frmSave.projectName.setText("crafted");
     testing::ScriptedDialogs quiet;

@@ -73,7 +73,7 @@ TEST(GeneratePageRulesTest, NextRemindsOncePerProgramRun) {
 TEST(GeneratePageRulesTest, PageSettingsMarkTheProjectChanged) {
   ProjectModel m;
   m.shared.projectChanged = false;
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   EXPECT_TRUE(m.shared.projectChanged);
 }
 

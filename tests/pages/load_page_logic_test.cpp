@@ -81,7 +81,7 @@ TEST_F(LoadPage_, NextWithoutADatabaseTypeExplainsPerModeAndStays) {
 }
 
 TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   EXPECT_TRUE(logic.next());
   EXPECT_TRUE(fake.windows.state(PageId::Database).shown);
   EXPECT_FALSE(fake.windows.state(PageId::Load).shown);
@@ -90,29 +90,29 @@ TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
   EXPECT_EQ(logic.databaseTabOrder().front(), "databaseDrive");
   GeneratePage& g = m.frmGenerate;
   EXPECT_FALSE(g.PHP.visible());
-  EXPECT_FALSE(g.PHPversion22.visible());
+  EXPECT_FALSE(g.phpDirectSessionCheck.visible());
   EXPECT_FALSE(g.Line6.visible());
   EXPECT_FALSE(g.Line7.visible());
-  EXPECT_EQ(g.rawGen.top(), 340);
+  EXPECT_EQ(g.rawPagesCheck.top(), 340);
 
   fake.windows.change(PageId::Database, PageId::Load);
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   EXPECT_TRUE(logic.next());
   EXPECT_EQ(logic.databaseTabOrder(), (std::vector<std::string>{"dsnCheck", "databaseName", "userID", "password",
                                                                 "dbName", "MySQLCheck", "dbserverName"}));
   EXPECT_FALSE(g.PHP.visible());
-  EXPECT_EQ(g.rawGen.top(), 340);
+  EXPECT_EQ(g.rawPagesCheck.top(), 340);
 }
 
 TEST_F(LoadPage_, NextForMySqlLeavesTheGeneratePageAlone) {
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   EXPECT_TRUE(logic.next());
   EXPECT_TRUE(m.frmGenerate.PHP.visible());
-  EXPECT_EQ(m.frmGenerate.rawGen.top(), 720);
+  EXPECT_EQ(m.frmGenerate.rawPagesCheck.top(), 720);
 }
 
 TEST_F(LoadPage_, NextAfterAFailedReadStaysSilently) {
-  m.frmLoad.Option2.select();
+  m.frmLoad.sqlServerOption.select();
   m.shared.loadOk = false;
   EXPECT_FALSE(logic.next());
   EXPECT_TRUE(fake.dialogs.shown.empty());
@@ -128,7 +128,7 @@ TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
     p.frmDatabase.sqlServerCheck.setValue(1);
   });
   writeProject("cats", [](ProjectModel& p) {
-    p.frmLoad.Option3.select();
+    p.frmLoad.mySqlOption.select();
     p.frmTables.tableName.setText("cats");
   });
   m.frmLoad.projectFile.setText("typed");
@@ -136,12 +136,12 @@ TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
   EXPECT_TRUE(m.shared.loadOk);
   EXPECT_EQ(m.frmTables.tableName.text(), "dogs");
   EXPECT_EQ(m.frmLoad.databaseType.text(), "sql");
-  EXPECT_TRUE(m.frmLoad.Option2.value());
+  EXPECT_TRUE(m.frmLoad.sqlServerOption.value());
 
   pick("cats.sss");
   EXPECT_EQ(m.frmTables.tableName.text(), "cats");
   EXPECT_EQ(m.frmLoad.databaseType.text(), "mysql");
-  EXPECT_TRUE(m.frmLoad.Option3.value());
+  EXPECT_TRUE(m.frmLoad.mySqlOption.value());
 }
 
 // The connection typed on the welcome page's Load MySQL tab fills a MySQL
@@ -149,16 +149,16 @@ TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
 // or of another kind, keeps what it holds.
 TEST_F(LoadPage_, AMySqlProjectWithoutAServerTakesTheConnectionTypedOnTheWelcomePage) {
   writeProject("dogsMySQL", [](ProjectModel& p) {
-    p.frmLoad.Option3.select();
+    p.frmLoad.mySqlOption.select();
     p.frmTables.tableName.setText("dogs");
     p.frmDatabase.dbName.setText("kennel");
   });
   writeProject("served", [](ProjectModel& p) {
-    p.frmLoad.Option3.select();
+    p.frmLoad.mySqlOption.select();
     p.frmDatabase.dbserverName.setText("db.example.org");
     p.frmDatabase.userID.setText("owner");
   });
-  writeProject("access", [](ProjectModel& p) { p.frmLoad.Option1.select(); });
+  writeProject("access", [](ProjectModel& p) { p.frmLoad.accessOption.select(); });
   StartPage& welcome = m.frmStart;
   welcome.dbserverName.setText("127.0.0.1:3307");
   welcome.dbName.setText("dogs");
@@ -185,7 +185,7 @@ TEST_F(LoadPage_, AMySqlProjectWithoutAServerTakesTheConnectionTypedOnTheWelcome
 
 TEST_F(LoadPage_, AMouseUpWithoutAPickOnlyReconciles) {
   m.frmLoad.projectFile.setText("typed");
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   m.frmLoad.databaseType.setText("");
   pick("");
   EXPECT_EQ(m.frmLoad.projectFile.text(), "");
@@ -196,14 +196,14 @@ TEST_F(LoadPage_, AMouseUpWithoutAPickOnlyReconciles) {
 }
 
 TEST_F(LoadPage_, AccessWithADataSourceShowsDsn) {
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   m.frmDatabase.dsnCheck.setValue(1);
   pick("");
   EXPECT_EQ(m.frmDatabase.accessState.caption(), "DSN");
 }
 
 TEST_F(LoadPage_, NewProjectResetsTheProjectButKeepsPageSettings) {
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   m.frmDatabase.dbName.setText("shop");
   m.frmDatabase.dbserverName.setText("db.example.org");
   m.frmTables.tableName.setText("dogs");
@@ -299,7 +299,7 @@ TEST_F(LoadPage_, ANewProjectGeneratesIntoASiteFolderBesideItsProjectFile) {
 
 TEST_F(LoadPage_, TheTypePicturesChooseTheirOption) {
   logic.choosePicture(2);
-  EXPECT_TRUE(m.frmLoad.Option2.value());
+  EXPECT_TRUE(m.frmLoad.sqlServerOption.value());
   EXPECT_EQ(m.frmLoad.databaseType.text(), "sql");
   EXPECT_EQ(m.frmDatabase.dsnCheck.value(), 1);
   EXPECT_TRUE(m.shared.projectChanged);

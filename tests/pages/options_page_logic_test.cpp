@@ -23,7 +23,7 @@ struct OptionsFixture : ::testing::Test {
   OptionsPage& o = m.frmOptions;
 
   OptionsFixture() {
-    m.frmLoad.Option3.select();
+    m.frmLoad.mySqlOption.select();
     m.frmDatabase.dbserverName.setText("db.example");
     m.frmDatabase.dbName.setText("dogs");
     fakes.windows.move(PageId::Options, 120, 80);

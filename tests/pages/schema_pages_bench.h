@@ -36,9 +36,9 @@ struct SchemaPagesBench {
   // and a memo, and a field named loginID.
   explicit SchemaPagesBench(int kind = 3, bool autoNumberedKey = true) {
     m.frmLoad.newProjectCheck.setValue(1);
-    if (kind == 1) m.frmLoad.Option1.select();
-    if (kind == 2) m.frmLoad.Option2.select();
-    if (kind == 3) m.frmLoad.Option3.select();
+    if (kind == 1) m.frmLoad.accessOption.select();
+    if (kind == 2) m.frmLoad.sqlServerOption.select();
+    if (kind == 3) m.frmLoad.mySqlOption.select();
     db.tables = {FakeTable("dogs", "TABLE",
                            {FakeColumn("id", kAdoInteger, 0, autoNumberedKey, true), FakeColumn("name"),
                             FakeColumn("weight", kAdoInteger), FakeColumn("born", kAdoDate),

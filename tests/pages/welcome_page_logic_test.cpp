@@ -149,8 +149,8 @@ TEST_F(Welcome, TheImportUsesTheWelcomeBoxesAndReadsTheScriptAfreshOnEveryPress)
   EXPECT_EQ(db.opened[0].user, "me");
   EXPECT_EQ(db.opened[0].password, "p;w}");
   EXPECT_EQ(db.executed.size(), 4u);
-  EXPECT_EQ(m.frmStart.List1.size(), 2u);
-  EXPECT_EQ(m.frmStart.Text1.text(), (examples / "painters" / "painters.sql").string());
+  EXPECT_EQ(m.frmStart.scriptStatements.size(), 2u);
+  EXPECT_EQ(m.frmStart.scriptPath.text(), (examples / "painters" / "painters.sql").string());
   EXPECT_EQ(prompts(), (std::vector<std::string>{"Finished Importing Data", "Finished Importing Data"}));
 }
 

@@ -97,7 +97,7 @@ TEST(PageWindows, TheMySQLPageIsInTheRowOnlyForMySQLProjects) {
   ProjectModel m;
   EXPECT_EQ(nextInRow(m, PageId::Fields), PageId::Formatting);
   EXPECT_EQ(previousInRow(m, PageId::Formatting), PageId::Fields);
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   EXPECT_EQ(nextInRow(m, PageId::Fields), PageId::MySQL);
   EXPECT_EQ(nextInRow(m, PageId::MySQL), PageId::Formatting);
   EXPECT_EQ(previousInRow(m, PageId::Formatting), PageId::MySQL);

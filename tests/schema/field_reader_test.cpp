@@ -29,7 +29,7 @@ FakeTable ordersTable() {
 void chooseOrders(ReaderBench& b, int option, bool newProject) {
   b.db.tables = {ordersTable(), {"customers", "TABLE", {{"cust_no", kAdoVarChar, 0, false, true}}, std::nullopt}};
   auto& load = b.model.frmLoad;
-  (option == 1 ? load.Option1 : option == 2 ? load.Option2 : load.Option3).select();
+  (option == 1 ? load.accessOption : option == 2 ? load.sqlServerOption : load.mySqlOption).select();
   load.newProjectCheck.setValue(newProject ? 1 : 0);
   b.model.frmTables.tableName.setText("orders");
 }

@@ -23,7 +23,7 @@ class LoginTableOnMariaDb : public ::testing::Test {
     admin->execute("DROP DATABASE IF EXISTS `" + database_ + "`");
     admin->execute("CREATE DATABASE `" + database_ + "` CHARACTER SET utf8mb4");
     const ConnectionSettings s = test::mysqlSettings(*env_, database_);
-    model.frmLoad.Option3.select();
+    model.frmLoad.mySqlOption.select();
     model.frmDatabase.dsnCheck.setValue(0);
     model.frmDatabase.dbserverName.setText(s.mysqlServer);
     model.frmDatabase.dbName.setText(database_);

@@ -40,22 +40,22 @@ void prepare(ProjectModel& m, Project setup) {
   db.password.setText("pw;x");
   switch (setup) {
     case Project::MySqlServer:
-      m.frmLoad.Option3.select();
+      m.frmLoad.mySqlOption.select();
       db.dsnCheck.setValue(0);
       db.dbserverName.setText("db.example");
       db.dbName.setText("dogs");
       break;
     case Project::MySqlDsn:
-      m.frmLoad.Option3.select();
+      m.frmLoad.mySqlOption.select();
       db.dsnCheck.setValue(1);
       db.databaseName.setText("dogs_source");
       break;
     case Project::SqlServer:
-      m.frmLoad.Option2.select();
+      m.frmLoad.sqlServerOption.select();
       db.databaseName.setText("dogs_source");
       break;
     case Project::Access:
-      m.frmLoad.Option1.select();
+      m.frmLoad.accessOption.select();
       db.dirText.setText("/data/");
       db.fileText.setText("dogs.mdb");
       break;
@@ -275,7 +275,7 @@ TEST(LoginTable, ARealAccessFileIsNeverChanged) {
   const std::string before = bytes();
   ProjectModel model;
   kelo::testing::ScriptedDialogs dialogs;
-  model.frmLoad.Option1.select();
+  model.frmLoad.accessOption.select();
   model.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
   model.frmDatabase.fileText.setText("nwind.mdb");
   LoginTable({model, dialogs, realBackendOpener(), {}}).provide("admin", "secret");

@@ -22,7 +22,7 @@ class AccessReaders : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(std::filesystem::path(KELO_TESTDATA_DIR) / "nwind.mdb"))
       KELO_MISSING_PART("nwind.mdb is not in " << KELO_TESTDATA_DIR);
-    model.frmLoad.Option1.select();
+    model.frmLoad.accessOption.select();
     model.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
     model.frmDatabase.fileText.setText("nwind.mdb");
   }

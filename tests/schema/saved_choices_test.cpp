@@ -164,7 +164,10 @@ TEST(SavedChoices, MySqlProjectsOfferOnlyFittingFieldsForMemosAndCheckboxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     ProjectModel m;
-    (c.option == 1 ? m.frmLoad.Option1 : c.option == 2 ? m.frmLoad.Option2 : m.frmLoad.Option3).select();
+    (c.option == 1   ? m.frmLoad.accessOption
+     : c.option == 2 ? m.frmLoad.sqlServerOption
+                     : m.frmLoad.mySqlOption)
+        .select();
     freshlyRead(m, fields, types);
     m.frmMySQL.memoFieldsList.setItems({"m", "n1"});
     m.frmMySQL.checkboxFieldsList.setItems({"b"});

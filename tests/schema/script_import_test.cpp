@@ -14,7 +14,7 @@ using test::ReaderBench;
 
 void fillConnection(ProjectModel& m, const std::string& server, const std::string& user, const std::string& password,
                     const std::string& database) {
-  m.frmLoad.Option3.select();
+  m.frmLoad.mySqlOption.select();
   m.frmDatabase.dbserverName.setText(server);
   m.frmDatabase.userID.setText(user);
   m.frmDatabase.password.setText(password);
@@ -51,7 +51,7 @@ TEST(ScriptImport, RunsEveryStatementInOrderAndKeepsThemOnThePage) {
 
   EXPECT_TRUE(loadMySqlData(bench.context()));
   EXPECT_EQ(bench.db.executed.size(), 2u);
-  EXPECT_EQ(bench.model.frmDatabase.List1.size(), 2u);
+  EXPECT_EQ(bench.model.frmDatabase.scriptStatements.size(), 2u);
   EXPECT_EQ(bench.prompts(), std::vector<std::string>{kImportDoneText});
   EXPECT_FALSE(bench.model.shared.projectChanged) << "an import changes no project setting";
 }

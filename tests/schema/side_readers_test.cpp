@@ -160,7 +160,7 @@ TEST(SideReaders, SideTablesAreReachedLikeTheTableList) {
     ReaderBench b;
     addTables(b);
     auto& load = b.model.frmLoad;
-    (c.option == 1 ? load.Option1 : c.option == 2 ? load.Option2 : load.Option3).select();
+    (c.option == 1 ? load.accessOption : c.option == 2 ? load.sqlServerOption : load.mySqlOption).select();
     b.model.frmDatabase.dsnCheck.setValue(c.dsnTick);
     b.model.frmDatabase.dirText.setText("/data");
     b.model.frmDatabase.fileText.setText("shop.mdb");

@@ -123,7 +123,7 @@ TEST(TableList, ConnectsByTheDatabaseKindWhateverTheOtherTicksSay) {
     SCOPED_TRACE(c.name);
     ReaderBench b;
     auto& load = b.model.frmLoad;
-    (c.option == 1 ? load.Option1 : c.option == 2 ? load.Option2 : load.Option3).select();
+    (c.option == 1 ? load.accessOption : c.option == 2 ? load.sqlServerOption : load.mySqlOption).select();
     auto& db = b.model.frmDatabase;
     db.dsnCheck.setValue(c.dsnTick);
     db.sqlDSNlessCheck.setValue(1);

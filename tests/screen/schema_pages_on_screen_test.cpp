@@ -112,7 +112,7 @@ TEST_F(SchemaPagesOnScreen, EachPageIsLegibleAndNothingOverlaps) {
   ASSERT_NE(testing::screenDisplay, nullptr);
   auto w = start();
   w->loadLogic().pressNewProject();
-  w->model().frmLoad.Option3.select();
+  w->model().frmLoad.mySqlOption.select();
   ASSERT_TRUE(w->loadLogic().next());
   DatabaseView& d = w->databaseView();
   w->model().frmDatabase.dbserverName.setText("db.example.org");

@@ -62,7 +62,7 @@ TEST_F(Startup, EveryPageShowsTheVersionAndTheSharedValuesStartOver) {
   EXPECT_EQ(m.shared.quoteChar, "\"");
   EXPECT_EQ(m.shared.crlf, "\r\n");
   EXPECT_EQ(m.designRgb, DesignColours());
-  EXPECT_TRUE(m.frmDesign.resultsOption1.value());
+  EXPECT_TRUE(m.frmDesign.resultsColumnsOption.value());
   EXPECT_EQ(m.frmDesign.SearchResultsVerticalCheck.value(), 0);
   EXPECT_TRUE(m.frmOptions.normalHyperlink.value());
 

@@ -134,7 +134,7 @@ class OptionsPageOnMariaDb : public OptionsPageView {
                              "DROP DATABASE IF EXISTS `" + database_ + "`; CREATE DATABASE `" + database_ + "`");
     const schema::ConnectionSettings s = schema::test::mysqlSettings(*env_, database_);
     DatabasePage& db = model().frmDatabase;
-    model().frmLoad.Option3.select();
+    model().frmLoad.mySqlOption.select();
     db.dsnCheck.setValue(0);
     db.dbserverName.setText(s.mysqlServer);
     db.dbName.setText(database_);

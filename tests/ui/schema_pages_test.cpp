@@ -317,7 +317,7 @@ TEST_F(SchemaPagesOnMariaDb, ChoicesMadeOnTheViewsFillTheFieldsPageAndSurviveSav
   EXPECT_EQ(back.frmFields.reportColumnsList.items(), (std::vector<std::string>{"painter", "price"}));
   EXPECT_EQ(back.frmFields.fieldNamesList.items(), model.frmFields.fieldNamesList.items());
   EXPECT_EQ(back.frmFields.chosenCurrencyList.items(), std::vector<std::string>{"price"});
-  EXPECT_TRUE(back.frmLoad.Option3.value());
+  EXPECT_TRUE(back.frmLoad.mySqlOption.value());
 }
 
 TEST_F(SchemaPages, TheAccessTestFileIsPickedAndItsTablesAreListedByName) {

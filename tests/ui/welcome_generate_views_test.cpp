@@ -255,9 +255,9 @@ TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
   EXPECT_FALSE(v.check("generateAdminCheck").isChecked());
 
   QTest::mouseClick(&v.check("PHP"), Qt::LeftButton);
-  EXPECT_TRUE(v.check("PHPversion22").isVisibleTo(&v));
+  EXPECT_TRUE(v.check("phpDirectSessionCheck").isVisibleTo(&v));
   QTest::mouseClick(&v.check("PHP"), Qt::LeftButton);
-  EXPECT_FALSE(v.check("PHPversion22").isVisibleTo(&v));
+  EXPECT_FALSE(v.check("phpDirectSessionCheck").isVisibleTo(&v));
 
   // A run without a table is refused and leaves the page as it was: FILE
   // OPTIONS open and whole, no after-run display, nothing written.

@@ -63,7 +63,7 @@ class WizardFlow : public ::testing::Test {
   // Writes a project file into `folder`.
   static void writeProject(const fs::path& folder, const std::string& name, const std::string& table) {
     ProjectModel p;
-    p.frmLoad.Option3.select();
+    p.frmLoad.mySqlOption.select();
     p.frmTables.tableName.setText(table);
     p.frmSave.saveDir.setPath(folder.string());
     p.frmSave.projectName.setText(name);
@@ -93,7 +93,7 @@ class WizardFlow : public ::testing::Test {
   void walkToSavePage(Wizard& w) {
     press(&w.loadView().newProjectButton());
     QTest::mouseClick(&w.loadView().option(3), Qt::LeftButton);
-    ASSERT_TRUE(w.model().frmLoad.Option3.value());
+    ASSERT_TRUE(w.model().frmLoad.mySqlOption.value());
     press(w.loadView().rowButton(WizardPage::Row::Next));
     ASSERT_EQ(shownPage(w), PageId::Database);
     // The database, its table and key, as the schema pages ask for them.
@@ -176,7 +176,7 @@ TEST_F(WizardFlow, ACommandLineProjectIsOfferedAndAPickLoadsThePickedFile) {
   QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, zoo.center());
   QTest::qWait(20);
   EXPECT_EQ(w.model().frmTables.tableName.text(), "animals");
-  EXPECT_TRUE(w.model().frmLoad.Option3.value());
+  EXPECT_TRUE(w.model().frmLoad.mySqlOption.value());
   EXPECT_FALSE(w.model().shared.projectChanged);
 
   // Closing now writes nothing over either file.

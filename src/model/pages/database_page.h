@@ -33,7 +33,7 @@ struct DatabasePage : Page {
   Label accessState{*this, "accessState", "DSNless"};
   Frame AccessFrame{*this, "AccessFrame"};
   Frame accessFrameset{*this, "accessFrameset"};
-  Frame Frame1{*this, "Frame1"};
+  Frame remoteDatabaseFrame{*this, "remoteDatabaseFrame"};
   Frame SQLFrame{*this, "SQLFrame"};
   Frame MySQLFrame{*this, "MySQLFrame"};
   Frame MySQLServerCheckFrame{*this, "MySQLServerCheckFrame"};
@@ -42,7 +42,7 @@ struct DatabasePage : Page {
   Frame dbnameLabelFrame{*this, "dbnameLabelFrame"};
   // MySQL script import: the script file and its statements.
   TextBox MySQLPath{*this, "MySQLPath"};
-  ListBox List1{*this, "List1"};
+  ListBox scriptStatements{*this, "scriptStatements"};
   // Field names the field reader warns about, one entry per failed check.
   ListBox reminderList{*this, "reminderList"};
 };

@@ -35,8 +35,8 @@ struct DesignPage : Page {
   ListBox ResultsList{*this, "ResultsList"};
   ListBox ReportList{*this, "ReportList"};
   OptionGroup resultsGroup;
-  OptionButton resultsOption1{*this, "resultsOption1", resultsGroup};  // Columns
-  OptionButton resultsOption2{*this, "resultsOption2", resultsGroup};  // Rows
+  OptionButton resultsColumnsOption{*this, "resultsColumnsOption", resultsGroup};  // Columns
+  OptionButton resultsRowsOption{*this, "resultsRowsOption", resultsGroup};        // Rows
   Label templateFilelabel{*this, "templateFilelabel"};
   Picture templateHelp{*this, "templateHelp"};
   Picture ChooseTemplateFile{*this, "ChooseTemplateFile"};

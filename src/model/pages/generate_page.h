@@ -8,7 +8,7 @@ namespace kelo {
 // Generate page: output folder, pages to generate, ASP or PHP.
 struct GeneratePage : Page {
   GeneratePage() : Page(PageId::Generate) {
-    rawGen.setTop(720);
+    rawPagesCheck.setTop(720);
     GenPagesFrame.setVisible(false);
     genSelectOff.setVisible(false);
     WebBrowser1.setVisible(false);
@@ -19,10 +19,10 @@ struct GeneratePage : Page {
   FolderList generateDir{*this, "generateDir"};
   FileList generatedFiles{*this, "generatedFiles"};
   CheckBox PHP{*this, "PHP"};
-  CheckBox PHPversion22{*this, "PHPversion22"};
+  CheckBox phpDirectSessionCheck{*this, "phpDirectSessionCheck"};
   Picture Line6{*this, "Line6"};
   Picture Line7{*this, "Line7"};
-  CheckBox rawGen{*this, "rawGen"};
+  CheckBox rawPagesCheck{*this, "rawPagesCheck"};
   CheckBox GenMenuCheck{*this, "GenMenuCheck", 1};
   CheckBox GenSearchFormCheck{*this, "GenSearchFormCheck", 1};
   CheckBox GenSearchResultsCheck{*this, "GenSearchResultsCheck", 1};

@@ -25,9 +25,9 @@ struct LoadPage : Page {
   FileList loadFile{*this, "loadFile", "*.sss"};
   Frame projectType{*this, "projectType"};
   OptionGroup databaseTypeGroup;
-  OptionButton Option1{*this, "Option1", databaseTypeGroup};  // MS Access
-  OptionButton Option2{*this, "Option2", databaseTypeGroup};  // SQL Server
-  OptionButton Option3{*this, "Option3", databaseTypeGroup};  // MySQL
+  OptionButton accessOption{*this, "accessOption", databaseTypeGroup};        // MS Access
+  OptionButton sqlServerOption{*this, "sqlServerOption", databaseTypeGroup};  // SQL Server
+  OptionButton mySqlOption{*this, "mySqlOption", databaseTypeGroup};          // MySQL
   TextBox databaseType{*this, "databaseType"};                // "access", "sql" or "mysql"
   CheckBox newProjectCheck{*this, "newProjectCheck"};
   Label loadDocument{*this, "loadDocument"};

@@ -12,7 +12,7 @@ struct RelationsPage : Page {
   RelationsPage() : Page(PageId::Relations) {
     // Step 1 shows when the page does; the later steps as the user takes them.
     for (Control* c : std::initializer_list<Control*>{
-             &relatedType, &relatedTablesList, &tableLabel2, &relatedTable, &chooseRelatedProjectName,
+             &relatedType, &relatedTablesList, &relatedTableLabel, &relatedTable, &chooseRelatedProjectName,
              &fieldsToRelateTo, &fieldLabel2, &fieldToRelateTo, &addRelation, &relatedTablesFieldsList, &LinkFrame})
       c->setVisible(false);
     Iframe.select();
@@ -35,7 +35,7 @@ struct RelationsPage : Page {
   Label relationFieldLabel{*this, "relationFieldLabel", "Relation Field"};
   TextBox fieldToRelate{*this, "fieldToRelate"};
   ListBox relatedTablesList{*this, "relatedTablesList"};
-  Label tableLabel2{*this, "tableLabel2", "Related Table or Project Name"};
+  Label relatedTableLabel{*this, "relatedTableLabel", "Related Table or Project Name"};
   TextBox relatedTable{*this, "relatedTable"};
   Picture chooseRelatedProjectName{*this, "chooseRelatedProjectName"};
   ListBox fieldsToRelateTo{*this, "fieldsToRelateTo"};

@@ -19,8 +19,8 @@ struct StartPage : Page {
   TextBox dbName{*this, "dbName"};
   TextBox userID{*this, "userID"};
   TextBox password{*this, "password"};
-  TextBox Text1{*this, "Text1"};
-  ListBox List1{*this, "List1"};
+  TextBox scriptPath{*this, "scriptPath"};
+  ListBox scriptStatements{*this, "scriptStatements"};
   // Copy Projects: the folder that receives a copy and an optional new sub
   // folder's name.
   DriveList Drive1{*this, "Drive1"};

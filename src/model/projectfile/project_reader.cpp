@@ -68,11 +68,10 @@ class Reader {
   void preparePages() {
     m_.frmFields.copyAll.setVisible(true);
     RelationsPage& rel = m_.frmRelations;
-    for (Control* c : std::initializer_list<Control*>{&rel.relatedTablesList, &rel.relatedTable, &rel.tableLabel2,
-                                                      &rel.chooseRelatedProjectName, &rel.fieldsToRelateTo,
-                                                      &rel.fieldLabel2, &rel.fieldToRelateTo,
-                                                      &rel.relatedTablesFieldsList, &rel.fieldsToRelate,
-                                                      &rel.addRelation})
+    for (Control* c : std::initializer_list<Control*>{
+             &rel.relatedTablesList, &rel.relatedTable, &rel.relatedTableLabel, &rel.chooseRelatedProjectName,
+             &rel.fieldsToRelateTo, &rel.fieldLabel2, &rel.fieldToRelateTo, &rel.relatedTablesFieldsList,
+             &rel.fieldsToRelate, &rel.addRelation})
       c->setVisible(true);
     DropDownPage& dd = m_.frmDropDown;
     for (Control* c : std::initializer_list<Control*>{
@@ -88,7 +87,7 @@ class Reader {
     m_.frmSave.yoursite.setText("");
     m_.frmDatabase.MySQLCheck.setValue(0);
     m_.frmDesign.templates.setListIndex(8);
-    m_.frmLoad.Option3.select();
+    m_.frmLoad.mySqlOption.select();
   }
 
   void record(const RecordSpec& r) {
@@ -164,7 +163,7 @@ class Reader {
       case Record::MySqlCheck:
         if (first == "1") {
           m_.frmLoad.databaseType.setText("mysql");
-          m_.frmLoad.Option3.select();
+          m_.frmLoad.mySqlOption.select();
         }
         break;
       case Record::DatabaseName: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
@@ -181,9 +180,9 @@ class Reader {
   }
 
   void selectDatabaseType(const std::string& type) {
-    if (type == "access") m_.frmLoad.Option1.select();
-    if (type == "sql") m_.frmLoad.Option2.select();
-    if (type == "mysql") m_.frmLoad.Option3.select();
+    if (type == "access") m_.frmLoad.accessOption.select();
+    if (type == "sql") m_.frmLoad.sqlServerOption.select();
+    if (type == "mysql") m_.frmLoad.mySqlOption.select();
   }
 
   void list(const RecordSpec& r) {
@@ -256,7 +255,7 @@ class Reader {
 
   // An Access file named in the project must still be where the project says.
   void checkDatabaseLocation() {
-    if (m_.frmDatabase.dsnCheck.value() != 1 || !m_.frmLoad.Option1.value()) return;
+    if (m_.frmDatabase.dsnCheck.value() != 1 || !m_.frmLoad.accessOption.value()) return;
     const std::string& folder = databaseLocation_[1];
     const std::string& file = databaseLocation_[2];
     const std::string path = folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
@@ -302,9 +301,9 @@ class Reader {
 
     DesignPage& d = m_.frmDesign;
     if (d.SearchResultsVerticalCheck.value() == 1)
-      d.resultsOption2.select();
+      d.resultsRowsOption.select();
     else
-      d.resultsOption1.select();
+      d.resultsColumnsOption.select();
     paintMenuColour(d, m_.designRgb[DesignElement::menuRgb]);
     m_.frmDatabase.databaseNext.setVisible(true);
     copySampleColours(d);

@@ -54,9 +54,9 @@ DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& servic
   db.dbserverName.onChange([this] {
     const LoadPage& load = m_.frmLoad;
     DatabasePage& page = m_.frmDatabase;
-    if (m_.shared.readingProject || load.Option3.value() || page.dbserverName.text().empty()) return;
-    if (load.Option1.value() || load.Option2.value()) page.MySQLCheck.setValue(0);
-    if (load.Option2.value()) page.sqlServerCheck.setValue(1);
+    if (m_.shared.readingProject || load.mySqlOption.value() || page.dbserverName.text().empty()) return;
+    if (load.accessOption.value() || load.sqlServerOption.value()) page.MySQLCheck.setValue(0);
+    if (load.sqlServerOption.value()) page.sqlServerCheck.setValue(1);
   });
 }
 
@@ -69,7 +69,7 @@ void DatabasePageLogic::activate() {
   const LoadPage& load = m_.frmLoad;
   DatabasePage& db = m_.frmDatabase;
   m_.shared.currentPage = PageId::Database;
-  if (!load.newProjectCheck.ticked() && load.Option1.value()) {
+  if (!load.newProjectCheck.ticked() && load.accessOption.value()) {
     // Old project files may name a Windows path: it cannot exist here and
     // fails like any other missing file.
     const std::string path = schema::joinAccessPath(db.dirText.text(), db.fileText.text());
@@ -93,24 +93,24 @@ void DatabasePageLogic::activate() {
       }
     }
   }
-  if (load.Option1.value())
+  if (load.accessOption.value())
     setTabOrder({"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck", "databaseName", "userID",
                  "password", "dbName"});
-  else if (load.Option2.value())
+  else if (load.sqlServerOption.value())
     setTabOrder({"databaseName", "userID", "password", "sqlDSNlessCheck", "dbName", "sqlDBServer", "dsnCheck",
                  "sqlServerCheck"});
-  else if (load.Option3.value())
+  else if (load.mySqlOption.value())
     setTabOrder({"dsnCheck", "databaseName", "userID", "password", "dbName", "MySQLCheck", "dbserverName"});
 }
 
 void DatabasePageLogic::setTabOrderFromTablePage() {
   const LoadPage& load = m_.frmLoad;
-  if (load.Option1.value())
+  if (load.accessOption.value())
     setTabOrder({"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck", "databaseName", "userID",
                  "password", "dbName"});
-  else if (load.Option2.value())
+  else if (load.sqlServerOption.value())
     setTabOrder({"dsnCheck", "databaseName", "userID", "password", "sqlServerCheck"});
-  else if (load.Option3.value())
+  else if (load.mySqlOption.value())
     setTabOrder({"dsnCheck", "databaseName", "userID", "password", "dbName", "MySQLCheck", "dbserverName"});
 }
 
@@ -158,12 +158,12 @@ void DatabasePageLogic::pickFile(const std::string& name) {
 }
 
 void DatabasePageLogic::showFilePicker() {
-  m_.frmDatabase.Frame1.setVisible(false);
+  m_.frmDatabase.remoteDatabaseFrame.setVisible(false);
   m_.frmDatabase.AccessFrame.setVisible(true);
 }
 
 void DatabasePageLogic::showDataSource() {
-  m_.frmDatabase.Frame1.setVisible(true);
+  m_.frmDatabase.remoteDatabaseFrame.setVisible(true);
   m_.frmDatabase.AccessFrame.setVisible(false);
   m_.frmDatabase.sqlDSNlessFrame.setVisible(false);
 }
@@ -209,13 +209,13 @@ bool DatabasePageLogic::next() {
   const LoadPage& load = m_.frmLoad;
   // A MySQL server reached without a data source needs the database to list:
   // without one the server would offer every database's tables.
-  const bool mysqlWithoutDsn = load.Option3.value() && db.dsnCheck.value() == 0;
+  const bool mysqlWithoutDsn = load.mySqlOption.value() && db.dsnCheck.value() == 0;
   if (db.dbName.text().empty() && (db.dsnCheck.value() == db.MySQLCheck.value() || mysqlWithoutDsn)) {
     services_.dialogs.msgBox(
         pointerBox("Please select a Database Name.", MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;
   }
-  if (db.databaseFile.fileName().empty() && load.Option1.value() && db.dsnCheck.value() == 1) {
+  if (db.databaseFile.fileName().empty() && load.accessOption.value() && db.dsnCheck.value() == 1) {
     services_.dialogs.msgBox(pointerBox("please load your Access database file using the LOAD DB button",
                                         MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;

@@ -49,7 +49,7 @@ void FieldsPageLogic::none() {
 }
 
 void FieldsPageLogic::tickKeyWhenTyped() {
-  const bool accessOrMySql = m_.frmLoad.Option1.value() || m_.frmLoad.Option3.value();
+  const bool accessOrMySql = m_.frmLoad.accessOption.value() || m_.frmLoad.mySqlOption.value();
   if (accessOrMySql && m_.frmTables.autonumberField.text().empty())
     tickEqual(m_.frmFields.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
 }

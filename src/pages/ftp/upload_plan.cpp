@@ -15,7 +15,7 @@ UploadPlan ftpUploadPlan(const ProjectModel& model, const std::string& localFold
   plan.uploadList = model.frmFTP.ftpUploadList.items();
   plan.htmlAreaFiles = htmlAreaManifest;
   plan.htmlAreaWanted = !model.frmFormatting.chosenHTMLareaList.empty();
-  plan.accessProject = model.frmLoad.Option1.value() != 0;
+  plan.accessProject = model.frmLoad.accessOption.value() != 0;
   const DatabasePage& db = model.frmDatabase;
   plan.databasePath = db.dbPath.text();
   // A project that was not read from a file has no recorded name: the file

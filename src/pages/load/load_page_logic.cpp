@@ -66,9 +66,9 @@ void LoadPageLogic::pressLoadProject() {
 
 void LoadPageLogic::choosePicture(int option) {
   LoadPage& page = m_.frmLoad;
-  if (option == 1) page.Option1.select();
-  if (option == 2) page.Option2.select();
-  if (option == 3) page.Option3.select();
+  if (option == 1) page.accessOption.select();
+  if (option == 2) page.sqlServerOption.select();
+  if (option == 3) page.mySqlOption.select();
 }
 
 void LoadPageLogic::pickFile() {
@@ -94,7 +94,7 @@ void LoadPageLogic::pickFile() {
 void LoadPageLogic::takeWelcomeConnection() {
   DatabasePage& db = m_.frmDatabase;
   const StartPage& start = m_.frmStart;
-  if (!m_.frmLoad.Option3.value() || !db.dbserverName.text().empty()) return;
+  if (!m_.frmLoad.mySqlOption.value() || !db.dbserverName.text().empty()) return;
   const std::pair<TextBox*, const TextBox*> boxes[] = {{&db.dbserverName, &start.dbserverName},
                                                        {&db.dbName, &start.dbName},
                                                        {&db.userID, &start.userID},
@@ -106,16 +106,16 @@ void LoadPageLogic::takeWelcomeConnection() {
 void LoadPageLogic::reconcileDatabaseType() {
   LoadPage& page = m_.frmLoad;
   DatabasePage& db = m_.frmDatabase;
-  if (page.Option1.value() && !db.dsnCheck.ticked()) {
+  if (page.accessOption.value() && !db.dsnCheck.ticked()) {
     page.databaseType.setText("access");
     db.accessState.setCaption("DSNless");
   }
   if (page.databaseType.text() == "access" && db.dsnCheck.ticked()) db.accessState.setCaption("DSN");
   if (db.sqlServerCheck.ticked()) page.databaseType.setText("sql");
   const std::string& type = page.databaseType.text();
-  if (type == "access") page.Option1.select();
-  if (type == "sql") page.Option2.select();
-  if (type == "mysql") page.Option3.select();
+  if (type == "access") page.accessOption.select();
+  if (type == "sql") page.sqlServerOption.select();
+  if (type == "mysql") page.mySqlOption.select();
 }
 
 void LoadPageLogic::projectNameFocusLost() {
@@ -163,16 +163,16 @@ bool LoadPageLogic::next() {
     // PHP pages are for MySQL projects only; the choice stays hidden for
     // the rest of the run.
     gen.PHP.setVisible(false);
-    gen.PHPversion22.setVisible(false);
+    gen.phpDirectSessionCheck.setVisible(false);
     gen.Line6.setVisible(false);
     gen.Line7.setVisible(false);
-    gen.rawGen.setTop(340);
+    gen.rawPagesCheck.setTop(340);
   };
-  if (page.Option1.value()) {
+  if (page.accessOption.value()) {
     tabOrder_ = {"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck",
                  "databaseName",  "userID",      "password",     "dbName"};
     accessOrSqlServer();
-  } else if (page.Option2.value()) {
+  } else if (page.sqlServerOption.value()) {
     tabOrder_ = {"dsnCheck",        "databaseName", "userID",      "password",
                  "sqlDSNlessCheck", "dbName",       "sqlDBServer", "sqlServerCheck"};
     accessOrSqlServer();

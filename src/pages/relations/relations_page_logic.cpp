@@ -56,7 +56,7 @@ void RelationsPageLogic::chooseField(int index) {
   if (!inRange(r.fieldsToRelate, index)) return;
   r.fieldsToRelate.setListIndex(index);
   r.fieldToRelate.setText(r.fieldsToRelate.item(static_cast<std::size_t>(index)));
-  show({&r.relatedTablesList, &r.relatedTable, &r.tableLabel2, &r.chooseRelatedProjectName});
+  show({&r.relatedTablesList, &r.relatedTable, &r.relatedTableLabel, &r.chooseRelatedProjectName});
 }
 
 void RelationsPageLogic::chooseRelatedTable(int index) {

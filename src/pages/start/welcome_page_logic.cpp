@@ -72,18 +72,19 @@ ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
   }
 
   // The statement list is read afresh from the script on every press.
-  page.Text1.setText((folder / t.script).string());
-  page.List1.clear();
+  page.scriptPath.setText((folder / t.script).string());
+  page.scriptStatements.clear();
   std::vector<schema::ScriptStatement> statements;
   try {
-    statements = schema::readSqlScript(page.Text1.text());
+    statements = schema::readSqlScript(page.scriptPath.text());
   } catch (const schema::SchemaError& e) {
     if (env_.diagnostic) env_.diagnostic(e.what());
-    tellImport(std::string(kWelcomeImportFailed) + "\r\n\r\nThe script " + page.Text1.text() + " could not be read.",
-               MessageStyle::Critical);
+    tellImport(
+        std::string(kWelcomeImportFailed) + "\r\n\r\nThe script " + page.scriptPath.text() + " could not be read.",
+        MessageStyle::Critical);
     return ImportOutcome::Unreadable;
   }
-  for (const schema::ScriptStatement& s : statements) page.List1.addItem(s.text);
+  for (const schema::ScriptStatement& s : statements) page.scriptStatements.addItem(s.text);
   if (statements.empty()) {
     tellImport(kWelcomeImportFailed, MessageStyle::Information);
     return ImportOutcome::NothingToRun;

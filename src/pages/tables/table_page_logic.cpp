@@ -32,7 +32,8 @@ TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, Ex
 // Access and MySQL tables without an auto-increment field: the database does
 // not make the key, so the add form must ask for it.
 bool TablePageLogic::keyMustBeTyped() const {
-  return (m_.frmLoad.Option1.value() || m_.frmLoad.Option3.value()) && m_.frmTables.autonumberField.text().empty();
+  return (m_.frmLoad.accessOption.value() || m_.frmLoad.mySqlOption.value()) &&
+         m_.frmTables.autonumberField.text().empty();
 }
 
 void TablePageLogic::chooseTable() {

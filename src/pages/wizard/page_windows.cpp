@@ -77,7 +77,7 @@ namespace {
 
 std::vector<PageId> rowOf(const ProjectModel& m) {
   std::vector<PageId> row;
-  const bool mysql = m.frmLoad.Option3.value() || m.frmDatabase.MySQLCheck.ticked();
+  const bool mysql = m.frmLoad.mySqlOption.value() || m.frmDatabase.MySQLCheck.ticked();
   for (PageId page : allPages())
     if (page != PageId::MySQL || mysql) row.push_back(page);
   return row;

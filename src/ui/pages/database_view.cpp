@@ -158,7 +158,7 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
 
   // Right panel for a data source or a server.
   frame1_.setGeometry(262, 4, 296, 332);
-  bindVisible(frame1_, db.Frame1);
+  bindVisible(frame1_, db.remoteDatabaseFrame);
   dsnFrame_.setGeometry(8, 20, 280, 52);
   databaseName_.setGeometry(10, 22, 220, 24);
   named(databaseName_, "databaseName", "Enter DSN (if any)");

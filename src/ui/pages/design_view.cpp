@@ -234,8 +234,8 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   bindText(recordsPerPage_, d.recordsPerPage);
   resultsOption1_.setGeometry(98, rows[5], 70, 19);
   resultsOption2_.setGeometry(172, rows[5], 60, 19);
-  bindOption(resultsOption1_, d.resultsOption1);
-  bindOption(resultsOption2_, d.resultsOption2);
+  bindOption(resultsOption1_, d.resultsColumnsOption);
+  bindOption(resultsOption2_, d.resultsRowsOption);
   placeHelpMark(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });
   placeHelpMark(globalFileHelp_, {292, rows[2]}, [this] { logic_.explain(H::SharedStyles); });
   placeHelpMark(templateHelp_, {292, rows[3]}, [this] { logic_.explain(H::Template); });

@@ -140,18 +140,19 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   options_.setGeometry(288, 262, 217, 72);
   php_.setGeometry(12, 18, 190, 17);
   phpVersion_.setGeometry(34, 34, 170, 17);
-  rawGen_.setGeometry(12, page.rawGen.top() / 15 + 2, 190, 17);
+  rawGen_.setGeometry(12, page.rawPagesCheck.top() / 15 + 2, 190, 17);
   for (QCheckBox* b : {&php_, &phpVersion_, &rawGen_}) b->setFont(smallFont());
   php_.setObjectName("PHP");
-  phpVersion_.setObjectName("PHPversion22");
-  rawGen_.setObjectName("rawGen");
+  phpVersion_.setObjectName("phpDirectSessionCheck");
+  rawGen_.setObjectName("rawPagesCheck");
   bindCheck(php_, page.PHP);
-  bindCheck(phpVersion_, page.PHPversion22);
-  bindCheck(rawGen_, page.rawGen);
+  bindCheck(phpVersion_, page.phpDirectSessionCheck);
+  bindCheck(rawGen_, page.rawPagesCheck);
   bindVisible(php_, page.PHP);
-  bindVisible(phpVersion_, page.PHPversion22);
+  bindVisible(phpVersion_, page.phpDirectSessionCheck);
   // Access and SQL Server projects move "Generate Raw Data" up into the PHP place.
-  followControl(page.rawGen, *this, [this] { rawGen_.move(12, model_.frmGenerate.rawGen.top() / 15 + 2); });
+  followControl(page.rawPagesCheck, *this,
+                [this] { rawGen_.move(12, model_.frmGenerate.rawPagesCheck.top() / 15 + 2); });
   placeHelpMark(optionsHelp_, {192, 0}, [this] { logic_.explainOptions(); });
 
   // The after-run display: our own static page, the run's files below it.
@@ -205,7 +206,7 @@ QCheckBox& GenerateView::check(const std::string& name) {
   for (QCheckBox& b : pageBoxes_)
     if (b.objectName().toStdString() == name) return b;
   if (name == "PHP") return php_;
-  if (name == "PHPversion22") return phpVersion_;
+  if (name == "phpDirectSessionCheck") return phpVersion_;
   return rawGen_;
 }
 

@@ -93,9 +93,9 @@ LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windo
     typePictures_[k].onActivated([this, i] { logic_.choosePicture(i + 1); });
     options_[k].setGeometry(40 + 160 * i, 130, 130, 22);
   }
-  bindOption(options_[0], page.Option1);
-  bindOption(options_[1], page.Option2);
-  bindOption(options_[2], page.Option3);
+  bindOption(options_[0], page.accessOption);
+  bindOption(options_[1], page.sqlServerOption);
+  bindOption(options_[2], page.mySqlOption);
 
   loadDocument_.setGeometry(556, 126, 124, 40);
   loadDocument_.setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -49,11 +49,11 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
               {{10, 6, 206, 166}, {8, 34, 190, 86}, kLabel, {8, 138, 190, 21}, {182, 14}},
               {"Click on a field name, then choose a related table below", "Field to Relate"}, focusGroups(),
               [this](int row) { logic_.chooseField(row); }, [this] { logic_.explain(H::Field); });
-  table_.show(r.relatedTablesList, r.tableLabel2, r.relatedTable,
-              {{222, 6, 186, 166}, {8, 34, 168, 86}, kLabel, {8, 138, 144, 21}, {160, 14}},
-              {"Click on a Table name, then choose a foreign field to the right",
-               "Table to Relate To (Secondary Table)"},
-              focusGroups(), [this](int row) { logic_.chooseRelatedTable(row); }, [this] { logic_.explain(H::Table); });
+  table_.show(
+      r.relatedTablesList, r.relatedTableLabel, r.relatedTable,
+      {{222, 6, 186, 166}, {8, 34, 168, 86}, kLabel, {8, 138, 144, 21}, {160, 14}},
+      {"Click on a Table name, then choose a foreign field to the right", "Table to Relate To (Secondary Table)"},
+      focusGroups(), [this](int row) { logic_.chooseRelatedTable(row); }, [this] { logic_.explain(H::Table); });
   project_.setObjectName("chooseRelatedProjectName");
   project_.setGeometry(154, 138, 22, 21);
   project_.setToolTip("Choose another project as the related table");

@@ -75,7 +75,7 @@ class FieldIndex {
     result.currencyCount = e.currencyCount;
     result.mysqlCheckboxCount = e.mysqlCheckboxCount;
     result.mysqlMemoCount = e.mysqlMemoCount;
-    result.checkBox = result.checkBoxIn(model.frmLoad.Option3.value());
+    result.checkBox = result.checkBoxIn(model.frmLoad.mySqlOption.value());
     result.chosen = e.chosenCount > 0;
     result.checkboxTicked = e.checkboxTicked;
     return result;

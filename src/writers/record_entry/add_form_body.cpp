@@ -16,6 +16,7 @@ namespace kelo {
 namespace {
 
 std::string phpTyped(const AddField& f);
+std::string aspTyped(const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
@@ -54,7 +55,8 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
              {"displayColumn", sql(l.displayField)},
              {"linkedTable", sql(l.linkedTable)},
              {"valueName", vbStringText(l.valueField)},
-             {"displayName", vbStringText(l.displayField)}},
+             {"displayName", vbStringText(l.displayField)},
+             {"typed", aspTyped(f)}},
             R"(
                   <select name="«field»">
     <%
@@ -66,7 +68,7 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
     Do While Not recordset2.EOF
          NoResults = False
     %>
-                    <option value="<%=Server.HTMLEncode(recordset2("«valueName»") & "")%>"><%=Server.HTMLEncode(recordset2("«displayName»") & "")%></option>
+                    <option value="<%=Server.HTMLEncode(recordset2("«valueName»") & "")%>"<%If Server.HTMLEncode(recordset2("«valueName»") & "") = «typed» Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("«displayName»") & "")%></option>
     <%
     recordset2.MoveNext
     Loop
@@ -78,13 +80,16 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
 // The PHP expression of what the visitor typed into the field, HTML-encoded
 // (empty unless the add page sent the form back).
 std::string phpTyped(const AddField& f) { return "keloTyped('" + phpSingleQuotedText(phpRequestKey(f.name())) + "')"; }
+// The same in VBScript.
+std::string aspTyped(const AddField& f) { return "keloTyped(\"" + vbStringText(f.name()) + "\")"; }
 
-// The inputs start empty: an unticked box, no text; in PHP, after a refusal,
-// they hold what the visitor typed.
+// The inputs start empty: an unticked box, no text; after a refusal they
+// hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const bool php = run.dialect().isPhp();
-  const std::optional<std::string> value = php ? std::optional<std::string>("<?=" + phpTyped(f) + "?>") : std::nullopt;
-  const std::string ticked = php ? "<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>" : "";
+  const std::string value = php ? "<?=" + phpTyped(f) + "?>" : "<%=" + aspTyped(f) + "%>";
+  const std::string ticked = php ? "<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>"
+                                 : "<%=keloTicked(\"" + vbStringText(f.name()) + "\")%>";
   writeFieldInput(out, run.options().richText, f.input, f.name(), value,
                   {[&] { run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {

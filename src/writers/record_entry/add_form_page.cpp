@@ -63,7 +63,8 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   };
   out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
              {"guard", guard},
-             {"changeToken", [&] { writeAspChangeToken(out, run); }}},
+             {"changeToken", [&] { writeAspChangeToken(out, run); }},
+             {"retry", aspRetryCondition(run)}},
             R"(
     <%@ LANGUAGE=VBScript %>
     <%
@@ -81,6 +82,18 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
     <%
     «guard»
     «changeToken»
+    ' Sent back from a refusal of the add page (with the session's token),
+    ' the inputs hold what the visitor typed.
+    Dim keloRetry
+    keloRetry = («retry»)
+    Function keloTyped(name)
+         keloTyped = ""
+         If keloRetry Then keloTyped = Server.HTMLEncode(Request.Form(name) & "")
+    End Function
+    Function keloTicked(name)
+         keloTicked = ""
+         If keloTyped(name) = "1" Then keloTicked = " checked"
+    End Function
     %>)");
 }
 

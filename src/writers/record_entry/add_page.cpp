@@ -194,7 +194,7 @@ void writeResult(Printer& out, const RunContext& run) {
       // The reasons, and the form again with what the visitor typed.
       writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
     } else {
-      writeAspRefusalView(out);
+      writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) + "_add_form.asp\"");
     }
   };
   // No error text of the database is shown: an empty line stands in its

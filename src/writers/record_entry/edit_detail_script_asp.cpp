@@ -11,6 +11,7 @@
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
@@ -92,7 +93,18 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     for (const auto& f : facts.fields)
       out.print({{"v", f.var}, {"name", vbStringText(f.name())}}, R"(«v» = recordset("«name»"))");
   };
+  // Sent back from a refusal of the update: the form shows what the visitor
+  // typed.
+  const auto typedValues = [&] {
+    for (const auto& f : facts.fields) {
+      if (!f.shown()) continue;
+      out.print({{"name", vbStringText(f.name())}, {"var", f.var}},
+                R"(If Request.Form("«name»").Count = 1 Then «var» = Request.Form("«name»"))");
+    }
+  };
   out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"retry", aspRetryCondition(run)},
+             {"typedValues", typedValues},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
@@ -154,6 +166,9 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     key = recordset("«key»")
     Session("key_«sessionKeySuffix»") = key
     «fieldValues»
+    End If
+    If keloFound And «retry» Then
+         «typedValues»
     End If
 
     «countQueryFunction»

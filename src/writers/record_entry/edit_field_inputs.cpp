@@ -80,7 +80,6 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"valueColumn", sql(l.valueField)},
              {"displayColumn", sql(l.displayField)},
              {"linkedTable", sql(l.linkedTable)},
-             {"name", vbStringText(f.name())},
              {"valueName", vbStringText(l.valueField)},
              {"displayName", vbStringText(l.displayField)}},
             R"(
@@ -100,7 +99,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     query3 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
     recordset3.Open query3, connect
     %>
-                    <option value="<%=Server.HTMLEncode(recordset("«name»") & "")%>" selected><%=Server.HTMLEncode(«shown» & "")%></option>
+                    <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«shown» & "")%></option>
     <%
     Do While Not recordset3.EOF
          NoResults = False

@@ -49,7 +49,8 @@ void writeEditUpdatePage(RunContext& run) {
         writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
                                      "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
       } else {
-        writeAspRefusalView(out);
+        writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
+                                     "_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber");
       }
     };
     const auto branchEnd = [&] {

@@ -108,9 +108,25 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     End If)X");
 }
 
-void writeAspRefusalView(Printer& out) {
-  out.lines(R"X(<div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
-<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>)X");
+void writeAspRefusalView(Printer& out, const std::string& formPage) {
+  out.print({{"formPage", formPage}}, R"X(
+    <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
+    <%
+    ' What the visitor typed goes back to the form, which shows it again.
+    For Each keloParam In Request.Form
+         If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
+              Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+         End If
+    Next
+    %>
+    <input type="hidden" name="keloRetry" value="1">
+    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    </form>)X");
+}
+
+std::string aspRetryCondition(const RunContext& run) {
+  return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
 void writePhpRefusalView(Printer& out, const std::string& formPage) {

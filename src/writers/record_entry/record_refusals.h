@@ -32,9 +32,10 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
 void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts,
                             const std::string& notFound);
 
-// ASP error view lines: the reasons, HTML-encoded, and a Back that returns
-// to the form as the visitor left it.
-void writeAspRefusalView(Printer& out);
+// ASP error view lines: the reasons, HTML-encoded, then a button that posts
+// every value the visitor sent back to the form (formPage, a VBScript
+// expression), which shows them again.
+void writeAspRefusalView(Printer& out, const std::string& formPage);
 
 // PHP error view lines: each reason, HTML-encoded, then a button that posts
 // every value the visitor sent back to the form (formPage, a PHP
@@ -45,5 +46,6 @@ void writePhpRefusalView(Printer& out, const std::string& formPage);
 // empty inputs): true only for a post from the refusal view carrying the
 // session's token.
 std::string phpRetryCondition(const RunContext& run);
+std::string aspRetryCondition(const RunContext& run);
 
 }  // namespace kelo

@@ -29,45 +29,61 @@ std::string inputRef(const std::string& name) {
   return "document.search['" + quoted + "']";
 }
 
-void writeValidationScript(Printer& out, const RunContext& run, const SearchFields& fields) {
-  const bool asp = !run.options().php();
-  const bool mysql = asp && run.options().mysqlServer;
-  out.line("<script language=\"JavaScript\">");
-  out.line("<!--");
-  out.line("function validateForm() ");
-  out.line("{");
-  out.line("var errors = '';");
-  if (asp) {
-    out.line("var count = 0;");
-    out.line("var quoteFound = 'One or more fields contains a single or double quote.  These characters are not "
-             "allowed.\\nPlease remove them and try again.\\n';");
-    if (mysql) {
-      out.line("var pcount = 0;");
-      out.line("var poundFound = 'One or more fields contains a pound symbol (#).  These characters are not "
-               "allowed.\\nPlease remove them and try again.\\n';");
-    }
-    out.line("");
+// ASP: a value with a quote (or, on MySQL, a pound sign) is refused before
+// the form is sent.
+void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields& fields) {
+  const bool mysql = run.options().mysqlServer;
+  const auto poundMessage = [&] {
+    if (!mysql) return;
+    out.print(R"(
+      var pcount = 0;
+      var poundFound = 'One or more fields contains a pound symbol (#).  These characters are not allowed.\nPlease remove them and try again.\n';
+    )");
+  };
+  const auto fieldChecks = [&] {
     for (const auto& field : fields) {
-      out.set("input", inputRef(field.name));
-      if (mysql) {
-        out.line("      if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
-      }
-      out.line("      if («input».value.indexOf('\\'') != -1 || «input».value.indexOf('\\\"') != -1) "
-               "{if (count == 0) errors += quoteFound; count++;}");
+      const auto poundCheck = [&] {
+        if (mysql) out.line("if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
+      };
+      out.print({{"input", inputRef(field.name)}, {"poundCheck", poundCheck}}, R"(
+        «poundCheck»
+        if («input».value.indexOf('\'') != -1 || «input».value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
+      )");
     }
-  }
-  out.line("");
-  out.line("   if (errors) alert('The following error(s) occurred:\\n' + errors);");
-  out.line("");
-  out.line("  document.returnValue = (errors == '');");
-  out.line("}");
-  out.line("");
-  out.line("function callJavaScript(functionName) ");
-  out.line("{");
-  out.line("  return eval(functionName)");
-  out.line("}");
-  out.line("//-->");
-  out.line("</script>");
+  };
+  out.print({{"poundMessage", poundMessage}, {"fieldChecks", fieldChecks}}, R"(
+    var count = 0;
+    var quoteFound = 'One or more fields contains a single or double quote.  These characters are not allowed.\nPlease remove them and try again.\n';
+    «poundMessage»
+
+          «fieldChecks»
+  )");
+}
+
+void writeValidationScript(Printer& out, const RunContext& run, const SearchFields& fields) {
+  const auto valueChecks = [&] {
+    if (!run.options().php()) writeAspValueChecks(out, run, fields);
+  };
+  out.print({{"valueChecks", valueChecks}}, R"(
+    <script language="JavaScript">
+    <!--
+    function validateForm() 
+    {
+    var errors = '';
+    «valueChecks»
+
+       if (errors) alert('The following error(s) occurred:\n' + errors);
+
+      document.returnValue = (errors == '');
+    }
+
+    function callJavaScript(functionName) 
+    {
+      return eval(functionName)
+    }
+    //-->
+    </script>
+  )");
 }
 
 }  // namespace

@@ -29,60 +29,78 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     if (aspDeclarableName(field.name) && seen.insert(lowerAscii(field.name)).second) declared.push_back(&field);
   }
 
-  out.line("«scriptOpen»@ LANGUAGE=VBScript «scriptClose»");
-  out.line("«scriptOpen»");
-  out.line("Option Explicit");
-  out.line("Response.Buffer = True");
-  writeAspSingleValueCheck(out);
-  out.line("Dim connect, query, query2, recordset, recordset2, key, itemNumber");
-  for (const auto* field : declared) {
-    out.set("field", field->name);
-    out.line("Dim «field»");
-  }
-  out.line("Session(\"SSS_query_«sessionKeySuffix»\") = \"\"");
-  out.line("«scriptClose»");
-  out.line("<!--#include file=\"«pageBaseName»_connect.asp\" -->");
-  out.line("«scriptOpen»");
-  out.line("Set recordset = Server.CreateObject(\"ADODB.Recordset\")          ' Create a recordset");
-  out.line("Set recordset2 = Server.CreateObject(\"ADODB.Recordset\")          ' Create a recordset2");
-  out.line("recordset.CursorType = 3  ' adOpenStatic");
-  out.line("recordset2.CursorType = 3  ' adOpenStatic");
-  if (run.options().login.toView) {
+  const auto dims = [&] {
+    for (const auto* field : declared) out.print({{"field", field->name}}, "Dim «field»");
+  };
+  const auto viewGuard = [&] {
+    if (!run.options().login.toView) return;
     LoginGuard guard;
     guard.returnPage = "\"" + run.options().pageBaseName + "_search_form.asp\"";
     guard.sessionKey = "SSS_page_" + run.options().runToken;
     run.dialect().writeLoginGuard(out, guard);
-  }
+  };
   // A refused request shows the form without the values it sent.
-  if (!declared.empty()) out.line("If Not keloBadRequest Then");
-  for (const auto* field : declared) {
-    out.set("field", field->name);
-    out.line("«field» = Trim(Request(\"«field»\"))");
-  }
-  if (!declared.empty()) out.line("End If");
-  out.line("«scriptClose»");
+  const auto reads = [&] {
+    if (declared.empty()) return;
+    const auto fieldReads = [&] {
+      for (const auto* field : declared) out.print({{"field", field->name}}, R"(«field» = Trim(Request("«field»")))");
+    };
+    out.print({{"fieldReads", fieldReads}}, R"(
+      If Not keloBadRequest Then
+      «fieldReads»
+      End If
+    )");
+  };
+  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"dims", dims},
+             {"viewGuard", viewGuard},
+             {"reads", reads}},
+            R"(
+    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
+    «scriptOpen»
+    Option Explicit
+    Response.Buffer = True
+    «singleValueCheck»
+    Dim connect, query, query2, recordset, recordset2, key, itemNumber
+    «dims»
+    Session("SSS_query_«sessionKeySuffix»") = ""
+    «scriptClose»
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «scriptOpen»
+    Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+    Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
+    recordset.CursorType = 3  ' adOpenStatic
+    recordset2.CursorType = 3  ' adOpenStatic
+    «viewGuard»
+    «reads»
+    «scriptClose»
+  )");
 }
 
 void writePhpPreamble(Printer& out, const RunContext& run) {
-  out.line("«scriptOpen»");
-  out.line("session_start();");
-  out.line("");
-  if (run.options().login.toView) {
-    out.line("");
+  const auto viewGuard = [&] {
+    if (!run.options().login.toView) return;
     LoginGuard guard;
     guard.returnPage = "\"" + run.options().pageBaseName + "_search_form" + run.options().pageExt + "\"";
     guard.sessionKey = "SSS_page_" + run.options().runToken;
     guard.phpBraces = true;
     guard.phpCommentBlanks = 1;
     guard.phpBlankBeforeRegistration = true;
+    out.line("");
     run.dialect().writeLoginGuard(out, guard);
-  }
-  writePhpSessionRelease(out);
-  out.line("require(\"«pageBaseName»_connect.php\");");
-  out.line("$Link = mysql_pconnect ($Host, $User, $Password);");
-  out.line("mysql_select_db($DBName, $Link); ");
-  out.line("");
-  out.line("«scriptClose»");
+  };
+  out.print({{"viewGuard", viewGuard}, {"sessionRelease", [&] { writePhpSessionRelease(out); }}}, R"(
+    «scriptOpen»
+    session_start();
+
+    «viewGuard»
+    «sessionRelease»
+    require("«pageBaseName»_connect.php");
+    $Link = mysql_pconnect ($Host, $User, $Password);
+    mysql_select_db($DBName, $Link); 
+
+    «scriptClose»
+  )");
 }
 
 }  // namespace

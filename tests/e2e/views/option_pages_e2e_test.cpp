@@ -177,7 +177,7 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesOfAnAccessProject) {
   QuietWizard w;
   ProjectModel& m = w.wizard->model();
   m.frmLoad.newProjectCheck.setValue(1);
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   m.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
   m.frmDatabase.fileText.setText("nwind.mdb");
   m.frmDatabase.dbName.setText("nwind");

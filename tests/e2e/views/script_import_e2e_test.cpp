@@ -85,7 +85,7 @@ class ScriptImportE2e : public ::testing::Test {
     // A new MySQL project on the Database page.
     ProjectModel& m = wizard->model();
     m.frmLoad.newProjectCheck.setValue(1);
-    m.frmLoad.Option3.select();
+    m.frmLoad.mySqlOption.select();
     PageWindows& windows = wizard->windows();
     windows.change(*windows.shownPage(), PageId::Database);
     QApplication::processEvents();

@@ -26,7 +26,7 @@ class AspRequestRulesTest : public ::testing::Test {
   static void SetUpTestSuite() {
     fixture_ = new GenerationFixture;
     auto& m = fixture_->model;
-    m.frmLoad.Option1.select();
+    m.frmLoad.accessOption.select();
     m.frmDatabase.dbName.setText("dogs");
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("id");
@@ -247,6 +247,43 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   ASSERT_NE(reads, std::string::npos);
   EXPECT_GT(form.find(" = Trim(Request("), reads);
   EXPECT_LT(form.rfind(" = Trim(Request("), form.find("End If", reads));
+}
+
+TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyped) {
+  const auto pages = aspPages();
+  const std::string retry = "Request.Form(\"keloRetry\") = \"1\" And (Not keloBadRequest And Session(\"keloToken_dogs_57\")";
+  // The add and update pages post every single value back to their form.
+  const std::map<std::string, std::string> backTo = {
+      {"dogs_add.asp", "action=\"<%=Server.HTMLEncode(\"dogs_add_form.asp\")%>\""},
+      {"dogs_edit_update.asp",
+       "action=\"<%=Server.HTMLEncode(\"dogs_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber)%>\""}};
+  for (const auto& [name, action] : backTo) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    const std::string form = "<form method=\"post\" " + action + " name=\"keloBack\">\r\n<%\r\n"
+                             "' What the visitor typed goes back to the form, which shows it again.\r\n"
+                             "For Each keloParam In Request.Form\r\n"
+                             "     If keloParam <> \"keloRetry\" And Request.Form(keloParam).Count = 1 Then\r\n";
+    EXPECT_EQ(count(page, form), 1u) << page;
+    expectBefore(page, form, "Server.HTMLEncode(keloParam) & \"\"\" value=\"\"\" & Server.HTMLEncode(Request.Form(keloParam) & \"\")");
+    expectBefore(page, form, "<input type=\"hidden\" name=\"keloRetry\" value=\"1\">\r\n"
+                             "<p><div align='center'><input type=\"submit\" value=\"Back to the form\"></div>\r\n</form>");
+    EXPECT_EQ(count(page, "history.back()"), 0u);
+  }
+  // The add form fills its inputs from such a post carrying the token.
+  const auto& add = pages.at("dogs_add_form.asp");
+  EXPECT_EQ(count(add, "keloRetry = (" + retry), 1u);
+  EXPECT_EQ(count(add, "If keloRetry Then keloTyped = Server.HTMLEncode(Request.Form(name) & \"\")"), 1u);
+  EXPECT_EQ(count(add, "If keloTyped(name) = \"1\" Then keloTicked = \" checked\""), 1u);
+  // (Each input's value: the record pages' expected files.)
+  // The edit form shows the typed values in place of the record's.
+  const auto& edit = pages.at("dogs_edit_detail.asp");
+  const auto typed = edit.find("If keloFound And " + retry);
+  ASSERT_NE(typed, std::string::npos);
+  EXPECT_LT(edit.find("name = recordset(\"name\")"), typed);
+  const auto nameLine = edit.find("\r\n     If Request.Form(\"name\").Count = 1 Then name = Request.Form(\"name\")\r\n", typed);
+  EXPECT_LT(nameLine, edit.find("\r\nEnd If\r\n", typed));
+  EXPECT_LT(typed, edit.find("<form"));
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST(FieldFactsTest, KindAndCheckBoxFollowTheTypeTheDatabaseAndTheMySqlList) {
     model.frmFields.chooseSearchColumnTypes.setItems({c.type});
     if (c.listed) model.frmMySQL.checkboxFieldsList.setItems({"f"});
     if (c.mysqlProject) {
-      model.frmLoad.Option3.select();
+      model.frmLoad.mySqlOption.select();
     } else {
-      model.frmLoad.Option1.select();
+      model.frmLoad.accessOption.select();
     }
     const FieldFacts facts = fieldFacts(model, "f");
     SCOPED_TRACE(std::string(c.type) + (c.listed ? " listed" : "") + (c.mysqlProject ? " mysql" : ""));

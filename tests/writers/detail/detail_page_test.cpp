@@ -118,7 +118,7 @@ TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {
   m.frmFormatting.TwoColForms.setChecked(1, true);
   m.frmFormatting.chosenHTMLareaList.clear();
   m.frmRelations.LinkTarget.setText("related");
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   m.frmOptions.hyperlinkPopupCheck.select();
   m.frmOptions.pictureBottomOfPage.setValue(1);
   m.frmOptions.forcedWidth.setText("300");
@@ -129,7 +129,7 @@ TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {
   m.frmDesign.omitheadercheck.setValue(1);
   m.frmDesign.ReportWidth.setText("90");
   m.frmDesign.ReportList.setListIndex(0);
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   writeDetailPage(run);
   EXPECT_EQ(page(), expected("asp_two_column.asp"));
 }

@@ -22,7 +22,7 @@ TEST(LoginAdminRunTest, LoginAndAdministrationFilesAreWrittenAndListedUnderTheir
     for (bool admin : {false, true}) {
       GenerationFixture f;
       auto& m = f.model;
-      m.frmLoad.Option1.select();
+      m.frmLoad.accessOption.select();
       m.frmDatabase.dbName.setText("dogs");
       m.frmTables.tableName.setText("dogs");
       m.frmTables.uniqueKey.setText("id");

@@ -83,7 +83,7 @@ TEST_F(AddFormPageTest, PhpTwoColumnWithRichTextAtAnOddPosition) {
   m.frmFormatting.TwoColForms.setChecked(3, true);
   m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD");
   m.frmDesign.omitheadercheck.setValue(1);
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   writeAddFormPage(run);
   EXPECT_EQ(page(), expectedPage("php_add_form_two_column.php"));
   expectPhpParses("dogs_add_form.php");
@@ -104,7 +104,8 @@ TEST_F(AddFormPageTest, AspAwkwardNamesKeepThePageSound) {
     m.frmOptions.loginAdd.setValue(mysql);
     writeAddFormPage(run);
     testing::expectBalancedAndDeclaredOnce(page());
-    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" size=\"40\">"), std::string::npos);
+    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" value=\"<%=keloTyped(\"first name\")%>\" size=\"40\">"),
+              std::string::npos);
     EXPECT_NE(page().find("isNaN(document.add.elements['first name'].value)"), std::string::npos);
     EXPECT_NE(page().find("<select name=\"key\">"), std::string::npos);
   }

@@ -52,7 +52,7 @@ TEST_F(AddPageTest, AspOnMysql) {
 // Access: dates quoted like text, no guard, raw pages, a personal footer.
 TEST_F(AddPageTest, AspOnAccess) {
   auto& m = model;
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   m.frmGenerate.GenMenuCheck.setValue(1);
   m.frmDesign.personalfooter.setText("/home/me/footer.html");
   writeAddPage(run);

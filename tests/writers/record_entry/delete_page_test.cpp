@@ -53,7 +53,7 @@ TEST_F(DeletePageTest, AspTextKeyOnMysqlWithGuard) {
   m.frmTables.keyNumeric.setValue(0);
   m.frmOptions.loginDelete.setValue(1);
   m.frmDesign.recordsPerPage.setText("25");
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   writeDeletePage(run);
   EXPECT_EQ(page(), expectedPage("asp_delete_mysql.asp"));
   testing::expectBalancedAndDeclaredOnce(page());

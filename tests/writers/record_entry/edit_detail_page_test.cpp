@@ -126,7 +126,7 @@ TEST_F(EditDetailPageTest, PhpTwoColumnWithRichTextAtAnOddPositionAndLoginId) {
   m.frmFormatting.chosenDateFormat.setText("YYYY/MM/DD");
   m.frmDesign.recordsPerPage.setText("");
   m.frmDesign.omitheadercheck.setValue(1);
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   writeEditDetailPage(run);
   check("php_two_column.php");
 }

@@ -73,7 +73,7 @@ TEST_F(EditUpdatePageTest, AspOnMysqlWithGuard) {
 TEST_F(EditUpdatePageTest, AspOnAccessWithEditableKeyInTemplate) {
   auto& m = model;
   m.frmTables.autoNumberKey.setValue(0);
-  m.frmGenerate.rawGen.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
   const auto templ = dir / "template.html";
   testing::writeFile(templ, "<html>\n<head>  <title>Old</title>\n</head>\n<body>\n<td>{data}</td>\n</body></html>\n");
   m.frmDesign.PageTemplate.setText(templ.string());

@@ -66,26 +66,26 @@ TEST_P(SearchFormPageTest, WritesThePageOfTheChoices) {
 const PageCase kPageCases[] = {
     {"AspAccessOneColumn", "asp_access_one_column.asp",
      [](SearchFormFixture& f) {
-       f.model.frmLoad.Option1.select();
+       f.model.frmLoad.accessOption.select();
        // Only MySQL projects take their check boxes from the MySQL page.
        f.model.frmMySQL.checkboxFieldsList.setItems({"breed"});
        f.search({"breed", "born", "kind", "active", "weight"});
      }},
     {"AspMysqlTwoColumnsTemplate", "asp_mysql_two_columns_template.asp",
      [](SearchFormFixture& f) {
-       f.model.frmLoad.Option3.select();
+       f.model.frmLoad.mySqlOption.select();
        f.search({"name", "born", "neutered", "weight"});
        f.model.frmAdvanced.chosenSearchRangesList.setItems({"weight"});
        f.model.frmFormatting.TwoColForms.setChecked(0, true);
        f.model.frmFormatting.searchFormattingList.clear();
        f.model.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY");
-       f.model.frmGenerate.rawGen.setValue(1);
+       f.model.frmGenerate.rawPagesCheck.setValue(1);
        f.model.frmOptions.loginSearchView.setValue(1);
        f.useTemplate();
      }},
     {"PhpOneColumnTemplate", "php_one_column_template.php",
      [](SearchFormFixture& f) {
-       f.model.frmLoad.Option3.select();
+       f.model.frmLoad.mySqlOption.select();
        f.usePhp(true);
        f.search({"breed", "kind", "neutered", "born", "active"});
        f.model.frmFormatting.tooltipAlignList.setListIndex(2);
@@ -100,7 +100,7 @@ const PageCase kPageCases[] = {
      }},
     {"PhpTwoColumnsOddCount", "php_two_columns.php",
      [](SearchFormFixture& f) {
-       f.model.frmLoad.Option3.select();
+       f.model.frmLoad.mySqlOption.select();
        f.usePhp(true);
        f.search({"breed", "born", "kind"});
        f.model.frmFormatting.TwoColForms.setChecked(0, true);
@@ -109,7 +109,7 @@ const PageCase kPageCases[] = {
      }},
     {"AspNoSearchFields", "asp_no_fields.asp",
      [](SearchFormFixture& f) {
-       f.model.frmLoad.Option3.select();
+       f.model.frmLoad.mySqlOption.select();
        f.search({});
      }},
 };
@@ -167,7 +167,7 @@ TEST(SearchFormAspNames, PlainNamesOnly) {
 TEST(SearchFormInputs, EachLookupEntryGivesItsOwnListBeforeTheRange) {
   SearchFormFixture f;
   f.usePhp(true);
-  f.model.frmLoad.Option3.select();
+  f.model.frmLoad.mySqlOption.select();
   f.model.frmDropDown.selectedDropDownList.setItems(
       {"weight,scales,scale_id,label", "kind,kinds,kind_id,kind", "weight,units,unit,unit_name"});
   f.search({"weight"});

@@ -115,7 +115,7 @@ std::string aspProblems(const std::string& page) {
 struct ResultsChecksTest : ::testing::Test, testing::GenerationFixture {
   ResultsChecksTest() {
     auto& m = model;
-    m.frmLoad.Option3.select();
+    m.frmLoad.mySqlOption.select();
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("dogID");
     m.frmTables.orderby.setText("name");
@@ -147,7 +147,7 @@ const std::vector<std::pair<std::string, std::function<void(ProjectModel&)>>> kV
     {"as set up", [](ProjectModel&) {}},
     {"no paging", [](ProjectModel& m) { m.frmDesign.recordsPerPage.setText(""); }},
     {"zero per page", [](ProjectModel& m) { m.frmDesign.recordsPerPage.setText("0"); }},
-    {"raw", [](ProjectModel& m) { m.frmGenerate.rawGen.setValue(1); }},
+    {"raw", [](ProjectModel& m) { m.frmGenerate.rawPagesCheck.setValue(1); }},
     {"report only", [](ProjectModel& m) { m.frmGenerate.GenReportCheck.setValue(1); }},
     {"rows with thumbnails",
      [](ProjectModel& m) {
@@ -156,7 +156,7 @@ const std::vector<std::pair<std::string, std::function<void(ProjectModel&)>>> kV
      }},
     {"PHP 2.1 session form, no guard",
      [](ProjectModel& m) {
-       m.frmGenerate.PHPversion22.setValue(1);
+       m.frmGenerate.phpDirectSessionCheck.setValue(1);
        m.frmOptions.loginSearchView.setValue(0);
      }},
     {"headers and footer",
@@ -169,8 +169,8 @@ const std::vector<std::pair<std::string, std::function<void(ProjectModel&)>>> kV
        m.frmFields.reportColumnsList.clear();
        m.frmFormatting.chosenDateFormat.setText("Julian");
      }},
-    {"Access", [](ProjectModel& m) { m.frmLoad.Option1.select(); }},
-    {"SQL Server", [](ProjectModel& m) { m.frmLoad.Option2.select(); }},
+    {"Access", [](ProjectModel& m) { m.frmLoad.accessOption.select(); }},
+    {"SQL Server", [](ProjectModel& m) { m.frmLoad.sqlServerOption.select(); }},
 };
 
 TEST_F(ResultsChecksTest, EveryPhpVariationParses) {
@@ -212,7 +212,7 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(mysql.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"|\", \"||\"), \"%\", \"|%\"), \"_\", \"|_\")"),
             std::string::npos);
 
-  model.frmLoad.Option2.select();
+  model.frmLoad.sqlServerOption.select();
   writeSearchResultsPage(run);
   const std::string sqlServer = page();
   EXPECT_NE(sqlServer.find("sqlText = Replace(value, \"'\", \"''\")"), std::string::npos);

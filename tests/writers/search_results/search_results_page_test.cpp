@@ -22,7 +22,7 @@ std::string expected(const std::string& name) { return expectedText(std::filesys
 struct SearchResultsPageTest : ::testing::Test, testing::GenerationFixture {
   SearchResultsPageTest() {
     auto& m = model;
-    m.frmLoad.Option3.select();
+    m.frmLoad.mySqlOption.select();
     m.frmDesign.companyName.setText("Acme ");
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("dogID");
@@ -89,8 +89,8 @@ TEST_F(SearchResultsPageTest, PhpReportOnlyWithoutPagingInTemplate) {
   usePhp(true);
   auto& m = model;
   m.frmGenerate.GenReportCheck.setValue(1);
-  m.frmGenerate.rawGen.setValue(1);
-  m.frmGenerate.PHPversion22.setValue(1);
+  m.frmGenerate.rawPagesCheck.setValue(1);
+  m.frmGenerate.phpDirectSessionCheck.setValue(1);
   m.frmDesign.recordsPerPage.setText("");
   m.frmDesign.ResultsWidth.setText("650");
   m.frmDesign.ResultsList.setListIndex(1);
@@ -124,7 +124,7 @@ TEST_F(SearchResultsPageTest, PhpReportOnlyWithoutPagingInTemplate) {
 // the global stylesheet and the personal footer of the built-in frame.
 TEST_F(SearchResultsPageTest, AspAccessReportOnlyWithoutPaging) {
   auto& m = model;
-  m.frmLoad.Option1.select();
+  m.frmLoad.accessOption.select();
   m.frmGenerate.GenReportCheck.setValue(1);
   m.frmDesign.recordsPerPage.setText("");
   m.frmDesign.useGlobalStyleCheck.setValue(1);

@@ -24,7 +24,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
   const ConnectCase cases[] = {
       {"mysql, data source name typed",
        [](ProjectModel& m) {
-         m.frmLoad.Option3.select();
+         m.frmLoad.mySqlOption.select();
          m.frmDatabase.dsnCheck.setValue(1);
          m.frmDatabase.databaseName.setText("shopdsn");
          m.frmDatabase.dbserverName.setText("dbhost");
@@ -35,7 +35,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
        "connect_mysql.asp", "connect_mysql.asp"},
       {"sql server dsn-less",
        [](ProjectModel& m) {
-         m.frmLoad.Option2.select();
+         m.frmLoad.sqlServerOption.select();
          m.frmDatabase.sqlDSNlessCheck.setValue(1);
          m.frmDatabase.sqlDBServer.setText("sql1");
          m.frmDatabase.dbName.setText("shop");
@@ -44,7 +44,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
        "connect_sqlserver_dsnless.asp", "connect_sqlserver_dsnless.asp"},
       {"sql server dsn",
        [](ProjectModel& m) {
-         m.frmLoad.Option2.select();
+         m.frmLoad.sqlServerOption.select();
          m.frmDatabase.databaseName.setText("shopdsn");
          m.frmDatabase.userID.setText("sa");
          m.frmDatabase.password.setText("pa;ss\"w{rd}");
@@ -54,7 +54,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
       // the Access line: first rule that applies.
       {"sql server dsn, box unticked",
        [](ProjectModel& m) {
-         m.frmLoad.Option2.select();
+         m.frmLoad.sqlServerOption.select();
          m.frmDatabase.dsnCheck.setValue(0);
          m.frmDatabase.databaseName.setText("shopdsn");
          m.frmDatabase.dbName.setText("shop");
@@ -64,7 +64,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
        "connect_sqlserver_dsn.asp", "connect_admin_access_fallback.asp"},
       {"access dsn",
        [](ProjectModel& m) {
-         m.frmLoad.Option1.select();
+         m.frmLoad.accessOption.select();
          m.frmDatabase.dsnCheck.setValue(1);
          m.frmDatabase.databaseName.setText("dogsdsn");
          m.frmDatabase.userID.setText("web");
@@ -72,7 +72,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
        "connect_access_dsn.asp", "connect_access_dsn.asp"},
       {"access dsn-less",
        [](ProjectModel& m) {
-         m.frmLoad.Option1.select();
+         m.frmLoad.accessOption.select();
          m.frmDatabase.dbPath.setText("/db/");
          m.frmDatabase.dbName.setText("dogs97");
        },
@@ -91,7 +91,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
 TEST(ConnectFileTest, PhpIncludesHoldTheValuesExactly) {
   GenerationFixture f;
   f.usePhp(true);
-  f.model.frmLoad.Option1.select();  // the PHP text does not depend on it
+  f.model.frmLoad.accessOption.select();  // the PHP text does not depend on it
   f.model.frmDatabase.dbserverName.setText("127.0.0.1");
   f.model.frmDatabase.dbName.setText("shop");
   f.model.frmDatabase.userID.setText("web");

@@ -59,9 +59,9 @@ TEST(SupportRunTest, ChoicesDecideWhichSupportFilesAreWritten) {
     GenerationFixture f;
     auto& m = f.model;
     if (c.mysql) {
-      m.frmLoad.Option3.select();
+      m.frmLoad.mySqlOption.select();
     } else {
-      m.frmLoad.Option1.select();
+      m.frmLoad.accessOption.select();
     }
     m.frmDatabase.dbName.setText("dogs");
     m.frmTables.tableName.setText("dogs");

@@ -142,7 +142,18 @@ Else
 
 <p><div class='pagetext' align='center'>ERROR:  Record was not successfully added!</div><p>
 <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
-<p><div align='center'><a class='links' href='javascript:history.back()'>Back to the form</a></div>
+<form method="post" action="<%=Server.HTMLEncode("dogs_add_form.asp")%>" name="keloBack">
+<%
+' What the visitor typed goes back to the form, which shows it again.
+For Each keloParam In Request.Form
+     If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
+          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+     End If
+Next
+%>
+<input type="hidden" name="keloRetry" value="1">
+<p><div align='center'><input type="submit" value="Back to the form"></div>
+</form>
 <p><div align='center'><a class='links' href='dogs_menu.asp'>Continue</a></div>
 <%
 End If

@@ -52,6 +52,18 @@ If Session("keloToken_dogs_57") = "" Then
      Session("keloToken_dogs_57") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
 End If
 keloToken = Session("keloToken_dogs_57")
+' Sent back from a refusal of the add page (with the session's token),
+' the inputs hold what the visitor typed.
+Dim keloRetry
+keloRetry = (Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & ""))
+Function keloTyped(name)
+     keloTyped = ""
+     If keloRetry Then keloTyped = Server.HTMLEncode(Request.Form(name) & "")
+End Function
+Function keloTicked(name)
+     keloTicked = ""
+     If keloTyped(name) = "1" Then keloTicked = " checked"
+End Function
 %>
 <html>
 <head>
@@ -159,7 +171,7 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input class="fields" type="text" name="name" size="40">
+<input class="fields" type="text" name="name" value="<%=keloTyped("name")%>" size="40">
           </td>
           </tr>
           <tr> 
@@ -180,7 +192,7 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input class="fields" type="text" name="born" size="40">
+<input class="fields" type="text" name="born" value="<%=keloTyped("born")%>" size="40">
           </td>
           </tr>
           <tr> 
@@ -201,7 +213,7 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input class="fields" type="text" name="price" size="40">
+<input class="fields" type="text" name="price" value="<%=keloTyped("price")%>" size="40">
           </td>
           </tr>
           <tr> 
@@ -232,7 +244,7 @@ recordset2.Open query2, connect
 Do While Not recordset2.EOF
      NoResults = False
 %>
-                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"><%=Server.HTMLEncode(recordset2("breed") & "")%></option>
+                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"<%If Server.HTMLEncode(recordset2("id") & "") = keloTyped("breed_id") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("breed") & "")%></option>
 <%
 recordset2.MoveNext
 Loop
@@ -259,7 +271,7 @@ recordset2.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<input type="checkbox" name="vaccinated" value="1">
+<input type="checkbox" name="vaccinated" value="1"<%=keloTicked("vaccinated")%>>
           </td>
           </tr>
           <tr> 
@@ -280,7 +292,8 @@ recordset2.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-<textarea class="fields" name="notes" cols="60" rows="10"></textarea>
+<textarea class="fields" name="notes" cols="60" rows="10">
+<%=keloTyped("notes")%></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>
@@ -314,7 +327,7 @@ recordset2.Open query2, connect
 Do While Not recordset2.EOF
      NoResults = False
 %>
-                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"><%=Server.HTMLEncode(recordset2("user") & "")%></option>
+                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"<%If Server.HTMLEncode(recordset2("id") & "") = keloTyped("loginID") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("user") & "")%></option>
 <%
 recordset2.MoveNext
 Loop

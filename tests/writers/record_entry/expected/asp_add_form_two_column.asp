@@ -25,6 +25,18 @@ If Session("keloToken_dogs_57") = "" Then
      Session("keloToken_dogs_57") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
 End If
 keloToken = Session("keloToken_dogs_57")
+' Sent back from a refusal of the add page (with the session's token),
+' the inputs hold what the visitor typed.
+Dim keloRetry
+keloRetry = (Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & ""))
+Function keloTyped(name)
+     keloTyped = ""
+     If keloRetry Then keloTyped = Server.HTMLEncode(Request.Form(name) & "")
+End Function
+Function keloTicked(name)
+     keloTicked = ""
+     If keloTyped(name) = "1" Then keloTicked = " checked"
+End Function
 %>
 <html>
 <head>
@@ -141,13 +153,13 @@ function callJavaScript(functionName)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Name <a class="tooltips2" href="#" onMouseOver="stm(Text[0],Style[12])" onMouseOut="htm()">[?]</a></span><br>
-<input class="fields" type="text" name="name" size="40">
+<input class="fields" type="text" name="name" value="<%=keloTyped("name")%>" size="40">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Born <a class="tooltips2" href="#" onMouseOver="stm(Text[4],Style[12])" onMouseOut="htm()">[?]</a></span><br>
 <span class='data3'>(dd/mm/yyyy)</span><br>
-<input class="fields" type="text" name="born" size="40">
+<input class="fields" type="text" name="born" value="<%=keloTyped("born")%>" size="40">
           </td>
           </tr>
           <tr> 
@@ -169,7 +181,7 @@ recordset2.Open query2, connect
 Do While Not recordset2.EOF
      NoResults = False
 %>
-                <option value="<%=Server.HTMLEncode(recordset2("code") & "")%>"><%=Server.HTMLEncode(recordset2("label") & "")%></option>
+                <option value="<%=Server.HTMLEncode(recordset2("code") & "")%>"<%If Server.HTMLEncode(recordset2("code") & "") = keloTyped("colour") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("label") & "")%></option>
 <%
 recordset2.MoveNext
 Loop
@@ -180,7 +192,7 @@ recordset2.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Vaccinated</span><br>
-<input type="checkbox" name="vaccinated" value="1">
+<input type="checkbox" name="vaccinated" value="1"<%=keloTicked("vaccinated")%>>
           </td>
           </tr>
           <tr> 
@@ -196,7 +208,7 @@ recordset2.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Owner</span><br>
-<input class="fields" type="text" name="owner" size="40">
+<input class="fields" type="text" name="owner" value="<%=keloTyped("owner")%>" size="40">
           </td>
           </tr>
           <tr> 
@@ -208,7 +220,7 @@ recordset2.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Price</span><br>
-<input class="fields" type="text" name="price" size="40">
+<input class="fields" type="text" name="price" value="<%=keloTyped("price")%>" size="40">
           </td>
         </table>
       </td>

@@ -157,6 +157,14 @@ breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
 End If
+If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     If Request.Form("name").Count = 1 Then name = Request.Form("name")
+     If Request.Form("born").Count = 1 Then born = Request.Form("born")
+     If Request.Form("price").Count = 1 Then price = Request.Form("price")
+     If Request.Form("breed_id").Count = 1 Then breed_id = Request.Form("breed_id")
+     If Request.Form("vaccinated").Count = 1 Then vaccinated = Request.Form("vaccinated")
+     If Request.Form("notes").Count = 1 Then notes = Request.Form("notes")
+End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
 Function keloCountQuery(search)
@@ -349,7 +357,7 @@ End If
 query3 = "Select DISTINCT id, breed from breeds ORDER BY breed"
 recordset3.Open query3, connect
 %>
-                <option value="<%=Server.HTMLEncode(recordset("breed_id") & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>
+                <option value="<%=Server.HTMLEncode(breed_id & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>
 <%
 Do While Not recordset3.EOF
      NoResults = False

@@ -125,6 +125,14 @@ vaccinated = recordset("vaccinated")
 owner = recordset("owner")
 price = recordset("price")
 End If
+If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     If Request.Form("name").Count = 1 Then name = Request.Form("name")
+     If Request.Form("born").Count = 1 Then born = Request.Form("born")
+     If Request.Form("colour").Count = 1 Then colour = Request.Form("colour")
+     If Request.Form("vaccinated").Count = 1 Then vaccinated = Request.Form("vaccinated")
+     If Request.Form("owner").Count = 1 Then owner = Request.Form("owner")
+     If Request.Form("price").Count = 1 Then price = Request.Form("price")
+End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
 Function keloCountQuery(search)
@@ -277,7 +285,7 @@ End If
 query3 = "Select DISTINCT code, label from colours ORDER BY label"
 recordset3.Open query3, connect
 %>
-                <option value="<%=Server.HTMLEncode(recordset("colour") & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
+                <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
 <%
 Do While Not recordset3.EOF
      NoResults = False
