@@ -55,7 +55,7 @@ void startGenerationJob(ProjectModel& model, WizardServices& services, const Wri
     if (ended) ended(result);
   };
   try {
-    startTalkingPageJob(services, "frmGenerate", std::move(write), std::move(finish), std::move(stopped));
+    startTalkingPageJob(services, PageId::Generate, std::move(write), std::move(finish), std::move(stopped));
   } catch (...) {
     releaseGeneratePage(model);
     throw;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "model/page_id.h"
 
 namespace kelo {
 
@@ -9,7 +12,8 @@ namespace kelo {
 struct SharedState {
   std::string quoteChar = "\"";
   std::string crlf = "\r\n";
-  std::string currentFormName;
+  // The page whose Close button was pressed last.
+  std::optional<PageId> currentPage;
   bool projectChanged = false;
   bool loadOk = false;
   // A project file is being read into the pages.

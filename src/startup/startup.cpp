@@ -16,10 +16,7 @@ constexpr std::string_view kRoot = "/";
 
 void writeVersions(ProjectModel& m) {
   const std::string version(versionString());
-  for (const char* page :
-       {"frmStart", "frmLoad", "frmDatabase", "frmTables", "frmFields", "frmFormatting", "frmAdvanced", "frmDropDown",
-        "frmRelations", "frmDesign", "frmOptions", "frmGenerate", "frmFTP", "frmSave", "frmMySQL"})
-    m.get<Label>(std::string(page) + ".latestVersion").setCaption(version);
+  for (PageId page : allPages()) m.get<Label>(std::string(pageName(page)) + ".latestVersion").setCaption(version);
 }
 
 // Drive and folder of a page's location lists; a folder that cannot be shown
@@ -44,7 +41,7 @@ void restoreFromSettings(ProjectModel& m, WizardServices& s, const StartupEnv& e
   const auto left = parseStoredPosition(getSetting(s.settings, "position", "left", "0"));
   if (!top || !left) return;
   const WindowPlace place = restoredPlace(*left, *top, env.desktop, kPageWidth, kPageHeight);
-  s.windows.move("frmLoad", place.left, place.top);
+  s.windows.move(PageId::Load, place.left, place.top);
 }
 
 // Start colours of the Design page's sample page.
@@ -120,7 +117,7 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   pointAt(m.frmGenerate.generateDrive, m.frmGenerate.generateDir, env.startFolder);
   pointAt(m.frmSave.saveDrive, m.frmSave.saveDir, env.startFolder);
   pointAt(m.frmStart.Drive1, m.frmStart.Dir1, env.startFolder);
-  s.windows.move("frmLoad", env.desktop.left, env.desktop.top);
+  s.windows.move(PageId::Load, env.desktop.left, env.desktop.top);
   restoreFromSettings(m, s, env);
 
   shared.exprOpen = "<%=";
@@ -141,10 +138,10 @@ StartupResult initializeWizard(ProjectModel& m, WizardServices& s, const Startup
   // The box is ticked only by the user: the welcome page keeps showing, the
   // very first start included, until the user asks it not to.
   m.frmStart.dontShow.setValue(showWelcome ? 0 : 1);
-  result.firstPage = showWelcome ? "frmStart" : "frmLoad";
+  result.firstPage = showWelcome ? PageId::Start : PageId::Load;
   if (showWelcome) {
-    const PageWindows::State& load = s.windows.state("frmLoad");
-    s.windows.move("frmStart", load.left, load.top);
+    const PageWindows::State& load = s.windows.state(PageId::Load);
+    s.windows.move(PageId::Start, load.left, load.top);
   }
   s.windows.show(result.firstPage);
   return result;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/page_id.h"
 #include "startup/command_line.h"
 #include "startup/window_position.h"
 
@@ -20,7 +21,7 @@ struct StartupEnv {
 };
 
 struct StartupResult {
-  std::string firstPage;  // "frmStart" or "frmLoad"
+  PageId firstPage = PageId::Load;  // the welcome page or the Load page
   std::optional<CommandLineProject> commandLineProject;
 };
 

@@ -7,7 +7,7 @@ namespace kelo {
 
 const std::array<PageChrome, 15>& allPageChrome() {
   static const std::array<PageChrome, 15> pages{{
-      {"frmStart",
+      {PageId::Start,
        "WELCOME TO Kelo",
        1300,
        {},
@@ -15,8 +15,8 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"startClose", true},
        {"startNext", true},
        "Welcome"},
-      {"frmLoad", "LOAD / NEW PROJECT", 100, {}, {"loadHelp", true}, {"loadClose", true}, {"loadNext"}, "Project"},
-      {"frmDatabase",
+      {PageId::Load, "LOAD / NEW PROJECT", 100, {}, {"loadHelp", true}, {"loadClose", true}, {"loadNext"}, "Project"},
+      {PageId::Database,
        "DATABASE INFORMATION",
        200,
        {"databaseBack"},
@@ -24,7 +24,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"dbFileNameClose"},
        {"databaseNext"},
        "Database"},
-      {"frmTables",
+      {PageId::Tables,
        "TABLE INFORMATION",
        1100,
        {"tableInfoBack"},
@@ -32,7 +32,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"tableInfoClose"},
        {"tableInfoNext"},
        "Table"},
-      {"frmFields",
+      {PageId::Fields,
        "FIELD OPTIONS",
        400,
        {"fieldsInfoBack"},
@@ -40,7 +40,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"fieldsInfoClose"},
        {"fieldsInfoNext"},
        "Fields"},
-      {"frmMySQL",
+      {PageId::MySQL,
        "MySQL OPTIONS",
        500,
        {"fieldsInfoBack"},
@@ -48,7 +48,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"fieldsInfoClose"},
        {"fieldsInfoNext"},
        "MySQL"},
-      {"frmFormatting",
+      {PageId::Formatting,
        "FIELD DISPLAY OPTIONS",
        800,
        {"formattingBack"},
@@ -56,7 +56,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"formattingClose"},
        {"formattingNext"},
        "Display"},
-      {"frmAdvanced",
+      {PageId::Advanced,
        "ADVANCED OPTIONS",
        700,
        {"AdvancedBack"},
@@ -64,7 +64,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"AdvancedClose"},
        {"AdvancedNext"},
        "Advanced"},
-      {"frmDropDown",
+      {PageId::DropDown,
        "DROPDOWN OPTIONS",
        2200,
        {"dropdownBack"},
@@ -72,7 +72,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"dropdownClose"},
        {"dropdownNext"},
        "Dropdowns"},
-      {"frmRelations",
+      {PageId::Relations,
        "RELATIONS",
        1000,
        {"relationsBack"},
@@ -80,7 +80,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"relationsClose"},
        {"relationsNext"},
        "Relations"},
-      {"frmDesign",
+      {PageId::Design,
        "DESIGN OPTIONS",
        1600,
        {"colorsBack"},
@@ -88,7 +88,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"colorsClose"},
        {"colorsNext"},
        "Design"},
-      {"frmOptions",
+      {PageId::Options,
        "ADDITIONAL OPTIONS",
        1400,
        {"loginBack"},
@@ -96,7 +96,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"loginClose"},
        {"loginNext"},
        "Options"},
-      {"frmGenerate",
+      {PageId::Generate,
        "GENERATE FILES",
        1500,
        {"generateBack"},
@@ -104,7 +104,7 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"generateClose"},
        {"generateNext"},
        ""},
-      {"frmFTP",
+      {PageId::FTP,
        "FILE UPLOADING",
        300,
        {"ftpBack", true},
@@ -112,15 +112,15 @@ const std::array<PageChrome, 15>& allPageChrome() {
        {"FTPClose", true},
        {"ftpNext"},
        "Upload"},
-      {"frmSave", "SAVE PROJECT", 1200, {"saveBack"}, {"saveHelp", true}, {"saveClose"}, {}, "Save"},
+      {PageId::Save, "SAVE PROJECT", 1200, {"saveBack"}, {"saveHelp", true}, {"saveClose"}, {}, "Save"},
   }};
   return pages;
 }
 
-const PageChrome& pageChrome(std::string_view page) {
-  for (const PageChrome& c : allPageChrome())
-    if (c.page == page) return c;
-  throw std::out_of_range("no wizard page " + std::string(page));
+const PageChrome& pageChrome(PageId page) {
+  const PageChrome& chrome = allPageChrome()[static_cast<std::size_t>(page)];
+  if (chrome.page != page) throw std::logic_error("the page chrome is not in the pages' order");
+  return chrome;
 }
 
 }  // namespace kelo

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/page_id.h"
+
 namespace kelo {
 
 // A picture button of the bottom row: its name ("" when the page has none)
@@ -14,7 +16,7 @@ struct RowButton {
 
 // What every wizard page shows around its own controls.
 struct PageChrome {
-  std::string_view page;
+  PageId page;
   std::string_view heading;
   int helpTopic = 0;
   RowButton back, help, close, next;
@@ -22,7 +24,6 @@ struct PageChrome {
 };
 
 const std::array<PageChrome, 15>& allPageChrome();
-// The chrome of a page by its form name; throws for an unknown name.
-const PageChrome& pageChrome(std::string_view page);
+const PageChrome& pageChrome(PageId page);
 
 }  // namespace kelo

@@ -9,9 +9,9 @@ namespace kelo {
 
 RowPageView::RowPageView(const PageChrome& chrome, ProjectModel& model, PageWindows& windows, ExitWizard& exit,
                          HelpViewer& help)
-    : WizardPage(chrome, windows, model.get<Label>(std::string(chrome.page) + ".latestVersion")),
+    : WizardPage(chrome, windows, model.get<Label>(std::string(pageName(chrome.page)) + ".latestVersion")),
       navigation_(model, windows, exit) {
-  const std::string page(chrome.page);
+  const PageId page = chrome.page;
   onRow(Row::Back, [this, page] { navigation_.back(page); });
   onRow(Row::Next, [this, page] { navigation_.next(page); });
   const int topic = chrome.helpTopic;

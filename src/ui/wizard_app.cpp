@@ -91,27 +91,27 @@ Wizard::Wizard(WizardOptions options)
   hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
                                          hostTestTransfer_,
                                          HostTestOptions{options_.ftpLogFile, options_.hostTestFolder});
-  views_.emplace("frmLoad", std::make_unique<LoadView>(model_, load_, windows_));
-  views_.emplace("frmSave", std::make_unique<SaveView>(model_, save_, windows_));
-  views_.emplace("frmDatabase", std::make_unique<DatabaseView>(model_, database_, windows_));
-  views_.emplace("frmTables", std::make_unique<TableView>(model_, tables_, windows_));
-  views_.emplace("frmFields", std::make_unique<FieldsView>(model_, fields_, windows_));
-  views_.emplace("frmDesign", std::make_unique<DesignView>(model_, design_, windows_));
-  views_.emplace("frmFormatting", std::make_unique<FormattingView>(model_, formatting_, windows_));
-  views_.emplace("frmOptions", std::make_unique<OptionsView>(model_, optionsPage_, windows_));
-  views_.emplace("frmFTP", std::make_unique<FtpView>(model_, *ftp_, windows_));
-  views_.emplace("frmMySQL", std::make_unique<MySQLView>(model_, mysql_, windows_));
-  views_.emplace("frmAdvanced", std::make_unique<AdvancedView>(model_, advanced_, windows_));
-  views_.emplace("frmDropDown", std::make_unique<DropDownView>(model_, dropDown_, windows_));
-  views_.emplace("frmRelations", std::make_unique<RelationsView>(model_, relations_, windows_));
-  views_.emplace("frmStart", std::make_unique<StartView>(model_, welcome_, *hostTest_, windows_));
+  views_.emplace(PageId::Load, std::make_unique<LoadView>(model_, load_, windows_));
+  views_.emplace(PageId::Save, std::make_unique<SaveView>(model_, save_, windows_));
+  views_.emplace(PageId::Database, std::make_unique<DatabaseView>(model_, database_, windows_));
+  views_.emplace(PageId::Tables, std::make_unique<TableView>(model_, tables_, windows_));
+  views_.emplace(PageId::Fields, std::make_unique<FieldsView>(model_, fields_, windows_));
+  views_.emplace(PageId::Design, std::make_unique<DesignView>(model_, design_, windows_));
+  views_.emplace(PageId::Formatting, std::make_unique<FormattingView>(model_, formatting_, windows_));
+  views_.emplace(PageId::Options, std::make_unique<OptionsView>(model_, optionsPage_, windows_));
+  views_.emplace(PageId::FTP, std::make_unique<FtpView>(model_, *ftp_, windows_));
+  views_.emplace(PageId::MySQL, std::make_unique<MySQLView>(model_, mysql_, windows_));
+  views_.emplace(PageId::Advanced, std::make_unique<AdvancedView>(model_, advanced_, windows_));
+  views_.emplace(PageId::DropDown, std::make_unique<DropDownView>(model_, dropDown_, windows_));
+  views_.emplace(PageId::Relations, std::make_unique<RelationsView>(model_, relations_, windows_));
+  views_.emplace(PageId::Start, std::make_unique<StartView>(model_, welcome_, *hostTest_, windows_));
   loadView().onUpdateCheck([this] { checkForUpdate(); });
-  views_.emplace("frmGenerate",
+  views_.emplace(PageId::Generate,
                  std::make_unique<GenerateView>(model_, generate_, windows_, options_.dataDir / "flash.htm"));
   generate_.onGenerate([this] { generate(); });
   for (const PageChrome& chrome : allPageChrome()) {
     if (views_.contains(chrome.page)) continue;
-    views_.emplace(std::string(chrome.page), std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
+    views_.emplace(chrome.page, std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
   }
   colourTools_ = std::make_unique<QtColourTools>(model_, dialogs_, *options_.userPalette, options_.screenPixels);
   colourTools_->setAnchor(&designView());
@@ -133,7 +133,7 @@ StartupResult Wizard::start() {
   return initializeWizard(model_, services_, env);
 }
 
-WizardPage& Wizard::page(const std::string& name) { return *views_.at(name); }
+WizardPage& Wizard::page(PageId page) { return *views_.at(page); }
 
 WelcomeEnv Wizard::welcomeEnv() {
   WelcomeEnv env;
@@ -168,34 +168,34 @@ void Wizard::generate() {
   });
 }
 
-GenerateView& Wizard::generateView() { return static_cast<GenerateView&>(page("frmGenerate")); }
+GenerateView& Wizard::generateView() { return static_cast<GenerateView&>(page(PageId::Generate)); }
 
-StartView& Wizard::startView() { return static_cast<StartView&>(page("frmStart")); }
+StartView& Wizard::startView() { return static_cast<StartView&>(page(PageId::Start)); }
 
-LoadView& Wizard::loadView() { return static_cast<LoadView&>(page("frmLoad")); }
+LoadView& Wizard::loadView() { return static_cast<LoadView&>(page(PageId::Load)); }
 
-SaveView& Wizard::saveView() { return static_cast<SaveView&>(page("frmSave")); }
+SaveView& Wizard::saveView() { return static_cast<SaveView&>(page(PageId::Save)); }
 
-DesignView& Wizard::designView() { return static_cast<DesignView&>(page("frmDesign")); }
+DesignView& Wizard::designView() { return static_cast<DesignView&>(page(PageId::Design)); }
 
-FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page("frmFormatting")); }
+FormattingView& Wizard::formattingView() { return static_cast<FormattingView&>(page(PageId::Formatting)); }
 
-OptionsView& Wizard::optionsView() { return static_cast<OptionsView&>(page("frmOptions")); }
-MySQLView& Wizard::mysqlView() { return static_cast<MySQLView&>(page("frmMySQL")); }
+OptionsView& Wizard::optionsView() { return static_cast<OptionsView&>(page(PageId::Options)); }
+MySQLView& Wizard::mysqlView() { return static_cast<MySQLView&>(page(PageId::MySQL)); }
 
-AdvancedView& Wizard::advancedView() { return static_cast<AdvancedView&>(page("frmAdvanced")); }
+AdvancedView& Wizard::advancedView() { return static_cast<AdvancedView&>(page(PageId::Advanced)); }
 
-DropDownView& Wizard::dropDownView() { return static_cast<DropDownView&>(page("frmDropDown")); }
+DropDownView& Wizard::dropDownView() { return static_cast<DropDownView&>(page(PageId::DropDown)); }
 
-RelationsView& Wizard::relationsView() { return static_cast<RelationsView&>(page("frmRelations")); }
+RelationsView& Wizard::relationsView() { return static_cast<RelationsView&>(page(PageId::Relations)); }
 
-FtpView& Wizard::ftpView() { return static_cast<FtpView&>(page("frmFTP")); }
+FtpView& Wizard::ftpView() { return static_cast<FtpView&>(page(PageId::FTP)); }
 
-DatabaseView& Wizard::databaseView() { return static_cast<DatabaseView&>(page("frmDatabase")); }
+DatabaseView& Wizard::databaseView() { return static_cast<DatabaseView&>(page(PageId::Database)); }
 
-TableView& Wizard::tableView() { return static_cast<TableView&>(page("frmTables")); }
+TableView& Wizard::tableView() { return static_cast<TableView&>(page(PageId::Tables)); }
 
-FieldsView& Wizard::fieldsView() { return static_cast<FieldsView&>(page("frmFields")); }
+FieldsView& Wizard::fieldsView() { return static_cast<FieldsView&>(page(PageId::Fields)); }
 
 int runWizard(int argc, char** argv) {
   // Without a display Qt would abort; say what is wrong instead.

@@ -107,7 +107,7 @@ class Wizard {
   LoadPageLogic& loadLogic() { return load_; }
   SavePageLogic& saveLogic() { return save_; }
   ExitWizard& exitRoutine() { return exit_; }
-  WizardPage& page(const std::string& name);
+  WizardPage& page(PageId page);
   LoadView& loadView();
   StartView& startView();
   WelcomePageLogic& welcomeLogic() { return welcome_; }
@@ -202,7 +202,7 @@ class Wizard {
   AdvancedPageLogic advanced_;
   DropDownPageLogic dropDown_;
   RelationsPageLogic relations_;
-  std::map<std::string, std::unique_ptr<WizardPage>, std::less<>> views_;
+  std::map<PageId, std::unique_ptr<WizardPage>> views_;
   std::unique_ptr<QtColourTools> colourTools_;
   RunResult lastRun_;
 };

@@ -48,7 +48,7 @@ QRegion pageShape() {
 
 WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& latestVersion)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      name_(chrome.page),
+      page_(chrome.page),
       windows_(windows),
       content_(this),
       heading_(this),
@@ -57,8 +57,8 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
       sidePicture_(&content_),
       sideWord_(&content_),
       minimize_(&content_, "minimize", art::minimizeMark(), PictureButton::Acts::OnClick) {
-  setObjectName(QString::fromStdString(name_));
-  setWindowTitle(name_ == "frmTables" ? "ASP Kelo" : "Kelo!");
+  setObjectName(QString::fromUtf8(pageName(page_).data(), static_cast<qsizetype>(pageName(page_).size())));
+  setWindowTitle(page_ == PageId::Tables ? "ASP Kelo" : "Kelo!");
   setWindowIcon(art::programIcon());
   setFixedSize(art::kPageSize);
   setMask(pageShape());
@@ -111,8 +111,8 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
   next_ = make(chrome.next, "Next", 3);
 
   QPointer<WizardPage> self(this);
-  windows_.onUpdate([self](const std::string& page) {
-    if (self && page == self->name_) self->follow();
+  windows_.onUpdate([self](PageId page) {
+    if (self && page == self->page_) self->follow();
   });
   follow();
 }
@@ -141,7 +141,7 @@ void WizardPage::onRow(Row row, std::function<void()> action) {
 void WizardPage::setNextPlace(PictureButton& button) { button.move(kRowLefts[3], kRowTop); }
 
 void WizardPage::follow() {
-  const PageWindows::State& s = windows_.state(name_);
+  const PageWindows::State& s = windows_.state(page_);
   following_ = true;
   if (pos() != QPoint(s.left, s.top)) move(s.left, s.top);
   if (s.busy)
@@ -213,7 +213,7 @@ void WizardPage::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 void WizardPage::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A drag by the user; the page's own moves come from PageWindows.
-  if (!following_ && isVisible()) windows_.move(name_, pos().x(), pos().y());
+  if (!following_ && isVisible()) windows_.move(page_, pos().x(), pos().y());
 }
 
 void WizardPage::closeEvent(QCloseEvent* event) {

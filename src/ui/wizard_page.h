@@ -29,7 +29,7 @@ class WizardPage : public QWidget {
   WizardPage(const PageChrome& chrome, PageWindows& windows, Label& latestVersion);
   ~WizardPage() override;
 
-  const std::string& pageName() const { return name_; }
+  PageId page() const { return page_; }
   QFrame& content() { return content_; }
   FocusGroups& focusGroups() { return focus_; }
   QLabel& heading() { return heading_; }
@@ -70,7 +70,7 @@ class WizardPage : public QWidget {
   // Disables the page's controls but Close while a job holds the page.
   void hold(bool held);
 
-  std::string name_;
+  PageId page_;
   PageWindows& windows_;
   QFrame content_;
   QLabel heading_;

@@ -24,7 +24,7 @@ TEST(OptionsLoginE2e, TheAdministratorTypedOnTheOptionsPageLogsIntoTheGeneratedA
     testing::FakeWizardServices fakes;
     ExitWizard exit(m, fakes.services);
     OptionsPageLogic page(m, fakes.services, exit, schema::realBackendOpener());
-    fakes.windows.show("frmOptions");
+    fakes.windows.show(PageId::Options);
     m.frmOptions.loginSearchView.setValue(1);
     m.frmOptions.loginAdminUserName.setText(user);
     m.frmOptions.loginAdminPassword.setText(password);

@@ -93,14 +93,14 @@ TEST(GenerationJob, TheAnswerReachesTheProjectOnlyWhenTheJobEnds) {
   JobBench b;
   HeldJobs jobs;
   b.fake.services.jobs = &jobs;
-  b.fake.windows.show("frmGenerate");
+  b.fake.windows.show(PageId::Generate);
   b.start();
 
   // Settled on the window's side: the run token and the page's marks are in
   // place; nothing is written, nothing of the answer applied.
   EXPECT_TRUE(jobs.busy());
-  EXPECT_TRUE(b.fake.windows.state("frmGenerate").held);
-  EXPECT_TRUE(b.fake.windows.state("frmGenerate").busy);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Generate).held);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Generate).busy);
   EXPECT_TRUE(b.model.frmGenerate.generating);
   EXPECT_EQ(b.model.shared.sessionKeySuffix, "dogs_57");
   EXPECT_TRUE(b.ended.empty());
@@ -130,15 +130,15 @@ TEST(GenerationJob, TheAnswerReachesTheProjectOnlyWhenTheJobEnds) {
   EXPECT_EQ(b.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"dogs_connect.asp"});
   EXPECT_FALSE(b.model.frmGenerate.generating);
   EXPECT_TRUE(b.model.frmGenerate.genSelectOn.visible());
-  EXPECT_FALSE(b.fake.windows.state("frmGenerate").held);
-  EXPECT_FALSE(b.fake.windows.state("frmGenerate").busy);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Generate).held);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Generate).busy);
 }
 
 TEST(GenerationJob, CloseStopsTheWaitAndLetsThePageGo) {
   JobBench b;
   HeldJobs jobs;
   b.fake.services.jobs = &jobs;
-  b.fake.windows.show("frmGenerate");
+  b.fake.windows.show(PageId::Generate);
   b.start();
   ASSERT_TRUE(jobs.busy());
 
@@ -151,8 +151,8 @@ TEST(GenerationJob, CloseStopsTheWaitAndLetsThePageGo) {
   EXPECT_EQ(b.ended[0].outcome, RunOutcome::Stopped);
   EXPECT_FALSE(b.model.frmGenerate.generating);
   EXPECT_TRUE(b.model.frmGenerate.genSelectOn.visible());
-  EXPECT_FALSE(b.fake.windows.state("frmGenerate").held);
-  EXPECT_FALSE(b.fake.windows.state("frmGenerate").busy);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Generate).held);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Generate).busy);
   EXPECT_FALSE(b.written("dogs_connect.asp"));
   EXPECT_EQ(b.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"old.asp"});
 

@@ -72,8 +72,8 @@ struct AdvancedFixture : ::testing::Test {
     m.frmFields.chooseSearchColumns.setItems({"lname", "born", "price", "notes"});
     m.frmFields.chooseSearchColumnTypes.setItems({"text", "date", "numeric", "memo"});
     a.chooseWhereField.setItems({"lname", "born", "price", "notes"});
-    fakes.windows.move("frmAdvanced", 10, 20);
-    fakes.windows.show("frmAdvanced");
+    fakes.windows.move(PageId::Advanced, 10, 20);
+    fakes.windows.show(PageId::Advanced);
     m.shared.projectChanged = false;
   }
 
@@ -181,12 +181,12 @@ TEST_F(AdvancedFixture, ActivationReticksTheMirrorsAndNextRebuildsThem) {
   logic.next();
   EXPECT_EQ(a.chosenSearchRangesList.items(), (Names{"price", "born"}));
   EXPECT_TRUE(a.chosenColumnTotals.empty());
-  EXPECT_TRUE(fakes.windows.state("frmDropDown").shown);
-  EXPECT_EQ(fakes.windows.state("frmDropDown").left, 10);
+  EXPECT_TRUE(fakes.windows.state(PageId::DropDown).shown);
+  EXPECT_EQ(fakes.windows.state(PageId::DropDown).left, 10);
   EXPECT_FALSE(m.shared.projectChanged);
 
   logic.back();
-  EXPECT_TRUE(fakes.windows.state("frmFormatting").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::Formatting).shown);
 }
 
 TEST_F(AdvancedFixture, HelpBalloonsTopicAndClose) {
@@ -206,7 +206,7 @@ TEST_F(AdvancedFixture, HelpBalloonsTopicAndClose) {
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{700}));
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmAdvanced");
+  EXPECT_EQ(m.shared.currentPage, PageId::Advanced);
   EXPECT_EQ(fakes.quits, 1);
 }
 

@@ -36,13 +36,13 @@ TEST(DatabasePageNext, ChecksTheDatabaseNameAndTheAccessFileBeforeListingTables)
     SchemaPagesBench b(c.kind);
     b.m.frmDatabase.databaseName.setText(c.dsn);
     b.m.frmDatabase.dbName.setText(c.database);
-    b.fake.windows.show("frmDatabase");
+    b.fake.windows.show(PageId::Database);
     const bool listed = b.database.next();
     EXPECT_EQ(listed, c.message.empty());
     if (c.message.empty()) {
       EXPECT_TRUE(b.prompts().empty());
       EXPECT_EQ(b.m.frmTables.tables.items(), (std::vector<std::string>{"dogs", "owners"}));
-      EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
+      EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
       continue;
     }
     ASSERT_EQ(b.prompts(), std::vector<std::string>{c.message});
@@ -52,7 +52,7 @@ TEST(DatabasePageNext, ChecksTheDatabaseNameAndTheAccessFileBeforeListingTables)
     EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
     EXPECT_FALSE(box.noPointer);
     EXPECT_TRUE(b.db.opened.empty());
-    EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
   }
   // A SQL Server project whose DSN name was emptied needs a database name.
   SchemaPagesBench sql(2);
@@ -66,11 +66,11 @@ TEST(DatabasePageNext, AFailedConnectionReportsAndOpensTheHelpOnThePage) {
   SchemaPagesBench b(3);
   b.db.refuseConnection = true;
   b.m.frmDatabase.dbName.setText("kennel");
-  b.fake.windows.show("frmDatabase");
+  b.fake.windows.show(PageId::Database);
   EXPECT_FALSE(b.database.next());
   EXPECT_EQ(b.prompts(), std::vector<std::string>{schema::kCheckConnectionText});
   EXPECT_EQ(b.fake.help.topics, std::vector<int>{200});
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
 }
 
 TEST(DatabasePageTicks, HiddenTicksFollowTheTypedValues) {
@@ -219,12 +219,12 @@ TEST(DatabasePageTabOrder, FollowsTheKindAndTheTablePagesBackHasTheLastWord) {
     int told = 0;
     b.database.onTabOrder([&] { ++told; });
     // Showing the page activates it; the views call activate() when shown.
-    b.fake.windows.onUpdate([&](const std::string& page) {
-      if (page == "frmDatabase" && b.fake.windows.state(page).shown) b.database.activate();
+    b.fake.windows.onUpdate([&](PageId page) {
+      if (page == PageId::Database && b.fake.windows.state(page).shown) b.database.activate();
     });
-    b.fake.windows.show("frmDatabase");
+    b.fake.windows.show(PageId::Database);
     EXPECT_EQ(b.database.tabOrder(), c.activated) << c.kind;
-    b.fake.windows.change("frmDatabase", "frmTables");
+    b.fake.windows.change(PageId::Database, PageId::Tables);
     b.table.back();
     EXPECT_EQ(b.database.tabOrder(), c.afterBack) << c.kind;
     EXPECT_GE(told, 2);

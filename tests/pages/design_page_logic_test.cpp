@@ -41,8 +41,8 @@ struct DesignFixture : ::testing::Test {
   DesignPage& d = m.frmDesign;
 
   void onDesignPage() {
-    fakes.windows.move("frmDesign", 120, 80);
-    fakes.windows.show("frmDesign");
+    fakes.windows.move(PageId::Design, 120, 80);
+    fakes.windows.show(PageId::Design);
     m.shared.projectChanged = false;
   }
   std::string lastMessage() const {
@@ -72,12 +72,12 @@ TEST_F(DesignFixture, NextCapturesColoursUnticksGlobalStylesThenChecksRecordsPer
   EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::Information);
   EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
   EXPECT_EQ(d.recordsPerPage.text(), "abc");
-  EXPECT_EQ(fakes.windows.shownPage(), "frmDesign");
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
 
   d.recordsPerPage.setText(" 25 ");
   EXPECT_TRUE(logic.next());
-  EXPECT_EQ(fakes.windows.shownPage(), "frmOptions");
-  EXPECT_EQ(fakes.windows.state("frmOptions").left, 120);
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::Options);
+  EXPECT_EQ(fakes.windows.state(PageId::Options).left, 120);
   EXPECT_EQ(d.recordsPerPage.text(), " 25 ");
 }
 
@@ -94,9 +94,9 @@ TEST_F(DesignFixture, AnEmptyRecordsPerPagePassesAndBackCapturesNothing) {
   d.recordsPerPage.setText("");
   paintElement(d, "data1", makeColor(1, 1, 1));
   logic.back();
-  EXPECT_EQ(fakes.windows.shownPage(), "frmRelations");
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
   EXPECT_EQ(m.designRgb[E::data1Rgb], (RgbTriple{210, 223, 234}));
-  fakes.windows.change("frmRelations", "frmDesign");
+  fakes.windows.change(PageId::Relations, PageId::Design);
   EXPECT_TRUE(logic.next());
   EXPECT_TRUE(fakes.dialogs.shown.empty());
   EXPECT_EQ(m.designRgb[E::data1Rgb], (RgbTriple{1, 1, 1}));
@@ -347,7 +347,7 @@ TEST_F(DesignFixture, HelpTextsTopicAndClose) {
   EXPECT_EQ(fakes.help.topics, std::vector<int>{1600});
   m.shared.projectChanged = false;
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmDesign");
+  EXPECT_EQ(m.shared.currentPage, PageId::Design);
   EXPECT_EQ(fakes.quits, 1);
 }
 

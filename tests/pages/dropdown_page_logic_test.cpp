@@ -29,8 +29,8 @@ struct DropDownFixture : ::testing::Test {
     m.frmFields.chooseSearchColumnTypes.setItems({"text", "numeric"});
     d.dropdownFieldsList.setItems({"state", "owner"});
     d.linkedTablesList.setItems({"states", "colours"});
-    fakes.windows.move("frmDropDown", 5, 6);
-    fakes.windows.show("frmDropDown");
+    fakes.windows.move(PageId::DropDown, 5, 6);
+    fakes.windows.show(PageId::DropDown);
     m.shared.projectChanged = false;
   }
 
@@ -141,8 +141,8 @@ TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
   EXPECT_EQ(db.tables.size(), 2u);
   for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) EXPECT_EQ(t->text(), "");
   EXPECT_TRUE(m.shared.projectChanged);
-  EXPECT_TRUE(fakes.windows.state("frmRelations").shown);
-  EXPECT_EQ(fakes.windows.state("frmRelations").left, 5);
+  EXPECT_TRUE(fakes.windows.state(PageId::Relations).shown);
+  EXPECT_EQ(fakes.windows.state(PageId::Relations).left, 5);
 
   // Removing an entry after Next removes its word; one added later has none.
   fakes.dialogs.answer(kButtonYes);
@@ -157,11 +157,11 @@ TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
   // Next with no entries: an empty LinkedType and no connection at all.
   d.selectedDropDownList.clear();
   const std::size_t opened = db.opened.size();
-  fakes.windows.show("frmDropDown");
+  fakes.windows.show(PageId::DropDown);
   logic.next();
   EXPECT_TRUE(d.LinkedType.empty());
   EXPECT_EQ(db.opened.size(), opened);
-  EXPECT_TRUE(fakes.windows.state("frmRelations").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::Relations).shown);
 }
 
 TEST_F(DropDownFixture, RemovalAsksUnderTheAdvancedQueriesTitle) {
@@ -196,16 +196,16 @@ TEST_F(DropDownFixture, AFailedLinkedTableReadShowsTheDropDownMessage) {
 TEST_F(DropDownFixture, BackHelpBalloonsAndClose) {
   m.frmFields.UseAdvancedQuery.setValue(1);
   logic.back();
-  EXPECT_TRUE(fakes.windows.state("frmAdvanced").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::Advanced).shown);
   m.frmFields.UseAdvancedQuery.setValue(0);
   m.frmDatabase.MySQLCheck.setValue(1);
-  fakes.windows.show("frmDropDown");
+  fakes.windows.show(PageId::DropDown);
   logic.back();
-  EXPECT_TRUE(fakes.windows.state("frmMySQL").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::MySQL).shown);
   m.frmDatabase.MySQLCheck.setValue(0);
-  fakes.windows.show("frmDropDown");
+  fakes.windows.show(PageId::DropDown);
   logic.back();
-  EXPECT_TRUE(fakes.windows.state("frmFormatting").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::Formatting).shown);
 
   using H = DropDownPageLogic::Help;
   struct Balloon {
@@ -227,7 +227,7 @@ TEST_F(DropDownFixture, BackHelpBalloonsAndClose) {
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{2200}));
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmDropDown");
+  EXPECT_EQ(m.shared.currentPage, PageId::DropDown);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class ExitWizard_ : public ::testing::Test {
   ExitWizard_() {
     m.frmLoad.LoadDir.setPath(dir.path().string());
     m.frmSave.saveDir.setPath(dir.path().string());
-    fake.windows.move("frmLoad", 40, 30);
-    fake.windows.show("frmTables");
-    m.shared.currentFormName = "frmTables";
+    fake.windows.move(PageId::Load, 40, 30);
+    fake.windows.show(PageId::Tables);
+    m.shared.currentPage = PageId::Tables;
     m.shared.projectChanged = false;
   }
 
@@ -35,7 +35,7 @@ class ExitWizard_ : public ::testing::Test {
 };
 
 TEST_F(ExitWizard_, WithoutChangesItStoresTheSixSettingsAndEndsWithoutAsking) {
-  fake.windows.move("frmTables", 500, 400);  // a dragged page; the Load page's place is kept
+  fake.windows.move(PageId::Tables, 500, 400);  // a dragged page; the Load page's place is kept
   EXPECT_EQ(exit.run(), Outcome::Ended);
   const std::vector<std::string> expected{"load/drive=/",      "load/dir=" + dir.path().string(),
                                           "load/file=",        "position/top=450",
@@ -45,8 +45,8 @@ TEST_F(ExitWizard_, WithoutChangesItStoresTheSixSettingsAndEndsWithoutAsking) {
   EXPECT_EQ(fake.quits, 1);
   EXPECT_EQ(fake.pauses, std::vector<double>{2.0});
   EXPECT_EQ(fake.help.closed, 1);
-  EXPECT_TRUE(fake.windows.state("frmTables").busy);
-  EXPECT_FALSE(fake.windows.state("frmLoad").shown);
+  EXPECT_TRUE(fake.windows.state(PageId::Tables).busy);
+  EXPECT_FALSE(fake.windows.state(PageId::Load).shown);
 }
 
 TEST_F(ExitWizard_, TheWelcomeSwitchIsStored) {
@@ -95,8 +95,8 @@ TEST_F(ExitWizard_, YesWithoutANameSendsTheUserToTheSavePageAndKeepsRunning) {
   EXPECT_EQ(fake.settings.writes.size(), 6u);
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_EQ(fake.quits, 0);
-  EXPECT_FALSE(fake.windows.state("frmTables").busy);
-  EXPECT_TRUE(fake.windows.state("frmTables").shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Tables).busy);
+  EXPECT_TRUE(fake.windows.state(PageId::Tables).shown);
 
   // Closing again asks again.
   fake.dialogs.answer(kButtonNo);
@@ -134,10 +134,10 @@ TEST_F(ExitWizard_, ASecondCloseWhileEndingIsIgnored) {
   EXPECT_EQ(fake.settings.writes.size(), 6u);
 }
 
-TEST_F(ExitWizard_, AnUnknownPageNameGetsNoHourglass) {
-  m.shared.currentFormName = "frmNothing";
+TEST_F(ExitWizard_, NoClosingPageGetsNoHourglass) {
+  m.shared.currentPage.reset();
   EXPECT_EQ(exit.run(), Outcome::Ended);
-  EXPECT_FALSE(fake.windows.state("frmTables").busy);
+  for (PageId page : allPages()) EXPECT_FALSE(fake.windows.state(page).busy) << pageName(page);
 }
 
 }  // namespace

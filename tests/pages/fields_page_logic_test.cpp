@@ -18,7 +18,7 @@ struct Fields : SchemaPagesBench {
   explicit Fields(int kind = 3, bool autoNumbered = true) : SchemaPagesBench(kind, autoNumbered) {
     chooseTable("dogs");
     table.chooseKey(0);
-    fake.windows.change("frmDatabase", "frmFields");
+    fake.windows.change(PageId::Tables, PageId::Fields);
     m.shared.projectChanged = false;
   }
   FieldsPage& f = m.frmFields;
@@ -93,7 +93,7 @@ TEST(FieldsPageNext, PreparesTheLaterPagesFromFreshMirrors) {
   EXPECT_EQ(texts(b.m.frmAdvanced.SearchRangesList), (V{"weight", "born"}));
   EXPECT_EQ(texts(b.m.frmFormatting.htmlAreaList), V{"notes"});
   EXPECT_EQ(ticked(b.m.frmFormatting.htmlAreaList), V{"notes"});
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmFormatting");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Formatting);
   EXPECT_FALSE(b.m.shared.projectChanged);
 }
 
@@ -104,7 +104,7 @@ TEST(FieldsPageNext, AMySqlProjectGoesToItsOptionsWithNoRichTextFieldTicked) {
   b.fields.next();
   EXPECT_EQ(texts(b.m.frmFormatting.htmlAreaList), V{"notes"});
   EXPECT_TRUE(ticked(b.m.frmFormatting.htmlAreaList).empty());
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmMySQL");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
 }
 
 TEST(FieldsPageNext, NothingTickedLeavesEveryPreparedListEmptyAndStillGoesOn) {
@@ -115,7 +115,7 @@ TEST(FieldsPageNext, NothingTickedLeavesEveryPreparedListEmptyAndStillGoesOn) {
   EXPECT_TRUE(b.m.frmAdvanced.SearchRangesList.items().empty());
   EXPECT_TRUE(b.m.frmFormatting.htmlAreaList.items().empty());
   EXPECT_TRUE(b.prompts().empty());
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmFormatting");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Formatting);
 }
 
 TEST(FieldsPageLists, MovesCarryTheTickAndFocusLossKeepsTheMirror) {
@@ -148,7 +148,7 @@ TEST(FieldsPageBackClose, BackRefreshesTheMirrorsAndShowsTheTablePage) {
   b.f.DetailColumnsCheckList.setChecked(1, true);
   b.fields.back();
   EXPECT_EQ(b.f.fieldNamesList.items(), V{"name"});
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
   b.fields.help();
   EXPECT_EQ(b.fake.help.topics, std::vector<int>{400});
   for (FieldsHelp h : {FieldsHelp::Search, FieldsHelp::Report, FieldsHelp::Detail, FieldsHelp::Currency})

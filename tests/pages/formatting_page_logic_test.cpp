@@ -23,8 +23,8 @@ struct FormattingFixture : ::testing::Test {
     f.editFormattingList.setItems({"Name,Name", "City", "Notes,Write, briefly"});
     f.searchFormattingList.setItems({"Name", "City,Where", "Notes"});
     m.frmFields.fieldNamesList.setItems({"Name", "Notes"});
-    fakes.windows.move("frmFormatting", 40, 30);
-    fakes.windows.show("frmFormatting");
+    fakes.windows.move(PageId::Formatting, 40, 30);
+    fakes.windows.show(PageId::Formatting);
     m.shared.projectChanged = false;
   }
 };
@@ -166,16 +166,16 @@ TEST_F(FormattingFixture, NextRefusesLettersInTheNumberBoxesAndNamesTheBox) {
     const std::string before = c.box->text();
     c.box->setText(c.text);
     fakes.dialogs.shown.clear();
-    if (fakes.windows.shownPage() != "frmFormatting") fakes.windows.change(fakes.windows.shownPage(), "frmFormatting");
+    if (fakes.windows.shownPage() != PageId::Formatting) fakes.windows.change(*fakes.windows.shownPage(), PageId::Formatting);
     logic.next();
     if (c.refusal) {
       ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
       EXPECT_EQ(fakes.dialogs.shown[0].prompt, c.refusal);
-      EXPECT_EQ(fakes.windows.shownPage(), "frmFormatting");
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Formatting);
       EXPECT_EQ(c.box->text(), c.text);  // kept for the user to mend
     } else {
       EXPECT_TRUE(fakes.dialogs.shown.empty());
-      EXPECT_NE(fakes.windows.shownPage(), "frmFormatting");
+      EXPECT_NE(fakes.windows.shownPage(), PageId::Formatting);
     }
     c.box->setText(before);
   }
@@ -191,7 +191,7 @@ TEST_F(FormattingFixture, HtmlAreaChoicesReachTheirListOnlyOnNext) {
   EXPECT_TRUE(f.chosenHTMLareaList.empty());
   logic.back();
   EXPECT_TRUE(f.chosenHTMLareaList.empty());
-  fakes.windows.change("frmFields", "frmFormatting");
+  fakes.windows.change(PageId::Fields, PageId::Formatting);
   logic.next();
   EXPECT_EQ(f.chosenHTMLareaList.items(), (std::vector<std::string>{"Notes", "Memo"}));
 }
@@ -199,21 +199,21 @@ TEST_F(FormattingFixture, HtmlAreaChoicesReachTheirListOnlyOnNext) {
 TEST_F(FormattingFixture, NextAndBackFollowTheAdvancedQueryAndTheDatabaseType) {
   struct Case {
     int advanced, mysql;
-    const char* next;
-    const char* back;
+    PageId next;
+    PageId back;
   };
-  const Case cases[] = {{1, 0, "frmAdvanced", "frmFields"},
-                        {0, 0, "frmDropDown", "frmFields"},
-                        {1, 1, "frmAdvanced", "frmMySQL"},
-                        {0, 1, "frmDropDown", "frmMySQL"}};
+  const Case cases[] = {{1, 0, PageId::Advanced, PageId::Fields},
+                        {0, 0, PageId::DropDown, PageId::Fields},
+                        {1, 1, PageId::Advanced, PageId::MySQL},
+                        {0, 1, PageId::DropDown, PageId::MySQL}};
   for (const Case& c : cases) {
     m.frmFields.UseAdvancedQuery.setValue(c.advanced);
     m.frmDatabase.MySQLCheck.setValue(c.mysql);
-    fakes.windows.change(fakes.windows.shownPage(), "frmFormatting");
+    fakes.windows.change(*fakes.windows.shownPage(), PageId::Formatting);
     logic.next();
     EXPECT_EQ(fakes.windows.shownPage(), c.next);
     EXPECT_EQ(fakes.windows.state(c.next).left, 40);
-    fakes.windows.change(c.next, "frmFormatting");
+    fakes.windows.change(c.next, PageId::Formatting);
     logic.back();
     EXPECT_EQ(fakes.windows.shownPage(), c.back);
   }

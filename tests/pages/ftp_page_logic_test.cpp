@@ -108,7 +108,7 @@ class FtpPageTest : public ::testing::Test {
     fs::create_directories(dir / "out");
     model.frmGenerate.generateDrive.setDrive("/");
     model.frmGenerate.generateDir.setPath((dir / "out").string());
-    fakes.windows.show("frmFTP");
+    fakes.windows.show(PageId::FTP);
     model.shared.projectChanged = false;
   }
   static std::vector<UploadFile> manifest() {
@@ -123,8 +123,8 @@ class FtpPageTest : public ::testing::Test {
     return out;
   }
   void backOnThePage() {
-    const std::string shown = fakes.windows.shownPage();
-    if (shown != "frmFTP") fakes.windows.change(shown, "frmFTP");
+    const PageId shown = *fakes.windows.shownPage();
+    if (shown != PageId::FTP) fakes.windows.change(shown, PageId::FTP);
   }
   void logOn() {
     logic.logOn();
@@ -188,14 +188,14 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
   struct Case {
     bool next;
     int answer;
-    const char* shownAfter;
+    PageId shownAfter;
     bool loggedOnAfter;
     bool errorsCleared;
   };
-  const Case cases[] = {{false, kButtonNo, "frmFTP", true, false},
-                        {false, kButtonYes, "frmGenerate", false, true},
-                        {true, kButtonNo, "frmFTP", true, false},
-                        {true, kButtonYes, "frmSave", false, false}};
+  const Case cases[] = {{false, kButtonNo, PageId::FTP, true, false},
+                        {false, kButtonYes, PageId::Generate, false, true},
+                        {true, kButtonNo, PageId::FTP, true, false},
+                        {true, kButtonYes, PageId::Save, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.next ? "Next" : "Back") + (c.answer == kButtonYes ? " Yes" : " No"));
     backOnThePage();
@@ -218,7 +218,7 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
   backOnThePage();
   fakes.dialogs.shown.clear();
   logic.next();
-  EXPECT_EQ(fakes.windows.shownPage(), "frmSave");
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::Save);
   EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(FtpPageTest, BackBetweenTheCommandsOfAJobIsRefused) {
   EXPECT_TRUE(pressed);
   EXPECT_EQ(prompts(), (Names{"Would you like to upload your Web pages at this time?",
                               "Please wait.  FTP is still executing."}));
-  EXPECT_EQ(fakes.windows.shownPage(), "frmFTP");
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::FTP);
   EXPECT_TRUE(logic.session().loggedOn());
   EXPECT_EQ(transfer.files["/home/kelo/www/dogs/b.php"], "b");
 }
@@ -260,7 +260,7 @@ TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Logged On");
   EXPECT_EQ(transfer.commands, (Names{"CLOSE"}));
   EXPECT_FALSE(logic.session().loggedOn());
-  EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+  EXPECT_EQ(model.shared.currentPage, PageId::FTP);
 }
 
 TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnce) {
@@ -314,7 +314,7 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
     EXPECT_EQ(transfer.commands, (Names{putA, "CLOSE"}));
     EXPECT_FALSE(logic.session().loggedOn());
     EXPECT_FALSE(logic.session().busy());
-    EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+    EXPECT_EQ(model.shared.currentPage, PageId::FTP);
     logic.send({"b.php"});
     settle(transfer);
     EXPECT_EQ(transfer.commands.back(), "CLOSE");

@@ -127,7 +127,7 @@ TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnc
   ExitWizard exit(model, fakes.services);
   CurlTransfer transfer;
   FtpPageLogic logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", {}});
-  fakes.windows.show("frmFTP");
+  fakes.windows.show(PageId::FTP);
   logic.activate();
 
   // Close while the server takes b.php.
@@ -162,7 +162,7 @@ TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnc
   EXPECT_EQ(logLines(ftp->log, "QUIT").size(), 1u);
   EXPECT_FALSE(logic.session().loggedOn());
   EXPECT_FALSE(logic.session().busy());
-  EXPECT_EQ(model.shared.currentFormName, "frmFTP");
+  EXPECT_EQ(model.shared.currentPage, PageId::FTP);
   // The exit routine ran after the log-off.
   EXPECT_EQ(fakes.quits, 1);
   logic.send({"c.php"});

@@ -16,8 +16,8 @@ using testing::TempDir;
 class GeneratePage_ : public ::testing::Test {
  protected:
   GeneratePage_() {
-    fake.windows.move("frmGenerate", 40, 30);
-    fake.windows.show("frmGenerate");
+    fake.windows.move(PageId::Generate, 40, 30);
+    fake.windows.show(PageId::Generate);
     logic.onGenerate([this] {
       ++runs;
       m.frmGenerate.generatedThisVisit = true;
@@ -80,14 +80,14 @@ TEST_F(GeneratePage_, TheAfterRunPageShowsUntilNextLeavesThePage) {
   logic.activate();
   EXPECT_TRUE(m.frmGenerate.WebBrowser1.visible());
   logic.back();
-  EXPECT_TRUE(fake.windows.state("frmOptions").shown);
-  EXPECT_EQ(fake.windows.state("frmOptions").left, 40);
-  fake.windows.change("frmOptions", "frmGenerate");
+  EXPECT_TRUE(fake.windows.state(PageId::Options).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Options).left, 40);
+  fake.windows.change(PageId::Options, PageId::Generate);
   logic.activate();
   EXPECT_TRUE(m.frmGenerate.WebBrowser1.visible()) << "BACK keeps the run's display";
   logic.next();
   EXPECT_TRUE(fake.dialogs.shown.empty()) << "no reminder after a run";
-  EXPECT_TRUE(fake.windows.state("frmFTP").shown);
+  EXPECT_TRUE(fake.windows.state(PageId::FTP).shown);
   logic.activate();
   EXPECT_FALSE(m.frmGenerate.WebBrowser1.visible());
 }
@@ -115,7 +115,7 @@ TEST_F(GeneratePage_, HelpAndTheExplanations) {
   logic.help();
   EXPECT_EQ(fake.help.topics, std::vector<int>{1500});
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmGenerate");
+  EXPECT_EQ(m.shared.currentPage, PageId::Generate);
 }
 
 }  // namespace

@@ -169,14 +169,14 @@ TEST_F(HostTestTest, EachSessionKeepsItsOwnLoggedOnFlag) {
   EXPECT_TRUE(page.session().loggedOn());
   const auto before = pageTransfer.commands.size();
   fakes.dialogs.shown.clear();
-  fakes.windows.show("frmFTP");
+  fakes.windows.show(PageId::FTP);
   fakes.dialogs.answer(kButtonYes);
   page.next();
   testing::settle(pageTransfer);
   ASSERT_FALSE(fakes.dialogs.shown.empty());  // the page still asks
   EXPECT_EQ(pageTransfer.commands.size(), before + 1);
   EXPECT_EQ(pageTransfer.commands.back(), "CLOSE");
-  EXPECT_EQ(fakes.windows.shownPage(), "frmSave");
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::Save);
 }
 
 }  // namespace

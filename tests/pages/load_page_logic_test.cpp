@@ -21,8 +21,8 @@ class LoadPage_ : public ::testing::Test {
  protected:
   LoadPage_() {
     m.frmLoad.LoadDir.setPath(dir.path().string());
-    fake.windows.move("frmLoad", 200, 150);
-    fake.windows.show("frmLoad");
+    fake.windows.move(PageId::Load, 200, 150);
+    fake.windows.show(PageId::Load);
     logic.activate();
   }
 
@@ -53,12 +53,12 @@ class LoadPage_ : public ::testing::Test {
 TEST_F(LoadPage_, ActivationRearmsTheSharedFlags) {
   m.shared.loadOk = false;
   m.shared.colorPickerMode = true;
-  m.shared.currentFormName = "frmSave";
+  m.shared.currentPage = PageId::Save;
   logic.activate();
   EXPECT_TRUE(m.shared.loadOk);
   EXPECT_TRUE(m.shared.colorChooserMode);
   EXPECT_FALSE(m.shared.colorPickerMode);
-  EXPECT_EQ(m.shared.currentFormName, "frmLoad");
+  EXPECT_EQ(m.shared.currentPage, PageId::Load);
 }
 
 TEST_F(LoadPage_, NextWithoutADatabaseTypeExplainsPerModeAndStays) {
@@ -77,16 +77,16 @@ TEST_F(LoadPage_, NextWithoutADatabaseTypeExplainsPerModeAndStays) {
   EXPECT_EQ(m.shared.pageBaseName, "site");
   EXPECT_EQ(fake.dialogs.shown.back().prompt, "You must select a database type first.");
   EXPECT_EQ(fake.dialogs.shown.back().title, "Database");
-  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
+  EXPECT_TRUE(fake.windows.state(PageId::Load).shown);
 }
 
 TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
   m.frmLoad.accessOption.select();
   EXPECT_TRUE(logic.next());
-  EXPECT_TRUE(fake.windows.state("frmDatabase").shown);
-  EXPECT_FALSE(fake.windows.state("frmLoad").shown);
-  EXPECT_EQ(fake.windows.state("frmDatabase").left, 200);
-  EXPECT_EQ(fake.windows.state("frmDatabase").top, 150);
+  EXPECT_TRUE(fake.windows.state(PageId::Database).shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Load).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Database).left, 200);
+  EXPECT_EQ(fake.windows.state(PageId::Database).top, 150);
   EXPECT_EQ(logic.databaseTabOrder().front(), "databaseDrive");
   GeneratePage& g = m.frmGenerate;
   EXPECT_FALSE(g.PHP.visible());
@@ -95,7 +95,7 @@ TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
   EXPECT_FALSE(g.Line7.visible());
   EXPECT_EQ(g.rawPagesCheck.top(), 340);
 
-  fake.windows.change("frmDatabase", "frmLoad");
+  fake.windows.change(PageId::Database, PageId::Load);
   m.frmLoad.mySqlOption.select();
   EXPECT_TRUE(logic.next());
   EXPECT_EQ(logic.databaseTabOrder(), (std::vector<std::string>{"dsnCheck", "databaseName", "userID", "password",
@@ -116,7 +116,7 @@ TEST_F(LoadPage_, NextAfterAFailedReadStaysSilently) {
   m.shared.loadOk = false;
   EXPECT_FALSE(logic.next());
   EXPECT_TRUE(fake.dialogs.shown.empty());
-  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
+  EXPECT_TRUE(fake.windows.state(PageId::Load).shown);
   EXPECT_EQ(logic.databaseTabOrder().size(), 8u);
   EXPECT_FALSE(m.frmGenerate.PHP.visible());
 }
@@ -345,12 +345,12 @@ TEST_F(LoadPage_, HelpTextsWelcomeAndClose) {
   EXPECT_EQ(fake.help.topics, std::vector<int>{100});
 
   logic.showWelcome();
-  EXPECT_TRUE(fake.windows.state("frmStart").shown);
-  EXPECT_EQ(fake.windows.state("frmStart").left, 200);
+  EXPECT_TRUE(fake.windows.state(PageId::Start).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Start).left, 200);
 
-  m.shared.currentFormName = "frmTables";
+  m.shared.currentPage = PageId::Tables;
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmLoad");
+  EXPECT_EQ(m.shared.currentPage, PageId::Load);
   EXPECT_EQ(fake.quits, 1);
 }
 

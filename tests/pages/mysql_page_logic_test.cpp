@@ -25,8 +25,8 @@ struct MySQLFixture : ::testing::Test {
       p.MySQLmemoCheckList.addItem(name);
       p.MySQLcheckboxCheckList.addItem(name);
     }
-    fakes.windows.move("frmMySQL", 40, 30);
-    fakes.windows.show("frmMySQL");
+    fakes.windows.move(PageId::MySQL, 40, 30);
+    fakes.windows.show(PageId::MySQL);
     m.shared.projectChanged = false;
   }
 
@@ -81,14 +81,14 @@ TEST_F(MySQLFixture, NextRebuildsTheHtmlAreaListFromTheMemoMirror) {
     f.chosenHTMLareaList.setItems(c.chosen);
     f.htmlAreaList.clear();
     f.htmlAreaList.addItem("Leftover", true);
-    fakes.windows.show("frmMySQL");
+    fakes.windows.show(PageId::MySQL);
     logic.next();
     EXPECT_EQ(htmlArea(), c.expected);
     EXPECT_EQ(f.chosenHTMLareaList.items(), c.chosen);
     EXPECT_EQ(p.memoFieldsList.items(), c.memo);  // an empty list keeps its mirror
-    EXPECT_TRUE(fakes.windows.state("frmFormatting").shown);
-    EXPECT_FALSE(fakes.windows.state("frmMySQL").shown);
-    EXPECT_EQ(fakes.windows.state("frmFormatting").left, 40);
+    EXPECT_TRUE(fakes.windows.state(PageId::Formatting).shown);
+    EXPECT_FALSE(fakes.windows.state(PageId::MySQL).shown);
+    EXPECT_EQ(fakes.windows.state(PageId::Formatting).left, 40);
   }
   EXPECT_TRUE(fakes.dialogs.shown.empty());
   EXPECT_FALSE(m.shared.projectChanged);
@@ -96,8 +96,8 @@ TEST_F(MySQLFixture, NextRebuildsTheHtmlAreaListFromTheMemoMirror) {
 
 TEST_F(MySQLFixture, BackHelpBalloonsAndClose) {
   logic.back();
-  EXPECT_TRUE(fakes.windows.state("frmFields").shown);
-  EXPECT_EQ(fakes.windows.state("frmFields").top, 30);
+  EXPECT_TRUE(fakes.windows.state(PageId::Fields).shown);
+  EXPECT_EQ(fakes.windows.state(PageId::Fields).top, 30);
 
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{500}));
@@ -119,7 +119,7 @@ TEST_F(MySQLFixture, BackHelpBalloonsAndClose) {
   // Close saves what the user ticked: the mirror is current first.
   p.MySQLmemoCheckList.setChecked(1, true);
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmMySQL");
+  EXPECT_EQ(m.shared.currentPage, PageId::MySQL);
   EXPECT_EQ(p.memoFieldsList.items(), (Names{"Notes"}));
   EXPECT_EQ(fakes.quits, 1);
 }

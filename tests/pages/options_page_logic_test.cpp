@@ -26,8 +26,8 @@ struct OptionsFixture : ::testing::Test {
     m.frmLoad.mySqlOption.select();
     m.frmDatabase.dbserverName.setText("db.example");
     m.frmDatabase.dbName.setText("dogs");
-    fakes.windows.move("frmOptions", 120, 80);
-    fakes.windows.show("frmOptions");
+    fakes.windows.move(PageId::Options, 120, 80);
+    fakes.windows.show(PageId::Options);
     m.shared.projectChanged = false;
   }
   std::vector<std::string> titles() const {
@@ -35,7 +35,7 @@ struct OptionsFixture : ::testing::Test {
     for (const auto& box : fakes.dialogs.shown) out.push_back(box.title);
     return out;
   }
-  std::string shown() const { return fakes.windows.shownPage(); }
+  std::optional<PageId> shown() const { return fakes.windows.shownPage(); }
 };
 
 TEST_F(OptionsFixture, TickingAPermissionAsksForLoginAndAdministrationPages) {
@@ -97,7 +97,7 @@ TEST_F(OptionsFixture, NextWithAMissingAdministratorWarnsAfterTheImageMessageAnd
   EXPECT_EQ(fakes.dialogs.shown[1].prompt.rfind("Warning:  You have indicated that you want password protection", 0),
             0u);
   EXPECT_EQ(fakes.dialogs.shown[1].style, MessageStyle::Information);
-  EXPECT_EQ(shown(), "frmOptions");
+  EXPECT_EQ(shown(), PageId::Options);
   EXPECT_EQ(o.indCheck.value(), 0) << "Individual Login is unticked all the same";
   EXPECT_TRUE(db.opened.empty());
 }
@@ -115,7 +115,7 @@ TEST_F(OptionsFixture, NextRefusesWhatTheLoginTableCannotHoldBeforeAnyDatabaseWo
     SCOPED_TRACE(c.user + " / " + std::to_string(c.password.size()));
     fakes.dialogs.shown.clear();
     db = {};
-    if (shown() != "frmOptions") fakes.windows.change(shown(), "frmOptions");
+    if (shown() != PageId::Options) fakes.windows.change(*shown(), PageId::Options);
     o.loginDelete.setValue(1);
     o.loginAdminUserName.setText(c.user);
     o.loginAdminPassword.setText(c.password);
@@ -124,10 +124,10 @@ TEST_F(OptionsFixture, NextRefusesWhatTheLoginTableCannotHoldBeforeAnyDatabaseWo
       ASSERT_EQ(titles(), std::vector<std::string>{"Login Options"});
       EXPECT_NE(fakes.dialogs.shown[0].prompt.find("at most 40 characters"), std::string::npos);
       EXPECT_TRUE(db.opened.empty());
-      EXPECT_EQ(shown(), "frmOptions");
+      EXPECT_EQ(shown(), PageId::Options);
     } else {
       EXPECT_EQ(db.bound, (std::vector<std::vector<std::string>>{{c.user, c.password}}));
-      EXPECT_EQ(shown(), "frmGenerate");
+      EXPECT_EQ(shown(), PageId::Generate);
     }
   }
 }
@@ -138,8 +138,8 @@ TEST_F(OptionsFixture, NextWithoutPermissionsDoesNoTableWorkAndMovesOn) {
   EXPECT_TRUE(fakes.dialogs.shown.empty());
   EXPECT_EQ(o.loginGenerateLoginPages.value(), 0);
   EXPECT_TRUE(db.opened.empty());
-  EXPECT_EQ(shown(), "frmGenerate");
-  EXPECT_EQ(fakes.windows.state("frmGenerate").left, 120);
+  EXPECT_EQ(shown(), PageId::Generate);
+  EXPECT_EQ(fakes.windows.state(PageId::Generate).left, 120);
 }
 
 TEST_F(OptionsFixture, NextMakesTheLoginTableAndMovesOnWhateverTheOutcome) {
@@ -149,15 +149,15 @@ TEST_F(OptionsFixture, NextMakesTheLoginTableAndMovesOnWhateverTheOutcome) {
   EXPECT_TRUE(logic.next());
   EXPECT_EQ(db.executed.front(), schema::loginCreateStatement(schema::LoginDatabase::MySql));
   EXPECT_EQ(fakes.dialogs.shown.back().prompt, schema::kLoginCreatedText);
-  EXPECT_EQ(shown(), "frmGenerate");
-  EXPECT_FALSE(fakes.windows.state("frmOptions").busy);
+  EXPECT_EQ(shown(), PageId::Generate);
+  EXPECT_FALSE(fakes.windows.state(PageId::Options).busy);
 
   // Again, against a database that cannot be reached.
-  fakes.windows.change("frmGenerate", "frmOptions");
+  fakes.windows.change(PageId::Generate, PageId::Options);
   db.refuseConnection = true;
   EXPECT_TRUE(logic.next());
   EXPECT_EQ(fakes.dialogs.shown.back().prompt, schema::kLoginErrorText);
-  EXPECT_EQ(shown(), "frmGenerate");
+  EXPECT_EQ(shown(), PageId::Generate);
 }
 
 TEST_F(OptionsFixture, LeavingTheFolderAndTheBaseUrlTakesOneTrailingSlash) {
@@ -227,18 +227,18 @@ TEST_F(OptionsFixture, BackHelpAndCloseWithoutChecks) {
   o.loginSearchView.setValue(1);
   logic.back();
   EXPECT_TRUE(fakes.dialogs.shown.empty());
-  EXPECT_EQ(shown(), "frmDesign");
+  EXPECT_EQ(shown(), PageId::Design);
   logic.help();
   EXPECT_EQ(fakes.help.topics, std::vector<int>{1400});
   logic.explain(OptionsPageLogic::Help::Password);
   EXPECT_EQ(fakes.dialogs.shown.back().title, "Password Protection");
   EXPECT_EQ(fakes.dialogs.shown.back().shadowLevel, ShadowLevel::Softer);
   EXPECT_EQ(fakes.dialogs.shown.back().style, MessageStyle::OkOnly);
-  fakes.windows.change("frmDesign", "frmOptions");
+  fakes.windows.change(PageId::Design, PageId::Options);
   m.frmSave.projectName.setText("");
   m.shared.projectChanged = false;
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmOptions");
+  EXPECT_EQ(m.shared.currentPage, PageId::Options);
   EXPECT_EQ(fakes.quits, 1);
 }
 

@@ -44,7 +44,7 @@ struct HeldBench : SchemaPagesBench {
   HeldBench() {
     fake.services.jobs = &jobs;
     m.frmDatabase.dbName.setText("kennel");
-    fake.windows.show("frmDatabase");
+    fake.windows.show(PageId::Database);
   }
 };
 
@@ -52,18 +52,18 @@ TEST(PageJobs, DatabaseNextAppliesTheTableListOnlyWhenTheJobAnswers) {
   HeldBench b;
   EXPECT_FALSE(b.database.next());
   EXPECT_TRUE(b.jobs.busy());
-  EXPECT_TRUE(b.fake.windows.state("frmDatabase").held);
-  EXPECT_TRUE(b.fake.windows.state("frmDatabase").busy);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Database).held);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Database).busy);
   EXPECT_TRUE(b.db.opened.empty()) << "the database is reached by the job, not by the press";
   EXPECT_TRUE(b.m.frmTables.tables.empty());
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
 
   b.jobs.finish();
   EXPECT_EQ(b.db.opened.size(), 1u);
   EXPECT_EQ(b.m.frmTables.tables.items(), (std::vector<std::string>{"dogs", "owners"}));
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
-  EXPECT_FALSE(b.fake.windows.state("frmDatabase").held);
-  EXPECT_FALSE(b.fake.windows.state("frmDatabase").busy);
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Database).held);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Database).busy);
   EXPECT_EQ(b.db.openConnections, 0);
 }
 
@@ -76,7 +76,7 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   ASSERT_EQ(b.prompts(), std::vector<std::string>{kStopWaitingText});
   EXPECT_EQ(b.fake.dialogs.shown[0].style, MessageStyle::Question | MessageStyle::YesNo);
   EXPECT_TRUE(b.jobs.busy());
-  EXPECT_TRUE(b.fake.windows.state("frmDatabase").held);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Database).held);
   EXPECT_EQ(b.fake.quits, 0);
 
   // Yes: the wait ends, the page is as it was and nothing of the job comes.
@@ -84,9 +84,9 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   b.database.close();
   EXPECT_EQ(b.prompts().size(), 2u);
   EXPECT_FALSE(b.jobs.busy());
-  EXPECT_FALSE(b.fake.windows.state("frmDatabase").held);
-  EXPECT_FALSE(b.fake.windows.state("frmDatabase").busy);
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+  EXPECT_FALSE(b.fake.windows.state(PageId::Database).held);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Database).busy);
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
   EXPECT_TRUE(b.m.frmTables.tables.empty());
   EXPECT_TRUE(b.db.opened.empty());
   EXPECT_EQ(b.fake.quits, 0);
@@ -104,13 +104,13 @@ TEST(PageJobs, AChosenTableIsReadByAJobAndItsFieldsArriveWithTheAnswer) {
   b.jobs.finish();
   b.m.frmTables.tables.setListIndex(0);
   b.table.chooseTable();
-  EXPECT_TRUE(b.fake.windows.state("frmTables").held);
+  EXPECT_TRUE(b.fake.windows.state(PageId::Tables).held);
   EXPECT_TRUE(b.m.frmTables.uniqueKeyList.empty());
   b.jobs.finish();
   EXPECT_EQ(b.m.frmTables.tableName.text(), "dogs");
   EXPECT_EQ(b.m.frmTables.uniqueKeyList.items(),
             (std::vector<std::string>{"id", "name", "weight", "born", "notes", "loginID"}));
-  EXPECT_FALSE(b.fake.windows.state("frmTables").held);
+  EXPECT_FALSE(b.fake.windows.state(PageId::Tables).held);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ struct RelationsFixture : ::testing::Test {
     m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text"});
     r.fieldsToRelate.setItems({"ID", "name"});
     r.relatedTablesList.setItems({"orders", "notes"});
-    fakes.windows.move("frmRelations", 7, 8);
-    fakes.windows.show("frmRelations");
+    fakes.windows.move(PageId::Relations, 7, 8);
+    fakes.windows.show(PageId::Relations);
     m.shared.projectChanged = false;
   }
 
@@ -234,9 +234,9 @@ TEST_F(RelationsFixture, NextRemindsOfEveryRelationAndCompletesTheDetailFields) 
     EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
   }
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"name", "photo", "site"}));
-  EXPECT_TRUE(fakes.windows.state("frmDesign").shown);
-  EXPECT_EQ(fakes.windows.state("frmDesign").left, 7);
-  EXPECT_FALSE(fakes.windows.state("frmRelations").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::Design).shown);
+  EXPECT_EQ(fakes.windows.state(PageId::Design).left, 7);
+  EXPECT_FALSE(fakes.windows.state(PageId::Relations).shown);
 }
 
 TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
@@ -252,7 +252,7 @@ TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"site"}));  // once
 
   // Built again and already listed: not added twice.
-  fakes.windows.show("frmRelations");
+  fakes.windows.show(PageId::Relations);
   logic.chooseField(0);
   logic.chooseRelatedTable(0);
   logic.chooseForeignField(0);
@@ -277,14 +277,14 @@ TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
     r.IframeWidth.setText(c.width);
     r.IframeHeight.setText(c.height);
     fakes.dialogs.shown.clear();
-    if (fakes.windows.shownPage() != "frmRelations") fakes.windows.change(fakes.windows.shownPage(), "frmRelations");
+    if (fakes.windows.shownPage() != PageId::Relations) fakes.windows.change(*fakes.windows.shownPage(), PageId::Relations);
     logic.next();
     if (c.refusal) {
       ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
       EXPECT_EQ(lastBox().prompt, c.refusal);
-      EXPECT_EQ(fakes.windows.shownPage(), "frmRelations");
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
     } else {
-      EXPECT_EQ(fakes.windows.shownPage(), "frmDesign");
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
     }
   }
 }
@@ -293,7 +293,7 @@ TEST_F(RelationsFixture, BackKeepsTheStepsAndHelpBalloons) {
   r.fieldToRelate.setText("ID");
   logic.back();
   EXPECT_EQ(r.fieldToRelate.text(), "ID");
-  EXPECT_TRUE(fakes.windows.state("frmDropDown").shown);
+  EXPECT_TRUE(fakes.windows.state(PageId::DropDown).shown);
 
   using H = RelationsPageLogic::Help;
   const std::pair<H, const char*> balloons[] = {{H::Field, "Relational Field"},
@@ -310,7 +310,7 @@ TEST_F(RelationsFixture, BackKeepsTheStepsAndHelpBalloons) {
   logic.help();
   EXPECT_EQ(fakes.help.topics, (std::vector<int>{1000}));
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmRelations");
+  EXPECT_EQ(m.shared.currentPage, PageId::Relations);
 }
 
 }  // namespace

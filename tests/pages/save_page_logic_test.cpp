@@ -145,12 +145,12 @@ TEST_F(SavePage_, AnUnreachableDriveIsReportedAndTheFolderStays) {
 }
 
 TEST_F(SavePage_, ButtonsLeadBackToTheFtpPageAndToHelp) {
-  fake.windows.move("frmSave", 120, 80);
-  fake.windows.show("frmSave");
+  fake.windows.move(PageId::Save, 120, 80);
+  fake.windows.show(PageId::Save);
   logic.back();
-  EXPECT_TRUE(fake.windows.state("frmFTP").shown);
-  EXPECT_FALSE(fake.windows.state("frmSave").shown);
-  EXPECT_EQ(fake.windows.state("frmFTP").left, 120);
+  EXPECT_TRUE(fake.windows.state(PageId::FTP).shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Save).shown);
+  EXPECT_EQ(fake.windows.state(PageId::FTP).left, 120);
   logic.help();
   EXPECT_EQ(fake.help.topics, std::vector<int>{1200});
 }

@@ -59,7 +59,7 @@ struct SchemaPagesBench {
   // Lists the tables and picks one, as the Database page's Next and a click do.
   void chooseTable(const std::string& name) {
     m.frmDatabase.dbName.setText("kennel");
-    fake.windows.show("frmDatabase");
+    fake.windows.show(PageId::Database);
     ASSERT_TRUE(database.next());
     const auto& tables = m.frmTables.tables.items();
     const auto at = std::find(tables.begin(), tables.end(), name);

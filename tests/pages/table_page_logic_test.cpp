@@ -59,7 +59,7 @@ TEST(TablePageKey, AutoNumberGoesOnlyWithNumericAndWithTheSchemaForAccessAndMySq
 
   SchemaPagesBench sql(2, false);
   sql.m.frmDatabase.databaseName.setText("dogsdsn");
-  sql.fake.windows.show("frmDatabase");
+  sql.fake.windows.show(PageId::Database);
   ASSERT_TRUE(sql.database.next());
   sql.m.frmTables.tables.setListIndex(0);
   sql.table.chooseTable();
@@ -71,7 +71,7 @@ TEST(TablePageKey, AutoNumberGoesOnlyWithNumericAndWithTheSchemaForAccessAndMySq
 
 TEST(TablePageNext, RefusesWithoutATableOrAKey) {
   SchemaPagesBench b(3);
-  b.fake.windows.show("frmTables");
+  b.fake.windows.show(PageId::Tables);
   EXPECT_FALSE(b.table.next());
   b.m.frmTables.tableName.setText("dogs");
   EXPECT_FALSE(b.table.next());
@@ -84,7 +84,7 @@ TEST(TablePageNext, RefusesWithoutATableOrAKey) {
     EXPECT_EQ(box.shadowLevel, ShadowLevel::Soft);
     EXPECT_FALSE(box.noPointer);
   }
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmTables");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
 }
 
 TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlOnly) {
@@ -116,7 +116,7 @@ TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlO
     EXPECT_EQ(b.m.frmTables.autoNumberKey.value(), c.autoNumber);
     const auto detail = ticked(b.m.frmFields.DetailColumnsCheckList);
     EXPECT_EQ(std::find(detail.begin(), detail.end(), "id") != detail.end(), c.keyTicked);
-    EXPECT_EQ(b.fake.windows.shownPage(), "frmFields");
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
   }
 }
 
@@ -124,7 +124,7 @@ TEST(TablePageNext, RebuildsTheCurrencyListAndTicksTheSavedChoiceInPlace) {
   SchemaPagesBench b(3);
   b.chooseTable("dogs");
   b.table.chooseKey(keyIndex(b.m, "id"));
-  b.fake.windows.change("frmDatabase", "frmTables");
+  b.fake.windows.change(PageId::Database, PageId::Tables);
   CheckList& currency = b.m.frmFields.CurrencyCheckList;
 
   ASSERT_TRUE(b.table.next());
@@ -134,7 +134,7 @@ TEST(TablePageNext, RebuildsTheCurrencyListAndTicksTheSavedChoiceInPlace) {
   EXPECT_EQ(currency.listIndex(), -1);
 
   b.m.frmFields.chosenCurrencyList.setItems({"gone", "weight"});
-  b.fake.windows.change("frmFields", "frmTables");
+  b.fake.windows.change(PageId::Fields, PageId::Tables);
   ASSERT_TRUE(b.table.next());
   EXPECT_EQ(ticked(currency), std::vector<std::string>{"weight"});
   EXPECT_EQ(currency.listIndex(), 0);
@@ -180,12 +180,12 @@ TEST(TablePageBack, LeavesEveryChoiceAsItWas) {
   b.table.chooseKey(keyIndex(b.m, "id"));
   b.table.chooseSortField(2);
   b.m.frmTables.sortDescendingCheck.setValue(1);
-  b.fake.windows.change("frmDatabase", "frmTables");
+  b.fake.windows.change(PageId::Database, PageId::Tables);
   b.table.back();
   const TablesPage& t = b.m.frmTables;
   EXPECT_EQ(t.tableName.text() + "," + t.uniqueKey.text() + "," + t.orderby.text(), "dogs,id,weight");
   EXPECT_EQ(t.keyNumeric.value() + t.autoNumberKey.value() + t.sortDescendingCheck.value(), 3);
-  EXPECT_EQ(b.fake.windows.shownPage(), "frmDatabase");
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
 }
 
 TEST(TablePageHelp, BalloonsAndTopic) {

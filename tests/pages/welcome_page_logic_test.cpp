@@ -27,8 +27,8 @@ class Welcome : public ::testing::Test {
  protected:
   Welcome() {
     m.frmStart.Dir1.setPath(target.path().string());
-    fake.windows.move("frmStart", 120, 80);
-    fake.windows.show("frmStart");
+    fake.windows.move(PageId::Start, 120, 80);
+    fake.windows.show(PageId::Start);
   }
 
   WelcomeEnv env() {
@@ -193,14 +193,14 @@ TEST_F(Welcome, CopyButtonsTurnGreenAfterACopyAndGreyWhenTheTargetChanges) {
 
 TEST_F(Welcome, NextHelpAndClose) {
   logic.next();
-  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
-  EXPECT_FALSE(fake.windows.state("frmStart").shown);
-  EXPECT_EQ(fake.windows.state("frmLoad").left, 120);
-  EXPECT_EQ(fake.windows.state("frmLoad").top, 80);
+  EXPECT_TRUE(fake.windows.state(PageId::Load).shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Start).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Load).left, 120);
+  EXPECT_EQ(fake.windows.state(PageId::Load).top, 80);
   logic.help();
   EXPECT_EQ(fake.help.topics, std::vector<int>{1300});
   logic.close();
-  EXPECT_EQ(m.shared.currentFormName, "frmStart");
+  EXPECT_EQ(m.shared.currentPage, PageId::Start);
   EXPECT_EQ(fake.quits, 1);
   EXPECT_EQ(fake.settings.values.at({"defaults", "welcome"}), std::to_string(m.frmStart.dontShow.value()));
 }

@@ -62,35 +62,48 @@ TEST(HelpPages, MissingOrWrongPagesAreExplained) {
 
 TEST(PageWindows, AChangedPageTakesThePlaceOfThePageItLeaves) {
   PageWindows w;
-  w.move("frmLoad", 310, 120);
-  w.show("frmLoad");
+  w.move(PageId::Load, 310, 120);
+  w.show(PageId::Load);
   std::vector<std::string> order;
-  w.onUpdate([&](const std::string& page) { order.push_back(page + (w.state(page).shown ? "+" : "-")); });
-  w.change("frmLoad", "frmDatabase");
-  EXPECT_EQ(w.state("frmDatabase").left, 310);
-  EXPECT_EQ(w.state("frmDatabase").top, 120);
-  EXPECT_EQ(w.shownPage(), "frmDatabase");
+  w.onUpdate([&](PageId page) { order.push_back(std::string(pageName(page)) + (w.state(page).shown ? "+" : "-")); });
+  w.change(PageId::Load, PageId::Database);
+  EXPECT_EQ(w.state(PageId::Database).left, 310);
+  EXPECT_EQ(w.state(PageId::Database).top, 120);
+  EXPECT_EQ(w.shownPage(), PageId::Database);
   // The next page appears before the current one goes; the welcome page goes first.
   EXPECT_EQ(order.back(), "frmLoad-");
-  w.show("frmStart");
-  w.hide("frmDatabase");
+  w.show(PageId::Start);
+  w.hide(PageId::Database);
   order.clear();
-  w.change("frmStart", "frmLoad");
+  w.change(PageId::Start, PageId::Load);
   EXPECT_EQ(order, (std::vector<std::string>{"frmLoad-", "frmStart-", "frmLoad+"}));
-  EXPECT_THROW(w.show("frmNothing"), KeloError);
+}
+
+TEST(PageIds, EachPageHasOneFormNameAndTheNameLeadsBack) {
+  std::vector<std::string> names;
+  for (PageId page : allPages()) {
+    names.emplace_back(pageName(page));
+    EXPECT_EQ(pageNamed(pageName(page)), page) << names.back();
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"frmStart", "frmLoad", "frmDatabase", "frmTables", "frmFields",
+                                             "frmMySQL", "frmFormatting", "frmAdvanced", "frmDropDown",
+                                             "frmRelations", "frmDesign", "frmOptions", "frmGenerate", "frmFTP",
+                                             "frmSave"}));
+  EXPECT_EQ(pageNamed("frmNothing"), std::nullopt);
+  EXPECT_EQ(pageNamed(""), std::nullopt);
 }
 
 TEST(PageWindows, TheMySQLPageIsInTheRowOnlyForMySQLProjects) {
   ProjectModel m;
-  EXPECT_EQ(nextInRow(m, "frmFields"), "frmFormatting");
-  EXPECT_EQ(previousInRow(m, "frmFormatting"), "frmFields");
+  EXPECT_EQ(nextInRow(m, PageId::Fields), PageId::Formatting);
+  EXPECT_EQ(previousInRow(m, PageId::Formatting), PageId::Fields);
   m.frmLoad.mySqlOption.select();
-  EXPECT_EQ(nextInRow(m, "frmFields"), "frmMySQL");
-  EXPECT_EQ(nextInRow(m, "frmMySQL"), "frmFormatting");
-  EXPECT_EQ(previousInRow(m, "frmFormatting"), "frmMySQL");
-  EXPECT_EQ(nextInRow(m, "frmSave"), "");
-  EXPECT_EQ(previousInRow(m, "frmStart"), "");
-  EXPECT_EQ(nextInRow(m, "frmFTP"), "frmSave");
+  EXPECT_EQ(nextInRow(m, PageId::Fields), PageId::MySQL);
+  EXPECT_EQ(nextInRow(m, PageId::MySQL), PageId::Formatting);
+  EXPECT_EQ(previousInRow(m, PageId::Formatting), PageId::MySQL);
+  EXPECT_EQ(nextInRow(m, PageId::Save), std::nullopt);
+  EXPECT_EQ(previousInRow(m, PageId::Start), std::nullopt);
+  EXPECT_EQ(nextInRow(m, PageId::FTP), PageId::Save);
 }
 
 TEST(RowNavigation, BackAndNextShowTheNeighbourInPlaceAndCloseNamesThePage) {
@@ -98,17 +111,17 @@ TEST(RowNavigation, BackAndNextShowTheNeighbourInPlaceAndCloseNamesThePage) {
   testing::FakeWizardServices fake;
   ExitWizard exit{m, fake.services};
   RowNavigation row{m, fake.windows, exit};
-  fake.windows.move("frmFields", 40, 30);
-  fake.windows.show("frmFields");
-  row.next("frmFields");
-  EXPECT_EQ(fake.windows.shownPage(), "frmFormatting");
-  EXPECT_EQ(fake.windows.state("frmFormatting").left, 40);
-  row.back("frmFormatting");
-  EXPECT_EQ(fake.windows.shownPage(), "frmFields");
-  row.back("frmStart");  // the first page has no neighbour: nothing moves
-  EXPECT_EQ(fake.windows.shownPage(), "frmFields");
-  row.close("frmFields");
-  EXPECT_EQ(m.shared.currentFormName, "frmFields");
+  fake.windows.move(PageId::Fields, 40, 30);
+  fake.windows.show(PageId::Fields);
+  row.next(PageId::Fields);
+  EXPECT_EQ(fake.windows.shownPage(), PageId::Formatting);
+  EXPECT_EQ(fake.windows.state(PageId::Formatting).left, 40);
+  row.back(PageId::Formatting);
+  EXPECT_EQ(fake.windows.shownPage(), PageId::Fields);
+  row.back(PageId::Start);  // the first page has no neighbour: nothing moves
+  EXPECT_EQ(fake.windows.shownPage(), PageId::Fields);
+  row.close(PageId::Fields);
+  EXPECT_EQ(m.shared.currentPage, PageId::Fields);
 }
 
 }  // namespace

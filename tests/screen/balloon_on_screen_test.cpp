@@ -54,12 +54,12 @@ Counts count(const QImage& screen, const QRect& area, QColor boxColour) {
 
 TEST(ScreenBalloon, AMessageBoxOverAPageShowsItsTitleAndTextOnTheScreen) {
   ASSERT_NE(screenDisplay, nullptr);
-  Page model("frmLoad");
+  Page model(PageId::Load);
   Label version(model, "latestVersion", "3.2.6");
   PageWindows windows;
-  WizardPage page(pageChrome("frmLoad"), windows, version);
-  windows.move("frmLoad", 0, 0);
-  windows.show("frmLoad");
+  WizardPage page(pageChrome(PageId::Load), windows, version);
+  windows.move(PageId::Load, 0, 0);
+  windows.show(PageId::Load);
   settle(300);
 
   MessageBoxRequest request = messageBox("You must select a project file or click on 'New Project'.",

@@ -89,7 +89,7 @@ class SchemaPagesOnScreen : public ::testing::Test {
     o.openDatabase = db.opener();
     auto w = std::make_unique<Wizard>(std::move(o));
     w->start();
-    w->windows().move("frmLoad", 0, 0);
+    w->windows().move(PageId::Load, 0, 0);
     return w;
   }
   void look(WizardPage& page, const std::string& name, const std::vector<QWidget*>& texts) {

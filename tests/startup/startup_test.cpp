@@ -35,11 +35,11 @@ class Startup : public ::testing::Test {
 
 TEST_F(Startup, FirstStartShowsTheWelcomePageAtTheTopLeftAndRemembersIt) {
   const StartupResult r = start();
-  EXPECT_EQ(r.firstPage, "frmStart");
-  EXPECT_TRUE(fake.windows.state("frmStart").shown);
-  EXPECT_FALSE(fake.windows.state("frmLoad").shown);
-  EXPECT_EQ(fake.windows.state("frmStart").left, 0);
-  EXPECT_EQ(fake.windows.state("frmStart").top, 0);
+  EXPECT_EQ(r.firstPage, PageId::Start);
+  EXPECT_TRUE(fake.windows.state(PageId::Start).shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Load).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Start).left, 0);
+  EXPECT_EQ(fake.windows.state(PageId::Start).top, 0);
   EXPECT_EQ(fake.settings.writes, std::vector<std::string>{"defaults/welcome=0"});
   EXPECT_EQ(m.frmLoad.LoadDir.path(), home.path().string());
   EXPECT_EQ(m.frmGenerate.generateDir.path(), home.path().string());
@@ -95,11 +95,11 @@ TEST_F(Startup, StoredFoldersAndPlaceAreRestoredAndTheWelcomeSwitchIsHonoured) {
   store("position", "left", "4500");
   store("defaults", "welcome", "1");
   const StartupResult r = start();
-  EXPECT_EQ(r.firstPage, "frmLoad");
-  EXPECT_TRUE(fake.windows.state("frmLoad").shown);
-  EXPECT_FALSE(fake.windows.state("frmStart").shown);
-  EXPECT_EQ(fake.windows.state("frmLoad").left, 300);
-  EXPECT_EQ(fake.windows.state("frmLoad").top, 100);
+  EXPECT_EQ(r.firstPage, PageId::Load);
+  EXPECT_TRUE(fake.windows.state(PageId::Load).shown);
+  EXPECT_FALSE(fake.windows.state(PageId::Start).shown);
+  EXPECT_EQ(fake.windows.state(PageId::Load).left, 300);
+  EXPECT_EQ(fake.windows.state(PageId::Load).top, 100);
   EXPECT_EQ(m.frmLoad.LoadDir.path(), projects.path().string());
   EXPECT_EQ(m.frmSave.saveDir.path(), home.path().string());
   EXPECT_EQ(m.frmStart.dontShow.value(), 1);
@@ -111,10 +111,10 @@ TEST_F(Startup, WelcomeZeroShowsTheWelcomePageAtTheRestoredPlace) {
   store("position", "left", "4500");
   store("defaults", "welcome", "0");
   start();
-  EXPECT_TRUE(fake.windows.state("frmStart").shown);
+  EXPECT_TRUE(fake.windows.state(PageId::Start).shown);
   EXPECT_EQ(m.frmStart.dontShow.value(), 0) << "the user cleared the box: it stays clear";
-  EXPECT_EQ(fake.windows.state("frmStart").left, 300);
-  EXPECT_EQ(fake.windows.state("frmStart").top, 100);
+  EXPECT_EQ(fake.windows.state(PageId::Start).left, 300);
+  EXPECT_EQ(fake.windows.state(PageId::Start).top, 100);
 }
 
 TEST_F(Startup, AStoredValueThatCannotBeAppliedEndsTheRestoreThere) {
@@ -122,7 +122,7 @@ TEST_F(Startup, AStoredValueThatCannotBeAppliedEndsTheRestoreThere) {
   store("position", "left", "4500");
   start();
   EXPECT_EQ(m.frmLoad.LoadDir.path(), home.path().string());
-  EXPECT_EQ(fake.windows.state("frmStart").left, 0);
+  EXPECT_EQ(fake.windows.state(PageId::Start).left, 0);
 
   ProjectModel other;
   testing::FakeWizardServices fake2;
@@ -131,7 +131,7 @@ TEST_F(Startup, AStoredValueThatCannotBeAppliedEndsTheRestoreThere) {
   fake2.settings.values[{"position", "left"}] = "4500";
   initializeWizard(other, fake2.services, env);
   EXPECT_EQ(other.frmLoad.LoadDir.path(), projects.path().string());
-  EXPECT_EQ(fake2.windows.state("frmLoad").left, 0);
+  EXPECT_EQ(fake2.windows.state(PageId::Load).left, 0);
 }
 
 TEST_F(Startup, ACommandLineProjectIsOfferedWithoutCountingAsAChange) {

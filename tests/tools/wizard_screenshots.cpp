@@ -33,11 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kRow = {"frmStart",      "frmLoad",      "frmDatabase", "frmTables",
-                                       "frmFields",     "frmMySQL",     "frmFormatting", "frmAdvanced",
-                                       "frmDropDown",   "frmRelations", "frmDesign",   "frmOptions",
-                                       "frmGenerate",   "frmFTP",       "frmSave"};
-
 void settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
@@ -122,7 +117,7 @@ int main(int argc, char** argv) {
   }
 
   int failures = 0;
-  std::string current = "frmStart";
+  kelo::PageId current = kelo::PageId::Start;
   int n = 0;
   auto shot = [&](QWidget& w, const std::string& what) {
     char name[96];
@@ -138,27 +133,29 @@ int main(int argc, char** argv) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     char name[96];
-    std::snprintf(name, sizeof name, "%02d-%s-box-%d.png", n, current.c_str(), ++boxes);
+    std::snprintf(name, sizeof name, "%02d-%s-box-%d.png", n, std::string(kelo::pageName(current)).c_str(), ++boxes);
     save(*modal, out / name);
     modal->close();
   });
   closer.start(50);
-  for (const std::string& page : kRow) {
+  for (kelo::PageId page : kelo::allPages()) {
+    const std::string name(kelo::pageName(page));
     if (page != current) {
       if (kelo::PictureButton* next = wizard.page(current).rowButton(kelo::WizardPage::Row::Next)) press(*next);
-      if (wizard.windows().shownPage() != page) {
-        std::cout << "Next on " << current << " showed " << wizard.windows().shownPage() << ", not " << page
+      if (const auto shown = wizard.windows().shownPage(); shown != page) {
+        std::cout << "Next on " << kelo::pageName(current) << " showed "
+                  << (shown ? kelo::pageName(*shown) : std::string_view("no page")) << ", not " << name
                   << ": shown directly\n";
-        wizard.windows().change(wizard.windows().shownPage(), page);
+        wizard.windows().change(*wizard.windows().shownPage(), page);
       }
     }
     current = page;
-    shot(wizard.page(page), page);
-    if (page != "frmGenerate") continue;
+    shot(wizard.page(page), name);
+    if (page != kelo::PageId::Generate) continue;
 
     kelo::GenerateView& view = wizard.generateView();
     wizard.generateLogic().openPageChoices();
-    shot(view, "frmGenerate-file-options");
+    shot(view, name + "-file-options");
     char box[96];
     std::snprintf(box, sizeof box, "%02d-message-box.png", ++n);
     closer.stop();
@@ -171,7 +168,7 @@ int main(int argc, char** argv) {
     };
     wizard.generate();
     finish();
-    shot(view, "frmGenerate-after-run");
+    shot(view, name + "-after-run");
 
     // A run that takes a while, pictured while it goes on: the page held
     // (only Close answers) while the worker writes. With rich text on a
@@ -184,7 +181,7 @@ int main(int argc, char** argv) {
       m.frmGenerate.generateDir.setPath(again.string());
       m.frmFormatting.chosenHTMLareaList.setItems({m.frmMySQL.memoFieldsList.item(0)});
       wizard.generate();
-      shot(view, "frmGenerate-during-run");
+      shot(view, name + "-during-run");
       finish();
     }
   }

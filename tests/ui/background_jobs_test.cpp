@@ -264,7 +264,7 @@ TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoes
   BrokenPicker picker;
   w->setFilePicker(picker);
   PageWindows& windows = w->windows();
-  windows.change(windows.shownPage(), "frmDesign");
+  windows.change(*windows.shownPage(), PageId::Design);
   QApplication::processEvents();
   DesignView& view = w->designView();
   ASSERT_TRUE(view.isVisible());
@@ -289,7 +289,7 @@ TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoes
 TEST_F(BackgroundJobsTest, AReactionThatChangesTheProjectAndThenFailsLeavesTheProjectAsItWas) {
   auto w = wizard(options());
   PageWindows& windows = w->windows();
-  windows.change(windows.shownPage(), "frmDesign");
+  windows.change(*windows.shownPage(), PageId::Design);
   QApplication::processEvents();
   DesignView& view = w->designView();
   ProjectModel& m = w->model();

@@ -44,7 +44,7 @@ class ColourToolWindows : public ::testing::Test {
     wizard = std::make_unique<Wizard>(std::move(o));
     wizard->start();
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), "frmDesign");
+    windows.change(*windows.shownPage(), PageId::Design);
     QApplication::processEvents();
     // A window manager places the page before the tools open beside it.
     EXPECT_TRUE(testing::activate(wizard->designView()));

@@ -50,9 +50,9 @@ class DesignPages : public ::testing::Test {
     wizard->start();
   }
 
-  void show(const char* page) {
+  void show(PageId page) {
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), page);
+    windows.change(*windows.shownPage(), page);
     QApplication::processEvents();
   }
 
@@ -76,7 +76,7 @@ class DesignPages : public ::testing::Test {
 };
 
 TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedStyles) {
-  show("frmDesign");
+  show(PageId::Design);
   DesignView& view = wizard->designView();
   ProjectModel& m = wizard->model();
   EXPECT_EQ(view.themeList().count(), kThemeCount);
@@ -95,7 +95,7 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
 
   view.rowButton(WizardPage::Row::Next)->setFocus();
   click(view.rowButton(WizardPage::Row::Next), {5, 5});
-  EXPECT_EQ(wizard->windows().shownPage(), "frmOptions");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Options);
   EXPECT_EQ(m.designRgb[DesignElement::menuRgb], (RgbTriple{87, 8, 97}));
 
   TempDir out;
@@ -117,7 +117,7 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
 }
 
 TEST_F(DesignPages, ClickingTheSampleSelectsItsElementAndTheSwitchShowsTheDetailPage) {
-  show("frmDesign");
+  show(PageId::Design);
   DesignView& view = wizard->designView();
   ProjectModel& m = wizard->model();
   chooseRow(view.themeList(), 3);
@@ -148,7 +148,7 @@ TEST_F(DesignPages, ClickingTheSampleSelectsItsElementAndTheSwitchShowsTheDetail
 }
 
 TEST_F(DesignPages, RecordsPerPageIsCheckedOnNextAndTheTemplatePickerGoesThroughThePicker) {
-  show("frmDesign");
+  show(PageId::Design);
   DesignView& view = wizard->designView();
   ProjectModel& m = wizard->model();
   files.answers = {std::nullopt};
@@ -175,7 +175,7 @@ TEST_F(DesignPages, TheFieldDisplayPageSwitchesListsAndKeepsOneDateFormat) {
   f.searchFormattingList.setItems({"id", "name", "notes,Words to look for"});
   f.htmlAreaList.addItem("notes");
   m.frmFields.fieldNamesList.setItems({"id", "name", "notes"});
-  show("frmFormatting");
+  show(PageId::Formatting);
   FormattingView& view = wizard->formattingView();
   EXPECT_TRUE(view.labelList().isVisible());
   EXPECT_FALSE(view.editTooltipList().isVisible());
@@ -209,7 +209,7 @@ TEST_F(DesignPages, TheFieldDisplayPageSwitchesListsAndKeepsOneDateFormat) {
   EXPECT_EQ(f.TwoColForms.checkedItems(), std::vector<std::string>{"Detail"});
   click(view.rowButton(WizardPage::Row::Next), {5, 5});
   EXPECT_EQ(f.chosenHTMLareaList.items(), std::vector<std::string>{"notes"});
-  EXPECT_EQ(wizard->windows().shownPage(), "frmAdvanced");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Advanced);
 }
 
 }  // namespace

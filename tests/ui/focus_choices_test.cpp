@@ -166,8 +166,9 @@ TEST_F(FocusChoices, FocusOnEveryPageLeavesTheProjectAsItWas) {
   clickRow(t.keyList(), "id");
   press(t.rowButton(WizardPage::Row::Next));
   PageWindows& windows = wizard->windows();
-  for (std::string page = windows.shownPage(); !page.empty() && page != "frmSave";) {
-    SCOPED_TRACE(page);
+  for (std::optional<PageId> shown = windows.shownPage(); shown && *shown != PageId::Save;) {
+    const PageId page = *shown;
+    SCOPED_TRACE(pageName(page));
     QWidget& view = wizard->page(page);
     ASSERT_TRUE(view.isVisible());
     QApplication::processEvents();
@@ -177,9 +178,9 @@ TEST_F(FocusChoices, FocusOnEveryPageLeavesTheProjectAsItWas) {
     EXPECT_EQ(changed(before, project()), std::vector<std::string>{});
     EXPECT_FALSE(wizard->model().shared.projectChanged) << "nothing to ask to save";
     EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
-    const std::string next = nextInRow(wizard->model(), page);
-    windows.change(page, next);
-    page = next;
+    const std::optional<PageId> next = nextInRow(wizard->model(), page);
+    if (next) windows.change(page, *next);
+    shown = next;
   }
   // Reaching Additional options put no field into Pictures.
   EXPECT_EQ(wizard->model().frmOptions.pictureField.text(), "");

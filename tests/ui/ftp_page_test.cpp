@@ -119,7 +119,7 @@ class FtpPageView : public ::testing::Test {
     return *found;
   }
   void showFtpPage(Wizard& w) {
-    w.windows().show("frmFTP");
+    w.windows().show(PageId::FTP);
     QApplication::processEvents();
     ASSERT_TRUE(w.ftpView().isVisible());
   }
@@ -191,13 +191,13 @@ TEST_F(FtpPageView, SendMovesTheProgressAndBackAsksAndLogsOff) {
 
   // Back with the session open: asked, then logged off and left.
   BoxAnswerer boxes;
-  w.windows().change("frmGenerate", "frmFTP");
+  w.windows().change(PageId::Generate, PageId::FTP);
   QTest::mouseClick(view.rowButton(WizardPage::Row::Back), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::qWait(20);
   EXPECT_NE(boxes.texts().find("This will close the current FTP session."), std::string::npos) << boxes.texts();
   EXPECT_EQ(transfer.commands.back(), "CLOSE");
   EXPECT_FALSE(w.ftpLogic().session().loggedOn());
-  EXPECT_TRUE(w.page("frmGenerate").isVisible());
+  EXPECT_TRUE(w.page(PageId::Generate).isVisible());
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(view.status().text(), "Not Connected");
 }

@@ -56,9 +56,9 @@ class OptionPages : public ::testing::Test {
     m.frmRelations.relatedTablesList.setItems({"kinds", "owners"});
   }
 
-  void show(const char* page) {
+  void show(PageId page) {
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), page);
+    windows.change(*windows.shownPage(), page);
     QApplication::processEvents();
   }
 
@@ -86,7 +86,7 @@ TEST_F(OptionPages, TheMySQLPageTicksMemoFieldsAndHandsThemToTheFieldDisplayPage
   for (const char* f : {"lname", "notes", "active"}) m.frmMySQL.MySQLmemoCheckList.addItem(f);
   for (const char* f : {"id", "notes", "active"}) m.frmMySQL.MySQLcheckboxCheckList.addItem(f);
   m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
-  show("frmMySQL");
+  show(PageId::MySQL);
   MySQLView& view = wizard->mysqlView();
   ASSERT_EQ(view.memoList().count(), 3);
   EXPECT_EQ(view.memoList().objectName(), "MySQLmemoCheckList");
@@ -98,7 +98,7 @@ TEST_F(OptionPages, TheMySQLPageTicksMemoFieldsAndHandsThemToTheFieldDisplayPage
   screenshot(view, "mysql-options");
 
   press(*view.rowButton(WizardPage::Row::Next));
-  EXPECT_EQ(wizard->windows().shownPage(), "frmFormatting");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Formatting);
   const auto& html = m.frmFormatting.htmlAreaList.items();
   ASSERT_EQ(html.size(), 2u);
   EXPECT_EQ(html[0].text, "lname");
@@ -113,7 +113,7 @@ TEST_F(OptionPages, TheMySQLListsPickANameOnAClickAndTickItOnADoubleClickOrItsMa
     m.frmMySQL.MySQLmemoCheckList.addItem(f);
     m.frmMySQL.MySQLcheckboxCheckList.addItem(f);
   }
-  show("frmMySQL");
+  show(PageId::MySQL);
   MySQLView& view = wizard->mysqlView();
   struct Case {
     CheckListWidget& widget;
@@ -159,7 +159,7 @@ TEST_F(OptionPages, TheAdvancedPageBuildsEscapedConditionsAndAsksBeforeRemoving)
   m.frmAdvanced.chosenSearchRangesList.setItems({"born"});
   for (const char* f : {"id", "born"}) m.frmAdvanced.SearchRangesList.addItem(f);
   m.frmAdvanced.ColumnTotals.addItem("id");
-  show("frmAdvanced");
+  show(PageId::Advanced);
   AdvancedView& view = wizard->advancedView();
   // Shown: the saved range is ticked again.
   EXPECT_EQ(view.searchRanges().item(1)->checkState(), Qt::Checked);
@@ -192,13 +192,13 @@ TEST_F(OptionPages, TheAdvancedPageBuildsEscapedConditionsAndAsksBeforeRemoving)
 
   view.columnTotals().item(0)->setCheckState(Qt::Checked);
   press(*view.rowButton(WizardPage::Row::Next));
-  EXPECT_EQ(wizard->windows().shownPage(), "frmDropDown");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::DropDown);
   EXPECT_EQ(m.frmAdvanced.chosenSearchRangesList.items(), (Names{"born"}));
   EXPECT_EQ(m.frmAdvanced.chosenColumnTotals.items(), (Names{"id"}));
 }
 
 TEST_F(OptionPages, TheDropDownStepsAppearOneAfterTheOther) {
-  show("frmDropDown");
+  show(PageId::DropDown);
   DropDownView& view = wizard->dropDownView();
   EXPECT_TRUE(view.fieldList().isVisible());
   EXPECT_FALSE(view.tableList().isVisible());
@@ -225,7 +225,7 @@ TEST_F(OptionPages, TheDropDownStepsAppearOneAfterTheOther) {
 TEST_F(OptionPages, TheRelationsPageSwitchesBetweenIframeAndLink) {
   ProjectModel& m = wizard->model();
   m.frmOptions.pictureField.setText("photo");
-  show("frmRelations");
+  show(PageId::Relations);
   RelationsView& view = wizard->relationsView();
   EXPECT_TRUE(view.fieldList().isVisible());
   EXPECT_FALSE(view.tableList().isVisible());
@@ -258,7 +258,7 @@ TEST_F(OptionPages, TheRelationsPageSwitchesBetweenIframeAndLink) {
   screenshot(view, "relations-step2");
 
   press(*view.rowButton(WizardPage::Row::Next));
-  EXPECT_EQ(wizard->windows().shownPage(), "frmDesign");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Design);
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"photo"}));
 }
 

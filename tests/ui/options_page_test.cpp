@@ -56,7 +56,7 @@ class OptionsPageView : public ::testing::Test {
     wizard = std::make_unique<Wizard>(std::move(o));
     wizard->start();
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), "frmOptions");
+    windows.change(*windows.shownPage(), PageId::Options);
     QApplication::processEvents();
     view().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&view()));
@@ -176,7 +176,7 @@ TEST_F(OptionsPageOnMariaDb, NextMakesTheLoginTableOnceWithTheAdministratorAsTyp
   }
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("at most 15"), std::string::npos);
-  EXPECT_EQ(wizard->windows().shownPage(), "frmOptions");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Options);
   EXPECT_EQ(loginTables(), "0\n");
 
   typeAdministrator("o'brien\\", "s3cr'et\\");
@@ -187,7 +187,7 @@ TEST_F(OptionsPageOnMariaDb, NextMakesTheLoginTableOnceWithTheAdministratorAsTyp
     pressNext();
   }
   EXPECT_EQ(seen, std::vector<std::string>{schema::kLoginCreatedText});
-  EXPECT_EQ(wizard->windows().shownPage(), "frmGenerate");
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Generate);
   EXPECT_EQ(query("SELECT HEX(username), HEX(password), privilege FROM login"),
             "6F27627269656E5C\t733363722765745C\t5\n");
   EXPECT_EQ(query("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY ORDINAL_POSITION) FROM information_schema.COLUMNS "
@@ -195,7 +195,7 @@ TEST_F(OptionsPageOnMariaDb, NextMakesTheLoginTableOnceWithTheAdministratorAsTyp
             "ID,username,password,privilege,indusr,indtable,indcap\n");
 
   // Back and Next again: the table is there, nothing is added.
-  wizard->windows().change("frmGenerate", "frmOptions");
+  wizard->windows().change(PageId::Generate, PageId::Options);
   QApplication::processEvents();
   typeAdministrator("another", "secret");
   seen.clear();

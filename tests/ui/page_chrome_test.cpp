@@ -86,8 +86,8 @@ class Pages : public ::testing::Test {
  protected:
   PageWindows windows;
   ProjectModel model;
-  WizardPage load{pageChrome("frmLoad"), windows, model.frmLoad.latestVersion};
-  WizardPage database{pageChrome("frmDatabase"), windows, model.frmDatabase.latestVersion};
+  WizardPage load{pageChrome(PageId::Load), windows, model.frmLoad.latestVersion};
+  WizardPage database{pageChrome(PageId::Database), windows, model.frmDatabase.latestVersion};
 };
 
 TEST_F(Pages, ArePageSizedRoundedAndShowTheirHeadingAndVersion) {
@@ -107,14 +107,14 @@ TEST_F(Pages, ArePageSizedRoundedAndShowTheirHeadingAndVersion) {
 }
 
 TEST_F(Pages, AChangedPageOpensWhereTheLastOneStood) {
-  windows.move("frmLoad", 140, 90);
-  windows.show("frmLoad");
+  windows.move(PageId::Load, 140, 90);
+  windows.show(PageId::Load);
   EXPECT_TRUE(load.isVisible());
   EXPECT_EQ(load.pos(), QPoint(140, 90));
   // The user drags the page; the next page follows it there.
   load.move(220, 130);
-  EXPECT_EQ(windows.state("frmLoad").left, 220);
-  windows.change("frmLoad", "frmDatabase");
+  EXPECT_EQ(windows.state(PageId::Load).left, 220);
+  windows.change(PageId::Load, PageId::Database);
   EXPECT_TRUE(database.isVisible());
   EXPECT_FALSE(load.isVisible());
   EXPECT_EQ(database.pos(), QPoint(220, 130));
@@ -124,7 +124,7 @@ TEST_F(Pages, DraggingTakesTheLeftButtonOnTheBackground) {
   // On a desktop the page hands the drag to the window manager, which moves
   // it with the real pointer: made-up mouse events do not reach it.
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "the window manager drags the page";
-  windows.show("frmLoad");
+  windows.show(PageId::Load);
   const QPoint start = load.pos();
   QTest::mousePress(&load, Qt::RightButton, Qt::NoModifier, QPoint(10, 200));
   QTest::mouseMove(&load, QPoint(60, 240));
@@ -138,7 +138,7 @@ TEST_F(Pages, DraggingTakesTheLeftButtonOnTheBackground) {
   QTest::mouseRelease(&load, Qt::LeftButton, Qt::NoModifier, QPoint(60, 240));
   EXPECT_TRUE(testing::settles([&] { return load.pos() == start + QPoint(50, 40); }))
       << load.pos().x() << "," << load.pos().y();
-  EXPECT_EQ(windows.state("frmLoad").left, start.x() + 50);
+  EXPECT_EQ(windows.state(PageId::Load).left, start.x() + 50);
 }
 
 TEST_F(Pages, InputsOfAGroupLightUpTogether) {
@@ -147,7 +147,7 @@ TEST_F(Pages, InputsOfAGroupLightUpTogether) {
   QLineEdit alone(&load.content());
   load.focusGroups().addGroup({&list, &choice});
   load.focusGroups().add(alone);
-  windows.show("frmLoad");
+  windows.show(PageId::Load);
   load.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&load));
   auto base = [](QWidget& w) { return w.palette().color(QPalette::Base); };

@@ -226,7 +226,7 @@ TEST_F(SchemaPages, OverAFakeDatabaseTheWalkChoosesTableKeyAndFieldsThroughTheWi
   EXPECT_EQ(m.frmFields.reportColumnsList.items(), std::vector<std::string>{"weight"});
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (std::vector<std::string>{"id", "dogname", "weight"}));
   EXPECT_EQ(m.frmAdvanced.ColumnTotals.items().size(), 1u);
-  EXPECT_TRUE(w->page("frmMySQL").isVisible());
+  EXPECT_TRUE(w->page(PageId::MySQL).isVisible());
 }
 
 // The test server: a scratch database with one table.

@@ -152,19 +152,19 @@ TEST_F(Views, TheGenerateAndSavePagesMakeNewFoldersAndShowFoldersMadeMeanwhile) 
   m.frmGenerate.generateDir.setPath(out.path().string());
   m.frmSave.saveDir.setPath(out.path().string());
   const struct {
-    const char* page;
+    PageId page;
     QPushButton* button;
     FolderListWidget* list;
     const FolderList* folder;
     const char* name;
   } pages[] = {
-      {"frmGenerate", &w.generateView().newFolderButton(), &w.generateView().folderList(), &m.frmGenerate.generateDir,
+      {PageId::Generate, &w.generateView().newFolderButton(), &w.generateView().folderList(), &m.frmGenerate.generateDir,
        "site"},
-      {"frmSave", &w.saveView().newFolderButton(), &w.saveView().folderList(), &m.frmSave.saveDir, "projects"},
+      {PageId::Save, &w.saveView().newFolderButton(), &w.saveView().folderList(), &m.frmSave.saveDir, "projects"},
   };
   for (const auto& p : pages) {
-    SCOPED_TRACE(p.page);
-    w.windows().change(w.windows().shownPage(), p.page);
+    SCOPED_TRACE(pageName(p.page));
+    w.windows().change(*w.windows().shownPage(), p.page);
     QApplication::processEvents();
     ASSERT_TRUE(p.button->isVisible());
     EXPECT_EQ(p.button->text(), "New Folder");
@@ -178,12 +178,12 @@ TEST_F(Views, TheGenerateAndSavePagesMakeNewFoldersAndShowFoldersMadeMeanwhile) 
     EXPECT_TRUE(fs::is_directory(out / p.name));
     EXPECT_EQ(p.folder->path(), (out / p.name).string()) << "the new folder is the chosen one";
     EXPECT_EQ(folderRows(*p.list), std::vector<std::string>{"[..]"});
-    screenshot(w.page(p.page), std::string(p.page) + "-new-folder");
+    screenshot(w.page(p.page), std::string(pageName(p.page)) + "-new-folder");
 
     // A folder made by another program shows when the page comes back.
-    w.windows().change(p.page, "frmFTP");
+    w.windows().change(p.page, PageId::FTP);
     fs::create_directory(out / p.name / "made-elsewhere");
-    w.windows().change("frmFTP", p.page);
+    w.windows().change(PageId::FTP, p.page);
     QApplication::processEvents();
     EXPECT_EQ(folderRows(*p.list), (std::vector<std::string>{"[..]", "made-elsewhere"}));
   }
@@ -227,7 +227,7 @@ TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
   Wizard w(options());
   w.start();
   ProjectModel& m = w.model();
-  w.windows().change("frmStart", "frmGenerate");
+  w.windows().change(PageId::Start, PageId::Generate);
   GenerateView& v = w.generateView();
   ASSERT_TRUE(v.isVisible());
   EXPECT_FALSE(v.pageChoices().isVisible());
@@ -284,15 +284,15 @@ TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
     QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   }
   EXPECT_EQ(seen, "You did not generate any pages.  To do so, click BACK and then click GENERATE.");
-  EXPECT_TRUE(w.page("frmFTP").isVisible());
-  w.windows().change("frmFTP", "frmGenerate");
+  EXPECT_TRUE(w.page(PageId::FTP).isVisible());
+  w.windows().change(PageId::FTP, PageId::Generate);
   EXPECT_FALSE(v.browser().isVisible());
 }
 
 TEST_F(Views, NextWithoutARunRemindsOnce) {
   Wizard w(options());
   w.start();
-  w.windows().change("frmStart", "frmGenerate");
+  w.windows().change(PageId::Start, PageId::Generate);
   GenerateView& v = w.generateView();
   QString seen;
   {
@@ -302,12 +302,12 @@ TEST_F(Views, NextWithoutARunRemindsOnce) {
     EXPECT_EQ(script.handled(), 1);
   }
   EXPECT_EQ(seen, "You did not generate any pages.  To do so, click BACK and then click GENERATE.");
-  w.windows().change("frmFTP", "frmGenerate");
+  w.windows().change(PageId::FTP, PageId::Generate);
   ModalScript again;
   again.then(testing::click("OK"));
   QTest::mouseClick(v.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(again.handled(), 0) << "the reminder comes once per program run";
-  EXPECT_TRUE(w.page("frmFTP").isVisible());
+  EXPECT_TRUE(w.page(PageId::FTP).isVisible());
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ class WizardFlow : public ::testing::Test {
     ASSERT_TRUE(saveProject(p, quiet));
   }
 
-  std::string shownPage(Wizard& w) {
-    std::string shown;
-    for (const char* name :
-         {"frmStart", "frmLoad", "frmDatabase", "frmTables", "frmFields", "frmMySQL", "frmFormatting", "frmAdvanced",
-          "frmDropDown", "frmRelations", "frmDesign", "frmOptions", "frmGenerate", "frmFTP", "frmSave"})
-      if (w.page(name).isVisible()) shown += (shown.empty() ? "" : " ") + std::string(name);
-    return shown;
+  // The one page window that is visible; none, and a failure, when more are.
+  std::optional<PageId> shownPage(Wizard& w) {
+    std::vector<PageId> shown;
+    for (PageId page : allPages())
+      if (w.page(page).isVisible()) shown.push_back(page);
+    if (shown.size() > 1) ADD_FAILURE() << shown.size() << " pages are visible at once";
+    return shown.size() == 1 ? std::optional<PageId>(shown[0]) : std::nullopt;
   }
 
   // A wizard that starts on the Load page, at (300, 100).
@@ -85,7 +85,7 @@ class WizardFlow : public ::testing::Test {
     storeSettings("[position]\ntop=1500\nleft=4500\n[defaults]\nwelcome=1\n");
     auto w = std::make_unique<Wizard>(std::move(o));
     w->start();
-    EXPECT_EQ(shownPage(*w), "frmLoad");
+    EXPECT_EQ(shownPage(*w), PageId::Load);
     return w;
   }
 
@@ -95,25 +95,25 @@ class WizardFlow : public ::testing::Test {
     QTest::mouseClick(&w.loadView().option(3), Qt::LeftButton);
     ASSERT_TRUE(w.model().frmLoad.mySqlOption.value());
     press(w.loadView().rowButton(WizardPage::Row::Next));
-    ASSERT_EQ(shownPage(w), "frmDatabase");
+    ASSERT_EQ(shownPage(w), PageId::Database);
     // The database, its table and key, as the schema pages ask for them.
     w.model().frmDatabase.dbName.setText("kennel");
-    press(w.page("frmDatabase").rowButton(WizardPage::Row::Next));
-    ASSERT_EQ(shownPage(w), "frmTables");
-    EXPECT_EQ(w.page("frmTables").pos(), QPoint(300, 100));
+    press(w.page(PageId::Database).rowButton(WizardPage::Row::Next));
+    ASSERT_EQ(shownPage(w), PageId::Tables);
+    EXPECT_EQ(w.page(PageId::Tables).pos(), QPoint(300, 100));
     w.model().frmTables.tables.setListIndex(0);
     w.tableLogic().chooseTable();
     ASSERT_EQ(w.model().frmTables.uniqueKey.text(), "id");
-    const std::vector<std::string> row{"frmFields",   "frmMySQL",     "frmFormatting",
-                                       "frmAdvanced", "frmDropDown", "frmRelations", "frmDesign",
-                                       "frmOptions",  "frmGenerate", "frmFTP",       "frmSave"};
-    std::string current = "frmTables";
-    for (const std::string& next : row) {
+    const std::vector<PageId> row{PageId::Fields,   PageId::MySQL,     PageId::Formatting,
+                                       PageId::Advanced, PageId::DropDown, PageId::Relations, PageId::Design,
+                                       PageId::Options,  PageId::Generate, PageId::FTP,       PageId::Save};
+    PageId current = PageId::Tables;
+    for (PageId next : row) {
       // Leaving the Generate page without a run reminds once.
       ModalScript reminder;
-      if (current == "frmGenerate") reminder.then(testing::click("OK"));
+      if (current == PageId::Generate) reminder.then(testing::click("OK"));
       press(w.page(current).rowButton(WizardPage::Row::Next));
-      if (current == "frmGenerate") {
+      if (current == PageId::Generate) {
         EXPECT_EQ(reminder.handled(), 1);
       }
       ASSERT_EQ(shownPage(w), next);
@@ -133,13 +133,13 @@ class WizardFlow : public ::testing::Test {
 TEST_F(WizardFlow, AFirstStartShowsTheWelcomePageAndRemembersIt) {
   Wizard w(options());
   w.start();
-  EXPECT_EQ(shownPage(w), "frmStart");
-  EXPECT_EQ(w.page("frmStart").pos(), QPoint(0, 0));
-  EXPECT_EQ(w.page("frmStart").version().text(), "3.2.6");
+  EXPECT_EQ(shownPage(w), PageId::Start);
+  EXPECT_EQ(w.page(PageId::Start).pos(), QPoint(0, 0));
+  EXPECT_EQ(w.page(PageId::Start).version().text(), "3.2.6");
   EXPECT_NE(readFile(config / "kelo" / "asp_kelo.ini").find("[defaults]\nwelcome=0\n"), std::string::npos);
-  press(w.page("frmStart").rowButton(WizardPage::Row::Next));
-  EXPECT_EQ(shownPage(w), "frmLoad");
-  EXPECT_EQ(w.model().shared.currentFormName, "frmLoad");
+  press(w.page(PageId::Start).rowButton(WizardPage::Row::Next));
+  EXPECT_EQ(shownPage(w), PageId::Load);
+  EXPECT_EQ(w.model().shared.currentPage, PageId::Load);
 }
 
 TEST_F(WizardFlow, AStartWithSettingsRestoresTheFolderAndPlace) {
@@ -149,7 +149,7 @@ TEST_F(WizardFlow, AStartWithSettingsRestoresTheFolderAndPlace) {
                 "\n[position]\ntop=1500\nleft=4500\n[defaults]\nwelcome=1\n");
   Wizard w(options());
   w.start();
-  EXPECT_EQ(shownPage(w), "frmLoad");
+  EXPECT_EQ(shownPage(w), PageId::Load);
   EXPECT_EQ(w.loadView().pos(), QPoint(300, 100));
   ASSERT_EQ(w.loadView().fileList().count(), 1);
   EXPECT_EQ(w.loadView().fileList().item(0)->text(), "dogs.sss");
@@ -260,7 +260,7 @@ TEST_F(WizardFlow, CloseWithChangesButNoNameSendsTheUserOnAndKeepsThePage) {
   press(w.loadView().rowButton(WizardPage::Row::Close));
   EXPECT_EQ(script.handled(), 2);
   EXPECT_EQ(quits, 0);
-  EXPECT_EQ(shownPage(w), "frmLoad");
+  EXPECT_EQ(shownPage(w), PageId::Load);
   EXPECT_EQ(w.loadView().cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -276,7 +276,7 @@ TEST_F(WizardFlow, NextWithoutATypeExplainsInABalloon) {
   });
   press(w.loadView().rowButton(WizardPage::Row::Next));
   EXPECT_EQ(seen, "You must select a project file or click on 'New Project'.");
-  EXPECT_EQ(shownPage(w), "frmLoad");
+  EXPECT_EQ(shownPage(w), PageId::Load);
 }
 
 TEST_F(WizardFlow, HelpWithoutItsPageSaysSoInThePlainBox) {

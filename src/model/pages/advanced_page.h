@@ -7,7 +7,7 @@ namespace kelo {
 
 // Advanced page: search ranges, column totals and fixed query conditions.
 struct AdvancedPage : Page {
-  AdvancedPage() : Page("frmAdvanced") {
+  AdvancedPage() : Page(PageId::Advanced) {
     chosenSearchRangesList.setVisible(false);
     chosenColumnTotals.setVisible(false);
     chooseWhereOperator.setItems({"=", "<>", "<", "<=", ">", ">=", "LIKE", "NOT LIKE", "IS NOT"});

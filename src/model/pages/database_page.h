@@ -7,7 +7,7 @@ namespace kelo {
 
 // Database connection page.
 struct DatabasePage : Page {
-  DatabasePage() : Page("frmDatabase") { reminderList.setVisible(false); }
+  DatabasePage() : Page(PageId::Database) { reminderList.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox databaseName{*this, "databaseName"};  // data source name

@@ -6,7 +6,7 @@
 
 namespace kelo {
 
-DesignPage::DesignPage() : Page("frmDesign") {
+DesignPage::DesignPage() : Page(PageId::Design) {
   // What the page holds from its creation on: the theme, font size and unit
   // lists, the hidden layout boxes.
   std::vector<std::string> themes;
@@ -40,7 +40,7 @@ DesignPage::DesignPage() : Page("frmDesign") {
 
 SampleElement& DesignPage::sample(std::string_view name) {
   if (auto* s = dynamic_cast<SampleElement*>(find(name))) return *s;
-  throw KeloError(ErrorNumber::InvalidPropertyValue, "frmDesign", "No sample element " + std::string(name));
+  throw KeloError(ErrorNumber::InvalidPropertyValue, Page::name(), "No sample element " + std::string(name));
 }
 
 }  // namespace kelo

@@ -9,7 +9,7 @@ namespace kelo {
 
 // Drop-down page: look-up lists for fields.
 struct DropDownPage : Page {
-  DropDownPage() : Page("frmDropDown") {
+  DropDownPage() : Page(PageId::DropDown) {
     // The steps appear one after the other as the user takes them.
     for (Control* c : std::initializer_list<Control*>{
              &dropdownFieldsList, &dropdownField, &linkedTablesList, &linkedTableLabel, &linkedTable,

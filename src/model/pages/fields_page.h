@@ -7,7 +7,7 @@ namespace kelo {
 
 // Fields page: search, results, detail and currency fields of the table.
 struct FieldsPage : Page {
-  FieldsPage() : Page("frmFields") {
+  FieldsPage() : Page(PageId::Fields) {
     for (Control* c : std::initializer_list<Control*>{&fieldNamesList, &searchColumnsList, &reportColumnsList,
                                                     &chosenCurrencyList, &UseAdvancedQuery, &chooseSearchColumns,
                                                     &chooseSearchColumnTypes, &NullableList, &databaseFieldsList,

@@ -2,7 +2,7 @@
 
 namespace kelo {
 
-FormattingPage::FormattingPage() : Page("frmFormatting") {
+FormattingPage::FormattingPage() : Page(PageId::Formatting) {
   TwoColForms.addItem("Search Form");
   TwoColForms.addItem("Detail");
   TwoColForms.addItem("Edit Detail");

@@ -7,7 +7,7 @@ namespace kelo {
 
 // FTP page: upload of the generated files to the web server.
 struct FtpPage : Page {
-  FtpPage() : Page("frmFTP") { ftpUploadList.setVisible(false); }
+  FtpPage() : Page(PageId::FTP) { ftpUploadList.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox ftpServer{*this, "ftpServer"};

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Generate page: output folder, pages to generate, ASP or PHP.
 struct GeneratePage : Page {
-  GeneratePage() : Page("frmGenerate") {
+  GeneratePage() : Page(PageId::Generate) {
     rawPagesCheck.setTop(720);
     GenPagesFrame.setVisible(false);
     genSelectOff.setVisible(false);

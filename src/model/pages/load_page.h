@@ -7,7 +7,7 @@ namespace kelo {
 
 // Load / new project page: the project file picker and the database type.
 struct LoadPage : Page {
-  LoadPage() : Page("frmLoad") {
+  LoadPage() : Page(PageId::Load) {
     projectType.setVisible(false);
     loadProjectButton.setVisible(false);
     databaseType.setVisible(false);

@@ -7,7 +7,7 @@ namespace kelo {
 
 // MySQL field types page: memo and check-box fields.
 struct MySQLPage : Page {
-  MySQLPage() : Page("frmMySQL") {
+  MySQLPage() : Page(PageId::MySQL) {
     memoFieldsList.setVisible(false);
     checkboxFieldsList.setVisible(false);
     choosememoFields.setVisible(false);

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Options page: pictures, thumbnails, hyperlinks and password protection.
 struct OptionsPage : Page {
-  OptionsPage() : Page("frmOptions") {
+  OptionsPage() : Page(PageId::Options) {
     normalHyperlink.select();
     adminUserLoaded.setVisible(false);
     adminPasswordLoaded.setVisible(false);

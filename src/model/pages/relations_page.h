@@ -9,7 +9,7 @@ namespace kelo {
 
 // Relations page: related tables shown on the detail page.
 struct RelationsPage : Page {
-  RelationsPage() : Page("frmRelations") {
+  RelationsPage() : Page(PageId::Relations) {
     // Step 1 shows when the page does; the later steps as the user takes them.
     for (Control* c : std::initializer_list<Control*>{
              &relatedType, &relatedTablesList, &relatedTableLabel, &relatedTable, &chooseRelatedProjectName,

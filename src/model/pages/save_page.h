@@ -7,7 +7,7 @@ namespace kelo {
 
 // Save page: name and folder of the project file.
 struct SavePage : Page {
-  SavePage() : Page("frmSave") { saved.setVisible(false); }
+  SavePage() : Page(PageId::Save) { saved.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   DriveList saveDrive{*this, "saveDrive"};

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Welcome page: sample data, example projects and the FTP host test.
 struct StartPage : Page {
-  StartPage() : Page("frmStart") {}
+  StartPage() : Page(PageId::Start) {}
 
   Label latestVersion{*this, "latestVersion"};
   // "Do not show this at startup"

@@ -7,7 +7,7 @@ namespace kelo {
 
 // Table page: the table, its unique key and the sort order.
 struct TablesPage : Page {
-  TablesPage() : Page("frmTables") { autonumberField.setVisible(false); }
+  TablesPage() : Page(PageId::Tables) { autonumberField.setVisible(false); }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox tableName{*this, "tableName"};

@@ -132,15 +132,15 @@ void AdvancedPageLogic::next() {
   AdvancedPage& a = m_.frmAdvanced;
   a.chosenSearchRangesList.setItems(a.SearchRangesList.checkedItems());
   a.chosenColumnTotals.setItems(a.ColumnTotals.checkedItems());
-  services_.windows.change("frmAdvanced", "frmDropDown");
+  services_.windows.change(PageId::Advanced, PageId::DropDown);
 }
 
-void AdvancedPageLogic::back() { services_.windows.change("frmAdvanced", "frmFormatting"); }
+void AdvancedPageLogic::back() { services_.windows.change(PageId::Advanced, PageId::Formatting); }
 
 void AdvancedPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void AdvancedPageLogic::close() {
-  m_.shared.currentFormName = "frmAdvanced";
+  m_.shared.currentPage = PageId::Advanced;
   exit_.run();
 }
 

@@ -68,7 +68,7 @@ void DatabasePageLogic::setTabOrder(std::vector<std::string> order) {
 void DatabasePageLogic::activate() {
   const LoadPage& load = m_.frmLoad;
   DatabasePage& db = m_.frmDatabase;
-  m_.shared.currentFormName = "frmDatabase";
+  m_.shared.currentPage = PageId::Database;
   if (!load.newProjectCheck.ticked() && load.accessOption.value()) {
     // Old project files may name a Windows path: it cannot exist here and
     // fails like any other missing file.
@@ -197,7 +197,7 @@ bool DatabasePageLogic::loadScript() {
   // went once the answer is back.
   auto ran = std::make_shared<bool>(false);
   startPageJobFor<schema::ScriptImportOutcome>(
-      services_, "frmDatabase", [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
+      services_, PageId::Database, [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
       [this, ran](const schema::ScriptImportOutcome& outcome) {
         *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
       });
@@ -223,7 +223,7 @@ bool DatabasePageLogic::next() {
   // The database is read on a worker; the lists are filled from what it
   // read once the answer is back.
   auto shown = std::make_shared<bool>(false);
-  readDatabaseForPage(services_, "frmDatabase", m_, open_, {m_.frmTables.tableName.text()},
+  readDatabaseForPage(services_, PageId::Database, m_, open_, {m_.frmTables.tableName.text()},
                       [this, shown](const schema::BackendOpener& read) { *shown = showTables(read); });
   return *shown;
 }
@@ -235,15 +235,15 @@ bool DatabasePageLogic::showTables(const schema::BackendOpener& read) {
     if (listed.helpTopic != 0) services_.help.showTopic(listed.helpTopic);
     return false;
   }
-  services_.windows.change("frmDatabase", "frmTables");
+  services_.windows.change(PageId::Database, PageId::Tables);
   if (const int topic = schema::rereadChosenTable(context); topic != 0) services_.help.showTopic(topic);
   return true;
 }
 
-void DatabasePageLogic::back() { services_.windows.change("frmDatabase", "frmLoad"); }
+void DatabasePageLogic::back() { services_.windows.change(PageId::Database, PageId::Load); }
 
 void DatabasePageLogic::close() {
-  m_.shared.currentFormName = "frmDatabase";
+  m_.shared.currentPage = PageId::Database;
   exit_.run();
 }
 

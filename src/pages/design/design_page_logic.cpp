@@ -225,16 +225,16 @@ bool DesignPageLogic::next() {
     remind(services_.dialogs, "Please enter a number in the Records Per Page field and try again.");
     return false;
   }
-  services_.windows.change("frmDesign", "frmOptions");
+  services_.windows.change(PageId::Design, PageId::Options);
   return true;
 }
 
-void DesignPageLogic::back() { services_.windows.change("frmDesign", "frmRelations"); }
+void DesignPageLogic::back() { services_.windows.change(PageId::Design, PageId::Relations); }
 
 void DesignPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void DesignPageLogic::close() {
-  m_.shared.currentFormName = "frmDesign";
+  m_.shared.currentPage = PageId::Design;
   exit_.run();
 }
 

@@ -53,7 +53,7 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   d.chooseDDtype.clear();
-  readDatabaseForPage(services_, "frmDropDown", m_, open_, {d.linkedTable.text()},
+  readDatabaseForPage(services_, PageId::DropDown, m_, open_, {d.linkedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadLinkedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -167,7 +167,7 @@ void DropDownPageLogic::next() {
     page.LinkedType.setItems(schema::loadLinkedFieldTypes({m_, services_.dialogs, read, {}}));
     for (TextBox* t : {&page.dropdownField, &page.linkedTable, &page.linkedField, &page.LinkedDisplay})
       t->setText("");
-    services_.windows.change("frmDropDown", "frmRelations");
+    services_.windows.change(PageId::DropDown, PageId::Relations);
   };
   // Without entries there is nothing to read.
   if (d.selectedDropDownList.empty()) {
@@ -176,20 +176,20 @@ void DropDownPageLogic::next() {
   }
   std::vector<std::string> tables;
   for (const std::string& entry : d.selectedDropDownList.items()) tables.push_back(getListItem(2, entry));
-  readDatabaseForPage(services_, "frmDropDown", m_, open_, std::move(tables), leave);
+  readDatabaseForPage(services_, PageId::DropDown, m_, open_, std::move(tables), leave);
 }
 
 void DropDownPageLogic::back() {
-  const char* target = m_.frmFields.UseAdvancedQuery.ticked() ? "frmAdvanced"
-                       : m_.frmDatabase.MySQLCheck.ticked()   ? "frmMySQL"
-                                                              : "frmFormatting";
-  services_.windows.change("frmDropDown", target);
+  const PageId target = m_.frmFields.UseAdvancedQuery.ticked() ? PageId::Advanced
+                       : m_.frmDatabase.MySQLCheck.ticked()   ? PageId::MySQL
+                                                              : PageId::Formatting;
+  services_.windows.change(PageId::DropDown, target);
 }
 
 void DropDownPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void DropDownPageLogic::close() {
-  m_.shared.currentFormName = "frmDropDown";
+  m_.shared.currentPage = PageId::DropDown;
   exit_.run();
 }
 

@@ -97,17 +97,17 @@ void FieldsPageLogic::next() {
   if (!mysql)
     for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickEqual(fmt.htmlAreaList, chosen);
 
-  services_.windows.change("frmFields", mysql ? "frmMySQL" : "frmFormatting");
+  services_.windows.change(PageId::Fields, mysql ? PageId::MySQL : PageId::Formatting);
 }
 
 void FieldsPageLogic::back() {
   refreshMirrors();
-  services_.windows.change("frmFields", "frmTables");
+  services_.windows.change(PageId::Fields, PageId::Tables);
 }
 
 void FieldsPageLogic::close() {
   refreshMirrors();
-  m_.shared.currentFormName = "frmFields";
+  m_.shared.currentPage = PageId::Fields;
   exit_.run();
 }
 

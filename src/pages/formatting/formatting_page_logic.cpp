@@ -179,18 +179,18 @@ void FormattingPageLogic::next() {
   }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
-  services_.windows.change("frmFormatting", advanced ? "frmAdvanced" : "frmDropDown");
+  services_.windows.change(PageId::Formatting, advanced ? PageId::Advanced : PageId::DropDown);
 }
 
 void FormattingPageLogic::back() {
   const bool mysql = m_.frmDatabase.MySQLCheck.value() == 1;
-  services_.windows.change("frmFormatting", mysql ? "frmMySQL" : "frmFields");
+  services_.windows.change(PageId::Formatting, mysql ? PageId::MySQL : PageId::Fields);
 }
 
 void FormattingPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void FormattingPageLogic::close() {
-  m_.shared.currentFormName = "frmFormatting";
+  m_.shared.currentPage = PageId::Formatting;
   exit_.run();
 }
 

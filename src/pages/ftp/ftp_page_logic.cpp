@@ -154,7 +154,7 @@ void FtpPageLogic::upload(SessionDone done) { session_.uploadSite(plan(), std::m
 
 UploadPlan FtpPageLogic::plan() const { return ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest); }
 
-void FtpPageLogic::leave(const char* to, bool clearErrors) {
+void FtpPageLogic::leave(PageId to, bool clearErrors) {
   // A job between two of its commands: leaving would close the session
   // under it.
   if (session_.busy()) {
@@ -169,16 +169,16 @@ void FtpPageLogic::leave(const char* to, bool clearErrors) {
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
     session_.logOff([this, to, clearErrors](bool) {
       if (clearErrors) m_.frmFTP.ftpErrors.setText("");
-      services_.windows.change("frmFTP", to);
+      services_.windows.change(PageId::FTP, to);
     });
     return;
   }
-  services_.windows.change("frmFTP", to);
+  services_.windows.change(PageId::FTP, to);
 }
 
-void FtpPageLogic::back() { leave("frmGenerate", true); }
+void FtpPageLogic::back() { leave(PageId::Generate, true); }
 
-void FtpPageLogic::next() { leave("frmSave", false); }
+void FtpPageLogic::next() { leave(PageId::Save, false); }
 
 void FtpPageLogic::close() {
   if (closing_) return;
@@ -212,7 +212,7 @@ void FtpPageLogic::close() {
 
 void FtpPageLogic::exitWizard() {
   closing_ = false;
-  m_.shared.currentFormName = "frmFTP";
+  m_.shared.currentPage = PageId::FTP;
   exit_.run();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/page_id.h"
 #include "pages/ftp/local_browser.h"
 #include "publish/ftp_session.h"
 
@@ -83,7 +84,7 @@ class FtpPageLogic {
   void help();
 
  private:
-  void leave(const char* to, bool clearErrors);
+  void leave(PageId to, bool clearErrors);
   void exitWizard();
   void sessionChanged();
   void changed();

@@ -103,17 +103,17 @@ void GeneratePageLogic::explainOptions() {
       MessageStyle::Information, "Generate Options", ShadowLevel::Dark));
 }
 
-void GeneratePageLogic::back() { services_.windows.change("frmGenerate", "frmOptions"); }
+void GeneratePageLogic::back() { services_.windows.change(PageId::Generate, PageId::Options); }
 
 void GeneratePageLogic::next() {
   leaveGeneratePage(m_, services_.dialogs);
-  services_.windows.change("frmGenerate", "frmFTP");
+  services_.windows.change(PageId::Generate, PageId::FTP);
 }
 
 void GeneratePageLogic::help() { services_.help.showTopic(kHelpGenerate); }
 
 void GeneratePageLogic::close() {
-  m_.shared.currentFormName = "frmGenerate";
+  m_.shared.currentPage = PageId::Generate;
   exit_.run();
 }
 

@@ -30,7 +30,7 @@ void LoadPageLogic::activate() {
   m_.shared.loadOk = true;
   m_.shared.colorChooserMode = true;
   m_.shared.colorPickerMode = false;
-  m_.shared.currentFormName = "frmLoad";
+  m_.shared.currentPage = PageId::Load;
 }
 
 void LoadPageLogic::switchMode() {
@@ -181,7 +181,7 @@ bool LoadPageLogic::next() {
   }
 
   if (!m_.shared.loadOk) return false;
-  services_.windows.change("frmLoad", "frmDatabase");
+  services_.windows.change(PageId::Load, PageId::Database);
   return true;
 }
 
@@ -200,12 +200,12 @@ void LoadPageLogic::explainProjectFile() {
       MessageStyle::Information, "Select Project File", ShadowLevel::Soft));
 }
 
-void LoadPageLogic::showWelcome() { services_.windows.change("frmLoad", "frmStart"); }
+void LoadPageLogic::showWelcome() { services_.windows.change(PageId::Load, PageId::Start); }
 
 void LoadPageLogic::help() { services_.help.showTopic(kHelpLoad); }
 
 void LoadPageLogic::close() {
-  m_.shared.currentFormName = "frmLoad";
+  m_.shared.currentPage = PageId::Load;
   exit_.run();
 }
 

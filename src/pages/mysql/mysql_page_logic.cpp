@@ -61,16 +61,16 @@ void MySQLPageLogic::next() {
   for (const std::string& chosen : f.chosenHTMLareaList.items())
     for (std::size_t i = 0; i < f.htmlAreaList.size(); ++i)
       if (f.htmlAreaList.items()[i].text == chosen) f.htmlAreaList.setChecked(i, true);
-  services_.windows.change("frmMySQL", "frmFormatting");
+  services_.windows.change(PageId::MySQL, PageId::Formatting);
 }
 
-void MySQLPageLogic::back() { services_.windows.change("frmMySQL", "frmFields"); }
+void MySQLPageLogic::back() { services_.windows.change(PageId::MySQL, PageId::Fields); }
 
 void MySQLPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void MySQLPageLogic::close() {
   refreshMirrors();
-  m_.shared.currentFormName = "frmMySQL";
+  m_.shared.currentPage = PageId::MySQL;
   exit_.run();
 }
 

@@ -14,7 +14,7 @@ namespace kelo {
 namespace {
 
 constexpr int kHelpTopic = 1400;
-constexpr const char* kPage = "frmOptions";
+constexpr PageId kPage = PageId::Options;
 constexpr MessageStyle kQuestionStyle = MessageStyle::YesNo | MessageStyle::Question;
 
 struct HelpText {
@@ -171,20 +171,20 @@ bool OptionsPageLogic::next() {
         [this, boxes](std::exception_ptr failure) {
           boxes->showAll(services_.dialogs);
           if (failure) std::rethrow_exception(failure);
-          services_.windows.change(kPage, "frmGenerate");
+          services_.windows.change(kPage, PageId::Generate);
         });
     return true;
   }
-  services_.windows.change(kPage, "frmGenerate");
+  services_.windows.change(kPage, PageId::Generate);
   return true;
 }
 
-void OptionsPageLogic::back() { services_.windows.change(kPage, "frmDesign"); }
+void OptionsPageLogic::back() { services_.windows.change(kPage, PageId::Design); }
 
 void OptionsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void OptionsPageLogic::close() {
-  m_.shared.currentFormName = kPage;
+  m_.shared.currentPage = kPage;
   exit_.run();
 }
 

@@ -68,7 +68,7 @@ void RelationsPageLogic::chooseRelatedTable(int index) {
   show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
-  readDatabaseForPage(services_, "frmRelations", m_, open_, {r.relatedTable.text()},
+  readDatabaseForPage(services_, PageId::Relations, m_, open_, {r.relatedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadRelatedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -237,15 +237,15 @@ void RelationsPageLogic::next() {
   ListBox& detail = m_.frmFields.fieldNamesList;
   for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
     if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
-  services_.windows.change("frmRelations", "frmDesign");
+  services_.windows.change(PageId::Relations, PageId::Design);
 }
 
-void RelationsPageLogic::back() { services_.windows.change("frmRelations", "frmDropDown"); }
+void RelationsPageLogic::back() { services_.windows.change(PageId::Relations, PageId::DropDown); }
 
 void RelationsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void RelationsPageLogic::close() {
-  m_.shared.currentFormName = "frmRelations";
+  m_.shared.currentPage = PageId::Relations;
   exit_.run();
 }
 

@@ -115,10 +115,10 @@ void SavePageLogic::explainAddress() {
 
 bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }
 
-void SavePageLogic::back() { services_.windows.change("frmSave", "frmFTP"); }
+void SavePageLogic::back() { services_.windows.change(PageId::Save, PageId::FTP); }
 
 void SavePageLogic::close() {
-  m_.shared.currentFormName = "frmSave";
+  m_.shared.currentPage = PageId::Save;
   exit_.run();
 }
 

@@ -157,12 +157,12 @@ void WelcomePageLogic::changeFolder(const std::string& folder) {
   }
 }
 
-void WelcomePageLogic::next() { services_.windows.change("frmStart", "frmLoad"); }
+void WelcomePageLogic::next() { services_.windows.change(PageId::Start, PageId::Load); }
 
 void WelcomePageLogic::help() { services_.help.showTopic(kHelpStart); }
 
 void WelcomePageLogic::close() {
-  m_.shared.currentFormName = "frmStart";
+  m_.shared.currentPage = PageId::Start;
   exit_.run();
 }
 

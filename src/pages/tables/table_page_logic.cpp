@@ -39,7 +39,7 @@ bool TablePageLogic::keyMustBeTyped() const {
 void TablePageLogic::chooseTable() {
   if (m_.frmTables.tables.listIndex() < 0) return;
   m_.shared.projectChanged = true;
-  readDatabaseForPage(services_, "frmTables", m_, open_, {m_.frmTables.tables.selectedText()},
+  readDatabaseForPage(services_, PageId::Tables, m_, open_, {m_.frmTables.tables.selectedText()},
                       [this](const schema::BackendOpener& read) {
                         const schema::SchemaReaderContext context{m_, services_.dialogs, read, {}};
                         const schema::FieldReadResult result = schema::loadTableFields(context, true);
@@ -120,19 +120,19 @@ bool TablePageLogic::next() {
     if (currency.size() > 0) currency.setListIndex(0);
   }
 
-  services_.windows.change("frmTables", "frmFields");
+  services_.windows.change(PageId::Tables, PageId::Fields);
   if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
   return true;
 }
 
 void TablePageLogic::back() {
-  services_.windows.change("frmTables", "frmDatabase");
+  services_.windows.change(PageId::Tables, PageId::Database);
   // Set after the page has been shown, so this order is the one that holds.
   database_.setTabOrderFromTablePage();
 }
 
 void TablePageLogic::close() {
-  m_.shared.currentFormName = "frmTables";
+  m_.shared.currentPage = PageId::Tables;
   exit_.run();
 }
 

@@ -1,8 +1,5 @@
 #include "pages/wizard/exit_wizard.h"
 
-#include <array>
-#include <string_view>
-
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/page_jobs.h"
@@ -14,24 +11,9 @@
 
 namespace kelo {
 
-namespace {
-
-constexpr std::array<std::string_view, 15> kPages{"frmStart",    "frmLoad",      "frmDatabase", "frmTables",
-                                                  "frmFields",   "frmMySQL",     "frmAdvanced", "frmFormatting",
-                                                  "frmDropDown", "frmRelations", "frmDesign",   "frmOptions",
-                                                  "frmGenerate", "frmFTP",       "frmSave"};
-
-bool isPage(std::string_view name) {
-  for (std::string_view p : kPages)
-    if (p == name) return true;
-  return false;
-}
-
-}  // namespace
-
 void ExitWizard::storeSettings() {
   SettingsStore& s = services_.settings;
-  const PageWindows::State& load = services_.windows.state("frmLoad");
+  const PageWindows::State& load = services_.windows.state(PageId::Load);
   s.set("load", "drive", m_.frmLoad.LoadDrive.drive());
   s.set("load", "dir", m_.frmLoad.LoadDir.path());
   s.set("load", "file", m_.frmLoad.loadFile.fileName());
@@ -49,11 +31,10 @@ ExitWizard::Outcome ExitWizard::run() {
   if (stopWaitingOnClose(services_)) return Outcome::StayedOpen;
   exiting_ = true;
 
-  const std::string page = m_.shared.currentFormName;
-  const bool known = isPage(page);
-  if (known) services_.windows.setBusy(page, true);
+  const std::optional<PageId> page = m_.shared.currentPage;
+  if (page) services_.windows.setBusy(*page, true);
   auto stay = [&] {
-    if (known) services_.windows.setBusy(page, false);
+    if (page) services_.windows.setBusy(*page, false);
     exiting_ = false;
     return Outcome::StayedOpen;
   };
@@ -89,8 +70,8 @@ ExitWizard::Outcome ExitWizard::run() {
     }
   }
 
-  services_.windows.hide("frmLoad");
-  services_.windows.hide("frmOptions");
+  services_.windows.hide(PageId::Load);
+  services_.windows.hide(PageId::Options);
   services_.help.closeAll();
   services_.pause(2.0);
   services_.quit();

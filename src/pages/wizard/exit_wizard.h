@@ -6,7 +6,7 @@ class ProjectModel;
 struct WizardServices;
 
 // The program's way out, run by the Close button of every page after it has
-// set shared.currentFormName: stores where the user was, offers to save
+// set shared.currentPage: stores where the user was, offers to save
 // unsaved changes, closes the help and ends the program.
 class ExitWizard {
  public:

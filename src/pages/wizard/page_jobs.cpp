@@ -13,45 +13,43 @@ BackgroundJobs& jobsOf(WizardServices& services) {
   return services.jobs ? *services.jobs : atOnce;
 }
 
-void startPageJob(WizardServices& services, std::string_view page, std::function<void()> work,
+void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done) {
   PageWindows& windows = services.windows;
-  const std::string name(page);
-  windows.setHeld(name, true);
-  windows.setBusy(name, true);
+  windows.setHeld(page, true);
+  windows.setBusy(page, true);
   services.jobStopped = nullptr;
-  jobsOf(services).run(std::move(work), [&windows, name, done = std::move(done)](std::exception_ptr failure) {
-    windows.setBusy(name, false);
-    windows.setHeld(name, false);
+  jobsOf(services).run(std::move(work), [&windows, page, done = std::move(done)](std::exception_ptr failure) {
+    windows.setBusy(page, false);
+    windows.setHeld(page, false);
     done(failure);
   });
 }
 
-void startTalkingPageJob(WizardServices& services, std::string_view page, std::function<void(JobChannel&)> work,
+void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
                          BackgroundJobs::Done done, std::function<void()> stopped) {
   PageWindows& windows = services.windows;
-  const std::string name(page);
-  windows.setHeld(name, true);
-  windows.setBusy(name, true);
+  windows.setHeld(page, true);
+  windows.setBusy(page, true);
   services.jobStopped = std::move(stopped);
   try {
     jobsOf(services).runTalking(
-        std::move(work), [&services, name, done = std::move(done)](std::exception_ptr failure) {
+        std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
           services.jobStopped = nullptr;
-          services.windows.setBusy(name, false);
-          services.windows.setHeld(name, false);
+          services.windows.setBusy(page, false);
+          services.windows.setHeld(page, false);
           done(failure);
         });
   } catch (...) {
     // Not started: the page is let go as it was.
     services.jobStopped = nullptr;
-    windows.setBusy(name, false);
-    windows.setHeld(name, false);
+    windows.setBusy(page, false);
+    windows.setHeld(page, false);
     throw;
   }
 }
 
-void readDatabaseForPage(WizardServices& services, std::string_view page, const ProjectModel& model,
+void readDatabaseForPage(WizardServices& services, PageId page, const ProjectModel& model,
                          const schema::BackendOpener& open, std::vector<std::string> tables,
                          std::function<void(const schema::BackendOpener& read)> apply) {
   startPageJobFor<schema::SchemaSnapshot>(
@@ -65,7 +63,7 @@ void readDatabaseForPage(WizardServices& services, std::string_view page, const 
 bool stopWaitingOnClose(WizardServices& services) {
   BackgroundJobs& jobs = jobsOf(services);
   if (!jobs.busy()) return false;
-  const bool writing = services.windows.heldPage() == "frmGenerate";
+  const bool writing = services.windows.heldPage() == PageId::Generate;
   MessageBoxRequest ask =
       messageBox(writing ? kStopWritingText : kStopWaitingText, MessageStyle::Question | MessageStyle::YesNo,
                  writing ? "Generate" : "Database", ShadowLevel::Soft);
@@ -76,10 +74,9 @@ bool stopWaitingOnClose(WizardServices& services) {
   // nothing left to stop.
   if (!jobs.busy()) return true;
   jobs.abandon();
-  const std::string page = services.windows.heldPage();
-  if (!page.empty()) {
-    services.windows.setBusy(page, false);
-    services.windows.setHeld(page, false);
+  if (const auto page = services.windows.heldPage()) {
+    services.windows.setBusy(*page, false);
+    services.windows.setHeld(*page, false);
   }
   if (auto putRight = std::exchange(services.jobStopped, nullptr)) putRight();
   return true;

@@ -8,10 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-
 #include <vector>
 
+#include "model/page_id.h"
 #include "pages/wizard/wizard_services.h"
 #include "schema/wizard_connection.h"
 #include "services/background_jobs.h"
@@ -24,18 +23,18 @@ BackgroundJobs& jobsOf(WizardServices& services);
 
 // Runs `work` for `page` (held and busy until the answer comes), then
 // `done` with how it ended. A job that is abandoned never reaches `done`.
-void startPageJob(WizardServices& services, std::string_view page, std::function<void()> work,
+void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done);
 
 // As startPageJob, with a channel to the window's thread for `work`, and
 // `stopped` run on the window's thread when Close stops the wait instead.
-void startTalkingPageJob(WizardServices& services, std::string_view page, std::function<void(JobChannel&)> work,
+void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
                          BackgroundJobs::Done done, std::function<void()> stopped);
 
 // As startPageJob, with an answer of type T that `apply` takes on the
 // window's thread; a failure of `work` is thrown there instead.
 template <typename T, typename Work, typename Apply>
-void startPageJobFor(WizardServices& services, std::string_view page, Work work, Apply apply) {
+void startPageJobFor(WizardServices& services, PageId page, Work work, Apply apply) {
   auto answer = std::make_shared<std::optional<T>>();
   startPageJob(
       services, page, [answer, work = std::move(work)]() mutable { answer->emplace(work()); },
@@ -49,7 +48,7 @@ void startPageJobFor(WizardServices& services, std::string_view page, Work work,
 // columns of `tables`. Then `apply` runs on the window's thread with an
 // opener that serves those reads, for the schema readers to fill the
 // lists from.
-void readDatabaseForPage(WizardServices& services, std::string_view page, const ProjectModel& model,
+void readDatabaseForPage(WizardServices& services, PageId page, const ProjectModel& model,
                          const schema::BackendOpener& open, std::vector<std::string> tables,
                          std::function<void(const schema::BackendOpener& read)> apply);
 

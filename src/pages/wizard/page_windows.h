@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
-#include <string>
-#include <string_view>
+#include <optional>
 #include <vector>
+
+#include "model/page_id.h"
 
 namespace kelo {
 
@@ -24,40 +25,41 @@ class PageWindows {
     // answer, and only Close answers (it offers to stop waiting).
     bool held = false;
   };
-  using Observer = std::function<void(const std::string& page)>;
+  using Observer = std::function<void(PageId page)>;
 
-  PageWindows();
+  const State& state(PageId page) const { return states_[index(page)]; }
+  // The page that is shown; none when no page is.
+  std::optional<PageId> shownPage() const;
 
-  const State& state(std::string_view page) const;
-  // The page that is shown, or "" when none is.
-  std::string shownPage() const;
-
-  void move(std::string_view page, int left, int top);
-  void show(std::string_view page);
-  void hide(std::string_view page);
-  void setBusy(std::string_view page, bool busy);
-  void setHeld(std::string_view page, bool held);
-  // The page a background job holds, or "" when none is held.
-  std::string heldPage() const;
+  void move(PageId page, int left, int top);
+  void show(PageId page);
+  void hide(PageId page);
+  void setBusy(PageId page, bool busy);
+  void setHeld(PageId page, bool held);
+  // The page a background job holds; none when no page is held.
+  std::optional<PageId> heldPage() const;
 
   // Leaving `from` for `to`: `to` takes the place of `from`, is shown, and
   // `from` is hidden (the welcome page hides itself before the next shows).
-  void change(std::string_view from, std::string_view to);
+  void change(PageId from, PageId to);
 
   void onUpdate(Observer observer) { observers_.push_back(std::move(observer)); }
 
  private:
-  State& at(std::string_view page);
-  void notify(std::string_view page);
+  static std::size_t index(PageId page) { return static_cast<std::size_t>(page); }
+  // The first page whose state passes the test.
+  template <typename Test>
+  std::optional<PageId> firstWhere(Test test) const;
+  void notify(PageId page);
 
-  std::map<std::string, State, std::less<>> states_;
+  std::array<State, kPageCount> states_{};
   std::vector<Observer> observers_;
 };
 
 // The wizard row: the pages in the order Next walks them. The MySQL page is
-// part of it only for MySQL projects. "" past either end.
-std::string nextInRow(const ProjectModel& model, std::string_view page);
-std::string previousInRow(const ProjectModel& model, std::string_view page);
+// part of it only for MySQL projects. None past either end.
+std::optional<PageId> nextInRow(const ProjectModel& model, PageId page);
+std::optional<PageId> previousInRow(const ProjectModel& model, PageId page);
 
 // Twips per pixel of the pages' layout (96 dots per inch): stored window
 // positions are in twips.

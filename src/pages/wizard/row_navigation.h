@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "model/page_id.h"
 
 namespace kelo {
 
@@ -16,9 +16,9 @@ class RowNavigation {
   RowNavigation(ProjectModel& model, PageWindows& windows, ExitWizard& exit)
       : model_(model), windows_(windows), exit_(exit) {}
 
-  void back(std::string_view page);
-  void next(std::string_view page);
-  void close(std::string_view page);
+  void back(PageId page);
+  void next(PageId page);
+  void close(PageId page);
 
  private:
   ProjectModel& model_;

@@ -13,7 +13,7 @@ namespace kelo {
 using H = AdvancedPageLogic::Help;
 
 AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmAdvanced"), windows, model.frmAdvanced.latestVersion),
+    : WizardPage(pageChrome(PageId::Advanced), windows, model.frmAdvanced.latestVersion),
       logic_(logic),
       builderFrame_("Advanced Query Builder", &content()),
       rangesFrame_("Search Ranges", &content()),

@@ -32,7 +32,7 @@ PictureButton& DatabaseView::help(QWidget* parent, const char* name, int x, int 
 }
 
 DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmDatabase"), windows, model.frmDatabase.latestVersion),
+    : WizardPage(pageChrome(PageId::Database), windows, model.frmDatabase.latestVersion),
       model_(model),
       logic_(logic),
       accessFrameset_(&content()),

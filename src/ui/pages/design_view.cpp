@@ -39,7 +39,7 @@ void fitted(QListWidget& list) { fitOneRow(list); }
 }  // namespace
 
 DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmDesign"), windows, model.frmDesign.latestVersion),
+    : WizardPage(pageChrome(PageId::Design), windows, model.frmDesign.latestVersion),
       model_(model),
       logic_(logic),
       sample_(&content(), model.frmDesign, logic),

@@ -20,7 +20,7 @@ constexpr QRect kText{8, 138, 154, 21};
 }  // namespace
 
 DropDownView::DropDownView(ProjectModel& model, DropDownPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmDropDown"), windows, model.frmDropDown.latestVersion),
+    : WizardPage(pageChrome(PageId::DropDown), windows, model.frmDropDown.latestVersion),
       logic_(logic),
       field_(content(), "1 Choose Dropdown Field", "chooseDDFieldhelp"),
       table_(content(), "2 Choose Linked Table", "chooseLinkedTablehelp"),

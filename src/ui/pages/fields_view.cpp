@@ -14,7 +14,7 @@ FieldsView::Frame::Frame(QWidget* parent, const char* caption)
     : box(caption, parent), list(&box), up(QString::fromUtf8("\u25B2"), &box), down(QString::fromUtf8("\u25BC"), &box) {}
 
 FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmFields"), windows, model.frmFields.latestVersion),
+    : WizardPage(pageChrome(PageId::Fields), windows, model.frmFields.latestVersion),
       model_(model),
       logic_(logic),
       search_(&content(), "Choose Search Fields (required)"),

@@ -39,7 +39,7 @@ void oneRow(QListWidget& list, const char* name, QRect place) {
 }  // namespace
 
 FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmFormatting"), windows, model.frmFormatting.latestVersion),
+    : WizardPage(pageChrome(PageId::Formatting), windows, model.frmFormatting.latestVersion),
       model_(model),
       logic_(logic),
       labelsFrame_("Choose Field Labels (optional)", &content()),

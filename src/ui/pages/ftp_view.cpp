@@ -66,7 +66,7 @@ void caption(QLabel& label, const QString& text, QRect where) {
 }  // namespace
 
 FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmFTP"), windows, model.frmFTP.latestVersion),
+    : WizardPage(pageChrome(PageId::FTP), windows, model.frmFTP.latestVersion),
       model_(model),
       logic_(logic),
       loginInfo_("Server Setup", &content()),

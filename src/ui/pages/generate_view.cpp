@@ -53,7 +53,7 @@ QFont smallFont() {
 
 GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWindows& windows,
                            std::filesystem::path afterRunPage)
-    : WizardPage(pageChrome("frmGenerate"), windows, model.frmGenerate.latestVersion),
+    : WizardPage(pageChrome(PageId::Generate), windows, model.frmGenerate.latestVersion),
       model_(model),
       logic_(logic),
       afterRunPage_(std::move(afterRunPage)),

@@ -20,7 +20,7 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 LoadView::LoadView(ProjectModel& model, LoadPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmLoad"), windows, model.frmLoad.latestVersion),
+    : WizardPage(pageChrome(PageId::Load), windows, model.frmLoad.latestVersion),
       model_(model),
       logic_(logic),
       nameLabel_("Project Name", &content()),

@@ -10,7 +10,7 @@ namespace kelo {
 using H = MySQLPageLogic::Help;
 
 MySQLView::MySQLView(ProjectModel& model, MySQLPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmMySQL"), windows, model.frmMySQL.latestVersion),
+    : WizardPage(pageChrome(PageId::MySQL), windows, model.frmMySQL.latestVersion),
       logic_(logic),
       memoFrame_("Which fields are of type Memo?", &content()),
       checkboxFrame_("Which should be checkboxes? (boolean)", &content()),

@@ -33,7 +33,7 @@ void caption(QLabel& label, const char* text, QRect place) {
 }  // namespace
 
 OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmOptions"), windows, model.frmOptions.latestVersion),
+    : WizardPage(pageChrome(PageId::Options), windows, model.frmOptions.latestVersion),
       model_(model),
       logic_(logic),
       pictureFrame_("Choose Picture Field (optional)", &content()),

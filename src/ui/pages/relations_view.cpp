@@ -19,7 +19,7 @@ constexpr QRect kLabel{8, 122, 176, 15};
 }  // namespace
 
 RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmRelations"), windows, model.frmRelations.latestVersion),
+    : WizardPage(pageChrome(PageId::Relations), windows, model.frmRelations.latestVersion),
       logic_(logic),
       field_(content(), "1 Choose Relational Field (optional)", "chooseRelatedFieldhelp"),
       table_(content(), "2 Choose Related Table", "chooseRelatedTablehelp"),

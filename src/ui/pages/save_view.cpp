@@ -11,7 +11,7 @@
 namespace kelo {
 
 SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmSave"), windows, model.frmSave.latestVersion),
+    : WizardPage(pageChrome(PageId::Save), windows, model.frmSave.latestVersion),
       model_(model),
       logic_(logic),
       location_("Select Saving Location (required)", &content()),

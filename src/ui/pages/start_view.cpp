@@ -32,7 +32,7 @@ void place(QLabel& label, QLineEdit& box, int top) {
 }  // namespace
 
 StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hostTest, PageWindows& windows)
-    : WizardPage(pageChrome("frmStart"), windows, model.frmStart.latestVersion),
+    : WizardPage(pageChrome(PageId::Start), windows, model.frmStart.latestVersion),
       model_(model),
       logic_(logic),
       tabs_(&content()),

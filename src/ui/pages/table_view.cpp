@@ -47,7 +47,7 @@ void onChoose(QListWidget& list, std::function<void(int)> choose) {
 }  // namespace
 
 TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& windows)
-    : WizardPage(pageChrome("frmTables"), windows, model.frmTables.latestVersion),
+    : WizardPage(pageChrome(PageId::Tables), windows, model.frmTables.latestVersion),
       model_(model),
       logic_(logic),
       tableFrame_("Choose Table (required)", &content()),

@@ -52,9 +52,9 @@ struct QuietWizard {
     wizard->setFilePicker(files);
     wizard->start();
   }
-  void show(const char* page) {
+  void show(PageId page) {
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), page);
+    windows.change(*windows.shownPage(), page);
     QApplication::processEvents();
   }
   TempDir config;
@@ -90,7 +90,7 @@ void buildThroughThePages(QuietWizard& w, const std::string& field, const std::s
                           const std::string& valueField, const std::string& displayField,
                           const std::string& relationalField, const std::string& relatedTable,
                           const std::string& foreignField, const std::string& shots) {
-  w.show("frmDropDown");
+  w.show(PageId::DropDown);
   DropDownView& dd = w.wizard->dropDownView();
   clickItem(dd.fieldList(), field);
   clickItem(dd.tableList(), linkedTable);
@@ -100,7 +100,7 @@ void buildThroughThePages(QuietWizard& w, const std::string& field, const std::s
   press(dd.addButton());
   screenshot(dd, shots + "-dropdown-added");
   press(*dd.rowButton(WizardPage::Row::Next));
-  ASSERT_EQ(w.wizard->windows().shownPage(), "frmRelations");
+  ASSERT_EQ(w.wizard->windows().shownPage(), PageId::Relations);
 
   RelationsView& rel = w.wizard->relationsView();
   clickItem(rel.fieldList(), relationalField);
@@ -113,7 +113,7 @@ void buildThroughThePages(QuietWizard& w, const std::string& field, const std::s
   script.then(testing::click("OK"));
   press(*rel.rowButton(WizardPage::Row::Next));
   EXPECT_EQ(script.handled(), 1) << "one reminder for the one relation";
-  EXPECT_EQ(w.wizard->windows().shownPage(), "frmDesign");
+  EXPECT_EQ(w.wizard->windows().shownPage(), PageId::Design);
 }
 
 TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesRunOnPhp) {

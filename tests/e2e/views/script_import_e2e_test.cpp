@@ -87,7 +87,7 @@ class ScriptImportE2e : public ::testing::Test {
     m.frmLoad.newProjectCheck.setValue(1);
     m.frmLoad.mySqlOption.select();
     PageWindows& windows = wizard->windows();
-    windows.change(windows.shownPage(), "frmDatabase");
+    windows.change(*windows.shownPage(), PageId::Database);
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -134,7 +134,7 @@ TEST_F(ScriptImportE2e, APickedSqlFileLoadedWithLoadMySqlDataCreatesItsTablesInT
   EXPECT_EQ(schema::test::mysqlQuery(env_, database_, "SELECT name FROM kennels ORDER BY id"),
             "North; by the river\nSouth\n");
   EXPECT_EQ(schema::test::mysqlQuery(env_, database_, "SELECT breed FROM kennel_dogs ORDER BY id"), "Beagle\nCollie\n");
-  EXPECT_EQ(wizard->windows().shownPage(), "frmDatabase") << "the import stays on the page";
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Database) << "the import stays on the page";
 }
 
 TEST_F(ScriptImportE2e, WithAConnectionBoxEmptyLoadMySqlDataShowsTheMissingInformationBalloon) {

@@ -192,8 +192,8 @@ void WizardWalk::walkLoadedProject(const fs::path& project) {
   ProjectModel& m = w.model();
   PageWindows& windows = w.windows();
   QApplication::processEvents();
-  if (windows.shownPage() == "frmStart") press(w.startView().rowButton(WizardPage::Row::Next));
-  ASSERT_EQ(windows.shownPage(), "frmLoad");
+  if (windows.shownPage() == PageId::Start) press(w.startView().rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(windows.shownPage(), PageId::Load);
 
   LoadView& load = w.loadView();
   if (m.frmLoad.LoadDir.path() != project.parent_path().string()) m.frmLoad.LoadDir.setPath(project.parent_path().string());
@@ -205,24 +205,28 @@ void WizardWalk::walkLoadedProject(const fs::path& project) {
   EXPECT_FALSE(m.shared.projectChanged) << "loading is no change";
 
   std::vector<std::string> forward, changedOn;
-  auto walkTo = [&](const std::string& last) {
-    for (int guard = 0; windows.shownPage() != last && guard < 20; ++guard) {
-      forward.push_back(windows.shownPage());
-      press(w.page(windows.shownPage()).rowButton(WizardPage::Row::Next));
+  auto shownName = [&] {
+    const auto shown = windows.shownPage();
+    return shown ? std::string(pageName(*shown)) : std::string("no page");
+  };
+  auto walkTo = [&](PageId last) {
+    for (int guard = 0; windows.shownPage() && windows.shownPage() != last && guard < 20; ++guard) {
+      forward.push_back(shownName());
+      press(w.page(*windows.shownPage()).rowButton(WizardPage::Row::Next));
       QApplication::processEvents();
-      if (m.shared.projectChanged && changedOn.empty()) changedOn.push_back(forward.back() + " -> " + windows.shownPage());
+      if (m.shared.projectChanged && changedOn.empty()) changedOn.push_back(forward.back() + " -> " + shownName());
     }
     ASSERT_EQ(windows.shownPage(), last) << ::testing::PrintToString(forward);
   };
-  walkTo("frmSave");
+  walkTo(PageId::Save);
   EXPECT_EQ(m.frmTables.tableName.text(), table);
-  for (int guard = 0; windows.shownPage() != "frmLoad" && guard < 20; ++guard) {
-    press(w.page(windows.shownPage()).rowButton(WizardPage::Row::Back));
+  for (int guard = 0; windows.shownPage() && windows.shownPage() != PageId::Load && guard < 20; ++guard) {
+    press(w.page(*windows.shownPage()).rowButton(WizardPage::Row::Back));
     QApplication::processEvents();
   }
-  ASSERT_EQ(windows.shownPage(), "frmLoad");
+  ASSERT_EQ(windows.shownPage(), PageId::Load);
   press(load.rowButton(WizardPage::Row::Next));
-  walkTo("frmSave");
+  walkTo(PageId::Save);
   EXPECT_FALSE(m.shared.projectChanged) << "nothing asks to save changes nobody made: "
                                          << ::testing::PrintToString(changedOn);
   EXPECT_EQ(m.frmTables.tableName.text(), table);
@@ -314,7 +318,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(&load.newProjectButton());
   QTest::mouseClick(&load.option(3), Qt::LeftButton);
   press(load.rowButton(WizardPage::Row::Next));
-  ASSERT_EQ(w.windows().shownPage(), "frmDatabase");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Database);
 
   // Database: New Project emptied what the welcome page's boxes fed it; the
   // connection is typed again.
@@ -330,7 +334,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(database.rowButton(WizardPage::Row::Next));
 
   // Table, key and sort.
-  ASSERT_EQ(w.windows().shownPage(), "frmTables");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Tables);
   TableView& table = w.tableView();
   EXPECT_EQ(rows(table.tables()), (std::vector<std::string>{"painters", "photos"}));
   clickRow(table.tables(), "photos");
@@ -343,7 +347,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(table.rowButton(WizardPage::Row::Next));
 
   // Fields: everything searched, listed and shown.
-  ASSERT_EQ(w.windows().shownPage(), "frmFields");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Fields);
   FieldsView& fields = w.fieldsView();
   EXPECT_EQ(rows(fields.detailList()), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
   tickAll(fields.searchList());
@@ -353,14 +357,14 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   EXPECT_EQ(m.frmFields.searchColumnsList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
   EXPECT_EQ(m.frmFields.reportColumnsList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (std::vector<std::string>{"id", "painterid", "title", "photo"}));
-  for (const char* page : {"frmMySQL", "frmFormatting", "frmAdvanced"}) {
+  for (PageId page : {PageId::MySQL, PageId::Formatting, PageId::Advanced}) {
     ASSERT_EQ(w.windows().shownPage(), page);
     press(w.page(page).rowButton(WizardPage::Row::Next));
   }
 
   // Drop-down: the painter's name in place of the painter's number, built
   // step by step.
-  ASSERT_EQ(w.windows().shownPage(), "frmDropDown");
+  ASSERT_EQ(w.windows().shownPage(), PageId::DropDown);
   DropDownView& dropDown = w.dropDownView();
   clickRow(dropDown.fieldList(), "painterid");
   clickRow(dropDown.tableList(), "painters");
@@ -371,11 +375,11 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(dropDown.rowButton(WizardPage::Row::Next));
   EXPECT_EQ(m.frmDropDown.selectedDropDownList.items(), std::vector<std::string>{"painterid,painters,id,painter"});
   EXPECT_EQ(m.frmDropDown.LinkedType.items(), std::vector<std::string>{"numeric"});
-  ASSERT_EQ(w.windows().shownPage(), "frmRelations");
-  press(w.page("frmRelations").rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(w.windows().shownPage(), PageId::Relations);
+  press(w.page(PageId::Relations).rowButton(WizardPage::Row::Next));
 
   // Design: a theme.
-  ASSERT_EQ(w.windows().shownPage(), "frmDesign");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Design);
   DesignView& design = w.designView();
   ASSERT_GT(design.themeList().count(), 3);
   QTest::mouseClick(design.themeList().viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -384,7 +388,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   press(design.rowButton(WizardPage::Row::Next));
 
   // Options: login pages for every right, and an administrator.
-  ASSERT_EQ(w.windows().shownPage(), "frmOptions");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Options);
   OptionsView& opts = w.optionsView();
   for (QCheckBox* box : {&opts.viewCheck(), &opts.modifyCheck(), &opts.addCheck(), &opts.deleteCheck()})
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
@@ -396,7 +400,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
     script.then(note(seen));
     press(opts.rowButton(WizardPage::Row::Next));
   }
-  ASSERT_EQ(w.windows().shownPage(), "frmGenerate") << ::testing::PrintToString(seen);
+  ASSERT_EQ(w.windows().shownPage(), PageId::Generate) << ::testing::PrintToString(seen);
 
   // Generate: PHP pages into the "site" folder, where a new project's
   // Generate page stands already (beside the project file, never the
@@ -422,11 +426,11 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   EXPECT_TRUE(testing::shownWhole(gen.pageChoices()));
   press(&gen.optionsOffButton());
   press(gen.rowButton(WizardPage::Row::Next));
-  ASSERT_EQ(w.windows().shownPage(), "frmFTP");
-  press(w.page("frmFTP").rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(w.windows().shownPage(), PageId::FTP);
+  press(w.page(PageId::FTP).rowButton(WizardPage::Row::Next));
 
   // Save.
-  ASSERT_EQ(w.windows().shownPage(), "frmSave");
+  ASSERT_EQ(w.windows().shownPage(), PageId::Save);
   SaveView& save = w.saveView();
   EXPECT_EQ(save.projectName().text(), "photos") << "the table's name is offered";
   save.projectName().setFocus();
@@ -552,18 +556,18 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
   ProjectModel& m = w.model();
   PageWindows& windows = w.windows();
   QApplication::processEvents();
-  if (windows.shownPage() == "frmStart") press(w.startView().rowButton(WizardPage::Row::Next));
-  ASSERT_EQ(windows.shownPage(), "frmLoad");
+  if (windows.shownPage() == PageId::Start) press(w.startView().rowButton(WizardPage::Row::Next));
+  ASSERT_EQ(windows.shownPage(), PageId::Load);
   LoadView& load = w.loadView();
   if (m.frmLoad.LoadDir.path() != project.parent_path().string()) m.frmLoad.LoadDir.setPath(project.parent_path().string());
   clickRow(load.fileList(), project.filename().string());
   QApplication::processEvents();
   ASSERT_EQ(m.frmTables.tableName.text(), "dogs");
-  for (int guard = 0; windows.shownPage() != "frmGenerate" && guard < 20; ++guard) {
-    press(w.page(windows.shownPage()).rowButton(WizardPage::Row::Next));
+  for (int guard = 0; windows.shownPage() && windows.shownPage() != PageId::Generate && guard < 20; ++guard) {
+    press(w.page(*windows.shownPage()).rowButton(WizardPage::Row::Next));
     QApplication::processEvents();
   }
-  ASSERT_EQ(windows.shownPage(), "frmGenerate") << ::testing::PrintToString(seen);
+  ASSERT_EQ(windows.shownPage(), PageId::Generate) << ::testing::PrintToString(seen);
   GenerateView& gen = w.generateView();
   m.frmGenerate.generateDir.setPath((root / "site").string());
   if (!m.frmGenerate.PHP.ticked()) QTest::mouseClick(&gen.check("PHP"), Qt::LeftButton);
