@@ -37,9 +37,11 @@ inline std::string runPhp(const std::string& arguments, const std::filesystem::p
   return text;
 }
 
-// "" when php -l finds the file sound, else its complaint.
+// "" when php -l finds the file sound, else its complaint. The output goes to
+// a folder of its own: the file's folder may be one another test lists.
 inline std::string phpSyntaxError(const std::filesystem::path& file) {
-  const std::string text = runPhp("-l " + shellQuoted(file.string()), file.parent_path());
+  const TempDir scratch;
+  const std::string text = runPhp("-l " + shellQuoted(file.string()), scratch.path());
   return text.rfind("No syntax errors detected", 0) == 0 ? std::string() : text;
 }
 
