@@ -53,8 +53,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const auto guard = [&] {
     if (!facts.guard) return;
     EntryGuard entry;
-    entry.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() +
-                       "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+    entry.returnPage = phpEditDetailReturnPage(run);
     writePhpEntryGuard(out, run, entry);
   };
   const auto fieldValues = [&] {

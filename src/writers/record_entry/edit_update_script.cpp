@@ -36,8 +36,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   const auto guard = [&] {
     if (!facts.guard) return;
     EntryGuard entry;
-    entry.returnPage = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() +
-                       "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+    entry.returnPage = phpEditDetailReturnPage(run);
     writePhpEntryGuard(out, run, entry);
   };
   const auto fieldValues = [&] {

@@ -55,4 +55,9 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
     )");
 }
 
+std::string phpEditDetailReturnPage(const RunContext& run) {
+  return "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() +
+         "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+}
+
 }  // namespace kelo

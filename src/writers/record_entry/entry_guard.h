@@ -29,4 +29,8 @@ struct EntryGuard {
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 
+// The PHP edit form of the record the request names, as the guard's return
+// page: the edit form and the update page both send a visitor back there.
+std::string phpEditDetailReturnPage(const RunContext& run);
+
 }  // namespace kelo
