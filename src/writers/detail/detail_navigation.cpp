@@ -125,14 +125,7 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   // A font size that was never chosen counts as Medium, the start-up choice.
   const std::size_t size = (index >= 0 && index <= 2) ? static_cast<std::size_t>(index) : 1;
   const Dialect d = run.dialect();
-  out.print({{"navigation",
-              [&] {
-                if (run.php()) {
-                  writePhpNavigation(out, run, facts, size);
-                } else {
-                  writeAspNavigation(out, run, facts, size);
-                }
-              }},
+  out.print({{"navigation", [&] { d.pick(writePhpNavigation, writeAspNavigation)(out, run, facts, size); }},
              {"backToResults",
               [&] { writeBackToResults(out, d, "", d.pick("<?php echo $backToSearch; ?>", "<%=backToSearch%>")); }},
              {"bottomPicture",

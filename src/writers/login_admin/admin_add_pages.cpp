@@ -19,7 +19,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"changeToken",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpChangeToken(out, run);
                 } else {
                   writeAspChangeToken(out, run);

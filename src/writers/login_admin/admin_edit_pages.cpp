@@ -347,7 +347,7 @@ void writeAdminEditDetail(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpEditDetailServerPart(out, run, rows);
                 } else {
                   writeAspEditDetailServerPart(out, run, rows);
@@ -419,7 +419,7 @@ void writeAdminDelete(RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"aspHead", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
-             {"guard", [&] { writeAdminGuard(out, run, run.php() ? "admin_edit_search_form" : "admin_menu"); }},
+             {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},
