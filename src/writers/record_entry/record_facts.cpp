@@ -24,7 +24,7 @@ ValueKind kindOf(const FieldFacts& f, bool mysql) {
 
 PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp) {
-  if (dialect.isPhp()) return PageVariableNames(ScriptLanguage::Php, php);
+  if (dialect.php()) return PageVariableNames(ScriptLanguage::Php, php);
   return PageVariableNames(ScriptLanguage::VbScript, asp);
 }
 
