@@ -238,7 +238,7 @@ void writeDetailNavigation(Printer& out, const RunContext& run, const DetailFact
   const Dialect d = run.dialect();
   out.print({{"navigation",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpNavigation(out, facts, size);
                 } else {
                   writeAspNavigation(out, run, facts, size);

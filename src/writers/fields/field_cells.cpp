@@ -74,7 +74,7 @@ void writeYesNo(Printer& out) {
 // A currency amount with two decimals, right-aligned in its own cell with a
 // spacer after it (as under the headings); an empty value as it stands.
 void writeCurrencyCell(Printer& out, const Dialect& dialect) {
-  if (dialect.isPhp()) {
+  if (dialect.php()) {
     out.lines(R"(«scriptOpen»
 if ($Row['«field»'] <> "")
 {
@@ -96,7 +96,7 @@ if ($Row['«field»'] <> "")
 
 // The same as a line of the record's cell.
 void writeCurrencyLine(Printer& out, const Dialect& dialect) {
-  if (dialect.isPhp()) {
+  if (dialect.php()) {
     out.lines(R"(«scriptOpen»
 if ($Row['«field»'] <> "")
 {
@@ -128,8 +128,8 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   // server (a name with a blank or a reserved word), inside the script's
   // string literal; the row keys stay the bare column names.
   const auto sql = [&](const std::string& name) {
-    const std::string quoted = sqlName(name, dialect.isPhp() || mysqlNames);
-    return dialect.isPhp() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+    const std::string quoted = sqlName(name, dialect.php() || mysqlNames);
+    return dialect.php() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
   };
   for (const auto& lookup : field_.lookups) {
     const auto lookupScope = out.withVars({{"linkedTable", lookup.linkedTable},
@@ -138,13 +138,13 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
                                            {"linkedTableSql", sql(lookup.linkedTable)},
                                            {"valueFieldSql", sql(lookup.valueField)},
                                            {"displayFieldSql", sql(lookup.displayField)}});
-    if (dialect.isPhp()) {
+    if (dialect.php()) {
       writePhpLookup(out);
     } else {
       writeAspLookup(out);
     }
   }
-  const bool yesNo = yesNoSearch(dialect.isPhp());
+  const bool yesNo = yesNoSearch(dialect.php());
   if (yesNo) {
     out.print(R"(
       <select name="«field»">
@@ -181,7 +181,7 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
     } else {
       writeCurrencyLine(out, dialect);
     }
-  } else if (dialect.isPhp() && mysqlPageCheckBox()) {
+  } else if (dialect.php() && mysqlPageCheckBox()) {
     auto vars = nameVars(field_.name, true, true);
     vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
     const auto names = out.withVars(std::move(vars));

@@ -51,8 +51,7 @@ class WordsWriter : public FieldKindWriter {
   }
   // The related-table frame (keloIfr) asks for the value itself.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    out.set("escapeClause", rules.mysqlServer ? " ESCAPE '|'" : "");
-    out.print(R"(
+    out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
       If «var» <> "" And keloIfr = "1" Then
            whereclause = whereclause & "«table».«col» = '" & sqlText(«var») & "' AND "
       ElseIf «var» <> "" Then

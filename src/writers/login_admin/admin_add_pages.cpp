@@ -18,7 +18,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"changeToken",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpChangeToken(out, run);
                 } else {
                   writeAspChangeToken(out, run);
@@ -172,11 +172,11 @@ void writeAdminAdd(RunContext& run) {
   auto sink = run.create("admin_add" + run.pageExt());
   Printer out(*sink, run.vars());
   const auto token = out.withVars(
-      {{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
+      {{"tokenMatches", run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
   writeChangeOutcome(out, run,
                      {.change =
                           [&] {
-                            if (run.php()) {
+                            if (run.options().php()) {
                               writePhpAddServerPart(out, run);
                             } else {
                               writeAspAddServerPart(out, run);

@@ -364,7 +364,7 @@ void writeAdminEditDetail(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpEditDetailServerPart(out, run, rows);
                 } else {
                   writeAspEditDetailServerPart(out, run, rows);
@@ -419,12 +419,12 @@ void writeAdminEditUpdate(RunContext& run) {
   auto sink = run.create("admin_edit_update" + run.pageExt());
   Printer out(*sink, run.vars());
   const auto token = out.withVars(
-      {{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
+      {{"tokenMatches", run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
   writeChangeOutcome(
       out, run,
       {.change =
            [&] {
-             if (run.php()) {
+             if (run.options().php()) {
                writePhpEditUpdate(out, run, rows);
              } else {
                writeAspEditUpdate(out, run, rows);
@@ -442,10 +442,10 @@ void writeAdminEditUpdate(RunContext& run) {
 void writeAdminDelete(RunContext& run) {
   auto sink = run.create("admin_delete" + run.pageExt());
   Printer out(*sink, run.vars());
-  out.print({{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)},
+  out.print({{"tokenMatches", run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"aspPageOpen", [&] { writeAspPageOpen(out); }},
-             {"guard", [&] { writeAdminGuard(out, run, run.php() ? "admin_edit_search_form" : "admin_menu"); }},
+             {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},

@@ -34,7 +34,7 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (!run.php()) {
+                if (!run.options().php()) {
                   writeAspDeniedRead(out, run);
                   return;
                 }
@@ -141,7 +141,7 @@ void writeAdminMenu(RunContext& run) {
              {"page", keys.adminPage},
              {"pageOpen",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writeCompatInclude(out);
                 } else {
                   writeAspPageOpen(out);

@@ -27,8 +27,8 @@ void writeAspDeniedRead(Printer& out, const RunContext& run) {
 }
 
 void writeDeniedNote(Printer& out, const RunContext& run) {
-  out.print({{"open", run.php() ? "<?php if ($keloDenied) { ?>" : "<% If keloDenied Then %>"},
-             {"close", run.php() ? "<?php } ?>" : "<% End If %>"}},
+  out.print({{"open", run.options().php() ? "<?php if ($keloDenied) { ?>" : "<% If keloDenied Then %>"},
+             {"close", run.options().php() ? "<?php } ?>" : "<% End If %>"}},
             R"(
       «open»
       <div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>
@@ -90,7 +90,7 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
   guard.returnPage = "\"" + returnPage + run.pageExt() + "\"";
-  if (run.php()) {
+  if (run.options().php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
     // The guard reads the visitor's level over the page's connection.
@@ -300,7 +300,7 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
 }
 
 void writePhpPageOpen(Printer& out, const RunContext& run) {
-  if (!run.php()) return;
+  if (!run.options().php()) return;
   writeCompatInclude(out);
   out.line("«scriptOpen»");
 }

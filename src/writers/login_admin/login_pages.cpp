@@ -15,7 +15,7 @@ namespace kelo {
 namespace {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
-  if (!run.php()) {
+  if (!run.options().php()) {
     writeAspDeniedRead(out, run);
     return;
   }

@@ -190,7 +190,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 void writeResult(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   const auto refusalView = [&] {
-    if (d.isPhp()) {
+    if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
       writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
     } else {

@@ -10,7 +10,7 @@ namespace kelo {
 
 PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp) {
-  if (dialect.isPhp()) return PageVariableNames(ScriptLanguage::Php, php);
+  if (dialect.php()) return PageVariableNames(ScriptLanguage::Php, php);
   return PageVariableNames(ScriptLanguage::VbScript, asp);
 }
 

@@ -29,7 +29,7 @@ namespace kelo {
 namespace {
 
 void writeMenuPreamble(Printer& out, const RunContext& run) {
-  if (run.php()) {
+  if (run.options().php()) {
     out.print({{"privilegeKey", loginKeys(run.options()).privilege},
                {"sessionRelease", [&] { writePhpSessionRelease(out); }}},
               R"(
@@ -47,10 +47,10 @@ void writeMenuPreamble(Printer& out, const RunContext& run) {
   }
   out.print({{"privilegeKey", loginKeys(run.options()).privilege}, {"pageOpen", [&] { writeAspPageOpen(out); }}}, R"(
     «pageOpen»
-    if session(«q»«privilegeKey»«q») = «q»«q» then
-         Session(«q»«privilegeKey»«q») = 0
+    if session("«privilegeKey»") = "" then
+         Session("«privilegeKey»") = 0
     end if
-    Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
+    Session("SSS_page") = "«pageBaseName»_menu.asp"
     %>
   )");
 }
@@ -61,7 +61,7 @@ void writeMenuBody(Printer& out, const RunContext& run) {
   const auto welcomingRemarks = [&] {
     if (remarks.empty()) return;
     out.print({{"WelcomingRemarks", capitalize(remarks)}},
-              R"(<br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>)");
+              R"(<br><span class="welcomemessage">«WelcomingRemarks»</span>)");
   };
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},
@@ -71,27 +71,27 @@ void writeMenuBody(Printer& out, const RunContext& run) {
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     «header»
-    <div align=«q»center«q»>
-    <table class=«q»report«q» width=«q»«width»«q» cellpadding=«q»0«q» cellspacing=«q»0«q»>
+    <div align="center">
+    <table class="report" width="«width»" cellpadding="0" cellspacing="0">
       <tr>
         <td>
-          <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
+          <table width="100%" border="0" cellspacing="0" cellpadding="0">
             <tr>
-              <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> 
-                <span class=«q»welcome«q»>«welcome»</span>
+              <td class="strip" height="35" valign="bottom"> 
+                <span class="welcome">«welcome»</span>
               </td>
             </tr>
             <tr>
-              <td height=«q»125«q» valign=«q»top«q»><br><br>
-                 <div align=«q»center«q»>
-                <span class=«q»tablename«q»>«PageBaseName»</span>
+              <td height="125" valign="top"><br><br>
+                 <div align="center">
+                <span class="tablename">«PageBaseName»</span>
                 «welcomingRemarks»
                  </div>
               </td>
             </tr>
             <tr>
-              <td class=«q»strip«q» height=«q»40«q» valign=«q»top«q»>
-          <span class=«q»online«q»>Online</span>
+              <td class="strip" height="40" valign="top">
+          <span class="online">Online</span>
               </td>
             </tr>
           </table>
@@ -99,7 +99,7 @@ void writeMenuBody(Printer& out, const RunContext& run) {
       </tr>
     </table>
     <br>
-    <table border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q» align=«q»center«q»>
+    <table border="0" cellspacing="0" cellpadding="0" align="center">
       <tr>
         <td>
           <div class='pagetext' align='center'>Just click on one of the hyperlinks above to get started.</div>
