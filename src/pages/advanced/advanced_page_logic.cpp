@@ -3,7 +3,6 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/advanced/advanced_query.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -12,8 +11,6 @@
 namespace kelo {
 
 namespace {
-
-constexpr int kHelpTopic = 700;
 
 bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
@@ -47,7 +44,7 @@ MessageBoxRequest pageBox(std::string prompt, MessageStyle style) {
 }  // namespace
 
 AdvancedPageLogic::AdvancedPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Advanced, model, services, exit) {
   AdvancedPage& a = m_.frmAdvanced;
   a.WhereValue.onChange([this] { rebuildExpression(); });
   a.chooseWhereField.onChange([this] { rebuildExpression(); });
@@ -132,16 +129,9 @@ void AdvancedPageLogic::next() {
   AdvancedPage& a = m_.frmAdvanced;
   a.chosenSearchRangesList.setItems(a.SearchRangesList.checkedItems());
   a.chosenColumnTotals.setItems(a.ColumnTotals.checkedItems());
-  services_.windows.change(PageId::Advanced, PageId::DropDown);
+  showPage(PageId::DropDown);
 }
 
-void AdvancedPageLogic::back() { services_.windows.change(PageId::Advanced, PageId::Formatting); }
-
-void AdvancedPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void AdvancedPageLogic::close() {
-  m_.shared.currentPage = PageId::Advanced;
-  exit_.run();
-}
+void AdvancedPageLogic::back() { showPage(PageId::Formatting); }
 
 }  // namespace kelo

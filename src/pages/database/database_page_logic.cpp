@@ -5,7 +5,6 @@
 #include "base/errors.h"
 #include "base/text.h"
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/script_import.h"
@@ -42,7 +41,7 @@ std::string accessDatabaseName(const std::string& fileName) {
 
 DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                      FilePicker& files, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
+    : PageLogic(PageId::Database, model, services, exit), files_(files), open_(std::move(open)) {
   DatabasePage& db = m_.frmDatabase;
   // Both kinds of Access file open as databases; nothing else does.
   db.databaseFile.setPattern("*.mdb;*.accdb");
@@ -68,7 +67,7 @@ void DatabasePageLogic::setTabOrder(std::vector<std::string> order) {
 void DatabasePageLogic::activate() {
   const LoadPage& load = m_.frmLoad;
   DatabasePage& db = m_.frmDatabase;
-  m_.shared.currentPage = PageId::Database;
+  m_.shared.currentPage = page();
   if (!load.newProjectCheck.ticked() && load.accessOption.value()) {
     // Old project files may name a Windows path: it cannot exist here and
     // fails like any other missing file.
@@ -197,7 +196,7 @@ bool DatabasePageLogic::loadScript() {
   // went once the answer is back.
   auto ran = std::make_shared<bool>(false);
   startPageJobFor<schema::ScriptImportOutcome>(
-      services_, PageId::Database, [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
+      services_, page(), [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
       [this, ran](const schema::ScriptImportOutcome& outcome) {
         *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
       });
@@ -223,7 +222,7 @@ bool DatabasePageLogic::next() {
   // The database is read on a worker; the lists are filled from what it
   // read once the answer is back.
   auto shown = std::make_shared<bool>(false);
-  readDatabaseForPage(services_, PageId::Database, m_, open_, {m_.frmTables.tableName.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {m_.frmTables.tableName.text()},
                       [this, shown](const schema::BackendOpener& read) { *shown = showTables(read); });
   return *shown;
 }
@@ -235,19 +234,12 @@ bool DatabasePageLogic::showTables(const schema::BackendOpener& read) {
     if (listed.helpTopic != 0) services_.help.showTopic(listed.helpTopic);
     return false;
   }
-  services_.windows.change(PageId::Database, PageId::Tables);
+  showPage(PageId::Tables);
   if (const int topic = schema::rereadChosenTable(context); topic != 0) services_.help.showTopic(topic);
   return true;
 }
 
-void DatabasePageLogic::back() { services_.windows.change(PageId::Database, PageId::Load); }
-
-void DatabasePageLogic::close() {
-  m_.shared.currentPage = PageId::Database;
-  exit_.run();
-}
-
-void DatabasePageLogic::help() { services_.help.showTopic(kHelpDatabase); }
+void DatabasePageLogic::back() { showPage(PageId::Load); }
 
 void DatabasePageLogic::explain(DatabaseHelp which) {
   struct Balloon {

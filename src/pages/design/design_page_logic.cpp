@@ -12,7 +12,6 @@
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
 #include "pages/design/colour_tools.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/file_picker.h"
@@ -23,7 +22,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1600;
 constexpr char kPageFilter[] = "HTM (*.htm);;HTML (*.html);;Text file (*.txt)";
 constexpr char kProjectFilter[] = "SSS file (*.sss)";
 
@@ -110,7 +108,7 @@ bool acceptableRecordsPerPage(std::string_view text) {
 
 DesignPageLogic::DesignPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, FilePicker& files,
                                  ColourTools& tools)
-    : m_(model), services_(services), exit_(exit), files_(files), tools_(tools) {}
+    : PageLogic(PageId::Design, model, services, exit), files_(files), tools_(tools) {}
 
 void DesignPageLogic::activate() {
   DesignPage& d = m_.frmDesign;
@@ -225,17 +223,10 @@ bool DesignPageLogic::next() {
     remind(services_.dialogs, "Please enter a number in the Records Per Page field and try again.");
     return false;
   }
-  services_.windows.change(PageId::Design, PageId::Options);
+  showPage(PageId::Options);
   return true;
 }
 
-void DesignPageLogic::back() { services_.windows.change(PageId::Design, PageId::Relations); }
-
-void DesignPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void DesignPageLogic::close() {
-  m_.shared.currentPage = PageId::Design;
-  exit_.run();
-}
+void DesignPageLogic::back() { showPage(PageId::Relations); }
 
 }  // namespace kelo

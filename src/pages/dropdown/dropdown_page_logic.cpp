@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/side_readers.h"
@@ -17,8 +16,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 2200;
-
 bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 void show(std::initializer_list<Control*> controls) {
@@ -29,7 +26,7 @@ void show(std::initializer_list<Control*> controls) {
 
 DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                      schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+    : PageLogic(PageId::DropDown, model, services, exit), open_(std::move(open)) {}
 
 void DropDownPageLogic::activate() {
   DropDownPage& d = m_.frmDropDown;
@@ -53,7 +50,7 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   d.chooseDDtype.clear();
-  readDatabaseForPage(services_, PageId::DropDown, m_, open_, {d.linkedTable.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {d.linkedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadLinkedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -167,7 +164,7 @@ void DropDownPageLogic::next() {
     page.LinkedType.setItems(schema::loadLinkedFieldTypes({m_, services_.dialogs, read, {}}));
     for (TextBox* t : {&page.dropdownField, &page.linkedTable, &page.linkedField, &page.LinkedDisplay})
       t->setText("");
-    services_.windows.change(PageId::DropDown, PageId::Relations);
+    showPage(PageId::Relations);
   };
   // Without entries there is nothing to read.
   if (d.selectedDropDownList.empty()) {
@@ -176,21 +173,14 @@ void DropDownPageLogic::next() {
   }
   std::vector<std::string> tables;
   for (const std::string& entry : d.selectedDropDownList.items()) tables.push_back(getListItem(2, entry));
-  readDatabaseForPage(services_, PageId::DropDown, m_, open_, std::move(tables), leave);
+  readDatabaseForPage(services_, page(), m_, open_, std::move(tables), leave);
 }
 
 void DropDownPageLogic::back() {
   const PageId target = m_.frmFields.UseAdvancedQuery.ticked() ? PageId::Advanced
                        : m_.frmDatabase.MySQLCheck.ticked()   ? PageId::MySQL
                                                               : PageId::Formatting;
-  services_.windows.change(PageId::DropDown, target);
-}
-
-void DropDownPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void DropDownPageLogic::close() {
-  m_.shared.currentPage = PageId::DropDown;
-  exit_.run();
+  showPage(target);
 }
 
 }  // namespace kelo

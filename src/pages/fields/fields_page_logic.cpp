@@ -3,7 +3,6 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/wizard/check_list_rules.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -13,8 +12,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 400;
-
 void tickEqual(CheckList& list, const std::string& text) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list.items()[i].text == text) list.setChecked(i, true);
@@ -23,7 +20,7 @@ void tickEqual(CheckList& list, const std::string& text) {
 }  // namespace
 
 FieldsPageLogic::FieldsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {}
+    : PageLogic(PageId::Fields, model, services, exit) {}
 
 void FieldsPageLogic::all() {
   FieldsPage& f = m_.frmFields;
@@ -97,21 +94,18 @@ void FieldsPageLogic::next() {
   if (!mysql)
     for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickEqual(fmt.htmlAreaList, chosen);
 
-  services_.windows.change(PageId::Fields, mysql ? PageId::MySQL : PageId::Formatting);
+  showPage(mysql ? PageId::MySQL : PageId::Formatting);
 }
 
 void FieldsPageLogic::back() {
   refreshMirrors();
-  services_.windows.change(PageId::Fields, PageId::Tables);
+  showPage(PageId::Tables);
 }
 
-void FieldsPageLogic::close() {
+bool FieldsPageLogic::settleBeforeClose() {
   refreshMirrors();
-  m_.shared.currentPage = PageId::Fields;
-  exit_.run();
+  return true;
 }
-
-void FieldsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void FieldsPageLogic::explain(FieldsHelp which) {
   const char* title = "";

@@ -7,7 +7,6 @@
 #include "model/project_model.h"
 #include "pages/formatting/tooltip_store.h"
 #include "pages/wizard/number_boxes.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -18,7 +17,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 800;
 constexpr int kListTop = 360;
 
 const char* const kFormatHelp =
@@ -33,7 +31,7 @@ bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::siz
 }  // namespace
 
 FormattingPageLogic::FormattingPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Formatting, model, services, exit) {
   FormattingPage& f = m_.frmFormatting;
   f.LabelsOption.onChange([this] { showLabels(); });
   f.TooltipsOption.onChange([this] { showTooltips(); });
@@ -179,19 +177,12 @@ void FormattingPageLogic::next() {
   }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
-  services_.windows.change(PageId::Formatting, advanced ? PageId::Advanced : PageId::DropDown);
+  showPage(advanced ? PageId::Advanced : PageId::DropDown);
 }
 
 void FormattingPageLogic::back() {
   const bool mysql = m_.frmDatabase.MySQLCheck.value() == 1;
-  services_.windows.change(PageId::Formatting, mysql ? PageId::MySQL : PageId::Fields);
-}
-
-void FormattingPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void FormattingPageLogic::close() {
-  m_.shared.currentPage = PageId::Formatting;
-  exit_.run();
+  showPage(mysql ? PageId::MySQL : PageId::Fields);
 }
 
 }  // namespace kelo

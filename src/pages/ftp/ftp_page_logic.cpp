@@ -2,7 +2,6 @@
 
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -12,9 +11,7 @@ namespace kelo {
 
 FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                            InternetTransfer& transfer, FtpPageOptions options)
-    : m_(model),
-      services_(services),
-      exit_(exit),
+    : PageLogic(PageId::FTP, model, services, exit),
       options_(std::move(options)),
       session_(transfer, SessionServices{services.dialogs, services.inputs, options_.logFile},
                [this] { return ftpSessionSettings(m_, timeout_); }) {
@@ -169,19 +166,19 @@ void FtpPageLogic::leave(PageId to, bool clearErrors) {
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
     session_.logOff([this, to, clearErrors](bool) {
       if (clearErrors) m_.frmFTP.ftpErrors.setText("");
-      services_.windows.change(PageId::FTP, to);
+      showPage(to);
     });
     return;
   }
-  services_.windows.change(PageId::FTP, to);
+  showPage(to);
 }
 
 void FtpPageLogic::back() { leave(PageId::Generate, true); }
 
 void FtpPageLogic::next() { leave(PageId::Save, false); }
 
-void FtpPageLogic::close() {
-  if (closing_) return;
+bool FtpPageLogic::settleBeforeClose() {
+  if (closing_) return false;
   // A job under way: it stops after the command the server is carrying out
   // (the file being sent), then the session logs off once. Logging off at
   // once would close the session under the job, whose next command would
@@ -192,11 +189,11 @@ void FtpPageLogic::close() {
         "Do you want to stop it and close Kelo?",
         MessageStyle::YesNo | MessageStyle::Question, "FTP Info", ShadowLevel::Soft);
     question.noPointer = true;
-    if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    if (services_.dialogs.msgBox(question) != kButtonYes) return false;
     closing_ = true;
     session_.stop();
     session_.logOff([this](bool) { exitWizard(); });
-    return;
+    return false;
   }
   if (session_.loggedOn()) {
     services_.dialogs.msgBox(messageBox(
@@ -205,17 +202,14 @@ void FtpPageLogic::close() {
         MessageStyle::Critical, "Logged On", ShadowLevel::Soft));
     closing_ = true;
     session_.logOff([this](bool) { exitWizard(); });
-    return;
+    return false;
   }
-  exitWizard();
+  return true;
 }
 
 void FtpPageLogic::exitWizard() {
   closing_ = false;
-  m_.shared.currentPage = PageId::FTP;
-  exit_.run();
+  leaveWizard();
 }
-
-void FtpPageLogic::help() { services_.help.showTopic(kHelpFtp); }
 
 }  // namespace kelo

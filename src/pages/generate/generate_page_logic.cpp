@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "pages/generate/generate_page_rules.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -14,12 +13,10 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpGenerate = 1500;
-
 }  // namespace
 
 GeneratePageLogic::GeneratePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Generate, model, services, exit) {
   GeneratePage& page = m_.frmGenerate;
   // The file list shows the output folder's files.
   page.generateDir.onChange([&page] {
@@ -103,18 +100,11 @@ void GeneratePageLogic::explainOptions() {
       MessageStyle::Information, "Generate Options", ShadowLevel::Dark));
 }
 
-void GeneratePageLogic::back() { services_.windows.change(PageId::Generate, PageId::Options); }
+void GeneratePageLogic::back() { showPage(PageId::Options); }
 
 void GeneratePageLogic::next() {
   leaveGeneratePage(m_, services_.dialogs);
-  services_.windows.change(PageId::Generate, PageId::FTP);
-}
-
-void GeneratePageLogic::help() { services_.help.showTopic(kHelpGenerate); }
-
-void GeneratePageLogic::close() {
-  m_.shared.currentPage = PageId::Generate;
-  exit_.run();
+  showPage(PageId::FTP);
 }
 
 }  // namespace kelo

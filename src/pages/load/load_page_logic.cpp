@@ -1,7 +1,6 @@
 #include "pages/load/load_page_logic.h"
 
 #include "services/dialogs.h"
-#include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
@@ -13,7 +12,7 @@
 namespace kelo {
 
 LoadPageLogic::LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log)
-    : m_(model), services_(services), exit_(exit), log_(std::move(log)) {
+    : PageLogic(PageId::Load, model, services, exit), log_(std::move(log)) {
   LoadPage& page = m_.frmLoad;
   page.newProjectCheck.onChange([this] { switchMode(); });
   // The file list shows the "*.sss" files of the chosen folder.
@@ -30,7 +29,7 @@ void LoadPageLogic::activate() {
   m_.shared.loadOk = true;
   m_.shared.colorChooserMode = true;
   m_.shared.colorPickerMode = false;
-  m_.shared.currentPage = PageId::Load;
+  m_.shared.currentPage = page();
 }
 
 void LoadPageLogic::switchMode() {
@@ -181,7 +180,7 @@ bool LoadPageLogic::next() {
   }
 
   if (!m_.shared.loadOk) return false;
-  services_.windows.change(PageId::Load, PageId::Database);
+  showPage(PageId::Database);
   return true;
 }
 
@@ -200,13 +199,6 @@ void LoadPageLogic::explainProjectFile() {
       MessageStyle::Information, "Select Project File", ShadowLevel::Soft));
 }
 
-void LoadPageLogic::showWelcome() { services_.windows.change(PageId::Load, PageId::Start); }
-
-void LoadPageLogic::help() { services_.help.showTopic(kHelpLoad); }
-
-void LoadPageLogic::close() {
-  m_.shared.currentPage = PageId::Load;
-  exit_.run();
-}
+void LoadPageLogic::showWelcome() { showPage(PageId::Start); }
 
 }  // namespace kelo

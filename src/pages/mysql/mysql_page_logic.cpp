@@ -1,7 +1,6 @@
 #include "pages/mysql/mysql_page_logic.h"
 
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -10,8 +9,6 @@
 namespace kelo {
 
 namespace {
-
-constexpr int kHelpTopic = 500;
 
 // A list without items keeps its mirror: a loaded project's choices wait
 // there until the table's fields fill the list.
@@ -22,7 +19,7 @@ void refreshMirror(CheckList& list) {
 }  // namespace
 
 MySQLPageLogic::MySQLPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {}
+    : PageLogic(PageId::MySQL, model, services, exit) {}
 
 void MySQLPageLogic::listLostFocus(CheckList& list) {
   list.syncMirror();
@@ -61,17 +58,14 @@ void MySQLPageLogic::next() {
   for (const std::string& chosen : f.chosenHTMLareaList.items())
     for (std::size_t i = 0; i < f.htmlAreaList.size(); ++i)
       if (f.htmlAreaList.items()[i].text == chosen) f.htmlAreaList.setChecked(i, true);
-  services_.windows.change(PageId::MySQL, PageId::Formatting);
+  showPage(PageId::Formatting);
 }
 
-void MySQLPageLogic::back() { services_.windows.change(PageId::MySQL, PageId::Fields); }
+void MySQLPageLogic::back() { showPage(PageId::Fields); }
 
-void MySQLPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void MySQLPageLogic::close() {
+bool MySQLPageLogic::settleBeforeClose() {
   refreshMirrors();
-  m_.shared.currentPage = PageId::MySQL;
-  exit_.run();
+  return true;
 }
 
 }  // namespace kelo

@@ -1,7 +1,6 @@
 #include "pages/options/options_page_logic.h"
 
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/login_table.h"
@@ -13,8 +12,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1400;
-constexpr PageId kPage = PageId::Options;
 constexpr MessageStyle kQuestionStyle = MessageStyle::YesNo | MessageStyle::Question;
 
 struct HelpText {
@@ -96,7 +93,7 @@ std::string withoutTrailingSlash(std::string text) {
 
 OptionsPageLogic::OptionsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                    schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+    : PageLogic(PageId::Options, model, services, exit), open_(std::move(open)) {}
 
 void OptionsPageLogic::pick(Field field) {
   FieldControls c = fieldControls(m_.frmOptions, field);
@@ -167,25 +164,18 @@ bool OptionsPageLogic::next() {
     auto boxes = std::make_shared<KeptBoxes>();
     auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
     startPageJob(
-        services_, kPage, [table, user = user, password = password] { table->provide(user, password); },
+        services_, page(), [table, user = user, password = password] { table->provide(user, password); },
         [this, boxes](std::exception_ptr failure) {
           boxes->showAll(services_.dialogs);
           if (failure) std::rethrow_exception(failure);
-          services_.windows.change(kPage, PageId::Generate);
+          showPage(PageId::Generate);
         });
     return true;
   }
-  services_.windows.change(kPage, PageId::Generate);
+  showPage(PageId::Generate);
   return true;
 }
 
-void OptionsPageLogic::back() { services_.windows.change(kPage, PageId::Design); }
-
-void OptionsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void OptionsPageLogic::close() {
-  m_.shared.currentPage = kPage;
-  exit_.run();
-}
+void OptionsPageLogic::back() { showPage(PageId::Design); }
 
 }  // namespace kelo

@@ -7,7 +7,6 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -21,7 +20,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1000;
 // Where the Link options stand when they take the Iframe options' place.
 constexpr int kOptionsTop = 480;
 
@@ -39,7 +37,7 @@ bool contains(const ListBox& list, const std::string& text) {
 
 RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                        FilePicker& files, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
+    : PageLogic(PageId::Relations, model, services, exit), files_(files), open_(std::move(open)) {
   RelationsPage& r = m_.frmRelations;
   r.Iframe.onChange([this] { showIframeOptions(); });
   r.Link.onChange([this] { showLinkOptions(); });
@@ -68,7 +66,7 @@ void RelationsPageLogic::chooseRelatedTable(int index) {
   show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
-  readDatabaseForPage(services_, PageId::Relations, m_, open_, {r.relatedTable.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {r.relatedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadRelatedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -237,16 +235,9 @@ void RelationsPageLogic::next() {
   ListBox& detail = m_.frmFields.fieldNamesList;
   for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
     if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
-  services_.windows.change(PageId::Relations, PageId::Design);
+  showPage(PageId::Design);
 }
 
-void RelationsPageLogic::back() { services_.windows.change(PageId::Relations, PageId::DropDown); }
-
-void RelationsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void RelationsPageLogic::close() {
-  m_.shared.currentPage = PageId::Relations;
-  exit_.run();
-}
+void RelationsPageLogic::back() { showPage(PageId::DropDown); }
 
 }  // namespace kelo

@@ -2,7 +2,6 @@
 
 #include "pages/wizard/new_folder.h"
 #include "services/dialogs.h"
-#include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/page_windows.h"
 #include "model/design_samples.h"
@@ -16,7 +15,6 @@ namespace kelo {
 namespace {
 
 constexpr std::string_view kExtension = ".sss";
-
 
 }  // namespace
 
@@ -48,7 +46,7 @@ bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
 }
 
 SavePageLogic::SavePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Save, model, services, exit) {
   SavePage& page = m_.frmSave;
   page.yoursite.onChange([&page] { page.saved.setVisible(false); });
   page.saveDir.onChange([&page] { page.saved.setVisible(false); });
@@ -115,13 +113,6 @@ void SavePageLogic::explainAddress() {
 
 bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }
 
-void SavePageLogic::back() { services_.windows.change(PageId::Save, PageId::FTP); }
-
-void SavePageLogic::close() {
-  m_.shared.currentPage = PageId::Save;
-  exit_.run();
-}
-
-void SavePageLogic::help() { services_.help.showTopic(kHelpSave); }
+void SavePageLogic::back() { showPage(PageId::FTP); }
 
 }  // namespace kelo

@@ -3,7 +3,6 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/field_reader.h"
@@ -15,13 +14,11 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1100;
-
 }  // namespace
 
 TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                DatabasePageLogic& database, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), database_(database), open_(std::move(open)) {
+    : PageLogic(PageId::Tables, model, services, exit), database_(database), open_(std::move(open)) {
   // On the page, Auto Number goes only with a numeric key.
   TablesPage& t = m_.frmTables;
   t.autoNumberKey.onChange([&t] {
@@ -39,7 +36,7 @@ bool TablePageLogic::keyMustBeTyped() const {
 void TablePageLogic::chooseTable() {
   if (m_.frmTables.tables.listIndex() < 0) return;
   m_.shared.projectChanged = true;
-  readDatabaseForPage(services_, PageId::Tables, m_, open_, {m_.frmTables.tables.selectedText()},
+  readDatabaseForPage(services_, page(), m_, open_, {m_.frmTables.tables.selectedText()},
                       [this](const schema::BackendOpener& read) {
                         const schema::SchemaReaderContext context{m_, services_.dialogs, read, {}};
                         const schema::FieldReadResult result = schema::loadTableFields(context, true);
@@ -120,23 +117,16 @@ bool TablePageLogic::next() {
     if (currency.size() > 0) currency.setListIndex(0);
   }
 
-  services_.windows.change(PageId::Tables, PageId::Fields);
+  showPage(PageId::Fields);
   if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
   return true;
 }
 
 void TablePageLogic::back() {
-  services_.windows.change(PageId::Tables, PageId::Database);
+  showPage(PageId::Database);
   // Set after the page has been shown, so this order is the one that holds.
   database_.setTabOrderFromTablePage();
 }
-
-void TablePageLogic::close() {
-  m_.shared.currentPage = PageId::Tables;
-  exit_.run();
-}
-
-void TablePageLogic::help() { services_.help.showTopic(kHelpTopic); }
 
 void TablePageLogic::explain(TableHelp which) {
   const char* title = "";

@@ -233,21 +233,39 @@ class DateWriter : public OrderedWriter {
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     if (!facts().isRange()) {
-      if (rules.mysqlServer) {
-        out.lines("If «var» <> \"\" Then\n «var» = mysql_date(\"%Y-%M-%D\", «var»)\n newID = 1\nEnd If");
-      } else {
+      if (!rules.mysqlServer) {
         writeAspNewSearchTest(out, out.get("var"));
+        return;
       }
+      out.print(R"(
+        If «var» <> "" Then
+         «var» = mysql_date("%Y-%M-%D", «var»)
+         newID = 1
+        End If
+      )");
       return;
     }
-    out.line("If «var» <> \"\" Then");
-    if (rules.mysqlServer) out.lines("«var»old = «var»\n «var» = mysql_date(\"%Y-%M-%D\", «var»old)");
-    out.lines(R"( newID = 1
-End If
-«var»_range2 = Trim(Request("«field»_range2"))
-If «var»_range2 <> "" Then)");
-    if (rules.mysqlServer) out.lines("«var»_range2old = «var»_range2\n «var»_range2 = mysql_date(\"%Y-%M-%D\", «var»_range2old)");
-    out.lines(" newID = 1\nEnd If");
+    const auto converted = [&out, &rules](std::string bound) -> Printer::Callback {
+      return [&out, &rules, bound] {
+        if (!rules.mysqlServer) return;
+        out.print({{"bound", bound}}, R"(
+          «bound»old = «bound»
+           «bound» = mysql_date("%Y-%M-%D", «bound»old)
+        )");
+      };
+    };
+    out.print({{"lowerConverted", converted(out.get("var"))}, {"upperConverted", converted(out.get("var") + "_range2")}},
+              R"(
+      If «var» <> "" Then
+      «lowerConverted»
+       newID = 1
+      End If
+      «var»_range2 = Trim(Request("«field»_range2"))
+      If «var»_range2 <> "" Then
+      «upperConverted»
+       newID = 1
+      End If
+    )");
   }
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
     writePhpDateReadBlock(out, rules, from, facts().name);

@@ -4,6 +4,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
+#include "writers/common/change_token.h"
 
 namespace kelo {
 
@@ -238,7 +239,12 @@ void writeAdminPrivilegeRow(Printer& out) {
   )");
 }
 
+std::string postedTokenMatches(const RunContext& run) {
+  return run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run);
+}
+
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
+  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
   const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
     out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
                {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
@@ -340,6 +346,27 @@ void writePhpPostedText(Printer& out, const std::string& name) {
     $«name» = «posted»;
     if (get_magic_quotes_gpc()) $«name» = stripslashes($«name»);
   )");
+}
+
+void writePhpPostedUser(Printer& out) {
+  out.print({{"username", [&] { writePhpPostedText(out, "username"); }},
+             {"password", [&] { writePhpPostedText(out, "password"); }}},
+            R"(
+    «username»
+    «password»
+    $privilege = 1;
+    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+    {
+    $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+    }
+  )");
+}
+
+void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequired) {
+  writeAspAccountCheck(out, passwordRequired);
+  writeAspTextEscape(out, run, "username");
+  writeAspTextEscape(out, run, "password");
+  writeAspPrivilegeCheck(out, "privilege");
 }
 
 void writeAspWholeNumber(Printer& out, const std::string& variable) {
