@@ -2,12 +2,39 @@
 
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/wizard_services.h"
 
 namespace kelo {
+
+namespace {
+
+// The help icons' balloons.
+constexpr HelpEntry<FtpHelpIcon> kHelpTexts[] = {
+    {FtpHelpIcon::Server,
+     {"This can be a domain name, IP Address, or FTP address.  This is required in order to make the connection.  "
+      "You can get this information from your Internet Service Provider.",
+      "FTP Server", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::ServerFolder,
+     {"This is the default directory where pages are uploaded to your server referred to as the root folder.",
+      "FTP Server Folder", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::SubFolder,
+     {"This is the folder that you choose to upload your project into under the main root folder.",
+      "FTP Subfolder", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::Remote,
+     {"Working with your remote files you can rename, delete files & folders, make new directories, and move up "
+      "directories.  Simply hover the buttons for a short description.",
+      "Remote Files Help", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::Upload,
+     {"The right arrow is for uploading selected files, left arrow for downloading files.  The icons below these "
+      "arrows are for uploading specific tasks i.e. the generated pages, the database, your images files, etc.",
+      "Uploading Help", MessageStyle::Information, ShadowLevel::Dark}},
+};
+
+}  // namespace
 
 FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                            InternetTransfer& transfer, FtpPageOptions options)
@@ -86,28 +113,7 @@ void FtpPageLogic::showServerSetup() {
   changed();
 }
 
-void FtpPageLogic::showHelp(FtpHelpIcon icon) {
-  struct Text {
-    const char* prompt;
-    const char* title;
-  };
-  static constexpr Text kTexts[] = {
-      {"This can be a domain name, IP Address, or FTP address.  This is required in order to make the connection.  "
-       "You can get this information from your Internet Service Provider.",
-       "FTP Server"},
-      {"This is the default directory where pages are uploaded to your server referred to as the root folder.",
-       "FTP Server Folder"},
-      {"This is the folder that you choose to upload your project into under the main root folder.", "FTP Subfolder"},
-      {"Working with your remote files you can rename, delete files & folders, make new directories, and move up "
-       "directories.  Simply hover the buttons for a short description.",
-       "Remote Files Help"},
-      {"The right arrow is for uploading selected files, left arrow for downloading files.  The icons below these "
-       "arrows are for uploading specific tasks i.e. the generated pages, the database, your images files, etc.",
-       "Uploading Help"},
-  };
-  const Text& text = kTexts[static_cast<int>(icon)];
-  services_.dialogs.msgBox(messageBox(text.prompt, MessageStyle::Information, text.title, ShadowLevel::Dark));
-}
+void FtpPageLogic::showHelp(FtpHelpIcon icon) { showHelpText(services_.dialogs, kHelpTexts, icon); }
 
 void FtpPageLogic::logOn() { session_.logOnClicked(); }
 

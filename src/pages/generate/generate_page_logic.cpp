@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "pages/generate/generate_page_rules.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -12,6 +13,19 @@
 namespace kelo {
 
 namespace {
+
+// The help marks' balloons.
+constexpr HelpText kSelectionsHelp{
+    "This gives you the option to generate only those pages needed.  The default choices are already "
+    "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
+    "needed to reflect the choices you make. ",
+    "Generate Selections", MessageStyle::Information, ShadowLevel::Dark};
+
+constexpr HelpText kOptionsHelp{
+    "This will allow you to specify if you would like to have raw pages generated or not which are not "
+    "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
+    "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
+    "Generate Options", MessageStyle::Information, ShadowLevel::Dark};
 
 }  // namespace
 
@@ -84,21 +98,9 @@ void GeneratePageLogic::closePageChoices() {
   page.genSelectOff.setVisible(false);
 }
 
-void GeneratePageLogic::explainSelections() {
-  services_.dialogs.msgBox(messageBox(
-      "This gives you the option to generate only those pages needed.  The default choices are already "
-      "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
-      "needed to reflect the choices you make. ",
-      MessageStyle::Information, "Generate Selections", ShadowLevel::Dark));
-}
+void GeneratePageLogic::explainSelections() { showHelpText(services_.dialogs, kSelectionsHelp); }
 
-void GeneratePageLogic::explainOptions() {
-  services_.dialogs.msgBox(messageBox(
-      "This will allow you to specify if you would like to have raw pages generated or not which are not "
-      "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
-      "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
-      MessageStyle::Information, "Generate Options", ShadowLevel::Dark));
-}
+void GeneratePageLogic::explainOptions() { showHelpText(services_.dialogs, kOptionsHelp); }
 
 void GeneratePageLogic::back() { showPage(PageId::Options); }
 

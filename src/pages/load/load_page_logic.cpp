@@ -2,6 +2,7 @@
 
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_reader.h"
@@ -10,6 +11,22 @@
 #include "pages/load/new_project_reset.h"
 
 namespace kelo {
+
+namespace {
+
+// The help marks' balloons.
+constexpr HelpText kProjectNameHelp{
+    "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
+    "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
+    "table name will be used instead.",
+    "Project File Name", MessageStyle::Information, ShadowLevel::Faintest};
+
+constexpr HelpText kProjectFileHelp{
+    "This field will show all available project files within any directory.  Simply click on the project file of "
+    "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
+    "Select Project File", MessageStyle::Information, ShadowLevel::Soft};
+
+}  // namespace
 
 LoadPageLogic::LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log)
     : PageLogic(PageId::Load, model, services, exit), log_(std::move(log)) {
@@ -184,20 +201,9 @@ bool LoadPageLogic::next() {
   return true;
 }
 
-void LoadPageLogic::explainProjectName() {
-  services_.dialogs.msgBox(messageBox(
-      "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
-      "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
-      "table name will be used instead.",
-      MessageStyle::Information, "Project File Name", ShadowLevel::Faintest));
-}
+void LoadPageLogic::explainProjectName() { showHelpText(services_.dialogs, kProjectNameHelp); }
 
-void LoadPageLogic::explainProjectFile() {
-  services_.dialogs.msgBox(messageBox(
-      "This field will show all available project files within any directory.  Simply click on the project file of "
-      "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
-      MessageStyle::Information, "Select Project File", ShadowLevel::Soft));
-}
+void LoadPageLogic::explainProjectFile() { showHelpText(services_.dialogs, kProjectFileHelp); }
 
 void LoadPageLogic::showWelcome() { showPage(PageId::Start); }
 

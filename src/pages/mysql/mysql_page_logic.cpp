@@ -1,6 +1,7 @@
 #include "pages/mysql/mysql_page_logic.h"
 
 #include "model/project_model.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -16,6 +17,24 @@ void refreshMirror(CheckList& list) {
   if (list.size() > 0) list.syncMirror();
 }
 
+using Help = MySQLPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Memo,
+     {"These are the fields that will appear larger for Comment type text input. Make sure that you "
+      "choose only those fields that are of type memo in your database.  These larger input boxes "
+      "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
+      "its name to select. ",
+      "MySQL Memo Fields", MessageStyle::Information, ShadowLevel::Dark}},
+    {Help::Checkbox,
+     {"These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
+      "only those fields that are of type  boolean or checkbox in your database.  These will be "
+      "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
+      "name to select.",
+      "MySQL Checkbox Fields", MessageStyle::Information, ShadowLevel::Dark}},
+};
+
 }  // namespace
 
 MySQLPageLogic::MySQLPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
@@ -26,23 +45,7 @@ void MySQLPageLogic::listLostFocus(CheckList& list) {
   m_.shared.projectChanged = true;
 }
 
-void MySQLPageLogic::explain(Help help) {
-  MessageBoxRequest box =
-      help == Help::Memo
-          ? messageBox(
-                "These are the fields that will appear larger for Comment type text input. Make sure that you "
-                "choose only those fields that are of type memo in your database.  These larger input boxes "
-                "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
-                "its name to select. ",
-                MessageStyle::Information, "MySQL Memo Fields", ShadowLevel::Dark)
-          : messageBox(
-                "These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
-                "only those fields that are of type  boolean or checkbox in your database.  These will be "
-                "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
-                "name to select.",
-                MessageStyle::Information, "MySQL Checkbox Fields", ShadowLevel::Dark);
-  services_.dialogs.msgBox(box);
-}
+void MySQLPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void MySQLPageLogic::refreshMirrors() {
   refreshMirror(m_.frmMySQL.MySQLmemoCheckList);

@@ -7,6 +7,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -32,6 +33,37 @@ void show(std::initializer_list<Control*> controls) {
 bool contains(const ListBox& list, const std::string& text) {
   return std::find(list.items().begin(), list.items().end(), text) != list.items().end();
 }
+
+using Help = RelationsPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Field,
+     {"This is the field that will relate to the other table.  This field must be of the same type i.e. both "
+      "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
+      "employee table. ",
+      "Relational Field", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Table,
+     {"Simply choose from the list of tables to select your related table.",
+      "Related Table", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::ForeignField,
+     {"Here you are choosing a field which relates back to the original field.  This field must be of the same "
+      "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
+      "to the employeeID field in the employee table. ",
+      "Choose Foreign Field", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Add,
+     {"This is the final step in adding any relation. After you have chosen the original table, foreign table, "
+      "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
+      "to delete them simply click on the relation from the list. ",
+      "Add Relation", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Display,
+     {"This will define how you would like the related information to be displayed.  The first option brings "
+      "the related information into what's called an Iframe.  An Iframe is a method to embed other external "
+      "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
+      "and scrolling.  The other option is to have the related information open in a new window (specify the "
+      "target as '_blank') or in a frameset (specify the target of your frameset). ",
+      "Choose Related Preferences", MessageStyle::OkOnly, ShadowLevel::Soft}},
+};
 
 }  // namespace
 
@@ -166,46 +198,7 @@ void RelationsPageLogic::showLinkOptions() {
   m_.shared.projectChanged = true;
 }
 
-void RelationsPageLogic::explain(Help help) {
-  MessageBoxRequest box;
-  switch (help) {
-    case Help::Field:
-      box = messageBox(
-          "This is the field that will relate to the other table.  This field must be of the same type i.e. both "
-          "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
-          "employee table. ",
-          MessageStyle::OkOnly, "Relational Field", ShadowLevel::Soft);
-      break;
-    case Help::Table:
-      box = messageBox("Simply choose from the list of tables to select your related table.", MessageStyle::OkOnly,
-                       "Related Table", ShadowLevel::Soft);
-      break;
-    case Help::ForeignField:
-      box = messageBox(
-          "Here you are choosing a field which relates back to the original field.  This field must be of the same "
-          "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
-          "to the employeeID field in the employee table. ",
-          MessageStyle::OkOnly, "Choose Foreign Field", ShadowLevel::Soft);
-      break;
-    case Help::Add:
-      box = messageBox(
-          "This is the final step in adding any relation. After you have chosen the original table, foreign table, "
-          "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
-          "to delete them simply click on the relation from the list. ",
-          MessageStyle::OkOnly, "Add Relation", ShadowLevel::Soft);
-      break;
-    case Help::Display:
-      box = messageBox(
-          "This will define how you would like the related information to be displayed.  The first option brings "
-          "the related information into what's called an Iframe.  An Iframe is a method to embed other external "
-          "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
-          "and scrolling.  The other option is to have the related information open in a new window (specify the "
-          "target as '_blank') or in a frameset (specify the target of your frameset). ",
-          MessageStyle::OkOnly, "Choose Related Preferences", ShadowLevel::Soft);
-      break;
-  }
-  services_.dialogs.msgBox(box);
-}
+void RelationsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;

@@ -3,6 +3,7 @@
 #include "pages/wizard/new_folder.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "model/design_samples.h"
 #include "model/project_model.h"
@@ -15,6 +16,13 @@ namespace kelo {
 namespace {
 
 constexpr std::string_view kExtension = ".sss";
+
+// The help marks' balloons.
+constexpr HelpText kAddressHelp{
+    "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
+    "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
+    "Browser to your DATA ONLINE! ",
+    "View Project on Web", MessageStyle::OkOnly, ShadowLevel::Standard};
 
 }  // namespace
 
@@ -103,13 +111,7 @@ void SavePageLogic::goOnline() {
                  MessageStyle::Exclamation, "View Project on Web", ShadowLevel::Standard));
 }
 
-void SavePageLogic::explainAddress() {
-  services_.dialogs.msgBox(messageBox(
-      "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
-      "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
-      "Browser to your DATA ONLINE! ",
-      MessageStyle::OkOnly, "View Project on Web", ShadowLevel::Standard));
-}
+void SavePageLogic::explainAddress() { showHelpText(services_.dialogs, kAddressHelp); }
 
 bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }
 

@@ -3,6 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/field_reader.h"
@@ -13,6 +14,28 @@
 namespace kelo {
 
 namespace {
+
+// The help marks' balloons.
+constexpr HelpEntry<TableHelp> kHelpTexts[] = {
+    {TableHelp::Table,
+     {"Choose whichever table you will be working off of for this project.  The name of the table you select "
+      "will appear in the 'table' textbox below the list of tables.  Whenever you choose a table you will see "
+      "the other listboxes populate with the fields contained in that table.",
+      "Choose Table", MessageStyle::Information, ShadowLevel::Dark}},
+    {TableHelp::UniqueKey,
+     {"Perhaps one of the most important aspects of all is choosing the unique key.   If your table does not "
+      "have one you may wish to reconsider adding it in.  Most but not all keys are of the numeric and "
+      "'autonumber' type. The key makes it possible to uniquely identify each and every record for searching, "
+      "displaying, adding, modifying, and deleting data.   Kelo will most likely determine which field is your "
+      "unique key but in some cases you may have to specify. ",
+      "Unique Key", MessageStyle::Information, ShadowLevel::Dark}},
+    {TableHelp::SortField,
+     {"Choose whichever field you would like things to be sorted by.  This directly affects the 'search "
+      "results', aka reports page.  By default things will be sorted ascending.   You can change this by "
+      "checking the descending box.   If you do not specify a sort field then the database will most likely "
+      "sort by the unique key.",
+      "Sort Field", MessageStyle::Information, ShadowLevel::Dark}},
+};
 
 }  // namespace
 
@@ -128,36 +151,6 @@ void TablePageLogic::back() {
   database_.setTabOrderFromTablePage();
 }
 
-void TablePageLogic::explain(TableHelp which) {
-  const char* title = "";
-  const char* text = "";
-  switch (which) {
-    case TableHelp::Table:
-      title = "Choose Table";
-      text =
-          "Choose whichever table you will be working off of for this project.  The name of the table you select "
-          "will appear in the 'table' textbox below the list of tables.  Whenever you choose a table you will see "
-          "the other listboxes populate with the fields contained in that table.";
-      break;
-    case TableHelp::UniqueKey:
-      title = "Unique Key";
-      text =
-          "Perhaps one of the most important aspects of all is choosing the unique key.   If your table does not "
-          "have one you may wish to reconsider adding it in.  Most but not all keys are of the numeric and "
-          "'autonumber' type. The key makes it possible to uniquely identify each and every record for searching, "
-          "displaying, adding, modifying, and deleting data.   Kelo will most likely determine which field is your "
-          "unique key but in some cases you may have to specify. ";
-      break;
-    case TableHelp::SortField:
-      title = "Sort Field";
-      text =
-          "Choose whichever field you would like things to be sorted by.  This directly affects the 'search "
-          "results', aka reports page.  By default things will be sorted ascending.   You can change this by "
-          "checking the descending box.   If you do not specify a sort field then the database will most likely "
-          "sort by the unique key.";
-      break;
-  }
-  services_.dialogs.msgBox(messageBox(text, MessageStyle::Information, title, ShadowLevel::Dark));
-}
+void TablePageLogic::explain(TableHelp which) { showHelpText(services_.dialogs, kHelpTexts, which); }
 
 }  // namespace kelo

@@ -34,7 +34,7 @@ PageVariableNames pageNames(const RunContext& run) {
 
 // The fields the insert names: not the auto-numbered key, and not a
 // required field the form has no input for.
-bool inserted(const RecordField& f) { return !f.autoKey && !(f.kind == ValueKind::Other && !f.nullable); }
+bool inserted(const RecordField& f) { return !f.autoKey && !(!f.stored && !f.nullable); }
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto guard = [&] {

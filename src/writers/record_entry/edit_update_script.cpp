@@ -21,7 +21,7 @@ namespace {
 // The fields the SET list names: not the auto-numbered key, and not a field
 // the form has no input for (a type the forms do not know), which keeps its
 // value.
-bool inSetList(const RecordField& f) { return !f.autoKey && f.kind != ValueKind::Other; }
+bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
