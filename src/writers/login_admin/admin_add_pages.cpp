@@ -6,7 +6,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
@@ -46,7 +45,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
 }
 
 void writeAspAddServerPart(Printer& out, const RunContext& run) {
-  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
              {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
              {"nameTaken", [&] { writeAspNameTakenCheck(out, ""); }}},

@@ -9,7 +9,6 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
@@ -281,7 +280,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
 }
 
 void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
              {"wholeNumbers",
               [&] {
@@ -418,7 +417,7 @@ void writeAdminDelete(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"aspHead", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},

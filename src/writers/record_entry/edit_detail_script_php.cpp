@@ -51,10 +51,7 @@ void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts
 
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.returnPage = phpEditDetailReturnPage(run);
-    writePhpEntryGuard(out, run, entry);
+    if (facts.guard) writeEditGuard(out, run);
   };
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields)
@@ -72,7 +69,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   // Without a stored search the position counts in the search the results
   // page starts with. Sent back from a refusal of the update, the form shows
   // what the visitor typed.
-  out.print({{"itemNumber", [&] { writePhpItemNumber(out, false); }},
+  out.print({{"request", [&] { writePhpRecordRequest(out, false); }},
              {"where", phpDoubleQuotedText(facts.search.where)},
              {"order", phpDoubleQuotedText(facts.search.order)},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -91,13 +88,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «scriptOpen»
     session_start();
 
-    «itemNumber»
-    $key = "";
-    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
-         $key = $HTTP_GET_VARS['key'];
-    $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-    $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    «request»
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
          $whereclause = "«where»";

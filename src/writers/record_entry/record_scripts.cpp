@@ -35,6 +35,38 @@ void writePhpItemNumber(Printer& out, bool braced) {
     )");
 }
 
+void writePhpRecordRequest(Printer& out, bool updatePage) {
+  const auto keyRead = [&] {
+    if (updatePage) {
+      out.print(R"(
+        {
+        $key = $HTTP_GET_VARS['key'];
+        }
+        )");
+    } else {
+      const auto indent = out.withIndent(5);
+      out.print(R"($key = $HTTP_GET_VARS['key'];)");
+    }
+  };
+  const auto storedSearch = [&] {
+    const char* where = R"($whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];)";
+    const char* order = R"($fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];)";
+    out.line(updatePage ? where : order);
+    out.line(updatePage ? order : where);
+  };
+  out.print({{"itemNumber", [&] { writePhpItemNumber(out, updatePage); }},
+             {"keyRead", keyRead},
+             {"storedSearch", storedSearch}},
+            R"(
+    «itemNumber»
+    $key = "";
+    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+    «keyRead»
+    «storedSearch»
+    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    )");
+}
+
 void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent) {
   if (!perPage) {
     // Without paging the results page has one page.
