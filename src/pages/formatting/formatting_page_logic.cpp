@@ -163,11 +163,11 @@ void FormattingPageLogic::explain(Help help) { showHelpText(services_.dialogs, k
 
 void FormattingPageLogic::next() {
   const FormattingPage& f = m_.frmFormatting;
-  if (const auto refusal = numberBoxRefusal(
-          {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Field Display/Notes", ShadowLevel::Soft));
+  if (!numberBoxesAccepted(
+          services_.dialogs,
+          {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}},
+          "Field Display/Notes"))
     return;
-  }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
   showPage(advanced ? PageId::Advanced : PageId::DropDown);

@@ -202,10 +202,10 @@ void RelationsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kH
 
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;
-  if (const auto refusal = numberBoxRefusal({{r.IframeWidth, "Width", true}, {r.IframeHeight, "Height"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
+  if (!numberBoxesAccepted(services_.dialogs,
+                           {{r.IframeWidth, "Width", NumberRule::WholeOrPercent}, {r.IframeHeight, "Height"}},
+                           "Relations Reminder"))
     return;
-  }
   ListBox& relations = r.relatedTablesFieldsList;
   // A relation the user built whole but did not add is kept; one left half
   // built is dropped.
