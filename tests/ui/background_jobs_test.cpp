@@ -172,14 +172,15 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
   ThreadJobs jobs;
   QThread* window = QThread::currentThread();
   std::vector<std::string> heard;
-  std::atomic<int> answer = 0;
+  std::atomic<MessageButton> answer = MessageButton::None;
   std::atomic<bool> workOnWindow = true;
   bool done = false;
   jobs.runTalking(
       [&](JobChannel& line) {
         workOnWindow = QThread::currentThread() == window;
         line.post([&] { heard.push_back(QThread::currentThread() == window ? "report on the window" : "report elsewhere"); });
-        answer = line.ask([&] { return QThread::currentThread() == window ? kButtonYes : kButtonNo; });
+        answer = line.ask([&] { return QThread::currentThread() == window ? MessageButton::Yes : MessageButton::No; })
+                     .button;
       },
       [&](std::exception_ptr failure) { done = !failure; });
   // (A QTRY that times out only returns: the check after it tells.)
@@ -187,7 +188,7 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
   ASSERT_TRUE(done);
   EXPECT_FALSE(workOnWindow);
   EXPECT_EQ(heard, std::vector<std::string>{"report on the window"});
-  EXPECT_EQ(answer, kButtonYes);
+  EXPECT_EQ(answer, MessageButton::Yes);
 
   // Abandoned while its question waits: the question is never shown, the
   // work hears JobStopped, reports after it are dropped, and its end
@@ -202,7 +203,7 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
         try {
           line.ask([&] {
             shown = true;
-            return kButtonOk;
+            return MessageButton::Ok;
           });
         } catch (const JobStopped&) {
           heardStop = line.stopped();
