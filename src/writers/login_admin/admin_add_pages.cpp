@@ -84,6 +84,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, true, ""); }}},
             R"~(
     «pageOpen»
@@ -93,10 +94,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
     «guard»
     «postedUser»
 
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link); 
+    «connect»
     «accountCheck»
     $username = mysql_real_escape_string($username, $Link);
     $password = mysql_real_escape_string($password, $Link);

@@ -92,7 +92,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID"); }},
-             {"resultsPage", [&] { writePhpResultsPage(out, rows); }}},
+             {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }}},
             R"(
     «pageOpen»
 
@@ -103,10 +104,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     «itemNumber»
     $itemNumber = max(0, $itemNumber);
     «id»
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     «resultsPage»
     $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
 
@@ -245,6 +243,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \""); }}},
             R"(
     «pageOpen»
@@ -258,10 +257,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     «resultsPage»
     $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
 
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     «accountCheck»
     $username = mysql_real_escape_string($username, $Link);
     $updatefields = "";
@@ -420,6 +416,7 @@ void writeAdminDelete(RunContext& run) {
              {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
@@ -428,10 +425,7 @@ void writeAdminDelete(RunContext& run) {
     session_start();
     «guard»
     «phpId»
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link); 
+    «connect»
     $Query = "DELETE FROM login WHERE login.ID = " . $ID;
     if («tokenMatches» && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
     {

@@ -30,7 +30,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   out.print({{"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"retry", phpRetryCondition(run)}},
             R"(
     <?php

@@ -52,7 +52,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     }
   };
   out.print({{"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"table", phpSql(r, r.table)},

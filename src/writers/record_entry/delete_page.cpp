@@ -30,7 +30,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"keySql", [&] { writePhpKeySql(out, facts); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", phpSql(facts, facts.table)},

@@ -7,6 +7,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/php_connect.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
@@ -76,6 +77,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
+             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
              {"table", phpDoubleQuotedText(sqlName(facts.table, true))},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
@@ -100,9 +102,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «guard»
     «changeToken»
     «sessionRelease»
-    require("«pageBaseName»_connect.php");
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     if (!isset($total_results))
     {
          $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);

@@ -53,7 +53,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   out.print({{"request", [&] { writePhpRecordRequest(out, true); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},

@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "generate/run_context.h"
+#include "writers/common/php_connect.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
 
-void writePhpConnect(Printer& out) {
-  out.lines(R"(require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);)");
+void writePhpRecordConnect(Printer& out, const RunContext& run) {
+  writePhpConnect(out, {run.pageBaseName() + "_connect.php", true, true});
 }
 
 void writePhpItemNumber(Printer& out, bool braced) {

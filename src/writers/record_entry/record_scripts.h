@@ -10,8 +10,10 @@
 
 namespace kelo {
 
+class RunContext;
+
 // Includes the connection settings and opens the connection ($Link).
-void writePhpConnect(Printer& out);
+void writePhpRecordConnect(Printer& out, const RunContext& run);
 
 // $itemNumber as a whole number from 0 up, 0 when the request names none;
 // braced: the read stands in braces (the update page has always had them).
