@@ -7,32 +7,32 @@
 namespace kelo {
 
 std::string Dialect::stringLiteral(std::string_view text) const {
-  if (isPhp()) return "'" + phpSingleQuotedText(text) + "'";
+  if (php()) return "'" + phpSingleQuotedText(text) + "'";
   return "\"" + vbStringText(text) + "\"";
 }
 
 std::string Dialect::requestValue(std::string_view name, From from) const {
   const std::string key(name);
-  if (isPhp()) return (from == From::Url ? "$HTTP_GET_VARS['" : "$HTTP_POST_VARS['") + key + "']";
+  if (php()) return (from == From::Url ? "$HTTP_GET_VARS['" : "$HTTP_POST_VARS['") + key + "']";
   return (from == From::Url ? "Request(\"" : "Request.Form(\"") + key + "\")";
 }
 
 std::string Dialect::sessionValue(std::string_view name) const {
   const std::string key(name);
-  if (isPhp()) return "$HTTP_SESSION_VARS['" + key + "']";
+  if (php()) return "$HTTP_SESSION_VARS['" + key + "']";
   return "Session(\"" + key + "\")";
 }
 
 std::string Dialect::sqlTextEscape(std::string_view expression) const {
   const std::string value(expression);
-  if (isPhp()) return "mysql_real_escape_string(" + value + ", $Link)";
+  if (php()) return "mysql_real_escape_string(" + value + ", $Link)";
   return "Replace(" + value + ", \"'\", \"''\")";
 }
 
 // PHP takes after "$" only a letter or "_" followed by letters, digits and
 // "_"; any other name (a column "first name") is named as ${'first name'}.
 std::string Dialect::variable(std::string_view name) const {
-  if (!isPhp()) return std::string(name);
+  if (!php()) return std::string(name);
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   const bool plain = !name.empty() && letter(name[0]) &&
                      std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
@@ -46,34 +46,34 @@ std::string Dialect::variable(std::string_view name) const {
 }
 
 std::string Dialect::echo(std::string_view expression) const {
-  return (isPhp() ? "<?=" : "<%=") + std::string(expression) + std::string(exprClose());
+  return (php() ? "<?=" : "<%=") + std::string(expression) + std::string(exprClose());
 }
 
 std::string Dialect::urlEncode(std::string_view expression) const {
   const std::string value(expression);
-  if (isPhp()) return "urlencode(" + value + ")";
+  if (php()) return "urlencode(" + value + ")";
   return "Server.URLEncode(" + value + " & \"\")";
 }
 
 std::string Dialect::htmlEncode(std::string_view expression) const {
   const std::string value(expression);
-  if (isPhp()) return "htmlspecialchars((string)" + value + ", ENT_QUOTES, 'ISO-8859-1')";
+  if (php()) return "htmlspecialchars((string)" + value + ", ENT_QUOTES, 'ISO-8859-1')";
   return "Server.HTMLEncode(" + value + " & \"\")";
 }
 
 std::string Dialect::ifBlock(std::string_view condition) const {
   const std::string test(condition);
-  if (isPhp()) return "<?php\nif (" + test + ")\n{\n?>";
+  if (php()) return "<?php\nif (" + test + ")\n{\n?>";
   return "<%\nIf " + test + " Then\n%>";
 }
 
-std::string Dialect::elseBlock() const { return isPhp() ? "<?php\n}\nelse\n{\n?>" : "<%\nElse\n%>"; }
+std::string Dialect::elseBlock() const { return php() ? "<?php\n}\nelse\n{\n?>" : "<%\nElse\n%>"; }
 
-std::string Dialect::endIfBlock() const { return isPhp() ? "<?php\n}\n?>" : "<%\nEnd If\n%>"; }
+std::string Dialect::endIfBlock() const { return php() ? "<?php\n}\n?>" : "<%\nEnd If\n%>"; }
 
 void Dialect::writeLoginGuard(Printer& out, LoginGuard guard) const {
   if (guard.keys.privilege.empty()) guard.keys = loginKeys_;
-  if (isPhp()) {
+  if (php()) {
     writePhpLoginGuard(out, pageExt_, guard);
   } else {
     writeAspLoginGuard(out, guard);

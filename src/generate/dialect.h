@@ -33,26 +33,27 @@ class Dialect {
         loginKeys_(loginKeys(options)) {}
 
   Script script() const { return script_; }
-  bool isPhp() const { return script_ == Script::Php; }
+  // The run options' own question, for writers given only the dialect.
+  bool php() const { return script_ == Script::Php; }
 
   const std::string& scriptOpen() const { return scriptOpen_; }
   const std::string& scriptClose() const { return scriptClose_; }
   const std::string& exprOpen() const { return exprOpen_; }
   // What closes an expression opened with exprOpen().
-  std::string_view exprClose() const { return isPhp() ? "?>" : "%>"; }
+  std::string_view exprClose() const { return php() ? "?>" : "%>"; }
   const std::string& pageExt() const { return pageExt_; }
 
   // The text of the run's language.
   template <class T>
   const T& pick(const PerScript<T>& texts) const {
-    return isPhp() ? texts.php : texts.asp;
+    return php() ? texts.php : texts.asp;
   }
   // The same, given as two (texts, or writers of one signature).
   template <class T>
-  const T& pick(const T& php, const T& asp) const {
-    return isPhp() ? php : asp;
+  const T& pick(const T& forPhp, const T& forAsp) const {
+    return php() ? forPhp : forAsp;
   }
-  std::string_view pick(std::string_view php, std::string_view asp) const { return isPhp() ? php : asp; }
+  std::string_view pick(std::string_view forPhp, std::string_view forAsp) const { return php() ? forPhp : forAsp; }
 
   // A designer's text as a string literal of the language: PHP single
   // quotes with "\" and "'" escaped, VBScript double quotes with '"'

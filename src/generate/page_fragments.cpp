@@ -10,7 +10,7 @@ namespace {
 // One include of the header block in the chosen form.
 void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, const std::string& file,
                         const std::string& aspLine) {
-  if (run.php()) {
+  if (run.options().php()) {
     out.line("«scriptOpen»");
     if (form == HeaderForm::Plain) {
       out.line("require(\"" + file + "\");");

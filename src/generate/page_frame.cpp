@@ -149,7 +149,7 @@ void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) 
   if (!run.options().layout.personalFooter.empty()) {
     out.line("<p>");
     out.line("<div align=\"center\">");
-    if (run.php()) {
+    if (run.options().php()) {
       out.lines("«scriptOpen»\nrequire(\"«pageBaseName»_personal_footer.inc\");\n«scriptClose»");
     } else {
       out.line("<!--#include file=\"«pageBaseName»_personal_footer.inc\" -->");
@@ -158,7 +158,7 @@ void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) 
   }
   if (member.closesRecordset) {
     out.line("  <br>");
-    out.line(run.php() ? "«scriptOpen» mysql_free_result($Recordset);«scriptClose»"
+    out.line(run.options().php() ? "«scriptOpen» mysql_free_result($Recordset);«scriptClose»"
                        : "«scriptOpen»recordset.close«scriptClose»");
   }
   out.raw("</body>");
@@ -205,7 +205,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  if (run.php()) writeCompatInclude(out);
+  if (run.options().php()) writeCompatInclude(out);
   if (member.preamble) member.preamble(out);
   if (!run.options().layout.pageTemplate.empty()) {
     mergeIntoTemplate(run, member, out);

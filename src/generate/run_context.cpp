@@ -22,8 +22,6 @@ void RunContext::settleOptions() {
   settled_ = true;
 }
 
-bool RunContext::php() const { return options().php(); }
-
 const std::string& RunContext::pageBaseName() const { return model_.shared.pageBaseName; }
 
 const std::string& RunContext::pageExt() const { return model_.shared.pageExt; }
@@ -51,7 +49,6 @@ Printer::Vars RunContext::vars() const {
       {"exprOpen", s.exprOpen},
       {"sessionKeySuffix", s.sessionKeySuffix},
       {"companyName", options().layout.companyName},
-      {"q", s.quoteChar},
   };
 }
 

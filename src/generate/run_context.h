@@ -51,8 +51,6 @@ class RunContext {
   // The language differences of the run's pages.
   Dialect dialect() const { return Dialect(options()); }
 
-  // True when this run writes PHP pages.
-  bool php() const;
   const std::string& pageBaseName() const;
   const std::string& pageExt() const;
 
@@ -72,8 +70,8 @@ class RunContext {
   bool produced(const std::string& fileName) const;
 
   // The substitutions every generated line may use: «pageBaseName»,
-  // «pageExt», «scriptOpen», «scriptClose», «exprOpen», «sessionKeySuffix»,
-  // «companyName» and «q» (the double quote).
+  // «pageExt», «scriptOpen», «scriptClose», «exprOpen», «sessionKeySuffix»
+  // and «companyName».
   Printer::Vars vars() const;
 
  private:

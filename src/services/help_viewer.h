@@ -16,12 +16,6 @@ class HelpViewer {
   virtual void closeAll() = 0;
 };
 
-// Help topics of the pages and of a failed database connection.
-inline constexpr int kHelpStart = 1300;
-inline constexpr int kHelpLoad = 100;
-inline constexpr int kHelpDatabase = 200;
-inline constexpr int kHelpSave = 1200;
-
 // The page of a topic: <folder>/<topic>.html.
 std::filesystem::path helpPagePath(const std::filesystem::path& helpFolder, int topic);
 

@@ -14,11 +14,11 @@ struct RowButton {
   bool doubleClickPresses = false;
 };
 
-// What every wizard page shows around its own controls.
+// What every wizard page shows around its own controls (its Help button's
+// topic is the page logic's: helpTopic in pages/wizard/help_topics.h).
 struct PageChrome {
   PageId page;
   std::string_view heading;
-  int helpTopic = 0;
   RowButton back, help, close, next;
   std::string_view sideWord;  // "" for no side panel
 };

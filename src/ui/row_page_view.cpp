@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/project_model.h"
+#include "pages/wizard/help_topics.h"
 #include "services/help_viewer.h"
 
 namespace kelo {
@@ -14,7 +15,7 @@ RowPageView::RowPageView(const PageChrome& chrome, ProjectModel& model, PageWind
   const PageId page = chrome.page;
   onRow(Row::Back, [this, page] { navigation_.back(page); });
   onRow(Row::Next, [this, page] { navigation_.next(page); });
-  const int topic = chrome.helpTopic;
+  const int topic = helpTopic(page);
   onRow(Row::Help, [&help, topic] { help.showTopic(topic); });
   onRow(Row::Close, [this, page] { navigation_.close(page); });
 }

@@ -10,8 +10,10 @@
 #include <filesystem>
 
 #include "modal_script.h"
+#include "pages/wizard/help_topics.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
+#include "schema/wizard_connection.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/desktop_services.h"
@@ -227,8 +229,9 @@ TEST(HelpWindow, ClosesByItsCloseButtonAndByEscape) {
 }
 
 TEST(HelpPages, EveryPageHasItsHelpTopic) {
-  std::vector<int> topics{kHelpDatabase};
-  for (const PageChrome& c : allPageChrome()) topics.push_back(c.helpTopic);
+  // The failed connection's topic, then every page's.
+  std::vector<int> topics{schema::kDatabaseHelpTopic};
+  for (PageId page : allPages()) topics.push_back(helpTopic(page));
   for (int topic : topics) {
     const auto page = helpPagePath(KELO_HELP_DIR, topic);
     EXPECT_EQ(helpPageProblem(page), std::nullopt) << topic;

@@ -3,7 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/advanced/advanced_query.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -12,8 +12,6 @@
 namespace kelo {
 
 namespace {
-
-constexpr int kHelpTopic = 700;
 
 bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
@@ -44,10 +42,34 @@ MessageBoxRequest pageBox(std::string prompt, MessageStyle style) {
   return box;
 }
 
+using Help = AdvancedPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::QueryBuilder,
+     {"Choose from the list of fields to begin your advanced query. In the next list choose which Operator you "
+      "would like to use in building your query.  Next type in the value you will be using to filter records. "
+      "Finally click on the 'Add Query' button.  You will be able to create as many advanced queries as you "
+      "would like.  Example: lname LIKE 'Johnson' would search the database for all last names like 'Johnson'. ",
+      "Advanced Query Builder", MessageStyle::Information, ShadowLevel::Soft}},
+    {Help::SearchRanges,
+     {"This will provide two input boxes on the search form to enable searching within an entered range.  Only "
+      "number and date fields are supported for this feature.  Example: Say you wanted to search for all the "
+      "sales in December of 2002.  Then only those records would be displayed. NOTE: Only those columns that "
+      "are chosen on the search form will show up in this box.",
+      "Choose Search Ranges", MessageStyle::Information, ShadowLevel::Soft}},
+    {Help::ColumnTotals,
+     {"This will provide a total below any numeric column on the search results page that is selected in the "
+      "this list.  Fields that were previously selected to be displayed as currency will be displayed as a "
+      "currency total at the bottom of the column. NOTE: Only those columns that have been chosen on the search "
+      "results will show up here. ",
+      "Choose Column Totals", MessageStyle::Information, ShadowLevel::Soft}},
+};
+
 }  // namespace
 
 AdvancedPageLogic::AdvancedPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Advanced, model, services, exit) {
   AdvancedPage& a = m_.frmAdvanced;
   a.WhereValue.onChange([this] { rebuildExpression(); });
   a.chooseWhereField.onChange([this] { rebuildExpression(); });
@@ -97,51 +119,15 @@ void AdvancedPageLogic::removeQuery(int n) {
   list.removeItem(static_cast<std::size_t>(n));
 }
 
-void AdvancedPageLogic::explain(Help help) {
-  MessageBoxRequest box;
-  switch (help) {
-    case Help::QueryBuilder:
-      box = messageBox(
-          "Choose from the list of fields to begin your advanced query. In the next list choose which Operator you "
-          "would like to use in building your query.  Next type in the value you will be using to filter records. "
-          "Finally click on the 'Add Query' button.  You will be able to create as many advanced queries as you "
-          "would like.  Example: lname LIKE 'Johnson' would search the database for all last names like 'Johnson'. ",
-          MessageStyle::Information, "Advanced Query Builder", ShadowLevel::Soft);
-      break;
-    case Help::SearchRanges:
-      box = messageBox(
-          "This will provide two input boxes on the search form to enable searching within an entered range.  Only "
-          "number and date fields are supported for this feature.  Example: Say you wanted to search for all the "
-          "sales in December of 2002.  Then only those records would be displayed. NOTE: Only those columns that "
-          "are chosen on the search form will show up in this box.",
-          MessageStyle::Information, "Choose Search Ranges", ShadowLevel::Soft);
-      break;
-    case Help::ColumnTotals:
-      box = messageBox(
-          "This will provide a total below any numeric column on the search results page that is selected in the "
-          "this list.  Fields that were previously selected to be displayed as currency will be displayed as a "
-          "currency total at the bottom of the column. NOTE: Only those columns that have been chosen on the search "
-          "results will show up here. ",
-          MessageStyle::Information, "Choose Column Totals", ShadowLevel::Soft);
-      break;
-  }
-  services_.dialogs.msgBox(box);
-}
+void AdvancedPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void AdvancedPageLogic::next() {
   AdvancedPage& a = m_.frmAdvanced;
   a.chosenSearchRangesList.setItems(a.SearchRangesList.checkedItems());
   a.chosenColumnTotals.setItems(a.ColumnTotals.checkedItems());
-  services_.windows.change(PageId::Advanced, PageId::DropDown);
+  showPage(PageId::DropDown);
 }
 
-void AdvancedPageLogic::back() { services_.windows.change(PageId::Advanced, PageId::Formatting); }
-
-void AdvancedPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void AdvancedPageLogic::close() {
-  m_.shared.currentPage = PageId::Advanced;
-  exit_.run();
-}
+void AdvancedPageLogic::back() { showPage(PageId::Formatting); }
 
 }  // namespace kelo

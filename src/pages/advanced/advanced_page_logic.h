@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/wizard/page_logic.h"
+
 namespace kelo {
 
 class ExitWizard;
@@ -9,7 +11,7 @@ struct WizardServices;
 // The Advanced options page's handlers: the query builder and its list, the
 // search ranges and column totals re-ticked each time the page is shown, the
 // help balloons and the row.
-class AdvancedPageLogic {
+class AdvancedPageLogic : public PageLogic {
  public:
   enum class Help { QueryBuilder, SearchRanges, ColumnTotals };
 
@@ -31,13 +33,6 @@ class AdvancedPageLogic {
 
   void next();
   void back();
-  void help();
-  void close();
-
- private:
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
 };
 
 }  // namespace kelo

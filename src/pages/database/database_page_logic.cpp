@@ -5,7 +5,7 @@
 #include "base/errors.h"
 #include "base/text.h"
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/script_import.h"
@@ -19,10 +19,6 @@ namespace kelo {
 
 namespace {
 
-MessageBoxRequest pointerBox(std::string prompt, MessageStyle style, std::string title, ShadowLevel shadow) {
-  return messageBox(std::move(prompt), style, std::move(title), shadow);
-}
-
 bool endsWithIgnoringCase(const std::string& text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
   for (std::size_t i = 0; i < tail.size(); ++i) {
@@ -33,6 +29,62 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view tail) {
   return true;
 }
 
+// The help marks' balloons.
+constexpr HelpEntry<DatabaseHelp> kHelpTexts[] = {
+    {DatabaseHelp::DatabasePath,
+     {"This is optional and is only needed if your Access database is in a location other than the folder "
+      "containing your generated pages.  This might enable you to have several projects, all pointing to "
+      "the same database for example.  ../data/ would mean on level up and then back down to a folder "
+      "named data.",
+      "Database Path (.mdb files)", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::Dsn,
+     {"This is required for SQL Server databases. With SQL Server, you will need to specify a DSN so Kelo "
+      "can connect to your database and generate your pages.  We have supplied support for a DSNless "
+      "connection when using MySQL and Microsoft Access.",
+      "DSN", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::LoadDb,
+     {"This is required so that Kelo can connect to your Access database in order to build the project.  "
+      "Locate your database by using the locate your database by using the locate local database area to "
+      "the right of this button.",
+      "Load DB File", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::AccessFile,
+     {"Choose your MS Access database since no DSN is being used.  This is also known as a 'DSNless' "
+      "connection.  This is the simplest way to get your data online.",
+      "Microsoft Access (.mdb files)", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::DatabaseName,
+     {"This must be entered when using a MySQL database or SQL Server database if connecting DSNless.",
+      "Database Name", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::MySqlServer,
+     {"Simply type in your MySQL server name or it's IP address here.  The generated pages will need this "
+      "information in order to make a connection to the MySQL database.  Use the same server name that you "
+      "used when setting up the local DSN using the MyODBC utility on your computer.  A server that "
+      "listens on another port than 3306 is written with its port after a colon, for example "
+      "db.example.com:3307.",
+      "MySQL Server", MessageStyle::Information, ShadowLevel::Dark}},
+    {DatabaseHelp::SqlServer,
+     {"This is necessary when using a DSNless connection to a SQL Server database. This can be either an "
+      "URL to the server for example sql.example.com or IP address (192.0.2.10) for example.",
+      "SQL Server", MessageStyle::Information, ShadowLevel::Paler}},
+    {DatabaseHelp::UserId,
+     {"These are typically needed when using MySQL, SQL Server, but only optional for Microsoft Access "
+      "databases.  User ID and password are recommended to ensure the security of your database.  If you "
+      "are using a DSN, Kelo requires that you use a local DSN with the same name.  This enables it to "
+      "connect to your database and generate your pages.   Then a DSN with that name is used by the "
+      "generated pages when they are running on the remote server.",
+      "User ID and Password", MessageStyle::Information, ShadowLevel::Soft}},
+    {DatabaseHelp::UseDsn,
+     {"This is only used where you wish to use a DSN and you are generating pages for Access.  This will "
+      "require that you have your Internet Service Provider setup the DSN for you on the server so that "
+      "the generated pages can communicate with your database.",
+      "Use DSN", MessageStyle::Information, ShadowLevel::Light}},
+    {DatabaseHelp::LoadMySqlData,
+     {"This will load an sql file created to transfer tables and data into a MySQL database.  You will "
+      "simply click on the button above marked '/' and locate the sql file.  Once the file name has been "
+      "chosen click on the 'Load MySQL Data' button.  \r\n\r\nNote: The MyODBC utility has a limitation "
+      "for memo type fields so you will get errors if any record has over 950 characters in a memo field.",
+      "Load MySQL Data", MessageStyle::Information, ShadowLevel::Light}},
+};
+
 }  // namespace
 
 std::string accessDatabaseName(const std::string& fileName) {
@@ -42,7 +94,7 @@ std::string accessDatabaseName(const std::string& fileName) {
 
 DatabasePageLogic::DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                      FilePicker& files, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
+    : PageLogic(PageId::Database, model, services, exit), files_(files), open_(std::move(open)) {
   DatabasePage& db = m_.frmDatabase;
   // Both kinds of Access file open as databases; nothing else does.
   db.databaseFile.setPattern("*.mdb;*.accdb");
@@ -68,7 +120,7 @@ void DatabasePageLogic::setTabOrder(std::vector<std::string> order) {
 void DatabasePageLogic::activate() {
   const LoadPage& load = m_.frmLoad;
   DatabasePage& db = m_.frmDatabase;
-  m_.shared.currentPage = PageId::Database;
+  m_.shared.currentPage = page();
   if (!load.newProjectCheck.ticked() && load.accessOption.value()) {
     // Old project files may name a Windows path: it cannot exist here and
     // fails like any other missing file.
@@ -123,7 +175,7 @@ void DatabasePageLogic::changeDrive(const std::string& drive) {
     db.dbdriveText.setText(drive);
   } catch (const KeloError& e) {
     if (e.number() == ErrorNumber::DeviceUnavailable)
-      services_.dialogs.msgBox(pointerBox("Database drive is unavailable. Please choose another one or try again!",
+      services_.dialogs.msgBox(messageBox("Database drive is unavailable. Please choose another one or try again!",
                                           MessageStyle::Critical, "Database Drive", ShadowLevel::Softer));
   }
 }
@@ -136,7 +188,7 @@ void DatabasePageLogic::changeFolder(const std::string& folder) {
     db.databaseFile.setPath(folder);
     db.dirText.setText(folder);
   } catch (const KeloError&) {
-    services_.dialogs.msgBox(pointerBox("Database path is invalid. Please choose another one or try again!",
+    services_.dialogs.msgBox(messageBox("Database path is invalid. Please choose another one or try again!",
                                         MessageStyle::Critical, "Database Path", ShadowLevel::Soft));
   }
 }
@@ -152,7 +204,7 @@ void DatabasePageLogic::pickFile(const std::string& name) {
     db.dirText.setText(db.databaseDir.path());
     db.fileText.setText(name);
   } catch (const KeloError&) {
-    services_.dialogs.msgBox(pointerBox("Database file name is invalid. Please choose another one or try again!",
+    services_.dialogs.msgBox(messageBox("Database file name is invalid. Please choose another one or try again!",
                                         MessageStyle::Critical, "Database Error", ShadowLevel::Softer));
   }
 }
@@ -197,7 +249,7 @@ bool DatabasePageLogic::loadScript() {
   // went once the answer is back.
   auto ran = std::make_shared<bool>(false);
   startPageJobFor<schema::ScriptImportOutcome>(
-      services_, PageId::Database, [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
+      services_, page(), [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
       [this, ran](const schema::ScriptImportOutcome& outcome) {
         *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
       });
@@ -212,18 +264,18 @@ bool DatabasePageLogic::next() {
   const bool mysqlWithoutDsn = load.mySqlOption.value() && db.dsnCheck.value() == 0;
   if (db.dbName.text().empty() && (db.dsnCheck.value() == db.MySQLCheck.value() || mysqlWithoutDsn)) {
     services_.dialogs.msgBox(
-        pointerBox("Please select a Database Name.", MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
+        messageBox("Please select a Database Name.", MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;
   }
   if (db.databaseFile.fileName().empty() && load.accessOption.value() && db.dsnCheck.value() == 1) {
-    services_.dialogs.msgBox(pointerBox("please load your Access database file using the LOAD DB button",
+    services_.dialogs.msgBox(messageBox("please load your Access database file using the LOAD DB button",
                                         MessageStyle::Critical, "Database Select", ShadowLevel::Soft));
     return false;
   }
   // The database is read on a worker; the lists are filled from what it
   // read once the answer is back.
   auto shown = std::make_shared<bool>(false);
-  readDatabaseForPage(services_, PageId::Database, m_, open_, {m_.frmTables.tableName.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {m_.frmTables.tableName.text()},
                       [this, shown](const schema::BackendOpener& read) { *shown = showTables(read); });
   return *shown;
 }
@@ -235,95 +287,13 @@ bool DatabasePageLogic::showTables(const schema::BackendOpener& read) {
     if (listed.helpTopic != 0) services_.help.showTopic(listed.helpTopic);
     return false;
   }
-  services_.windows.change(PageId::Database, PageId::Tables);
+  showPage(PageId::Tables);
   if (const int topic = schema::rereadChosenTable(context); topic != 0) services_.help.showTopic(topic);
   return true;
 }
 
-void DatabasePageLogic::back() { services_.windows.change(PageId::Database, PageId::Load); }
+void DatabasePageLogic::back() { showPage(PageId::Load); }
 
-void DatabasePageLogic::close() {
-  m_.shared.currentPage = PageId::Database;
-  exit_.run();
-}
-
-void DatabasePageLogic::help() { services_.help.showTopic(kHelpDatabase); }
-
-void DatabasePageLogic::explain(DatabaseHelp which) {
-  struct Balloon {
-    const char* title;
-    const char* text;
-    ShadowLevel shadow;
-  };
-  auto balloon = [](DatabaseHelp h) -> Balloon {
-    switch (h) {
-      case DatabaseHelp::DatabasePath:
-        return {"Database Path (.mdb files)",
-                "This is optional and is only needed if your Access database is in a location other than the folder "
-                "containing your generated pages.  This might enable you to have several projects, all pointing to "
-                "the same database for example.  ../data/ would mean on level up and then back down to a folder "
-                "named data.",
-                ShadowLevel::Light};
-      case DatabaseHelp::Dsn:
-        return {"DSN",
-                "This is required for SQL Server databases. With SQL Server, you will need to specify a DSN so Kelo "
-                "can connect to your database and generate your pages.  We have supplied support for a DSNless "
-                "connection when using MySQL and Microsoft Access.",
-                ShadowLevel::Light};
-      case DatabaseHelp::LoadDb:
-        return {"Load DB File",
-                "This is required so that Kelo can connect to your Access database in order to build the project.  "
-                "Locate your database by using the locate your database by using the locate local database area to "
-                "the right of this button.",
-                ShadowLevel::Light};
-      case DatabaseHelp::AccessFile:
-        return {"Microsoft Access (.mdb files)",
-                "Choose your MS Access database since no DSN is being used.  This is also known as a 'DSNless' "
-                "connection.  This is the simplest way to get your data online.",
-                ShadowLevel::Light};
-      case DatabaseHelp::DatabaseName:
-        return {"Database Name",
-                "This must be entered when using a MySQL database or SQL Server database if connecting DSNless.",
-                ShadowLevel::Light};
-      case DatabaseHelp::MySqlServer:
-        return {"MySQL Server",
-                "Simply type in your MySQL server name or it's IP address here.  The generated pages will need this "
-                "information in order to make a connection to the MySQL database.  Use the same server name that you "
-                "used when setting up the local DSN using the MyODBC utility on your computer.  A server that "
-                "listens on another port than 3306 is written with its port after a colon, for example "
-                "db.example.com:3307.",
-                ShadowLevel::Dark};
-      case DatabaseHelp::SqlServer:
-        return {"SQL Server",
-                "This is necessary when using a DSNless connection to a SQL Server database. This can be either an "
-                "URL to the server for example sql.example.com or IP address (192.0.2.10) for example.",
-                ShadowLevel::Paler};
-      case DatabaseHelp::UserId:
-        return {"User ID and Password",
-                "These are typically needed when using MySQL, SQL Server, but only optional for Microsoft Access "
-                "databases.  User ID and password are recommended to ensure the security of your database.  If you "
-                "are using a DSN, Kelo requires that you use a local DSN with the same name.  This enables it to "
-                "connect to your database and generate your pages.   Then a DSN with that name is used by the "
-                "generated pages when they are running on the remote server.",
-                ShadowLevel::Soft};
-      case DatabaseHelp::UseDsn:
-        return {"Use DSN",
-                "This is only used where you wish to use a DSN and you are generating pages for Access.  This will "
-                "require that you have your Internet Service Provider setup the DSN for you on the server so that "
-                "the generated pages can communicate with your database.",
-                ShadowLevel::Light};
-      case DatabaseHelp::LoadMySqlData:
-        return {"Load MySQL Data",
-                "This will load an sql file created to transfer tables and data into a MySQL database.  You will "
-                "simply click on the button above marked '/' and locate the sql file.  Once the file name has been "
-                "chosen click on the 'Load MySQL Data' button.  \r\n\r\nNote: The MyODBC utility has a limitation "
-                "for memo type fields so you will get errors if any record has over 950 characters in a memo field.",
-                ShadowLevel::Light};
-    }
-    return {"", "", ShadowLevel::Light};
-  };
-  const Balloon b = balloon(which);
-  services_.dialogs.msgBox(pointerBox(b.text, MessageStyle::Information, b.title, b.shadow));
-}
+void DatabasePageLogic::explain(DatabaseHelp which) { showHelpText(services_.dialogs, kHelpTexts, which); }
 
 }  // namespace kelo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -31,7 +32,7 @@ enum class DatabaseHelp {
 // picker, the MySQL script import, the Next checks that lead to the table
 // list, the tab order for the database kind and the help balloons. The hidden ticks that follow the typed
 // values are the model's own reactions.
-class DatabasePageLogic {
+class DatabasePageLogic : public PageLogic {
  public:
   DatabasePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, FilePicker& files,
                     schema::BackendOpener open);
@@ -66,8 +67,6 @@ class DatabasePageLogic {
   // at once); otherwise the answer comes later or not at all.
   bool next();
   void back();
-  void close();
-  void help();
   void explain(DatabaseHelp which);
 
  private:
@@ -76,9 +75,6 @@ class DatabasePageLogic {
   bool showTables(const schema::BackendOpener& read);
   void setTabOrder(std::vector<std::string> order);
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   FilePicker& files_;
   schema::BackendOpener open_;
   std::vector<std::string> tabOrder_;

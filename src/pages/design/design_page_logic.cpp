@@ -12,7 +12,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
 #include "pages/design/colour_tools.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/file_picker.h"
@@ -23,7 +23,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1600;
 constexpr char kPageFilter[] = "HTM (*.htm);;HTML (*.html);;Text file (*.txt)";
 constexpr char kProjectFilter[] = "SSS file (*.sss)";
 
@@ -31,52 +30,46 @@ void remind(Dialogs& dialogs, std::string prompt) {
   dialogs.msgBox(messageBox(std::move(prompt), MessageStyle::Information, "Design Reminders", ShadowLevel::Soft));
 }
 
-struct HelpText {
-  const char* title;
-  const char* text;
-};
+using Help = DesignPageLogic::Help;
 
-HelpText helpText(DesignPageLogic::Help help) {
-  using H = DesignPageLogic::Help;
-  switch (help) {
-    case H::GeneralInfo:
-      return {"General Information",
-              "Here you can supply information for your generated pages. Welcome remarks which will show up on the "
-              "menu page only. The company name heads every page, and Home is the address that the header's home "
-              "link and the logout page lead to. Header and Footer name files to be included at the top and bottom "
-              "of each page; to leave out the standard header check Omit Default Header. "};
-    case H::BackgroundImage:
-      return {"Background Image",
-              "This feature allows you to specify an image that you would like to use as a background image on the "
-              "generated pages. Enter the path of the image as the generated pages will find it, for example "
-              "'../images/mypicture.jpg', and copy the image there when you upload your pages. Check No Repeat to "
-              "show the image once instead of repeating it across the page."};
-    case H::SharedStyles:
-      return {"Shares Styles",
-              "This feature will allow you to use another project file to grab preselected color choices. Click the "
-              "button beside Shared Styles and pick the project file (.sss) whose design you want: its colors, "
-              "color theme, font size, width units, background image and menu bar setting are taken into this page "
-              "at once. The project file itself is not changed."};
-    case H::Template:
-      return {"Templates",
-              "Simply select a file from your computer to use as a template. It needs a <title> tag, and {data} where "
-              "the generated data is to appear. If the template shows images, copy them along with their folders to "
-              "the output folder, so that the generated pages find them where the template expects them."};
-    case H::ShowResults:
-      return {"Search Results Display Options",
-              "This allows you to decide in what fashion you would like your Search Results data to be displayed. The "
-              "Column option is the default and will display records much like a spreadsheet. The Row option will "
-              "display the field and data in a vertical fashion and allows for a thumbnail image to be displayed."};
-    case H::FontSize:
-      return {"Font Size",
-              "This is to specify the font sizes for all of the text that will be showing up on your generated "
-              "pages. "};
-    case H::ColorThemes:
-      return {"Color Themes",
-              "This allows you to choose from several pre-defined color themes for your generated pages."};
-  }
-  return {"", ""};
-}
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::GeneralInfo,
+     {"Here you can supply information for your generated pages. Welcome remarks which will show up on the "
+      "menu page only. The company name heads every page, and Home is the address that the header's home "
+      "link and the logout page lead to. Header and Footer name files to be included at the top and bottom "
+      "of each page; to leave out the standard header check Omit Default Header. ",
+      "General Information", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::BackgroundImage,
+     {"This feature allows you to specify an image that you would like to use as a background image on the "
+      "generated pages. Enter the path of the image as the generated pages will find it, for example "
+      "'../images/mypicture.jpg', and copy the image there when you upload your pages. Check No Repeat to "
+      "show the image once instead of repeating it across the page.",
+      "Background Image", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::SharedStyles,
+     {"This feature will allow you to use another project file to grab preselected color choices. Click the "
+      "button beside Shared Styles and pick the project file (.sss) whose design you want: its colors, "
+      "color theme, font size, width units, background image and menu bar setting are taken into this page "
+      "at once. The project file itself is not changed.",
+      "Shares Styles", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::Template,
+     {"Simply select a file from your computer to use as a template. It needs a <title> tag, and {data} where "
+      "the generated data is to appear. If the template shows images, copy them along with their folders to "
+      "the output folder, so that the generated pages find them where the template expects them.",
+      "Templates", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::ShowResults,
+     {"This allows you to decide in what fashion you would like your Search Results data to be displayed. The "
+      "Column option is the default and will display records much like a spreadsheet. The Row option will "
+      "display the field and data in a vertical fashion and allows for a thumbnail image to be displayed.",
+      "Search Results Display Options", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::FontSize,
+     {"This is to specify the font sizes for all of the text that will be showing up on your generated "
+      "pages. ",
+      "Font Size", MessageStyle::Information, ShadowLevel::Softer}},
+    {Help::ColorThemes,
+     {"This allows you to choose from several pre-defined color themes for your generated pages.",
+      "Color Themes", MessageStyle::Information, ShadowLevel::Softer}},
+};
 
 }  // namespace
 
@@ -110,7 +103,7 @@ bool acceptableRecordsPerPage(std::string_view text) {
 
 DesignPageLogic::DesignPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, FilePicker& files,
                                  ColourTools& tools)
-    : m_(model), services_(services), exit_(exit), files_(files), tools_(tools) {}
+    : PageLogic(PageId::Design, model, services, exit), files_(files), tools_(tools) {}
 
 void DesignPageLogic::activate() {
   DesignPage& d = m_.frmDesign;
@@ -153,10 +146,7 @@ void DesignPageLogic::checkTemplate() {
   remind(services_.dialogs, found ? "There seems to be no <title> tag." : "The template file could not be read.");
 }
 
-void DesignPageLogic::explain(Help help) {
-  const HelpText h = helpText(help);
-  services_.dialogs.msgBox(messageBox(h.text, MessageStyle::Information, h.title, ShadowLevel::Softer));
-}
+void DesignPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void DesignPageLogic::clickSample(std::string_view control) {
   const auto click = sampleClickOf(control);
@@ -225,17 +215,10 @@ bool DesignPageLogic::next() {
     remind(services_.dialogs, "Please enter a number in the Records Per Page field and try again.");
     return false;
   }
-  services_.windows.change(PageId::Design, PageId::Options);
+  showPage(PageId::Options);
   return true;
 }
 
-void DesignPageLogic::back() { services_.windows.change(PageId::Design, PageId::Relations); }
-
-void DesignPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void DesignPageLogic::close() {
-  m_.shared.currentPage = PageId::Design;
-  exit_.run();
-}
+void DesignPageLogic::back() { showPage(PageId::Relations); }
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -24,7 +25,7 @@ bool acceptableRecordsPerPage(std::string_view text);
 
 // The Design page's handlers: its file pickers, help texts, the clickable
 // sample page, the theme list's badge, Next, Back, Help and Close.
-class DesignPageLogic {
+class DesignPageLogic : public PageLogic {
  public:
   enum class Picker { Header, Footer, Template, SharedStyles };
   enum class Help { GeneralInfo, BackgroundImage, SharedStyles, Template, ShowResults, FontSize, ColorThemes };
@@ -49,8 +50,6 @@ class DesignPageLogic {
   // False when the page stays.
   bool next();
   void back();
-  void help();
-  void close();
 
   ColourTools& colourTools() { return tools_; }
   void setColourTools(ColourTools& tools) { tools_ = tools; }
@@ -58,9 +57,6 @@ class DesignPageLogic {
  private:
   void checkTemplate();
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   FilePicker& files_;
   std::reference_wrapper<ColourTools> tools_;
 };

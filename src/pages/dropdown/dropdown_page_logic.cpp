@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/side_readers.h"
@@ -17,19 +17,45 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 2200;
-
 bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 void show(std::initializer_list<Control*> controls) {
   for (Control* c : controls) c->setVisible(true);
 }
 
+using Help = DropDownPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Field,
+     {"This is the field from your table that will use a dropdown.  Simply choose from the list and click.  The "
+      "drop down will be used on the 'Search Form', 'Add Form', and 'Edit Detail Form'. ",
+      "Drop Down Field", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::LinkedTable,
+     {"This is the table that the related information will be pulled from.  Simply choose from the list of "
+      "tables and click.",
+      "Linked Table", MessageStyle::OkOnly, ShadowLevel::Dim}},
+    {Help::ValueField,
+     {"This is the field that will be used in the other table containing related information from the first "
+      "table.  Example: You are searching for all records on an employee from the first table.  Example: a list "
+      "of states AZ, CA, NM, etc. might actually need to be entered into the database as numbers 1, 2, 3, etc.",
+      "Linked Field", MessageStyle::OkOnly, ShadowLevel::Dim}},
+    {Help::DisplayField,
+     {"This is the field that will be used for display on a dropdown list.  The display is what's get shown in "
+      "the drop down list. Example: a list of states AZ, CA, NM, etc. These do not get entered in the database.  "
+      "The 'Values' are what actually get entered. ",
+      "Linked Field (Display)", MessageStyle::OkOnly, ShadowLevel::Dim}},
+    {Help::List,
+     {"Once you have chosen your dropdown table and fields you must then click on the 'Add DropDown' button for "
+      "each drop down list you build. You can remove these lists by simply clicking on them. ",
+      "Selected Drop Downs", MessageStyle::OkOnly, ShadowLevel::Softer}},
+};
+
 }  // namespace
 
 DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                      schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+    : PageLogic(PageId::DropDown, model, services, exit), open_(std::move(open)) {}
 
 void DropDownPageLogic::activate() {
   DropDownPage& d = m_.frmDropDown;
@@ -53,7 +79,7 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   d.chooseDDtype.clear();
-  readDatabaseForPage(services_, PageId::DropDown, m_, open_, {d.linkedTable.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {d.linkedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadLinkedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -119,44 +145,7 @@ void DropDownPageLogic::remove(int n) {
   if (p < d.LinkedType.size()) d.LinkedType.removeItem(p);
 }
 
-void DropDownPageLogic::explain(Help help) {
-  MessageBoxRequest box;
-  switch (help) {
-    case Help::Field:
-      box = messageBox(
-          "This is the field from your table that will use a dropdown.  Simply choose from the list and click.  The "
-          "drop down will be used on the 'Search Form', 'Add Form', and 'Edit Detail Form'. ",
-          MessageStyle::OkOnly, "Drop Down Field", ShadowLevel::Soft);
-      break;
-    case Help::LinkedTable:
-      box = messageBox(
-          "This is the table that the related information will be pulled from.  Simply choose from the list of "
-          "tables and click.",
-          MessageStyle::OkOnly, "Linked Table", ShadowLevel::Dim);
-      break;
-    case Help::ValueField:
-      box = messageBox(
-          "This is the field that will be used in the other table containing related information from the first "
-          "table.  Example: You are searching for all records on an employee from the first table.  Example: a list "
-          "of states AZ, CA, NM, etc. might actually need to be entered into the database as numbers 1, 2, 3, etc.",
-          MessageStyle::OkOnly, "Linked Field", ShadowLevel::Dim);
-      break;
-    case Help::DisplayField:
-      box = messageBox(
-          "This is the field that will be used for display on a dropdown list.  The display is what's get shown in "
-          "the drop down list. Example: a list of states AZ, CA, NM, etc. These do not get entered in the database.  "
-          "The 'Values' are what actually get entered. ",
-          MessageStyle::OkOnly, "Linked Field (Display)", ShadowLevel::Dim);
-      break;
-    case Help::List:
-      box = messageBox(
-          "Once you have chosen your dropdown table and fields you must then click on the 'Add DropDown' button for "
-          "each drop down list you build. You can remove these lists by simply clicking on them. ",
-          MessageStyle::OkOnly, "Selected Drop Downs", ShadowLevel::Softer);
-      break;
-  }
-  services_.dialogs.msgBox(box);
-}
+void DropDownPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void DropDownPageLogic::next() {
   DropDownPage& d = m_.frmDropDown;
@@ -167,7 +156,7 @@ void DropDownPageLogic::next() {
     page.LinkedType.setItems(schema::loadLinkedFieldTypes({m_, services_.dialogs, read, {}}));
     for (TextBox* t : {&page.dropdownField, &page.linkedTable, &page.linkedField, &page.LinkedDisplay})
       t->setText("");
-    services_.windows.change(PageId::DropDown, PageId::Relations);
+    showPage(PageId::Relations);
   };
   // Without entries there is nothing to read.
   if (d.selectedDropDownList.empty()) {
@@ -176,21 +165,14 @@ void DropDownPageLogic::next() {
   }
   std::vector<std::string> tables;
   for (const std::string& entry : d.selectedDropDownList.items()) tables.push_back(getListItem(2, entry));
-  readDatabaseForPage(services_, PageId::DropDown, m_, open_, std::move(tables), leave);
+  readDatabaseForPage(services_, page(), m_, open_, std::move(tables), leave);
 }
 
 void DropDownPageLogic::back() {
   const PageId target = m_.frmFields.UseAdvancedQuery.ticked() ? PageId::Advanced
                        : m_.frmDatabase.MySQLCheck.ticked()   ? PageId::MySQL
                                                               : PageId::Formatting;
-  services_.windows.change(PageId::DropDown, target);
-}
-
-void DropDownPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void DropDownPageLogic::close() {
-  m_.shared.currentPage = PageId::DropDown;
-  exit_.run();
+  showPage(target);
 }
 
 }  // namespace kelo

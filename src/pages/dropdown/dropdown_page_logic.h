@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -12,7 +13,7 @@ struct WizardServices;
 // (field, linked table, value field of the same type, display field), the
 // list of entries, the help balloons and the row, whose Next records the
 // type word of every entry's value field.
-class DropDownPageLogic {
+class DropDownPageLogic : public PageLogic {
  public:
   enum class Help { Field, LinkedTable, ValueField, DisplayField, List };
 
@@ -33,13 +34,8 @@ class DropDownPageLogic {
 
   void next();
   void back();
-  void help();
-  void close();
 
  private:
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   schema::BackendOpener open_;
 };
 

@@ -2,8 +2,8 @@
 
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/check_list_rules.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -13,17 +13,43 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 400;
-
 void tickEqual(CheckList& list, const std::string& text) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list.items()[i].text == text) list.setChecked(i, true);
 }
 
+// The help marks' balloons.
+constexpr HelpEntry<FieldsHelp> kHelpTexts[] = {
+    {FieldsHelp::Search,
+     {"These are the fields you are choosing to have put on the 'search form' page.  Usually you can choose to "
+      "have as many or as few as you wish.  The 'search results' page depends on the fields used on the 'search "
+      "form'. To indicate you want a field on the 'search form' just check the box next to its name. To change "
+      "the order in which the fields appear, use the up and down arrows. ",
+      "Search Fields", MessageStyle::Information, ShadowLevel::Dark}},
+    {FieldsHelp::Report,
+     {"These are the fields you are choosing to have put on the 'search reults' aka 'report' page.  They will be "
+      "displayed across from left to right in the form of a report. For this reason you may wish to select only "
+      "those you feel would be useful on a report.  To indicate you want a field on the 'search results' page, "
+      "just check the box next to its name.  To change the order in which the fields appear, use the up and "
+      "down arrows. ",
+      "Report Fields", MessageStyle::Information, ShadowLevel::Dark}},
+    {FieldsHelp::Detail,
+     {"These are the fields you are choosing to have put on the detail page.  These are also the fields that "
+      "will appear on the 'edit detail' page. Typically, this page has most if not all fields placed on it. To "
+      "save time, you can click 'ALL'. To indicate you want a specific field on the detail page(s), just check "
+      "the box next to its name. To change the order in which the fields appear, use the up and down arrows. ",
+      "Detail Fields", MessageStyle::Information, ShadowLevel::Dark}},
+    {FieldsHelp::Currency,
+     {"Some fields may need to display currency.  If you'd like them displayed with dollar signs and a decimal "
+      "to two places, this is where you make the arrangments.  To indicate you want a specific field displayed "
+      "as currency, just check the box next to its name. ",
+      "Currency Formatting", MessageStyle::Information, ShadowLevel::Dark}},
+};
+
 }  // namespace
 
 FieldsPageLogic::FieldsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {}
+    : PageLogic(PageId::Fields, model, services, exit) {}
 
 void FieldsPageLogic::all() {
   FieldsPage& f = m_.frmFields;
@@ -97,60 +123,19 @@ void FieldsPageLogic::next() {
   if (!mysql)
     for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickEqual(fmt.htmlAreaList, chosen);
 
-  services_.windows.change(PageId::Fields, mysql ? PageId::MySQL : PageId::Formatting);
+  showPage(mysql ? PageId::MySQL : PageId::Formatting);
 }
 
 void FieldsPageLogic::back() {
   refreshMirrors();
-  services_.windows.change(PageId::Fields, PageId::Tables);
+  showPage(PageId::Tables);
 }
 
-void FieldsPageLogic::close() {
+bool FieldsPageLogic::settleBeforeClose() {
   refreshMirrors();
-  m_.shared.currentPage = PageId::Fields;
-  exit_.run();
+  return true;
 }
 
-void FieldsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void FieldsPageLogic::explain(FieldsHelp which) {
-  const char* title = "";
-  std::string text;
-  switch (which) {
-    case FieldsHelp::Search:
-      title = "Search Fields";
-      text =
-          "These are the fields you are choosing to have put on the 'search form' page.  Usually you can choose to "
-          "have as many or as few as you wish.  The 'search results' page depends on the fields used on the 'search "
-          "form'. To indicate you want a field on the 'search form' just check the box next to its name. To change "
-          "the order in which the fields appear, use the up and down arrows. ";
-      break;
-    case FieldsHelp::Report:
-      title = "Report Fields";
-      text =
-          "These are the fields you are choosing to have put on the 'search reults' aka 'report' page.  They will be "
-          "displayed across from left to right in the form of a report. For this reason you may wish to select only "
-          "those you feel would be useful on a report.  To indicate you want a field on the 'search results' page, "
-          "just check the box next to its name.  To change the order in which the fields appear, use the up and "
-          "down arrows. ";
-      break;
-    case FieldsHelp::Detail:
-      title = "Detail Fields";
-      text =
-          "These are the fields you are choosing to have put on the detail page.  These are also the fields that "
-          "will appear on the 'edit detail' page. Typically, this page has most if not all fields placed on it. To "
-          "save time, you can click 'ALL'. To indicate you want a specific field on the detail page(s), just check "
-          "the box next to its name. To change the order in which the fields appear, use the up and down arrows. ";
-      break;
-    case FieldsHelp::Currency:
-      title = "Currency Formatting";
-      text =
-          "Some fields may need to display currency.  If you'd like them displayed with dollar signs and a decimal "
-          "to two places, this is where you make the arrangments.  To indicate you want a specific field displayed "
-          "as currency, just check the box next to its name. ";
-      break;
-  }
-  services_.dialogs.msgBox(messageBox(text, MessageStyle::Information, title, ShadowLevel::Dark));
-}
+void FieldsPageLogic::explain(FieldsHelp which) { showHelpText(services_.dialogs, kHelpTexts, which); }
 
 }  // namespace kelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/wizard/page_logic.h"
+
 namespace kelo {
 
 class CheckList;
@@ -15,7 +17,7 @@ enum class FieldsHelp { Search, Report, Detail, Currency };
 // keep ticked, the move buttons and focus loss of the four check lists, and
 // Next, which prepares the search ranges, column totals and rich-text fields
 // of the later pages from fresh mirrors.
-class FieldsPageLogic {
+class FieldsPageLogic : public PageLogic {
  public:
   FieldsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit);
 
@@ -31,16 +33,11 @@ class FieldsPageLogic {
   void refreshMirrors();
   void next();
   void back();
-  void close();
-  void help();
   void explain(FieldsHelp which);
 
  private:
+  bool settleBeforeClose() override;
   void tickKeyWhenTyped();
-
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
 };
 
 }  // namespace kelo

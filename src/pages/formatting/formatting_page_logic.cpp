@@ -6,8 +6,8 @@
 #include "base/text.h"
 #include "model/project_model.h"
 #include "pages/formatting/tooltip_store.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -18,22 +18,39 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 800;
 constexpr int kListTop = 360;
 
-const char* const kFormatHelp =
-    "This allows you to change the way fields get displayed  or to add notes to the field.  Choose 'Field Labels' "
-    "and click a field to give it a friendlier display name; commas are not allowed in a name.  Choose 'Tooltips', "
-    "pick the form, and click a field to enter instructions for the end users that show when they point at the "
-    "field.  Tooltips are shown only for fields that are on the forms.  See the help file for more about these "
-    "options.";
-
 bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
+
+using Help = FormattingPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Format,
+     {"This allows you to change the way fields get displayed  or to add notes to the field.  Choose 'Field Labels' "
+      "and click a field to give it a friendlier display name; commas are not allowed in a name.  Choose 'Tooltips', "
+      "pick the form, and click a field to enter instructions for the end users that show when they point at the "
+      "field.  Tooltips are shown only for fields that are on the forms.  See the help file for more about these "
+      "options.",
+      "Field Display/Notes", MessageStyle::Information, ShadowLevel::Dark}},
+    {Help::DateFormatting,
+     {"This allows you to change the way date fields get displayed using one of several common date formats.",
+      "Date Formatting", MessageStyle::Information, ShadowLevel::Dark}},
+    {Help::TwoColumns,
+     {"This allows you to specify which pages will be displayed using 2 columns instead of the default single "
+      "column.  This is useful where you would want to conserve page real estate.",
+      "2 Column Format", MessageStyle::Information, ShadowLevel::Dark}},
+    {Help::HtmlArea,
+     {"This allows you to specify which memo fields will incorporate HTML formatting.  This feature is only "
+      "available for memo type fields.  This will allow the user to format the text with such features as "
+      "bolding, italic, font sizing, font colors, bulleted lists, tables, images and hyperlinks.",
+      "HTML Area", MessageStyle::Information, ShadowLevel::Dark}},
+};
 
 }  // namespace
 
 FormattingPageLogic::FormattingPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Formatting, model, services, exit) {
   FormattingPage& f = m_.frmFormatting;
   f.LabelsOption.onChange([this] { showLabels(); });
   f.TooltipsOption.onChange([this] { showTooltips(); });
@@ -142,33 +159,7 @@ void FormattingPageLogic::chooseDateFormat(int i) {
   m_.shared.projectChanged = true;
 }
 
-void FormattingPageLogic::explain(Help help) {
-  MessageBoxRequest box;
-  switch (help) {
-    case Help::Format:
-      box = messageBox(kFormatHelp, MessageStyle::Information, "Field Display/Notes", ShadowLevel::Dark);
-      break;
-    case Help::DateFormatting:
-      box = messageBox(
-          "This allows you to change the way date fields get displayed using one of several common date formats.",
-          MessageStyle::Information, "Date Formatting", ShadowLevel::Dark);
-      break;
-    case Help::TwoColumns:
-      box = messageBox(
-          "This allows you to specify which pages will be displayed using 2 columns instead of the default single "
-          "column.  This is useful where you would want to conserve page real estate.",
-          MessageStyle::Information, "2 Column Format", ShadowLevel::Dark);
-      break;
-    case Help::HtmlArea:
-      box = messageBox(
-          "This allows you to specify which memo fields will incorporate HTML formatting.  This feature is only "
-          "available for memo type fields.  This will allow the user to format the text with such features as "
-          "bolding, italic, font sizing, font colors, bulleted lists, tables, images and hyperlinks.",
-          MessageStyle::Information, "HTML Area", ShadowLevel::Dark);
-      break;
-  }
-  services_.dialogs.msgBox(box);
-}
+void FormattingPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void FormattingPageLogic::next() {
   const FormattingPage& f = m_.frmFormatting;
@@ -179,19 +170,12 @@ void FormattingPageLogic::next() {
   }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
-  services_.windows.change(PageId::Formatting, advanced ? PageId::Advanced : PageId::DropDown);
+  showPage(advanced ? PageId::Advanced : PageId::DropDown);
 }
 
 void FormattingPageLogic::back() {
   const bool mysql = m_.frmDatabase.MySQLCheck.value() == 1;
-  services_.windows.change(PageId::Formatting, mysql ? PageId::MySQL : PageId::Fields);
-}
-
-void FormattingPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void FormattingPageLogic::close() {
-  m_.shared.currentPage = PageId::Formatting;
-  exit_.run();
+  showPage(mysql ? PageId::MySQL : PageId::Fields);
 }
 
 }  // namespace kelo

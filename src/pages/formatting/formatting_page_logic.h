@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -10,7 +11,7 @@ struct WizardServices;
 
 // The Field display page's handlers: labels and tooltips of the fields, the
 // view switches, the exclusive date format, the help texts and the row.
-class FormattingPageLogic {
+class FormattingPageLogic : public PageLogic {
  public:
   enum class Help { Format, DateFormatting, TwoColumns, HtmlArea };
 
@@ -33,13 +34,6 @@ class FormattingPageLogic {
 
   void next();
   void back();
-  void help();
-  void close();
-
- private:
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
 };
 
 }  // namespace kelo

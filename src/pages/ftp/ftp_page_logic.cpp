@@ -2,7 +2,7 @@
 
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -10,11 +10,35 @@
 
 namespace kelo {
 
+namespace {
+
+// The help icons' balloons.
+constexpr HelpEntry<FtpHelpIcon> kHelpTexts[] = {
+    {FtpHelpIcon::Server,
+     {"This can be a domain name, IP Address, or FTP address.  This is required in order to make the connection.  "
+      "You can get this information from your Internet Service Provider.",
+      "FTP Server", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::ServerFolder,
+     {"This is the default directory where pages are uploaded to your server referred to as the root folder.",
+      "FTP Server Folder", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::SubFolder,
+     {"This is the folder that you choose to upload your project into under the main root folder.",
+      "FTP Subfolder", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::Remote,
+     {"Working with your remote files you can rename, delete files & folders, make new directories, and move up "
+      "directories.  Simply hover the buttons for a short description.",
+      "Remote Files Help", MessageStyle::Information, ShadowLevel::Dark}},
+    {FtpHelpIcon::Upload,
+     {"The right arrow is for uploading selected files, left arrow for downloading files.  The icons below these "
+      "arrows are for uploading specific tasks i.e. the generated pages, the database, your images files, etc.",
+      "Uploading Help", MessageStyle::Information, ShadowLevel::Dark}},
+};
+
+}  // namespace
+
 FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                            InternetTransfer& transfer, FtpPageOptions options)
-    : m_(model),
-      services_(services),
-      exit_(exit),
+    : PageLogic(PageId::FTP, model, services, exit),
       options_(std::move(options)),
       session_(transfer, SessionServices{services.dialogs, services.inputs, options_.logFile},
                [this] { return ftpSessionSettings(m_, timeout_); }) {
@@ -89,28 +113,7 @@ void FtpPageLogic::showServerSetup() {
   changed();
 }
 
-void FtpPageLogic::showHelp(FtpHelpIcon icon) {
-  struct Text {
-    const char* prompt;
-    const char* title;
-  };
-  static constexpr Text kTexts[] = {
-      {"This can be a domain name, IP Address, or FTP address.  This is required in order to make the connection.  "
-       "You can get this information from your Internet Service Provider.",
-       "FTP Server"},
-      {"This is the default directory where pages are uploaded to your server referred to as the root folder.",
-       "FTP Server Folder"},
-      {"This is the folder that you choose to upload your project into under the main root folder.", "FTP Subfolder"},
-      {"Working with your remote files you can rename, delete files & folders, make new directories, and move up "
-       "directories.  Simply hover the buttons for a short description.",
-       "Remote Files Help"},
-      {"The right arrow is for uploading selected files, left arrow for downloading files.  The icons below these "
-       "arrows are for uploading specific tasks i.e. the generated pages, the database, your images files, etc.",
-       "Uploading Help"},
-  };
-  const Text& text = kTexts[static_cast<int>(icon)];
-  services_.dialogs.msgBox(messageBox(text.prompt, MessageStyle::Information, text.title, ShadowLevel::Dark));
-}
+void FtpPageLogic::showHelp(FtpHelpIcon icon) { showHelpText(services_.dialogs, kHelpTexts, icon); }
 
 void FtpPageLogic::logOn() { session_.logOnClicked(); }
 
@@ -169,19 +172,19 @@ void FtpPageLogic::leave(PageId to, bool clearErrors) {
     if (services_.dialogs.msgBox(question) != kButtonYes) return;
     session_.logOff([this, to, clearErrors](bool) {
       if (clearErrors) m_.frmFTP.ftpErrors.setText("");
-      services_.windows.change(PageId::FTP, to);
+      showPage(to);
     });
     return;
   }
-  services_.windows.change(PageId::FTP, to);
+  showPage(to);
 }
 
 void FtpPageLogic::back() { leave(PageId::Generate, true); }
 
 void FtpPageLogic::next() { leave(PageId::Save, false); }
 
-void FtpPageLogic::close() {
-  if (closing_) return;
+bool FtpPageLogic::settleBeforeClose() {
+  if (closing_) return false;
   // A job under way: it stops after the command the server is carrying out
   // (the file being sent), then the session logs off once. Logging off at
   // once would close the session under the job, whose next command would
@@ -192,11 +195,11 @@ void FtpPageLogic::close() {
         "Do you want to stop it and close Kelo?",
         MessageStyle::YesNo | MessageStyle::Question, "FTP Info", ShadowLevel::Soft);
     question.noPointer = true;
-    if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    if (services_.dialogs.msgBox(question) != kButtonYes) return false;
     closing_ = true;
     session_.stop();
     session_.logOff([this](bool) { exitWizard(); });
-    return;
+    return false;
   }
   if (session_.loggedOn()) {
     services_.dialogs.msgBox(messageBox(
@@ -205,17 +208,14 @@ void FtpPageLogic::close() {
         MessageStyle::Critical, "Logged On", ShadowLevel::Soft));
     closing_ = true;
     session_.logOff([this](bool) { exitWizard(); });
-    return;
+    return false;
   }
-  exitWizard();
+  return true;
 }
 
 void FtpPageLogic::exitWizard() {
   closing_ = false;
-  m_.shared.currentPage = PageId::FTP;
-  exit_.run();
+  leaveWizard();
 }
-
-void FtpPageLogic::help() { services_.help.showTopic(kHelpFtp); }
 
 }  // namespace kelo

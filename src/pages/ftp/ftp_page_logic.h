@@ -8,6 +8,7 @@
 #include "model/page_id.h"
 #include "pages/ftp/local_browser.h"
 #include "publish/ftp_session.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -15,8 +16,6 @@ class ProjectModel;
 class ExitWizard;
 class InternetTransfer;
 struct WizardServices;
-
-inline constexpr int kHelpFtp = 300;
 
 enum class FtpHelpIcon { Server, ServerFolder, SubFolder, Remote, Upload };
 enum class FtpUploadButton { Pages, HtmlArea, Database, Pictures, Thumbnails };
@@ -33,12 +32,10 @@ struct FtpPageOptions {
 // toggle, the help boxes, the upload buttons and the picture buttons. The
 // session owns its own logged-on flag; a host test's session does not touch
 // it.
-class FtpPageLogic {
+class FtpPageLogic : public PageLogic {
  public:
   FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, InternetTransfer& transfer,
                FtpPageOptions options);
-  FtpPageLogic(const FtpPageLogic&) = delete;
-  FtpPageLogic& operator=(const FtpPageLogic&) = delete;
 
   FtpSession& session() { return session_; }
   const FtpSession& session() const { return session_; }
@@ -80,18 +77,14 @@ class FtpPageLogic {
 
   void back();
   void next();
-  void close();
-  void help();
 
  private:
+  bool settleBeforeClose() override;
   void leave(PageId to, bool clearErrors);
   void exitWizard();
   void sessionChanged();
   void changed();
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   FtpPageOptions options_;
   FtpSession session_;
   LocalBrowser local_;

@@ -4,7 +4,7 @@
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "pages/generate/generate_page_rules.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -14,12 +14,23 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpGenerate = 1500;
+// The help marks' balloons.
+constexpr HelpText kSelectionsHelp{
+    "This gives you the option to generate only those pages needed.  The default choices are already "
+    "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
+    "needed to reflect the choices you make. ",
+    "Generate Selections", MessageStyle::Information, ShadowLevel::Dark};
+
+constexpr HelpText kOptionsHelp{
+    "This will allow you to specify if you would like to have raw pages generated or not which are not "
+    "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
+    "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
+    "Generate Options", MessageStyle::Information, ShadowLevel::Dark};
 
 }  // namespace
 
 GeneratePageLogic::GeneratePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Generate, model, services, exit) {
   GeneratePage& page = m_.frmGenerate;
   // The file list shows the output folder's files.
   page.generateDir.onChange([&page] {
@@ -87,34 +98,15 @@ void GeneratePageLogic::closePageChoices() {
   page.genSelectOff.setVisible(false);
 }
 
-void GeneratePageLogic::explainSelections() {
-  services_.dialogs.msgBox(messageBox(
-      "This gives you the option to generate only those pages needed.  The default choices are already "
-      "pre-selected but you can change these as you wish.  'Header Reflects Choices' will alter the header file as "
-      "needed to reflect the choices you make. ",
-      MessageStyle::Information, "Generate Selections", ShadowLevel::Dark));
-}
+void GeneratePageLogic::explainSelections() { showHelpText(services_.dialogs, kSelectionsHelp); }
 
-void GeneratePageLogic::explainOptions() {
-  services_.dialogs.msgBox(messageBox(
-      "This will allow you to specify if you would like to have raw pages generated or not which are not "
-      "embellished with the color choices.   In the case of generating PHP pages you have the choice of generating "
-      "PHP that for version 2.1 or higher as the newer PHP version uses different syntax.",
-      MessageStyle::Information, "Generate Options", ShadowLevel::Dark));
-}
+void GeneratePageLogic::explainOptions() { showHelpText(services_.dialogs, kOptionsHelp); }
 
-void GeneratePageLogic::back() { services_.windows.change(PageId::Generate, PageId::Options); }
+void GeneratePageLogic::back() { showPage(PageId::Options); }
 
 void GeneratePageLogic::next() {
   leaveGeneratePage(m_, services_.dialogs);
-  services_.windows.change(PageId::Generate, PageId::FTP);
-}
-
-void GeneratePageLogic::help() { services_.help.showTopic(kHelpGenerate); }
-
-void GeneratePageLogic::close() {
-  m_.shared.currentPage = PageId::Generate;
-  exit_.run();
+  showPage(PageId::FTP);
 }
 
 }  // namespace kelo

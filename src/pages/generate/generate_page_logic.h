@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -12,7 +13,7 @@ struct WizardServices;
 // The Generate page's handlers beyond the page chrome and the change rules
 // of its boxes (those live in the model, so a project load runs them too).
 // GENERATE itself is handed in: the run belongs to the generation layer.
-class GeneratePageLogic {
+class GeneratePageLogic : public PageLogic {
  public:
   GeneratePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit);
 
@@ -37,15 +38,10 @@ class GeneratePageLogic {
   void explainOptions();
   void back();
   void next();
-  void help();
-  void close();
 
  private:
   void deviceUnavailable(const char* title);
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   std::function<void()> run_;
 };
 

@@ -1,8 +1,8 @@
 #include "pages/load/load_page_logic.h"
 
 #include "services/dialogs.h"
-#include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_reader.h"
@@ -12,8 +12,24 @@
 
 namespace kelo {
 
+namespace {
+
+// The help marks' balloons.
+constexpr HelpText kProjectNameHelp{
+    "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
+    "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
+    "table name will be used instead.",
+    "Project File Name", MessageStyle::Information, ShadowLevel::Faintest};
+
+constexpr HelpText kProjectFileHelp{
+    "This field will show all available project files within any directory.  Simply click on the project file of "
+    "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
+    "Select Project File", MessageStyle::Information, ShadowLevel::Soft};
+
+}  // namespace
+
 LoadPageLogic::LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log)
-    : m_(model), services_(services), exit_(exit), log_(std::move(log)) {
+    : PageLogic(PageId::Load, model, services, exit), log_(std::move(log)) {
   LoadPage& page = m_.frmLoad;
   page.newProjectCheck.onChange([this] { switchMode(); });
   // The file list shows the "*.sss" files of the chosen folder.
@@ -30,7 +46,7 @@ void LoadPageLogic::activate() {
   m_.shared.loadOk = true;
   m_.shared.colorChooserMode = true;
   m_.shared.colorPickerMode = false;
-  m_.shared.currentPage = PageId::Load;
+  m_.shared.currentPage = page();
 }
 
 void LoadPageLogic::switchMode() {
@@ -181,32 +197,14 @@ bool LoadPageLogic::next() {
   }
 
   if (!m_.shared.loadOk) return false;
-  services_.windows.change(PageId::Load, PageId::Database);
+  showPage(PageId::Database);
   return true;
 }
 
-void LoadPageLogic::explainProjectName() {
-  services_.dialogs.msgBox(messageBox(
-      "This is optional.  Specify the base file name that will be used when generating your pages.  Spaces will be "
-      "removed.  This will prepend the file name of each page generated.  If you don't enter anything here, then the "
-      "table name will be used instead.",
-      MessageStyle::Information, "Project File Name", ShadowLevel::Faintest));
-}
+void LoadPageLogic::explainProjectName() { showHelpText(services_.dialogs, kProjectNameHelp); }
 
-void LoadPageLogic::explainProjectFile() {
-  services_.dialogs.msgBox(messageBox(
-      "This field will show all available project files within any directory.  Simply click on the project file of "
-      "choice to load any previously saved jprojects.  You will skip this field when starting a new project.",
-      MessageStyle::Information, "Select Project File", ShadowLevel::Soft));
-}
+void LoadPageLogic::explainProjectFile() { showHelpText(services_.dialogs, kProjectFileHelp); }
 
-void LoadPageLogic::showWelcome() { services_.windows.change(PageId::Load, PageId::Start); }
-
-void LoadPageLogic::help() { services_.help.showTopic(kHelpLoad); }
-
-void LoadPageLogic::close() {
-  m_.shared.currentPage = PageId::Load;
-  exit_.run();
-}
+void LoadPageLogic::showWelcome() { showPage(PageId::Start); }
 
 }  // namespace kelo

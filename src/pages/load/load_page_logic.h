@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/projectfile/error_log.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -13,7 +14,7 @@ struct WizardServices;
 
 // The Load / New project page's handlers beyond the page chrome. Built once;
 // it wires the page's own change handling into the model.
-class LoadPageLogic {
+class LoadPageLogic : public PageLogic {
  public:
   LoadPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, ErrorLog log);
 
@@ -33,8 +34,6 @@ class LoadPageLogic {
   void explainProjectName();
   void explainProjectFile();
   void showWelcome();
-  void help();
-  void close();
 
   // The Database page's tab order as the last Next chose it for the type.
   const std::vector<std::string>& databaseTabOrder() const { return tabOrder_; }
@@ -44,9 +43,6 @@ class LoadPageLogic {
   void reconcileDatabaseType();
   void takeWelcomeConnection();
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   ErrorLog log_;
   std::vector<std::string> tabOrder_;
 };

@@ -1,7 +1,7 @@
 #include "pages/mysql/mysql_page_logic.h"
 
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -11,41 +11,41 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 500;
-
 // A list without items keeps its mirror: a loaded project's choices wait
 // there until the table's fields fill the list.
 void refreshMirror(CheckList& list) {
   if (list.size() > 0) list.syncMirror();
 }
 
+using Help = MySQLPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Memo,
+     {"These are the fields that will appear larger for Comment type text input. Make sure that you "
+      "choose only those fields that are of type memo in your database.  These larger input boxes "
+      "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
+      "its name to select. ",
+      "MySQL Memo Fields", MessageStyle::Information, ShadowLevel::Dark}},
+    {Help::Checkbox,
+     {"These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
+      "only those fields that are of type  boolean or checkbox in your database.  These will be "
+      "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
+      "name to select.",
+      "MySQL Checkbox Fields", MessageStyle::Information, ShadowLevel::Dark}},
+};
+
 }  // namespace
 
 MySQLPageLogic::MySQLPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {}
+    : PageLogic(PageId::MySQL, model, services, exit) {}
 
 void MySQLPageLogic::listLostFocus(CheckList& list) {
   list.syncMirror();
   m_.shared.projectChanged = true;
 }
 
-void MySQLPageLogic::explain(Help help) {
-  MessageBoxRequest box =
-      help == Help::Memo
-          ? messageBox(
-                "These are the fields that will appear larger for Comment type text input. Make sure that you "
-                "choose only those fields that are of type memo in your database.  These larger input boxes "
-                "are supported on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to "
-                "its name to select. ",
-                MessageStyle::Information, "MySQL Memo Fields", ShadowLevel::Dark)
-          : messageBox(
-                "These are the fields that will appear as checkboxes on all forms. Make sure that you choose "
-                "only those fields that are of type  boolean or checkbox in your database.  These will be "
-                "placed on the 'Search form',  'Add form', and 'Edit form'. Just check the box next to its "
-                "name to select.",
-                MessageStyle::Information, "MySQL Checkbox Fields", ShadowLevel::Dark);
-  services_.dialogs.msgBox(box);
-}
+void MySQLPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void MySQLPageLogic::refreshMirrors() {
   refreshMirror(m_.frmMySQL.MySQLmemoCheckList);
@@ -61,17 +61,14 @@ void MySQLPageLogic::next() {
   for (const std::string& chosen : f.chosenHTMLareaList.items())
     for (std::size_t i = 0; i < f.htmlAreaList.size(); ++i)
       if (f.htmlAreaList.items()[i].text == chosen) f.htmlAreaList.setChecked(i, true);
-  services_.windows.change(PageId::MySQL, PageId::Formatting);
+  showPage(PageId::Formatting);
 }
 
-void MySQLPageLogic::back() { services_.windows.change(PageId::MySQL, PageId::Fields); }
+void MySQLPageLogic::back() { showPage(PageId::Fields); }
 
-void MySQLPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void MySQLPageLogic::close() {
+bool MySQLPageLogic::settleBeforeClose() {
   refreshMirrors();
-  m_.shared.currentPage = PageId::MySQL;
-  exit_.run();
+  return true;
 }
 
 }  // namespace kelo

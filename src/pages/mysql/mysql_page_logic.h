@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/wizard/page_logic.h"
+
 namespace kelo {
 
 class CheckList;
@@ -10,7 +12,7 @@ struct WizardServices;
 // The MySQL options page's handlers: the memo and check-box fields, their
 // help balloons, and the row, whose Next hands the memo fields to the Field
 // display page as its HTML-editor candidates.
-class MySQLPageLogic {
+class MySQLPageLogic : public PageLogic {
  public:
   enum class Help { Memo, Checkbox };
 
@@ -22,16 +24,11 @@ class MySQLPageLogic {
 
   void next();
   void back();
-  void help();
-  void close();
 
  private:
+  bool settleBeforeClose() override;
   // The mirrors as the user left the ticks, before anything reads them.
   void refreshMirrors();
-
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
 };
 
 }  // namespace kelo

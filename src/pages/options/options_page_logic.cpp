@@ -1,7 +1,7 @@
 #include "pages/options/options_page_logic.h"
 
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/login_table.h"
@@ -13,56 +13,48 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1400;
-constexpr PageId kPage = PageId::Options;
 constexpr MessageStyle kQuestionStyle = MessageStyle::YesNo | MessageStyle::Question;
 
-struct HelpText {
-  const char* title;
-  const char* text;
-};
+using Help = OptionsPageLogic::Help;
 
-HelpText helpText(OptionsPageLogic::Help help) {
-  using H = OptionsPageLogic::Help;
-  switch (help) {
-    case H::PictureField:
-      return {"Picture Field",
-              "This is a field in your database that you are storing the names of images in your database. Pick it "
-              "from the list: the detail page then shows the picture whose file name the field holds, taken from "
-              "the subfolder named below it. Give a forced width or height to size every picture alike, tick "
-              "Bottom of Page to show it under the record, and tick ext to add the extension to names stored "
-              "without one."};
-    case H::ThumbnailField:
-      return {"Thumbnail Field",
-              "This provides the option of a thumbnail on the search results page. Pick the field that holds the "
-              "file names of the small pictures; they are taken from the subfolder named below it. Tick Results "
-              "Thumbnail to show them in the results (rows layout only), Popup to open the full picture in a window "
-              "of its own, and ext to add the extension to names stored without one."};
-    case H::HyperlinkField:
-      return {"Hyperlink Field",
-              "This would be a field in your database that you have chosen to store either links, images, or email "
-              "addresses. Pick it from the list and the detail page shows its value as a link. Choose Normal "
-              "Hyperlink for a plain link, Email link to write a mail to the address the field holds, or Popup "
-              "page to open the link in a new window. Click the field box to remove the choice again."};
-    case H::HyperlinkDisplay:
-      return {"Hyperlink Display Text",
-              "This is just the text that you would like displayed on the detail page in place of the literal "
-              "hyperlink, for example 'Visit the web site' or 'Send a mail'. Every record then shows the same text, "
-              "and a click on it follows the record's own link. Leave it empty to show each link as it is stored."};
-    case H::BaseUrl:
-      return {"Hyperlink Base URL",
-              "This is used to prepend any hyperlink field from your database with more URL information. When the "
-              "field holds only the last part of each address, such as a page name, enter the common beginning "
-              "here, for example 'http://www.example.com/pages'; a '/' is put between the two. A '/' typed at the "
-              "end is removed. Leave it empty when the field holds whole addresses."};
-    case H::Password:
-      return {"Password Protection",
-              "This will force users to login based on a privilege that is setup by the Administrator in the login "
-              "table. For those pages that you wish to be password protected please place a checkmark next to "
-              "them.  Fill in the administrator username and password for administrator login purposes."};
-  }
-  return {"", ""};
-}
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::PictureField,
+     {"This is a field in your database that you are storing the names of images in your database. Pick it "
+      "from the list: the detail page then shows the picture whose file name the field holds, taken from "
+      "the subfolder named below it. Give a forced width or height to size every picture alike, tick "
+      "Bottom of Page to show it under the record, and tick ext to add the extension to names stored "
+      "without one.",
+      "Picture Field", MessageStyle::OkOnly, ShadowLevel::Softer}},
+    {Help::ThumbnailField,
+     {"This provides the option of a thumbnail on the search results page. Pick the field that holds the "
+      "file names of the small pictures; they are taken from the subfolder named below it. Tick Results "
+      "Thumbnail to show them in the results (rows layout only), Popup to open the full picture in a window "
+      "of its own, and ext to add the extension to names stored without one.",
+      "Thumbnail Field", MessageStyle::OkOnly, ShadowLevel::Softer}},
+    {Help::HyperlinkField,
+     {"This would be a field in your database that you have chosen to store either links, images, or email "
+      "addresses. Pick it from the list and the detail page shows its value as a link. Choose Normal "
+      "Hyperlink for a plain link, Email link to write a mail to the address the field holds, or Popup "
+      "page to open the link in a new window. Click the field box to remove the choice again.",
+      "Hyperlink Field", MessageStyle::OkOnly, ShadowLevel::Softer}},
+    {Help::HyperlinkDisplay,
+     {"This is just the text that you would like displayed on the detail page in place of the literal "
+      "hyperlink, for example 'Visit the web site' or 'Send a mail'. Every record then shows the same text, "
+      "and a click on it follows the record's own link. Leave it empty to show each link as it is stored.",
+      "Hyperlink Display Text", MessageStyle::OkOnly, ShadowLevel::Softer}},
+    {Help::BaseUrl,
+     {"This is used to prepend any hyperlink field from your database with more URL information. When the "
+      "field holds only the last part of each address, such as a page name, enter the common beginning "
+      "here, for example 'http://www.example.com/pages'; a '/' is put between the two. A '/' typed at the "
+      "end is removed. Leave it empty when the field holds whole addresses.",
+      "Hyperlink Base URL", MessageStyle::OkOnly, ShadowLevel::Softer}},
+    {Help::Password,
+     {"This will force users to login based on a privilege that is setup by the Administrator in the login "
+      "table. For those pages that you wish to be password protected please place a checkmark next to "
+      "them.  Fill in the administrator username and password for administrator login purposes.",
+      "Password Protection", MessageStyle::OkOnly, ShadowLevel::Softer}},
+};
 
 struct FieldControls {
   ListBox& list;
@@ -96,7 +88,7 @@ std::string withoutTrailingSlash(std::string text) {
 
 OptionsPageLogic::OptionsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                    schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), open_(std::move(open)) {}
+    : PageLogic(PageId::Options, model, services, exit), open_(std::move(open)) {}
 
 void OptionsPageLogic::pick(Field field) {
   FieldControls c = fieldControls(m_.frmOptions, field);
@@ -121,10 +113,7 @@ void OptionsPageLogic::leaveBaseUrl() {
   box.setText(withoutTrailingSlash(box.text()));
 }
 
-void OptionsPageLogic::explain(Help help) {
-  const HelpText h = helpText(help);
-  services_.dialogs.msgBox(messageBox(h.text, MessageStyle::OkOnly, h.title, ShadowLevel::Softer));
-}
+void OptionsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 bool OptionsPageLogic::next() {
   OptionsPage& o = m_.frmOptions;
@@ -167,25 +156,18 @@ bool OptionsPageLogic::next() {
     auto boxes = std::make_shared<KeptBoxes>();
     auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
     startPageJob(
-        services_, kPage, [table, user = user, password = password] { table->provide(user, password); },
+        services_, page(), [table, user = user, password = password] { table->provide(user, password); },
         [this, boxes](std::exception_ptr failure) {
           boxes->showAll(services_.dialogs);
           if (failure) std::rethrow_exception(failure);
-          services_.windows.change(kPage, PageId::Generate);
+          showPage(PageId::Generate);
         });
     return true;
   }
-  services_.windows.change(kPage, PageId::Generate);
+  showPage(PageId::Generate);
   return true;
 }
 
-void OptionsPageLogic::back() { services_.windows.change(kPage, PageId::Design); }
-
-void OptionsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void OptionsPageLogic::close() {
-  m_.shared.currentPage = kPage;
-  exit_.run();
-}
+void OptionsPageLogic::back() { showPage(PageId::Design); }
 
 }  // namespace kelo

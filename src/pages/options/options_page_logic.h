@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -16,7 +17,7 @@ std::string withoutTrailingSlash(std::string text);
 // The Options page's handlers: the picture, thumbnail and hyperlink fields,
 // the help texts, and Next (which has the `login` table made or checked when
 // login pages are wanted), Back, Help and Close.
-class OptionsPageLogic {
+class OptionsPageLogic : public PageLogic {
  public:
   enum class Field { Picture, Thumbnail, Hyperlink };
   enum class Help { PictureField, ThumbnailField, HyperlinkField, HyperlinkDisplay, BaseUrl, Password };
@@ -35,13 +36,8 @@ class OptionsPageLogic {
   // False when the page stays.
   bool next();
   void back();
-  void help();
-  void close();
 
  private:
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   schema::BackendOpener open_;
 };
 

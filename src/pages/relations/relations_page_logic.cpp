@@ -7,7 +7,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -21,7 +21,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1000;
 // Where the Link options stand when they take the Iframe options' place.
 constexpr int kOptionsTop = 480;
 
@@ -35,11 +34,42 @@ bool contains(const ListBox& list, const std::string& text) {
   return std::find(list.items().begin(), list.items().end(), text) != list.items().end();
 }
 
+using Help = RelationsPageLogic::Help;
+
+// The help marks' balloons.
+constexpr HelpEntry<Help> kHelpTexts[] = {
+    {Help::Field,
+     {"This is the field that will relate to the other table.  This field must be of the same type i.e. both "
+      "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
+      "employee table. ",
+      "Relational Field", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Table,
+     {"Simply choose from the list of tables to select your related table.",
+      "Related Table", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::ForeignField,
+     {"Here you are choosing a field which relates back to the original field.  This field must be of the same "
+      "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
+      "to the employeeID field in the employee table. ",
+      "Choose Foreign Field", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Add,
+     {"This is the final step in adding any relation. After you have chosen the original table, foreign table, "
+      "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
+      "to delete them simply click on the relation from the list. ",
+      "Add Relation", MessageStyle::OkOnly, ShadowLevel::Soft}},
+    {Help::Display,
+     {"This will define how you would like the related information to be displayed.  The first option brings "
+      "the related information into what's called an Iframe.  An Iframe is a method to embed other external "
+      "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
+      "and scrolling.  The other option is to have the related information open in a new window (specify the "
+      "target as '_blank') or in a frameset (specify the target of your frameset). ",
+      "Choose Related Preferences", MessageStyle::OkOnly, ShadowLevel::Soft}},
+};
+
 }  // namespace
 
 RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                        FilePicker& files, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), files_(files), open_(std::move(open)) {
+    : PageLogic(PageId::Relations, model, services, exit), files_(files), open_(std::move(open)) {
   RelationsPage& r = m_.frmRelations;
   r.Iframe.onChange([this] { showIframeOptions(); });
   r.Link.onChange([this] { showLinkOptions(); });
@@ -68,7 +98,7 @@ void RelationsPageLogic::chooseRelatedTable(int index) {
   show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
-  readDatabaseForPage(services_, PageId::Relations, m_, open_, {r.relatedTable.text()},
+  readDatabaseForPage(services_, page(), m_, open_, {r.relatedTable.text()},
                       [this](const schema::BackendOpener& read) {
                         schema::loadRelatedTableFields({m_, services_.dialogs, read, {}});
                       });
@@ -168,46 +198,7 @@ void RelationsPageLogic::showLinkOptions() {
   m_.shared.projectChanged = true;
 }
 
-void RelationsPageLogic::explain(Help help) {
-  MessageBoxRequest box;
-  switch (help) {
-    case Help::Field:
-      box = messageBox(
-          "This is the field that will relate to the other table.  This field must be of the same type i.e. both "
-          "'numeric'. Example: ID from the first table might cross reference to the employeeID field in the "
-          "employee table. ",
-          MessageStyle::OkOnly, "Relational Field", ShadowLevel::Soft);
-      break;
-    case Help::Table:
-      box = messageBox("Simply choose from the list of tables to select your related table.", MessageStyle::OkOnly,
-                       "Related Table", ShadowLevel::Soft);
-      break;
-    case Help::ForeignField:
-      box = messageBox(
-          "Here you are choosing a field which relates back to the original field.  This field must be of the same "
-          "type as the first field i.e. both are numeric.  Example: ID from the first table might cross reference "
-          "to the employeeID field in the employee table. ",
-          MessageStyle::OkOnly, "Choose Foreign Field", ShadowLevel::Soft);
-      break;
-    case Help::Add:
-      box = messageBox(
-          "This is the final step in adding any relation. After you have chosen the original table, foreign table, "
-          "and foreign field then click on the 'Add Relation' button. You can add as many relations as you wish and "
-          "to delete them simply click on the relation from the list. ",
-          MessageStyle::OkOnly, "Add Relation", ShadowLevel::Soft);
-      break;
-    case Help::Display:
-      box = messageBox(
-          "This will define how you would like the related information to be displayed.  The first option brings "
-          "the related information into what's called an Iframe.  An Iframe is a method to embed other external "
-          "HTML documents within the framework of the existing HTML document. You can specify the width, height, "
-          "and scrolling.  The other option is to have the related information open in a new window (specify the "
-          "target as '_blank') or in a frameset (specify the target of your frameset). ",
-          MessageStyle::OkOnly, "Choose Related Preferences", ShadowLevel::Soft);
-      break;
-  }
-  services_.dialogs.msgBox(box);
-}
+void RelationsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }
 
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;
@@ -237,16 +228,9 @@ void RelationsPageLogic::next() {
   ListBox& detail = m_.frmFields.fieldNamesList;
   for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
     if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
-  services_.windows.change(PageId::Relations, PageId::Design);
+  showPage(PageId::Design);
 }
 
-void RelationsPageLogic::back() { services_.windows.change(PageId::Relations, PageId::DropDown); }
-
-void RelationsPageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void RelationsPageLogic::close() {
-  m_.shared.currentPage = PageId::Relations;
-  exit_.run();
-}
+void RelationsPageLogic::back() { showPage(PageId::DropDown); }
 
 }  // namespace kelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -14,7 +15,7 @@ struct WizardServices;
 // list of relations, the Iframe and Link display options, the help balloons
 // and the row, whose Next reminds the user of every relation and completes
 // the detail fields.
-class RelationsPageLogic {
+class RelationsPageLogic : public PageLogic {
  public:
   enum class Help { Field, Table, ForeignField, Add, Display };
 
@@ -42,16 +43,11 @@ class RelationsPageLogic {
 
   void next();
   void back();
-  void help();
-  void close();
 
  private:
   void showIframeOptions();
   void showLinkOptions();
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   FilePicker& files_;
   schema::BackendOpener open_;
 };

@@ -2,8 +2,8 @@
 
 #include "pages/wizard/new_folder.h"
 #include "services/dialogs.h"
-#include "pages/wizard/exit_wizard.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "model/design_samples.h"
 #include "model/project_model.h"
@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::string_view kExtension = ".sss";
 
+// The help marks' balloons.
+constexpr HelpText kAddressHelp{
+    "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
+    "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
+    "Browser to your DATA ONLINE! ",
+    "View Project on Web", MessageStyle::OkOnly, ShadowLevel::Standard};
 
 }  // namespace
 
@@ -48,7 +54,7 @@ bool saveProjectFile(ProjectModel& model, Dialogs& dialogs) {
 }
 
 SavePageLogic::SavePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
-    : m_(model), services_(services), exit_(exit) {
+    : PageLogic(PageId::Save, model, services, exit) {
   SavePage& page = m_.frmSave;
   page.yoursite.onChange([&page] { page.saved.setVisible(false); });
   page.saveDir.onChange([&page] { page.saved.setVisible(false); });
@@ -105,23 +111,10 @@ void SavePageLogic::goOnline() {
                  MessageStyle::Exclamation, "View Project on Web", ShadowLevel::Standard));
 }
 
-void SavePageLogic::explainAddress() {
-  services_.dialogs.msgBox(messageBox(
-      "Simply type in the path to the files you have uploaded here.  Example: domain name/subfolder and then "
-      "click on the 'Go Online' button. Make sure you have uploaded your pages first.  This will open your "
-      "Browser to your DATA ONLINE! ",
-      MessageStyle::OkOnly, "View Project on Web", ShadowLevel::Standard));
-}
+void SavePageLogic::explainAddress() { showHelpText(services_.dialogs, kAddressHelp); }
 
 bool SavePageLogic::save() { return saveProjectFile(m_, services_.dialogs); }
 
-void SavePageLogic::back() { services_.windows.change(PageId::Save, PageId::FTP); }
-
-void SavePageLogic::close() {
-  m_.shared.currentPage = PageId::Save;
-  exit_.run();
-}
-
-void SavePageLogic::help() { services_.help.showTopic(kHelpSave); }
+void SavePageLogic::back() { showPage(PageId::FTP); }
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -25,7 +26,7 @@ std::string menuPageAddress(const ProjectModel& model);
 bool saveProjectFile(ProjectModel& model, Dialogs& dialogs);
 
 // The Save page's handlers beyond the page chrome.
-class SavePageLogic {
+class SavePageLogic : public PageLogic {
  public:
   SavePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit);
 
@@ -41,13 +42,6 @@ class SavePageLogic {
   void explainAddress();
   bool save();
   void back();
-  void close();
-  void help();
-
- private:
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
 };
 
 }  // namespace kelo

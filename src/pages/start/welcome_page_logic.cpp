@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "model/project_model.h"
-#include "pages/wizard/exit_wizard.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/sql_script.h"
 #include "services/dialogs.h"
@@ -38,7 +37,7 @@ const ExampleTexts& textsOf(WelcomeExample example) { return example == WelcomeE
 }  // namespace
 
 WelcomePageLogic::WelcomePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, WelcomeEnv env)
-    : m_(model), services_(services), exit_(exit), env_(std::move(env)) {
+    : PageLogic(PageId::Start, model, services, exit), env_(std::move(env)) {
   StartPage& page = m_.frmStart;
   // A new target makes the last copy's green button stale.
   page.Dir1.onChange([this] { greyCopyButtons(); });
@@ -157,13 +156,6 @@ void WelcomePageLogic::changeFolder(const std::string& folder) {
   }
 }
 
-void WelcomePageLogic::next() { services_.windows.change(PageId::Start, PageId::Load); }
-
-void WelcomePageLogic::help() { services_.help.showTopic(kHelpStart); }
-
-void WelcomePageLogic::close() {
-  m_.shared.currentPage = PageId::Start;
-  exit_.run();
-}
+void WelcomePageLogic::next() { showPage(PageId::Load); }
 
 }  // namespace kelo

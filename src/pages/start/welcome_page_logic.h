@@ -6,6 +6,7 @@
 
 #include "base/colour.h"
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -48,7 +49,7 @@ enum class ImportOutcome { NotInstalled, NothingToRun, Unreadable, NoConnection,
 // The welcome page's handlers beyond the page chrome: the sample-data import,
 // the example copies, Next, Help and Close. The "Do not show this at startup"
 // box is set by start-up and stored by the exit routine.
-class WelcomePageLogic {
+class WelcomePageLogic : public PageLogic {
  public:
   WelcomePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, WelcomeEnv env);
 
@@ -72,17 +73,12 @@ class WelcomePageLogic {
   std::filesystem::path welcomeDocument() const;
 
   void next();
-  void help();
-  void close();
 
  private:
   void greyCopyButtons();
   void offerDownload(WelcomeExample example);
   void tellImport(const std::string& prompt, MessageStyle style);
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   WelcomeEnv env_;
   ColorValue dogsColour_ = kCopyIdleColour;
   ColorValue artistsColour_ = kCopyIdleColour;

@@ -3,7 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
-#include "pages/wizard/exit_wizard.h"
+#include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/field_reader.h"
@@ -15,13 +15,33 @@ namespace kelo {
 
 namespace {
 
-constexpr int kHelpTopic = 1100;
+// The help marks' balloons.
+constexpr HelpEntry<TableHelp> kHelpTexts[] = {
+    {TableHelp::Table,
+     {"Choose whichever table you will be working off of for this project.  The name of the table you select "
+      "will appear in the 'table' textbox below the list of tables.  Whenever you choose a table you will see "
+      "the other listboxes populate with the fields contained in that table.",
+      "Choose Table", MessageStyle::Information, ShadowLevel::Dark}},
+    {TableHelp::UniqueKey,
+     {"Perhaps one of the most important aspects of all is choosing the unique key.   If your table does not "
+      "have one you may wish to reconsider adding it in.  Most but not all keys are of the numeric and "
+      "'autonumber' type. The key makes it possible to uniquely identify each and every record for searching, "
+      "displaying, adding, modifying, and deleting data.   Kelo will most likely determine which field is your "
+      "unique key but in some cases you may have to specify. ",
+      "Unique Key", MessageStyle::Information, ShadowLevel::Dark}},
+    {TableHelp::SortField,
+     {"Choose whichever field you would like things to be sorted by.  This directly affects the 'search "
+      "results', aka reports page.  By default things will be sorted ascending.   You can change this by "
+      "checking the descending box.   If you do not specify a sort field then the database will most likely "
+      "sort by the unique key.",
+      "Sort Field", MessageStyle::Information, ShadowLevel::Dark}},
+};
 
 }  // namespace
 
 TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit,
                                DatabasePageLogic& database, schema::BackendOpener open)
-    : m_(model), services_(services), exit_(exit), database_(database), open_(std::move(open)) {
+    : PageLogic(PageId::Tables, model, services, exit), database_(database), open_(std::move(open)) {
   // On the page, Auto Number goes only with a numeric key.
   TablesPage& t = m_.frmTables;
   t.autoNumberKey.onChange([&t] {
@@ -39,7 +59,7 @@ bool TablePageLogic::keyMustBeTyped() const {
 void TablePageLogic::chooseTable() {
   if (m_.frmTables.tables.listIndex() < 0) return;
   m_.shared.projectChanged = true;
-  readDatabaseForPage(services_, PageId::Tables, m_, open_, {m_.frmTables.tables.selectedText()},
+  readDatabaseForPage(services_, page(), m_, open_, {m_.frmTables.tables.selectedText()},
                       [this](const schema::BackendOpener& read) {
                         const schema::SchemaReaderContext context{m_, services_.dialogs, read, {}};
                         const schema::FieldReadResult result = schema::loadTableFields(context, true);
@@ -120,54 +140,17 @@ bool TablePageLogic::next() {
     if (currency.size() > 0) currency.setListIndex(0);
   }
 
-  services_.windows.change(PageId::Tables, PageId::Fields);
+  showPage(PageId::Fields);
   if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
   return true;
 }
 
 void TablePageLogic::back() {
-  services_.windows.change(PageId::Tables, PageId::Database);
+  showPage(PageId::Database);
   // Set after the page has been shown, so this order is the one that holds.
   database_.setTabOrderFromTablePage();
 }
 
-void TablePageLogic::close() {
-  m_.shared.currentPage = PageId::Tables;
-  exit_.run();
-}
-
-void TablePageLogic::help() { services_.help.showTopic(kHelpTopic); }
-
-void TablePageLogic::explain(TableHelp which) {
-  const char* title = "";
-  const char* text = "";
-  switch (which) {
-    case TableHelp::Table:
-      title = "Choose Table";
-      text =
-          "Choose whichever table you will be working off of for this project.  The name of the table you select "
-          "will appear in the 'table' textbox below the list of tables.  Whenever you choose a table you will see "
-          "the other listboxes populate with the fields contained in that table.";
-      break;
-    case TableHelp::UniqueKey:
-      title = "Unique Key";
-      text =
-          "Perhaps one of the most important aspects of all is choosing the unique key.   If your table does not "
-          "have one you may wish to reconsider adding it in.  Most but not all keys are of the numeric and "
-          "'autonumber' type. The key makes it possible to uniquely identify each and every record for searching, "
-          "displaying, adding, modifying, and deleting data.   Kelo will most likely determine which field is your "
-          "unique key but in some cases you may have to specify. ";
-      break;
-    case TableHelp::SortField:
-      title = "Sort Field";
-      text =
-          "Choose whichever field you would like things to be sorted by.  This directly affects the 'search "
-          "results', aka reports page.  By default things will be sorted ascending.   You can change this by "
-          "checking the descending box.   If you do not specify a sort field then the database will most likely "
-          "sort by the unique key.";
-      break;
-  }
-  services_.dialogs.msgBox(messageBox(text, MessageStyle::Information, title, ShadowLevel::Dark));
-}
+void TablePageLogic::explain(TableHelp which) { showHelpText(services_.dialogs, kHelpTexts, which); }
 
 }  // namespace kelo

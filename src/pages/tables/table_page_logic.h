@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/wizard_connection.h"
+#include "pages/wizard/page_logic.h"
 
 namespace kelo {
 
@@ -14,7 +15,7 @@ enum class TableHelp { Table, UniqueKey, SortField };
 // The Table page's handlers beyond the page chrome: choosing the table (which
 // reads its fields), the key with its Numeric and Auto Number rules, the sort
 // field, and Next, which prepares the Fields page's currency list.
-class TablePageLogic {
+class TablePageLogic : public PageLogic {
  public:
   TablePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, DatabasePageLogic& database,
                  schema::BackendOpener open);
@@ -31,16 +32,11 @@ class TablePageLogic {
   // True when the Fields page was shown.
   bool next();
   void back();
-  void close();
-  void help();
   void explain(TableHelp which);
 
  private:
   bool keyMustBeTyped() const;
 
-  ProjectModel& m_;
-  WizardServices& services_;
-  ExitWizard& exit_;
   DatabasePageLogic& database_;
   schema::BackendOpener open_;
 };

@@ -28,7 +28,7 @@ void writeAspChangeToken(Printer& out, const RunContext& run) {
 }
 
 std::string changeTokenField(const RunContext& run) {
-  const std::string value = run.php() ? "<?=$keloToken?>" : "<%=keloToken%>";
+  const std::string value = run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>";
   return "<input type=\"hidden\" name=\"" + std::string(kChangeTokenParam) + "\" value=\"" + value + "\">";
 }
 

@@ -4,10 +4,14 @@
 
 namespace kelo {
 
-void writeReportFrameEnd(Printer& out, const RunContext& run) {
-  out.print({{"banner", [&] { writeGeneratedBanner(out, run); }}}, R"(
-    </td>
-    </tr>
+void writeReportFrameEnd(Printer& out, const RunContext& run, FrameIndent indent) {
+  const bool nested = indent == FrameIndent::Nested;
+  out.print({{"cellIndent", nested ? "    " : ""},
+             {"rowIndent", nested ? "  " : ""},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    «cellIndent»</td>
+    «rowIndent»</tr>
     </table>
     </div>
     «banner»

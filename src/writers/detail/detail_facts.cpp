@@ -85,7 +85,7 @@ DetailFacts detailFacts(const RunContext& run) {
 }
 
 std::string lookupVariable(const RunContext& run, std::size_t lookup) {
-  if (run.php()) return "$keloShown[" + std::to_string(lookup) + "]";
+  if (run.options().php()) return "$keloShown[" + std::to_string(lookup) + "]";
   return "keloShown" + std::to_string(lookup);
 }
 
@@ -94,12 +94,12 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
   if (field.lookup) {
     // The linked row's text is data, never markup.
     const std::string shown = lookupVariable(run, *field.lookup);
-    if (run.php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
+    if (run.options().php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
   }
   // A memo keeps its line breaks: encoded first, then each break shown.
   const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
-  if (run.php()) {
+  if (run.options().php()) {
     const std::string value = run.dialect().variable(name);
     if (field.richText) return "<?=" + value + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";

@@ -127,7 +127,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
       «linkEnd»
     )");
   });
-  if (run.php()) out.line("     </td>");
+  if (run.options().php()) out.line("     </td>");
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
   const std::string name = "img_" + facts.pictureField;
   // HTMLEncode leaves "'" alone; the popup link's address stands in single
   // quotes.
-  if (run.php()) return "<?=htmlspecialchars($" + name + ", ENT_QUOTES)?>";
+  if (run.options().php()) return "<?=htmlspecialchars($" + name + ", ENT_QUOTES)?>";
   return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
 }
 

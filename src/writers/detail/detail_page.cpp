@@ -19,7 +19,7 @@ void writeDetailPage(RunContext& run) {
   PageMember member = projectPageMember(
       "_detail", " Detail", "Detail Page already exists.  Do you wish to overwrite it.", BodyTag::LinkColours);
   member.preamble = [&](Printer& out) {
-    if (run.php()) {
+    if (run.options().php()) {
       writeDetailPhpScript(out, run, facts);
     } else {
       writeDetailAspScript(out, run, facts);

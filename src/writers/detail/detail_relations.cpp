@@ -24,7 +24,7 @@ class RelationWriter {
   // The address of the related results page asked for the related records;
   // the relational field's value is URL-encoded when the page runs.
   std::string address(const Relation& r) const {
-    const std::string value = run_.php() ? "<?=urlencode((string)$" + r.local + ")?>"
+    const std::string value = run_.options().php() ? "<?=urlencode((string)$" + r.local + ")?>"
                                          : "<%=Server.URLEncode(" + r.local + " & \"\")%>";
     return r.related + "_search_results" + run_.pageExt() + "?" + r.foreign + "=" + value;
   }

@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
@@ -17,9 +18,7 @@ namespace {
 
 void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
-  LoginGuard guard;
-  guard.sessionKey = "SSS_page_" + run.options().runToken;
-  guard.returnPage = "\"" + run.options().pageBaseName + "_search_form" + run.options().pageExt + "\"";
+  LoginGuard guard = searchFormGuard(run.options());
   guard.phpBlankBeforePrivilegeCheck = true;
   run.dialect().writeLoginGuard(out, guard);
 }

@@ -52,72 +52,115 @@ void writePhpLookup(Printer& out) {
   )");
 }
 
+// The narrow cell after an amount, as under the headings.
 void writeSpacer(Printer& out) {
-  out.line("          <td class=\"«rowClass»\"><img src=\"trans.gif\" width=\"4\"></td>");
+  out.print(R"(<td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
 }
 
 // yes when the stored value is 1 (a BIT(1) column gives the byte 1), no
 // otherwise, in the page variable named after the field.
 void writeYesNo(Printer& out) {
-  out.lines(R"(         «scriptOpen»
-         if ($Row['«rowKey»'] == 1 || $Row['«rowKey»'] === chr(1))
-         {
-         «p» = 'yes';
-         }
-         else
-         {
-         «p» = 'no';
-         }
-         «scriptClose»)");
+  out.print(R"(
+    «scriptOpen»
+    if ($Row['«rowKey»'] == 1 || $Row['«rowKey»'] === chr(1))
+    {
+    «p» = 'yes';
+    }
+    else
+    {
+    «p» = 'no';
+    }
+    «scriptClose»
+  )");
 }
 
 // A currency amount with two decimals, right-aligned in its own cell with a
-// spacer after it (as under the headings); an empty value as it stands.
+// spacer after it; an empty value as it stands.
 void writeCurrencyCell(Printer& out, const Dialect& dialect) {
-  if (dialect.isPhp()) {
-    out.lines(R"(«scriptOpen»
-if ($Row['«field»'] <> "")
-{
-«scriptClose»
-          <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»</div></td>)");
-    writeSpacer(out);
-    out.lines("«scriptOpen»\n}\nelse\n{\n«scriptClose»\n          <td class=\"«rowClass»\">«value»</td>");
-    writeSpacer(out);
-    out.lines("«scriptOpen»\n}\n«scriptClose»");
+  const Printer::VarList vars{{"spacer", [&] { writeSpacer(out); }}};
+  if (dialect.php()) {
+    out.print(vars, R"(
+      «scriptOpen»
+      if ($Row['«field»'] <> "")
+      {
+      «scriptClose»
+                <td class="«rowClass»"><div align="right">$«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»</div></td>
+                «spacer»
+      «scriptOpen»
+      }
+      else
+      {
+      «scriptClose»
+                <td class="«rowClass»">«value»</td>
+                «spacer»
+      «scriptOpen»
+      }
+      «scriptClose»
+    )");
     return;
   }
-  out.lines(R"(         <% If recordset("«field»") <> "" Then %>
-          <td class="«rowClass»"><div align="right"><%=FormatCurrency(recordset("«field»"), -1)%></div></td>)");
-  writeSpacer(out);
-  out.lines("         <% Else %>\n          <td class=\"«rowClass»\">«value»</td>");
-  writeSpacer(out);
-  out.line("         <% End If %>");
+  // The ASP lines start nine blanks in.
+  const auto indent = out.withIndent(9);
+  out.print(vars, R"(
+    <% If recordset("«field»") <> "" Then %>
+     <td class="«rowClass»"><div align="right"><%=FormatCurrency(recordset("«field»"), -1)%></div></td>
+     «spacer»
+    <% Else %>
+     <td class="«rowClass»">«value»</td>
+     «spacer»
+    <% End If %>
+  )");
 }
 
 // The same as a line of the record's cell.
 void writeCurrencyLine(Printer& out, const Dialect& dialect) {
-  if (dialect.isPhp()) {
-    out.lines(R"(«scriptOpen»
-if ($Row['«field»'] <> "")
-{
-«scriptClose»
-          $«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»<br>
-«scriptOpen»
-}
-else
-{
-«scriptClose»
-           «value»<br>
-«scriptOpen»
-}
-«scriptClose»)");
+  if (dialect.php()) {
+    out.print(R"(
+      «scriptOpen»
+      if ($Row['«field»'] <> "")
+      {
+      «scriptClose»
+                $«scriptOpen» echo number_format((float) $Row['«field»'], 2, '.',','); «scriptClose»<br>
+      «scriptOpen»
+      }
+      else
+      {
+      «scriptClose»
+                 «value»<br>
+      «scriptOpen»
+      }
+      «scriptClose»
+    )");
     return;
   }
-  out.lines(R"(         <% If recordset("«field»") <> "" Then %>
-          <%=FormatCurrency(recordset("«field»"), -1)%><br>
-         <% Else %>
-          «value»<br>
-         <% End If %>)");
+  const auto indent = out.withIndent(9);
+  out.print(R"(
+    <% If recordset("«field»") <> "" Then %>
+     <%=FormatCurrency(recordset("«field»"), -1)%><br>
+    <% Else %>
+     «value»<br>
+    <% End If %>
+  )");
+}
+
+// A yes/no value read from a MySQL check box, in its own cell or as a line
+// of the record's cell.
+void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
+  const auto indent = out.withIndent(9);
+  vars.emplace_back("yesNo", [&] { writeYesNo(out); });
+  if (columns) {
+    out.print(std::move(vars), R"(
+      <td class="«rowClass»">
+      «yesNo»
+      «scriptOpen» echo «p»; «scriptClose»
+      </td>
+    )");
+    return;
+  }
+  out.print(std::move(vars), R"(
+    «yesNo»
+    «scriptOpen» echo «p»; «scriptClose»<br>
+  )");
 }
 
 }  // namespace
@@ -128,8 +171,8 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   // server (a name with a blank or a reserved word), inside the script's
   // string literal; the row keys stay the bare column names.
   const auto sql = [&](const std::string& name) {
-    const std::string quoted = sqlName(name, dialect.isPhp() || mysqlNames);
-    return dialect.isPhp() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+    const std::string quoted = sqlName(name, dialect.php() || mysqlNames);
+    return dialect.php() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
   };
   for (const auto& lookup : field_.lookups) {
     const auto lookupScope = out.withVars({{"linkedTable", lookup.linkedTable},
@@ -138,13 +181,13 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
                                            {"linkedTableSql", sql(lookup.linkedTable)},
                                            {"valueFieldSql", sql(lookup.valueField)},
                                            {"displayFieldSql", sql(lookup.displayField)}});
-    if (dialect.isPhp()) {
+    if (dialect.php()) {
       writePhpLookup(out);
     } else {
       writeAspLookup(out);
     }
   }
-  const bool yesNo = yesNoSearch(dialect.isPhp());
+  const bool yesNo = yesNoSearch(dialect.php());
   if (yesNo) {
     out.print(R"(
       <select name="«field»">
@@ -181,14 +224,10 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
     } else {
       writeCurrencyLine(out, dialect);
     }
-  } else if (dialect.isPhp() && mysqlPageCheckBox()) {
+  } else if (dialect.php() && mysqlPageCheckBox()) {
     auto vars = nameVars(field_.name, true, true);
     vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
-    const auto names = out.withVars(std::move(vars));
-    if (columns) out.line("         <td class=\"«rowClass»\">");
-    writeYesNo(out);
-    out.line(columns ? "         «scriptOpen» echo «p»; «scriptClose»" : "         «scriptOpen» echo «p»; «scriptClose»<br>");
-    if (columns) out.line("         </td>");
+    writeYesNoValue(out, std::move(vars), columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

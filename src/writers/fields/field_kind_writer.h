@@ -17,6 +17,12 @@
 //                for it; writeResultCell: the value in a results row
 //   entry check  writeEntryCheck: the add and edit forms' check before
 //                posting
+//   entry input  entryInput: the add and edit forms' input for the field;
+//                writeAspLookupQuery: the edit form's look-up of the
+//                record's value (ASP)
+//   entry value  entryStored, entryCheckBox, keepsPostedValue and
+//                writePhpEntryValue / writeAspEntryValue: how the add and
+//                update pages take the posted value to SQL
 //
 // Each writer prints through the page's printer and sets «field» (and
 // «var», the ASP variable) itself, with «col», the column's name as SQL
@@ -35,6 +41,7 @@
 // field exactly; the form's text and memo criteria match anywhere, the
 // visitor's % and _ taken literally.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +52,7 @@
 #include "generate/printer.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
+#include "writers/fields/entry_input.h"
 
 namespace kelo {
 
@@ -72,6 +80,24 @@ struct PhpSource {
 };
 inline constexpr PhpSource kPhpUrl{"HTTP_GET_VARS", "get", false};
 inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
+
+// What the add and update pages' value rules read besides the field.
+struct EntryRules {
+  // The Database page's MySQL box: a date is stored year-month-day.
+  bool mysql = false;
+  // The Formatting page's date format, the order a posted date is read in.
+  std::string dateFormat;
+  // ASP on MySQL: the forms put "\" before every "#", which the stored text
+  // drops again.
+  bool stripIt = false;
+  // Writes the lines that refuse the value for a reason in the visitor's
+  // words.
+  std::function<void(const std::string& reason)> refuse;
+  // Writes what a value posted empty becomes (a refusal, NULL or DEFAULT).
+  // ASP leaves it unset for a field that is neither required nor nullable:
+  // its value is not tested for empty.
+  Printer::Callback empty;
+};
 
 // The two row forms of a results page: a cell per column, or one cell of
 // "label: value" lines per record.
@@ -128,7 +154,68 @@ class FieldKindWriter {
   // yes/no word of a PHP check box, or the value as it is.
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
 
+  // The add and edit forms' input, in the forms' order: a list for a
+  // look-up entry, a text area for a field of the MySQL memo list, a check
+  // box (formCheckBox), else the kind's: a text area for a memo (with the
+  // rich-text editor when htmlArea), a text box for a text, a number or a
+  // date, none for the other types.
+  FieldInput entryInput(bool htmlArea) const;
+
+  // ASP: the edit form's look-up of the record's value «v», with «select»
+  // (the query up to the value) and «text» (the value made safe inside SQL
+  // quotes) set: the test that opens the look-up and the query2 it runs. A
+  // number is looked up only when it is one.
+  virtual void writeAspLookupQuery(Printer& out) const;
+
+  // The add and update pages store a check box of the forms
+  // (formCheckBox) as 0 or 1, unless the MySQL memo list gives the field a
+  // text area.
+  bool entryCheckBox() const;
+  // The pages store a value for the field: one the forms give an input of
+  // their own (a type without one is left NULL).
+  bool entryStored() const;
+  // ASP: the posted value is kept in a variable of its own, «posted» (a
+  // date on MySQL, whose stored form is turned into year-month-day).
+  // mysql: the Database page's MySQL box.
+  bool keepsPostedValue(bool mysql) const;
+  // The lines that read the posted value into «v» and append its SQL value,
+  // followed by ",", to «list», prefixed by «prefix», with «posted» (PHP:
+  // the request's value; ASP: see keepsPostedValue), «label» and «name»
+  // set, and on ASP «request» (the request's value) and «text» («v» made
+  // safe inside SQL quotes):
+  // - a check box is 0 or 1, whatever was posted ("1" ticks it);
+  // - an empty value is what rules.empty writes;
+  // - a number goes in bare only when it is a number, else it is refused;
+  // - text is escaped for its server and quoted; PHP keeps each text in
+  //   $keloTexts (column => label and value) for the length check;
+  // - a MySQL date is turned into year-month-day first (PHP by the chosen
+  //   date format, ASP through mysql_date), refused when it is not a day,
+  //   then quoted like text;
+  // - a type the forms give no input is NULL.
+  void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
+  void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
+
  protected:
+  // The kind's own input on the record forms, its stored value (none by
+  // default: NULL) and whether ASP keeps the posted value apart.
+  virtual FieldInput kindEntryInput(bool htmlArea) const;
+  virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
+  virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
+  virtual bool kindKeepsPosted(bool mysql) const;
+  // Shared pieces of the entry values: a text; a value typed by the
+  // visitor, read by read (ASP), tested for empty and written by given.
+  static void writePhpTextEntry(Printer& out, const EntryRules& rules);
+  static void writeAspTextEntry(Printer& out, const EntryRules& rules);
+  // A given value escaped and quoted (PHP).
+  static void writePhpQuotedValue(Printer& out);
+  static void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const Printer::Callback& given);
+  static void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+                                 const Printer::Callback& given);
+  // The posted value read into «v» as it came (PHP: an array or a missing
+  // value reads as empty).
+  static void writePhpPlainRead(Printer& out);
+  static void writeAspPlainRead(Printer& out);
+
   // The kind's own rules, «field» and «var» set; a yes/no field takes
   // writeAspCheckBoxCondition instead of its kind's condition.
   virtual std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const;

@@ -6,6 +6,19 @@
 namespace kelo {
 namespace {
 
+constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
+
+std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
+
+// The PHP statement that splits a posted date by the chosen format; empty
+// for a format the pages do not know. A value with fewer parts gives empty
+// parts, not undefined keys.
+std::string phpEntryDateSplit(const std::string& format) {
+  const auto order = dateOrderOf(format);
+  if (!order) return {};
+  return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+}
+
 // Words match anywhere in the field.
 class WordsWriter : public FieldKindWriter {
  public:
@@ -18,6 +31,9 @@ class WordsWriter : public FieldKindWriter {
   }
 
  protected:
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override { writePhpTextEntry(out, rules); }
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override { writeAspTextEntry(out, rules); }
   void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     writePhpReadBlock(out, from, facts().name);
@@ -35,8 +51,7 @@ class WordsWriter : public FieldKindWriter {
   }
   // The related-table frame (keloIfr) asks for the value itself.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    out.set("escapeClause", rules.mysqlServer ? " ESCAPE '|'" : "");
-    out.print(R"(
+    out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
       If «var» <> "" And keloIfr = "1" Then
            whereclause = whereclause & "«table».«col» = '" & sqlText(«var») & "' AND "
       ElseIf «var» <> "" Then
@@ -54,6 +69,11 @@ class TextWriter : public WordsWriter {
 class MemoWriter : public WordsWriter {
  public:
   using WordsWriter::WordsWriter;
+
+ protected:
+  FieldInput kindEntryInput(bool htmlArea) const override {
+    return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
+  }
 };
 
 // The kinds a search range applies to.
@@ -83,7 +103,37 @@ class NumericWriter : public OrderedWriter {
               R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
   }
 
+  void writeAspLookupQuery(Printer& out) const override {
+    out.print(R"(
+      If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
+           query2 = "«select»" + CStr(«v»))");
+  }
+
  protected:
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  // Only a number goes into the statement, bare.
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+    writePhpTypedEntry(out, rules, false, [&] {
+      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }}}, R"(
+        if (is_numeric(«v»))
+             «list» = «list» . "«prefix»" . «v» . ",";
+        else
+        {
+             «refusal»
+        })");
+    });
+  }
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    const auto given = [&] {
+      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }}}, R"(
+        If keloNumber.Test(«v») Then
+             «list» = «list» + "«prefix»" + «v» + ","
+        Else
+             «refusal»
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, [&] { writeAspPlainRead(out); }, given);
+  }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
     const std::string var = out.get("var");
     writeAspNewSearchTest(out, var);
@@ -124,27 +174,98 @@ class DateWriter : public OrderedWriter {
   }
 
  protected:
+  // MySQL stores a date year-month-day; on another server a date is text.
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  bool kindKeepsPosted(bool mysql) const override { return mysql; }
+  // A day that is on the calendar, in the chosen format; a format the pages
+  // do not know leaves the value as posted.
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+    if (!rules.mysql) {
+      writePhpTextEntry(out, rules);
+      return;
+    }
+    const std::string split = phpEntryDateSplit(rules.dateFormat);
+    const auto given = [&] {
+      if (split.empty()) {
+        writePhpQuotedValue(out);
+        return;
+      }
+      out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
+        $date_input = «v»;
+             «split»
+        if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+        {
+        «v» = $year . "-" . $month . "-" . $day;
+        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+        }
+        else
+        {
+             «refusal»
+        })");
+    };
+    writePhpTypedEntry(out, rules, false, given);
+  }
+  // mysql_date turns the posted date into year-month-day, with a four-digit
+  // year, and hands back what is not a date unchanged.
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    if (!rules.mysql) {
+      writeAspTextEntry(out, rules);
+      return;
+    }
+    const auto read = [&] {
+      out.print(R"(«posted» = «request» & "")");
+      if (rules.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
+      out.print(R"(«v» = mysql_date("%Y/%M/%D", «posted») & "")");
+    };
+    const auto given = [&] {
+      out.print({{"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
+        If IsDate(«posted») Then
+             «list» = «list» + "«prefix»'" + «text» + "',"
+        Else
+             «refusal»
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, read, given);
+  }
   std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
     if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
     return {"_range2"};
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     if (!facts().isRange()) {
-      if (rules.mysqlServer) {
-        out.lines("If «var» <> \"\" Then\n «var» = mysql_date(\"%Y-%M-%D\", «var»)\n newID = 1\nEnd If");
-      } else {
+      if (!rules.mysqlServer) {
         writeAspNewSearchTest(out, out.get("var"));
+        return;
       }
+      out.print(R"(
+        If «var» <> "" Then
+         «var» = mysql_date("%Y-%M-%D", «var»)
+         newID = 1
+        End If
+      )");
       return;
     }
-    out.line("If «var» <> \"\" Then");
-    if (rules.mysqlServer) out.lines("«var»old = «var»\n «var» = mysql_date(\"%Y-%M-%D\", «var»old)");
-    out.lines(R"( newID = 1
-End If
-«var»_range2 = Trim(Request("«field»_range2"))
-If «var»_range2 <> "" Then)");
-    if (rules.mysqlServer) out.lines("«var»_range2old = «var»_range2\n «var»_range2 = mysql_date(\"%Y-%M-%D\", «var»_range2old)");
-    out.lines(" newID = 1\nEnd If");
+    const auto converted = [&out, &rules](std::string bound) -> Printer::Callback {
+      return [&out, &rules, bound] {
+        if (!rules.mysqlServer) return;
+        out.print({{"bound", bound}}, R"(
+          «bound»old = «bound»
+           «bound» = mysql_date("%Y-%M-%D", «bound»old)
+        )");
+      };
+    };
+    out.print({{"lowerConverted", converted(out.get("var"))}, {"upperConverted", converted(out.get("var") + "_range2")}},
+              R"(
+      If «var» <> "" Then
+      «lowerConverted»
+       newID = 1
+      End If
+      «var»_range2 = Trim(Request("«field»_range2"))
+      If «var»_range2 <> "" Then
+      «upperConverted»
+       newID = 1
+      End If
+    )");
   }
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
     writePhpDateReadBlock(out, rules, from, facts().name);

@@ -6,6 +6,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
@@ -18,7 +19,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"changeToken",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpChangeToken(out, run);
                 } else {
                   writeAspChangeToken(out, run);
@@ -45,20 +46,12 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
 }
 
 void writeAspAddServerPart(Printer& out, const RunContext& run) {
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
-             {"accountCheck", [&] { writeAspAccountCheck(out, true); }},
-             {"escapes",
-              [&] {
-                writeAspTextEscape(out, run, "username");
-                writeAspTextEscape(out, run, "password");
-                writeAspPrivilegeCheck(out, "privilege");
-              }},
+             {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
              {"nameTaken", [&] { writeAspNameTakenCheck(out, ""); }}},
             R"~(
-    «pageOpen»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
     Dim username
     Dim password
@@ -67,8 +60,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     username = Request("username")
     password = Request("password")
     privilege = Request("privilege")
-    «accountCheck»
-    «escapes»
+    «userChecks»
     fieldname = fieldname + "username,"
     fieldname = fieldname + "password,"
     fieldname = fieldname + "privilege"
@@ -92,11 +84,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
 void writePhpAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
-             {"postedTexts",
-              [&] {
-                writePhpPostedText(out, "username");
-                writePhpPostedText(out, "password");
-              }},
+             {"postedUser", [&] { writePhpPostedUser(out); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, true, ""); }}},
             R"~(
     «pageOpen»
@@ -104,12 +92,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
     session_start();
 
     «guard»
-    «postedTexts»
-    $privilege = 1;
-    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
-    {
-    $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
-    }
+    «postedUser»
 
     require("admin_connect.php");
 
@@ -171,17 +154,8 @@ void writeAdminAddForm(RunContext& run) {
 void writeAdminAdd(RunContext& run) {
   auto sink = run.create("admin_add" + run.pageExt());
   Printer out(*sink, run.vars());
-  const auto token = out.withVars(
-      {{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
   writeChangeOutcome(out, run,
-                     {.change =
-                          [&] {
-                            if (run.php()) {
-                              writePhpAddServerPart(out, run);
-                            } else {
-                              writeAspAddServerPart(out, run);
-                            }
-                          },
+                     {.change = [&] { run.dialect().pick(writePhpAddServerPart, writeAspAddServerPart)(out, run); },
                       .test = std::string(run.dialect().pick(
                           "if («tokenMatches» && $keloAccountOk && ($Result = mysql_query($Query, $Link)))",
                           "     If added Then")),

@@ -9,6 +9,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
@@ -242,11 +243,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
-             {"postedTexts",
-              [&] {
-                writePhpPostedText(out, "username");
-                writePhpPostedText(out, "password");
-              }},
+             {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \""); }}},
@@ -257,12 +254,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     «itemNumber»
     $itemNumber = max(0, $itemNumber);
     «id»
-    «postedTexts»
-    $privilege = 1;
-    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
-    {
-    $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
-    }
+    «postedUser»
     «guard»
     «resultsPage»
     $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
@@ -289,27 +281,19 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
 }
 
 void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
              {"wholeNumbers",
               [&] {
                 writeAspWholeNumber(out, "ID");
                 writeAspWholeNumber(out, "itemNumber");
               }},
-             {"accountCheck", [&] { writeAspAccountCheck(out, false); }},
-             {"escapes",
-              [&] {
-                writeAspTextEscape(out, run, "username");
-                writeAspTextEscape(out, run, "password");
-                writeAspPrivilegeCheck(out, "privilege");
-              }},
+             {"userChecks", [&] { writeAspUserChecks(out, run, false); }},
              {"adminCount", loginKeys(run.options()).adminCount},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
              {"nameTaken", [&] { writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \""); }}},
             R"~(
-    «pageOpen»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «head»
     Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
     Dim ID
     Dim username
@@ -329,8 +313,7 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     privilege = Request("privilege")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
-    «accountCheck»
-    «escapes»
+    «userChecks»
     allRecords = Session("«adminCount»")
     «resultsPage»
     backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
@@ -364,7 +347,7 @@ void writeAdminEditDetail(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpEditDetailServerPart(out, run, rows);
                 } else {
                   writeAspEditDetailServerPart(out, run, rows);
@@ -418,18 +401,9 @@ void writeAdminEditUpdate(RunContext& run) {
   const auto rows = recordsPerPage(run);
   auto sink = run.create("admin_edit_update" + run.pageExt());
   Printer out(*sink, run.vars());
-  const auto token = out.withVars(
-      {{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)}});
   writeChangeOutcome(
       out, run,
-      {.change =
-           [&] {
-             if (run.php()) {
-               writePhpEditUpdate(out, run, rows);
-             } else {
-               writeAspEditUpdate(out, run, rows);
-             }
-           },
+      {.change = [&] { run.dialect().pick(writePhpEditUpdate, writeAspEditUpdate)(out, run, rows); },
        .test = std::string(run.dialect().pick(
            "if («tokenMatches» && $keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))",
            "If updated Then")),
@@ -442,10 +416,10 @@ void writeAdminEditUpdate(RunContext& run) {
 void writeAdminDelete(RunContext& run) {
   auto sink = run.create("admin_delete" + run.pageExt());
   Printer out(*sink, run.vars());
-  out.print({{"tokenMatches", run.php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run)},
+  out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"aspPageOpen", [&] { writeAspPageOpen(out); }},
-             {"guard", [&] { writeAdminGuard(out, run, run.php() ? "admin_edit_search_form" : "admin_menu"); }},
+             {"aspHead", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+             {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},
@@ -480,9 +454,7 @@ void writeAdminDelete(RunContext& run) {
     </html>
   )",
                                R"(
-    «aspPageOpen»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «aspHead»
     Dim connect, query, ID, affected
     «guard»
     ID = Request("ID")

@@ -10,6 +10,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/menu_blocks.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/login_admin/login_check.h"
@@ -34,7 +35,7 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (!run.php()) {
+                if (!run.options().php()) {
                   writeAspDeniedRead(out, run);
                   return;
                 }
@@ -137,41 +138,37 @@ void writeAdminMenu(RunContext& run) {
   auto sink = run.create("admin_menu" + run.pageExt());
   Printer out(*sink, run.vars());
   const LoginKeys keys = loginKeys(run.options());
-  out.print({{"privilege", keys.privilege},
-             {"page", keys.adminPage},
-             {"pageOpen",
-              [&] {
-                if (run.php()) {
-                  writeCompatInclude(out);
-                } else {
-                  writeAspPageOpen(out);
-                }
-              }},
-             {"session",
-              [&] {
-                out.print(run.dialect().pick(R"(
-                  «scriptOpen»
-                  session_start();
-
-                  if (!isset($HTTP_SESSION_VARS['«privilege»']))
-                  {
-                  $HTTP_SESSION_VARS['«privilege»'] = 0;
-                  }
-                  $HTTP_SESSION_VARS['«page»'] = "admin_menu.php";
-                  «scriptClose»
-                )",
-                                             R"(
-                  if session("«privilege»") = "" then
-                       Session("«privilege»") = 0
-                  end if
-                  Session("«page»") = "admin_menu.asp"
-                  %>
-                )"));
-              }},
+  MenuSession session;
+  session.pageKey = keys.adminPage;
+  session.page = "admin_menu.asp";
+  session.phpEnd = [&] {
+    out.print({{"page", keys.adminPage}}, R"($HTTP_SESSION_VARS['«page»'] = "admin_menu.php";)");
+  };
+  WelcomeBox box;
+  box.table =
+      R"(<p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">)";
+  box.innerWidth = "650";
+  box.greeting = [&] {
+    out.print(R"(
+      <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
+        to:</div>
+    )");
+  };
+  box.name = [&] {
+    out.print(
+        R"(<div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>)");
+  };
+  box.online = [&] {
+    const auto indent = out.withIndent(6);
+    out.print(R"(<div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>)");
+  };
+  out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out); }},
+             {"session", [&] { writeMenuSession(out, run, session); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+             {"welcomeBox", [&] { writeWelcomeBox(out, box); }},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
-    «pageOpen»
+    «compatInclude»
     «session»
     <html>
     <script language="JavaScript">
@@ -187,31 +184,7 @@ void writeAdminMenu(RunContext& run) {
     <title>Admministration Menu</title>
     <link rel="stylesheet" href="admin_styles.css" type="text/css">
     «bodyOpen»
-    <p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">
-      <tr>
-        <td>
-          <table width="650" border="0" cellspacing="0" cellpadding="0">
-            <tr>
-              <td class="strip" height="35" valign="bottom">
-                <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
-                  to:</div>
-              </td>
-            </tr>
-            <tr>
-              <td height="125" valign="top">
-                <div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>
-              </td>
-            </tr>
-            <tr>
-              <td class="strip" height="40" valign="top">
-                <div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>
-              </td>
-            </tr>
-          </table>
-        </td>
-      </tr>
-    </table>
-    <br>
+    «welcomeBox»
     <table width="600" border="0" cellspacing="0" cellpadding="0" align="center">
       <tr>
         <td><div align="center">Just click on one of the hyperlinks above to get started.</div></td>

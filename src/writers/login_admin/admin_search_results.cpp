@@ -497,7 +497,7 @@ void writeAdminSearchResults(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writePhpServerPart(out, run, rows);
                   writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
                 } else {
@@ -509,7 +509,7 @@ void writeAdminSearchResults(RunContext& run) {
              {"rows", [&] { writeRows(out, run, rows); }},
              {"pageAddresses",
               [&] {
-                if (!run.php()) return;
+                if (!run.options().php()) return;
                 out.print(R"(
                   «scriptOpen»
                   $previousurl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen - 1);

@@ -4,6 +4,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
+#include "writers/common/change_token.h"
 
 namespace kelo {
 
@@ -27,8 +28,8 @@ void writeAspDeniedRead(Printer& out, const RunContext& run) {
 }
 
 void writeDeniedNote(Printer& out, const RunContext& run) {
-  out.print({{"open", run.php() ? "<?php if ($keloDenied) { ?>" : "<% If keloDenied Then %>"},
-             {"close", run.php() ? "<?php } ?>" : "<% End If %>"}},
+  out.print({{"open", run.options().php() ? "<?php if ($keloDenied) { ?>" : "<% If keloDenied Then %>"},
+             {"close", run.options().php() ? "<?php } ?>" : "<% End If %>"}},
             R"(
       «open»
       <div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>
@@ -90,7 +91,7 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
   guard.returnPage = "\"" + returnPage + run.pageExt() + "\"";
-  if (run.php()) {
+  if (run.options().php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
     // The guard reads the visitor's level over the page's connection.
@@ -238,7 +239,12 @@ void writeAdminPrivilegeRow(Printer& out) {
   )");
 }
 
+std::string postedTokenMatches(const RunContext& run) {
+  return run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run);
+}
+
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
+  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
   const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
     out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
                {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
@@ -300,7 +306,7 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
 }
 
 void writePhpPageOpen(Printer& out, const RunContext& run) {
-  if (!run.php()) return;
+  if (!run.options().php()) return;
   writeCompatInclude(out);
   out.line("«scriptOpen»");
 }
@@ -340,6 +346,27 @@ void writePhpPostedText(Printer& out, const std::string& name) {
     $«name» = «posted»;
     if (get_magic_quotes_gpc()) $«name» = stripslashes($«name»);
   )");
+}
+
+void writePhpPostedUser(Printer& out) {
+  out.print({{"username", [&] { writePhpPostedText(out, "username"); }},
+             {"password", [&] { writePhpPostedText(out, "password"); }}},
+            R"(
+    «username»
+    «password»
+    $privilege = 1;
+    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+    {
+    $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+    }
+  )");
+}
+
+void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequired) {
+  writeAspAccountCheck(out, passwordRequired);
+  writeAspTextEscape(out, run, "username");
+  writeAspTextEscape(out, run, "password");
+  writeAspPrivilegeCheck(out, "privilege");
 }
 
 void writeAspWholeNumber(Printer& out, const std::string& variable) {

@@ -82,11 +82,15 @@ void writeBoxClose(Printer& out);
 // forms at their widths.
 void writeAdminSpacerRow(Printer& out);
 
+// The condition that the posted form carries the session's change token.
+std::string postedTokenMatches(const RunContext& run);
+
 // A page that changes the login table: the script that makes the change,
 // then the test of its outcome (a line of the page's script, "if (...)" or
 // "If ... Then") and a whole page for either end: the success note, else
 // the error note and the link to the menu (ASP adds the error's number and
-// text). ASP's Else and End If lines stand after aspIndent blanks.
+// text). ASP's Else and End If lines stand after aspIndent blanks. In the
+// change and the test, «tokenMatches» is postedTokenMatches().
 struct ChangeOutcome {
   std::function<void()> change;
   std::string test;
@@ -136,5 +140,13 @@ void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers);
 // PHP: a posted text read as a string, its slashes removed when the server
 // added them ($name = ...;). It is escaped later, on the open connection.
 void writePhpPostedText(Printer& out, const std::string& name);
+
+// PHP: the user the add and update pages are posted: the user name and the
+// password as texts, the privilege level a whole number from 1 to 5 (1 when
+// it is missing).
+void writePhpPostedUser(Printer& out);
+// ASP, on the user's values read from the request: the account check, then
+// the user name and password made safe for SQL and the privilege checked.
+void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequired);
 
 }  // namespace kelo

@@ -181,7 +181,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 }  // namespace
 
 void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
-  if (run.php()) {
+  if (run.options().php()) {
     writePhpLoginCheck(out, run, check);
   } else {
     writeAspLoginCheck(out, run, check);
@@ -193,7 +193,7 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   Printer out(*sink, run.vars());
   out.print({{"pageOpen",
               [&] {
-                if (run.php()) {
+                if (run.options().php()) {
                   writeCompatInclude(out);
                 } else {
                   writeAspPageOpen(out);

@@ -8,6 +8,7 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/report_frame.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/login_admin/login_check.h"
 
@@ -15,7 +16,7 @@ namespace kelo {
 namespace {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
-  if (!run.php()) {
+  if (!run.options().php()) {
     writeAspDeniedRead(out, run);
     return;
   }
@@ -33,7 +34,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
              {"userRows", [&] { writeUserRows(out, {.rules = !run.options().raw, .topAligned = false}); }},
              {"boxClose", [&] { writeBoxClose(out); }},
-             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+             {"frameEnd", [&] { writeReportFrameEnd(out, run, FrameIndent::Nested); }}},
             R"(
     «header»
     <div align="center">
@@ -61,11 +62,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
     </div>
     </form>
     <div align="center">If you are immediately returned to this page, you may not have the access<br>privileges required to complete the transaction you requested.<br><br></div>
-        </td>
-      </tr>
-    </table>
-    </div>
-    «banner»
+    «frameEnd»
   )");
 }
 

@@ -86,7 +86,7 @@ std::string aspTyped(const AddField& f) { return "keloTyped(\"" + vbStringText(f
 // The inputs start empty: an unticked box, no text; after a refusal they
 // hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
-  const bool php = run.dialect().isPhp();
+  const bool php = run.dialect().php();
   const std::string value = php ? "<?=" + phpTyped(f) + "?>" : "<%=" + aspTyped(f) + "%>";
   const std::string ticked = php ? "<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>"
                                  : "<%=keloTicked(\"" + vbStringText(f.name()) + "\")%>";

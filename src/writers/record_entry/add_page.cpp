@@ -9,6 +9,7 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
 #include "writers/common/vbscript_names.h"
@@ -34,7 +35,7 @@ PageVariableNames pageNames(const RunContext& run) {
 
 // The fields the insert names: not the auto-numbered key, and not a
 // required field the form has no input for.
-bool inserted(const RecordField& f) { return !f.autoKey && !(f.kind == ValueKind::Other && !f.nullable); }
+bool inserted(const RecordField& f) { return !f.autoKey && !(!f.stored && !f.nullable); }
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto guard = [&] {
@@ -103,9 +104,6 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 }
 
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
-  const auto dates = [&] {
-    if (r.mysql) out.print(R"(<!--#include file="mysql_date.asp" -->)");
-  };
   const auto declarations = [&] {
     VbDeclarations dims(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
                               "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
@@ -132,8 +130,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     entry.threshold = 3;
     writeAspEntryGuard(out, run, entry);
   };
-  out.print({{"dates", dates},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"head", [&] { writeAspScriptHead(out, {r.mysql}); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest", [&] { writeAspNumberTest(out); }},
@@ -143,13 +140,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"table", aspSql(r, r.table)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
-    <%@ LANGUAGE=VBScript %>
-    «dates»
-    <%
-    Response.Buffer = True
-    «singleValueCheck»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
     Dim keloNumber, keloValid, keloRefused, keloNative
     «declarations»
@@ -190,7 +181,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 void writeResult(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   const auto refusalView = [&] {
-    if (d.isPhp()) {
+    if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
       writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
     } else {

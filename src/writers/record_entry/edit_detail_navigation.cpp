@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/record_navigation.h"
 #include "writers/record_entry/edit_detail_parts.h"
 
 namespace kelo {
@@ -21,136 +22,50 @@ void writeDeleteLink(Printer& out, const RunContext& run) {
             R"(«form»<p><a class="button" href="«script»">Delete This Record</a></p>)");
 }
 
-// A button of the bar: its table around the link's line, which the link
-// callback writes at its own indent.
-void writeButton(Printer& out, const Printer::Callback& link) {
-  out.print({{"link", link}}, R"(
-            <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
-              <tr> 
-                <td class="button"> 
-                  <div align="center"> 
-    «link»
-                  </div>
-                </td>
-              </tr>
-            </table>)");
-}
+// A button of the bar, in the same width as the others.
+NavigationButton button(Printer::Callback content) { return {150, true, std::move(content)}; }
 
-// Between two buttons' cells.
-void writeNextCell(Printer& out) {
-  const auto indent = out.withIndent(4);
-  out.print(R"(
-      </div>
-    </td>
-    <td> 
-      <div align="center"> )");
-}
-
-// A button shown only when ifLine's test holds; an empty table of its size
-// keeps its place otherwise.
-void writeAspOptionalButton(Printer& out, std::string_view ifLine, const Printer::Callback& link) {
-  out.print({{"ifLine", ifLine}, {"button", [&] { writeButton(out, link); }}}, R"(
-    «ifLine»
-    «button»
-                 <%Else%>
-            <table width="150" border="0">
-                 <tr>
-                     <td>
-                     </td>
-                 </tr>
-             </table>
-                 <%End If%>)");
-}
-
-void writePhpOptionalButton(Printer& out, std::string_view condition, const Printer::Callback& link,
-                            std::string_view endIndent) {
-  out.print({{"condition", condition}, {"button", [&] { writeButton(out, link); }}, {"endIndent", endIndent}}, R"(
-            <?php
-    if («condition»)
-    {
-    ?>
-    «button»
-            <?php
-    }
-    else
-    {
-    ?>
-            <table width="150" border="0">
-              <tr> 
-                <td> </td>
-              </tr>
-            </table>
-    «endIndent»<?php
-    }
-    ?>)");
+NavigationBar bar(Printer& out, const RunContext& run, Printer::Callback previous, Printer::Callback next) {
+  NavigationBar b;
+  b.previous = std::move(previous);
+  b.middle = [&out, &run] {
+    writeCentred(out, " ", [&] { writeNavigationButton(out, button([&] { writeDeleteLink(out, run); })); });
+  };
+  b.next = std::move(next);
+  return b;
 }
 
 void writeAspNavigation(Printer& out, const RunContext& run) {
+  const std::string page = run.pageBaseName() + "_edit_detail.asp?itemNumber=";
   const auto previous = [&] {
-    writeAspOptionalButton(out, "                 <%If itemNumber > 0 Then%>", [&] {
-      out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>)");
-    });
+    writeAspButtonOrSpacer(out, "                 <%If itemNumber > 0 Then%>",
+                           button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>&edit=0", "PREVIOUS"); }));
   };
   const auto next = [&] {
-    writeAspOptionalButton(out, "             <%if itemNumber < keloCount - 1 Then%>", [&] {
-      out.line(R"(                <p><a class="button" href="«pageBaseName»_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>)");
-    });
+    writeAspButtonOrSpacer(out, "             <%if itemNumber < keloCount - 1 Then%>",
+                           button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>&edit=0", "NEXT"); }));
   };
-  out.print({{"previous", previous},
-             {"nextCell", [&] { writeNextCell(out); }},
-             {"delete", [&] { writeButton(out, [&] { writeDeleteLink(out, run); }); }},
-             {"next", next}},
-            R"(
-    <div align="center">
-    <table border="0" cellspacing="0" cellpadding="0" class="detail">
-      <tr> 
-        <td> 
-          <div align="center"> 
-    «previous»
-    «nextCell»
-    «delete»
-    «nextCell»
-    «next»
-          </div>
-        </td>
-      </tr>
-    </table>
-    </div>)");
+  writeNavigationBar(out, run.dialect(), bar(out, run, previous, next));
 }
 
 void writePhpNavigation(Printer& out, const RunContext& run) {
   const auto previous = [&] {
-    writePhpOptionalButton(out, "$itemNumber > 0 && $itemNumber <= $total_results ", [&] {
-      out.line(R"(                <p><a class="button" href="<?php echo $previousurl ?>">PREVIOUS</a></p>)");
-    }, "        ");
+    writePhpButtonOrSpacer(out, "$itemNumber > 0 && $itemNumber <= $total_results ",
+                           button([&] { writeButtonLink(out, "<?php echo $previousurl ?>", "PREVIOUS"); }),
+                           {" ", " ", "        "});
   };
   const auto next = [&] {
-    writePhpOptionalButton(out, "$itemNumber >= 0 && $itemNumber < $total_results", [&] {
-      out.line(R"(                <p><a class="button" href="<?php echo $nexturl ?>">NEXT</a></p>)");
-    }, "");
+    writePhpButtonOrSpacer(out, "$itemNumber >= 0 && $itemNumber < $total_results",
+                           button([&] { writeButtonLink(out, "<?php echo $nexturl ?>", "NEXT"); }), {" ", " ", ""});
   };
-  out.print({{"previous", previous},
-             {"nextCell", [&] { writeNextCell(out); }},
-             {"delete", [&] { writeButton(out, [&] { writeDeleteLink(out, run); }); }},
-             {"next", next}},
-            R"(
+  NavigationBar navigation = bar(out, run, previous, next);
+  navigation.centred = false;
+  out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), navigation); }}}, R"(
       <?php
     $previousurl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
     $nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
     ?>
-    <table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
-      <tr> 
-        <td> 
-          <div align="center"> 
-    «previous»
-    «nextCell»
-    «delete»
-    «nextCell»
-    «next»
-          </div>
-         </td>
-        </tr>
-    </table>)");
+    «bar»)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/sql_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_names.h"
 #include "writers/record_entry/record_values.h"
@@ -60,23 +61,12 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
 void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
   auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
-  // A value that is not a number is not looked up.
-  const auto test = [&] {
-    if (f.facts.isNumeric()) {
-      out.print(R"(
-        If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
-             query2 = "«select»" + CStr(«v»))");
-    } else {
-      out.print({{"text", aspSqlText(f.var, facts.mysql)}}, R"(
-        If «v» <> "" AND «v» <> " " Then
-             query2 = "«select»'" + «text» + "'")");
-    }
-  };
   out.print({{"field", htmlText(f.name())},
              {"v", f.var},
              {"shown", f.lookupVar},
              {"select", "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = "},
-             {"test", test},
+             {"text", aspSqlText(f.var, facts.mysql)},
+             {"test", [&] { fieldKindWriter(f.facts)->writeAspLookupQuery(out); }},
              {"valueColumn", sql(l.valueField)},
              {"displayColumn", sql(l.displayField)},
              {"linkedTable", sql(l.linkedTable)},

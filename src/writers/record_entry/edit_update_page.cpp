@@ -26,7 +26,7 @@ void writeEditUpdatePage(RunContext& run) {
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.preamble = [&](Printer& out) {
-    if (d.isPhp()) {
+    if (d.php()) {
       out.print({{"script", [&] { writeEditUpdatePhpScript(out, run, facts); }},
                  {"refusals", [&] { writeEditUpdatePhpRefusals(out, run, facts); }}},
                 R"(
@@ -44,7 +44,7 @@ void writeEditUpdatePage(RunContext& run) {
   };
   member.body = [&](Printer& out) {
     const auto refusalView = [&] {
-      if (d.isPhp()) {
+      if (d.php()) {
         // The reasons, and the form again with what the visitor typed.
         writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
                                      "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
@@ -54,7 +54,7 @@ void writeEditUpdatePage(RunContext& run) {
       }
     };
     const auto branchEnd = [&] {
-      if (d.isPhp()) {
+      if (d.php()) {
         out.print(R"(
 
           <?php

@@ -5,6 +5,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_variable_names.h"
@@ -21,7 +22,7 @@ namespace {
 // The fields the SET list names: not the auto-numbered key, and not a field
 // the form has no input for (a type the forms do not know), which keeps its
 // value.
-bool inSetList(const RecordField& f) { return !f.autoKey && f.kind != ValueKind::Other; }
+bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
@@ -150,9 +151,6 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
 
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
-  const auto dates = [&] {
-    if (r.mysql) out.print(R"(<!--#include file="mysql_date.asp" -->)");
-  };
   const auto declarations = [&] {
     VbDeclarations dims(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                               "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
@@ -189,8 +187,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
                        "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
     writeAspEntryGuard(out, run, entry);
   };
-  out.print({{"dates", dates},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"head", [&] { writeAspScriptHead(out, {r.mysql}); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
@@ -205,13 +202,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
             R"X(
-    <%@ LANGUAGE=VBScript %>
-    «dates»
-    <%
-    Response.Buffer = True
-    «singleValueCheck»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «head»
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
     Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc

@@ -1,6 +1,7 @@
-// Which input a field of a record form gets. Both forms choose in the same
-// order: a look-up list when the drop-down page has an entry for the field,
-// then the MySQL memo and check-box lists, then the field's type word.
+// Which input a field of a record form gets, and how the form writes it.
+// Both forms choose in the same order (FieldKindWriter::entryInput): a
+// look-up list when the drop-down page has an entry for the field, then the
+// MySQL memo and check-box lists, then the field's kind.
 #pragma once
 
 #include <functional>
@@ -10,34 +11,17 @@
 #include "generate/printer.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
+#include "writers/fields/entry_input.h"
 
 namespace kelo {
 
 enum class EntryForm { Edit, Add };
-
-enum class FieldInput {
-  None,
-  Lookup,
-  // A memo edited with the rich-text editor.
-  RichTextArea,
-  TextArea,
-  // A field of the MySQL check-box list: ticked when the value is 1.
-  ListedCheckBox,
-  // A yes/no field: ticked when the value is 1 (or true in VBScript).
-  BooleanCheckBox,
-  TextInput,
-};
 
 // The edit form gives "loginID" no input of its own: its value travels in
 // the hidden input after the rows, and one form name never carries two
 // values. Only the first look-up entry of a field is used, for the same
 // reason.
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
-
-// The record forms' check boxes follow both check-box rules whatever the
-// database: a field of the MySQL page's list (Listed) first, else a yes/no
-// column (YesNo). The search pages take the project database's rule only.
-CheckBoxRule formCheckBox(const FieldFacts& field);
 
 // The inputs each form writes its own way.
 struct FormInputParts {

@@ -3,28 +3,14 @@
 #include "generate/run_context.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
-#include "writers/common/field_facts.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
 
 namespace kelo {
-namespace {
-
-ValueKind kindOf(const FieldFacts& f, bool mysql) {
-  // The forms' own order: a field of the MySQL memo list gets a text area
-  // even when it is in the check-box list too.
-  if (f.inMysqlMemoList()) return ValueKind::Text;
-  if (formCheckBox(f) != CheckBoxRule::None || f.checkboxTicked) return ValueKind::CheckBox;
-  if (f.isNumeric()) return ValueKind::Number;
-  if (f.isDate()) return mysql ? ValueKind::MysqlDate : ValueKind::Text;
-  if (f.isText() || f.isMemo()) return ValueKind::Text;
-  return ValueKind::Other;
-}
-
-}  // namespace
 
 PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp) {
-  if (dialect.isPhp()) return PageVariableNames(ScriptLanguage::Php, php);
+  if (dialect.php()) return PageVariableNames(ScriptLanguage::Php, php);
   return PageVariableNames(ScriptLanguage::VbScript, asp);
 }
 
@@ -38,22 +24,26 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
-    field.kind = kindOf(f, facts.mysql);
+    const auto writer = fieldKindWriter(f);
+    field.stored = writer->entryStored();
+    field.checkBox = writer->entryCheckBox();
+    const bool typed = field.stored && !field.checkBox;
     const std::string nullability = entryNullability(model, options, f.name);
-    field.nullable = nullability != "Required" && field.kind != ValueKind::CheckBox;
+    field.nullable = nullability != "Required" && !field.checkBox;
     field.defaulted = field.nullable && nullability == "Defaulted";
     field.autoKey = isAutoKey(options, f.name);
-    const bool valued = field.kind == ValueKind::Number || field.kind == ValueKind::Text ||
-                        field.kind == ValueKind::MysqlDate;
-    field.required = valued && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
+    field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     field.label = f.label.empty() || f.label == "unknown" ? f.name : f.label;
     field.var = names.field(f.name);
+    field.facts = f;
     facts.fields.push_back(std::move(field));
   }
-  // ASP keeps a posted date in a variable of its own.
+  // ASP keeps a posted date in a variable of its own, named after every
+  // field's.
   if (asp) {
     for (auto& field : facts.fields)
-      if (field.kind == ValueKind::MysqlDate && !field.autoKey) field.postedVar = names.extra(field.var + "old");
+      if (!field.autoKey && fieldKindWriter(field.facts)->keepsPostedValue(facts.mysql))
+        field.postedVar = names.extra(field.var + "old");
   }
   return facts;
 }

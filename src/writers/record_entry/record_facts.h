@@ -1,7 +1,8 @@
 // What the add, update and delete pages know of the record's fields,
-// worked out once per page: each field's kind of value (check box, number,
-// text, MySQL date, or a type the forms give no input), whether it may be
-// NULL, the auto-numbered key, and the script variable each gets.
+// worked out once per page: whether the pages store a value for each (and
+// whether a check box's), whether it may be NULL, the auto-numbered key, and
+// the script variable each gets. How a value is stored is the field kind's
+// (writers/fields).
 #pragma once
 
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "writers/common/field_facts.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/record_entry/record_table.h"
 
@@ -22,15 +24,18 @@ class RunContext;
 PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp);
 
-enum class ValueKind { CheckBox, Number, Text, MysqlDate, Other };
-
 struct RecordField {
   std::string name;
+  FieldFacts facts;
   // The script variable that holds the posted value.
   std::string var;
   // ASP, MySQL date: the variable holding the value as posted.
   std::string postedVar;
-  ValueKind kind = ValueKind::Other;
+  // The pages store a value for the field (FieldKindWriter::entryStored);
+  // a type the forms give no input is left NULL.
+  bool stored = false;
+  // Stored as 0 or 1 (FieldKindWriter::entryCheckBox).
+  bool checkBox = false;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
   // NOT NULL with a declared default ("Defaulted"): posted empty it is

@@ -19,7 +19,7 @@ std::string sqlTextInPhp(const std::string& name) {
 
 std::string keyTakenReason(const RecordFacts& facts) {
   for (const auto& f : facts.fields)
-    if (f.name == facts.uniqueKey && !f.autoKey && f.kind != ValueKind::Other)
+    if (f.name == facts.uniqueKey && !f.autoKey && f.stored)
       return f.label + ": this value is already taken by another record.";
   return "This record already exists: a value that must be unique is already taken.";
 }

@@ -1,20 +1,11 @@
 #include "writers/record_entry/record_values.h"
 
-#include "writers/common/date_order.h"
 #include "writers/common/sql_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-// The PHP statement that splits a posted date by the chosen format; empty
-// for a format the pages do not know (the value then goes in as posted).
-std::string phpDateSplit(const std::string& format) {
-  const auto order = dateOrderOf(format);
-  if (!order) return {};
-  // A value with fewer parts gives empty ones, not undefined keys.
-  return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
-}
 
 // The two lines that refuse the field's value for reason, with «label» set.
 void writePhpRefusal(Printer& out, const std::string& reason) {
@@ -29,71 +20,16 @@ void writeAspRefusal(Printer& out, const std::string& reason) {
     keloRefused = keloRefused & "«label»: «reason»" & vbCrLf)");
 }
 
-constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
 constexpr std::string_view kRequired = "required, it may not be left empty.";
 
-// PHP: a given value's SQL text, with «v», «list» and «prefix» set.
-void writePhpGivenValue(Printer& out, const RecordFacts& facts, const RecordField& field) {
-  switch (field.kind) {
-    case ValueKind::Number:
-      out.print({{"refusal", [&] { writePhpRefusal(out, std::string(kNotANumber)); }}}, R"(
-        if (is_numeric(«v»))
-             «list» = «list» . "«prefix»" . «v» . ",";
-        else
-        {
-             «refusal»
-        })");
-      return;
-    case ValueKind::MysqlDate: {
-      const std::string split = phpDateSplit(facts.dateFormat);
-      if (split.empty()) break;
-      // A day that is on the calendar, in the chosen format.
-      out.print({{"split", split},
-                 {"refusal", [&] { writePhpRefusal(out, "not a date in the form " + facts.dateFormat + "."); }}},
-                R"(
-        $date_input = «v»;
-             «split»
-        if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
-        {
-        «v» = $year . "-" . $month . "-" . $day;
-        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
-        }
-        else
-        {
-             «refusal»
-        })");
-      return;
-    }
-    default:
-      break;
-  }
-  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";)");
-}
-
-// ASP: the same, with «text», the value made safe inside SQL quotes.
-void writeAspGivenValue(Printer& out, const RecordFacts& facts, const RecordField& field) {
-  switch (field.kind) {
-    case ValueKind::Number:
-      out.print({{"refusal", [&] { writeAspRefusal(out, std::string(kNotANumber)); }}}, R"(
-        If keloNumber.Test(«v») Then
-             «list» = «list» + "«prefix»" + «v» + ","
-        Else
-             «refusal»
-        End If)");
-      return;
-    case ValueKind::MysqlDate:
-      // mysql_date hands back what is not a date unchanged.
-      out.print({{"refusal", [&] { writeAspRefusal(out, "not a date in the form " + facts.dateFormat + "."); }}}, R"(
-        If IsDate(«posted») Then
-             «list» = «list» + "«prefix»'" + «text» + "',"
-        Else
-             «refusal»
-        End If)");
-      return;
-    default:
-      out.print(R"(«list» = «list» + "«prefix»'" + «text» + "',")");
-      return;
-  }
+// What the field kinds' value rules read of the page; each field adds its
+// refusal and its empty value.
+EntryRules entryRules(const RecordFacts& facts) {
+  EntryRules rules;
+  rules.mysql = facts.mysql;
+  rules.dateFormat = facts.dateFormat;
+  rules.stripIt = facts.stripIt;
+  return rules;
 }
 
 }  // namespace
@@ -112,42 +48,18 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"prefix", prefix},
                                    {"label", phpSingleQuotedText(field.label)},
                                    {"name", phpSingleQuotedText(field.name)}});
-  if (field.kind == ValueKind::Other) {
-    // The forms give such a field no input: an insert leaves it NULL.
-    out.print(R"(«list» = «list» . "«prefix»NULL,";)");
-    return;
-  }
-  const auto value = [&] {
-    // An array or a missing value reads as empty.
-    out.print(R"(«v» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
-    if (field.kind == ValueKind::CheckBox) {
-      out.print(R"(
-        «v» = («v» == "1") ? "1" : "0";
-        «list» = «list» . "«prefix»" . «v» . ",";)");
-      return;
+  EntryRules rules = entryRules(facts);
+  rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
+  rules.empty = [&] {
+    if (field.required) {
+      writePhpRefusal(out, std::string(kRequired));
+    } else {
+      out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
     }
-    // A text's length is checked against its column when the database finds
-    // one too long.
-    if (field.kind == ValueKind::Text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
-    const auto empty = [&] {
-      if (field.required) {
-        writePhpRefusal(out, std::string(kRequired));
-      } else {
-        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
-      }
-    };
-    out.print({{"empty", empty}, {"given", [&] { writePhpGivenValue(out, facts, field); }}}, R"(
-      if («v» === "")
-      {
-      «empty»
-      }
-      else
-      {
-      «given»
-      })");
   };
+  const auto value = [&] { fieldKindWriter(field.facts)->writePhpEntryValue(out, rules); };
   // An update leaves a field the form did not send as it is.
-  if (keepAbsent) {
+  if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(
       if (isset(«posted»))
       {
@@ -168,50 +80,21 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"label", vbStringText(field.label)},
                                    {"name", vbStringText(field.name)},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
-  if (field.kind == ValueKind::Other) {
-    out.print(R"(«list» = «list» + "«prefix»NULL,")");
-    return;
-  }
-  const auto value = [&] {
-    if (field.kind == ValueKind::MysqlDate) {
-      out.print(R"(«posted» = «request» & "")");
-      if (facts.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
-      out.print(R"(«v» = mysql_date("%Y/%M/%D", «posted») & "")");
-    } else {
-      out.print(R"(«v» = «request» & "")");
-      if (field.kind == ValueKind::Text && facts.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
-    }
-    if (field.kind == ValueKind::CheckBox) {
-      out.print(R"(
-        If «v» = "1" Then
-          «v» = "1"
-        Else
-          «v» = "0"
-        End If
-        «list» = «list» + "«prefix»" + «v» + ",")");
-      return;
-    }
-    const auto given = [&] { writeAspGivenValue(out, facts, field); };
-    if (!field.required && !field.nullable) {
-      given();
-      return;
-    }
-    const auto empty = [&] {
+  EntryRules rules = entryRules(facts);
+  rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
+  // A field neither required nor nullable is not tested for empty.
+  if (field.required || field.nullable) {
+    rules.empty = [&] {
       if (field.required) {
         writeAspRefusal(out, std::string(kRequired));
       } else {
         out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» + "«prefix»«empty»,")");
       }
     };
-    out.print({{"empty", empty}, {"given", given}}, R"(
-      If «v» = "" Then
-           «empty»
-      Else
-           «given»
-      End If)");
-  };
+  }
+  const auto value = [&] { fieldKindWriter(field.facts)->writeAspEntryValue(out, rules); };
   // An update leaves a field the form did not send as it is.
-  if (keepAbsent) {
+  if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(
       If Request.Form("«name»").Count > 0 Then
            «value»

@@ -1,19 +1,13 @@
-// How the add and update pages take a posted field to SQL. Each field is
-// classified once (check box, number, text, MySQL date, or a type the forms
-// give no input); one emitter per language then writes the lines that read
-// the posted value and append its SQL value to the statement's list:
-// - a check box is 0 or 1, whatever was posted ("1" ticks it);
+// How the add and update pages take a posted field to SQL. The field kind's
+// generator (FieldKindWriter::writePhpEntryValue, writeAspEntryValue) reads,
+// checks and quotes the value; the pages give it what is theirs:
 // - an optional field posted empty is NULL (DEFAULT for a NOT NULL column
 //   with a declared default); "0" and the text "NULL" are values like any
 //   other; a required one posted empty is refused;
-// - a number goes in bare only when it is a number; anything else marks the
-//   request as not valid, and the page runs no statement and shows its
-//   failure view;
-// - text is escaped for its server (mysql_real_escape_string; VBScript
-//   doubles "'" and, on MySQL, "\" too) and quoted;
-// - a MySQL date is turned into year-month-day first (PHP by the chosen date
-//   format, ASP through mysql_date with a four-digit year), then escaped and
-//   quoted like text.
+// - a value refused (empty and required, a number that is not one, a date
+//   that is not a day) marks the request as not valid, and the page runs no
+//   statement and shows its failure view;
+// - an update leaves a field the form did not send as it is.
 #pragma once
 
 #include <string>

@@ -12,16 +12,19 @@
 namespace kelo {
 namespace {
 
-void writeSeparatorRow(Printer& out, const RunContext& run) {
-  if (run.options().raw) return;
-  const auto indent = out.withIndent(10);
-  out.print(R"(
-    <tr> 
-      <td height="16" colspan="4" valign="top"> 
-        <hr class="line" size="1">
-      </td>
-    </tr>
-  )");
+// The rule above a row of fields; a form without the template's decorations
+// has none.
+std::function<void()> separatorOf(Printer& out, const RunContext& run) {
+  return [&out, &run] {
+    if (run.options().raw) return;
+    out.print(R"(
+                <tr> 
+                  <td height="16" colspan="4" valign="top"> 
+                    <hr class="line" size="1">
+                  </td>
+                </tr>
+    )");
+  };
 }
 
 // The field's label, with the tooltip link when it has one: the cell of
@@ -32,15 +35,15 @@ std::function<void()> labelOf(Printer& out, const FieldFacts& field, bool twoCol
     const std::string after = twoColumns ? "<br>" : "";
     if (!field.searchTooltip) {
       out.print({{"tag", tag}, {"class", twoColumns ? "fieldname2" : "fieldname"}, {"after", after}},
-               R"(<«tag» class="«class»">«label»</«tag»>«after»)");
+                R"(<«tag» class="«class»">«label»</«tag»>«after»)");
       return;
     }
     out.print({{"tag", tag},
-              {"class", twoColumns ? "fieldname2" : "fieldname"},
-              {"linkClass", twoColumns ? "tooltips2" : "tooltips"},
-              {"after", after},
-              {"tooltip", std::to_string(*field.searchTooltip)}},
-             R"html(<«tag» class="«class»">«label» <a class="«linkClass»" href="#" onMouseOver="stm(Text[«tooltip»],Style[«tooltipStyle»])" onMouseOut="htm()">[?]</a></«tag»>«after»)html");
+               {"class", twoColumns ? "fieldname2" : "fieldname"},
+               {"linkClass", twoColumns ? "tooltips2" : "tooltips"},
+               {"after", after},
+               {"tooltip", std::to_string(*field.searchTooltip)}},
+              R"html(<«tag» class="«class»">«label» <a class="«linkClass»" href="#" onMouseOver="stm(Text[«tooltip»],Style[«tooltipStyle»])" onMouseOut="htm()">[?]</a></«tag»>«after»)html");
   };
 }
 
@@ -48,17 +51,22 @@ std::function<void()> labelOf(Printer& out, const FieldFacts& field, bool twoCol
 std::function<void()> hintOf(Printer& out, const RunContext& run, const FieldFacts& field, std::string_view after) {
   return [&out, &run, &field, after] {
     const auto hint = fieldKindWriter(field)->inputHint(run.options().dateFormat);
-    if (!hint.empty()) out.raw(hint + std::string(after));
+    if (!hint.empty()) out.print({{"hintText", hint}, {"after", after}}, "«hintText»«after»");
   };
 }
 
-void writeOneColumnField(Printer& out, const RunContext& run, const FieldFacts& field) {
-  writeSeparatorRow(out, run);
-  out.print({{"label", field.label},
-            {"labelCell", labelOf(out, field, false)},
-            {"hint", hintOf(out, run, field, "")},
-            {"inputs", [&] { writeSearchFieldInputs(out, run, field); }}},
-           R"(
+std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldFacts& field) {
+  return [&out, &run, &field] { writeSearchFieldInputs(out, run, field); };
+}
+
+void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& field) {
+  out.print({{"separator", separatorOf(out, run)},
+             {"label", field.label},
+             {"labelCell", labelOf(out, field, false)},
+             {"hint", hintOf(out, run, field, "")},
+             {"inputs", inputsOf(out, run, field)}},
+            R"(
+              «separator»
               <tr> 
                 <td width="2%" valign="top">&nbsp;</td>
                 <td width="18%" valign="top"> 
@@ -79,102 +87,103 @@ void writeOneColumnField(Printer& out, const RunContext& run, const FieldFacts& 
   )");
 }
 
-// A field at an even position opens a row and fills its left half; one at
-// an odd position fills the right half and closes the row.
-void writeTwoColumnField(Printer& out, const RunContext& run, const FieldFacts& field, std::size_t position) {
-  const bool left = position % 2 == 0;
-  out.print({{"label", field.label},
-            {"rowStart",
-             [&] {
-               if (!left) return;
-               writeSeparatorRow(out, run);
-               out.line("          <tr> ");
-             }},
-            {"labelSpan", labelOf(out, field, true)},
-            {"hint", hintOf(out, run, field, "<br>")},
-            {"inputs", [&] { writeSearchFieldInputs(out, run, field); }},
-            {"rowEnd",
-             [&] {
-               if (!left) out.line("          </tr>");
-             }}},
-           R"(
-    «rowStart»
+// One field's half of a two-column row.
+std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFacts& field) {
+  return [&out, &run, &field] {
+    out.print({{"label", field.label},
+               {"labelSpan", labelOf(out, field, true)},
+               {"hint", hintOf(out, run, field, "<br>")},
+               {"inputs", inputsOf(out, run, field)}},
+              R"(
                 <td width="2%" valign="top">&nbsp;</td>
                 <td width="48%" valign="top"> 
                         «labelSpan»
     «hint»
     «inputs»
               </td>
-    «rowEnd»
+    )");
+  };
+}
+
+// Two fields a row. A last field without a partner leaves its row open, as
+// the form has always been written; the table's end closes it.
+void writeTwoColumnRow(Printer& out, const RunContext& run, const FieldFacts& left, const FieldFacts* right) {
+  const auto rightHalf = [&] {
+    if (!right) return;
+    out.print({{"half", halfOf(out, run, *right)}}, R"(
+      «half»
+                </tr>
+    )");
+  };
+  out.print({{"separator", separatorOf(out, run)}, {"leftHalf", halfOf(out, run, left)}, {"rightHalf", rightHalf}},
+            R"(
+              «separator»
+              <tr> 
+    «leftHalf»
+    «rightHalf»
   )");
-}
-
-void writeBodyStart(Printer& out, const RunContext& run) {
-  out.line("<DIV id=\"TipLayer\" style=\"visibility:hidden;position:absolute;z-index:1000;top:-100;\"></DIV>");
-  out.line("<script language=\"JavaScript1.2\" src=\"style_sf.js\" type=\"text/javascript\"></script>");
-  writeBodyHeaderBlock(out, run, HeaderForm::Plain);
-  out.set("width", reportWidth(run));
-  out.lines(
-      "<div align=\"center\"> \n"
-      "<table width=\"«width»\" cellpadding=\"0\" cellspacing=\"0\">\n"
-      "<tr> \n"
-      "<td>\n");
-  // The ASP results page starts a new search at its first page.
-  out.set("target", run.options().php() ? "" : "?pageNumber=0");
-  out.lines(
-      "<form name=\"search\" onSubmit=\"validateForm();return document.returnValue\" method=\"POST\" "
-      "action=\"«pageBaseName»_search_results«pageExt»«target»\">\n"
-      "<div align=\"center\">\n"
-      "  <table width=\"100%\" class=\"report\" cellpadding=\"0\" cellspacing=\"0\">\n"
-      "    <tr> \n"
-      "      <td class=\"strip\">&nbsp;&nbsp;SEARCH RECORDS</td>\n"
-      "    </tr>\n"
-      "    <tr> \n"
-      "      <td class=\"data3\"> \n"
-      "        <table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" width=\"100%\">\n");
-}
-
-void writeBodyEnd(Printer& out, const RunContext& run) {
-  out.lines(
-      "        </table>\n"
-      "      </td>\n"
-      "    </tr>\n"
-      "    <tr> \n"
-      "      <td class=\"strip\">&nbsp;</td>\n"
-      "    </tr>\n"
-      "<tr>\n"
-      "<td colspan=\"2\">\n"
-      "<div align=\"center\">\n"
-      "<input name='begin_search' type='hidden' id='begin_search' value='1'>\n"
-      "<input type=\"submit\" name=\"submit\" value=\"SEARCH\">\n"
-      "</div>\n"
-      "</td>\n"
-      "</tr>\n"
-      "  </table>\n"
-      "</div>\n"
-      "</form>\n"
-      "</td>\n"
-      "</tr>\n"
-      "</table>\n"
-      "</div>\n"
-      "  <br>\n");
-  writeGeneratedBanner(out, run);
 }
 
 }  // namespace
 
 void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields& fields) {
-  writeBodyStart(out, run);
-  const auto scope = out.withVars({{"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)}});
-  const bool twoColumns = run.options().layout.twoColumnSearchForm;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (twoColumns) {
-      writeTwoColumnField(out, run, fields[i], i);
-    } else {
-      writeOneColumnField(out, run, fields[i]);
+  const auto fieldRows = [&] {
+    if (!run.options().layout.twoColumnSearchForm) {
+      for (const auto& field : fields) writeOneColumnRow(out, run, field);
+      return;
     }
-  }
-  writeBodyEnd(out, run);
+    for (std::size_t i = 0; i < fields.size(); i += 2)
+      writeTwoColumnRow(out, run, fields[i], i + 1 < fields.size() ? &fields[i + 1] : nullptr);
+  };
+  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
+             {"width", reportWidth(run)},
+             // The ASP results page starts a new search at its first page.
+             {"target", run.options().php() ? "" : "?pageNumber=0"},
+             {"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)},
+             {"fieldRows", fieldRows},
+             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+            R"(
+    <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
+    <script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+    «header»
+    <div align="center"> 
+    <table width="«width»" cellpadding="0" cellspacing="0">
+    <tr> 
+    <td>
+    <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
+    <div align="center">
+      <table width="100%" class="report" cellpadding="0" cellspacing="0">
+        <tr> 
+          <td class="strip">&nbsp;&nbsp;SEARCH RECORDS</td>
+        </tr>
+        <tr> 
+          <td class="data3"> 
+            <table cellspacing="0" cellpadding="0" border="0" width="100%">
+    «fieldRows»
+            </table>
+          </td>
+        </tr>
+        <tr> 
+          <td class="strip">&nbsp;</td>
+        </tr>
+    <tr>
+    <td colspan="2">
+    <div align="center">
+    <input name='begin_search' type='hidden' id='begin_search' value='1'>
+    <input type="submit" name="submit" value="SEARCH">
+    </div>
+    </td>
+    </tr>
+      </table>
+    </div>
+    </form>
+    </td>
+    </tr>
+    </table>
+    </div>
+      <br>
+    «banner»
+  )");
 }
 
 }  // namespace kelo

@@ -9,6 +9,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "base/text.h"
+#include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
@@ -34,10 +35,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   };
   const auto viewGuard = [&] {
     if (!run.options().login.toView) return;
-    LoginGuard guard;
-    guard.returnPage = "\"" + run.options().pageBaseName + "_search_form.asp\"";
-    guard.sessionKey = "SSS_page_" + run.options().runToken;
-    run.dialect().writeLoginGuard(out, guard);
+    run.dialect().writeLoginGuard(out, searchFormGuard(run.options()));
   };
   // A refused request shows the form without the values it sent.
   const auto reads = [&] {
@@ -80,9 +78,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
 void writePhpPreamble(Printer& out, const RunContext& run) {
   const auto viewGuard = [&] {
     if (!run.options().login.toView) return;
-    LoginGuard guard;
-    guard.returnPage = "\"" + run.options().pageBaseName + "_search_form" + run.options().pageExt + "\"";
-    guard.sessionKey = "SSS_page_" + run.options().runToken;
+    LoginGuard guard = searchFormGuard(run.options());
     guard.phpBraces = true;
     guard.phpCommentBlanks = 1;
     guard.phpBlankBeforeRegistration = true;

@@ -10,6 +10,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
+#include "writers/common/search_form_guard.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
@@ -35,10 +36,7 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
 void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto viewGuard = [&] {
     if (!plan.viewGuard) return;
-    LoginGuard guard;
-    guard.returnPage = "\"" + run.pageBaseName() + "_search_form.asp\"";
-    guard.sessionKey = "SSS_page_" + run.options().runToken;
-    writeAspLoginGuard(out, withLoginKeys(guard, run.options()));
+    writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
   out.print({{"viewGuard", viewGuard}}, R"(
     <!--#include file="«pageBaseName»_connect.asp" -->

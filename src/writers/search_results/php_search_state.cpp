@@ -6,6 +6,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/search_form_guard.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
@@ -49,9 +50,7 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
   const auto viewGuard = [&] {
     if (!plan.viewGuard) return;
     const RunOptions& options = run.options();
-    LoginGuard login;
-    login.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
-    login.sessionKey = "SSS_page_" + options.runToken;
+    LoginGuard login = searchFormGuard(options);
     login.phpBlankBeforePrivilegeCheck = true;
     login.phpDirectStore = plan.directSessionStore;
     login.phpDeepIndent = true;

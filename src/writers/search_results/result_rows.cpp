@@ -31,7 +31,7 @@ class RowExpressions {
 
   std::string value(const ResultColumn& column) const {
     const std::string& field = column.facts.name;
-    if (dialect_.isPhp()) {
+    if (dialect_.php()) {
       return script(column.richText ? "echo $Row['" + field + "'];"
                                     : "echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
@@ -41,17 +41,17 @@ class RowExpressions {
 
   // A file name inside an attribute.
   std::string fileValue(const std::string& field) const {
-    if (dialect_.isPhp()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
+    if (dialect_.php()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
   std::string key() const {
-    if (dialect_.isPhp()) return script("echo urlencode((string)$Row['" + plan_.uniqueKey + "']);");
+    if (dialect_.php()) return script("echo urlencode((string)$Row['" + plan_.uniqueKey + "']);");
     return "<%=Server.URLEncode(recordset(\"" + plan_.uniqueKey + "\") & \"\")%>";
   }
 
   std::string number() const {
-    if (dialect_.isPhp()) return script("echo $newitemNumber;");
+    if (dialect_.php()) return script("echo $newitemNumber;");
     // Without paging the position on the page is the position in the search.
     if (!plan_.rowsPerPage) return "<%=itemNumber%>";
     return "<%=(CLng(pageNumber) - 1) * recordset.PageSize + itemNumber%>";
@@ -63,7 +63,7 @@ class RowExpressions {
     return run_.pageBaseName() + "_detail" + run_.pageExt() + "?key=" + key() + "&itemNumber=" + number();
   }
   std::string detailHref() const {
-    if (dialect_.isPhp()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
+    if (dialect_.php()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
     return "<%=prefix%>" + detailAddress() + "<%=suffix%>";
   }
 
@@ -274,7 +274,7 @@ void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& pla
   const auto nextLineIndex = [&] {
     if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
   };
-  if (plan.dialect.isPhp()) {
+  if (plan.dialect.php()) {
     out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
                {"records", records},
                {"nextLineIndex", nextLineIndex}},

@@ -18,7 +18,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
       const bool currency = column.facts.isCurrency();
       const char* cell = !column.totalled ? "<td>&nbsp;</td>"
                          : !currency      ? "<td>«exprOpen»«field»Total«scriptClose»</td>"
-                         : plan.dialect.isPhp()
+                         : plan.dialect.php()
                              ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
       out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : column.facts.name}}, cell);
@@ -80,7 +80,7 @@ void writeButtonTable(Printer& out, const std::string& href, const char* word) {
 void writeButtons(Printer& out, const ResultsPlan& plan) {
   const Dialect& dialect = plan.dialect;
   const auto echo = [&](const char* url) {
-    return dialect.isPhp() ? dialect.scriptOpen() + " echo $" + url + " " + dialect.scriptClose()
+    return dialect.php() ? dialect.scriptOpen() + " echo $" + url + " " + dialect.scriptClose()
                            : "<%=" + std::string(url) + "%>";
   };
   const std::string previous = echo("previousurl");
@@ -313,7 +313,7 @@ void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& 
   writeNoMatch(out, plan);
   if (plan.rowsPerPage) {
     out.line(R"(<table cellpadding="0" cellspacing="2">)");
-    if (plan.dialect.isPhp()) {
+    if (plan.dialect.php()) {
       writePhpChapters(out);
     } else {
       writeAspChapters(out);

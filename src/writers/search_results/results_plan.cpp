@@ -89,8 +89,8 @@ std::vector<std::string> ResultsPlan::sortColumns() const {
 }
 
 std::string ResultsPlan::sqlText(std::string_view name) const {
-  const std::string quoted = sqlName(name, dialect.isPhp() || rules.mysqlServer);
-  return dialect.isPhp() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+  const std::string quoted = sqlName(name, dialect.php() || rules.mysqlServer);
+  return dialect.php() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
 }
 
 const std::string& ResultsPlan::aspVar(std::string_view field) const {

@@ -60,13 +60,13 @@ void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPl
 
 void writeSearchResultsPage(RunContext& run) {
   const ResultsPlan plan = planResults(run);
-  const std::string pageNumberKey = plan.dialect.isPhp() ? "screen" : "pageNumber";
+  const std::string pageNumberKey = plan.dialect.php() ? "screen" : "pageNumber";
 
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
-    if (plan.dialect.isPhp()) {
+    if (plan.dialect.php()) {
       writeSearchResultsPhpScript(out, run, plan);
     } else {
       writeSearchResultsAspScript(out, run, plan);

@@ -57,17 +57,17 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
   });
   switch (form) {
     case ConnectionLine::MySql:
-      out.line("connect.Open «q»server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»«q»");
+      out.line(R"(connect.Open "server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»")");
       break;
     case ConnectionLine::SqlServerDsnLess:
-      out.line("connect.Open «q»Driver={SQL Server};Server=«sqlServer»;Database=«database»;UID=«user»;PWD=«password»«q»");
+      out.line(R"(connect.Open "Driver={SQL Server};Server=«sqlServer»;Database=«database»;UID=«user»;PWD=«password»")");
       break;
     case ConnectionLine::Dsn:
-      out.line("connect.Open «q»dsn=«dataSource»;uid=«user»;pwd=«password»«q»     "
+      out.line(R"(connect.Open "dsn=«dataSource»;uid=«user»;pwd=«password»"     )"
                "' Connect to database with specified DSN, user name and password");
       break;
     case ConnectionLine::AccessDsnLess:
-      out.line("connect.Open «q»DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=«q» & Server.MapPath («q»«accessPath»«q»)");
+      out.line(R"x(connect.Open "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=" & Server.MapPath ("«accessPath»"))x");
       break;
   }
 }
@@ -77,7 +77,7 @@ void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine f
   Printer out(*sink, run.vars());
   out.print(R"(
     «scriptOpen»
-    Set connect = Server.CreateObject(«q»ADODB.Connection«q»)   ' Prepare to connect to database
+    Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
   )");
   writeConnectionLine(out, run.options().connection, form);
   out.line("«scriptClose»");
@@ -107,7 +107,7 @@ void writeConnectFile(RunContext& run) {
     Printer out(*sink, run.vars());
     out.print(R"(
       «scriptOpen»
-      Set connect = Server.CreateObject(«q»ADODB.Connection«q»)   ' Prepare to connect to database
+      Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
       «scriptClose»
     )");
     sink->close();

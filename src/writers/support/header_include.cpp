@@ -25,41 +25,41 @@ void writeHeaderInclude(RunContext& run) {
   const auto home = [&] {
     if (options.login.pages) {
       out.print(R"(
-        <a class=«q»headerlink«q» href=«q»logout«pageExt»?root=«pageBaseName»«q»>
+        <a class="headerlink" href="logout«pageExt»?root=«pageBaseName»">
            HOME / LOGOUT</a>
       )");
       return;
     }
     if (homePage.empty()) return;
     out.print({{"home", homePage}}, R"(
-      <a class=«q»headerlink«q» href=«q»«home»«q»>
+      <a class="headerlink" href="«home»">
               HOME</a>
     )");
   };
   const auto report = [&] {
     if (!pages.headerReflectsPages || !pages.report) return;
     out.print(R"(
-      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_results«pageExt»«q»>
+      <a class="headerlink" href="«pageBaseName»_search_results«pageExt»">
            REPORT</a>
     )");
   };
   const auto search = [&] {
     if (!pages.searchForm) return;
     out.print({{"caption", pages.editDetail ? "SEARCH/EDIT" : "SEARCH"}}, R"(
-      <a class=«q»headerlink«q» href=«q»«pageBaseName»_search_form«pageExt»«q»>
+      <a class="headerlink" href="«pageBaseName»_search_form«pageExt»">
            «caption»</a>
     )");
   };
   const auto add = [&] {
     if (!pages.add) return;
     out.print(R"(
-      <a class=«q»headerlink«q» href=«q»«pageBaseName»_add_form«pageExt»«q»>
+      <a class="headerlink" href="«pageBaseName»_add_form«pageExt»">
               ADD</a>
     )");
   };
   out.print({{"home", home}, {"search", search}, {"report", report}, {"add", add}},
             R"(
-    <table class=«q»header«q» width=«q»100%«q» cellpadding=«q»2«q» cellspacing=«q»0«q»>
+    <table class="header" width="100%" cellpadding="2" cellspacing="0">
       <tr>
          <td>
       «home»

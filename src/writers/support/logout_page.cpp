@@ -37,7 +37,7 @@ std::string ownStartPage(const RunContext& run) {
 
 void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
   const auto redirect = [&] {
-    out.line(address.empty() ? "Response.Redirect(rooturl)" : "Response.Redirect(«q»«address»«q»)");
+    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address»"))x");
   };
   out.print({{"address", vbStringText(address)},
              {"fallback", vbStringText(fallback)},
@@ -50,13 +50,13 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
     Response.Buffer = True 
     «singleValueCheck»
     Dim root, rooturl, rootPattern, rootFiles
-    root = Request(«q»root«q»)
-    rooturl = «q»«fallback»«q»
+    root = Request("root")
+    rooturl = "«fallback»"
     Set rootPattern = New RegExp
-    rootPattern.Pattern = «q»^[A-Za-z0-9_-]+$«q»
+    rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
     If rootPattern.Test(root) Then
-         Set rootFiles = Server.CreateObject(«q»Scripting.FileSystemObject«q»)
-         If rootFiles.FileExists(Server.MapPath(root + «q»_menu.asp«q»)) Then rooturl = root + «q»_menu.asp«q»
+         Set rootFiles = Server.CreateObject("Scripting.FileSystemObject")
+         If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
          Set rootFiles = Nothing
     End If
     Session.Abandon
@@ -67,8 +67,8 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
 
 void writePhpLogout(Printer& out, const std::string& address, const std::string& fallback) {
   const auto redirect = [&] {
-    out.line(address.empty() ? "header(«q»Location:$rooturl«q»);"
-                             : "header(«q»Location:$redirect«q»);  // Send him/her to the login page!");
+    out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
+                             : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
   };
   out.print({{"compatInclude", [&] { writeCompatInclude(out); }},
              {"address", phpDoubleQuotedText(address)},
@@ -81,12 +81,12 @@ void writePhpLogout(Printer& out, const std::string& address, const std::string&
     session_start();
     session_unset();
     session_destroy();
-    $redirect = «q»«address»«q»;
-    $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : «q»«q»;
+    $redirect = "«address»";
+    $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
     if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root) && is_file(__DIR__ . '/' . $root . '_menu.php'))
-         $rooturl = $root . «q»_menu.php«q»;
+         $rooturl = $root . "_menu.php";
     else
-         $rooturl = «q»«fallback»«q»;
+         $rooturl = "«fallback»";
     «redirect»
     «scriptClose»
   )");

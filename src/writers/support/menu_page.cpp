@@ -23,91 +23,59 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/menu_blocks.h"
+#include "writers/common/report_frame.h"
 #include "writers/common/session_release.h"
 
 namespace kelo {
 namespace {
 
 void writeMenuPreamble(Printer& out, const RunContext& run) {
-  if (run.php()) {
-    out.print({{"privilegeKey", loginKeys(run.options()).privilege},
-               {"sessionRelease", [&] { writePhpSessionRelease(out); }}},
-              R"(
-      «scriptOpen»
-      session_start();
-
-      if (!isset($HTTP_SESSION_VARS['«privilegeKey»']))
-      {
-      $HTTP_SESSION_VARS['«privilegeKey»'] = 0;
-      }
-      «sessionRelease»
-      «scriptClose»
-    )");
-    return;
-  }
-  out.print({{"privilegeKey", loginKeys(run.options()).privilege}, {"pageOpen", [&] { writeAspPageOpen(out); }}}, R"(
-    «pageOpen»
-    if session(«q»«privilegeKey»«q») = «q»«q» then
-         Session(«q»«privilegeKey»«q») = 0
-    end if
-    Session(«q»SSS_page«q») = «q»«pageBaseName»_menu.asp«q»
-    %>
-  )");
+  MenuSession session;
+  session.pageKey = "SSS_page";
+  session.page = run.pageBaseName() + "_menu.asp";
+  session.phpEnd = [&] { writePhpSessionRelease(out); };
+  writeMenuSession(out, run, session);
 }
 
 void writeMenuBody(Printer& out, const RunContext& run) {
   const std::string company = run.options().layout.companyName;
   const std::string remarks = run.options().layout.welcomingRemarks;
-  const auto welcomingRemarks = [&] {
-    if (remarks.empty()) return;
-    out.print({{"WelcomingRemarks", capitalize(remarks)}},
-              R"(<br><span class=«q»welcomemessage«q»>«WelcomingRemarks»</span>)");
+  WelcomeBox box;
+  box.table = R"(<table class="report" width=")" + reportWidth(run) + R"(" cellpadding="0" cellspacing="0">)";
+  box.innerWidth = "100%";
+  box.greetingBlank = " ";
+  box.nameCellStart = "<br><br>";
+  box.greeting = [&] {
+    out.print({{"welcome", company.empty() ? "Welcome to:" : capitalize(company)}},
+              R"(<span class="welcome">«welcome»</span>)");
   };
+  box.name = [&] {
+    const auto welcomingRemarks = [&] {
+      if (remarks.empty()) return;
+      out.print({{"WelcomingRemarks", capitalize(remarks)}},
+                R"(<br><span class="welcomemessage">«WelcomingRemarks»</span>)");
+    };
+    out.print({{"PageBaseName", capitalize(run.pageBaseName())}, {"welcomingRemarks", welcomingRemarks}}, R"(
+       <div align="center">
+      <span class="tablename">«PageBaseName»</span>
+      «welcomingRemarks»
+       </div>
+    )");
+  };
+  box.online = [&] { out.print(R"(<span class="online">Online</span>)"); };
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
-             {"width", reportWidth(run)},
-             {"welcome", company.empty() ? "Welcome to:" : capitalize(company)},
-             {"PageBaseName", capitalize(run.pageBaseName())},
-             {"welcomingRemarks", welcomingRemarks},
-             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+             {"welcomeBox", [&] { writeWelcomeBox(out, box); }},
+             {"frameEnd", [&] { writeReportFrameEnd(out, run, FrameIndent::Nested); }}},
             R"(
     «header»
-    <div align=«q»center«q»>
-    <table class=«q»report«q» width=«q»«width»«q» cellpadding=«q»0«q» cellspacing=«q»0«q»>
-      <tr>
-        <td>
-          <table width=«q»100%«q» border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q»>
-            <tr>
-              <td class=«q»strip«q» height=«q»35«q» valign=«q»bottom«q»> 
-                <span class=«q»welcome«q»>«welcome»</span>
-              </td>
-            </tr>
-            <tr>
-              <td height=«q»125«q» valign=«q»top«q»><br><br>
-                 <div align=«q»center«q»>
-                <span class=«q»tablename«q»>«PageBaseName»</span>
-                «welcomingRemarks»
-                 </div>
-              </td>
-            </tr>
-            <tr>
-              <td class=«q»strip«q» height=«q»40«q» valign=«q»top«q»>
-          <span class=«q»online«q»>Online</span>
-              </td>
-            </tr>
-          </table>
-        </td>
-      </tr>
-    </table>
-    <br>
-    <table border=«q»0«q» cellspacing=«q»0«q» cellpadding=«q»0«q» align=«q»center«q»>
+    <div align="center">
+    «welcomeBox»
+    <table border="0" cellspacing="0" cellpadding="0" align="center">
       <tr>
         <td>
           <div class='pagetext' align='center'>Just click on one of the hyperlinks above to get started.</div>
-        </td>
-      </tr>
-    </table>
-    </div>
-    «banner»
+    «frameEnd»
   )");
 }
 

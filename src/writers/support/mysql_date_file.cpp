@@ -21,7 +21,7 @@ If Not IsDate(Timestamp) Then 'invalid date
  mysql_date = Timestamp
  Exit Function
 End If
-If InStr(1,StringStructure,«q»%«q»,0) = 0 Then 'invalid structure
+If InStr(1,StringStructure,"%",0) = 0 Then 'invalid structure
  mysql_date = Timestamp
  Exit Function
 End If
@@ -31,61 +31,61 @@ zTmpDate1 = StringStructure
 zTmp1 = Day(Timestamp) 'day of month number
 Select Case zTmp1 'day suffix
 Case 1,21,31
- zTmp2 = «q»st«q»
+ zTmp2 = "st"
 Case 2,22
- zTmp2 = «q»nd«q»
+ zTmp2 = "nd"
 Case 3,23
- zTmp2 = «q»rd«q»
+ zTmp2 = "rd"
 Case Else
- zTmp2 = «q»th«q»
+ zTmp2 = "th"
 End Select
-zTmpDate1 = Replace(zTmpDate1,«q»%d«q»,zTmp1,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%D«q»,Right((«q»0«q» & zTmp1),2),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%s«q»,zTmp2,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%S«q»,UCase(zTmp2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%d",zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%D",Right(("0" & zTmp1),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%s",zTmp2,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%S",UCase(zTmp2),1,-1,0)
 '# weekday name / number #
 zTmp1 = Weekday(Timestamp)
 zTmp2 = WeekdayName(zTmp1)
-zTmpDate1 = Replace(zTmpDate1,«q»%e«q»,Left(zTmp2,3),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%E«q»,zTmp2,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%w«q»,zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%e",Left(zTmp2,3),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%E",zTmp2,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%w",zTmp1,1,-1,0)
 '# month name / number #
 zTmp1 = Month(Timestamp)
 zTmp2 = MonthName(zTmp1)
-zTmpDate1 = Replace(zTmpDate1,«q»%m«q»,zTmp1,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%M«q»,Right((«q»0«q» & zTmp1),2),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%n«q»,Left(zTmp2,3),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%N«q»,zTmp2,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%m",zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%M",Right(("0" & zTmp1),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%n",Left(zTmp2,3),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%N",zTmp2,1,-1,0)
 '# year / day of year #
 zTmp1 = Year(Timestamp)
-zTmpDate1 = Replace(zTmpDate1,«q»%y«q»,Right(CStr(zTmp1),2),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%Y«q»,zTmp1,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%z«q»,DatePart(«q»y«q»,Timestamp),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%y",Right(CStr(zTmp1),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%Y",zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%z",DatePart("y",Timestamp),1,-1,0)
 
 '# times #
 'am/pm indicator
 zTmp1 = Hour(Timestamp)
 If zTmp1 < 12 Then
- zTmp2 = «q»am«q»
+ zTmp2 = "am"
 Else
- zTmp2 = «q»pm«q»
+ zTmp2 = "pm"
 End If
-zTmpDate1 = Replace(zTmpDate1,«q»%a«q»,zTmp2,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%A«q»,UCase(zTmp2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%a",zTmp2,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%A",UCase(zTmp2),1,-1,0)
 '24hr hour number
-zTmpDate1 = Replace(zTmpDate1,«q»%h«q»,zTmp1,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%H«q»,Right((«q»0«q» & zTmp1),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%h",zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%H",Right(("0" & zTmp1),2),1,-1,0)
 '12hr hour number
 If zTmp1 > 12 Then
  zTmp1 = zTmp1 - 12
 ElseIf zTmp1 = 0 Then
  zTmp1 = 12
 End If
-zTmpDate1 = Replace(zTmpDate1,«q»%g«q»,zTmp1,1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%G«q»,Right((«q»0«q» & zTmp1),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%g",zTmp1,1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%G",Right(("0" & zTmp1),2),1,-1,0)
 'minutes and seconds
-zTmpDate1 = Replace(zTmpDate1,«q»%t«q»,Right((«q»0«q» & Minute(Timestamp)),2),1,-1,0)
-zTmpDate1 = Replace(zTmpDate1,«q»%T«q»,Right((«q»0«q» & Second(Timestamp)),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%t",Right(("0" & Minute(Timestamp)),2),1,-1,0)
+zTmpDate1 = Replace(zTmpDate1,"%T",Right(("0" & Second(Timestamp)),2),1,-1,0)
 
 '# return the now parsed date string to the function #
 mysql_date = zTmpDate1

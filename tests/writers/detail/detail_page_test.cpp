@@ -62,7 +62,7 @@ struct DetailPageTest : ::testing::Test, testing::GenerationFixture {
 
   void useAll() { setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "website", "notes"}); }
 
-  std::string page() const { return output(run.php() ? "dogs_detail.php" : "dogs_detail.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_detail.php" : "dogs_detail.asp"); }
 };
 
 TEST_F(DetailPageTest, PhpOneColumnWithPictureBesideHyperlinkAndRelationLinks) {

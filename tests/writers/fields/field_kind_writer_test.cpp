@@ -237,5 +237,124 @@ TEST(FieldKindWriterTest, OnlyADateHintsAndIsFormattedOnTheResultsPage) {
   }
 }
 
+// The field as the MySQL page's memo and check-box lists name it.
+FieldFacts listed(FieldFacts f, int memo, int checkBox) {
+  f.mysqlMemoCount = memo;
+  f.mysqlCheckboxCount = checkBox;
+  return f;
+}
+
+// What one writer prints of a posted value, with the variables the add and
+// update pages set.
+template <typename Write>
+std::string entryPrinted(Write write) {
+  return printed([&](Printer& out) {
+    const auto scope = out.withVars({{"v", "v"},
+                                     {"posted", "p"},
+                                     {"request", "Request(\"f\")"},
+                                     {"list", "l"},
+                                     {"prefix", ""},
+                                     {"label", "F"},
+                                     {"name", "f"},
+                                     {"text", "T"}});
+    write(out);
+  });
+}
+
+bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Which of the value rules the lines follow.
+std::string phpRule(const std::string& text) {
+  if (has(text, "checkdate(")) return "date";
+  if (has(text, "is_numeric(v)")) return "number";
+  if (has(text, "$keloTexts['f']")) return "text";
+  if (has(text, R"(v = (v == "1") ? "1" : "0";)")) return "check box";
+  if (has(text, "NULL,")) return "none";
+  return text;
+}
+
+std::string aspRule(const std::string& text) {
+  if (has(text, "mysql_date(")) return "date";
+  if (has(text, "keloNumber.Test(v)")) return "number";
+  if (has(text, R"(l = l + "'" + T + "',")")) return "text";
+  if (has(text, R"(If v = "1" Then)")) return "check box";
+  if (has(text, "NULL,")) return "none";
+  return text;
+}
+
+// The add and update pages store each field by its kind's rule, with the
+// MySQL memo list first (text, whatever the kind or the check-box list),
+// then the check boxes; a date is a MySQL date only on MySQL.
+TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBoxLists) {
+  struct Case {
+    const char* name;
+    FieldFacts field;
+    bool mysql;
+    std::string rule;
+  };
+  const std::vector<Case> cases = {
+      {"text", field("text"), true, "text"},
+      {"memo", field("memo"), false, "text"},
+      {"number", field("numeric"), true, "number"},
+      {"memo-listed number", listed(field("numeric"), 1, 0), true, "text"},
+      {"memo- and check-box-listed number", listed(field("numeric"), 1, 1), true, "text"},
+      {"check-box-listed number", listed(field("numeric"), 0, 1), true, "check box"},
+      {"yes/no", field("boolean"), false, "check box"},
+      {"date on MySQL", field("date"), true, "date"},
+      {"date elsewhere", field("date"), false, "text"},
+      {"memo-listed date", listed(field("date"), 1, 0), true, "text"},
+      {"unknown type", field("unknown"), true, "none"},
+      {"memo-listed unknown type", listed(field("135"), 1, 0), true, "text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryRules rules;
+    rules.mysql = c.mysql;
+    rules.dateFormat = "MM/DD/YYYY";
+    rules.refuse = [](const std::string&) {};
+    rules.empty = [] {};
+    const auto writer = fieldKindWriter(c.field);
+    EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); })), c.rule);
+    EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); })), c.rule);
+    EXPECT_EQ(writer->entryStored(), c.rule != "none");
+    EXPECT_EQ(writer->entryCheckBox(), c.rule == "check box");
+    // ASP keeps a posted MySQL date apart from the one it stores.
+    EXPECT_EQ(writer->keepsPostedValue(c.mysql), c.rule == "date");
+  }
+}
+
+// A value refused or posted empty is the page's to write: the generator
+// hands the reason in the visitor's words back, PHP then ASP. A date in a
+// format the pages do not know is stored as posted on PHP.
+TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
+  const std::string notANumber = "not a number (digits, with a point before any decimals: 12.50).";
+  struct Case {
+    FieldFacts field;
+    std::string dateFormat;
+    std::vector<std::string> reasons;
+  };
+  const std::vector<Case> cases = {
+      {field("numeric"), "DD/MM/YYYY", {notANumber, notANumber}},
+      {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}},
+      {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}},
+      {field("text"), "DD/MM/YYYY", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field.typeWord + " " + c.dateFormat);
+    std::vector<std::string> reasons;
+    int empties = 0;
+    EntryRules rules;
+    rules.mysql = true;
+    rules.dateFormat = c.dateFormat;
+    rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
+    rules.empty = [&] { ++empties; };
+    const auto writer = fieldKindWriter(c.field);
+    entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
+    entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
+    EXPECT_EQ(reasons, c.reasons);
+    EXPECT_EQ(empties, 2);
+  }
+}
+
 }  // namespace
 }  // namespace kelo

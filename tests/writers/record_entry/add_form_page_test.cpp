@@ -12,7 +12,7 @@ namespace {
 using testing::expectedPage;
 
 struct AddFormPageTest : ::testing::Test, testing::DogsProject {
-  std::string page() const { return output(run.php() ? "dogs_add_form.php" : "dogs_add_form.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_add_form.php" : "dogs_add_form.asp"); }
 };
 
 // Access, one column: the auto-numbered key first (the form focuses the

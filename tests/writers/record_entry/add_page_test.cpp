@@ -17,7 +17,7 @@ struct AddPageTest : ::testing::Test, testing::DogsProject {
     addColumn("shape", "128", "Nullable");
     setDetailFields({"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "picture", "shape"});
   }
-  std::string page() const { return output(run.php() ? "dogs_add.php" : "dogs_add.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_add.php" : "dogs_add.asp"); }
 };
 
 // A check box of the MySQL list, a yes/no field, a date in the chosen

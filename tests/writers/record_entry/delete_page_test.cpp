@@ -13,7 +13,7 @@ using testing::expectedPage;
 
 struct DeletePageTest : ::testing::Test, testing::DogsProject {
   DeletePageTest() { setDetailFields({"id", "name", "born", "price"}); }
-  std::string page() const { return output(run.php() ? "dogs_delete.php" : "dogs_delete.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_delete.php" : "dogs_delete.asp"); }
 };
 
 // A numeric key, the Delete guard and ten records to a results page.

@@ -51,7 +51,7 @@ struct EditDetailPageTest : ::testing::Test, testing::GenerationFixture {
     m.frmFormatting.TwoColForms.addItem("Add Form", false);
   }
 
-  std::string page() const { return output(run.php() ? "dogs_edit_detail.php" : "dogs_edit_detail.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_edit_detail.php" : "dogs_edit_detail.asp"); }
 
   void check(const std::string& name) { EXPECT_EQ(page(), expected(name)); }
 };

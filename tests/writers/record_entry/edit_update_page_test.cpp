@@ -16,7 +16,7 @@ struct EditUpdatePageTest : ::testing::Test, testing::DogsProject {
     setDetailFields({"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID"});
     model.frmGenerate.GenDetailCheck.setValue(1);
   }
-  std::string page() const { return output(run.php() ? "dogs_edit_update.php" : "dogs_edit_update.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_edit_update.php" : "dogs_edit_update.asp"); }
 };
 
 // MySQL: a check-box list field, a yes/no field, a date, the Modify guard.

@@ -43,7 +43,7 @@ struct SearchFormFixture : GenerationFixture {
     model.frmDesign.PageTemplate.setText(path.string());
   }
 
-  std::string page() const { return output(run.php() ? "dogs_search_form.php" : "dogs_search_form.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_search_form.php" : "dogs_search_form.asp"); }
 };
 
 struct PageCase {

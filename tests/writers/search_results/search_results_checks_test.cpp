@@ -138,7 +138,7 @@ struct ResultsChecksTest : ::testing::Test, testing::GenerationFixture {
     setDetailFields({"dogID", "name"});
   }
 
-  std::string page() const { return output(run.php() ? "dogs_search_results.php" : "dogs_search_results.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_search_results.php" : "dogs_search_results.asp"); }
 };
 
 // Each variation of the settings that changes the script or the body; each

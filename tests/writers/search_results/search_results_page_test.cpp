@@ -49,7 +49,7 @@ struct SearchResultsPageTest : ::testing::Test, testing::GenerationFixture {
     setDetailFields({"dogID", "name"});
   }
 
-  std::string page() const { return output(run.php() ? "dogs_search_results.php" : "dogs_search_results.asp"); }
+  std::string page() const { return output(run.options().php() ? "dogs_search_results.php" : "dogs_search_results.asp"); }
 
   // The Rows layout with a thumbnail beside each record, linked to the
   // picture.

@@ -1,0 +1,40 @@
+// The record forms' inputs: what every kind shares (the look-up list, the
+// MySQL memo list's text area, the check box) before the kind's own input.
+
+#include "writers/fields/entry_input.h"
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+
+CheckBoxRule formCheckBox(const FieldFacts& field) {
+  const CheckBoxRule listed = field.checkBoxIn(true);
+  return listed != CheckBoxRule::None ? listed : field.checkBoxIn(false);
+}
+
+// A field of the MySQL memo list gets a text area even when it is in the
+// check-box list too.
+FieldInput FieldKindWriter::entryInput(bool htmlArea) const {
+  if (field_.hasLookup()) return FieldInput::Lookup;
+  if (field_.inMysqlMemoList()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
+  switch (formCheckBox(field_)) {
+    case CheckBoxRule::Listed:
+      return FieldInput::ListedCheckBox;
+    case CheckBoxRule::YesNo:
+      return FieldInput::BooleanCheckBox;
+    case CheckBoxRule::None:
+      break;
+  }
+  return kindEntryInput(htmlArea);
+}
+
+FieldInput FieldKindWriter::kindEntryInput(bool) const { return FieldInput::None; }
+
+// The kinds but the number look their value up as a text.
+void FieldKindWriter::writeAspLookupQuery(Printer& out) const {
+  out.print(R"(
+    If «v» <> "" AND «v» <> " " Then
+         query2 = "«select»'" + «text» + "'")");
+}
+
+}  // namespace kelo

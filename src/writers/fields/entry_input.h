@@ -1,0 +1,27 @@
+// The inputs of the record forms (add and edit) and the check-box rule they
+// follow; the field-kind generators choose among them.
+#pragma once
+
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+enum class FieldInput {
+  None,
+  Lookup,
+  // A memo edited with the rich-text editor.
+  RichTextArea,
+  TextArea,
+  // A field of the MySQL check-box list: ticked when the value is 1.
+  ListedCheckBox,
+  // A yes/no field: ticked when the value is 1 (or true in VBScript).
+  BooleanCheckBox,
+  TextInput,
+};
+
+// The record forms' check boxes follow both check-box rules whatever the
+// database: a field of the MySQL page's list (Listed) first, else a yes/no
+// column (YesNo). The search pages take the project database's rule only.
+CheckBoxRule formCheckBox(const FieldFacts& field);
+
+}  // namespace kelo

@@ -1,0 +1,119 @@
+// How the add and update pages take a posted field to SQL: what every kind
+// shares (the check box, the MySQL memo list's text, the empty value) around
+// the kind's own rules.
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+
+// The forms' own order: a field of the MySQL memo list is text even when it
+// is in the check-box list too. (A ticked item of the check-box list is an
+// item of the list: formCheckBox finds it.)
+bool FieldKindWriter::entryCheckBox() const {
+  return !field_.inMysqlMemoList() && formCheckBox(field_) != CheckBoxRule::None;
+}
+
+bool FieldKindWriter::entryStored() const {
+  return field_.inMysqlMemoList() || entryCheckBox() || kindEntryInput(false) != FieldInput::None;
+}
+
+bool FieldKindWriter::keepsPostedValue(bool mysql) const {
+  return !field_.inMysqlMemoList() && !entryCheckBox() && kindKeepsPosted(mysql);
+}
+
+void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) const {
+  if (field_.inMysqlMemoList()) {
+    writePhpTextEntry(out, rules);
+  } else if (entryCheckBox()) {
+    writePhpPlainRead(out);
+    out.print(R"(
+      «v» = («v» == "1") ? "1" : "0";
+      «list» = «list» . "«prefix»" . «v» . ",";)");
+  } else {
+    writePhpKindEntry(out, rules);
+  }
+}
+
+void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) const {
+  if (field_.inMysqlMemoList()) {
+    writeAspTextEntry(out, rules);
+  } else if (entryCheckBox()) {
+    writeAspPlainRead(out);
+    out.print(R"(
+      If «v» = "1" Then
+        «v» = "1"
+      Else
+        «v» = "0"
+      End If
+      «list» = «list» + "«prefix»" + «v» + ",")");
+  } else {
+    writeAspKindEntry(out, rules);
+  }
+}
+
+// The forms give such a field no input: an insert leaves it NULL.
+void FieldKindWriter::writePhpKindEntry(Printer& out, const EntryRules&) const {
+  out.print(R"(«list» = «list» . "«prefix»NULL,";)");
+}
+
+void FieldKindWriter::writeAspKindEntry(Printer& out, const EntryRules&) const {
+  out.print(R"(«list» = «list» + "«prefix»NULL,")");
+}
+
+bool FieldKindWriter::kindKeepsPosted(bool) const { return false; }
+
+// A text's length is checked against its column when the database finds
+// one too long.
+void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
+  writePhpTypedEntry(out, rules, true, [&] { writePhpQuotedValue(out); });
+}
+
+void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
+  const auto read = [&] {
+    writeAspPlainRead(out);
+    if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+  };
+  writeAspTypedEntry(out, rules, read, [&] { out.print(R"(«list» = «list» + "«prefix»'" + «text» + "',")"); });
+}
+
+void FieldKindWriter::writePhpQuotedValue(Printer& out) {
+  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";)");
+}
+
+void FieldKindWriter::writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text,
+                                         const Printer::Callback& given) {
+  writePhpPlainRead(out);
+  if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
+  out.print({{"empty", rules.empty}, {"given", given}}, R"(
+    if («v» === "")
+    {
+    «empty»
+    }
+    else
+    {
+    «given»
+    })");
+}
+
+void FieldKindWriter::writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+                                         const Printer::Callback& given) {
+  read();
+  if (!rules.empty) {
+    given();
+    return;
+  }
+  out.print({{"empty", rules.empty}, {"given", given}}, R"(
+    If «v» = "" Then
+         «empty»
+    Else
+         «given»
+    End If)");
+}
+
+void FieldKindWriter::writePhpPlainRead(Printer& out) {
+  out.print(R"(«v» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
+}
+
+void FieldKindWriter::writeAspPlainRead(Printer& out) { out.print(R"(«v» = «request» & "")"); }
+
+}  // namespace kelo
