@@ -41,9 +41,19 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 void writeCompatInclude(Printer& out) { out.raw("<?php require_once('" + std::string(kCompatIncludeName) + "'); ?>"); }
 
-void writeAspPageOpen(Printer& out) {
-  out.lines("<%@ LANGUAGE=VBScript %>\n<%\nOption Explicit\nResponse.Buffer = True");
-  writeAspSingleValueCheck(out);
+void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
+  out.print({{"dates", [&] { if (open.mysqlDates) out.print(R"(<!--#include file="mysql_date.asp" -->)"); }},
+             {"optionExplicit", [&] { if (open.optionExplicit) out.print("Option Explicit"); }},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"constants", [&] { if (open.adoConstants) out.print("Const adOpenDynamic = 2\nConst adLockOptimistic = 3"); }}},
+            R"(
+    <%@ LANGUAGE=VBScript %>
+    «dates»
+    <%
+    «optionExplicit»
+    Response.Buffer = True
+    «singleValueCheck»
+    «constants»)");
 }
 
 void writeAspSingleValueCheck(Printer& out) {

@@ -16,7 +16,14 @@ void writeCompatInclude(Printer& out);
 // The first lines of an ASP page's script: the language, the block opened,
 // Option Explicit, the buffered response and the single-value check. The
 // block stays open.
-void writeAspPageOpen(Printer& out);
+struct AspPageOpen {
+  // The include of the MySQL date functions, before the block opens.
+  bool mysqlDates = false;
+  bool optionExplicit = true;
+  // The ADO cursor and lock constants of a page that changes records.
+  bool adoConstants = false;
+};
+void writeAspPageOpen(Printer& out, const AspPageOpen& open = {});
 
 // ASP: a request value sent more than once (in the address or the posted
 // form) is not a single string. keloBadRequest says so, and the answer's

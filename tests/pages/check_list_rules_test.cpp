@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/project_model.h"
+#include "support/scripted_dialogs.h"
 
 namespace kelo {
 namespace {
@@ -53,6 +54,53 @@ TEST(CheckListRules, AMoveButtonMovesRefreshesAndMarksTheProjectChangedEvenAtThe
     moveCheckListItem(l.detail, l.m.shared, c.direction);
     EXPECT_EQ(l.m.frmFields.fieldNamesList.items(), c.mirror);
     EXPECT_TRUE(l.m.shared.projectChanged);
+  }
+}
+
+TEST(CheckListRules, ASavedChoiceTicksEveryItemOfItsNameAndNoOther) {
+  Lists l;
+  l.detail.addItem("name");
+  tickNamed(l.detail, "id");
+  tickNamed(l.detail, "gone");
+  std::vector<bool> ticks;
+  for (const auto& item : l.detail.items()) ticks.push_back(item.checked);
+  EXPECT_EQ(ticks, (std::vector<bool>{true, true, true, false}));
+  tickNamed(l.detail, "name");
+  EXPECT_TRUE(l.detail.items()[3].checked);
+}
+
+// A click on a built entry: Yes removes it, No keeps it, a click past the
+// entries asks nothing; each marks the project changed.
+TEST(CheckListRules, AnEntryGoesOnlyWhenTheUserSaysYes) {
+  struct Case {
+    int clicked;
+    std::vector<int> answers;
+    bool removed;
+    std::vector<std::string> left;
+    std::size_t asked;
+  };
+  const Case cases[] = {
+      {1, {kButtonYes}, true, {"a", "c"}, 1},
+      {1, {kButtonNo}, false, {"a", "b", "c"}, 1},
+      {3, {}, false, {"a", "b", "c"}, 0},
+      {-1, {}, false, {"a", "b", "c"}, 0},
+  };
+  for (const Case& c : cases) {
+    ProjectModel m;
+    ListBox& list = m.frmRelations.relatedTablesFieldsList;
+    list.setItems({"a", "b", "c"});
+    list.setListIndex(1);
+    testing::ScriptedDialogs dialogs;
+    for (int a : c.answers) dialogs.answer(a);
+    EXPECT_EQ(removeEntryWhenConfirmed(list, c.clicked, dialogs, m.shared, "Remove Relation"), c.removed);
+    EXPECT_EQ(list.items(), c.left) << c.clicked;
+    EXPECT_TRUE(m.shared.projectChanged);
+    ASSERT_EQ(dialogs.shown.size(), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(dialogs.shown[0].prompt, "Are you sure you would like to remove this item?");
+      EXPECT_EQ(dialogs.shown[0].title, "Remove Relation");
+    }
+    EXPECT_EQ(list.listIndex(), c.removed ? -1 : 1) << "a kept entry stays chosen";
   }
 }
 

@@ -81,14 +81,6 @@ TEST_F(DesignFixture, NextCapturesColoursUnticksGlobalStylesThenChecksRecordsPer
   EXPECT_EQ(d.recordsPerPage.text(), " 25 ");
 }
 
-TEST(RecordsPerPage, WholeNumbersFromOneTo32767Only) {
-  const std::pair<const char*, bool> cases[] = {
-      {"10", true},  {"1", true},    {"32767", true}, {"007", true},  {" 5", true},    {"0", false},
-      {"-3", false}, {"2.5", false}, {"32768", false}, {"abc", false}, {"1e3", false}, {"&H10", false},
-      {"+5", false}, {"", false},    {"99999999999999999999", false}};
-  for (const auto& [text, ok] : cases) EXPECT_EQ(acceptableRecordsPerPage(text), ok) << text;
-}
-
 TEST_F(DesignFixture, AnEmptyRecordsPerPagePassesAndBackCapturesNothing) {
   onDesignPage();
   d.recordsPerPage.setText("");

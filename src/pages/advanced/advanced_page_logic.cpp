@@ -3,6 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/advanced/advanced_query.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
@@ -13,15 +14,11 @@ namespace kelo {
 
 namespace {
 
-bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
-
 // Ticks, in place, every item the mirror names; then the mirror holds what is
 // ticked, so names the list no longer offers drop out. An empty list keeps
 // its mirror for a later visit.
 void retick(CheckList& list, ListBox& mirror) {
-  for (const std::string& name : mirror.items())
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list.items()[i].text == name) list.setChecked(i, true);
+  for (const std::string& name : mirror.items()) tickNamed(list, name);
   if (list.size() > 0) mirror.setItems(list.checkedItems());
 }
 
@@ -83,12 +80,12 @@ void AdvancedPageLogic::activate() {
 }
 
 void AdvancedPageLogic::chooseField(int index) {
-  if (inRange(m_.frmAdvanced.chooseWhereField, index)) m_.frmAdvanced.chooseWhereField.setListIndex(index);
+  if (holdsEntry(m_.frmAdvanced.chooseWhereField, index)) m_.frmAdvanced.chooseWhereField.setListIndex(index);
   rebuildExpression();
 }
 
 void AdvancedPageLogic::chooseOperator(int index) {
-  if (inRange(m_.frmAdvanced.chooseWhereOperator, index)) m_.frmAdvanced.chooseWhereOperator.setListIndex(index);
+  if (holdsEntry(m_.frmAdvanced.chooseWhereOperator, index)) m_.frmAdvanced.chooseWhereOperator.setListIndex(index);
   rebuildExpression();
 }
 
@@ -109,14 +106,7 @@ void AdvancedPageLogic::addQuery() {
 }
 
 void AdvancedPageLogic::removeQuery(int n) {
-  ListBox& list = m_.frmAdvanced.AdvancedQueryList;
-  m_.shared.projectChanged = true;
-  if (!inRange(list, n)) return;
-  const int answer = services_.dialogs.msgBox(
-      pageBox("Are you sure you would like to remove this item?", MessageStyle::YesNo | MessageStyle::Question));
-  if (answer != kButtonYes) return;
-  list.setListIndex(-1);
-  list.removeItem(static_cast<std::size_t>(n));
+  removeEntryWhenConfirmed(m_.frmAdvanced.AdvancedQueryList, n, services_.dialogs, m_.shared, "Advanced Queries");
 }
 
 void AdvancedPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }

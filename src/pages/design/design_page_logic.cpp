@@ -1,6 +1,5 @@
 #include "pages/design/design_page_logic.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "model/projectfile/related_readers.h"
 #include "pages/design/colour_tools.h"
 #include "pages/wizard/help_texts.h"
+#include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
 #include "services/file_picker.h"
@@ -85,20 +85,6 @@ std::optional<bool> templateHasMarker(const std::string& path, std::string_view 
     if (lowerAscii(line).find(wanted) != std::string::npos) return true;
   if (in.bad()) return std::nullopt;
   return false;
-}
-
-bool acceptableRecordsPerPage(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  if (text.empty()) return false;
-  long value = 0;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = value * 10 + (c - '0');
-    if (value > 32767) return false;
-  }
-  return value >= 1;
 }
 
 DesignPageLogic::DesignPageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit, FilePicker& files,
@@ -211,10 +197,9 @@ bool DesignPageLogic::next() {
   // The global style boxes come only from a loaded project and last one run.
   if (d.globalStyleCheck.ticked()) d.globalStyleCheck.setValue(0);
   if (d.useGlobalStyleCheck.ticked()) d.useGlobalStyleCheck.setValue(0);
-  if (!d.recordsPerPage.text().empty() && !acceptableRecordsPerPage(d.recordsPerPage.text())) {
-    remind(services_.dialogs, "Please enter a number in the Records Per Page field and try again.");
+  if (!numberBoxesAccepted(services_.dialogs, {{d.recordsPerPage, "Records Per Page", NumberRule::RecordsPerPage}},
+                           "Design Reminders"))
     return false;
-  }
   showPage(PageId::Options);
   return true;
 }

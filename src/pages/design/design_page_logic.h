@@ -19,10 +19,6 @@ struct WizardServices;
 // path. Nothing when the file cannot be read.
 std::optional<bool> templateHasMarker(const std::string& path, std::string_view marker);
 
-// Records / Page: empty, or a whole number from 1 to 32767 (blanks around
-// it allowed). The generated paging works with nothing else.
-bool acceptableRecordsPerPage(std::string_view text);
-
 // The Design page's handlers: its file pickers, help texts, the clickable
 // sample page, the theme list's badge, Next, Back, Help and Close.
 class DesignPageLogic : public PageLogic {

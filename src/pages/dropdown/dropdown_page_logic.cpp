@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -16,8 +17,6 @@
 namespace kelo {
 
 namespace {
-
-bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 void show(std::initializer_list<Control*> controls) {
   for (Control* c : controls) c->setVisible(true);
@@ -64,7 +63,7 @@ void DropDownPageLogic::activate() {
 
 void DropDownPageLogic::chooseField(int index) {
   DropDownPage& d = m_.frmDropDown;
-  if (!inRange(d.dropdownFieldsList, index)) return;
+  if (!holdsEntry(d.dropdownFieldsList, index)) return;
   d.dropdownFieldsList.setListIndex(index);
   d.dropdownField.setText(d.dropdownFieldsList.item(static_cast<std::size_t>(index)));
   show({&d.linkedTablesList, &d.linkedTableLabel, &d.linkedTable});
@@ -72,7 +71,7 @@ void DropDownPageLogic::chooseField(int index) {
 
 void DropDownPageLogic::chooseLinkedTable(int index) {
   DropDownPage& d = m_.frmDropDown;
-  if (!inRange(d.linkedTablesList, index)) return;
+  if (!holdsEntry(d.linkedTablesList, index)) return;
   d.linkedTablesList.setListIndex(index);
   d.linkedTable.setText(d.linkedTablesList.item(static_cast<std::size_t>(index)));
   show({&d.linkedFieldsList, &d.LinkedDisplayList, &d.linkedFieldLabel, &d.LinkedDisplay, &d.linkedField});
@@ -88,7 +87,7 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
 void DropDownPageLogic::chooseValueField(int index) {
   DropDownPage& d = m_.frmDropDown;
   d.dropdownAdd.setVisible(true);
-  if (!inRange(d.linkedFieldsList, index)) return;
+  if (!holdsEntry(d.linkedFieldsList, index)) return;
   d.linkedFieldsList.setListIndex(index);
   const std::string& clicked = d.linkedFieldsList.item(static_cast<std::size_t>(index));
   const std::string own = getColumnType(m_, d.dropdownField.text());
@@ -107,7 +106,7 @@ void DropDownPageLogic::chooseValueField(int index) {
 
 void DropDownPageLogic::chooseDisplayField(int index) {
   DropDownPage& d = m_.frmDropDown;
-  if (!inRange(d.LinkedDisplayList, index)) return;
+  if (!holdsEntry(d.LinkedDisplayList, index)) return;
   d.LinkedDisplayList.setListIndex(index);
   d.LinkedDisplay.setText(d.LinkedDisplayList.item(static_cast<std::size_t>(index)));
 }
@@ -133,16 +132,9 @@ void DropDownPageLogic::add() {
 
 void DropDownPageLogic::remove(int n) {
   DropDownPage& d = m_.frmDropDown;
-  m_.shared.projectChanged = true;
-  if (!inRange(d.selectedDropDownList, n)) return;
-  const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
-                                                         MessageStyle::YesNo | MessageStyle::Question,
-                                                         "Advanced Queries", ShadowLevel::Soft));
-  if (answer != kButtonYes) return;
-  const std::size_t p = static_cast<std::size_t>(n);
-  d.selectedDropDownList.setListIndex(-1);
-  d.selectedDropDownList.removeItem(p);
-  if (p < d.LinkedType.size()) d.LinkedType.removeItem(p);
+  if (!removeEntryWhenConfirmed(d.selectedDropDownList, n, services_.dialogs, m_.shared, "Advanced Queries")) return;
+  // The entry's type word goes with it.
+  if (static_cast<std::size_t>(n) < d.LinkedType.size()) d.LinkedType.removeItem(static_cast<std::size_t>(n));
 }
 
 void DropDownPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHelpTexts, help); }

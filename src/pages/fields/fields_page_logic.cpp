@@ -13,11 +13,6 @@ namespace kelo {
 
 namespace {
 
-void tickEqual(CheckList& list, const std::string& text) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list.items()[i].text == text) list.setChecked(i, true);
-}
-
 // The help marks' balloons.
 constexpr HelpEntry<FieldsHelp> kHelpTexts[] = {
     {FieldsHelp::Search,
@@ -71,13 +66,13 @@ void FieldsPageLogic::none() {
   f.DetailColumnsCheckList.clear();
   for (const std::string& field : f.databaseFieldsList.items()) f.DetailColumnsCheckList.addItem(field);
   // A key the database does not make stays on the forms, whatever the kind.
-  if (m_.frmTables.autonumberField.text().empty()) tickEqual(f.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
+  if (m_.frmTables.autonumberField.text().empty()) tickNamed(f.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
 }
 
 void FieldsPageLogic::tickKeyWhenTyped() {
   const bool accessOrMySql = m_.frmLoad.accessOption.value() || m_.frmLoad.mySqlOption.value();
   if (accessOrMySql && m_.frmTables.autonumberField.text().empty())
-    tickEqual(m_.frmFields.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
+    tickNamed(m_.frmFields.DetailColumnsCheckList, m_.frmTables.uniqueKey.text());
 }
 
 void FieldsPageLogic::detailMouseUp() { tickKeyWhenTyped(); }
@@ -121,7 +116,7 @@ void FieldsPageLogic::next() {
     if (getColumnType(m_, field) == "memo") fmt.htmlAreaList.addItem(field);
   const bool mysql = m_.frmDatabase.MySQLCheck.ticked();
   if (!mysql)
-    for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickEqual(fmt.htmlAreaList, chosen);
+    for (const std::string& chosen : fmt.chosenHTMLareaList.items()) tickNamed(fmt.htmlAreaList, chosen);
 
   showPage(mysql ? PageId::MySQL : PageId::Formatting);
 }

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "model/project_model.h"
 #include "pages/formatting/tooltip_store.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_windows.h"
@@ -19,8 +20,6 @@ namespace kelo {
 namespace {
 
 constexpr int kListTop = 360;
-
-bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 using Help = FormattingPageLogic::Help;
 
@@ -94,7 +93,7 @@ void FormattingPageLogic::chooseTooltipPage(int index) {
 void FormattingPageLogic::editLabel(int n) {
   ListBox& list = m_.frmFormatting.formattingList;
   m_.shared.projectChanged = true;
-  if (!inRange(list, n)) return;
+  if (!holdsEntry(list, n)) return;
   const std::string entry = list.item(static_cast<std::size_t>(n));
   InputBoxRequest ask;
   ask.prompt =
@@ -124,7 +123,7 @@ void FormattingPageLogic::editTooltip(int n) {
   m_.shared.projectChanged = true;
   const int page = f.ttPageList.listIndex();
   ListBox* list = page == 0 ? &f.editFormattingList : page == 1 ? &f.searchFormattingList : nullptr;
-  if (!list || !inRange(*list, n)) return;
+  if (!list || !holdsEntry(*list, n)) return;
   const std::string entry = list->item(static_cast<std::size_t>(n));
   const std::string field = getListItem(1, entry);
   const std::string rest = getListTail(2, entry);
@@ -141,7 +140,7 @@ void FormattingPageLogic::editTooltip(int n) {
       "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
       "generated pages.";
   ask.style = MessageStyle::People;
-  ask.title = inRange(f.formattingList, n) ? getListItem(2, f.formattingList.item(static_cast<std::size_t>(n)))
+  ask.title = holdsEntry(f.formattingList, n) ? getListItem(2, f.formattingList.item(static_cast<std::size_t>(n)))
                                            : field;
   ask.defaultText = rest == field ? std::string() : rest;
   ask.shadowLevel = ShadowLevel::Soft;
@@ -163,11 +162,11 @@ void FormattingPageLogic::explain(Help help) { showHelpText(services_.dialogs, k
 
 void FormattingPageLogic::next() {
   const FormattingPage& f = m_.frmFormatting;
-  if (const auto refusal = numberBoxRefusal(
-          {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Field Display/Notes", ShadowLevel::Soft));
+  if (!numberBoxesAccepted(
+          services_.dialogs,
+          {{f.colSize, "Column Size"}, {f.rowSize, "Row Size"}, {f.topPos, "Top (T)"}, {f.leftPos, "Left (L)"}},
+          "Field Display/Notes"))
     return;
-  }
   m_.frmFormatting.chosenHTMLareaList.setItems(m_.frmFormatting.htmlAreaList.checkedItems());
   const bool advanced = m_.frmFields.UseAdvancedQuery.value() == 1;
   showPage(advanced ? PageId::Advanced : PageId::DropDown);

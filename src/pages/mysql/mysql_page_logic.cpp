@@ -1,6 +1,7 @@
 #include "pages/mysql/mysql_page_logic.h"
 
 #include "model/project_model.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "services/dialogs.h"
@@ -58,9 +59,7 @@ void MySQLPageLogic::next() {
   // The memo fields are the HTML-editor candidates, ticked as last chosen.
   f.htmlAreaList.clear();
   for (const std::string& memo : m_.frmMySQL.memoFieldsList.items()) f.htmlAreaList.addItem(memo);
-  for (const std::string& chosen : f.chosenHTMLareaList.items())
-    for (std::size_t i = 0; i < f.htmlAreaList.size(); ++i)
-      if (f.htmlAreaList.items()[i].text == chosen) f.htmlAreaList.setChecked(i, true);
+  for (const std::string& chosen : f.chosenHTMLareaList.items()) tickNamed(f.htmlAreaList, chosen);
   showPage(PageId::Formatting);
 }
 

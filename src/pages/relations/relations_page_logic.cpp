@@ -7,6 +7,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
@@ -23,8 +24,6 @@ namespace {
 
 // Where the Link options stand when they take the Iframe options' place.
 constexpr int kOptionsTop = 480;
-
-bool inRange(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 void show(std::initializer_list<Control*> controls) {
   for (Control* c : controls) c->setVisible(true);
@@ -83,7 +82,7 @@ void RelationsPageLogic::activate() {
 void RelationsPageLogic::chooseField(int index) {
   RelationsPage& r = m_.frmRelations;
   m_.shared.projectChanged = true;
-  if (!inRange(r.fieldsToRelate, index)) return;
+  if (!holdsEntry(r.fieldsToRelate, index)) return;
   r.fieldsToRelate.setListIndex(index);
   r.fieldToRelate.setText(r.fieldsToRelate.item(static_cast<std::size_t>(index)));
   show({&r.relatedTablesList, &r.relatedTable, &r.relatedTableLabel, &r.chooseRelatedProjectName});
@@ -92,7 +91,7 @@ void RelationsPageLogic::chooseField(int index) {
 void RelationsPageLogic::chooseRelatedTable(int index) {
   RelationsPage& r = m_.frmRelations;
   m_.shared.projectChanged = true;
-  if (!inRange(r.relatedTablesList, index)) return;
+  if (!holdsEntry(r.relatedTablesList, index)) return;
   r.relatedTablesList.setListIndex(index);
   r.relatedTable.setText(r.relatedTablesList.item(static_cast<std::size_t>(index)));
   show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
@@ -119,7 +118,7 @@ void RelationsPageLogic::chooseForeignField(int index) {
   RelationsPage& r = m_.frmRelations;
   m_.shared.projectChanged = true;
   r.addRelation.setVisible(true);
-  if (!inRange(r.fieldsToRelateTo, index)) return;
+  if (!holdsEntry(r.fieldsToRelateTo, index)) return;
   r.fieldsToRelateTo.setListIndex(index);
   const std::size_t i = static_cast<std::size_t>(index);
   const std::string& clicked = r.fieldsToRelateTo.item(i);
@@ -163,15 +162,7 @@ void RelationsPageLogic::add() {
 }
 
 void RelationsPageLogic::remove(int n) {
-  ListBox& list = m_.frmRelations.relatedTablesFieldsList;
-  m_.shared.projectChanged = true;
-  if (!inRange(list, n)) return;
-  const int answer = services_.dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
-                                                         MessageStyle::YesNo | MessageStyle::Question,
-                                                         "Remove Relation", ShadowLevel::Soft));
-  if (answer != kButtonYes) return;
-  list.setListIndex(-1);
-  list.removeItem(static_cast<std::size_t>(n));
+  removeEntryWhenConfirmed(m_.frmRelations.relatedTablesFieldsList, n, services_.dialogs, m_.shared, "Remove Relation");
 }
 
 void RelationsPageLogic::showIframeOptions() {
@@ -202,10 +193,10 @@ void RelationsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kH
 
 void RelationsPageLogic::next() {
   RelationsPage& r = m_.frmRelations;
-  if (const auto refusal = numberBoxRefusal({{r.IframeWidth, "Width", true}, {r.IframeHeight, "Height"}})) {
-    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
+  if (!numberBoxesAccepted(services_.dialogs,
+                           {{r.IframeWidth, "Width", NumberRule::WholeOrPercent}, {r.IframeHeight, "Height"}},
+                           "Relations Reminder"))
     return;
-  }
   ListBox& relations = r.relatedTablesFieldsList;
   // A relation the user built whole but did not add is kept; one left half
   // built is dropped.

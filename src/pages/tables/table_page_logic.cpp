@@ -3,6 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
+#include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -121,9 +122,7 @@ bool TablePageLogic::next() {
     t.autoNumberKey.setValue(0);
     services_.dialogs.msgBox(messageBox("Your unique key will have to be included on the add form.",
                                         MessageStyle::Information, "Unique Key", ShadowLevel::Soft));
-    CheckList& detail = f.DetailColumnsCheckList;
-    for (std::size_t i = 0; i < detail.size(); ++i)
-      if (detail.items()[i].text == t.uniqueKey.text()) detail.setChecked(i, true);
+    tickNamed(f.DetailColumnsCheckList, t.uniqueKey.text());
   }
 
   // The currency candidates: numeric fields other than the key and the
@@ -134,9 +133,7 @@ bool TablePageLogic::next() {
     if (field != t.uniqueKey.text() && getColumnType(m_, field) == "numeric" && field != "loginID")
       currency.addItem(field);
   if (!f.chosenCurrencyList.empty()) {
-    for (const std::string& chosen : f.chosenCurrencyList.items())
-      for (std::size_t i = 0; i < currency.size(); ++i)
-        if (currency.items()[i].text == chosen) currency.setChecked(i, true);
+    for (const std::string& chosen : f.chosenCurrencyList.items()) tickNamed(currency, chosen);
     if (currency.size() > 0) currency.setListIndex(0);
   }
 

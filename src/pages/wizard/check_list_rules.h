@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace kelo {
 
 class CheckList;
+class Dialogs;
+class ListBox;
 struct SharedState;
 
 // What the pages' check lists share beyond the control itself.
@@ -18,5 +23,16 @@ void checkListFocusLost(CheckList& list, SharedState& shared, bool marksChanged 
 // place with its mark, the mirror is rebuilt in the new order and the
 // project is marked changed, also when nothing could move.
 void moveCheckListItem(CheckList& list, SharedState& shared, MoveDirection direction);
+
+// Ticks every item that reads `text` (a saved choice found again).
+void tickNamed(CheckList& list, const std::string& text);
+
+// True when the list has an entry at index n.
+bool holdsEntry(const ListBox& list, int n);
+
+// A click on entry n of a page's list of built entries: the project counts
+// as changed, and the entry goes once the user answers Yes to the question
+// under `title`. True when it went.
+bool removeEntryWhenConfirmed(ListBox& list, int n, Dialogs& dialogs, SharedState& shared, std::string_view title);
 
 }  // namespace kelo

@@ -1,6 +1,7 @@
 #include "pages/wizard/number_boxes.h"
 
 #include "model/controls.h"
+#include "services/dialogs.h"
 
 namespace kelo {
 namespace {
@@ -32,12 +33,41 @@ bool holdsNumberOrPercent(std::string_view text) {
   return text.empty() || allDigits(text);
 }
 
-std::optional<std::string> numberBoxRefusal(const std::vector<NumberBox>& boxes) {
-  for (const NumberBox& b : boxes) {
-    const bool ok = b.percentAllowed ? holdsNumberOrPercent(b.box.text()) : holdsWholeNumber(b.box.text());
-    if (!ok) return "Please enter a number in the " + std::string(b.caption) + " field and try again.";
+bool acceptableRecordsPerPage(std::string_view text) {
+  text = trimmedBlanks(text);
+  if (!allDigits(text)) return false;
+  long value = 0;
+  for (char c : text) {
+    value = value * 10 + (c - '0');
+    if (value > 32767) return false;
   }
+  return value >= 1;
+}
+
+namespace {
+
+bool accepts(NumberRule rule, std::string_view text) {
+  switch (rule) {
+    case NumberRule::Whole: return holdsWholeNumber(text);
+    case NumberRule::WholeOrPercent: return holdsNumberOrPercent(text);
+    case NumberRule::RecordsPerPage: return text.empty() || acceptableRecordsPerPage(text);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> numberBoxRefusal(const std::vector<NumberBox>& boxes) {
+  for (const NumberBox& b : boxes)
+    if (!accepts(b.rule, b.box.text()))
+      return "Please enter a number in the " + std::string(b.caption) + " field and try again.";
   return std::nullopt;
+}
+
+bool numberBoxesAccepted(Dialogs& dialogs, const std::vector<NumberBox>& boxes, std::string title) {
+  const auto refusal = numberBoxRefusal(boxes);
+  if (refusal) dialogs.msgBox(messageBox(*refusal, MessageStyle::Information, std::move(title), ShadowLevel::Soft));
+  return !refusal;
 }
 
 }  // namespace kelo

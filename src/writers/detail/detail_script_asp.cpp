@@ -183,13 +183,9 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}},
+             {"pageOpen", [&] { writeAspPageOpen(out); }}},
             R"X(
-    <%@ LANGUAGE=VBScript %>
-    <%
-    Option Explicit
-    Response.Buffer = True
-    «singleValueCheck»
+    «pageOpen»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages

@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/php_connect.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
@@ -239,7 +240,8 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
               }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
-             {"release", [&] { writePhpSessionRelease(out); }}},
+             {"release", [&] { writePhpSessionRelease(out); }},
+             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }}},
             R"(
     «scriptOpen»
     session_start();
@@ -276,9 +278,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     }
     $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
     «release»
-    require("«pageBaseName»_connect.php");
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.

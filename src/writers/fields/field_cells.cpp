@@ -165,8 +165,10 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 
 }  // namespace
 
+// The inputs carry the field's name as the form sends it; a name with a
+// quote or an angle bracket stays one attribute value.
 void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
-  const auto scope = out.withVars({{"field", field_.name}});
+  const auto scope = out.withVars({{"field", htmlText(field_.name)}});
   // The look-up query names the linked table and its columns quoted for the
   // server (a name with a blank or a reserved word), inside the script's
   // string literal; the row keys stay the bare column names.

@@ -6,7 +6,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
@@ -46,7 +45,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
 }
 
 void writeAspAddServerPart(Printer& out, const RunContext& run) {
-  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
              {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
              {"nameTaken", [&] { writeAspNameTakenCheck(out, ""); }}},
@@ -85,6 +84,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, true, ""); }}},
             R"~(
     «pageOpen»
@@ -94,10 +94,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
     «guard»
     «postedUser»
 
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link); 
+    «connect»
     «accountCheck»
     $username = mysql_real_escape_string($username, $Link);
     $password = mysql_real_escape_string($password, $Link);

@@ -9,7 +9,6 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
@@ -93,7 +92,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID"); }},
-             {"resultsPage", [&] { writePhpResultsPage(out, rows); }}},
+             {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }}},
             R"(
     «pageOpen»
 
@@ -104,10 +104,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     «itemNumber»
     $itemNumber = max(0, $itemNumber);
     «id»
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     «resultsPage»
     $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
 
@@ -246,6 +243,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
              {"accountCheck", [&] { writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \""); }}},
             R"(
     «pageOpen»
@@ -259,10 +257,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     «resultsPage»
     $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
 
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     «accountCheck»
     $username = mysql_real_escape_string($username, $Link);
     $updatefields = "";
@@ -281,7 +276,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
 }
 
 void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"head", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
              {"wholeNumbers",
               [&] {
@@ -418,9 +413,10 @@ void writeAdminDelete(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"aspHead", [&] { writeAspScriptHead(out, {.optionExplicit = true}); }},
+             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
@@ -429,10 +425,7 @@ void writeAdminDelete(RunContext& run) {
     session_start();
     «guard»
     «phpId»
-    require("admin_connect.php");
-
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link); 
+    «connect»
     $Query = "DELETE FROM login WHERE login.ID = " . $ID;
     if («tokenMatches» && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
     {

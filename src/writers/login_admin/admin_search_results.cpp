@@ -145,7 +145,7 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 
 void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
   const std::string perPage = rows ? std::to_string(*rows) : "";
-  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.optionExplicit = false}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"pagingDims",
               [&] {
@@ -169,10 +169,7 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
               }},
              {"pages", [&] { if (rows) out.line("Pages = (allRecords / «perPage»)"); }}},
             R"~(
-    <%@ LANGUAGE=VBScript %>
-    <%
-    Response.Buffer = True
-    «singleValueCheck»
+    «pageOpen»
     Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
     «pagingDims»
     lineIndex = 0

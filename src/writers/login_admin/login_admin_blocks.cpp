@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
 #include "writers/common/change_token.h"
+#include "writers/common/php_connect.h"
 
 namespace kelo {
 
@@ -237,6 +238,11 @@ void writeAdminPrivilegeRow(Printer& out) {
               </td>
             </tr>
   )");
+}
+
+void writeAdminConnect(Printer& out, AdminConnect layout) {
+  const bool spaced = layout == AdminConnect::Spaced;
+  writePhpConnect(out, {"admin_connect.php", true, spaced, !spaced});
 }
 
 std::string postedTokenMatches(const RunContext& run) {

@@ -82,6 +82,11 @@ void writeBoxClose(Printer& out);
 // forms at their widths.
 void writeAdminSpacerRow(Printer& out);
 
+// PHP: the administration connection opened ($Link), laid out as the edit
+// pages (Spaced) or the add and delete pages (TrailingBlank) have it.
+enum class AdminConnect { Spaced, TrailingBlank };
+void writeAdminConnect(Printer& out, AdminConnect layout);
+
 // The condition that the posted form carries the session's change token.
 std::string postedTokenMatches(const RunContext& run);
 

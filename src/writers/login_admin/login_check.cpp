@@ -4,6 +4,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/php_connect.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -96,6 +97,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   auto vars = checkVars(run, check);
   vars.insert(vars.end(),
               {{"compatInclude", [&] { writeCompatInclude(out); }},
+               {"connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
                {"head", [&] { check.phpHead(out); }},
@@ -140,9 +142,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
          exit;
     }
 
-    require("«connectFile».php");
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     $username = mysql_real_escape_string($username, $Link);
     $password = mysql_real_escape_string($password, $Link);
     $Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";

@@ -30,7 +30,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   out.print({{"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"retry", phpRetryCondition(run)}},
             R"(
     <?php
@@ -61,16 +61,12 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
     entry.returnPage = "\"" + run.pageBaseName() + "_add_form.asp\"";
     writeAspEntryGuard(out, run, entry);
   };
-  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"retry", aspRetryCondition(run)}},
             R"(
-    <%@ LANGUAGE=VBScript %>
-    <%
-    Option Explicit
-    Response.Buffer = True
-    «singleValueCheck»
+    «pageOpen»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
     Dim keloToken
     %>

@@ -9,7 +9,6 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
 #include "writers/common/vbscript_names.h"
@@ -53,7 +52,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     }
   };
   out.print({{"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"table", phpSql(r, r.table)},
@@ -130,7 +129,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     entry.threshold = 3;
     writeAspEntryGuard(out, run, entry);
   };
-  out.print({{"head", [&] { writeAspScriptHead(out, {r.mysql}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest", [&] { writeAspNumberTest(out); }},

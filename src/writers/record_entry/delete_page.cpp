@@ -30,7 +30,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"keySql", [&] { writePhpKeySql(out, facts); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", phpSql(facts, facts.table)},
@@ -96,7 +96,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     writeAspEntryGuard(out, run, entry);
   };
   // Without the session's token nothing is deleted.
-  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"pageNumber", pageNumber},
@@ -107,13 +107,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"table", aspSql(facts, facts.table)},
              {"keyColumn", aspKeyColumn(facts)}},
             R"X(
-    <%@ LANGUAGE=VBScript %>
-    <%
-    Option Explicit
-    Response.Buffer = True
-    «singleValueCheck»
-    Const adOpenDynamic = 2
-    Const adLockOptimistic = 3
+    «pageOpen»
     Dim connect, query, recordset, key
     Dim itemNumber, backToSearch, pageNumber
     Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr

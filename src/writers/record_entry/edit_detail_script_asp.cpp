@@ -83,11 +83,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.returnPage = "\"" + run.pageBaseName() +
-                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
-    writeAspEntryGuard(out, run, entry);
+    if (facts.guard) writeEditGuard(out, run);
   };
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields)
@@ -102,7 +98,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                 R"(If Request.Form("«name»").Count = 1 Then «var» = Request.Form("«name»"))");
     }
   };
-  out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
              {"declarations", declarations},
@@ -122,11 +118,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"fieldValues", fieldValues},
              {"countQueryFunction", [&] { writeAspCountQueryFunction(out); }}},
             R"X(
-    <%@ LANGUAGE=VBScript %>
-    <%
-    Option Explicit
-    Response.Buffer = True
-    «singleValueCheck»
+    «pageOpen»
     Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
     Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
     Dim keloDigits, keloNumber, keloFound, keloToken, keloCount

@@ -7,6 +7,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/php_connect.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
@@ -51,10 +52,7 @@ void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts
 
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.returnPage = phpEditDetailReturnPage(run);
-    writePhpEntryGuard(out, run, entry);
+    if (facts.guard) writeEditGuard(out, run);
   };
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields)
@@ -72,13 +70,14 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   // Without a stored search the position counts in the search the results
   // page starts with. Sent back from a refusal of the update, the form shows
   // what the visitor typed.
-  out.print({{"itemNumber", [&] { writePhpItemNumber(out, false); }},
+  out.print({{"request", [&] { writePhpRecordRequest(out, false); }},
              {"where", phpDoubleQuotedText(facts.search.where)},
              {"order", phpDoubleQuotedText(facts.search.order)},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
+             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
              {"table", phpDoubleQuotedText(sqlName(facts.table, true))},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
@@ -91,13 +90,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «scriptOpen»
     session_start();
 
-    «itemNumber»
-    $key = "";
-    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
-         $key = $HTTP_GET_VARS['key'];
-    $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-    $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    «request»
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
          $whereclause = "«where»";
@@ -109,9 +102,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «guard»
     «changeToken»
     «sessionRelease»
-    require("«pageBaseName»_connect.php");
-    $Link = mysql_pconnect($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
+    «connect»
     if (!isset($total_results))
     {
          $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);

@@ -5,7 +5,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/asp_script_head.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_variable_names.h"
@@ -35,10 +34,7 @@ const RecordField* keyField(const EditUpdateFacts& facts) {
 void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.returnPage = phpEditDetailReturnPage(run);
-    writePhpEntryGuard(out, run, entry);
+    if (facts.guard) writeEditGuard(out, run);
   };
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
@@ -54,10 +50,10 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
       out.print("$keloNewKey = $key;");
     }
   };
-  out.print({{"itemNumber", [&] { writePhpItemNumber(out, true); }},
+  out.print({{"request", [&] { writePhpRecordRequest(out, true); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
-             {"connect", [&] { writePhpConnect(out); }},
+             {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},
@@ -71,15 +67,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     session_start();
 
     // constants // 
-    «itemNumber»
-    $key = "";
-    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
-    {
-    $key = $HTTP_GET_VARS['key'];
-    }
-    $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-    $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    «request»
     $updatefield = "";
 
     «iframeFlag»
@@ -181,13 +169,9 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.returnPage = "\"" + run.pageBaseName() +
-                       "_edit_detail.asp?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
-    writeAspEntryGuard(out, run, entry);
+    if (facts.guard) writeEditGuard(out, run);
   };
-  out.print({{"head", [&] { writeAspScriptHead(out, {r.mysql}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},

@@ -55,9 +55,16 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
     )");
 }
 
-std::string phpEditDetailReturnPage(const RunContext& run) {
-  return "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt() +
-         "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+void writeEditGuard(Printer& out, const RunContext& run) {
+  EntryGuard entry;
+  const std::string page = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt();
+  if (run.options().php()) {
+    entry.returnPage = page + "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+    writePhpEntryGuard(out, run, entry);
+  } else {
+    entry.returnPage = page + "?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
+    writeAspEntryGuard(out, run, entry);
+  }
 }
 
 }  // namespace kelo

@@ -29,8 +29,9 @@ struct EntryGuard {
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 
-// The PHP edit form of the record the request names, as the guard's return
-// page: the edit form and the update page both send a visitor back there.
-std::string phpEditDetailReturnPage(const RunContext& run);
+// The guard of the edit form and the update page, in the run's language:
+// both send a visitor back to the edit form of the record the request
+// names.
+void writeEditGuard(Printer& out, const RunContext& run);
 
 }  // namespace kelo

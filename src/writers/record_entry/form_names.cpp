@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "writers/support/literals.h"
+
 namespace kelo {
 namespace {
 
@@ -10,35 +12,6 @@ bool identifierChar(char c) {
 }
 
 }  // namespace
-
-std::string htmlText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string jsSingleQuotedText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\' || c == '\'') out += '\\';
-    if (c == '<') {
-      // "</script>" inside a string would end the script block.
-      out += "\\x3C";
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
 
 std::string jsFormInput(std::string_view form, std::string_view field) {
   const bool plain = !field.empty() && !(field[0] >= '0' && field[0] <= '9') &&

@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "writers/support/literals.h"
+
 namespace kelo {
-
-// The text with "&", "<", ">", '"' and "'" written as entities.
-std::string htmlText(std::string_view text);
-
-// The inside of a JavaScript single-quoted string.
-std::string jsSingleQuotedText(std::string_view text);
 
 // The form input of a field as a script expression: "document.edit.name",
 // or "document.edit.elements['first name']" for a name that is not a

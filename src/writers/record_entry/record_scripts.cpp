@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "generate/run_context.h"
+#include "writers/common/php_connect.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
 
-void writePhpConnect(Printer& out) {
-  out.lines(R"(require("«pageBaseName»_connect.php");
-
-$Link = mysql_pconnect ($Host, $User, $Password);
-mysql_select_db($DBName, $Link);)");
+void writePhpRecordConnect(Printer& out, const RunContext& run) {
+  writePhpConnect(out, {run.pageBaseName() + "_connect.php", true, true});
 }
 
 void writePhpItemNumber(Printer& out, bool braced) {
@@ -32,6 +31,38 @@ void writePhpItemNumber(Printer& out, bool braced) {
     «read»
     if ($itemNumber < 0)
          $itemNumber = 0;
+    )");
+}
+
+void writePhpRecordRequest(Printer& out, bool updatePage) {
+  const auto keyRead = [&] {
+    if (updatePage) {
+      out.print(R"(
+        {
+        $key = $HTTP_GET_VARS['key'];
+        }
+        )");
+    } else {
+      const auto indent = out.withIndent(5);
+      out.print(R"($key = $HTTP_GET_VARS['key'];)");
+    }
+  };
+  const auto storedSearch = [&] {
+    const char* where = R"($whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];)";
+    const char* order = R"($fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];)";
+    out.line(updatePage ? where : order);
+    out.line(updatePage ? order : where);
+  };
+  out.print({{"itemNumber", [&] { writePhpItemNumber(out, updatePage); }},
+             {"keyRead", keyRead},
+             {"storedSearch", storedSearch}},
+            R"(
+    «itemNumber»
+    $key = "";
+    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+    «keyRead»
+    «storedSearch»
+    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
     )");
 }
 

@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
 #include "writers/search_form/search_form_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -21,12 +22,7 @@ bool plainJsName(const std::string& name) {
 // How the script reaches a field's input.
 std::string inputRef(const std::string& name) {
   if (plainJsName(name)) return "document.search." + name;
-  std::string quoted;
-  for (char c : name) {
-    if (c == '\\' || c == '\'') quoted += '\\';
-    quoted += c;
-  }
-  return "document.search['" + quoted + "']";
+  return "document.search['" + jsSingleQuotedText(name) + "']";
 }
 
 // ASP: a value with a quote (or, on MySQL, a pound sign) is refused before

@@ -30,4 +30,33 @@ std::string odbcValue(std::string_view value) {
   return "{" + escaped(value, "}", '}') + "}";
 }
 
+std::string htmlText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string jsSingleQuotedText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '\'') out += '\\';
+    if (c == '<') {
+      // "</script>" inside a string would end the script block.
+      out += "\\x3C";
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace kelo

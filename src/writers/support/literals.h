@@ -18,6 +18,14 @@ std::string phpDoubleQuotedText(std::string_view value);
 // The inside of a VBScript string literal: '"' doubled.
 std::string vbStringText(std::string_view value);
 
+// The text with "&", "<", ">", '"' and "'" written as entities, for an
+// attribute value or the text of an element.
+std::string htmlText(std::string_view text);
+
+// The inside of a JavaScript single-quoted string: "\" and "'" escaped, "<"
+// written as \x3C so that no "</script>" ends the script block.
+std::string jsSingleQuotedText(std::string_view text);
+
 // An ODBC connection-string value. One that could split the string or be
 // trimmed by the driver (";", "{", "}", "=", blanks at either end) is put
 // in braces with "}" doubled; any other value, the empty one included, is

@@ -154,6 +154,27 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
             std::string::npos);
 }
 
+// A column name may hold quotes and angle brackets: the input keeps it as
+// one attribute value and the validation script as one string, with no
+// "</script>" to end the script block early.
+TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
+  for (const bool php : {false, true}) {
+    SearchFormFixture f;
+    f.usePhp(php);
+    f.search({"breed", "size \"cm\" </script>'s"});
+    writeSearchFormPage(f.run);
+    const std::string page = f.page();
+    EXPECT_NE(page.find("<input class=\"fields\" type=\"text\" name=\"size &quot;cm&quot; &lt;/script&gt;&#39;s\" "
+                        "value=\"\">"),
+              std::string::npos)
+        << (php ? "PHP" : "ASP");
+    EXPECT_EQ(page.find("</script>'s"), std::string::npos) << (php ? "PHP" : "ASP");
+    if (!php) {
+      EXPECT_NE(page.find("document.search['size \"cm\" \\x3C/script>\\'s'].value.indexOf('\\'')"), std::string::npos);
+    }
+  }
+}
+
 TEST(SearchFormAspNames, PlainNamesOnly) {
   struct Case {
     const char* name;
