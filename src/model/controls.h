@@ -118,9 +118,11 @@ class CheckBox : public Control {
   bool ticked() const { return value_ == 1; }
   void setValue(int value);
 
- private:
+ protected:
   std::any ownState() const override;
   bool restoreOwn(const std::any& saved) override;
+
+ private:
   int value_;
 };
 

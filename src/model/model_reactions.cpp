@@ -56,7 +56,7 @@ void wireDatabaseType(ProjectModel& m) {
     db.MySQLServerCheckFrame.setVisible(true);
     db.SQLServerCheckFrame.setVisible(false);
     db.sqlDSNlessFrame.setVisible(false);  // SQL Server's alone
-    db.dbnameLabelFrame.setTop(2500);
+    db.dbnameLabelFrame.setPlace(DatabaseNamePlace::UnderServerName);
     db.dbnameLabelFrame.setVisible(true);
     db.dbName.setText("");
   });
@@ -73,7 +73,7 @@ void wireDatabaseType(ProjectModel& m) {
   });
   db.sqlDSNlessCheck.onChange([&] {
     const bool dsnless = db.sqlDSNlessCheck.ticked();
-    db.dbnameLabelFrame.setTop(dsnless ? 3240 : 2500);
+    db.dbnameLabelFrame.setPlace(dsnless ? DatabaseNamePlace::UnderDsnlessBox : DatabaseNamePlace::UnderServerName);
     db.dbnameLabelFrame.setVisible(dsnless);
     db.SQLServerCheckFrame.setVisible(dsnless);
   });

@@ -1,5 +1,7 @@
 #include "model/page_id.h"
 
+#include <ostream>
+
 namespace kelo {
 
 namespace {
@@ -53,5 +55,7 @@ std::optional<PageId> pageNamed(std::string_view name) {
     if (row.name == name) return row.page;
   return std::nullopt;
 }
+
+std::ostream& operator<<(std::ostream& out, PageId page) { return out << pageName(page); }
 
 }  // namespace kelo

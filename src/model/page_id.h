@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -35,5 +36,8 @@ const std::array<PageId, kPageCount>& allPages();
 std::string_view pageName(PageId page);
 // The page of a form name; none for a name no page has.
 std::optional<PageId> pageNamed(std::string_view name);
+
+// Writes the page's form name (what test failures and logs show).
+std::ostream& operator<<(std::ostream& out, PageId page);
 
 }  // namespace kelo

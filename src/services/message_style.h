@@ -4,6 +4,8 @@
 // shows, its icon and the button that has the focus (combined with |), and
 // how dark the balloon's shadow is.
 
+#include <iosfwd>
+
 namespace kelo {
 
 // Three parts in one value: the button set in the low three bits, the icon
@@ -61,5 +63,10 @@ enum class ShadowLevel : int {
 };
 
 constexpr int shadowWeight(ShadowLevel level) { return static_cast<int>(level); }
+
+// Write the names ("YesNo|Question|FocusSecond", "Softer"); a value without
+// a name shows as its number.
+std::ostream& operator<<(std::ostream& out, MessageStyle style);
+std::ostream& operator<<(std::ostream& out, ShadowLevel level);
 
 }  // namespace kelo

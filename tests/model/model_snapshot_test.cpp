@@ -24,8 +24,9 @@ std::string reading(const ProjectModel& m) {
   text += "|fields";
   for (const auto& item : fields.items()) text += "," + item.text + (item.checked ? "+" : "-");
   text += "|" + std::to_string(fields.listIndex()) + "|" + std::to_string(m.frmTables.tables.listIndex());
-  text +=
-      "|" + std::to_string(m.frmGenerate.GenPagesFrame.visible()) + std::to_string(m.frmGenerate.rawPagesCheck.top());
+  text += "|" + std::to_string(m.frmGenerate.GenPagesFrame.visible()) +
+          std::to_string(static_cast<int>(m.frmGenerate.rawPagesCheck.place())) +
+          std::to_string(static_cast<int>(m.frmDatabase.dbnameLabelFrame.place()));
   text += "|" + m.frmDatabase.databaseDrive.drive() + "|" + m.frmDatabase.databaseDir.path();
   text += "|" + m.frmGenerate.generatedFiles.pattern();
   text += "|" + m.frmDatabase.dblabel.caption();
@@ -63,10 +64,12 @@ const std::vector<Change>& changes() {
          list.clickItem(1);
          list.setListIndex(0);
        }},
-      {"a control's visibility and place",
+      {"a control's visibility, and a placed control's place with its own value",
        [](ProjectModel& m) {
          m.frmGenerate.GenPagesFrame.setVisible(true);
-         m.frmGenerate.rawPagesCheck.setTop(360);
+         m.frmGenerate.rawPagesCheck.setPlace(RawPagesPlace::InPhpPlace);
+         m.frmGenerate.rawPagesCheck.setValue(2);
+         m.frmDatabase.dbnameLabelFrame.setPlace(DatabaseNamePlace::UnderDsnlessBox);
        }},
       {"a folder list", [](ProjectModel& m) { m.frmDatabase.databaseDir.setPath("/"); }},
       {"a file list's pattern", [](ProjectModel& m) { m.frmGenerate.generatedFiles.setPattern("*.php"); }},

@@ -170,7 +170,7 @@ TEST(ProjectModel, DatabaseTypeOptionsKeepTheTypeWordAndTheDatabasePageInStep) {
         frame(db.MySQLServerCheckFrame, c.mysqlFrame);
         frame(db.dbnameLabelFrame, c.dbnameFrame);
         if (c.dbnameFrame == kShown) {
-          EXPECT_EQ(db.dbnameLabelFrame.top(), 2500);
+          EXPECT_EQ(db.dbnameLabelFrame.place(), DatabaseNamePlace::UnderServerName);
         }
         EXPECT_EQ(db.dbName.text(), c.dbNameEmptied ? "" : "shop");
         EXPECT_TRUE(m.shared.projectChanged);
@@ -178,6 +178,27 @@ TEST(ProjectModel, DatabaseTypeOptionsKeepTheTypeWordAndTheDatabasePageInStep) {
       }
     }
   }
+}
+
+TEST(ProjectModel, TheDsnlessBoxShowsTheDatabaseNameRowUnderItself) {
+  ProjectModel m;
+  m.frmLoad.sqlServerOption.select();
+  DatabasePage& db = m.frmDatabase;
+  int moves = 0;
+  db.dbnameLabelFrame.onUpdate([&moves] { ++moves; });
+  db.sqlDSNlessCheck.setValue(1);
+  EXPECT_TRUE(db.dbnameLabelFrame.visible());
+  EXPECT_TRUE(db.SQLServerCheckFrame.visible());
+  EXPECT_EQ(db.dbnameLabelFrame.place(), DatabaseNamePlace::UnderDsnlessBox);
+  EXPECT_GT(moves, 0) << "the views hear of the move";
+  db.sqlDSNlessCheck.setValue(0);
+  EXPECT_FALSE(db.dbnameLabelFrame.visible());
+  EXPECT_EQ(db.dbnameLabelFrame.place(), DatabaseNamePlace::UnderServerName);
+  // A MySQL project shows the row under the server name again.
+  db.sqlDSNlessCheck.setValue(1);
+  m.frmLoad.mySqlOption.select();
+  EXPECT_TRUE(db.dbnameLabelFrame.visible());
+  EXPECT_EQ(db.dbnameLabelFrame.place(), DatabaseNamePlace::UnderServerName);
 }
 
 TEST(ProjectModel, NamingAMySQLServerTicksTheMySQLBox) {

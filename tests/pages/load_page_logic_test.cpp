@@ -93,7 +93,7 @@ TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
   EXPECT_FALSE(g.phpDirectSessionCheck.visible());
   EXPECT_FALSE(g.Line6.visible());
   EXPECT_FALSE(g.Line7.visible());
-  EXPECT_EQ(g.rawPagesCheck.top(), 340);
+  EXPECT_EQ(g.rawPagesCheck.place(), RawPagesPlace::InPhpPlace);
 
   fake.windows.change(PageId::Database, PageId::Load);
   m.frmLoad.mySqlOption.select();
@@ -101,14 +101,14 @@ TEST_F(LoadPage_, NextGoesToTheDatabasePageInPlaceAndHidesPhpForAccessForGood) {
   EXPECT_EQ(logic.databaseTabOrder(), (std::vector<std::string>{"dsnCheck", "databaseName", "userID", "password",
                                                                 "dbName", "MySQLCheck", "dbserverName"}));
   EXPECT_FALSE(g.PHP.visible());
-  EXPECT_EQ(g.rawPagesCheck.top(), 340);
+  EXPECT_EQ(g.rawPagesCheck.place(), RawPagesPlace::InPhpPlace);
 }
 
 TEST_F(LoadPage_, NextForMySqlLeavesTheGeneratePageAlone) {
   m.frmLoad.mySqlOption.select();
   EXPECT_TRUE(logic.next());
   EXPECT_TRUE(m.frmGenerate.PHP.visible());
-  EXPECT_EQ(m.frmGenerate.rawPagesCheck.top(), 720);
+  EXPECT_EQ(m.frmGenerate.rawPagesCheck.place(), RawPagesPlace::UnderPhpChoices);
 }
 
 TEST_F(LoadPage_, NextAfterAFailedReadStaysSilently) {
@@ -303,8 +303,11 @@ TEST_F(LoadPage_, TheTypePicturesChooseTheirOption) {
   EXPECT_EQ(m.frmLoad.databaseType.text(), "sql");
   EXPECT_EQ(m.frmDatabase.dsnCheck.value(), 1);
   EXPECT_TRUE(m.shared.projectChanged);
+  m.frmDatabase.sqlDSNlessCheck.setValue(1);
+  ASSERT_EQ(m.frmDatabase.dbnameLabelFrame.place(), DatabaseNamePlace::UnderDsnlessBox);
   logic.choosePicture(3);
-  EXPECT_EQ(m.frmDatabase.dbnameLabelFrame.top(), 2500);
+  EXPECT_TRUE(m.frmDatabase.dbnameLabelFrame.visible());
+  EXPECT_EQ(m.frmDatabase.dbnameLabelFrame.place(), DatabaseNamePlace::UnderServerName);
 }
 
 TEST_F(LoadPage_, TheProjectNameLosesItsSpacesOnLeaving) {

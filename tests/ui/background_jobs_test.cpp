@@ -135,7 +135,7 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
   EXPECT_FALSE(d.rowButton(WizardPage::Row::Next)->isEnabled());
   EXPECT_FALSE(d.rowButton(WizardPage::Row::Back)->isEnabled());
   EXPECT_TRUE(d.rowButton(WizardPage::Row::Close)->isEnabled());
-  QTRY_VERIFY_WITH_TIMEOUT(server.accepted() > 0, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.accepted() > 0; }, 5000)) << "the driver never reached the server";
   QTest::qWait(1000);
   // Bounds loose enough for a busy machine; a window thread stuck in the
   // driver would see no tick at all until the 15 s log-on timeout.
@@ -152,7 +152,7 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
     click("Yes")(box);
   });
   press(d.rowButton(WizardPage::Row::Close));
-  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.finished(); }, 5000)) << "no box came";
   EXPECT_TRUE(asked.contains("Stop waiting")) << asked.toStdString();
   EXPECT_TRUE(d.isVisible());
   EXPECT_FALSE(w->tableView().isVisible());
@@ -183,9 +183,7 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
                      .button;
       },
       [&](std::exception_ptr failure) { done = !failure; });
-  // (A QTRY that times out only returns: the check after it tells.)
-  [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
   EXPECT_FALSE(workOnWindow);
   EXPECT_EQ(heard, std::vector<std::string>{"report on the window"});
   EXPECT_EQ(answer, MessageButton::Yes);
@@ -217,8 +215,7 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
   while (!asking) std::this_thread::yield();
   jobs.abandon();
   EXPECT_FALSE(jobs.busy());
-  [&] { QTRY_VERIFY_WITH_TIMEOUT(heardStop, 5000); }();
-  EXPECT_TRUE(heardStop);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return heardStop.load(); }, 5000));
   QTest::qWait(50);
   EXPECT_FALSE(shown);
   EXPECT_FALSE(reportedAfter);
@@ -243,8 +240,9 @@ TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArri
   button.click();
   button.click();
   timer.start(0);
-  QTRY_COMPARE(dialogs.shown.size(), 3u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() >= 3; }, 5000));
   setBoundaryDialogs(nullptr);
+  ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(clicks, 3);
   EXPECT_NE(dialogs.shown[0].prompt.find("the folder went away"), std::string::npos);
   EXPECT_NE(dialogs.shown[1].prompt.find("unexpected failure"), std::string::npos);
@@ -277,7 +275,7 @@ TEST_F(BackgroundJobsTest, AFailureThrownInAViewsReactionIsShownAndTheWizardGoes
     click("OK")(box);
   });
   press(&view.templatePicker());
-  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.finished(); }, 5000)) << "no box came";
   EXPECT_TRUE(said.contains("the file dialog broke")) << said.toStdString();
   // The page is still there and answers the next click.
   EXPECT_TRUE(view.isVisible());
@@ -318,7 +316,7 @@ TEST_F(BackgroundJobsTest, AReactionThatChangesTheProjectAndThenFailsLeavesThePr
     click("OK")(box);
   });
   timer.start(0);
-  QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.finished(); }, 5000)) << "no box came";
   EXPECT_TRUE(said.contains("the disk went away")) << said.toStdString();
   EXPECT_EQ(shownBehind, "25");
   EXPECT_EQ(m.frmDesign.recordsPerPage.text(), "25");

@@ -21,6 +21,7 @@
 #include "ui/pages/database_view.h"
 #include "ui/pages/fields_view.h"
 #include "ui/pages/load_view.h"
+#include "ui/pages/options_view.h"
 #include "ui/pages/save_view.h"
 #include "ui/pages/table_view.h"
 #include "pages/save/save_page_logic.h"
@@ -63,6 +64,9 @@ void toggleRow(CheckListWidget& list, const std::string& text) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
+
+// The box a page's input stands in, in the page's coordinates.
+QRect rowOf(const QWidget& input) { return input.parentWidget()->geometry(); }
 
 std::vector<std::string> rows(const QListWidget& list) {
   std::vector<std::string> out;
@@ -127,6 +131,17 @@ TEST_F(SchemaPages, TheDatabasePageShowsThePanelsOfItsKindAndMasksThePassword) {
       QTest::mouseClick(&v.dsnless(), Qt::LeftButton, Qt::NoModifier, QPoint(6, v.dsnless().height() / 2));
       EXPECT_TRUE(v.sqlServer().isVisible());
       EXPECT_TRUE(v.databaseName().isVisible());
+      // The database-name row stands between the DSN-less box and the server row.
+      EXPECT_FALSE(rowOf(v.databaseName()).intersects(rowOf(v.dsnless())));
+      EXPECT_FALSE(rowOf(v.databaseName()).intersects(rowOf(v.sqlServer())));
+      EXPECT_LT(rowOf(v.dsnless()).top(), rowOf(v.databaseName()).top());
+      EXPECT_LT(rowOf(v.databaseName()).top(), rowOf(v.sqlServer()).top());
+    }
+    if (c.kind == 3) {
+      // Under the MySQL server name.
+      EXPECT_TRUE(v.databaseName().isVisible());
+      EXPECT_FALSE(rowOf(v.databaseName()).intersects(rowOf(v.server())));
+      EXPECT_LT(rowOf(v.server()).top(), rowOf(v.databaseName()).top());
     }
     if (c.kind == 1) {
       // The Access panel's buttons switch between the file and a data source.
@@ -227,6 +242,60 @@ TEST_F(SchemaPages, OverAFakeDatabaseTheWalkChoosesTableKeyAndFieldsThroughTheWi
   EXPECT_EQ(m.frmFields.fieldNamesList.items(), (std::vector<std::string>{"id", "dogname", "weight"}));
   EXPECT_EQ(m.frmAdvanced.ColumnTotals.items().size(), 1u);
   EXPECT_TRUE(w->page(PageId::MySQL).isVisible());
+}
+
+// What a list highlights: its current row's text, empty for none.
+std::string highlighted(const QListWidget& list) {
+  const QListWidgetItem* item = list.currentItem();
+  return item && item->isSelected() ? item->text().toStdString() : std::string();
+}
+
+TEST_F(SchemaPages, ALoadedProjectsChoicesAreHighlightedInTheirListsUntilTheUserChooses) {
+  FakeDatabase db;
+  db.tables = {FakeTable("dogs", "TABLE", {FakeColumn("id", schema::test::kAdoInteger, 0, true, true)}),
+               FakeTable("owners", "TABLE",
+                         {FakeColumn("ownerid", schema::test::kAdoInteger, 0, true, true), FakeColumn("ownername"),
+                          FakeColumn("photo"), FakeColumn("thumb"), FakeColumn("site")})};
+  auto w = wizard(db.opener());
+  toDatabasePage(*w, 3);
+  // The choices as a project file brings them.
+  ProjectModel& m = w->model();
+  m.frmTables.tableName.setText("owners");
+  m.frmTables.uniqueKey.setText("ownerid");
+  m.frmTables.orderby.setText("ownername");
+  m.frmOptions.pictureField.setText("photo");
+  m.frmOptions.thumbnailField.setText("thumb");
+  m.frmOptions.hyperlinkField.setText("site");
+  DatabaseView& d = w->databaseView();
+  type(d.server(), "db.example.org");
+  type(d.databaseName(), "kennel");
+  press(d.rowButton(WizardPage::Row::Next));
+  ASSERT_TRUE(w->tableView().isVisible());
+
+  TableView& t = w->tableView();
+  EXPECT_EQ(highlighted(t.tables()), "owners");
+  EXPECT_EQ(highlighted(t.keyList()), "ownerid");
+  EXPECT_EQ(highlighted(t.sortList()), "ownername");
+  OptionsView& o = w->optionsView();
+  EXPECT_EQ(highlighted(o.pictureList()), "photo");
+  EXPECT_EQ(highlighted(o.thumbnailList()), "thumb");
+  EXPECT_EQ(highlighted(o.hyperlinkList()), "site");
+  // Showing is not choosing: the lists hold no position yet.
+  EXPECT_EQ(m.frmTables.tables.listIndex(), -1);
+  EXPECT_EQ(m.frmTables.uniqueKeyList.listIndex(), -1);
+  EXPECT_EQ(m.frmOptions.choosePictureFromList.listIndex(), -1);
+
+  // A changed choice moves the highlight; the user's click on a row chooses it.
+  m.frmTables.orderby.setText("photo");
+  EXPECT_EQ(highlighted(t.sortList()), "photo");
+  m.frmTables.orderby.setText("");
+  EXPECT_EQ(highlighted(t.sortList()), "");
+  clickRow(t.keyList(), "ownername");
+  EXPECT_EQ(m.frmTables.uniqueKey.text(), "ownername");
+  EXPECT_EQ(highlighted(t.keyList()), "ownername");
+  clickRow(t.tables(), "owners");
+  EXPECT_EQ(m.frmTables.tables.listIndex(), 1);
+  EXPECT_EQ(highlighted(t.tables()), "owners");
 }
 
 // The test server: a scratch database with one table.

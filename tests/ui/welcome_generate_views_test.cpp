@@ -289,6 +289,26 @@ TEST_F(Views, TheGeneratePageChoicesFollowTheRulesAndTheRunShowsWhatItWrote) {
   EXPECT_FALSE(v.browser().isVisible());
 }
 
+TEST_F(Views, TheRawPagesBoxTakesThePhpPlaceWhenTheProjectHasNoPhpChoices) {
+  Wizard w(options());
+  w.start();
+  GeneratePage& page = w.model().frmGenerate;
+  w.windows().change(PageId::Start, PageId::Generate);
+  GenerateView& v = w.generateView();
+  QCheckBox& raw = v.check("rawPagesCheck");
+  QCheckBox& php = v.check("PHP");
+  QCheckBox& phpVersion = v.check("phpDirectSessionCheck");
+  EXPECT_GE(raw.geometry().top(), phpVersion.geometry().bottom()) << "under the PHP choices";
+  EXPECT_EQ(raw.x(), php.x());
+
+  page.PHP.setVisible(false);
+  page.phpDirectSessionCheck.setVisible(false);
+  page.rawPagesCheck.setPlace(RawPagesPlace::InPhpPlace);
+  EXPECT_TRUE(raw.geometry().intersects(php.geometry())) << "up in the PHP box's place";
+  EXPECT_LT(raw.geometry().top(), phpVersion.geometry().top());
+  EXPECT_TRUE(raw.isVisible());
+}
+
 TEST_F(Views, NextWithoutARunRemindsOnce) {
   Wizard w(options());
   w.start();

@@ -2,8 +2,13 @@
 
 #include "model/controls.h"
 #include "model/page.h"
+#include "model/placed_control.h"
 
 namespace kelo {
+
+// Where the database-name row stands: under the MySQL server name, or under
+// the DSN-less box of a SQL Server connection.
+enum class DatabaseNamePlace { UnderServerName, UnderDsnlessBox };
 
 // Database connection page.
 struct DatabasePage : Page {
@@ -39,7 +44,7 @@ struct DatabasePage : Page {
   Frame MySQLServerCheckFrame{*this, "MySQLServerCheckFrame"};
   Frame SQLServerCheckFrame{*this, "SQLServerCheckFrame"};
   Frame sqlDSNlessFrame{*this, "sqlDSNlessFrame"};
-  Frame dbnameLabelFrame{*this, "dbnameLabelFrame"};
+  Placed<Frame, DatabaseNamePlace> dbnameLabelFrame{*this, "dbnameLabelFrame"};
   // MySQL script import: the script file and its statements.
   TextBox MySQLPath{*this, "MySQLPath"};
   ListBox scriptStatements{*this, "scriptStatements"};

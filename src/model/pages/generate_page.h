@@ -2,13 +2,17 @@
 
 #include "model/controls.h"
 #include "model/page.h"
+#include "model/placed_control.h"
 
 namespace kelo {
+
+// Where the raw-pages box stands: under the PHP choices, or up in their
+// place when a project has no PHP choices (Access and SQL Server).
+enum class RawPagesPlace { UnderPhpChoices, InPhpPlace };
 
 // Generate page: output folder, pages to generate, ASP or PHP.
 struct GeneratePage : Page {
   GeneratePage() : Page(PageId::Generate) {
-    rawPagesCheck.setTop(720);
     GenPagesFrame.setVisible(false);
     genSelectOff.setVisible(false);
     WebBrowser1.setVisible(false);
@@ -22,7 +26,7 @@ struct GeneratePage : Page {
   CheckBox phpDirectSessionCheck{*this, "phpDirectSessionCheck"};
   Picture Line6{*this, "Line6"};
   Picture Line7{*this, "Line7"};
-  CheckBox rawPagesCheck{*this, "rawPagesCheck"};
+  Placed<CheckBox, RawPagesPlace> rawPagesCheck{*this, "rawPagesCheck"};
   CheckBox GenMenuCheck{*this, "GenMenuCheck", 1};
   CheckBox GenSearchFormCheck{*this, "GenSearchFormCheck", 1};
   CheckBox GenSearchResultsCheck{*this, "GenSearchResultsCheck", 1};

@@ -182,7 +182,7 @@ bool LoadPageLogic::next() {
     gen.phpDirectSessionCheck.setVisible(false);
     gen.Line6.setVisible(false);
     gen.Line7.setVisible(false);
-    gen.rawPagesCheck.setTop(340);
+    gen.rawPagesCheck.setPlace(RawPagesPlace::InPhpPlace);
   };
   if (page.accessOption.value()) {
     tabOrder_ = {"databaseDrive", "databaseDir", "databaseFile", "dbPath", "dsnCheck",

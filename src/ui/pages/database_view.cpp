@@ -227,8 +227,8 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
 // Where the Database Name stands: under the server name for MySQL, under
 // the DSN-less box for SQL Server.
 void DatabaseView::placeDatabaseName() {
-  const bool sqlServerDsnless = model_.frmDatabase.dbnameLabelFrame.top() == 3240;
-  dbnameFrame_.move(8, sqlServerDsnless ? 190 : 214);
+  const bool underDsnless = model_.frmDatabase.dbnameLabelFrame.place() == DatabaseNamePlace::UnderDsnlessBox;
+  dbnameFrame_.move(8, underDsnless ? 190 : 214);
   sqlServerFrame_.move(8, 244);
 }
 

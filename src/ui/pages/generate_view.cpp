@@ -140,7 +140,8 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   options_.setGeometry(288, 262, 217, 72);
   php_.setGeometry(12, 18, 190, 17);
   phpVersion_.setGeometry(34, 34, 170, 17);
-  rawGen_.setGeometry(12, page.rawPagesCheck.top() / 15 + 2, 190, 17);
+  rawGen_.resize(190, 17);
+  placeRawPages();
   for (QCheckBox* b : {&php_, &phpVersion_, &rawGen_}) b->setFont(smallFont());
   php_.setObjectName("PHP");
   phpVersion_.setObjectName("phpDirectSessionCheck");
@@ -150,9 +151,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   bindCheck(rawGen_, page.rawPagesCheck);
   bindVisible(php_, page.PHP);
   bindVisible(phpVersion_, page.phpDirectSessionCheck);
-  // Access and SQL Server projects move "Generate Raw Data" up into the PHP place.
-  followControl(page.rawPagesCheck, *this,
-                [this] { rawGen_.move(12, model_.frmGenerate.rawPagesCheck.top() / 15 + 2); });
+  followControl(page.rawPagesCheck, *this, [this] { placeRawPages(); });
   placeHelpMark(optionsHelp_, {192, 0}, [this] { logic_.explainOptions(); });
 
   // The after-run display: our own static page, the run's files below it.
@@ -208,6 +207,13 @@ QCheckBox& GenerateView::check(const std::string& name) {
   if (name == "PHP") return php_;
   if (name == "phpDirectSessionCheck") return phpVersion_;
   return rawGen_;
+}
+
+// Access and SQL Server projects have no PHP choices: "Generate Raw Data"
+// moves up into their place.
+void GenerateView::placeRawPages() {
+  const bool inPhpPlace = model_.frmGenerate.rawPagesCheck.place() == RawPagesPlace::InPhpPlace;
+  rawGen_.move(12, inPhpPlace ? 24 : 50);
 }
 
 void GenerateView::showFiles() {

@@ -54,6 +54,7 @@ class GenerateView : public WizardPage, public AfterRunView {
 
  private:
   void showFiles();
+  void placeRawPages();
 
   ProjectModel& model_;
   GeneratePageLogic& logic_;

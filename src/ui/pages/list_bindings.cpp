@@ -10,7 +10,16 @@ namespace kelo {
 
 namespace {
 
-void refillRows(QListWidget& w, const ListBox& list) {
+// The row to highlight: the list's position, else the row holding the
+// chosen text, else none.
+int shownRow(const ListBox& list, const TextBox* chosen) {
+  if (list.listIndex() >= 0 || !chosen || chosen->text().empty()) return list.listIndex();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list.item(i) == chosen->text()) return static_cast<int>(i);
+  return -1;
+}
+
+void refillRows(QListWidget& w, const ListBox& list, const TextBox* chosen) {
   const QSignalBlocker quiet(w);
   bool same = w.count() == static_cast<int>(list.size());
   for (int i = 0; same && i < w.count(); ++i)
@@ -19,8 +28,9 @@ void refillRows(QListWidget& w, const ListBox& list) {
     w.clear();
     for (const std::string& text : list.items()) w.addItem(QString::fromStdString(text));
   }
-  w.setCurrentRow(list.listIndex());
-  if (list.listIndex() >= 0) w.scrollToItem(w.item(list.listIndex()));
+  const int row = shownRow(list, chosen);
+  w.setCurrentRow(row);
+  if (row >= 0) w.scrollToItem(w.item(row));
   keepNoCurrentRowOnFocus(w);
 }
 
@@ -40,11 +50,9 @@ void refillChecks(QListWidget& w, const CheckList& list) {
   }
 }
 
-}  // namespace
-
-void bindListRows(QListWidget& widget, ListBox& list) {
+void bindRows(QListWidget& widget, ListBox& list, const TextBox* chosen) {
   watchUserInput(widget);
-  refillRows(widget, list);
+  refillRows(widget, list, chosen);
   // Only the user's click or key chooses a row: focus, filling and the
   // program move the widget's row without touching the project.
   QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, guarded([&widget, &list](int row) {
@@ -57,8 +65,20 @@ void bindListRows(QListWidget& widget, ListBox& list) {
     if (row >= 0 && row < static_cast<int>(list.size()) && list.listIndex() != row) list.setListIndex(row);
   }));
   QPointer<QListWidget> guard(&widget);
-  list.onUpdate([guard, &list] {
-    if (guard) refillRows(*guard, list);
+  list.onUpdate([guard, &list, chosen] {
+    if (guard) refillRows(*guard, list, chosen);
+  });
+}
+
+}  // namespace
+
+void bindListRows(QListWidget& widget, ListBox& list) { bindRows(widget, list, nullptr); }
+
+void bindListRows(QListWidget& widget, ListBox& list, TextBox& chosen) {
+  bindRows(widget, list, &chosen);
+  QPointer<QListWidget> guard(&widget);
+  chosen.onUpdate([guard, &list, &chosen] {
+    if (guard) refillRows(*guard, list, &chosen);
   });
 }
 

@@ -119,8 +119,8 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
              "Check to show the thumbnails on the search results page (rows layout)");
   placeEdit(thumbExt_, "thumbExt", {400, 115, 89, 19});
   placeCheck(thumbExtCheck_, "thumbExtCheck", {491, 115, 40, 19});
-  bindListRows(choosePictureFromList_, o.choosePictureFromList);
-  bindListRows(chooseThumnailsFromList_, o.chooseThumnailsFromList);
+  bindListRows(choosePictureFromList_, o.choosePictureFromList, o.pictureField);
+  bindListRows(chooseThumnailsFromList_, o.chooseThumnailsFromList, o.thumbnailField);
   bindText(pictureField_, o.pictureField);
   bindText(picturesFolder_, o.picturesFolder);
   bindText(forcedWidth_, o.forcedWidth);
@@ -156,7 +156,7 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   caption(baseUrlLabel_, "Prepend Hyperlink (Base URL)", {184, 116, 170, 16});
   placeEdit(hyperLinkBaseURL_, "hyperLinkBaseURL", {184, 133, 144, 19}, "Enter the common part of all hyperlinks");
   placeHelpMark(prependHelp_, {336, 133}, [this] { logic_.explain(H::BaseUrl); });
-  bindListRows(chooseHyperlinkFromList_, o.chooseHyperlinkFromList);
+  bindListRows(chooseHyperlinkFromList_, o.chooseHyperlinkFromList, o.hyperlinkField);
   bindText(hyperlinkField_, o.hyperlinkField);
   bindText(hyperLinkText_, o.hyperLinkText);
   bindText(hyperLinkBaseURL_, o.hyperLinkBaseURL);

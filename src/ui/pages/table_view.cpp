@@ -86,7 +86,7 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   tables_.setGeometry(10, 24, 160, 180);
   tables_.setObjectName("tables");
   tables_.setToolTip("Click on a Table name");
-  bindListRows(tables_, t.tables);
+  bindListRows(tables_, t.tables, t.tableName);
   onChoose(tables_, [this](int) { logic_.chooseTable(); });
   tableLabel_.setGeometry(10, 210, 130, 18);
   tableName_.setGeometry(10, 230, 160, 24);
@@ -95,7 +95,7 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   uniqueKeyList_.setGeometry(10, 24, 160, 180);
   uniqueKeyList_.setObjectName("uniqueKeyList");
   uniqueKeyList_.setToolTip("Choose which field is the unique key");
-  bindListRows(uniqueKeyList_, t.uniqueKeyList);
+  bindListRows(uniqueKeyList_, t.uniqueKeyList, t.uniqueKey);
   onChoose(uniqueKeyList_, [this](int row) { logic_.chooseKey(row); });
   keyLabel_.setGeometry(10, 210, 130, 18);
   uniqueKey_.setGeometry(10, 230, 160, 24);
@@ -115,7 +115,7 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   sortFieldList_.setGeometry(10, 24, 160, 180);
   sortFieldList_.setObjectName("SortFieldList");
   sortFieldList_.setToolTip("Click on a Field name");
-  bindListRows(sortFieldList_, t.SortFieldList);
+  bindListRows(sortFieldList_, t.SortFieldList, t.orderby);
   onChoose(sortFieldList_, [this](int row) { logic_.chooseSortField(row); });
   sortLabel_.setGeometry(10, 210, 130, 18);
   orderby_.setGeometry(10, 230, 160, 24);

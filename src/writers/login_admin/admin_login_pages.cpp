@@ -10,6 +10,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/header_bar.h"
 #include "writers/common/menu_blocks.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
@@ -35,19 +36,9 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (!run.options().php()) {
-                  writeAspDeniedRead(out, run);
-                  return;
-                }
-                out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
-                  «compatInclude»
-                  «scriptOpen»
-                  session_start();
-                  «deniedRead»
-                  «scriptClose»
-                )");
+                if (run.options().php()) writeCompatInclude(out);
+                writeLoginSessionStart(out, run);
               }},
-             {"compatInclude", [&] { writeCompatInclude(out); }},
              {"browserTest", [&] { writeBrowserTestScript(out); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
@@ -200,21 +191,20 @@ void writeAdminMenu(RunContext& run) {
 void writeAdminHeader(RunContext& run) {
   auto sink = run.create("admin_header.inc");
   Printer out(*sink, run.vars());
-  out.print(R"(
-    <table class="header" width="100%" border="1" bordercolor="#000000" height="30" cellpadding="5" cellspacing="0">
-      <tr>
-         <td>
-      <a class="headerlink" href="admin_edit_search_form«pageExt»">
-    Search/ Edit Individual</a>
-      <a class="headerlink" href="admin_add_form«pageExt»">
-    Add Individual</a>
-      <a class="headerlink" href="logout«pageExt»?root=admin">
-    Logout</a>
-         </td>
-      </tr>
-    </table>
-    <br>
-  )");
+  const auto links = [&] {
+    out.print(R"(
+        <a class="headerlink" href="admin_edit_search_form«pageExt»">
+      Search/ Edit Individual</a>
+        <a class="headerlink" href="admin_add_form«pageExt»">
+      Add Individual</a>
+        <a class="headerlink" href="logout«pageExt»?root=admin">
+      Logout</a>
+    )");
+  };
+  writeHeaderBar(
+      out,
+      R"(<table class="header" width="100%" border="1" bordercolor="#000000" height="30" cellpadding="5" cellspacing="0">)",
+      links);
   sink->close();
 }
 

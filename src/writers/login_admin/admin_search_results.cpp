@@ -504,6 +504,7 @@ void writeAdminSearchResults(RunContext& run) {
               }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"rows", [&] { writeRows(out, run, rows); }},
+             {"boxClose", [&] { writeBoxClose(out); }},
              {"pageAddresses",
               [&] {
                 if (!run.options().php()) return;
@@ -532,12 +533,7 @@ void writeAdminSearchResults(RunContext& run) {
               <td class="strip">PRIVILEGE</td>
             </tr>
     «rows»
-          </table>
-        </td>
-      </tr>
-      <tr>
-        <td class="strip">&nbsp;</td>
-      </tr>
+    «boxClose»
     </table>
     «pageAddresses»
     «previousNext»

@@ -9,16 +9,6 @@
 namespace kelo {
 namespace {
 
-bool plainJsName(const std::string& name) {
-  if (name.empty()) return false;
-  auto start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$'; };
-  auto part = [&](char c) { return start(c) || (c >= '0' && c <= '9'); };
-  if (!start(name[0])) return false;
-  for (char c : name)
-    if (!part(c)) return false;
-  return true;
-}
-
 // How the script reaches a field's input.
 std::string inputRef(const std::string& name) {
   if (plainJsName(name)) return "document.search." + name;

@@ -7,6 +7,7 @@
 #include "writers/support/header_include.h"
 
 #include "generate/run_context.h"
+#include "writers/common/header_bar.h"
 
 namespace kelo {
 
@@ -57,20 +58,15 @@ void writeHeaderInclude(RunContext& run) {
               ADD</a>
     )");
   };
-  out.print({{"home", home}, {"search", search}, {"report", report}, {"add", add}},
-            R"(
-    <table class="header" width="100%" cellpadding="2" cellspacing="0">
-      <tr>
-         <td>
+  writeHeaderBar(out, R"(<table class="header" width="100%" cellpadding="2" cellspacing="0">)", [&] {
+    const auto indent = out.withIndent(2);
+    out.print({{"home", home}, {"search", search}, {"report", report}, {"add", add}}, R"(
       «home»
       «search»
       «report»
       «add»
-         </td>
-      </tr>
-    </table>
-    <br>
-  )");
+    )");
+  });
   sink->close();
 }
 

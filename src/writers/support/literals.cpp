@@ -1,5 +1,7 @@
 #include "writers/support/literals.h"
 
+#include <algorithm>
+
 namespace kelo {
 namespace {
 
@@ -57,6 +59,13 @@ std::string jsSingleQuotedText(std::string_view text) {
     out += c;
   }
   return out;
+}
+
+bool plainJsName(std::string_view name) {
+  const auto part = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+  };
+  return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && std::all_of(name.begin(), name.end(), part);
 }
 
 }  // namespace kelo

@@ -26,6 +26,10 @@ std::string htmlText(std::string_view text);
 // written as \x3C so that no "</script>" ends the script block.
 std::string jsSingleQuotedText(std::string_view text);
 
+// True when JavaScript takes the name after a dot: letters, digits, "_" and
+// "$", not starting with a digit.
+bool plainJsName(std::string_view name);
+
 // An ODBC connection-string value. One that could split the string or be
 // trimmed by the driver (";", "{", "}", "=", blanks at either end) is put
 // in braces with "}" doubled; any other value, the empty one included, is

@@ -609,7 +609,7 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
     QCheckBox& php = gen.check("PHP");
     EXPECT_FALSE(php.isEnabled());
     EXPECT_LT(php.palette().color(QPalette::Disabled, QPalette::WindowText).lightness(), 128);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(!w.generating(), 120000); }();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
     QTest::qWait(30);
     EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
     // Loose enough for a busy machine.
