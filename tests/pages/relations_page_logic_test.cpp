@@ -130,14 +130,14 @@ TEST_F(RelationsFixture, AddNeedsAllThreeAndRemoveAsksFirst) {
 
   r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,orders,customer"});
   m.shared.projectChanged = false;
-  fakes.dialogs.answer(kButtonNo);
+  fakes.dialogs.answer(MessageButton::No);
   logic.remove(1);
   EXPECT_EQ(r.relatedTablesFieldsList.size(), 2u);
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_EQ(lastBox().title, "Remove Relation");
   EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
   EXPECT_EQ(lastBox().style, MessageStyle::YesNo | MessageStyle::Question);
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.remove(1);
   EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
 }

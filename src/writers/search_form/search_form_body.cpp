@@ -105,8 +105,8 @@ std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFac
   };
 }
 
-// Two fields a row. A last field without a partner leaves its row open, as
-// the form has always been written; the table's end closes it.
+// Two fields a row. A last field without a partner leaves its row open;
+// browsers close it at the table's end.
 void writeTwoColumnRow(Printer& out, const RunContext& run, const FieldFacts& left, const FieldFacts* right) {
   const auto rightHalf = [&] {
     if (!right) return;

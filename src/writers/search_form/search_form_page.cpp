@@ -1,7 +1,7 @@
 // The search form page.
 //
-// The lines that differ from the page as it was first written, and why, are
-// listed in tests/writers/search_form/expected/CHANGES.md.
+// What the page's guards, quoting and encodings protect against is listed
+// beside its expected copies, in tests/writers/search_form/expected/CHANGES.md.
 
 #include "writers/search_form/search_form_page.h"
 
