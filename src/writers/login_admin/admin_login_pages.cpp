@@ -36,19 +36,9 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (!run.options().php()) {
-                  writeAspDeniedRead(out, run);
-                  return;
-                }
-                out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
-                  «compatInclude»
-                  «scriptOpen»
-                  session_start();
-                  «deniedRead»
-                  «scriptClose»
-                )");
+                if (run.options().php()) writeCompatInclude(out);
+                writeLoginSessionStart(out, run);
               }},
-             {"compatInclude", [&] { writeCompatInclude(out); }},
              {"browserTest", [&] { writeBrowserTestScript(out); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},

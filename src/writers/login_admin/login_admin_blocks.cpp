@@ -9,6 +9,19 @@
 
 namespace kelo {
 
+void writeLoginSessionStart(Printer& out, const RunContext& run) {
+  if (!run.options().php()) {
+    writeAspDeniedRead(out, run);
+    return;
+  }
+  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
+    «scriptOpen»
+    session_start();
+    «deniedRead»
+    «scriptClose»
+  )");
+}
+
 void writeBrowserTestScript(Printer& out) { writeBrowserTest(out, ScriptSpacing::Blank); }
 
 void writePhpDeniedRead(Printer& out, const RunContext& run) {

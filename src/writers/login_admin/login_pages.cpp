@@ -15,19 +15,6 @@
 namespace kelo {
 namespace {
 
-void writeLoginSessionStart(Printer& out, const RunContext& run) {
-  if (!run.options().php()) {
-    writeAspDeniedRead(out, run);
-    return;
-  }
-  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
-    «scriptOpen»
-    session_start();
-    «deniedRead»
-    «scriptClose»
-  )");
-}
-
 void writeLoginFormBody(Printer& out, const RunContext& run) {
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},
