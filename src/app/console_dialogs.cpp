@@ -4,12 +4,12 @@
 
 namespace kelo {
 
-int ConsoleDialogs::msgBox(const MessageBoxRequest& request) {
+MessageAnswer ConsoleDialogs::msgBox(const MessageBoxRequest& request) {
   shown_.push_back(request.prompt);
   err_ << "kelogen: " << (request.title.empty() ? "" : request.title + ": ") << request.prompt << '\n';
   const MessageStyle buttons = buttonSetOf(request.style);
-  if (buttons == MessageStyle::YesNo || buttons == MessageStyle::YesNoCancel) return kButtonYes;
-  return kButtonOk;
+  if (buttons == MessageStyle::YesNo || buttons == MessageStyle::YesNoCancel) return MessageButton::Yes;
+  return MessageButton::Ok;
 }
 
 }  // namespace kelo

@@ -13,7 +13,7 @@ namespace kelo {
 class ConsoleDialogs : public Dialogs {
  public:
   explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
-  int msgBox(const MessageBoxRequest& request) override;
+  MessageAnswer msgBox(const MessageBoxRequest& request) override;
 
   // The messages shown, in order.
   const std::vector<std::string>& shown() const { return shown_; }

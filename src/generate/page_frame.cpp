@@ -198,7 +198,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
     box.title = member.overwrite->title;
     box.noPointer = true;
     box.shadowLevel = ShadowLevel::Light;
-    if (run.dialogs.msgBox(box) == kButtonNo) {
+    if (run.dialogs.msgBox(box) == MessageButton::No) {
       run.keep(fileName);
       return false;
     }

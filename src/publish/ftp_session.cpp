@@ -126,7 +126,7 @@ void FtpSession::message(const std::string& prompt, MessageStyle style, const st
 bool FtpSession::ask(const std::string& prompt, const std::string& title, ShadowLevel shadow) {
   auto box = messageBox(prompt, MessageStyle::YesNo | MessageStyle::Question, title, shadow);
   box.noPointer = true;
-  return services_.dialogs.msgBox(box) == kButtonYes;
+  return services_.dialogs.msgBox(box) == MessageButton::Yes;
 }
 
 bool FtpSession::ftpIdle(bool showMessage) {

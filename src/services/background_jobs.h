@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "services/dialogs.h"
+
 namespace kelo {
 
 // What a job's work may ask of the window's thread while it runs.
@@ -20,7 +22,7 @@ class JobChannel {
   // Runs `onWindow` on the window's thread and waits for its answer (a
   // question to the user). Throws JobStopped when the window stopped
   // waiting for the job instead.
-  virtual int ask(std::function<int()> onWindow) = 0;
+  virtual MessageAnswer ask(std::function<MessageAnswer()> onWindow) = 0;
   // True once the window stopped waiting for this job: the work should end.
   virtual bool stopped() const = 0;
 };
@@ -47,7 +49,7 @@ class BackgroundJobs {
         [work = std::move(work)] {
           struct AtOnce : JobChannel {
             void post(std::function<void()> onWindow) override { onWindow(); }
-            int ask(std::function<int()> onWindow) override { return onWindow(); }
+            MessageAnswer ask(std::function<MessageAnswer()> onWindow) override { return onWindow(); }
             bool stopped() const override { return false; }
           } line;
           work(line);

@@ -7,15 +7,24 @@
 
 namespace kelo {
 
-// Button codes a message box returns; a ticked check box adds 100.
-inline constexpr int kButtonOk = 1;
-inline constexpr int kButtonCancel = 2;
-inline constexpr int kButtonAbort = 3;
-inline constexpr int kButtonRetry = 4;
-inline constexpr int kButtonIgnore = 5;
-inline constexpr int kButtonYes = 6;
-inline constexpr int kButtonNo = 7;
-inline constexpr int kCheckBoxTicked = 100;
+// The button that closed a message box; with own captions, the first,
+// second or third button.
+enum class MessageButton { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, First, Second, Third };
+
+// What a message box answers: the button, and whether its check box (shown
+// when the request names one) was ticked. Compared with a button, only the
+// button counts.
+struct MessageAnswer {
+  // Not explicit: a button alone is an answer with the check box clear.
+  MessageAnswer(MessageButton pressed = MessageButton::None, bool ticked = false)
+      : button(pressed), checkTicked(ticked) {}
+
+  bool operator==(const MessageAnswer&) const = default;
+  bool operator==(MessageButton other) const { return button == other; }
+
+  MessageButton button;
+  bool checkTicked;
+};
 
 inline constexpr ColorValue kDefaultBoxColour = 255 + 256 * 255 + 65536 * 204;  // RGB(255, 255, 204)
 
@@ -35,8 +44,8 @@ struct MessageBoxRequest {
   // The plain system box instead of the program's own balloon.
   bool plainBox = false;
   // The answer when the box is closed without a button (Escape, window
-  // close); 0 takes the box's own: Cancel when shown, else No, else OK.
-  int dismissAnswer = 0;
+  // close); None takes the box's own: Cancel when shown, else No, else OK.
+  MessageButton dismissAnswer = MessageButton::None;
 };
 
 // The usual box: the balloon with its pointer, in the default colour.
@@ -53,7 +62,7 @@ inline MessageBoxRequest messageBox(std::string prompt, MessageStyle style, std:
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual int msgBox(const MessageBoxRequest& request) = 0;
+  virtual MessageAnswer msgBox(const MessageBoxRequest& request) = 0;
 };
 
 }  // namespace kelo

@@ -80,7 +80,7 @@ bool confirmed(const ExampleCopyContext& c, const CopyTexts& texts, const std::s
   box.style = kStyleYesNoInformation;
   box.title = "Copy Files";
   box.shadowLevel = ShadowLevel::Light;
-  return c.dialogs.msgBox(box) == kButtonYes;
+  return c.dialogs.msgBox(box) == MessageButton::Yes;
 }
 
 void offerDownload(const ExampleCopyContext& c, const CopyTexts& texts) {
@@ -90,7 +90,8 @@ void offerDownload(const ExampleCopyContext& c, const CopyTexts& texts) {
   box.title = "Project Folder Not Installed";
   box.noPointer = true;
   box.shadowLevel = ShadowLevel::Faint;
-  if (c.dialogs.msgBox(box) == kButtonYes) c.urls.openUrl(std::string(kMakerSiteRoot) + std::string(texts.downloadPath));
+  if (c.dialogs.msgBox(box) == MessageButton::Yes)
+    c.urls.openUrl(std::string(kMakerSiteRoot) + std::string(texts.downloadPath));
 }
 
 // Project files keep a folder as a text that ends at its first comma; a folder

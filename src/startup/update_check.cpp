@@ -70,7 +70,7 @@ std::optional<std::string> fetchDocument(const UpdateCheckEnv& env, const std::s
   return pending.get();
 }
 
-int ask(const UpdateCheckEnv& env, const std::string& prompt, MessageStyle style, const char* title) {
+MessageAnswer ask(const UpdateCheckEnv& env, const std::string& prompt, MessageStyle style, const char* title) {
   MessageBoxRequest box = messageBox(prompt, style, title, ShadowLevel::Light);
   box.noPointer = true;
   return env.dialogs.msgBox(box);
@@ -152,9 +152,9 @@ UpdateOutcome checkForUpdate(const UpdateCheckEnv& env) {
   const MessageStyle yesNo = MessageStyle::Information | MessageStyle::YesNo;
   if (ask(env,
           "A new version was released on " + date + " and is " + size + ", would you like to see the new features?",
-          yesNo, "New Version!") != kButtonYes)
+          yesNo, "New Version!") != MessageButton::Yes)
     return UpdateOutcome::Declined;
-  if (ask(env, news + "    Do you wish to download this update?", yesNo, "New Version!") != kButtonYes)
+  if (ask(env, news + "    Do you wish to download this update?", yesNo, "New Version!") != MessageButton::Yes)
     return UpdateOutcome::Declined;
   env.urls.openUrl(env.site + std::string(kUpdateArchivePath));
   ask(env, "Downloading update to Kelo! directory.\r\nBe sure to close Kelo before installing this update",

@@ -7,48 +7,49 @@ namespace kelo::balloon {
 ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::string& caption2,
                     const std::string& caption3, int frameWidthTwips) {
   ButtonRow row;
-  auto set = [&row](int i, std::string caption, int code) {
+  auto set = [&row](int i, std::string caption, MessageButton code) {
     row.buttons[static_cast<std::size_t>(i)] = {std::move(caption), code, true, 0};
   };
   switch (buttonSetOf(style)) {
     case MessageStyle::OkCancel:
-      set(0, "OK", kButtonOk);
-      set(1, "Cancel", kButtonCancel);
+      set(0, "OK", MessageButton::Ok);
+      set(1, "Cancel", MessageButton::Cancel);
       row.laidOut = 2;
       break;
     case MessageStyle::AbortRetryIgnore:
-      set(0, "Abort", kButtonAbort);
-      set(1, "Retry", kButtonRetry);
-      set(2, "Ignore", kButtonIgnore);
+      set(0, "Abort", MessageButton::Abort);
+      set(1, "Retry", MessageButton::Retry);
+      set(2, "Ignore", MessageButton::Ignore);
       row.laidOut = 3;
       break;
     case MessageStyle::YesNoCancel:
-      set(0, "Yes", kButtonYes);
-      set(1, "No", kButtonNo);
-      set(2, "Cancel", kButtonCancel);
+      set(0, "Yes", MessageButton::Yes);
+      set(1, "No", MessageButton::No);
+      set(2, "Cancel", MessageButton::Cancel);
       row.laidOut = 3;
       break;
     case MessageStyle::YesNo:
-      set(0, "Yes", kButtonYes);
-      set(1, "No", kButtonNo);
+      set(0, "Yes", MessageButton::Yes);
+      set(1, "No", MessageButton::No);
       row.laidOut = 2;
       break;
     case MessageStyle::RetryCancel:
-      set(0, "Retry", kButtonRetry);
-      set(1, "Cancel", kButtonCancel);
+      set(0, "Retry", MessageButton::Retry);
+      set(1, "Cancel", MessageButton::Cancel);
       row.laidOut = 2;
       break;
     case MessageStyle::OwnCaptions: {
       const std::string captions[3] = {caption1, caption2, caption3};
+      const MessageButton codes[3] = {MessageButton::First, MessageButton::Second, MessageButton::Third};
       row.laidOut = 3;
       for (int i = 0; i < 3; ++i) {
-        row.buttons[static_cast<std::size_t>(i)] = {captions[i], i + 1, !captions[i].empty(), 0};
+        row.buttons[static_cast<std::size_t>(i)] = {captions[i], codes[i], !captions[i].empty(), 0};
         if (!captions[i].empty()) row.laidOut = i + 1;
       }
       break;
     }
     default:
-      set(0, "OK", kButtonOk);
+      set(0, "OK", MessageButton::Ok);
       row.laidOut = 1;
       break;
   }
@@ -82,13 +83,13 @@ int defaultButton(MessageStyle style, int previous) {
   }
 }
 
-int dismissCode(const ButtonRow& row) {
+MessageButton dismissCode(const ButtonRow& row) {
   for (const char* wanted : {"Cancel", "No", "OK"})
     for (const Button& b : row.buttons)
       if (b.shown && b.caption == wanted) return b.code;
   for (auto it = row.buttons.rbegin(); it != row.buttons.rend(); ++it)
     if (it->shown) return it->code;
-  return kButtonCancel;
+  return MessageButton::Cancel;
 }
 
 int iconNumber(MessageStyle style) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "services/dialogs.h"
 #include "services/message_style.h"
 
 namespace kelo::balloon {
@@ -34,7 +35,7 @@ inline constexpr int kButtonHeight = 375;
 
 struct Button {
   std::string caption;
-  int code = 0;
+  MessageButton code = MessageButton::None;
   bool shown = false;
   double left = 0;  // twips within the frame
 };
@@ -55,7 +56,7 @@ int defaultButton(MessageStyle style, int previous);
 
 // The answer of a box closed without a button: Cancel when the box shows it,
 // else No, else OK, else its last button.
-int dismissCode(const ButtonRow& row);
+MessageButton dismissCode(const ButtonRow& row);
 
 // The icon of the style: 0 none, else 1 critical, 2 exclamation,
 // 3 information, 4 question, 5 people, 6 keys, 7 magnifying glass.

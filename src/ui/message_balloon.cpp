@@ -28,7 +28,7 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
     button.setVisible(b.shown);
     // Enter presses the button that has the focus.
     button.setAutoDefault(true);
-    const int code = b.code;
+    const MessageButton code = b.code;
     connect(&button, &QPushButton::clicked, this, guarded([this, code] { finish(code); }));
   }
   defaultButton_ = balloon::defaultButton(request.style, previousDefault);
@@ -44,10 +44,22 @@ void MessageBalloon::showEvent(QShowEvent* event) {
   }
 }
 
-void MessageBalloon::finish(int code) { done(code + (!check_.isHidden() && check_.isChecked() ? kCheckBoxTicked : 0)); }
+void MessageBalloon::finish(MessageButton code) {
+  answer_ = {code, !check_.isHidden() && check_.isChecked()};
+  done(QDialog::Accepted);
+}
 
-void MessageBalloon::dismiss() { finish(dismissAnswer_ != 0 ? dismissAnswer_ : balloon::dismissCode(row_)); }
+MessageButton MessageBalloon::dismissButton() const {
+  return dismissAnswer_ != MessageButton::None ? dismissAnswer_ : balloon::dismissCode(row_);
+}
 
-int MessageBalloon::run() { return exec(); }
+void MessageBalloon::dismiss() { finish(dismissButton()); }
+
+MessageAnswer MessageBalloon::run() {
+  // A box that goes without a button or Escape answers as Escape would.
+  answer_ = {dismissButton(), false};
+  exec();
+  return answer_;
+}
 
 }  // namespace kelo

@@ -13,13 +13,13 @@ namespace kelo {
 
 // The balloon message box: bold title, icon, word-wrapped message, one to
 // three buttons and an optional check box. run() returns the pressed
-// button's code, plus 100 when the check box is ticked.
+// button and whether the check box is ticked.
 class MessageBalloon : public BalloonBox {
  public:
   // `previousDefault`: the focused button of the last box, kept by style 0x300.
   MessageBalloon(const MessageBoxRequest& request, int previousDefault);
 
-  int run();
+  MessageAnswer run();
   int defaultButtonNumber() const { return defaultButton_; }
 
   QPushButton& button(int index) { return buttons_[static_cast<std::size_t>(index)]; }
@@ -30,13 +30,16 @@ class MessageBalloon : public BalloonBox {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void finish(int code);
+  void finish(MessageButton code);
+  // The answer of a box closed without a button.
+  MessageButton dismissButton() const;
 
   QCheckBox check_;
   std::array<QPushButton, 3> buttons_;
   balloon::ButtonRow row_;
   int defaultButton_ = 0;
-  int dismissAnswer_ = 0;
+  MessageButton dismissAnswer_ = MessageButton::None;
+  MessageAnswer answer_;
 };
 
 }  // namespace kelo

@@ -11,7 +11,7 @@
 
 namespace kelo {
 
-int QtDialogs::msgBox(const MessageBoxRequest& request) {
+MessageAnswer QtDialogs::msgBox(const MessageBoxRequest& request) {
   if (request.plainBox) return plainMessageBox(request);
   MessageBalloon box(request, defaultButton_);
   defaultButton_ = box.defaultButtonNumber();
@@ -28,7 +28,7 @@ std::optional<std::string> QtDialogs::multiLineBox(const InputBoxRequest& reques
   return box.run();
 }
 
-int plainMessageBox(const MessageBoxRequest& request) {
+MessageAnswer plainMessageBox(const MessageBoxRequest& request) {
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(request.title));
   box.setText(QString::fromStdString(request.prompt));
@@ -52,13 +52,14 @@ int plainMessageBox(const MessageBoxRequest& request) {
   }
   const balloon::ButtonRow row =
       balloon::buttonRow(request.style, request.caption1, request.caption2, request.caption3);
-  std::vector<std::pair<QPushButton*, int>> codes;
+  std::vector<std::pair<QPushButton*, MessageButton>> codes;
   for (const balloon::Button& b : row.buttons)
     if (b.shown) codes.emplace_back(box.addButton(QString::fromStdString(b.caption), QMessageBox::AcceptRole), b.code);
   const int focus = balloon::defaultButton(request.style, 1);
   if (focus >= 1 && static_cast<std::size_t>(focus) <= codes.size())
     box.setDefaultButton(codes[static_cast<std::size_t>(focus - 1)].first);
-  const int dismissed = request.dismissAnswer != 0 ? request.dismissAnswer : balloon::dismissCode(row);
+  const MessageButton dismissed =
+      request.dismissAnswer != MessageButton::None ? request.dismissAnswer : balloon::dismissCode(row);
   for (const auto& [button, code] : codes)
     if (code == dismissed) box.setEscapeButton(button);
   box.exec();

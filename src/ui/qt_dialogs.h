@@ -9,7 +9,7 @@ namespace kelo {
 // platform's plain box when a request asks for it.
 class QtDialogs : public Dialogs, public InputBoxes {
  public:
-  int msgBox(const MessageBoxRequest& request) override;
+  MessageAnswer msgBox(const MessageBoxRequest& request) override;
   std::string inputBox(const InputBoxRequest& request) override;
   std::optional<std::string> multiLineBox(const InputBoxRequest& request) override;
 
@@ -19,6 +19,6 @@ class QtDialogs : public Dialogs, public InputBoxes {
 };
 
 // The platform's own message box with the buttons and icon of a style.
-int plainMessageBox(const MessageBoxRequest& request);
+MessageAnswer plainMessageBox(const MessageBoxRequest& request);
 
 }  // namespace kelo

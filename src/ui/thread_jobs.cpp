@@ -27,11 +27,11 @@ class ThreadJobs::Line : public JobChannel {
     });
   }
 
-  int ask(std::function<int()> onWindow) override {
+  MessageAnswer ask(std::function<MessageAnswer()> onWindow) override {
     // The promise is kept by the queued call only: when that is dropped
     // or finds the job abandoned, it breaks and the wait ends.
-    auto answer = std::make_shared<std::promise<int>>();
-    std::future<int> future = answer->get_future();
+    auto answer = std::make_shared<std::promise<MessageAnswer>>();
+    std::future<MessageAnswer> future = answer->get_future();
     if (!send([ticket = ticket_, answer = std::move(answer), onWindow = std::move(onWindow)](ThreadJobs& owner) mutable {
           if (owner.waiting_ != ticket) return;
           try {

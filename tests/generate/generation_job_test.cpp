@@ -142,7 +142,7 @@ TEST(GenerationJob, CloseStopsTheWaitAndLetsThePageGo) {
   b.start();
   ASSERT_TRUE(jobs.busy());
 
-  b.fake.dialogs.answer(kButtonYes);
+  b.fake.dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(stopWaitingOnClose(b.fake.services));
   ASSERT_EQ(b.fake.dialogs.shown.size(), 1u);
   EXPECT_EQ(b.fake.dialogs.shown[0].prompt, kStopWritingText);

@@ -123,7 +123,7 @@ TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {
   const auto path = dir / "dogs_search_form.asp";
   writeFile(path, "old page\r\n");
 
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   EXPECT_FALSE(writePageFrame(run, searchMember()));
   EXPECT_EQ(readFile(path), "old page\r\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {
   EXPECT_EQ(dialogs.shown[0].shadowLevel, ShadowLevel::Light);
   EXPECT_TRUE(run.produced("dogs_search_form.asp"));  // kept, still part of the site
 
-  dialogs.answer(kButtonYes);
+  dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(writePageFrame(run, searchMember()));
   EXPECT_EQ(readFile(path).substr(0, 5), "PRE\r\n");
 }

@@ -145,7 +145,7 @@ TEST_F(AdvancedFixture, AddQueryAppendsAndEmptiesTheValue) {
 TEST_F(AdvancedFixture, RemovalAsksFirstAndMarksTheProjectWhateverTheAnswer) {
   a.AdvancedQueryList.setItems({"lname LIKE 'A'", "price <= 10"});
   m.shared.projectChanged = false;
-  fakes.dialogs.answer(kButtonNo);
+  fakes.dialogs.answer(MessageButton::No);
   logic.removeQuery(1);
   EXPECT_EQ(a.AdvancedQueryList.size(), 2u);
   EXPECT_TRUE(m.shared.projectChanged);
@@ -155,7 +155,7 @@ TEST_F(AdvancedFixture, RemovalAsksFirstAndMarksTheProjectWhateverTheAnswer) {
   EXPECT_EQ(ask.style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(ask.title, "Advanced Queries");
   EXPECT_EQ(ask.shadowLevel, ShadowLevel::Soft);
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.removeQuery(1);
   EXPECT_EQ(a.AdvancedQueryList.items(), (Names{"lname LIKE 'A'"}));
 }

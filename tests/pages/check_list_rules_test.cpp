@@ -74,14 +74,14 @@ TEST(CheckListRules, ASavedChoiceTicksEveryItemOfItsNameAndNoOther) {
 TEST(CheckListRules, AnEntryGoesOnlyWhenTheUserSaysYes) {
   struct Case {
     int clicked;
-    std::vector<int> answers;
+    std::vector<MessageButton> answers;
     bool removed;
     std::vector<std::string> left;
     std::size_t asked;
   };
   const Case cases[] = {
-      {1, {kButtonYes}, true, {"a", "c"}, 1},
-      {1, {kButtonNo}, false, {"a", "b", "c"}, 1},
+      {1, {MessageButton::Yes}, true, {"a", "c"}, 1},
+      {1, {MessageButton::No}, false, {"a", "b", "c"}, 1},
       {3, {}, false, {"a", "b", "c"}, 0},
       {-1, {}, false, {"a", "b", "c"}, 0},
   };
@@ -91,7 +91,7 @@ TEST(CheckListRules, AnEntryGoesOnlyWhenTheUserSaysYes) {
     list.setItems({"a", "b", "c"});
     list.setListIndex(1);
     testing::ScriptedDialogs dialogs;
-    for (int a : c.answers) dialogs.answer(a);
+    for (MessageButton a : c.answers) dialogs.answer(a);
     EXPECT_EQ(removeEntryWhenConfirmed(list, c.clicked, dialogs, m.shared, "Remove Relation"), c.removed);
     EXPECT_EQ(list.items(), c.left) << c.clicked;
     EXPECT_TRUE(m.shared.projectChanged);

@@ -349,7 +349,7 @@ TEST_F(DesignFixture, SavingFromTheExitQuestionKeepsTheSampleColours) {
   m.frmSave.projectName.setText("p");
   paintElement(d, "pagefont", makeColor(12, 34, 56));
   m.shared.projectChanged = true;
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.close();
   EXPECT_EQ(m.designRgb[E::pageFontRgb], (RgbTriple{12, 34, 56}));
   EXPECT_NE(testing::readFile(dir / "p.sss").find("12,34,56"), std::string::npos);

@@ -145,11 +145,11 @@ TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
   EXPECT_EQ(fakes.windows.state(PageId::Relations).left, 5);
 
   // Removing an entry after Next removes its word; one added later has none.
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.remove(1);
   EXPECT_EQ(d.LinkedType.items(), (Names{"text", "unknown", "unknown", "unknown"}));
   d.selectedDropDownList.addItem("a,states,id,id");
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.remove(4);
   EXPECT_EQ(d.LinkedType.size(), 4u);
   EXPECT_EQ(d.selectedDropDownList.size(), 4u);
@@ -168,7 +168,7 @@ TEST_F(DropDownFixture, RemovalAsksUnderTheAdvancedQueriesTitle) {
   d.selectedDropDownList.setItems({"state,states,code,name"});
   d.selectedDropDownList.setVisible(true);
   m.shared.projectChanged = false;
-  fakes.dialogs.answer(kButtonNo);
+  fakes.dialogs.answer(MessageButton::No);
   logic.remove(0);
   EXPECT_EQ(d.selectedDropDownList.size(), 1u);
   EXPECT_TRUE(m.shared.projectChanged);
@@ -176,7 +176,7 @@ TEST_F(DropDownFixture, RemovalAsksUnderTheAdvancedQueriesTitle) {
   EXPECT_EQ(lastBox().title, "Advanced Queries");
   EXPECT_EQ(lastBox().style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.remove(0);
   EXPECT_TRUE(d.selectedDropDownList.empty());
   EXPECT_TRUE(d.selectedDropDownList.visible());

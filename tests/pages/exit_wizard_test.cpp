@@ -58,13 +58,13 @@ TEST_F(ExitWizard_, TheWelcomeSwitchIsStored) {
 TEST_F(ExitWizard_, ChangesAnsweredNoEndWithoutWritingTheProject) {
   m.frmSave.projectName.setText("shop");
   m.shared.projectChanged = true;
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::No);
   EXPECT_EQ(exit.run(), Outcome::Ended);
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
   const MessageBoxRequest& ask = fake.dialogs.shown[0];
   EXPECT_EQ(ask.prompt, "Would you like to save changes to your project at this time?");
   EXPECT_EQ(ask.style, MessageStyle::Question | MessageStyle::YesNoCancel) << "Yes, No and Cancel";
-  EXPECT_EQ(ask.dismissAnswer, kButtonCancel);
+  EXPECT_EQ(ask.dismissAnswer, MessageButton::Cancel);
   EXPECT_EQ(ask.title, "Save Changes");
   EXPECT_EQ(ask.shadowLevel, ShadowLevel::Darkest);
   EXPECT_FALSE(ask.noPointer);
@@ -76,7 +76,7 @@ TEST_F(ExitWizard_, ChangesAnsweredNoEndWithoutWritingTheProject) {
 TEST_F(ExitWizard_, ChangesAnsweredYesWithANameSaveThenEnd) {
   m.frmSave.projectName.setText("shop");
   m.shared.projectChanged = true;
-  fake.dialogs.answer(kButtonYes);
+  fake.dialogs.answer(MessageButton::Yes);
   EXPECT_EQ(exit.run(), Outcome::Ended);
   EXPECT_TRUE(std::filesystem::exists(projectFile()));
   EXPECT_EQ(fake.pauses, (std::vector<double>{0.5, 2.0}));
@@ -85,7 +85,7 @@ TEST_F(ExitWizard_, ChangesAnsweredYesWithANameSaveThenEnd) {
 
 TEST_F(ExitWizard_, YesWithoutANameSendsTheUserToTheSavePageAndKeepsRunning) {
   m.shared.projectChanged = true;
-  fake.dialogs.answer(kButtonYes);
+  fake.dialogs.answer(MessageButton::Yes);
   EXPECT_EQ(exit.run(), Outcome::StayedOpen);
   ASSERT_EQ(fake.dialogs.shown.size(), 2u);
   const MessageBoxRequest& tell = fake.dialogs.shown[1];
@@ -99,7 +99,7 @@ TEST_F(ExitWizard_, YesWithoutANameSendsTheUserToTheSavePageAndKeepsRunning) {
   EXPECT_TRUE(fake.windows.state(PageId::Tables).shown);
 
   // Closing again asks again.
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::No);
   EXPECT_EQ(exit.run(), Outcome::Ended);
   EXPECT_EQ(fake.dialogs.shown.size(), 3u);
 }
@@ -108,7 +108,7 @@ TEST_F(ExitWizard_, AFailedSaveKeepsTheProgramOpenWithTheChanges) {
   m.frmSave.projectName.setText("shop");
   std::filesystem::remove_all(dir.path());  // the folder went away
   m.shared.projectChanged = true;
-  fake.dialogs.answer(kButtonYes);
+  fake.dialogs.answer(MessageButton::Yes);
   EXPECT_EQ(exit.run(), Outcome::StayedOpen);
   EXPECT_EQ(fake.dialogs.shown.size(), 2u);  // the question, then the save's failure
   EXPECT_TRUE(m.shared.projectChanged);
@@ -118,9 +118,9 @@ TEST_F(ExitWizard_, AFailedSaveKeepsTheProgramOpenWithTheChanges) {
 TEST_F(ExitWizard_, AQuestionClosedWithoutAnAnswerReturnsToTheProgram) {
   m.frmSave.projectName.setText("shop");
   m.shared.projectChanged = true;
-  fake.dialogs.answer(kButtonCancel);
+  fake.dialogs.answer(MessageButton::Cancel);
   EXPECT_EQ(exit.run(), Outcome::StayedOpen);
-  EXPECT_EQ(fake.dialogs.shown[0].dismissAnswer, kButtonCancel);
+  EXPECT_EQ(fake.dialogs.shown[0].dismissAnswer, MessageButton::Cancel);
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_FALSE(std::filesystem::exists(projectFile()));
   EXPECT_EQ(fake.quits, 0);

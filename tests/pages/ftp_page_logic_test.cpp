@@ -187,17 +187,17 @@ TEST_F(FtpPageTest, BackAndNextWithASessionOpenAskAndLogOff) {
       "to close the connection and continue then click yes.";
   struct Case {
     bool next;
-    int answer;
+    MessageButton answer;
     PageId shownAfter;
     bool loggedOnAfter;
     bool errorsCleared;
   };
-  const Case cases[] = {{false, kButtonNo, PageId::FTP, true, false},
-                        {false, kButtonYes, PageId::Generate, false, true},
-                        {true, kButtonNo, PageId::FTP, true, false},
-                        {true, kButtonYes, PageId::Save, false, false}};
+  const Case cases[] = {{false, MessageButton::No, PageId::FTP, true, false},
+                        {false, MessageButton::Yes, PageId::Generate, false, true},
+                        {true, MessageButton::No, PageId::FTP, true, false},
+                        {true, MessageButton::Yes, PageId::Save, false, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.next ? "Next" : "Back") + (c.answer == kButtonYes ? " Yes" : " No"));
+    SCOPED_TRACE(std::string(c.next ? "Next" : "Back") + (c.answer == MessageButton::Yes ? " Yes" : " No"));
     backOnThePage();
     logOn();
     model.frmFTP.ftpErrors.setText("12003 refused");
@@ -236,7 +236,7 @@ TEST_F(FtpPageTest, BackBetweenTheCommandsOfAJobIsRefused) {
       logic.back();
     }
   });
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.uploadButton(FtpUploadButton::Pages);
   settle(transfer);
   EXPECT_TRUE(pressed);
@@ -249,8 +249,8 @@ TEST_F(FtpPageTest, BackBetweenTheCommandsOfAJobIsRefused) {
 
 TEST_F(FtpPageTest, CloseWithASessionOpenLogsOffThenExits) {
   logOn();
-  fakes.dialogs.answer(kButtonOk);  // the still-logged-on message
-  fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
+  fakes.dialogs.answer(MessageButton::Ok);  // the still-logged-on message
+  fakes.dialogs.answer(MessageButton::No);  // the exit routine's offer to save
   logic.close();
   settle(transfer);
   ASSERT_FALSE(fakes.dialogs.shown.empty());
@@ -270,10 +270,10 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
   logOn();
   const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
   struct Case {
-    int answer;
+    MessageButton answer;
     bool closed;
   };
-  for (const Case c : {Case{kButtonNo, false}, Case{kButtonYes, true}}) {
+  for (const Case c : {Case{MessageButton::No, false}, Case{MessageButton::Yes, true}}) {
     SCOPED_TRACE(c.closed ? "Yes" : "No");
     transfer.commands.clear();
     fakes.dialogs.shown.clear();
@@ -284,7 +284,7 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
       if (!pressed && running && running->text() == putA) {
         pressed = true;
         fakes.dialogs.answer(c.answer);                 // the question
-        if (c.closed) fakes.dialogs.answer(kButtonNo);  // the exit routine's offer to save
+        if (c.closed) fakes.dialogs.answer(MessageButton::No);  // the exit routine's offer to save
         logic.close();
         const auto boxes = fakes.dialogs.shown.size();
         logic.close();  // a second press while the first is under way
@@ -293,7 +293,7 @@ TEST_F(FtpPageTest, CloseDuringAJobAsksStopsAfterTheCommandInFlightAndLogsOffOnc
         }
       }
     });
-    fakes.dialogs.answer(kButtonYes);  // the pages job's question
+    fakes.dialogs.answer(MessageButton::Yes);  // the pages job's question
     logic.uploadButton(FtpUploadButton::Pages);
     settle(transfer);
     logic.setOnChange(nullptr);
@@ -326,7 +326,7 @@ TEST_F(FtpPageTest, AnEditedSettingHidesTheBadge) {
   testing::writeFile(dir / "out/a.php", "x");
   model.frmFTP.ftpUploadList.setItems({"a.php"});
   logic.activate();
-  fakes.dialogs.answer(kButtonYes);  // the pages job's question
+  fakes.dialogs.answer(MessageButton::Yes);  // the pages job's question
   EXPECT_TRUE(finished(transfer, [&](SessionDone done) { logic.upload(done); }));
   EXPECT_TRUE(logic.session().display().badge);
   EXPECT_TRUE(transfer.hasFile("/home/kelo/www/dogs/a.php"));
@@ -334,7 +334,7 @@ TEST_F(FtpPageTest, AnEditedSettingHidesTheBadge) {
   EXPECT_FALSE(logic.session().display().badge);
   EXPECT_TRUE(model.shared.projectChanged);
 
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(finished(transfer, [&](SessionDone done) { logic.upload(done); }));
   EXPECT_TRUE(logic.session().display().badge);
   logic.activate();
@@ -353,7 +353,7 @@ TEST_F(FtpPageTest, UploadButtonsRunTheirJobOnlyWhenItApplies) {
     EXPECT_EQ(logic.session().display().progress, 0);
   }
   model.frmOptions.thumbnailField.setText("thumb");
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.uploadButton(FtpUploadButton::Thumbnails);
   settle(transfer);
   EXPECT_TRUE(transfer.folders.count("/home/kelo/www/dogs/thumbs"));

@@ -65,7 +65,7 @@ TEST(FtpPageOnAServer, ACraftedUploadListSendsNothingFromOutsideTheFolder) {
 
   CurlTransfer transfer;
   testing::ScriptedDialogs dialogs;
-  for (int i = 0; i < 4; ++i) dialogs.answer(kButtonYes);
+  for (int i = 0; i < 4; ++i) dialogs.answer(MessageButton::Yes);
   testing::ScriptedInputs inputs;
   FtpSession session(transfer, SessionServices{dialogs, inputs, dir / "state/ftp.log"},
                      [&] { return ftpSessionSettings(model, "10"); });
@@ -137,11 +137,11 @@ TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnc
     const FtpCommand* running = logic.session().runningCommand();
     if (pressed || !running || running->text() != putB) return;
     pressed = true;
-    fakes.dialogs.answer(kButtonYes);  // stop and close
-    fakes.dialogs.answer(kButtonNo);   // the exit routine's offer to save
+    fakes.dialogs.answer(MessageButton::Yes);  // stop and close
+    fakes.dialogs.answer(MessageButton::No);   // the exit routine's offer to save
     logic.close();
   });
-  fakes.dialogs.answer(kButtonYes);  // the pages job's question
+  fakes.dialogs.answer(MessageButton::Yes);  // the pages job's question
   logic.upload();
   testing::settle(transfer);
   logic.setOnChange(nullptr);

@@ -68,7 +68,7 @@ class HostTestTest : public ::testing::Test {
 };
 
 TEST_F(HostTestTest, GoUploadsTheFilesOpensThePageAndLogsOff) {
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(go());
   const std::string log = (dir / "state/ftp.log").string();
   Names expected = {"DIR", "CD \"www\"", "DIR", "MKDIR \"test\"", "CD \"test\"", "PUT \"" + log + "\" \"ftp.log\"",
@@ -99,7 +99,7 @@ TEST_F(HostTestTest, NothingIsSentWithoutTheBoxesOrWithoutAYes) {
     box->setText(kept);
   }
   fakes.dialogs.shown.clear();
-  fakes.dialogs.answer(kButtonNo);
+  fakes.dialogs.answer(MessageButton::No);
   EXPECT_FALSE(go());
   EXPECT_EQ(fakes.dialogs.shown.size(), 1u);
   EXPECT_TRUE(transfer.commands.empty());
@@ -108,7 +108,7 @@ TEST_F(HostTestTest, NothingIsSentWithoutTheBoxesOrWithoutAYes) {
 
 TEST_F(HostTestTest, ARefusedFileKeepsTheSessionOpenAndOpensNothing) {
   transfer.refuse.insert("PUT \"" + (dir / "media/host_test_php.php").string() + "\" \"host_test_php.php\"");
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   EXPECT_FALSE(go());
   EXPECT_TRUE(fakes.urls.opened.empty());
   ASSERT_FALSE(fakes.dialogs.shown.empty());
@@ -123,7 +123,7 @@ TEST_F(HostTestTest, ARefusedFileKeepsTheSessionOpenAndOpensNothing) {
 }
 
 TEST_F(HostTestTest, ALostConnectionOpensNothing) {
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   // The connection drops after the first test file.
   bool armed = false;
   test.session().setOnCompleted([&](const FtpCommand& command) {
@@ -161,7 +161,7 @@ TEST_F(HostTestTest, EachSessionKeepsItsOwnLoggedOnFlag) {
   ASSERT_TRUE(page.session().loggedOn());
 
   // The FTP page's open session does not stand in for the test's log-on.
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(go());
   EXPECT_EQ(transfer.commands.front(), "DIR");
   EXPECT_EQ(transfer.commands.back(), "CLOSE");
@@ -170,7 +170,7 @@ TEST_F(HostTestTest, EachSessionKeepsItsOwnLoggedOnFlag) {
   const auto before = pageTransfer.commands.size();
   fakes.dialogs.shown.clear();
   fakes.windows.show(PageId::FTP);
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   page.next();
   testing::settle(pageTransfer);
   ASSERT_FALSE(fakes.dialogs.shown.empty());  // the page still asks

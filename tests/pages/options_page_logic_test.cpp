@@ -198,7 +198,7 @@ TEST_F(OptionsFixture, AFieldIsPickedFromItsListAndClearedOnlyWhenTheUserSaysYes
     m.shared.projectChanged = false;
     fakes.dialogs.shown.clear();
 
-    fakes.dialogs.answer(kButtonNo);
+    fakes.dialogs.answer(MessageButton::No);
     logic.askToClear(c.field);
     EXPECT_EQ(c.box.text(), "photo");
     EXPECT_FALSE(m.shared.projectChanged) << "the question alone changes nothing";
@@ -208,7 +208,7 @@ TEST_F(OptionsFixture, AFieldIsPickedFromItsListAndClearedOnlyWhenTheUserSaysYes
     EXPECT_EQ(fakes.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
     EXPECT_EQ(fakes.dialogs.shown[0].shadowLevel, ShadowLevel::Soft);
 
-    fakes.dialogs.answer(kButtonYes);
+    fakes.dialogs.answer(MessageButton::Yes);
     logic.askToClear(c.field);
     EXPECT_EQ(c.box.text(), "");
     EXPECT_TRUE(m.shared.projectChanged);
@@ -217,7 +217,7 @@ TEST_F(OptionsFixture, AFieldIsPickedFromItsListAndClearedOnlyWhenTheUserSaysYes
     EXPECT_EQ(c.box.text(), "photo");
     // An empty box is asked about all the same.
     c.box.setText("");
-    fakes.dialogs.answer(kButtonYes);
+    fakes.dialogs.answer(MessageButton::Yes);
     logic.askToClear(c.field);
     EXPECT_EQ(fakes.dialogs.shown.size(), 3u);
   }

@@ -71,7 +71,7 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   HeldBench b;
   b.database.next();
   // No: the page goes on waiting, and the program does not end.
-  b.fake.dialogs.answer(kButtonNo);
+  b.fake.dialogs.answer(MessageButton::No);
   b.database.close();
   ASSERT_EQ(b.prompts(), std::vector<std::string>{kStopWaitingText});
   EXPECT_EQ(b.fake.dialogs.shown[0].style, MessageStyle::Question | MessageStyle::YesNo);
@@ -80,7 +80,7 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   EXPECT_EQ(b.fake.quits, 0);
 
   // Yes: the wait ends, the page is as it was and nothing of the job comes.
-  b.fake.dialogs.answer(kButtonYes);
+  b.fake.dialogs.answer(MessageButton::Yes);
   b.database.close();
   EXPECT_EQ(b.prompts().size(), 2u);
   EXPECT_FALSE(b.jobs.busy());

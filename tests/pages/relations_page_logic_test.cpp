@@ -130,14 +130,14 @@ TEST_F(RelationsFixture, AddNeedsAllThreeAndRemoveAsksFirst) {
 
   r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,orders,customer"});
   m.shared.projectChanged = false;
-  fakes.dialogs.answer(kButtonNo);
+  fakes.dialogs.answer(MessageButton::No);
   logic.remove(1);
   EXPECT_EQ(r.relatedTablesFieldsList.size(), 2u);
   EXPECT_TRUE(m.shared.projectChanged);
   EXPECT_EQ(lastBox().title, "Remove Relation");
   EXPECT_EQ(lastBox().prompt, "Are you sure you would like to remove this item?");
   EXPECT_EQ(lastBox().style, MessageStyle::YesNo | MessageStyle::Question);
-  fakes.dialogs.answer(kButtonYes);
+  fakes.dialogs.answer(MessageButton::Yes);
   logic.remove(1);
   EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
 }
@@ -152,7 +152,6 @@ TEST_F(RelationsFixture, IframeAndLinkSetTheirOptions) {
   r.Link.select();
   EXPECT_FALSE(r.IframeFrame.visible());
   EXPECT_TRUE(r.LinkFrame.visible());
-  EXPECT_EQ(r.LinkFrame.top(), 480);
   EXPECT_EQ(r.IframeScrollingCheckbox.value(), 0);
   EXPECT_EQ(r.LinkTarget.text(), "_blank");
   EXPECT_TRUE(m.shared.projectChanged);

@@ -91,13 +91,13 @@ TEST_F(Welcome, TheFourMySqlBoxesFeedTheDatabasePageOneWayAndMarkTheProjectChang
 TEST_F(Welcome, AMissingExampleOffersItsDownloadAndImportsNothing) {
   struct Case {
     WelcomeExample example;
-    int answer;
+    MessageButton answer;
     std::vector<std::string> opened;
   };
   const Case cases[] = {
-      {WelcomeExample::Dogs, kButtonYes, {"https://kelo.example.org/downloads/install_dogs.zip"}},
-      {WelcomeExample::Painters, kButtonYes, {"https://kelo.example.org/downloads/install_painters.zip"}},
-      {WelcomeExample::Dogs, kButtonNo, {}},
+      {WelcomeExample::Dogs, MessageButton::Yes, {"https://kelo.example.org/downloads/install_dogs.zip"}},
+      {WelcomeExample::Painters, MessageButton::Yes, {"https://kelo.example.org/downloads/install_painters.zip"}},
+      {WelcomeExample::Dogs, MessageButton::No, {}},
   };
   for (const Case& c : cases) {
     fake.dialogs.shown.clear();

@@ -29,9 +29,9 @@ using Names = std::vector<std::string>;
 
 class RecordingDialogs : public Dialogs {
  public:
-  int msgBox(const MessageBoxRequest& request) override {
+  MessageAnswer msgBox(const MessageBoxRequest& request) override {
     prompts.push_back(request.prompt);
-    return buttonSetOf(request.style) == MessageStyle::YesNo ? kButtonYes : kButtonOk;
+    return buttonSetOf(request.style) == MessageStyle::YesNo ? MessageButton::Yes : MessageButton::Ok;
   }
   Names prompts;
 };

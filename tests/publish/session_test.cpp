@@ -25,15 +25,15 @@ using Names = std::vector<std::string>;
 // click would while a job waits).
 class HookDialogs : public Dialogs {
  public:
-  int msgBox(const MessageBoxRequest& request) override {
+  MessageAnswer msgBox(const MessageBoxRequest& request) override {
     shown.push_back(request);
     if (hook) hook(request);
     if (!answers.empty()) {
-      const int a = answers.front();
+      const MessageAnswer a = answers.front();
       answers.erase(answers.begin());
       return a;
     }
-    return buttonSetOf(request.style) == MessageStyle::YesNo ? kButtonYes : kButtonOk;
+    return buttonSetOf(request.style) == MessageStyle::YesNo ? MessageButton::Yes : MessageButton::Ok;
   }
   std::vector<std::string> prompts() const {
     Names out;
@@ -41,7 +41,7 @@ class HookDialogs : public Dialogs {
     return out;
   }
   std::vector<MessageBoxRequest> shown;
-  std::vector<int> answers;
+  std::vector<MessageAnswer> answers;
   std::function<void(const MessageBoxRequest&)> hook;
 };
 
@@ -226,7 +226,7 @@ TEST_F(SessionTest, RemoteOperationsAskAndReport) {
   sent();
   ASSERT_EQ(session.remoteEntries(), (Names{"docs/", "index.php"}));
 
-  dialogs.answers = {kButtonNo};
+  dialogs.answers = {MessageButton::No};
   session.deleteEntry(1);
   settle(transfer);
   EXPECT_EQ(dialogs.prompts().back(), "Deleteindex.php ?");

@@ -80,7 +80,7 @@ class ExampleCopyTest : public ::testing::Test {
 };
 
 TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
-  dialogs.answer(kButtonYes);
+  dialogs.answer(MessageButton::Yes);
   ASSERT_EQ(copy(ExampleSet::Dogs, "mydogs"), ExampleCopyOutcome::Copied);
   const fs::path target = home() / "mydogs";
   EXPECT_EQ(filesBelow(target), (std::vector<std::string>{"dogs.sql", "dogs2000.sss", "dogs97.sss", "dogsMySQL.sss",
@@ -116,7 +116,7 @@ TEST_F(ExampleCopyTest, CopyPutsDataAndProjectFilesTogether) {
 }
 
 TEST_F(ExampleCopyTest, PaintersTemplateIsTheCopiedOne) {
-  dialogs.answer(kButtonYes);
+  dialogs.answer(MessageButton::Yes);
   model.frmDesign.companyName.setText("Atelier");
   ASSERT_EQ(copy(ExampleSet::Painters, ""), ExampleCopyOutcome::Copied);
   for (const char* name : {"painters.sss", "painters_mysql.sss", "photos.sss", "photos_mysql.sss", "trial_frame.htm",
@@ -135,8 +135,8 @@ TEST_F(ExampleCopyTest, PaintersTemplateIsTheCopiedOne) {
 }
 
 TEST_F(ExampleCopyTest, CopyingAgainReplacesTheFormerCopy) {
-  dialogs.answer(kButtonYes);
-  dialogs.answer(kButtonYes);
+  dialogs.answer(MessageButton::Yes);
+  dialogs.answer(MessageButton::Yes);
   ASSERT_EQ(copy(ExampleSet::Dogs, "again"), ExampleCopyOutcome::Copied);
   writeFile(home() / "again" / "dogs97.sss", "edited");
   writeFile(home() / "again" / "mine.txt", "kept");
@@ -146,7 +146,7 @@ TEST_F(ExampleCopyTest, CopyingAgainReplacesTheFormerCopy) {
 }
 
 TEST_F(ExampleCopyTest, NoMeansNothingHappens) {
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   EXPECT_EQ(copy(ExampleSet::Dogs, "mydogs"), ExampleCopyOutcome::Declined);
   EXPECT_FALSE(fs::exists(home() / "mydogs"));
   EXPECT_TRUE(model.frmLoad.LoadDir.path().empty());
@@ -155,28 +155,28 @@ TEST_F(ExampleCopyTest, NoMeansNothingHappens) {
 
 struct MissingCase {
   ExampleSet set;
-  int downloadAnswer;
+  MessageButton downloadAnswer;
   std::string message;
   std::vector<std::string> opened;
 };
 
 TEST_F(ExampleCopyTest, MissingExampleAsksTheDownloadQuestionAndWritesNothing) {
   const std::vector<MissingCase> cases{
-      {ExampleSet::Dogs, kButtonYes,
+      {ExampleSet::Dogs, MessageButton::Yes,
        "The dogs example project is not currently installed.   Would you like to download it from our website? If "
        "yes then once downloaded, close Kelo, unzip the project and run the project install file.",
        {std::string(kMakerSiteRoot) + "downloads/install_dogs.zip"}},
-      {ExampleSet::Painters, kButtonYes,
+      {ExampleSet::Painters, MessageButton::Yes,
        "The painters example project is not currently installed.   Would you like to download it from our "
        "website? If yes then once downloaded, close Kelo, unzip the project and run the project install file.",
        {std::string(kMakerSiteRoot) + "downloads/install_painters.zip"}},
-      {ExampleSet::Dogs, kButtonNo, "", {}},
+      {ExampleSet::Dogs, MessageButton::No, "", {}},
   };
   fs::remove_all(installed());
   for (const MissingCase& c : cases) {
     dialogs.shown.clear();
     urls.opened.clear();
-    dialogs.answer(kButtonYes);
+    dialogs.answer(MessageButton::Yes);
     dialogs.answer(c.downloadAnswer);
     EXPECT_EQ(copy(c.set, "new"), ExampleCopyOutcome::NotInstalled);
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -210,7 +210,7 @@ TEST_F(ExampleCopyTest, FailedStepIsReportedAndTheCopyDoesNotCountAsDone) {
   };
   for (const Case& c : cases) {
     dialogs.shown.clear();
-    dialogs.answer(kButtonYes);
+    dialogs.answer(MessageButton::Yes);
     EXPECT_EQ(copy(ExampleSet::Dogs, c.newDir, c.folder), ExampleCopyOutcome::Failed) << c.newDir;
     ASSERT_EQ(dialogs.shown.size(), 2u) << c.newDir;
     EXPECT_EQ(dialogs.shown[1].style, MessageStyle::Critical);

@@ -174,8 +174,8 @@ TEST_F(UpdateCheck, TheSameVersionIsTheMostRecent) {
 
 TEST_F(UpdateCheck, ANewerVersionIsOfferedAndTwoYesesOpenTheDownload) {
   publish("[Version]\nVersion=3.2.10\nDOR=12 December 2026\nFilesize=4 MB\nWhatsnew=Faster pages.\n");
-  fake.dialogs.answer(kButtonYes);
-  fake.dialogs.answer(kButtonYes);
+  fake.dialogs.answer(MessageButton::Yes);
+  fake.dialogs.answer(MessageButton::Yes);
   EXPECT_EQ(check(), UpdateOutcome::DownloadOpened);
   EXPECT_EQ(prompts(),
             (std::vector<std::string>{
@@ -191,12 +191,12 @@ TEST_F(UpdateCheck, ANewerVersionIsOfferedAndTwoYesesOpenTheDownload) {
 
 TEST_F(UpdateCheck, NoToEitherQuestionOpensNothing) {
   publish("[Version]\nVersion=4\nWhatsnew=All new.\n");
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::No);
   EXPECT_EQ(check(), UpdateOutcome::Declined);
   EXPECT_EQ(fake.dialogs.shown.size(), 1u);
   fake.dialogs.shown.clear();
-  fake.dialogs.answer(kButtonYes);
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::Yes);
+  fake.dialogs.answer(MessageButton::No);
   EXPECT_EQ(check(), UpdateOutcome::Declined);
   EXPECT_EQ(fake.dialogs.shown.size(), 2u);
   EXPECT_TRUE(fake.urls.opened.empty());
@@ -204,8 +204,8 @@ TEST_F(UpdateCheck, NoToEitherQuestionOpensNothing) {
 
 TEST_F(UpdateCheck, MissingKeysLeaveTheirPlacesEmpty) {
   publish("[Version]\nVersion=3.3\n");
-  fake.dialogs.answer(kButtonYes);
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::Yes);
+  fake.dialogs.answer(MessageButton::No);
   check();
   EXPECT_EQ(prompts(), (std::vector<std::string>{
                            "A new version was released on  and is , would you like to see the new features?",
@@ -241,7 +241,7 @@ TEST_F(UpdateCheck, AFailedFetchKeepsTheEarlierFileWhole) {
   EXPECT_EQ(check(), UpdateOutcome::UpToDate) << "the earlier file answers";
   // A shorter new file replaces the longer one completely.
   publish("[Version]\nVersion=3.3\n");
-  fake.dialogs.answer(kButtonNo);
+  fake.dialogs.answer(MessageButton::No);
   EXPECT_EQ(check(), UpdateOutcome::Declined);
   EXPECT_EQ(testing::readFile(cache.path() / "kelo" / "Version.inf"), "[Version]\nVersion=3.3\n");
 }

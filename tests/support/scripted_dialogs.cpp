@@ -2,10 +2,10 @@
 
 namespace kelo::testing {
 
-int ScriptedDialogs::msgBox(const MessageBoxRequest& request) {
+MessageAnswer ScriptedDialogs::msgBox(const MessageBoxRequest& request) {
   shown.push_back(request);
-  if (answers_.empty()) return kButtonOk;
-  const int a = answers_.front();
+  if (answers_.empty()) return MessageButton::Ok;
+  const MessageAnswer a = answers_.front();
   answers_.pop_front();
   return a;
 }

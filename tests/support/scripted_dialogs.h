@@ -11,13 +11,13 @@ namespace kelo::testing {
 // records every box shown.
 class ScriptedDialogs : public Dialogs {
  public:
-  int msgBox(const MessageBoxRequest& request) override;
-  void answer(int button) { answers_.push_back(button); }
+  MessageAnswer msgBox(const MessageBoxRequest& request) override;
+  void answer(MessageAnswer button) { answers_.push_back(button); }
 
   std::vector<MessageBoxRequest> shown;
 
  private:
-  std::deque<int> answers_;
+  std::deque<MessageAnswer> answers_;
 };
 
 }  // namespace kelo::testing

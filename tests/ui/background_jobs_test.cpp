@@ -172,20 +172,21 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
   ThreadJobs jobs;
   QThread* window = QThread::currentThread();
   std::vector<std::string> heard;
-  std::atomic<int> answer = 0;
+  std::atomic<MessageButton> answer = MessageButton::None;
   std::atomic<bool> workOnWindow = true;
   bool done = false;
   jobs.runTalking(
       [&](JobChannel& line) {
         workOnWindow = QThread::currentThread() == window;
         line.post([&] { heard.push_back(QThread::currentThread() == window ? "report on the window" : "report elsewhere"); });
-        answer = line.ask([&] { return QThread::currentThread() == window ? kButtonYes : kButtonNo; });
+        answer = line.ask([&] { return QThread::currentThread() == window ? MessageButton::Yes : MessageButton::No; })
+                     .button;
       },
       [&](std::exception_ptr failure) { done = !failure; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
   EXPECT_FALSE(workOnWindow);
   EXPECT_EQ(heard, std::vector<std::string>{"report on the window"});
-  EXPECT_EQ(answer, kButtonYes);
+  EXPECT_EQ(answer, MessageButton::Yes);
 
   // Abandoned while its question waits: the question is never shown, the
   // work hears JobStopped, reports after it are dropped, and its end
@@ -200,7 +201,7 @@ TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWa
         try {
           line.ask([&] {
             shown = true;
-            return kButtonOk;
+            return MessageButton::Ok;
           });
         } catch (const JobStopped&) {
           heardStop = line.stopped();

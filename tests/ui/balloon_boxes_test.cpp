@@ -39,21 +39,22 @@ void tick(QWidget& box) {
   QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(8, check->height() / 2));
 }
 
-TEST(MessageBalloon, ReturnsTheButtonCodeAndAddsOneHundredForTheCheckBox) {
+TEST(MessageBalloon, ReturnsThePressedButtonAndWhetherTheCheckBoxIsTicked) {
+  using B = MessageButton;
   struct Case {
     MessageStyle style;
     const char* press;
     bool tick;
-    int code;
+    MessageAnswer answer;
   } const cases[] = {
-      {S::OkOnly, "OK", false, 1},
-      {S::OkCancel, "Cancel", false, 2},
-      {S::AbortRetryIgnore, "Retry", false, 4},
-      {S::YesNoCancel, "Cancel", false, 2},
-      {S::YesNo | S::Question, "Yes", false, 6},
-      {S::YesNo | S::Question, "No", true, 107},
-      {S::RetryCancel, "Retry", true, 104},
-      {S::AbortRetryIgnore, "Abort", false, 3},
+      {S::OkOnly, "OK", false, {B::Ok}},
+      {S::OkCancel, "Cancel", false, {B::Cancel}},
+      {S::AbortRetryIgnore, "Retry", false, {B::Retry}},
+      {S::YesNoCancel, "Cancel", false, {B::Cancel}},
+      {S::YesNo | S::Question, "Yes", false, {B::Yes}},
+      {S::YesNo | S::Question, "No", true, {B::No, true}},
+      {S::RetryCancel, "Retry", true, {B::Retry, true}},
+      {S::AbortRetryIgnore, "Abort", false, {B::Abort}},
   };
   QtDialogs dialogs;
   for (const Case& c : cases) {
@@ -62,20 +63,22 @@ TEST(MessageBalloon, ReturnsTheButtonCodeAndAddsOneHundredForTheCheckBox) {
       if (c.tick) tick(box);
       click(c.press)(box);
     });
-    EXPECT_EQ(dialogs.msgBox(ask(c.style, c.tick ? "Do not ask again" : "")), c.code)
-        << static_cast<int>(c.style) << c.press;
+    const MessageAnswer answer = dialogs.msgBox(ask(c.style, c.tick ? "Do not ask again" : ""));
+    EXPECT_EQ(answer.button, c.answer.button) << static_cast<int>(c.style) << c.press;
+    EXPECT_EQ(answer.checkTicked, c.answer.checkTicked) << static_cast<int>(c.style) << c.press;
     EXPECT_EQ(script.handled(), 1);
   }
 }
 
 TEST(MessageBalloon, TheDefaultButtonHasTheFocusAndEnterPressesIt) {
+  using B = MessageButton;
   struct Case {
     MessageStyle style;
-    int code;
-  } const cases[] = {{S::YesNo | S::Question, 6},
-                     {S::YesNoCancel | S::FocusThird, 2},
-                     {S::YesNo | S::FocusSecond, 7},
-                     {S::OwnCaptions | S::FocusSecond, 2}};
+    MessageButton code;
+  } const cases[] = {{S::YesNo | S::Question, B::Yes},
+                     {S::YesNoCancel | S::FocusThird, B::Cancel},
+                     {S::YesNo | S::FocusSecond, B::No},
+                     {S::OwnCaptions | S::FocusSecond, B::Second}};
   QtDialogs dialogs;
   for (const Case& c : cases) {
     MessageBoxRequest r = ask(c.style);
@@ -87,14 +90,15 @@ TEST(MessageBalloon, TheDefaultButtonHasTheFocusAndEnterPressesIt) {
 }
 
 TEST(MessageBalloon, EscapeGivesADefinedAnswer) {
+  using B = MessageButton;
   struct Case {
     MessageStyle style;
-    int dismiss;
-    int code;
-  } const cases[] = {{S::OkOnly, 0, 1},
-                     {S::YesNo | S::Question, 0, 7},
-                     {S::YesNoCancel, 0, 2},
-                     {S::YesNo | S::Question, kButtonCancel, 2}};
+    MessageButton dismiss;
+    MessageButton code;
+  } const cases[] = {{S::OkOnly, B::None, B::Ok},
+                     {S::YesNo | S::Question, B::None, B::No},
+                     {S::YesNoCancel, B::None, B::Cancel},
+                     {S::YesNo | S::Question, B::Cancel, B::Cancel}};
   QtDialogs dialogs;
   for (const Case& c : cases) {
     MessageBoxRequest r = ask(c.style);
@@ -106,14 +110,14 @@ TEST(MessageBalloon, EscapeGivesADefinedAnswer) {
   // The window's own close command counts the same.
   ModalScript script;
   script.then([](QWidget& box) { box.close(); });
-  EXPECT_EQ(dialogs.msgBox(ask(MessageStyle::YesNo | MessageStyle::Question)), kButtonNo);
+  EXPECT_EQ(dialogs.msgBox(ask(MessageStyle::YesNo | MessageStyle::Question)), MessageButton::No);
 }
 
 // The exit question: Yes, No and Cancel shown, Escape and the close box
 // both Cancel.
 TEST(MessageBalloon, TheSaveChangesQuestionShowsCancelWhichEscapeAndTheCloseBoxGive) {
   MessageBoxRequest r = ask(MessageStyle::Question | MessageStyle::YesNoCancel);
-  r.dismissAnswer = kButtonCancel;
+  r.dismissAnswer = MessageButton::Cancel;
   {
     MessageBalloon box(r, 0);
     EXPECT_EQ(box.button(0).text(), "Yes");
@@ -127,7 +131,7 @@ TEST(MessageBalloon, TheSaveChangesQuestionShowsCancelWhichEscapeAndTheCloseBoxG
            click("Cancel")}) {
     ModalScript script;
     script.then(answer);
-    EXPECT_EQ(dialogs.msgBox(r), kButtonCancel);
+    EXPECT_EQ(dialogs.msgBox(r), MessageButton::Cancel);
     EXPECT_EQ(script.handled(), 1);
   }
 }
@@ -265,7 +269,7 @@ TEST(PlainMessageBox, UsesThePlatformBoxWithTheStylesButtons) {
     click("No")(box);
   });
   QtDialogs dialogs;
-  EXPECT_EQ(dialogs.msgBox(r), kButtonNo);
+  EXPECT_EQ(dialogs.msgBox(r), MessageButton::No);
 }
 
 }  // namespace

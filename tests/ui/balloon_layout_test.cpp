@@ -10,30 +10,39 @@ namespace {
 struct RowCase {
   MessageStyle style;
   std::vector<std::string> captions;  // of the shown buttons
-  std::vector<int> codes;
+  std::vector<MessageButton> codes;
   std::vector<double> lefts;  // twips at 15 twips per pixel
   int focused;                // the default button
 };
 
 TEST(BalloonLayout, ButtonStylesGiveTheirCaptionsCodesPlacesAndFocus) {
+  using B = MessageButton;
   const RowCase cases[] = {
-      {MessageStyle::OkOnly, {"OK"}, {1}, {1867.5}, 1},
-      {MessageStyle::OkCancel, {"OK", "Cancel"}, {1, 2}, {1045, 2690}, 1},
-      {MessageStyle::AbortRetryIgnore, {"Abort", "Retry", "Ignore"}, {3, 4, 5}, {307.5, 1867.5, 3427.5}, 1},
+      {MessageStyle::OkOnly, {"OK"}, {B::Ok}, {1867.5}, 1},
+      {MessageStyle::OkCancel, {"OK", "Cancel"}, {B::Ok, B::Cancel}, {1045, 2690}, 1},
+      {MessageStyle::AbortRetryIgnore,
+       {"Abort", "Retry", "Ignore"},
+       {B::Abort, B::Retry, B::Ignore},
+       {307.5, 1867.5, 3427.5},
+       1},
       {MessageStyle::YesNoCancel | MessageStyle::FocusThird,
        {"Yes", "No", "Cancel"},
-       {6, 7, 2},
+       {B::Yes, B::No, B::Cancel},
        {307.5, 1867.5, 3427.5},
        3},
-      {MessageStyle::YesNo | MessageStyle::Question, {"Yes", "No"}, {6, 7}, {1045, 2690}, 1},
-      {MessageStyle::RetryCancel | MessageStyle::FocusSecond, {"Retry", "Cancel"}, {4, 2}, {1045, 2690}, 2},
-      {static_cast<MessageStyle>(7), {"OK"}, {1}, {1867.5}, 1},  // no such button set: OK alone
-      {MessageStyle::Exclamation, {"OK"}, {1}, {1867.5}, 1},
+      {MessageStyle::YesNo | MessageStyle::Question, {"Yes", "No"}, {B::Yes, B::No}, {1045, 2690}, 1},
+      {MessageStyle::RetryCancel | MessageStyle::FocusSecond,
+       {"Retry", "Cancel"},
+       {B::Retry, B::Cancel},
+       {1045, 2690},
+       2},
+      {static_cast<MessageStyle>(7), {"OK"}, {B::Ok}, {1867.5}, 1},  // no such button set: OK alone
+      {MessageStyle::Exclamation, {"OK"}, {B::Ok}, {1867.5}, 1},
   };
   for (const RowCase& c : cases) {
     const ButtonRow row = buttonRow(c.style);
     std::vector<std::string> captions;
-    std::vector<int> codes;
+    std::vector<MessageButton> codes;
     std::vector<double> lefts;
     for (const Button& b : row.buttons) {
       if (!b.shown) continue;
@@ -55,7 +64,7 @@ TEST(BalloonLayout, CustomCaptionsShowOnlyTheGivenButtons) {
   EXPECT_EQ(second.laidOut, 2);
   EXPECT_FALSE(second.buttons[0].shown);
   EXPECT_TRUE(second.buttons[1].shown);
-  EXPECT_EQ(second.buttons[1].code, 2);
+  EXPECT_EQ(second.buttons[1].code, MessageButton::Second);
   EXPECT_EQ(second.buttons[1].left, 2690);
   EXPECT_EQ(defaultButton(MessageStyle::OwnCaptions | MessageStyle::FocusSecond, 0), 2);
 
@@ -65,13 +74,13 @@ TEST(BalloonLayout, CustomCaptionsShowOnlyTheGivenButtons) {
 }
 
 TEST(BalloonLayout, ABoxClosedWithoutAButtonAnswersCancelElseNoElseOk) {
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkOnly)), kButtonOk);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkCancel)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNoCancel)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNo)), kButtonNo);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::RetryCancel)), kButtonCancel);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::AbortRetryIgnore)), kButtonIgnore);
-  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OwnCaptions, "Now", "Later", "")), 2);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkOnly)), MessageButton::Ok);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OkCancel)), MessageButton::Cancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNoCancel)), MessageButton::Cancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::YesNo)), MessageButton::No);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::RetryCancel)), MessageButton::Cancel);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::AbortRetryIgnore)), MessageButton::Ignore);
+  EXPECT_EQ(dismissCode(buttonRow(MessageStyle::OwnCaptions, "Now", "Later", "")), MessageButton::Second);
 }
 
 TEST(BalloonLayout, IconsFollowTheIconBits) {

@@ -169,7 +169,7 @@ void FtpPageLogic::leave(PageId to, bool clearErrors) {
         "This will close the current FTP session.  You will need to log in again if you wish to FTP.   If you want "
         "to close the connection and continue then click yes.",
         MessageStyle::YesNo | MessageStyle::Critical, "FTP Info", ShadowLevel::Soft);
-    if (services_.dialogs.msgBox(question) != kButtonYes) return;
+    if (services_.dialogs.msgBox(question) != MessageButton::Yes) return;
     session_.logOff([this, to, clearErrors](bool) {
       if (clearErrors) m_.frmFTP.ftpErrors.setText("");
       showPage(to);
@@ -195,7 +195,7 @@ bool FtpPageLogic::settleBeforeClose() {
         "Do you want to stop it and close Kelo?",
         MessageStyle::YesNo | MessageStyle::Question, "FTP Info", ShadowLevel::Soft);
     question.noPointer = true;
-    if (services_.dialogs.msgBox(question) != kButtonYes) return false;
+    if (services_.dialogs.msgBox(question) != MessageButton::Yes) return false;
     closing_ = true;
     session_.stop();
     session_.logOff([this](bool) { exitWizard(); });

@@ -99,8 +99,9 @@ void OptionsPageLogic::pick(Field field) {
 
 void OptionsPageLogic::askToClear(Field field) {
   FieldControls c = fieldControls(m_.frmOptions, field);
-  if (services_.dialogs.msgBox(messageBox(c.question, kQuestionStyle, c.title, ShadowLevel::Soft)) == kButtonYes)
-    c.box.setText("");
+  const MessageAnswer answer =
+      services_.dialogs.msgBox(messageBox(c.question, kQuestionStyle, c.title, ShadowLevel::Soft));
+  if (answer == MessageButton::Yes) c.box.setText("");
 }
 
 void OptionsPageLogic::leavePicturesFolder() {

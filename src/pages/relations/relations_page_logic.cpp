@@ -22,9 +22,6 @@ namespace kelo {
 
 namespace {
 
-// Where the Link options stand when they take the Iframe options' place.
-constexpr int kOptionsTop = 480;
-
 void show(std::initializer_list<Control*> controls) {
   for (Control* c : controls) c->setVisible(true);
 }
@@ -181,7 +178,6 @@ void RelationsPageLogic::showLinkOptions() {
   RelationsPage& r = m_.frmRelations;
   r.IframeFrame.setVisible(false);
   r.LinkFrame.setVisible(true);
-  r.LinkFrame.setTop(kOptionsTop);
   if (!r.Link.value()) return;
   r.IframeWidth.setText("");
   r.IframeHeight.setText("");

@@ -87,7 +87,7 @@ void HostTest::go(std::function<void(bool)> done) {
       "This will upload 5 files to your server subfolder as you have indicated in your FTP setup.   This will help "
       "you to determine whether your host supports either ASP or PHP technology.   Do you want to continue?",
       MessageStyle::YesNo | MessageStyle::Information, "Host Test", ShadowLevel::Lighter);
-  if (dialogs_.msgBox(question) != kButtonYes) return tell(false);
+  if (dialogs_.msgBox(question) != MessageButton::Yes) return tell(false);
   if (!session_.ftpIdle(true)) return tell(false);
   if (session_.loggedOn()) return sendFiles(s, tell);
   // The log-on says itself why it failed.

@@ -57,7 +57,7 @@ void WelcomePageLogic::offerDownload(WelcomeExample example) {
   MessageBoxRequest box = messageBox(t.missing, MessageStyle::Information | MessageStyle::YesNo,
                                      "Project Folder Not Installed", ShadowLevel::Faint);
   box.noPointer = true;
-  if (services_.dialogs.msgBox(box) == kButtonYes) services_.urls.openUrl(env_.siteRoot + t.download);
+  if (services_.dialogs.msgBox(box) == MessageButton::Yes) services_.urls.openUrl(env_.siteRoot + t.download);
 }
 
 ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {

@@ -30,10 +30,10 @@ bool holdsEntry(const ListBox& list, int n) { return n >= 0 && static_cast<std::
 bool removeEntryWhenConfirmed(ListBox& list, int n, Dialogs& dialogs, SharedState& shared, std::string_view title) {
   shared.projectChanged = true;
   if (!holdsEntry(list, n)) return false;
-  const int answer = dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
+  const MessageAnswer answer = dialogs.msgBox(messageBox("Are you sure you would like to remove this item?",
                                                MessageStyle::YesNo | MessageStyle::Question, std::string(title),
                                                ShadowLevel::Soft));
-  if (answer != kButtonYes) return false;
+  if (answer != MessageButton::Yes) return false;
   list.setListIndex(-1);
   list.removeItem(static_cast<std::size_t>(n));
   return true;

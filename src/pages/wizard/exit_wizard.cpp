@@ -48,11 +48,11 @@ ExitWizard::Outcome ExitWizard::run() {
     ask.style = MessageStyle::Question | MessageStyle::YesNoCancel;
     ask.title = "Save Changes";
     ask.shadowLevel = ShadowLevel::Darkest;
-    ask.dismissAnswer = kButtonCancel;
-    const int answer = services_.dialogs.msgBox(ask) % kCheckBoxTicked;
-    if (answer == kButtonNo) {
+    ask.dismissAnswer = MessageButton::Cancel;
+    const MessageAnswer answer = services_.dialogs.msgBox(ask);
+    if (answer == MessageButton::No) {
       m_.shared.projectChanged = false;
-    } else if (answer == kButtonYes) {
+    } else if (answer == MessageButton::Yes) {
       if (m_.frmSave.projectName.text().empty()) {
         MessageBoxRequest tell;
         tell.prompt = "Please advance to the 'Save Page' and specify where you'd like to save your project.";

@@ -68,8 +68,8 @@ bool stopWaitingOnClose(WizardServices& services) {
       messageBox(writing ? kStopWritingText : kStopWaitingText, MessageStyle::Question | MessageStyle::YesNo,
                  writing ? "Generate" : "Database", ShadowLevel::Soft);
   ask.noPointer = true;
-  ask.dismissAnswer = kButtonNo;
-  if (services.dialogs.msgBox(ask) % kCheckBoxTicked != kButtonYes) return true;
+  ask.dismissAnswer = MessageButton::No;
+  if (services.dialogs.msgBox(ask) != MessageButton::Yes) return true;
   // The answer may have come while the question was open: then there is
   // nothing left to stop.
   if (!jobs.busy()) return true;

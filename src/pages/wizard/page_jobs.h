@@ -57,9 +57,9 @@ void readDatabaseForPage(WizardServices& services, PageId page, const ProjectMod
 // box is answered OK.
 class KeptBoxes : public Dialogs {
  public:
-  int msgBox(const MessageBoxRequest& request) override {
+  MessageAnswer msgBox(const MessageBoxRequest& request) override {
     boxes_.push_back(request);
-    return kButtonOk;
+    return MessageButton::Ok;
   }
   void showAll(Dialogs& dialogs) const {
     for (const MessageBoxRequest& box : boxes_) dialogs.msgBox(box);
@@ -74,7 +74,7 @@ class KeptBoxes : public Dialogs {
 class AskingDialogs : public Dialogs {
  public:
   AskingDialogs(JobChannel& line, Dialogs& window) : line_(line), window_(window) {}
-  int msgBox(const MessageBoxRequest& request) override {
+  MessageAnswer msgBox(const MessageBoxRequest& request) override {
     return line_.ask([&window = window_, request] { return window.msgBox(request); });
   }
 

@@ -190,7 +190,7 @@ TEST_F(DetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   useAll();
   testing::writeFile(dir / "dogs_detail.php", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeDetailPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Detail Page already exists.  Do you wish to overwrite it.");

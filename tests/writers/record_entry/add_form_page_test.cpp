@@ -115,7 +115,7 @@ TEST_F(AddFormPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   setDetailFields({"id", "name"});
   model.frmGenerate.overwriteWarn.setValue(1);
   testing::writeFile(dir / "dogs_add_form.asp", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeAddFormPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Add Form already exists.  Do you wish to overwrite it.");

@@ -82,7 +82,7 @@ TEST_F(AddPageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
 TEST_F(AddPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   model.frmGenerate.overwriteWarn.setValue(1);
   testing::writeFile(dir / "dogs_add.asp", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeAddPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Add Page already exists.  Do you wish to overwrite it.");

@@ -77,7 +77,7 @@ TEST_F(DeletePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   model.frmGenerate.overwriteWarn.setValue(1);
   testing::writeFile(dir / "dogs_delete.php", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeDeletePage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Delete Page already exists.  Do you wish to overwrite it.");

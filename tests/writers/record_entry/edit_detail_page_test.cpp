@@ -142,7 +142,7 @@ TEST_F(EditDetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   setDetailFields({"id", "name"});
   model.frmGenerate.overwriteWarn.setValue(1);
   testing::writeFile(dir / "dogs_edit_detail.php", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeEditDetailPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Edit Detail Page already exists.  Do you wish to overwrite it.");

@@ -136,7 +136,7 @@ TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   model.frmGenerate.overwriteWarn.setValue(1);
   testing::writeFile(dir / "dogs_edit_update.php", "old page\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeEditUpdatePage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Edit Update Page already exists.  Do you wish to overwrite it.");

@@ -209,7 +209,7 @@ TEST(SearchFormPage, AnsweringNoKeepsTheExistingPage) {
   SearchFormFixture f;
   f.search({"breed"});
   testing::writeFile(f.dir / "dogs_search_form.asp", "old page\r\n");
-  f.dialogs.answer(kButtonNo);
+  f.dialogs.answer(MessageButton::No);
   writeSearchFormPage(f.run);
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");

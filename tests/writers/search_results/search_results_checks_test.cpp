@@ -309,7 +309,7 @@ TEST(TotalVariableStemsTest, PlainColumnsKeepTheirNamesOthersGetAPlainStem) {
 
 TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
   testing::writeFile(dir.path() / "dogs_search_results.asp", "old page\r\n");
-  dialogs.answer(kButtonNo);
+  dialogs.answer(MessageButton::No);
   writeSearchResultsPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "The Search Results Page already exists.  Overwrite it.");
@@ -317,7 +317,7 @@ TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
   EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
   EXPECT_EQ(page(), "old page\r\n");
 
-  dialogs.answer(kButtonYes);
+  dialogs.answer(MessageButton::Yes);
   writeSearchResultsPage(run);
   EXPECT_NE(page(), "old page\r\n");
 }

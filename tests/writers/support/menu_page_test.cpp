@@ -48,7 +48,7 @@ TEST(MenuPageTest, OmittedHeadersLeaveTheWelcomeTableFirst) {
 TEST(MenuPageTest, AnsweringNoKeepsTheExistingPage) {
   GenerationFixture f;
   writeFile(f.dir / "dogs_menu.asp", "my own menu\r\n");
-  f.dialogs.answer(kButtonNo);
+  f.dialogs.answer(MessageButton::No);
   writeMenuPage(f.run);
   EXPECT_EQ(f.output("dogs_menu.asp"), "my own menu\r\n");
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
