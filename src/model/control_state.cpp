@@ -25,9 +25,8 @@ bool putBack(const std::any& saved, Members&... members) {
 }  // namespace
 
 bool Control::restore(const State& state) {
-  bool differs = visible_ != state.visible || top_ != state.top;
+  bool differs = visible_ != state.visible;
   visible_ = state.visible;
-  top_ = state.top;
   if (state.own.has_value() && restoreOwn(state.own)) differs = true;
   return differs;
 }

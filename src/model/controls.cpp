@@ -75,10 +75,6 @@ void Control::setVisible(bool visible) {
   if (store(visible_, visible)) updated();
 }
 
-void Control::setTop(int twips) {
-  if (store(top_, twips)) updated();
-}
-
 void Control::changed() {
   // Handlers may register further handlers; iterate by index.
   for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i]();

@@ -33,9 +33,6 @@ class Control {
 
   bool visible() const { return visible_; }
   void setVisible(bool visible);
-  // Position in twips, where a page moves a control at run time.
-  int top() const { return top_; }
-  void setTop(int twips);
 
   // The control's own event handling (Change or Click): runs after each real change.
   void onChange(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -50,16 +47,15 @@ class Control {
   // is back.
   struct State {
     bool visible = true;
-    int top = 0;
     std::any own;
   };
-  State state() const { return {visible_, top_, ownState()}; }
+  State state() const { return {visible_, ownState()}; }
   bool restore(const State& state);
   // Tells the views the control's state changed.
   void notifyViews() { updated(); }
 
  protected:
-  // What the kind of control holds beyond visibility and place, and putting
+  // What the kind of control holds beyond its visibility, and putting
   // it back: true when that changed anything.
   virtual std::any ownState() const { return {}; }
   virtual bool restoreOwn(const std::any&) { return false; }
@@ -73,7 +69,6 @@ class Control {
   Page& page_;
   std::string name_;
   bool visible_ = true;
-  int top_ = 0;
   std::vector<Handler> handlers_;
   std::vector<Handler> observers_;
 };

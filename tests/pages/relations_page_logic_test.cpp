@@ -152,7 +152,6 @@ TEST_F(RelationsFixture, IframeAndLinkSetTheirOptions) {
   r.Link.select();
   EXPECT_FALSE(r.IframeFrame.visible());
   EXPECT_TRUE(r.LinkFrame.visible());
-  EXPECT_EQ(r.LinkFrame.top(), 480);
   EXPECT_EQ(r.IframeScrollingCheckbox.value(), 0);
   EXPECT_EQ(r.LinkTarget.text(), "_blank");
   EXPECT_TRUE(m.shared.projectChanged);

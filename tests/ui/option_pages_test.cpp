@@ -240,6 +240,7 @@ TEST_F(OptionPages, TheRelationsPageSwitchesBetweenIframeAndLink) {
   EXPECT_TRUE(m.frmRelations.Link.value());
   EXPECT_FALSE(iframeFrame->isVisible());
   EXPECT_TRUE(linkFrame->isVisible());
+  EXPECT_EQ(linkFrame->geometry(), iframeFrame->geometry()) << "the Link options take the Iframe options' place";
   auto* target = view.findChild<QLineEdit*>("LinkTarget");
   ASSERT_NE(target, nullptr);
   QTest::keyClicks(target, "_blank");

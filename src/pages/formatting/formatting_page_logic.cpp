@@ -19,7 +19,6 @@ namespace kelo {
 
 namespace {
 
-constexpr int kListTop = 360;
 
 using Help = FormattingPageLogic::Help;
 
@@ -85,7 +84,6 @@ void FormattingPageLogic::chooseTooltipPage(int index) {
   ListBox* shown = index == 0 ? &f.editFormattingList : index == 1 ? &f.searchFormattingList : nullptr;
   ListBox* other = index == 0 ? &f.searchFormattingList : index == 1 ? &f.editFormattingList : nullptr;
   if (!shown) return;
-  shown->setTop(kListTop);
   shown->setVisible(true);
   other->setVisible(false);
 }

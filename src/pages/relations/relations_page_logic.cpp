@@ -22,9 +22,6 @@ namespace kelo {
 
 namespace {
 
-// Where the Link options stand when they take the Iframe options' place.
-constexpr int kOptionsTop = 480;
-
 bool contains(const ListBox& list, const std::string& text) {
   return std::find(list.items().begin(), list.items().end(), text) != list.items().end();
 }
@@ -177,7 +174,6 @@ void RelationsPageLogic::showLinkOptions() {
   RelationsPage& r = m_.frmRelations;
   r.IframeFrame.setVisible(false);
   r.LinkFrame.setVisible(true);
-  r.LinkFrame.setTop(kOptionsTop);
   if (!r.Link.value()) return;
   r.IframeWidth.setText("");
   r.IframeHeight.setText("");
