@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
@@ -64,43 +65,46 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     keloDigits.Pattern = "^-?\d+(\.\d+)?$"
   )X");
+  // The statement for the stored value: a number goes in bare, a text
+  // quoted.
+  constexpr std::string_view kNumberKey = R"(
+    If keloDigits.Test(«value» & "") Then
+         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = " & «value», connect
+         «found»
+    End If
+  )";
+  constexpr std::string_view kMysqlTextKey = R"(
+    If «value» & "" <> "" And «value» & "" <> " " Then
+         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
+         «found»
+    End If
+  )";
+  constexpr std::string_view kTextKey = R"(
+    If «value» & "" <> "" And «value» & "" <> " " Then
+         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(«value» & "", "'", "''") & "'", connect
+         «found»
+    End If
+  )";
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    out.print({{"shown", lookupVariable(run, i)},
-               {"value", lookup.field},
-               {"display", sql(lookup.entry.displayField)},
-               {"linked", sql(lookup.entry.linkedTable)},
-               {"linkedKey", sql(lookup.entry.valueField)},
-               {"open",
+    const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
+                                     {"value", lookup.field},
+                                     {"display", sql(lookup.entry.displayField)},
+                                     {"linked", sql(lookup.entry.linkedTable)},
+                                     {"linkedKey", sql(lookup.entry.valueField)}});
+    out.line("«shown» = «value»");
+    out.print({{"found",
                 [&] {
-                  if (lookup.numeric) {
-                    out.print(R"(
-                      If keloDigits.Test(«value» & "") Then
-                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = " & «value», connect
-                    )");
-                  } else if (mysql) {
-                    out.print(R"(
-                      If «value» & "" <> "" And «value» & "" <> " " Then
-                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
-                    )");
-                  } else {
-                    out.print(R"(
-                      If «value» & "" <> "" And «value» & "" <> " " Then
-                           keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(«value» & "", "'", "''") & "'", connect
-                    )");
-                  }
+                  out.print(R"(
+                    If Not keloLookup.EOF Then
+                         If Not IsNull(keloLookup(0)) Then
+                              «shown» = keloLookup(0)
+                         End If
+                    End If
+                    keloLookup.Close
+                  )");
                 }}},
-              R"(
-      «shown» = «value»
-      «open»
-           If Not keloLookup.EOF Then
-                If Not IsNull(keloLookup(0)) Then
-                     «shown» = keloLookup(0)
-                End If
-           End If
-           keloLookup.Close
-      End If
-    )");
+              lookup.numeric ? kNumberKey : mysql ? kMysqlTextKey : kTextKey);
   }
 }
 
@@ -164,7 +168,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                 if (!options.login.toView) return;
                 LoginGuard guard;
                 guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
-                guard.sessionKey = "SSS_page_" + options.runToken;
+                guard.sessionKey = returnPageKey(options);
                 guard.aspTestsZero = true;
                 run.dialect().writeLoginGuard(out, guard);
               }},

@@ -138,39 +138,43 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   if (facts.lookups.empty()) return;
   auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   out.line("$keloShown = array();");
+  // The statement for the stored value: a number goes in bare, a text
+  // escaped.
+  constexpr std::string_view kNumberKey = R"(
+    if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+    {
+         $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = " . $keloLookupKey . " LIMIT 1", $Link);
+         «found»
+    }
+  )";
+  constexpr std::string_view kTextKey = R"(
+    if ($keloLookupKey !== "" && $keloLookupKey !== " ")
+    {
+         $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+         «found»
+    }
+  )";
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    out.print({{"shown", lookupVariable(run, i)},
-               {"field", lookup.field},
-               {"rowKey", phpSingleQuotedText(lookup.field)},
-               {"display", sql(lookup.entry.displayField)},
-               {"linked", sql(lookup.entry.linkedTable)},
-               {"linkedKey", sql(lookup.entry.valueField)},
-               {"query",
-                [&] {
-                  if (lookup.numeric) {
-                    out.print(R"(
-                      if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
-                      {
-                           $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = " . $keloLookupKey . " LIMIT 1", $Link);
-                    )");
-                  } else {
-                    out.print(R"(
-                      if ($keloLookupKey !== "" && $keloLookupKey !== " ")
-                      {
-                           $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
-                    )");
-                  }
-                }}},
-              R"(
+    const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
+                                     {"field", lookup.field},
+                                     {"rowKey", phpSingleQuotedText(lookup.field)},
+                                     {"display", sql(lookup.entry.displayField)},
+                                     {"linked", sql(lookup.entry.linkedTable)},
+                                     {"linkedKey", sql(lookup.entry.valueField)}});
+    out.print(R"(
       «shown» = $«field»;
       $keloLookupKey = (string)$Row['«rowKey»'];
-      «query»
-           $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
-           if ($keloLookupRow && $keloLookupRow[0] !== null)
-                «shown» = $keloLookupRow[0];
-      }
     )");
+    out.print({{"found",
+                [&] {
+                  out.print(R"(
+                    $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+                    if ($keloLookupRow && $keloLookupRow[0] !== null)
+                         «shown» = $keloLookupRow[0];
+                  )");
+                }}},
+              lookup.numeric ? kNumberKey : kTextKey);
   }
 }
 

@@ -31,10 +31,16 @@ FieldInput FieldKindWriter::entryInput(bool htmlArea) const {
 FieldInput FieldKindWriter::kindEntryInput(bool) const { return FieldInput::None; }
 
 // The kinds but the number look their value up as a text.
-void FieldKindWriter::writeAspLookupQuery(Printer& out) const {
-  out.print(R"(
+void FieldKindWriter::writeAspLookupBranch(Printer& out, const Printer::Callback& found,
+                                           const Printer::Callback& missing) const {
+  out.print({{"found", found}, {"missing", missing}}, R"(
     If «v» <> "" AND «v» <> " " Then
-         query2 = "«select»'" + «text» + "'")");
+         query2 = "«select»'" + «text» + "'"
+         «found»
+    Else
+         «missing»
+    End If
+  )");
 }
 
 }  // namespace kelo

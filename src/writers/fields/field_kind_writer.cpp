@@ -150,6 +150,7 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
   auto vars = nameVars(name, true, true);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
+  vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
   const auto scope = out.withVars(std::move(vars));
   out.print(R"(
     if (isset($«vars»['«key»']))
@@ -157,9 +158,17 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
          «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
          $«flag» = 1;
     }
+    «unsent»
   )");
-  // A form posted without the field searches as if it were left empty.
-  if (from.post) out.lines("else\n     «p» = \"\";");
+}
+
+// A form posted without the field searches as if it were left empty.
+void FieldKindWriter::writePhpUnsentField(Printer& out, const PhpSource& from) {
+  if (!from.post) return;
+  out.print(R"(
+    else
+         «p» = "";
+  )");
 }
 
 // Turned from the visitor's order into year-month-day with two-digit month
@@ -174,26 +183,32 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("split", rules.dateSplit);
+  // A form's field counts as given once sent; the URL's only when it holds
+  // a date.
+  const auto flagged = [&out] { out.line("$«flag» = 1;"); };
+  const auto none = [] {};
+  vars.emplace_back("sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none));
+  vars.emplace_back("givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged));
+  vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
   const auto scope = out.withVars(std::move(vars));
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
          «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
+         «sentFlag»
+         if (!empty($«vars»['«key»']))
+         {
+             $date_input = «p»;
+              «split» = array_pad(split('[/.-]', $date_input), 3, '');
+             if (is_numeric($year) && is_numeric($month) && is_numeric($day))
+                 «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
+             else
+                 «p» = "$year-$month-$day";
+         }
+         «givenFlag»
+    }
+    «unsent»
   )");
-  if (from.post) out.line("     $«flag» = 1;");
-  out.lines(R"(     if (!empty($«vars»['«key»']))
-     {
-         $date_input = «p»;
-          «split» = array_pad(split('[/.-]', $date_input), 3, '');
-         if (is_numeric($year) && is_numeric($month) && is_numeric($day))
-             «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
-         else
-             «p» = "$year-$month-$day";
-     }
-)");
-  if (!from.post) out.line("     $«flag» = 1;");
-  out.line("}");
-  if (from.post) out.lines("else\n     «p» = \"\";");
 }
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {

@@ -18,7 +18,7 @@
 //   entry check  writeEntryCheck: the add and edit forms' check before
 //                posting
 //   entry input  entryInput: the add and edit forms' input for the field;
-//                writeAspLookupQuery: the edit form's look-up of the
+//                writeAspLookupBranch: the edit form's look-up of the
 //                record's value (ASP)
 //   entry value  entryStored, entryCheckBox, keepsPostedValue and
 //                writePhpEntryValue / writeAspEntryValue: how the add and
@@ -163,9 +163,11 @@ class FieldKindWriter {
 
   // ASP: the edit form's look-up of the record's value «v», with «select»
   // (the query up to the value) and «text» (the value made safe inside SQL
-  // quotes) set: the test that opens the look-up and the query2 it runs. A
-  // number is looked up only when it is one.
-  virtual void writeAspLookupQuery(Printer& out) const;
+  // quotes) set: the test that opens the look-up and the query2 it runs,
+  // then `found` (which runs query2), else `missing`. A number is looked up
+  // only when it is one.
+  virtual void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
+                                    const Printer::Callback& missing) const;
 
   // The add and update pages store a check box of the forms
   // (formCheckBox) as 0 or 1, unless the MySQL memo list gives the field a
@@ -236,6 +238,8 @@ class FieldKindWriter {
   static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name);
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
                                     std::string_view name);
+  // PHP: the else of a read block, for a form that did not send the field.
+  static void writePhpUnsentField(Printer& out, const PhpSource& from);
   // PHP: «field» like the criterion (a date), equal to it (a number), or
   // (ranged) equal to either bound or between both.
   static void writePhpLikeCondition(Printer& out, const PhpSource& from);

@@ -103,10 +103,16 @@ class NumericWriter : public OrderedWriter {
               R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
   }
 
-  void writeAspLookupQuery(Printer& out) const override {
-    out.print(R"(
+  void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
+                            const Printer::Callback& missing) const override {
+    out.print({{"found", found}, {"missing", missing}}, R"(
       If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
-           query2 = "«select»" + CStr(«v»))");
+           query2 = "«select»" + CStr(«v»)
+           «found»
+      Else
+           «missing»
+      End If
+    )");
   }
 
  protected:

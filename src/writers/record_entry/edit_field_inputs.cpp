@@ -66,7 +66,23 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"shown", f.lookupVar},
              {"select", "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = "},
              {"text", aspSqlText(f.var, facts.mysql)},
-             {"test", [&] { fieldKindWriter(f.facts)->writeAspLookupQuery(out); }},
+             {"lookup",
+              [&] {
+                fieldKindWriter(f.facts)->writeAspLookupBranch(
+                    out,
+                    [&] {
+                      out.print(R"(
+                        recordset2.Open query2, connect
+                        Do While Not recordset2.EOF
+                            NoResults = False
+                        «shown» = recordset2("«displayName»")
+                        recordset2.MoveNext
+                        Loop
+                        recordset2.Close
+                      )");
+                    },
+                    [&] { out.line("«shown» = \"unknown\""); });
+              }},
              {"valueColumn", sql(l.valueField)},
              {"displayColumn", sql(l.displayField)},
              {"linkedTable", sql(l.linkedTable)},
@@ -75,17 +91,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
             R"(
                   <select name="«field»">
     <%
-    «test»
-         recordset2.Open query2, connect
-         Do While Not recordset2.EOF
-             NoResults = False
-         «shown» = recordset2("«displayName»")
-         recordset2.MoveNext
-         Loop
-         recordset2.Close
-    Else
-         «shown» = "unknown"
-    End If
+    «lookup»
     query3 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
     recordset3.Open query3, connect
     %>

@@ -1,5 +1,4 @@
-// The second half of the ASP results script: the query of a new search kept
-// in the session, the default search, the stored search in the requested
+// The second half of the ASP results script: the default search, the stored search in the requested
 // order, the page of records, the counts and the column totals; then the
 // functions through which criteria reach the SQL text. Why the guarded
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
@@ -11,19 +10,11 @@
 namespace kelo {
 namespace {
 
-// The query of a new search, kept in the session with its column totals'
-// queries; the default search (the fixed conditions and the default order)
-// when the session holds none; otherwise the stored search in the order the
-// visitor asked for.
+// The default search (the fixed conditions and the default order) when
+// the session holds none, kept there with its column totals' queries;
+// otherwise the stored search in the order the visitor asked for.
 void writeSearches(Printer& out, const ResultsPlan& plan) {
-  const auto totalQueries = [&] {
-    for (const auto& total : plan.totals) {
-      out.print({{"total", plan.totalStem(total)}, {"totalCol", plan.sqlText(total)}}, R"(
-        «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
-        Session("«total»Query_«sessionKeySuffix»") = «total»Query
-      )");
-    }
-  };
+  const auto totalQueries = [&] { writeAspTotalQueries(out, plan); };
   const auto storedTotalQueries = [&] {
     for (const auto& total : plan.totals) {
       out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
@@ -48,11 +39,6 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
              {"fixedConditions", fixedConditions},
              {"storedTotalQueries", storedTotalQueries}},
             R"(
-         query = "SELECT * FROM «table» " & whereclause
-         Session("SSS_query_«sessionKeySuffix»") = query
-
-         «totalQueries»
-    End If
     If Session("SSS_query_«sessionKeySuffix»") = "" Then
     fullOrderBy = "«order»"
     Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
@@ -204,6 +190,15 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
 }
 
 }  // namespace
+
+void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
+  for (const auto& total : plan.totals) {
+    out.print({{"total", plan.totalStem(total)}, {"totalCol", plan.sqlText(total)}}, R"(
+      «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
+      Session("«total»Query_«sessionKeySuffix»") = «total»Query
+    )");
+  }
+}
 
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeSearches(out, plan);

@@ -1,7 +1,7 @@
 // The first half of the ASP results script: the declarations, the run
 // identity, the sort request, the iframe flag, the connection and the view
 // guard after it, the page number, the visitor's criteria and the WHERE
-// clause of a new search.
+// clause and query of a new search.
 // Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
@@ -164,7 +164,7 @@ void writePageNumber(Printer& out) {
 // The visitor's criteria; on a new search (or a new run's first) the
 // default order and the WHERE clause of the fixed conditions and the
 // criteria given, stripped of its last "AND " (or of a "WHERE " no
-// condition followed).
+// condition followed), and its query kept in the session.
 void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->writeAspRead(out, plan.rules, plan.aspVar(field.name));
@@ -182,7 +182,8 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   out.print({{"criteria", criteria},
              {"order", plan.order},
              {"fixedConditions", fixedConditions},
-             {"conditions", conditions}},
+             {"conditions", conditions},
+             {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
             R"(
     «criteria»
     If newID = 1 Then
@@ -200,6 +201,11 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
          whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
     Else
          whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
+    End If
+         query = "SELECT * FROM «table» " & whereclause
+         Session("SSS_query_«sessionKeySuffix»") = query
+
+         «totalQueries»
     End If
   )");
 }

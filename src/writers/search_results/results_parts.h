@@ -23,11 +23,14 @@ void writeSearchResultsAspScript(Printer& out, const RunContext& run, const Resu
 
 // Its halves. PHP: request, search state and WHERE clause; then the count,
 // totals, page query and chapter arithmetic. ASP: request, search state and
-// WHERE clause; then the stored search, the page of records and the totals.
+// WHERE clause and query of a new search; then the default or stored
+// search, the page of records and the totals.
 void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writePhpPageQuery(Printer& out, const ResultsPlan& plan);
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan);
+// ASP: each column total's query over whereclause, kept in the session.
+void writeAspTotalQueries(Printer& out, const ResultsPlan& plan);
 
 // The head extras after the title: the popup-window script and the
 // stylesheet link.
