@@ -25,6 +25,8 @@ std::string lowered(std::string text) {
 
 }  // namespace
 
+std::string returnPageKey(const RunOptions& options) { return "SSS_page_" + options.runToken; }
+
 std::string loginKeySuffix(Database database, const ConnectionOptions& connection) {
   // Server names are not case-sensitive; database names may be.
   std::string identity;

@@ -35,6 +35,10 @@ struct LoginKeys {
   std::string connectFile;
 };
 
+// The session key of the page a login returns to on the project's pages:
+// "SSS_page_" and the run token.
+std::string returnPageKey(const RunOptions& options);
+
 // Sixteen hex digits from the database type, the server and the database.
 std::string loginKeySuffix(Database database, const ConnectionOptions& connection);
 LoginKeys loginKeys(const RunOptions& options);

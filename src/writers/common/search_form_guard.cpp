@@ -1,5 +1,6 @@
 #include "writers/common/search_form_guard.h"
 
+#include "generate/login_keys.h"
 #include "generate/run_options.h"
 
 namespace kelo {
@@ -7,7 +8,7 @@ namespace kelo {
 LoginGuard searchFormGuard(const RunOptions& options) {
   LoginGuard guard;
   guard.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
-  guard.sessionKey = "SSS_page_" + options.runToken;
+  guard.sessionKey = returnPageKey(options);
   return guard;
 }
 

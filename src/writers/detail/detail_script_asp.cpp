@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
@@ -167,7 +168,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                 if (!options.login.toView) return;
                 LoginGuard guard;
                 guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
-                guard.sessionKey = "SSS_page_" + options.runToken;
+                guard.sessionKey = returnPageKey(options);
                 guard.aspTestsZero = true;
                 run.dialect().writeLoginGuard(out, guard);
               }},

@@ -5,6 +5,7 @@
 
 #include "writers/login_admin/login_pages.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
@@ -74,7 +75,7 @@ void writeLoginCheckPage(RunContext& run) {
   Printer out(*sink, run.vars());
   LoginCheck check;
   check.connectFile = run.pageBaseName() + "_connect";
-  check.returnPageKey = "SSS_page_" + run.options().runToken;
+  check.returnPageKey = returnPageKey(run.options());
   check.defaultPage = loginDefaultPage(run);
   check.invalidPage = "login_invalid" + run.pageExt();
   check.phpHead = [](Printer& out) {

@@ -6,6 +6,7 @@
 
 #include "writers/record_entry/add_page.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
@@ -22,7 +23,7 @@ namespace kelo {
 namespace {
 
 PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  const std::string sessionPage = returnPageKey(run.options());
   return pageVariables(run.dialect(),
                        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
                         "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",

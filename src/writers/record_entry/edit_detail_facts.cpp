@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
@@ -12,7 +13,7 @@ namespace kelo {
 namespace {
 
 PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  const std::string sessionPage = returnPageKey(run.options());
   return pageVariables(run.dialect(),
                        {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect",
                         "SSS_page", "Host", "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query",

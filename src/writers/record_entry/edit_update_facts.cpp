@@ -1,5 +1,6 @@
 #include "writers/record_entry/edit_update_facts.h"
 
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "writers/common/field_tests.h"
@@ -8,7 +9,7 @@ namespace kelo {
 namespace {
 
 PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = "SSS_page_" + run.options().runToken;
+  const std::string sessionPage = returnPageKey(run.options());
   return pageVariables(run.dialect(),
                        {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
                         "redirect", "SSS_page", sessionPage, "Host", "User", "Password", "DBName", "Link",

@@ -12,14 +12,14 @@ void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
   login.word = guard.aspWord;
   login.returnPage = guard.returnPage;
   login.storeReturnPage = !guard.returnPage.empty();
-  login.sessionKey = "SSS_page_" + run.options().runToken;
+  login.sessionKey = returnPageKey(run.options());
   writeAspLoginGuard(out, login);
 }
 
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard) {
   out.print({{"ext", run.pageExt()}}, R"($redirect = "login_form«ext»";)");
   if (!guard.returnPage.empty()) {
-    out.print({{"v", "SSS_page_" + run.options().runToken}, {"returnPage", guard.returnPage}}, R"(
+    out.print({{"v", returnPageKey(run.options())}, {"returnPage", guard.returnPage}}, R"(
       $SSS_page = «returnPage»;
       $«v» = $SSS_page;  // sets unique SSS_page
       if (!isset($HTTP_SESSION_VARS['«v»']))
