@@ -6,6 +6,7 @@
 #include "generate/writer_table.h"
 #include "services/dialogs.h"
 #include "model/project_model.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -73,6 +74,10 @@ DriverOutcome generatePages(RunContext& run, const WriterTable& writers, AfterRu
   writeSettledPages(run, writers);
   if (view) view->showAfterRun(run);
   return DriverOutcome::Completed;
+}
+
+std::ostream& operator<<(std::ostream& out, DriverOutcome outcome) {
+  return writeEnumName(out, outcome, std::array<std::string_view, 2>{"Completed", "InputCheckFailed"});
 }
 
 }  // namespace kelo

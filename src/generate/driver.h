@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace kelo {
@@ -17,6 +18,7 @@ class AfterRunView {
 };
 
 enum class DriverOutcome { Completed, InputCheckFailed };
+std::ostream& operator<<(std::ostream& out, DriverOutcome outcome);  // by name
 
 // The warnings of the driver's input checks, in the order they are made.
 inline constexpr const char* kNoDatabaseWarning = "Please supply either a database name or DSN on the database page.";

@@ -15,6 +15,7 @@
 #include "base/line_io.h"
 #include "model/project_model.h"
 #include "base/text.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 namespace {
@@ -224,5 +225,11 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
 
 SettledRun::SettledRun() = default;
 SettledRun::~SettledRun() = default;
+
+std::ostream& operator<<(std::ostream& out, RunOutcome outcome) {
+  return writeEnumName(
+      out, outcome,
+      std::array<std::string_view, 6>{"Completed", "InputCheckFailed", "TemplateRefused", "Failed", "Busy", "Stopped"});
+}
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct GenerationServices {
 // Stopped: Close stopped the wait for a run on a worker; the files written
 // so far stay.
 enum class RunOutcome { Completed, InputCheckFailed, TemplateRefused, Failed, Busy, Stopped };
+std::ostream& operator<<(std::ostream& out, RunOutcome outcome);  // by name
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::Failed;

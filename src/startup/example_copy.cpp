@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "base/web_address.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -208,6 +209,10 @@ ExampleCopyOutcome copyDogsSamples(const std::string& folder, const std::string&
 ExampleCopyOutcome copyPaintersSamples(const std::string& folder, const std::string& newDir,
                                        const ExampleCopyContext& context) {
   return copyExampleSamples(ExampleSet::Painters, folder, newDir, context);
+}
+
+std::ostream& operator<<(std::ostream& out, ExampleCopyOutcome outcome) {
+  return writeEnumName(out, outcome, std::array<std::string_view, 4>{"Declined", "NotInstalled", "Failed", "Copied"});
 }
 
 }  // namespace kelo

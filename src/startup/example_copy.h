@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,7 @@ enum class ExampleCopyOutcome {
   Failed,        // a step failed and was reported; the button stays as it was
   Copied,        // everything done: the pressed button turns kCopyButtonDone
 };
+std::ostream& operator<<(std::ostream& out, ExampleCopyOutcome outcome);  // by name
 
 // The folder that receives the copy: `folder` itself, or its sub folder
 // `newDir` when one is named.

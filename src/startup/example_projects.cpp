@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "services/version.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -359,6 +360,10 @@ void writePhotosExample(const std::string& folder, const std::string& companyNam
 void writePhotosMySqlExample(const std::string& folder, const std::string& companyName,
                              const ExampleServer& server) {
   writeExample(ExampleFile::PhotosMySql, folder, {companyName, server});
+}
+
+std::ostream& operator<<(std::ostream& out, ExampleSet set) {
+  return writeEnumName(out, set, std::array<std::string_view, 2>{"Dogs", "Painters"});
 }
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace kelo {
 
 enum class ExampleSet { Dogs, Painters };
+std::ostream& operator<<(std::ostream& out, ExampleSet set);  // by name
 
 enum class ExampleFile { Dogs97, Dogs2000, DogsMySql, Painters, PaintersMySql, Photos, PhotosMySql };
 

@@ -13,6 +13,7 @@
 #include "base/web_address.h"
 #include "services/dialogs.h"
 #include "services/settings_store.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -160,6 +161,11 @@ UpdateOutcome checkForUpdate(const UpdateCheckEnv& env) {
   ask(env, "Downloading update to Kelo! directory.\r\nBe sure to close Kelo before installing this update",
       MessageStyle::Information, "Downloading Update");
   return UpdateOutcome::DownloadOpened;
+}
+
+std::ostream& operator<<(std::ostream& out, UpdateOutcome outcome) {
+  return writeEnumName(out, outcome,
+                       std::array<std::string_view, 4>{"Unknown", "UpToDate", "Declined", "DownloadOpened"});
 }
 
 }  // namespace kelo

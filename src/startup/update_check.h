@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ struct UpdateCheckEnv {
 };
 
 enum class UpdateOutcome { Unknown, UpToDate, Declined, DownloadOpened };
+std::ostream& operator<<(std::ostream& out, UpdateOutcome outcome);  // by name
 
 // Fetches the version file into the cache folder (silently keeping the
 // earlier one when the fetch fails), compares and tells the user; on two

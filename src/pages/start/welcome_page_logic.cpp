@@ -9,6 +9,7 @@
 #include "services/help_viewer.h"
 #include "pages/wizard/wizard_services.h"
 #include "base/web_address.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -157,5 +158,15 @@ void WelcomePageLogic::changeFolder(const std::string& folder) {
 }
 
 void WelcomePageLogic::next() { showPage(PageId::Load); }
+
+std::ostream& operator<<(std::ostream& out, WelcomeExample example) {
+  return writeEnumName(out, example, std::array<std::string_view, 2>{"Dogs", "Painters"});
+}
+
+std::ostream& operator<<(std::ostream& out, ImportOutcome outcome) {
+  return writeEnumName(out, outcome,
+                       std::array<std::string_view, 6>{"NotInstalled", "NothingToRun", "Unreadable", "NoConnection",
+                                                       "Refused", "Finished"});
+}
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "base/colour.h"
@@ -16,6 +17,7 @@ struct WizardServices;
 
 // The two example projects the welcome page offers.
 enum class WelcomeExample { Dogs, Painters };
+std::ostream& operator<<(std::ostream& out, WelcomeExample example);  // by name
 
 // Copy buttons: grey until a copy, light green after one that went through.
 inline constexpr ColorValue kCopyIdleColour = 0xC0C0C0;
@@ -45,6 +47,7 @@ struct WelcomeEnv {
 
 // How a press of "Load Dogs Data" or "Load Painters Data" ended.
 enum class ImportOutcome { NotInstalled, NothingToRun, Unreadable, NoConnection, Refused, Finished };
+std::ostream& operator<<(std::ostream& out, ImportOutcome outcome);  // by name
 
 // The welcome page's handlers beyond the page chrome: the sample-data import,
 // the example copies, Next, Help and Close. The "Do not show this at startup"

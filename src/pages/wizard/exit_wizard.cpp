@@ -8,6 +8,7 @@
 #include "pages/save/save_page_logic.h"
 #include "pages/wizard/wizard_services.h"
 #include "services/settings_store.h"
+#include "base/enum_names.h"
 
 namespace kelo {
 
@@ -76,6 +77,10 @@ ExitWizard::Outcome ExitWizard::run() {
   services_.pause(2.0);
   services_.quit();
   return Outcome::Ended;
+}
+
+std::ostream& operator<<(std::ostream& out, ExitWizard::Outcome outcome) {
+  return writeEnumName(out, outcome, std::array<std::string_view, 3>{"Ended", "StayedOpen", "AlreadyExiting"});
 }
 
 }  // namespace kelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 namespace kelo {
 
 class ProjectModel;
@@ -28,5 +30,7 @@ class ExitWizard {
   WizardServices& services_;
   bool exiting_ = false;
 };
+
+std::ostream& operator<<(std::ostream& out, ExitWizard::Outcome outcome);  // by name
 
 }  // namespace kelo

@@ -54,12 +54,15 @@ void writePhpButtonOrSpacer(Printer& out, std::string_view condition, const Navi
     ?>)");
 }
 
-void writeAspButtonOrSpacer(Printer& out, std::string_view ifLine, const NavigationButton& button) {
-  out.print({{"ifLine", ifLine},
+void writeAspButtonOrSpacer(Printer& out, std::string_view condition, const NavigationButton& button,
+                            const AspTestLayout& layout) {
+  out.print({{"condition", condition},
+             {"testIndent", std::string(layout.indent, ' ')},
+             {"if", layout.ifWord},
              {"button", [&] { writeNavigationButton(out, button); }},
              {"width", std::to_string(button.width)}},
             R"(
-    «ifLine»
+    «testIndent»<%«if» «condition» Then%>
     «button»
                  <%Else%>
             <table width="«width»" border="0">

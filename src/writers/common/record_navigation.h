@@ -38,9 +38,15 @@ struct PhpSpacerLayout {
 // The button while condition holds, else the empty table.
 void writePhpButtonOrSpacer(Printer& out, std::string_view condition, const NavigationButton& button,
                             const PhpSpacerLayout& layout);
-// The same in ASP; ifLine is the whole opening line of the test, indent
-// included.
-void writeAspButtonOrSpacer(Printer& out, std::string_view ifLine, const NavigationButton& button);
+// How the ASP test that opens the button is laid out: its indent and the
+// spelling of its If.
+struct AspTestLayout {
+  std::size_t indent;
+  std::string_view ifWord;
+};
+// The same in ASP.
+void writeAspButtonOrSpacer(Printer& out, std::string_view condition, const NavigationButton& button,
+                            const AspTestLayout& layout);
 
 // A cell's content centred, blank after the centring tag or not.
 void writeCentred(Printer& out, std::string_view blank, const Printer::Callback& content);

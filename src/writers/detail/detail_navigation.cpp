@@ -70,8 +70,8 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
   const ButtonWidths widths;
   NavigationBar bar;
   bar.previous = [&] {
-    writeAspButtonOrSpacer(out, "                 <%If itemNumber > 0 Then%>",
-                           linkButton(out, widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true));
+    writeAspButtonOrSpacer(out, "itemNumber > 0",
+                           linkButton(out, widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true), {17, "If"});
   };
   bar.middle = [&] {
     writeCentred(out, " ", [&] {
@@ -82,8 +82,8 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
     });
   };
   bar.next = [&] {
-    writeAspButtonOrSpacer(out, "             <%If itemNumber < keloCount - 1 Then%>",
-                           linkButton(out, widths.next[size], "<%=nexturl%>", "NEXT", true));
+    writeAspButtonOrSpacer(out, "itemNumber < keloCount - 1",
+                           linkButton(out, widths.next[size], "<%=nexturl%>", "NEXT", true), {13, "If"});
   };
   out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), bar); }}}, R"(
     <%

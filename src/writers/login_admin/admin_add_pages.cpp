@@ -153,9 +153,8 @@ void writeAdminAdd(RunContext& run) {
   Printer out(*sink, run.vars());
   writeChangeOutcome(out, run,
                      {.change = [&] { run.dialect().pick(writePhpAddServerPart, writeAspAddServerPart)(out, run); },
-                      .test = std::string(run.dialect().pick(
-                          "if («tokenMatches» && $keloAccountOk && ($Result = mysql_query($Query, $Link)))",
-                          "     If added Then")),
+                      .condition = std::string(run.dialect().pick(
+                          "$keloAccountOk && ($Result = mysql_query($Query, $Link))", "added")),
                       .success = {"<p><div align=\"center\"><b>Record successfully added!</b></div>"},
                       .error = {"<p><b>ERROR:  Record was not successfully added</b></p>",
                                 "<p>Chances are a required field was left blank.  Click back and try again."},

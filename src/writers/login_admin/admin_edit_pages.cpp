@@ -399,9 +399,8 @@ void writeAdminEditUpdate(RunContext& run) {
   writeChangeOutcome(
       out, run,
       {.change = [&] { run.dialect().pick(writePhpEditUpdate, writeAspEditUpdate)(out, run, rows); },
-       .test = std::string(run.dialect().pick(
-           "if («tokenMatches» && $keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))",
-           "If updated Then")),
+       .condition = std::string(run.dialect().pick(
+           "$keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link))", "updated")),
        .success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
        .error = {"<p><b>ERROR:</b></p>", "<p>Chances are a required field was left blank."}});

@@ -289,13 +289,13 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
     )");
   };
   out.print({{"change", outcome.change},
-             {"test", [&] { out.line(outcome.test); }},
+             {"condition", outcome.condition},
              {"successPage", [&] { page(outcome.success, false); }},
              {"errorPage", [&] { page(outcome.error, true); }},
              {"aspIndent", std::string(outcome.aspIndent, ' ')}},
             run.dialect().pick(R"(
     «change»
-    «test»
+    if («tokenMatches» && «condition»)
     {
     «scriptClose»
     «successPage»
@@ -311,7 +311,7 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
   )",
                                R"(
     «change»
-    «test»
+    «aspIndent»If «condition» Then
     %>
     «successPage»
     <%

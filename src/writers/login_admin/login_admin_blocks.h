@@ -94,14 +94,15 @@ void writeAdminConnect(Printer& out, AdminConnect layout);
 std::string postedTokenMatches(const RunContext& run);
 
 // A page that changes the login table: the script that makes the change,
-// then the test of its outcome (a line of the page's script, "if (...)" or
-// "If ... Then") and a whole page for either end: the success note, else
-// the error note and the link to the menu (ASP adds the error's number and
-// text). ASP's Else and End If lines stand after aspIndent blanks. In the
-// change and the test, «tokenMatches» is postedTokenMatches().
+// then the test of its outcome and a whole page for either end: the success
+// note, else the error note and the link to the menu (ASP adds the error's
+// number and text). The test is condition in the script's language; PHP
+// also asks that the posted change token match. ASP's If, Else and End If
+// lines stand after aspIndent blanks. In the change, «tokenMatches» is
+// postedTokenMatches().
 struct ChangeOutcome {
   std::function<void()> change;
-  std::string test;
+  std::string condition;
   std::vector<std::string> success;
   std::vector<std::string> error;
   std::size_t aspIndent = 0;

@@ -38,12 +38,14 @@ NavigationBar bar(Printer& out, const RunContext& run, Printer::Callback previou
 void writeAspNavigation(Printer& out, const RunContext& run) {
   const std::string page = run.pageBaseName() + "_edit_detail.asp?itemNumber=";
   const auto previous = [&] {
-    writeAspButtonOrSpacer(out, "                 <%If itemNumber > 0 Then%>",
-                           button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>&edit=0", "PREVIOUS"); }));
+    writeAspButtonOrSpacer(out, "itemNumber > 0",
+                           button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>&edit=0", "PREVIOUS"); }),
+                           {17, "If"});
   };
   const auto next = [&] {
-    writeAspButtonOrSpacer(out, "             <%if itemNumber < keloCount - 1 Then%>",
-                           button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>&edit=0", "NEXT"); }));
+    writeAspButtonOrSpacer(out, "itemNumber < keloCount - 1",
+                           button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>&edit=0", "NEXT"); }),
+                           {13, "if"});
   };
   writeNavigationBar(out, run.dialect(), bar(out, run, previous, next));
 }
