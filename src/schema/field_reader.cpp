@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "model/help_topics.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "schema/key_detection.h"
@@ -240,7 +241,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     reportDiagnostic(context, e.what());
     context.dialogs.msgBox(
         centredBox(kCheckConnectionText, MessageStyle::Critical, "Database Connection Error", ShadowLevel::Lighter));
-    return {false, kDatabaseHelpTopic};
+    return {false, helpTopic(PageId::Database)};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "model/help_topics.h"
 #include "model/project_model.h"
 #include "schema/field_reader.h"
 
@@ -40,7 +41,7 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
     reportDiagnostic(context, e.what());
     context.dialogs.msgBox(
         centredBox(kCheckConnectionText, MessageStyle::Critical, "Database Connection Error", ShadowLevel::Faintest));
-    return {false, kDatabaseHelpTopic};
+    return {false, helpTopic(PageId::Database)};
   }
 
   for (const TableRow& row : rows) {

@@ -22,9 +22,6 @@ using BackendOpener = std::function<std::unique_ptr<SchemaBackend>(const Connect
 // The opener of the real databases.
 BackendOpener realBackendOpener(BackendOptions options = {});
 
-// The help page the views open after a connection failure.
-inline constexpr int kDatabaseHelpTopic = 200;
-
 // The fixed text every failed connection or read shows.
 inline constexpr const char* kCheckConnectionText =
     "Please check your DSN, database path, user ID and password (if necessary) and try again.";

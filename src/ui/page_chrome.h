@@ -15,7 +15,7 @@ struct RowButton {
 };
 
 // What every wizard page shows around its own controls (its Help button's
-// topic is the page logic's: helpTopic in pages/wizard/help_topics.h).
+// topic is the page logic's: helpTopic in model/help_topics.h).
 struct PageChrome {
   PageId page;
   std::string_view heading;

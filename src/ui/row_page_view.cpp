@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/project_model.h"
-#include "pages/wizard/help_topics.h"
+#include "model/help_topics.h"
 #include "services/help_viewer.h"
 
 namespace kelo {

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "modal_script.h"
-#include "pages/wizard/help_topics.h"
+#include "model/help_topics.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "schema/wizard_connection.h"
@@ -229,12 +229,9 @@ TEST(HelpWindow, ClosesByItsCloseButtonAndByEscape) {
 }
 
 TEST(HelpPages, EveryPageHasItsHelpTopic) {
-  // The failed connection's topic, then every page's.
-  std::vector<int> topics{schema::kDatabaseHelpTopic};
-  for (PageId page : allPages()) topics.push_back(helpTopic(page));
-  for (int topic : topics) {
-    const auto page = helpPagePath(KELO_HELP_DIR, topic);
-    EXPECT_EQ(helpPageProblem(page), std::nullopt) << topic;
+  for (PageId page : allPages()) {
+    const int topic = helpTopic(page);
+    EXPECT_EQ(helpPageProblem(helpPagePath(KELO_HELP_DIR, topic)), std::nullopt) << topic;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/project_model.h"
 #include "pages/wizard/exit_wizard.h"
-#include "pages/wizard/help_topics.h"
+#include "model/help_topics.h"
 #include "pages/wizard/page_windows.h"
 #include "pages/wizard/wizard_services.h"
 #include "services/help_viewer.h"

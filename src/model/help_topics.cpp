@@ -1,4 +1,4 @@
-#include "pages/wizard/help_topics.h"
+#include "model/help_topics.h"
 
 namespace kelo {
 
