@@ -18,10 +18,6 @@ namespace kelo {
 
 namespace {
 
-void show(std::initializer_list<Control*> controls) {
-  for (Control* c : controls) c->setVisible(true);
-}
-
 using Help = DropDownPageLogic::Help;
 
 // The help marks' balloons.
@@ -58,7 +54,7 @@ DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& servic
 
 void DropDownPageLogic::activate() {
   DropDownPage& d = m_.frmDropDown;
-  show({&d.dropdownFieldsList, &d.dropdownFieldLabel, &d.dropdownField});
+  showControls({&d.dropdownFieldsList, &d.dropdownFieldLabel, &d.dropdownField});
 }
 
 void DropDownPageLogic::chooseField(int index) {
@@ -66,7 +62,7 @@ void DropDownPageLogic::chooseField(int index) {
   if (!holdsEntry(d.dropdownFieldsList, index)) return;
   d.dropdownFieldsList.setListIndex(index);
   d.dropdownField.setText(d.dropdownFieldsList.item(static_cast<std::size_t>(index)));
-  show({&d.linkedTablesList, &d.linkedTableLabel, &d.linkedTable});
+  showControls({&d.linkedTablesList, &d.linkedTableLabel, &d.linkedTable});
 }
 
 void DropDownPageLogic::chooseLinkedTable(int index) {
@@ -74,7 +70,7 @@ void DropDownPageLogic::chooseLinkedTable(int index) {
   if (!holdsEntry(d.linkedTablesList, index)) return;
   d.linkedTablesList.setListIndex(index);
   d.linkedTable.setText(d.linkedTablesList.item(static_cast<std::size_t>(index)));
-  show({&d.linkedFieldsList, &d.LinkedDisplayList, &d.linkedFieldLabel, &d.LinkedDisplay, &d.linkedField});
+  showControls({&d.linkedFieldsList, &d.LinkedDisplayList, &d.linkedFieldLabel, &d.LinkedDisplay, &d.linkedField});
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   d.chooseDDtype.clear();

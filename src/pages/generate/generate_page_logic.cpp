@@ -1,5 +1,6 @@
 #include "pages/generate/generate_page_logic.h"
 
+#include "pages/wizard/device_errors.h"
 #include "pages/wizard/new_folder.h"
 #include "base/errors.h"
 #include "model/project_model.h"
@@ -51,17 +52,12 @@ void GeneratePageLogic::generate() {
   run_();
 }
 
-void GeneratePageLogic::deviceUnavailable(const char* title) {
-  services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
-                                      MessageStyle::Critical, title, ShadowLevel::Darker));
-}
-
 void GeneratePageLogic::changeDrive(const std::string& drive) {
   GeneratePage& page = m_.frmGenerate;
   try {
     page.generateDrive.setDrive(drive);
   } catch (const KeloError& e) {
-    if (e.number() == ErrorNumber::DeviceUnavailable) deviceUnavailable("Drive Change");
+    tellWhenDeviceUnavailable(services_.dialogs, e, "Drive Change", ShadowLevel::Darker);
     return;
   }
   changeFolder(drive);
@@ -76,7 +72,7 @@ void GeneratePageLogic::changeFolder(const std::string& folder) {
     m_.frmGenerate.generateDir.setPath(folder);
   } catch (const KeloError& e) {
     // The lists keep their folder.
-    if (e.number() == ErrorNumber::DeviceUnavailable) deviceUnavailable("Directory Change");
+    tellWhenDeviceUnavailable(services_.dialogs, e, "Directory Change", ShadowLevel::Darker);
   }
 }
 

@@ -40,8 +40,6 @@ class GeneratePageLogic : public PageLogic {
   void next();
 
  private:
-  void deviceUnavailable(const char* title);
-
   std::function<void()> run_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
+#include "pages/wizard/device_errors.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
@@ -146,9 +147,7 @@ void LoadPageLogic::changeDrive(const std::string& drive) {
     page.LoadDrive.setDrive(drive);
     page.LoadDir.setPath(drive);
   } catch (const KeloError& e) {
-    if (e.number() == ErrorNumber::DeviceUnavailable)
-      services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
-                                          MessageStyle::Critical, "Load Error", ShadowLevel::Softer));
+    tellWhenDeviceUnavailable(services_.dialogs, e, "Load Error", ShadowLevel::Softer);
   }
 }
 

@@ -22,10 +22,6 @@ namespace kelo {
 
 namespace {
 
-void show(std::initializer_list<Control*> controls) {
-  for (Control* c : controls) c->setVisible(true);
-}
-
 bool contains(const ListBox& list, const std::string& text) {
   return std::find(list.items().begin(), list.items().end(), text) != list.items().end();
 }
@@ -73,7 +69,7 @@ RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& serv
 
 void RelationsPageLogic::activate() {
   RelationsPage& r = m_.frmRelations;
-  show({&r.fieldsToRelate, &r.relationFieldLabel, &r.fieldToRelate});
+  showControls({&r.fieldsToRelate, &r.relationFieldLabel, &r.fieldToRelate});
 }
 
 void RelationsPageLogic::chooseField(int index) {
@@ -82,7 +78,7 @@ void RelationsPageLogic::chooseField(int index) {
   if (!holdsEntry(r.fieldsToRelate, index)) return;
   r.fieldsToRelate.setListIndex(index);
   r.fieldToRelate.setText(r.fieldsToRelate.item(static_cast<std::size_t>(index)));
-  show({&r.relatedTablesList, &r.relatedTable, &r.relatedTableLabel, &r.chooseRelatedProjectName});
+  showControls({&r.relatedTablesList, &r.relatedTable, &r.relatedTableLabel, &r.chooseRelatedProjectName});
 }
 
 void RelationsPageLogic::chooseRelatedTable(int index) {
@@ -91,7 +87,7 @@ void RelationsPageLogic::chooseRelatedTable(int index) {
   if (!holdsEntry(r.relatedTablesList, index)) return;
   r.relatedTablesList.setListIndex(index);
   r.relatedTable.setText(r.relatedTablesList.item(static_cast<std::size_t>(index)));
-  show({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
+  showControls({&r.fieldsToRelateTo, &r.fieldLabel2, &r.fieldToRelateTo});
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
   readDatabaseForPage(services_, page(), m_, open_, {r.relatedTable.text()},

@@ -1,5 +1,6 @@
 #include "pages/save/save_page_logic.h"
 
+#include "pages/wizard/device_errors.h"
 #include "pages/wizard/new_folder.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -79,9 +80,7 @@ void SavePageLogic::changeDrive(const std::string& drive) {
     page.saveDrive.setDrive(drive);
     page.saveDir.setPath(drive);
   } catch (const KeloError& e) {
-    if (e.number() == ErrorNumber::DeviceUnavailable)
-      services_.dialogs.msgBox(messageBox("Device is unavailable. Please choose another one or try again!",
-                                          MessageStyle::Critical, "Save Error", ShadowLevel::Standard));
+    tellWhenDeviceUnavailable(services_.dialogs, e, "Save Error", ShadowLevel::Standard);
     return;
   }
   page.saved.setVisible(false);

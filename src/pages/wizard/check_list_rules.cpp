@@ -25,6 +25,10 @@ void tickNamed(CheckList& list, const std::string& text) {
     if (list.items()[i].text == text) list.setChecked(i, true);
 }
 
+void showControls(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) c->setVisible(true);
+}
+
 bool holdsEntry(const ListBox& list, int n) { return n >= 0 && static_cast<std::size_t>(n) < list.size(); }
 
 bool removeEntryWhenConfirmed(ListBox& list, int n, Dialogs& dialogs, SharedState& shared, std::string_view title) {

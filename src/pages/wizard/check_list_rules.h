@@ -1,11 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace kelo {
 
 class CheckList;
+class Control;
 class Dialogs;
 class ListBox;
 struct SharedState;
@@ -26,6 +28,9 @@ void moveCheckListItem(CheckList& list, SharedState& shared, MoveDirection direc
 
 // Ticks every item that reads `text` (a saved choice found again).
 void tickNamed(CheckList& list, const std::string& text);
+
+// Shows each control: the next step of a page's builder appears.
+void showControls(std::initializer_list<Control*> controls);
 
 // True when the list has an entry at index n.
 bool holdsEntry(const ListBox& list, int n);
