@@ -109,7 +109,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   }
   const auto rows = [&] {
     writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",
-                       "ADD NEW RECORD");
+                       "ADD NEW RECORD", " ");
     writeFormRows(out, facts.twoColumns ? twoColumnLayout(layout) : oneColumnLayout(layout), labels,
                   formRowsText(run.options()),
                   [&](std::size_t i) { writeInput(out, run, facts, facts.fields[i]); });
@@ -118,7 +118,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   writeEntryFormBodyStart(out, run, HeaderForm::Plain);
   out.print({{"rows", rows},
              {"token", changeTokenField(run)},
-             {"submit", [&] { writeFormSubmit(out, "Add New Record"); }},
+             {"submit", [&] { writeFormSubmit(out, "add", "Add New Record"); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
             R"(
     <tr> 

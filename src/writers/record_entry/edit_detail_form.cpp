@@ -28,7 +28,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
     <td>
     «ifFound»
     «form»)");
-  writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD");
+  writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD", " ");
 }
 
 void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
@@ -47,7 +47,7 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
   writeFormRowsEnd(out);
   out.print({{"loginId", loginId},
              {"token", changeTokenField(run)},
-             {"submit", [&] { writeFormSubmit(out, "Update Record"); }}},
+             {"submit", [&] { writeFormSubmit(out, "add", "Update Record"); }}},
             R"(
     «loginId»
     «token»

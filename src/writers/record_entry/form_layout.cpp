@@ -78,9 +78,9 @@ FormRowsText formRowsText(const RunOptions& options) {
   return text;
 }
 
-void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title) {
-  out.print({{"tableTag", tableTag}, {"title", title}}, R"(
-    <div align="center"> 
+void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title, std::string_view divBlank) {
+  out.print({{"tableTag", tableTag}, {"title", title}, {"divBlank", divBlank}}, R"(
+    <div align="center">«divBlank»
       «tableTag»
         <tr> 
           <td class="strip">&nbsp;&nbsp;«title»</td>
@@ -103,9 +103,9 @@ void writeFormRowsEnd(Printer& out) {
     <div align="center">)");
 }
 
-void writeFormSubmit(Printer& out, std::string_view label) {
-  out.print({{"label", label}}, R"(
-    <input type="submit" name="add" value="«label»">
+void writeFormSubmit(Printer& out, std::string_view name, std::string_view label) {
+  out.print({{"name", name}, {"label", label}}, R"(
+    <input type="submit" name="«name»" value="«label»">
     </div>
     </td>
     </tr>

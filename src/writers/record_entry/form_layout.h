@@ -89,13 +89,15 @@ void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::ve
 FormRowsText formRowsText(const RunOptions& options);
 
 // The form's table up to the first field row: its tag (tableTag), the
-// title strip and the start of the rows' own table.
-void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title);
+// title strip and the start of the rows' own table; divBlank follows the
+// centring tag before it.
+void writeFormRowsStart(Printer& out, std::string_view tableTag, std::string_view title, std::string_view divBlank);
 // After the last field row: the empty strip and the start of the cell that
 // holds the hidden inputs and the submit button.
 void writeFormRowsEnd(Printer& out);
-// The submit button, then the close of the form's table and of the form.
-void writeFormSubmit(Printer& out, std::string_view label);
+// The submit button called name, then the close of the form's table and of
+// the form.
+void writeFormSubmit(Printer& out, std::string_view name, std::string_view label);
 
 
 }  // namespace kelo

@@ -7,6 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/common/tooltip_style.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/form_layout.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
@@ -140,7 +141,14 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
              // The ASP results page starts a new search at its first page.
              {"target", run.options().php() ? "" : "?pageNumber=0"},
              {"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)},
-             {"fieldRows", fieldRows},
+             {"rows",
+              [&] {
+                writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",
+                                   "SEARCH RECORDS", "");
+                fieldRows();
+                writeFormRowsEnd(out);
+              }},
+             {"submit", [&] { writeFormSubmit(out, "submit", "SEARCH"); }},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
@@ -151,32 +159,9 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
     <tr> 
     <td>
     <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
-    <div align="center">
-      <table width="100%" class="report" cellpadding="0" cellspacing="0">
-        <tr> 
-          <td class="strip">&nbsp;&nbsp;SEARCH RECORDS</td>
-        </tr>
-        <tr> 
-          <td class="data3"> 
-            <table cellspacing="0" cellpadding="0" border="0" width="100%">
-    «fieldRows»
-            </table>
-          </td>
-        </tr>
-        <tr> 
-          <td class="strip">&nbsp;</td>
-        </tr>
-    <tr>
-    <td colspan="2">
-    <div align="center">
+    «rows»
     <input name='begin_search' type='hidden' id='begin_search' value='1'>
-    <input type="submit" name="submit" value="SEARCH">
-    </div>
-    </td>
-    </tr>
-      </table>
-    </div>
-    </form>
+    «submit»
     </td>
     </tr>
     </table>
