@@ -2,15 +2,15 @@
 
 #include <array>
 #include <ostream>
-#include <string_view>
-#include <utility>
+
+#include "base/enum_names.h"
 
 namespace kelo {
 
 namespace {
 
 template <typename Value, std::size_t N>
-using Names = std::array<std::pair<Value, std::string_view>, N>;
+using Names = std::array<EnumName<Value>, N>;
 
 constexpr Names<MessageStyle, 7> kButtonSets{{{MessageStyle::OkOnly, "OkOnly"},
                                               {MessageStyle::OkCancel, "OkCancel"},
@@ -44,22 +44,12 @@ constexpr Names<ShadowLevel, 14> kShadows{{{ShadowLevel::Darkest, "Darkest"},
                                            {ShadowLevel::Fainter, "Fainter"},
                                            {ShadowLevel::Faintest, "Faintest"}}};
 
-template <typename Value, std::size_t N>
-void writeName(std::ostream& out, const Names<Value, N>& names, Value value) {
-  for (const auto& [named, name] : names)
-    if (named == value) {
-      out << name;
-      return;
-    }
-  out << static_cast<int>(value);
-}
-
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, MessageStyle style) {
-  writeName(out, kButtonSets, buttonSetOf(style));
-  if (iconOf(style) != MessageStyle::OkOnly) writeName(out << '|', kIcons, iconOf(style));
-  if (focusOf(style) != MessageStyle::OkOnly) writeName(out << '|', kFocus, focusOf(style));
+  writeEnumName(out, buttonSetOf(style), kButtonSets);
+  if (iconOf(style) != MessageStyle::OkOnly) writeEnumName(out << '|', iconOf(style), kIcons);
+  if (focusOf(style) != MessageStyle::OkOnly) writeEnumName(out << '|', focusOf(style), kFocus);
   // Bits no part knows.
   const int rest = static_cast<int>(style) & ~0x377;
   if (rest != 0) out << '|' << rest;
@@ -67,8 +57,7 @@ std::ostream& operator<<(std::ostream& out, MessageStyle style) {
 }
 
 std::ostream& operator<<(std::ostream& out, ShadowLevel level) {
-  writeName(out, kShadows, level);
-  return out;
+  return writeEnumName(out, level, kShadows);
 }
 
 }  // namespace kelo
