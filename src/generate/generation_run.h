@@ -29,6 +29,9 @@ struct GenerationServices {
   AfterRunView* view = nullptr;
   // Told each file's name before it is written.
   std::function<void(const std::string& fileName)> progress;
+  // Told when Close stopped a run on a worker: the file being written is
+  // finished, and the page stays held until then.
+  std::function<void()> finishing;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written

@@ -30,9 +30,11 @@ class HeldJobs : public BackgroundJobs {
     done_ = std::move(done);
   }
   bool busy() const override { return static_cast<bool>(done_); }
-  void abandon() override {
+  // The work never ran: it has returned at once.
+  void abandon(std::function<void()> ended) override {
     work_ = nullptr;
     done_ = nullptr;
+    if (ended) ended();
   }
   void finish() {
     auto work = std::exchange(work_, nullptr);

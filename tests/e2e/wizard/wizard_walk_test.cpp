@@ -510,7 +510,7 @@ class SwitchedJobs : public BackgroundJobs {
     to->runTalking(std::move(work), std::move(done));
   }
   bool busy() const override { return to->busy(); }
-  void abandon() override { to->abandon(); }
+  void abandon(std::function<void()> ended) override { to->abandon(std::move(ended)); }
 
   InlineJobs atOnce;
   BackgroundJobs* to = &atOnce;
