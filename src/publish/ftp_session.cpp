@@ -72,7 +72,11 @@ void FtpSession::endOperation() {
 
 FtpSession::FtpSession(InternetTransfer& transfer, SessionServices services,
                        std::function<SessionSettings()> settings)
-    : transfer_(transfer), services_(std::move(services)), settings_(std::move(settings)) {
+    : transfer_(transfer),
+      services_(std::move(services)),
+      settings_(std::move(settings)),
+      queue_([this](const QueuedCommand& next) { return admit(next); },
+             [this](const QueuedCommand& next) { send(next); }) {
   transfer_.setStateHandler([this](int state) { onState(state); });
 }
 
@@ -137,105 +141,66 @@ bool FtpSession::ftpIdle(bool showMessage) {
   return true;
 }
 
-void FtpSession::queue(Step step) {
-  step.epoch = adding_;
-  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
-}
-
 void FtpSession::command(FtpCommand command, std::function<void(bool)> then, bool quietRefusal) {
-  Step step;
-  step.command = std::move(command);
-  step.then = std::move(then);
-  step.quietRefusal = quietRefusal;
-  queue(std::move(step));
+  queue_.command(QueuedCommand{std::move(command), quietRefusal, false}, std::move(then));
 }
 
-void FtpSession::action(std::function<void()> code) {
-  Step step;
-  step.action = std::move(code);
-  queue(std::move(step));
-}
-
-void FtpSession::cleanup(std::function<void()> code) {
-  Step step;
-  step.action = std::move(code);
-  step.always = true;
-  queue(std::move(step));
-}
-
-void FtpSession::runStep(int epoch, const std::function<void()>& code) {
-  std::deque<Step> inserted;
-  auto* const outer = inserting_;
-  const int outerEpoch = adding_;
-  inserting_ = &inserted;
-  adding_ = epoch;
-  struct Restore {
-    FtpSession& session;
-    std::deque<Step>* outer;
-    int epoch;
-    std::deque<Step>& inserted;
-    ~Restore() {
-      session.inserting_ = outer;
-      session.adding_ = epoch;
-      auto& into = outer ? *outer : session.queue_;
-      into.insert(outer ? into.end() : into.begin(), std::make_move_iterator(inserted.begin()),
-                  std::make_move_iterator(inserted.end()));
+bool FtpSession::admit(const QueuedCommand& next) {
+  // Once the connection is lost the rest of an operation is not sent (a new
+  // connection would need a new log-on), and after a log-off nothing goes
+  // out but a log-on.
+  if (connectionLost_ && busy_ > 0) return false;
+  if (loggedOff_ && !loggingOn_ && next.command.verb != FtpVerb::Close) {
+    if (counting_ && next.command.verb != FtpVerb::Dir) {
+      failures_.push_back(failedName(next.command));
+      lastRefusal_ = "Not connected; log on first.";
     }
-  } restore{*this, outer, outerEpoch, inserted};
-  code();
+    return false;
+  }
+  return true;
 }
+
+void FtpSession::send(const QueuedCommand& next) {
+  if (!next.listing) statusHeld_ = false;
+  lastDropped_ = false;
+  transfer_.execute(next.command);
+}
+
+void FtpSession::stop() { queue_.stop(); }
 
 void FtpSession::pump() {
-  // Inside a step the steps it queues are not placed yet; the loop that
-  // ran the step goes on once they are.
-  if (pumping_ || inserting_) return;
-  pumping_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{pumping_};
-  while (!waiting_ && !queue_.empty()) {
-    Step step = std::move(queue_.front());
-    queue_.pop_front();
-    if (step.epoch < epoch_ && !step.always) continue;
-    if (!step.command) {
-      runStep(step.epoch, step.action);
-      continue;
-    }
-    // What stop() ended is not sent; once the connection is lost the rest of
-    // an operation is not sent either (a new connection would need a new
-    // log-on), and after a log-off nothing goes out but a log-on.
-    if (connectionLost_ && busy_ > 0) continue;
-    if (loggedOff_ && !loggingOn_ && step.command->verb != FtpVerb::Close) {
-      if (counting_ && step.command->verb != FtpVerb::Dir) {
-        failures_.push_back(failedName(*step.command));
-        lastRefusal_ = "Not connected; log on first.";
-      }
-      continue;
-    }
-    if (!step.listing) statusHeld_ = false;
-    lastDropped_ = false;
-    current_ = *step.command;
-    currentThen_ = std::move(step.then);
-    currentEpoch_ = step.epoch;
-    currentQuiet_ = step.quietRefusal;
-    waiting_ = true;
-    transfer_.execute(current_);
+  try {
+    queue_.pump();
+  } catch (...) {
+    abandon();
+    throw;
   }
 }
 
-void FtpSession::commandEnded(bool ok) {
-  if (!waiting_) return;
-  waiting_ = false;
-  auto then = std::move(currentThen_);
-  currentThen_ = nullptr;
-  if (then) runStep(currentEpoch_, [&] { then(ok); });
-  pump();
-}
-
-void FtpSession::stop() {
-  ++epoch_;
-  if (!inserting_) adding_ = epoch_;
+void FtpSession::abandon() noexcept {
+  queue_.clear();
+  busy_ = 0;
+  counting_ = false;
+  connectionLost_ = false;
+  sizeRequested_ = false;
+  failures_.clear();
+  lastRefusal_.clear();
+  // A log-on cut short counts as failed unless the server took it.
+  loggingOn_ = false;
+  display_.animation = false;
+  display_.counting = false;
+  display_.status = loggedOn_ ? "Connected" : "Not Connected";
+  display_.statusConnected = loggedOn_;
+  display_.sessionControls = loggedOn_;
+  display_.logOnEnabled = !loggedOn_;
+  display_.remoteListEnabled = loggedOn_;
+  display_.dirNowVisible = loggedOn_;
+  statusHeld_ = false;
+  try {
+    changed();
+  } catch (...) {
+    // The failure being handled is the one reported.
+  }
 }
 
 void FtpSession::clearListing() {
@@ -245,10 +210,7 @@ void FtpSession::clearListing() {
 
 void FtpSession::requestListing() {
   clearListing();
-  Step step;
-  step.command = dirCommand();
-  step.listing = true;
-  queue(std::move(step));
+  queue_.command(QueuedCommand{dirCommand(), false, true});
 }
 
 void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }
@@ -432,6 +394,15 @@ void FtpSession::logOff(SessionDone done) {
 }
 
 void FtpSession::onState(int state) {
+  try {
+    handleState(state);
+  } catch (...) {
+    abandon();
+    throw;
+  }
+}
+
+void FtpSession::handleState(int state) {
   if (const char* text = stateText(state)) {
     // The progress of a listing sent after an operation's last step does
     // not hide how the operation ended.
@@ -473,33 +444,36 @@ void FtpSession::onState(int state) {
     if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
       // A folder that exists already is expected; everything else the
       // server refuses (or that was never sent) is what failed.
-      const bool silent = current_.verb == FtpVerb::MkDir || current_.verb == FtpVerb::Dir ||
-                          current_.verb == FtpVerb::Size || (current_.verb == FtpVerb::Cd && currentQuiet_);
+      const QueuedCommand& current = queue_.current();
+      const FtpVerb verb = current.command.verb;
+      const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
+                          (verb == FtpVerb::Cd && current.quietRefusal);
       if (!silent) {
-        failures_.push_back(failedName(current_));
+        failures_.push_back(failedName(current.command));
         lastRefusal_ = info;
       }
     }
-    commandEnded(false);
+    queue_.commandEnded(false);
     return;
   }
   if (state == kStateCancelled) {
-    commandEnded(false);
+    queue_.commandEnded(false);
     return;
   }
   if (state == kStateCompleted) {
-    if (completed_) completed_(current_);
+    const FtpCommand& current = queue_.current().command;
+    if (completed_) completed_(current);
     std::string reply;
     for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096))
       reply += piece;
-    if (sizeRequested_ && current_.verb == FtpVerb::Size) {
+    if (sizeRequested_ && current.verb == FtpVerb::Size) {
       message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info",
               false, ShadowLevel::Light);
-    } else if (keepsListing_ && current_.verb == FtpVerb::Dir) {
+    } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
       for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
       changed();
     }
-    commandEnded(true);
+    queue_.commandEnded(true);
   }
 }
 

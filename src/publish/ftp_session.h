@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
+#include "publish/step_queue.h"
 #include "publish/upload_file.h"
 #include "services/message_style.h"
 
@@ -102,9 +102,9 @@ class FtpSession {
   const std::vector<std::string>& dirNowList() const { return dirNowList_; }
   bool loggedOn() const { return loggedOn_; }
   bool remoteFolderError() const { return remoteFolderError_; }
-  bool busy() const { return busy_ > 0 || waiting_ || !queue_.empty(); }
+  bool busy() const { return busy_ > 0 || queue_.waiting() || !queue_.empty(); }
   // The command the transfer carries out now, if any.
-  const FtpCommand* runningCommand() const { return waiting_ ? &current_ : nullptr; }
+  const FtpCommand* runningCommand() const { return queue_.waiting() ? &queue_.current().command : nullptr; }
   InternetTransfer& transfer() { return transfer_; }
 
   // True when no command runs and no job or operation is under way; with
@@ -160,35 +160,33 @@ class FtpSession {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
-  // One entry of the queue: a command with what to do with its answer, or
-  // a step of a job to take once the commands before it are answered.
-  struct Step {
-    std::optional<FtpCommand> command;
-    std::function<void(bool ok)> then;  // the command's answer: carried out or not
-    std::function<void()> action;       // a step without a command
-    int epoch = 0;                      // stop() drops the steps of older epochs
-    bool quietRefusal = false;          // a refused CD that the caller reports itself
-    bool listing = false;               // a listing keeps the status its operation set
-    bool always = false;                // an operation's end: taken even after stop()
+  // A command as the queue holds it, with how the session treats its answer.
+  struct QueuedCommand {
+    FtpCommand command;
+    bool quietRefusal = false;  // a refused CD that the caller reports itself
+    bool listing = false;       // a listing keeps the status its operation set
   };
 
-  // Queues a step in the epoch of the code that queues it: after the steps
-  // queued so far, or inside a step after those it queued before.
-  void queue(Step step);
   // Queues a command, and what to do with its answer.
   void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
   // Queues a step without a command; what stop() ended skips it.
-  void action(std::function<void()> step);
+  void action(std::function<void()> step) { queue_.action(std::move(step)); }
   // Queues the end of an operation, taken whatever happened before it.
-  void cleanup(std::function<void()> step);
+  void cleanup(std::function<void()> step) { queue_.cleanup(std::move(step)); }
   // Sends the next command, taking the steps before it, unless one is out.
+  // A step that throws ends the operation (see abandon) and the exception
+  // goes on to the caller.
   void pump();
-  // Runs a step's code; the steps it queues come before those queued
-  // earlier, so a job's steps keep their order however deep they nest.
-  void runStep(int epoch, const std::function<void()>& code);
-  void commandEnded(bool ok);
+  // Code of a step failed: what is queued is dropped, the operation ends and
+  // the page shows the session idle, so the next button works. The command
+  // out, if any, ends on its own; its answer is ignored.
+  void abandon() noexcept;
+  // Whether the queue's next command goes out; what the session does as it
+  // goes.
+  bool admit(const QueuedCommand& next);
+  void send(const QueuedCommand& next);
   // True inside the steps of what stop() ended.
-  bool stopped() const { return adding_ < epoch_; }
+  bool stopped() const { return queue_.stopped(); }
 
   // Marks an operation or job as running: nothing else starts meanwhile,
   // and what the server refuses is counted from its start. The end is a
@@ -209,7 +207,9 @@ class FtpSession {
   // Shows the local files and the remote folder the user uploads into by hand.
   void openFolderForUpload(const std::string& folder, const std::string& readyText, SessionDone done);
 
+  // The transfer's states; a failure in what they run abandons the operation.
   void onState(int state);
+  void handleState(int state);
   void changed();
   void setStatus(std::string text);
   void setSessionControls(bool enabled);
@@ -260,19 +260,10 @@ class FtpSession {
   bool loggedOff_ = false;  // no command but a log-on's goes out
   bool loggingOn_ = false;
 
-  std::deque<Step> queue_;
-  std::deque<Step>* inserting_ = nullptr;  // where the running step's steps go
-  bool pumping_ = false;
-  bool waiting_ = false;  // a command is with the transfer
-  int epoch_ = 0;
-  int adding_ = 0;  // the epoch of the steps queued now
-  int currentEpoch_ = 0;
-  std::function<void(bool)> currentThen_;
-  bool currentQuiet_ = false;
+  StepQueue<QueuedCommand> queue_;
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost
-  FtpCommand current_;
   std::vector<std::string> failures_;
   std::string lastRefusal_;
   std::size_t reportedFailures_ = 0;
