@@ -150,7 +150,7 @@ bool FtpSession::admit(const QueuedCommand& next) {
   // connection would need a new log-on), and after a log-off nothing goes
   // out but a log-on.
   if (connectionLost_ && busy_ > 0) return false;
-  if (loggedOff_ && !loggingOn_ && next.command.verb != FtpVerb::Close) {
+  if (connection_.barred() && next.command.verb != FtpVerb::Close) {
     if (counting_ && next.command.verb != FtpVerb::Dir) {
       failures_.push_back(failedName(next.command));
       lastRefusal_ = "Not connected; log on first.";
@@ -186,15 +186,16 @@ void FtpSession::abandon() noexcept {
   failures_.clear();
   lastRefusal_.clear();
   // A log-on cut short counts as failed unless the server took it.
-  loggingOn_ = false;
+  connection_.endLogOn();
+  const bool on = connection_.loggedOn();
   display_.animation = false;
   display_.counting = false;
-  display_.status = loggedOn_ ? "Connected" : "Not Connected";
-  display_.statusConnected = loggedOn_;
-  display_.sessionControls = loggedOn_;
-  display_.logOnEnabled = !loggedOn_;
-  display_.remoteListEnabled = loggedOn_;
-  display_.dirNowVisible = loggedOn_;
+  display_.status = on ? "Connected" : "Not Connected";
+  display_.statusConnected = on;
+  display_.sessionControls = on;
+  display_.logOnEnabled = !on;
+  display_.remoteListEnabled = on;
+  display_.dirNowVisible = on;
   statusHeld_ = false;
   try {
     changed();
@@ -303,12 +304,11 @@ void FtpSession::logOn(SessionDone done) {
   }
   clearListing();
   errorShown_ = false;
-  loggingOn_ = true;
-  loggedOff_ = false;
+  connection_.startLogOn();
   command(dirCommand(), [this, s, done](bool) {
-    loggingOn_ = false;
+    connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
-    if (!loggedOn_ || errorShown_) {
+    if (!connection_.loggedOn() || errorShown_) {
       logOnFailed();
       if (done) done(false);
       return;
@@ -377,7 +377,7 @@ void FtpSession::logOff(SessionDone done) {
     startCounter();
     setStatus("Closing Connection");
     startAnimation();
-    loggedOff_ = true;
+    connection_.bar();
   });
   // The transfer's own timeout bounds the QUIT.
   command(closeCommand());
@@ -410,10 +410,10 @@ void FtpSession::handleState(int state) {
     if (always || !statusHeld_) display_.status = text;
     if (state == kStateConnected) {
       display_.statusConnected = true;
-      loggedOn_ = true;
+      connection_.transferConnected(true);
     } else if (state == kStateDisconnected) {
       display_.statusConnected = false;
-      loggedOn_ = false;
+      connection_.transferConnected(false);
     }
     changed();
     return;
@@ -424,7 +424,7 @@ void FtpSession::handleState(int state) {
     if (code == kCodeConnectionAborted) {
       // The transfer would log on again at the next command: nothing more
       // goes out until the user logs on.
-      loggedOff_ = true;
+      connection_.bar();
       lastDropped_ = true;
       connectionLost_ = busy_ > 0;
       display_.status = "Not Connected";

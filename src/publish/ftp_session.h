@@ -9,6 +9,7 @@
 
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
+#include "publish/session_connection.h"
 #include "publish/step_queue.h"
 #include "publish/upload_file.h"
 #include "services/message_style.h"
@@ -100,7 +101,8 @@ class FtpSession {
   const std::string& dirNow() const { return dirNow_; }
   const std::string& startDir() const { return startDir_; }
   const std::vector<std::string>& dirNowList() const { return dirNowList_; }
-  bool loggedOn() const { return loggedOn_; }
+  bool loggedOn() const { return connection_.loggedOn(); }
+  Connection connection() const { return connection_.state(); }
   bool remoteFolderError() const { return remoteFolderError_; }
   bool busy() const { return busy_ > 0 || queue_.waiting() || !queue_.empty(); }
   // The command the transfer carries out now, if any.
@@ -250,15 +252,13 @@ class FtpSession {
   std::vector<std::string> dirNowList_;
   std::string loginFolder_;
 
-  bool loggedOn_ = false;
+  SessionConnection connection_;
   bool remoteFolderError_ = false;
   bool sizeRequested_ = false;
   std::string sizeEntry_;
   bool errorShown_ = false;
   int busy_ = 0;
   bool counting_ = false;
-  bool loggedOff_ = false;  // no command but a log-on's goes out
-  bool loggingOn_ = false;
 
   StepQueue<QueuedCommand> queue_;
   bool connectionLost_ = false;  // during the running operation

@@ -344,7 +344,7 @@ void FtpSession::uploadSite(const UploadPlan& plan, SessionDone done) {
     if (p->accessProject) action([this, p] { uploadDatabase(*p); });
     if (!p->pictureField.empty()) action([this, p] { prepareImageUpload(*p); });
     cleanup([this, before, done] {
-      const bool complete = !stopped() && reportedFailures_ == before && loggedOn_;
+      const bool complete = !stopped() && reportedFailures_ == before && loggedOn();
       display_.badge = complete;
       display_.progress = 0;
       changed();
@@ -353,7 +353,7 @@ void FtpSession::uploadSite(const UploadPlan& plan, SessionDone done) {
   };
   // A run on a session that did not log on would only fail command by
   // command; it stops after the log-on's own message.
-  if (loggedOn_) {
+  if (loggedOn()) {
     jobs();
     pump();
     return;
