@@ -226,17 +226,15 @@ void FtpSession::writeLogFile() {
 }
 
 void FtpSession::pushStack(const std::string& piece) {
-  dirNow_ += piece + "/";
-  dirNowList_.push_back(piece);
-  display_.dirNowLabel = dirNow_;
+  stack_.push(piece);
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
 void FtpSession::popStack() {
-  if (dirNowList_.empty()) return;
-  dirNow_ = removeStrRight(dirNow_, static_cast<int>(dirNowList_.back().size()) + 1);
-  dirNowList_.pop_back();
-  display_.dirNowLabel = dirNow_;
+  if (stack_.pieces().empty()) return;
+  stack_.pop();
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
@@ -244,11 +242,8 @@ void FtpSession::popStack() {
 // the server folder and of the sub folder (no empty pieces).
 void FtpSession::resetStack() {
   const auto s = settings_();
-  dirNow_ = s.serverFolder + "/" + s.subFolder + "/";
-  dirNowList_.clear();
-  for (const auto& piece : strSplit("root/" + s.serverFolder + "/" + s.subFolder, '/'))
-    if (!piece.empty()) dirNowList_.push_back(piece);
-  display_.dirNowLabel = dirNow_;
+  stack_.reset(s.serverFolder, s.subFolder);
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
@@ -283,8 +278,9 @@ void FtpSession::logOn(SessionDone done) {
     return;
   }
   try {
-    startDir_ = s.serverFolder + "/" + s.subFolder + "/";
-    resetStack();
+    stack_.logOn(s.serverFolder, s.subFolder);
+    display_.dirNowLabel = stack_.path();
+    changed();
     remoteFolderError_ = false;
     startCounter();
     writeLogFile();
@@ -386,7 +382,7 @@ void FtpSession::logOff(SessionDone done) {
     setStatus("Not Connected");
     display_.statusConnected = false;
     setSessionControls(false);
-    dirNowList_.clear();
+    stack_.clearPieces();
     changed();
     if (done) done(true);
   });

@@ -9,6 +9,7 @@
 
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
+#include "publish/remote_folder_stack.h"
 #include "publish/session_connection.h"
 #include "publish/step_queue.h"
 #include "publish/upload_file.h"
@@ -98,9 +99,9 @@ class FtpSession {
 
   const SessionDisplay& display() const { return display_; }
   const std::vector<std::string>& remoteEntries() const { return entries_; }
-  const std::string& dirNow() const { return dirNow_; }
-  const std::string& startDir() const { return startDir_; }
-  const std::vector<std::string>& dirNowList() const { return dirNowList_; }
+  const std::string& dirNow() const { return stack_.path(); }
+  const std::string& startDir() const { return stack_.start(); }
+  const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
   bool loggedOn() const { return connection_.loggedOn(); }
   Connection connection() const { return connection_.state(); }
   bool remoteFolderError() const { return remoteFolderError_; }
@@ -247,9 +248,7 @@ class FtpSession {
 
   SessionDisplay display_;
   std::vector<std::string> entries_;
-  std::string dirNow_;
-  std::string startDir_;
-  std::vector<std::string> dirNowList_;
+  RemoteFolderStack stack_;
   std::string loginFolder_;
 
   SessionConnection connection_;

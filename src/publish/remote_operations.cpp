@@ -115,7 +115,7 @@ void FtpSession::sizeOf(int index) {
 }
 
 void FtpSession::upFolder() {
-  if (dirNowList_.size() < 2) return;
+  if (stack_.pieces().size() < 2) return;
   if (!ftpIdle(true)) return;
   beginOperation();
   command(cdUpCommand(), [this](bool climbed) {

@@ -29,7 +29,7 @@ std::string htmlAreaStatus(const UploadFile& file) {
 
 void FtpSession::moveToRoot() {
   action([this] {
-    if (dirNow_ == startDir_) return;
+    if (stack_.atStart()) return;
     display_.remoteListEnabled = false;
     display_.progress = 0;
     changed();
@@ -146,7 +146,7 @@ void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
       // connection of its own between every two files.
       action([this] { requestListing(); });
     };
-    if (dirNow_ != startDir_) {
+    if (!stack_.atStart()) {
       goToDir(s.subFolder, sendAll);
     } else {
       sendAll(true);
@@ -187,7 +187,7 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
         moveToRoot();
       }
     };
-    if (dirNow_ != startDir_) {
+    if (!stack_.atStart()) {
       goToDir(s.subFolder, start);
     } else {
       start(true);
