@@ -398,78 +398,84 @@ void FtpSession::onState(int state) {
   }
 }
 
+// Each final state ends the command after what it tells is taken in; the
+// queue then goes on.
 void FtpSession::handleState(int state) {
-  if (const char* text = stateText(state)) {
-    // The progress of a listing sent after an operation's last step does
-    // not hide how the operation ended.
-    const bool always = state == kStateConnected || state == kStateDisconnected;
-    if (always || !statusHeld_) display_.status = text;
-    if (state == kStateConnected) {
-      display_.statusConnected = true;
-      connection_.transferConnected(true);
-    } else if (state == kStateDisconnected) {
-      display_.statusConnected = false;
-      connection_.transferConnected(false);
-    }
-    changed();
-    return;
-  }
+  if (const char* text = stateText(state)) return showProgress(state, text);
   if (state == kStateError) {
-    const int code = transfer_.responseCode();
-    const std::string info = withoutCredentials(transfer_.responseInfo());
-    if (code == kCodeConnectionAborted) {
-      // The transfer would log on again at the next command: nothing more
-      // goes out until the user logs on.
-      connection_.bar();
-      lastDropped_ = true;
-      connectionLost_ = busy_ > 0;
-      display_.status = "Not Connected";
-      display_.statusConnected = false;
-      setSessionControls(false);
-      transfer_.cancel();
-    }
-    if (code != kCodeEmptyArgument && code != kCodeRefused) {
-      errorShown_ = true;
-      MessageBoxRequest box;
-      box.prompt = std::to_string(code) + " " + info;
-      box.title = "Kelo!";
-      box.plainBox = true;
-      services_.dialogs.msgBox(box);
-    }
-    if (code == kCodeRefused) remoteFolderError_ = true;
-    if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
-      // A folder that exists already is expected; everything else the
-      // server refuses (or that was never sent) is what failed.
-      const QueuedCommand& current = queue_.current();
-      const FtpVerb verb = current.command.verb;
-      const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
-                          (verb == FtpVerb::Cd && current.quietRefusal);
-      if (!silent) {
-        failures_.push_back(failedName(current.command));
-        lastRefusal_ = info;
-      }
-    }
+    commandFailed();
     queue_.commandEnded(false);
-    return;
-  }
-  if (state == kStateCancelled) {
+  } else if (state == kStateCancelled) {
     queue_.commandEnded(false);
-    return;
-  }
-  if (state == kStateCompleted) {
-    const FtpCommand& current = queue_.current().command;
-    if (completed_) completed_(current);
-    std::string reply;
-    for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096))
-      reply += piece;
-    if (sizeRequested_ && current.verb == FtpVerb::Size) {
-      message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info",
-              false, ShadowLevel::Light);
-    } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
-      for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
-      changed();
-    }
+  } else if (state == kStateCompleted) {
+    commandCompleted();
     queue_.commandEnded(true);
+  }
+}
+
+void FtpSession::showProgress(int state, const char* text) {
+  // The progress of a listing sent after an operation's last step does not
+  // hide how the operation ended.
+  const bool always = state == kStateConnected || state == kStateDisconnected;
+  if (always || !statusHeld_) display_.status = text;
+  if (state == kStateConnected) {
+    display_.statusConnected = true;
+    connection_.transferConnected(true);
+  } else if (state == kStateDisconnected) {
+    display_.statusConnected = false;
+    connection_.transferConnected(false);
+  }
+  changed();
+}
+
+void FtpSession::commandFailed() {
+  const int code = transfer_.responseCode();
+  const std::string info = withoutCredentials(transfer_.responseInfo());
+  if (code == kCodeConnectionAborted) {
+    // The transfer would log on again at the next command: nothing more goes
+    // out until the user logs on.
+    connection_.bar();
+    lastDropped_ = true;
+    connectionLost_ = busy_ > 0;
+    display_.status = "Not Connected";
+    display_.statusConnected = false;
+    setSessionControls(false);
+    transfer_.cancel();
+  }
+  if (code != kCodeEmptyArgument && code != kCodeRefused) {
+    errorShown_ = true;
+    MessageBoxRequest box;
+    box.prompt = std::to_string(code) + " " + info;
+    box.title = "Kelo!";
+    box.plainBox = true;
+    services_.dialogs.msgBox(box);
+  }
+  if (code == kCodeRefused) remoteFolderError_ = true;
+  if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
+    // A folder that exists already is expected; everything else the server
+    // refuses (or that was never sent) is what failed.
+    const QueuedCommand& current = queue_.current();
+    const FtpVerb verb = current.command.verb;
+    const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
+                        (verb == FtpVerb::Cd && current.quietRefusal);
+    if (!silent) {
+      failures_.push_back(failedName(current.command));
+      lastRefusal_ = info;
+    }
+  }
+}
+
+void FtpSession::commandCompleted() {
+  const FtpCommand& current = queue_.current().command;
+  if (completed_) completed_(current);
+  std::string reply;
+  for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096)) reply += piece;
+  if (sizeRequested_ && current.verb == FtpVerb::Size) {
+    message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info", false,
+            ShadowLevel::Light);
+  } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
+    for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
+    changed();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "publish/remote_folder_stack.h"
 #include "publish/session_connection.h"
 #include "publish/step_queue.h"
+#include "publish/upload_jobs.h"
 #include "publish/upload_file.h"
 #include "services/message_style.h"
 
@@ -79,13 +80,14 @@ struct UploadPlan {
 };
 
 // The FTP session of the FTP page (or of the host test): log-on to the
-// project's remote folder and log-off, the state handler, the remote
-// directory stack, the operations on single remote files and the upload
-// jobs. Nothing here waits: each of these queues its commands, each with
-// what to do with the server's answer, and returns. The transfer's final
-// state of one command (delivered by its owner's event loop) sends the
-// next. One command runs at a time; a running operation or job keeps any
-// other from starting.
+// project's remote folder and log-off, the state handler, and the operations
+// on single remote files; the upload jobs (upload_jobs.h), the order of the
+// steps (step_queue.h), the remote folder stack (remote_folder_stack.h) and
+// the connection's state (session_connection.h) are apart. Nothing here
+// waits: each of these queues its commands, each with what to do with the
+// server's answer, and returns. The transfer's final state of one command
+// (delivered by its owner's event loop) sends the next. One command runs at
+// a time; a running operation or job keeps any other from starting.
 class FtpSession {
  public:
   FtpSession(InternetTransfer& transfer, SessionServices services,
@@ -141,14 +143,18 @@ class FtpSession {
   void send(const std::string& localFolder, const std::vector<std::string>& selectedFiles, SessionDone done = {});
 
   // Upload jobs and the whole upload run.
-  void uploadPages(const UploadPlan& plan, SessionDone done = {});
-  void uploadHtmlArea(const UploadPlan& plan, SessionDone done = {});
-  void uploadDatabase(const UploadPlan& plan, SessionDone done = {});
-  void prepareImageUpload(const UploadPlan& plan, SessionDone done = {});
-  void prepareThumbnailUpload(const UploadPlan& plan, SessionDone done = {});
+  void uploadPages(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadPages(plan, std::move(done)); }
+  void uploadHtmlArea(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadHtmlArea(plan, std::move(done)); }
+  void uploadDatabase(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadDatabase(plan, std::move(done)); }
+  void prepareImageUpload(const UploadPlan& plan, SessionDone done = {}) {
+    jobs_.prepareImageUpload(plan, std::move(done));
+  }
+  void prepareThumbnailUpload(const UploadPlan& plan, SessionDone done = {}) {
+    jobs_.prepareThumbnailUpload(plan, std::move(done));
+  }
   // The Upload picture: logs on when needed, then every job that applies.
   // `done` is told whether every file was sent.
-  void uploadSite(const UploadPlan& plan, SessionDone done = {});
+  void uploadSite(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadSite(plan, std::move(done)); }
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
   // An edit of the settings: the last run's badge no longer holds.
@@ -163,6 +169,10 @@ class FtpSession {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
+  // The jobs queue their steps and read the stack and the display as the
+  // session's own operations do.
+  friend class UploadJobs;
+
   // A command as the queue holds it, with how the session treats its answer.
   struct QueuedCommand {
     FtpCommand command;
@@ -197,22 +207,17 @@ class FtpSession {
   void beginOperation();
   void endOperation();
 
-  void moveToRoot();
-  // Walks a relative path, creating each folder; `reached` is told false
-  // when a folder could not be entered.
-  void goToDir(const std::string& path, std::function<void(bool reached)> reached = {});
-  void walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
-                  std::function<void(bool)> reached);
-  // The editor's files from the manifest entry `first` on, folder by folder.
-  void sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
-                           std::vector<std::string> at);
-
-  // Shows the local files and the remote folder the user uploads into by hand.
-  void openFolderForUpload(const std::string& folder, const std::string& readyText, SessionDone done);
-
   // The transfer's states; a failure in what they run abandons the operation.
   void onState(int state);
   void handleState(int state);
+  // A state on the way: the status line and whether the server took the
+  // log-on.
+  void showProgress(int state, const char* text);
+  // A command's failure: the connection lost, the error box, the failure
+  // counted for the operation.
+  void commandFailed();
+  // A command's success: the size box or the listing.
+  void commandCompleted();
   void changed();
   void setStatus(std::string text);
   void setSessionControls(bool enabled);
@@ -235,9 +240,6 @@ class FtpSession {
   // Ends an operation: the success status (none: the status stays) when
   // nothing failed, else the failure status and one box naming what failed.
   bool finish(const std::string& success, const std::string& failure);
-  // Queues an upload job's closing step (finish, list usable, operation ended,
-  // `done` told) and starts the queue.
-  void endUploadJob(const std::string& success, const std::string& failure, SessionDone done);
 
   InternetTransfer& transfer_;
   SessionServices services_;
@@ -260,6 +262,7 @@ class FtpSession {
   bool counting_ = false;
 
   StepQueue<QueuedCommand> queue_;
+  UploadJobs jobs_{*this};
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost
