@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "publish/ftp_session.h"
@@ -595,6 +596,36 @@ TEST_F(SessionTest, AThrowingContinuationEndsTheOperationAndTheNextOneWorks) {
     EXPECT_EQ(dialogs.shown.size(), boxes);  // no "still executing"
   }
   EXPECT_FALSE(transfer.hasFile("/home/kelo/www/c.php"));
+}
+
+// stop() (Close during an operation, then the exit cancelled) ends the
+// operation after the command in flight: nothing more is sent, and the
+// session is free for the next one.
+TEST_F(SessionTest, AStoppedOperationStillEnds) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  for (const char* name : {"a.php", "b.php"}) local(name);
+  const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
+  bool stopped = false;
+  session.setOnChange([&] {
+    const FtpCommand* running = session.runningCommand();
+    if (!stopped && running && running->text() == putA) {
+      stopped = true;
+      session.stop();
+    }
+  });
+  sent();
+  std::optional<bool> result;
+  session.send((dir / "out").string(), {"a.php", "b.php"}, [&](bool ok) { result = ok; });
+  settle(transfer);
+  session.setOnChange(nullptr);
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(sent(), (Names{putA}));
+  EXPECT_EQ(result, std::optional<bool>(false));
+  EXPECT_FALSE(session.busy());
+  EXPECT_TRUE(session.ftpIdle(false));
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.send((dir / "out").string(), {"b.php"}, done); }));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/b.php"));
 }
 
 }  // namespace
