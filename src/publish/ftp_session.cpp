@@ -185,9 +185,10 @@ void FtpSession::abandon() noexcept {
   sizeRequested_ = false;
   failures_.clear();
   lastRefusal_.clear();
-  // A log-on cut short counts as failed unless the server took it.
+  // A log-on cut short counts as failed unless the server took it; a
+  // log-off cut short leaves the page ready for a new log-on.
   connection_.endLogOn();
-  const bool on = connection_.loggedOn();
+  const bool on = connection_.loggedOn() && !connection_.barred();
   display_.animation = false;
   display_.counting = false;
   display_.status = on ? "Connected" : "Not Connected";
