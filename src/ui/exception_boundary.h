@@ -9,7 +9,9 @@
 // were and the pages show them so.
 // What is ended where it was started, before the failure gets here: a page
 // held for a background job that could not start is let go by the job's
-// start (pages/wizard/page_jobs), which then throws on.
+// start (pages/wizard/page_jobs), and an FTP operation whose step throws is
+// ended by the FTP session (its queue dropped, busy cleared, the page shown
+// idle); each then throws on.
 // What is not put back: anything outside the project that the reaction did
 // before it failed: files and folders written or removed, settings stored,
 // boxes already shown, FTP commands already sent, jobs already started, and
