@@ -9,13 +9,6 @@
 #include "writers/support/literals.h"
 
 namespace kelo {
-namespace {
-
-// The PHP criterion «p» with the visitor's LIKE wildcards taken literally
-// ("|" is the statement's escape character).
-constexpr std::string_view kPhpLiteralLike = "strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_'))";
-
-}  // namespace
 
 std::string FieldKindWriter::phpVariable(std::string_view name) {
   if (isPlainPhpName(name) && !isPhpReservedName(name)) return "$" + std::string(name);
@@ -221,8 +214,8 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . " + std::string(kPhpLiteralLike) +
-           " . \"%' ESCAPE '|' AND \";");
+  // The visitor's wildcards taken literally ("|" is the statement's escape).
+  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
 // A value that is not a number is NULL, which equals nothing.
