@@ -102,8 +102,10 @@ TEST_F(DesignFixture, NextRefusesLettersInEveryWidthBoxAndShowsTheSampleThatHold
     bool detailShown;  // the sample the refused box lies on
   };
   const Case cases[] = {
-      {&DesignPage::ResultsWidth, "wide", "Please enter a number in the Results Page Width field and try again.", false},
-      {&DesignPage::ResultsWidth, "100%", "Please enter a number in the Results Page Width field and try again.", false},
+      {&DesignPage::ResultsWidth, "wide", "Please enter a number in the Results Page Width field and try again.",
+       false},
+      {&DesignPage::ResultsWidth, "100%", "Please enter a number in the Results Page Width field and try again.",
+       false},
       {&DesignPage::ReportWidth, "650px", "Please enter a number in the Report Page Width field and try again.", true},
       {&DesignPage::PopupWidth, "abc", "Please enter a number in the Iframe PopUp Width field and try again.", true},
       {&DesignPage::PopupHeight, "-5", "Please enter a number in the Iframe PopUp Height field and try again.", true},
