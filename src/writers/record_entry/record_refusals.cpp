@@ -7,16 +7,6 @@
 namespace kelo {
 namespace {
 
-// A name as an SQL text literal inside a PHP double-quoted text.
-std::string sqlTextInPhp(const std::string& name) {
-  std::string sql;
-  for (char c : name) {
-    if (c == '\'' || c == '\\') sql += c;
-    sql += c;
-  }
-  return phpDoubleQuotedText(sql);
-}
-
 std::string keyTakenReason(const RecordFacts& facts) {
   for (const auto& f : facts.fields)
     if (f.name == facts.uniqueKey && !f.autoKey && f.stored)
@@ -29,7 +19,7 @@ std::string keyTakenReason(const RecordFacts& facts) {
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"table", sqlTextInPhp(facts.table)},
+             {"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))},
              {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's
