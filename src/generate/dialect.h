@@ -72,8 +72,9 @@ class Dialect {
   // quotes doubled.
   std::string sqlTextEscape(std::string_view expression) const;
 
-  // A script variable as an expression: "$name" in PHP (${'first name'}
-  // for a name PHP does not take after "$").
+  // A script variable as an expression: "$name" in PHP, "name" in
+  // VBScript; a name the language does not take as it is, or that it
+  // reserves, gets the writers' safe form (scriptVariableName).
   std::string variable(std::string_view name) const;
   // An expression's value written into the page's text.
   std::string echo(std::string_view expression) const;

@@ -267,7 +267,7 @@ class FieldKindWriter {
   bool yesNoSearch(bool php) const;
 
  public:
-  // PHP: "$name", or "${'first name'}" for a name PHP does not take after "$".
+  // PHP: "$" and the name's script variable (scriptVariableName).
   static std::string phpVariable(std::string_view name);
   // The names of the field (and its upper bound) in the printer: «col»,
   // «p», «p2» (the upper bound's variable) and «key» (PHP) beside «field».

@@ -12,6 +12,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
@@ -48,7 +49,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (!inserted(f)) continue;
-      out.print({{"column", phpSql(r, f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
+      out.print({{"column", phpSqlName(f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
       writePhpFieldValue(out, r, f, "$insertfield", "");
     }
   };
@@ -57,7 +58,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
-             {"table", phpSql(r, r.table)},
+             {"table", phpSqlName(r.table)},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
     <?php
@@ -121,7 +122,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (!inserted(f)) continue;
-      out.print({{"column", aspSql(r, f.name)}}, R"(fieldname = fieldname + "«column»,")");
+      out.print({{"column", vbSqlName(f.name, r.mysql)}}, R"(fieldname = fieldname + "«column»,")");
       writeAspFieldValue(out, r, f, "insertfield", "");
     }
   };
@@ -143,7 +144,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
-             {"table", aspSql(r, r.table)},
+             {"table", vbSqlName(r.table, r.mysql)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     «head»

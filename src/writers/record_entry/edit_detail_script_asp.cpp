@@ -24,7 +24,7 @@ namespace {
 // search was sorted or changed since, the place holds another record: the
 // record of the key is opened instead and its place taken from the search.
 void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
-  const std::string table = vbStringText(sqlName(facts.table, facts.mysql));
+  const std::string table = vbSqlName(facts.table, facts.mysql);
   const auto byKey = [&] {
     if (facts.keyNumeric) {
       out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
@@ -40,12 +40,12 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
     }
   };
   NamedRecord named;
-  named.keyColumn = vbStringText(sqlName(facts.uniqueKey, facts.mysql));
+  named.keyColumn = vbSqlName(facts.uniqueKey, facts.mysql);
   named.keyInRow = vbStringText(facts.uniqueKey);
   named.perPage = facts.perPage;
   out.print({{"keyInRow", vbStringText(facts.uniqueKey)},
              {"table", table},
-             {"keyColumn", table + "." + vbStringText(sqlName(facts.uniqueKey, facts.mysql))},
+             {"keyColumn", table + "." + vbSqlName(facts.uniqueKey, facts.mysql)},
              {"byKey", byKey},
              {"place", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset"); }}},
             R"(

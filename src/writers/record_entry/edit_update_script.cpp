@@ -8,6 +8,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -38,7 +39,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   };
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSql(r, f.name) + "=", true);
+      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
   };
   // The record is found again by its key as it now is (as sent, or as it
   // was when the form did not send it).
@@ -60,7 +61,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
-             {"table", phpSql(r, r.table)},
+             {"table", phpSqlName(r.table)},
              {"keyColumn", phpKeyColumn(r)}},
             R"(
     <?php
@@ -154,7 +155,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   };
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", aspSql(r, f.name) + "=", true);
+      if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", vbSqlName(f.name, r.mysql) + "=", true);
   };
   // The record is found again by its key as it now is (as sent, or as it
   // was when the form did not send it).
@@ -188,7 +189,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"keySql", [&] { writeAspKeySql(out, r); }},
              {"newKey", newKey},
              {"guard", guard},
-             {"table", aspSql(r, r.table)},
+             {"table", vbSqlName(r.table, r.mysql)},
              {"keyColumn", aspKeyColumn(r)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
