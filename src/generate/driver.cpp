@@ -1,5 +1,6 @@
 #include "generate/driver.h"
 
+#include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
@@ -58,6 +59,7 @@ const char* settleDriver(ProjectModel& model) {
 void writeSettledPages(RunContext& run, const WriterTable& writers) {
   run.settleOptions();
   if (phpRun(run)) writeCompatIncludeFile(run);
+  writeCleanIncludeFile(run);
   const RunOptions& options = run.options();
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;

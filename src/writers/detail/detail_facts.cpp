@@ -101,11 +101,12 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
   const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
   if (run.options().php()) {
     const std::string value = run.dialect().variable(name);
-    if (field.richText) return "<?=" + value + "?>";
+    // Rich text is shown as markup, through the allow-list cleaner.
+    if (field.richText) return "<?=" + run.dialect().cleanRichText(value) + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
     return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
-  if (field.richText) return "<%=" + name + "%>";
+  if (field.richText) return "<%=" + run.dialect().cleanRichText(name) + "%>";
   if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + name + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + name + " & \"\")%>";
 }

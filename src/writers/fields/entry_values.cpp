@@ -68,10 +68,17 @@ void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
   writePhpTypedEntry(out, rules, true, [&] { writePhpQuotedValue(out); });
 }
 
+// Rich text is stored as the cleaner leaves it; what it drops entirely
+// (a script alone) leaves the field empty.
+void FieldKindWriter::writePhpRichTextClean(Printer& out, const EntryRules& rules) {
+  if (rules.richText) out.print(R"(«v» = kelo_clean_html(«v»);)");
+}
+
 void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+    if (rules.richText) out.print(R"(«v» = KeloCleanHtml(«v»))");
   };
   writeAspTypedEntry(out, rules, read, [&] { out.print(R"(«list» = «list» + "«prefix»'" + «text» + "',")"); });
 }
@@ -83,6 +90,7 @@ void FieldKindWriter::writePhpQuotedValue(Printer& out) {
 void FieldKindWriter::writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text,
                                          const Printer::Callback& given) {
   writePhpPlainRead(out);
+  writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
   out.print({{"empty", rules.empty}, {"given", given}}, R"(
     if («v» === "")

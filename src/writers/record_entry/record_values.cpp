@@ -49,6 +49,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"label", phpSingleQuotedText(field.label)},
                                    {"name", phpSingleQuotedText(field.name)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
   rules.empty = [&] {
     if (field.required) {
@@ -81,6 +82,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"name", vbStringText(field.name)},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
   // A field neither required nor nullable is not tested for empty.
   if (field.required || field.nullable) {
