@@ -22,9 +22,9 @@ void writeCleanIncludeFile(RunContext& run) {
 
 void writeCleanIncludeLine(Printer& out, bool php) {
   if (php) {
-    out.raw("<?php require_once('" + std::string(kCleanIncludePhp) + "'); ?>");
+    out.print({{"cleaner", kCleanIncludePhp}}, "<?php require_once('«cleaner»'); ?>");
   } else {
-    out.raw("<!--#include file=\"" + std::string(kCleanIncludeAsp) + "\" -->");
+    out.print({{"cleaner", kCleanIncludeAsp}}, R"(<!--#include file="«cleaner»" -->)");
   }
 }
 
