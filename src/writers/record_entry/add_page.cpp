@@ -29,9 +29,9 @@ PageVariableNames pageNames(const RunContext& run) {
                        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
                         "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
                         "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
-                        "SSS_page", sessionPage, "keloValid"},
+                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
                        {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                        "keloNumber", "keloValid"});
+                        "keloNumber", "keloControl", "keloValid"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a
@@ -57,6 +57,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"table", phpSql(r, r.table)},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
@@ -73,6 +74,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 
     $keloRefused = array();
     $keloTexts = array();
+    «columnFacts»
 
     // update fields below: // 
     «fields»
@@ -135,7 +137,11 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"declarations", declarations},
              {"key", key},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"numberTest",
+              [&] {
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
@@ -144,7 +150,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
             R"X(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-    Dim keloNumber, keloValid, keloRefused, keloNative
+    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
     «declarations»
     «key»
     «numberTest»
