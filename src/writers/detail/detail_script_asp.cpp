@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -193,7 +194,8 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"currencies", [&] { writeCurrencies(out, run, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"pageOpen", [&] { writeAspPageOpen(out); }}},
+             {"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }}},
             R"X(
     «pageOpen»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
@@ -220,6 +222,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     If keloBadRequest Then  ' a refused request: back to the results, as for a record not there

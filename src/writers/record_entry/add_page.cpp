@@ -6,6 +6,7 @@
 
 #include "writers/record_entry/add_page.h"
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
@@ -134,6 +135,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     writeAspEntryGuard(out, run, entry);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest",
@@ -166,6 +168,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     End If
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     query1 = "INSERT INTO «table» (" & fieldname & ")"
@@ -223,6 +226,7 @@ void writeAddPage(RunContext& run) {
   PageVariableNames names = pageNames(run);
   const RecordFacts facts = recordFacts(run, names);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);

@@ -1,6 +1,7 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
@@ -100,6 +101,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     }
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
              {"declarations", declarations},
@@ -139,6 +141,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «changeToken»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset

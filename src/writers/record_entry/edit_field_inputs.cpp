@@ -158,14 +158,15 @@ void writeAspCheckBox(Printer& out, const EditField& f) {
 
 }  // namespace
 
-std::string editValue(const RunContext& run, const std::string& var) {
+std::string editValue(const RunContext& run, const std::string& var, bool richText) {
   const Dialect d = run.dialect();
-  return d.echo(d.htmlEncode(d.variable(var)));
+  const std::string value = d.variable(var);
+  return d.echo(d.htmlEncode(richText ? d.cleanRichText(value) : value));
 }
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var),
+  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }

@@ -3,6 +3,7 @@
 // search, ending with the redirect of a stored change. Why the guarded lines
 // read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -176,6 +177,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     if (facts.guard) writeEditGuard(out, run);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
@@ -222,6 +224,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «newKey»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql

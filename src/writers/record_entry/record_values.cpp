@@ -57,6 +57,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"label", phpSingleQuotedText(field.label)},
                                    {"name", phpSingleQuotedText(field.name)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
   rules.required = field.required;
@@ -91,6 +92,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"name", vbStringText(field.name)},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
   rules.required = field.required;
