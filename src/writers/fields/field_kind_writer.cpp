@@ -11,8 +11,7 @@
 namespace kelo {
 
 std::string FieldKindWriter::phpVariable(std::string_view name) {
-  if (isPlainPhpName(name) && !isPhpReservedName(name)) return "$" + std::string(name);
-  return "${'" + phpSingleQuotedText(name) + "'}";
+  return "$" + scriptVariableName(name, ScriptLanguage::Php);
 }
 
 // «col» goes into a double-quoted PHP string or a VBScript string.
@@ -61,7 +60,6 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
   auto vars = nameVars(field_.name, true, true);
-  vars.emplace_back("field", field_.name);
   vars.emplace_back("vars", from.vars);
   const auto scope = out.withVars(std::move(vars));
   if (!yesNoSearch(true)) {
@@ -76,7 +74,6 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
 
 void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
   auto vars = nameVars(field_.name, rules.mysqlServer, false);
-  vars.emplace_back("field", field_.name);
   vars.emplace_back("var", var);
   const auto scope = out.withVars(std::move(vars));
   if (yesNoSearch(false)) {
@@ -89,7 +86,6 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
   auto vars = nameVars(field_.name, true, true);
-  vars.emplace_back("field", field_.name);
   const auto scope = out.withVars(std::move(vars));
   if (!yesNoSearch(true)) {
     writePhpKindCondition(out, from);
@@ -155,7 +151,7 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
+         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          $«flag» = 1;
     }
     «unsent»
@@ -174,7 +170,7 @@ void FieldKindWriter::writePhpUnsentField(Printer& out, const PhpSource& from) {
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates.
 void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                            std::string_view name) {
+                                            std::string_view name, std::string_view label) {
   if (rules.dateSplit.empty()) {
     writePhpReadBlock(out, from, name);
     return;
@@ -190,20 +186,21 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
   vars.emplace_back("sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none));
   vars.emplace_back("givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged));
   vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
+  vars.emplace_back("refusal", phpSingleQuotedText(std::string(label) + ": not a date in the form " + rules.dateFormat + "."));
   const auto scope = out.withVars(std::move(vars));
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
+         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {
              $date_input = «p»;
               «split» = array_pad(split('[/.-]', $date_input), 3, '');
-             if (is_numeric($year) && is_numeric($month) && is_numeric($day))
+             if (count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', $month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year))
                  «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
              else
-                 «p» = "$year-$month-$day";
+                 $keloRefused[] = '«refusal»';
          }
          «givenFlag»
     }
@@ -213,7 +210,8 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . «p» . \"%' AND \";");
+  // The visitor's wildcards taken literally ("|" is the statement's escape).
+  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
 // A value that is not a number is NULL, which equals nothing.
@@ -227,9 +225,9 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
 // source; the URL's also test that the criterion came.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p» . "%' AND ";
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p2» . "%' AND ";
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p2», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
      elseif («p» <> "" && «p2» <> "")
          $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";

@@ -19,11 +19,6 @@ namespace kelo {
 
 class RunContext;
 
-// A table or column name in a statement, written inside a PHP double-quoted
-// or a VBScript string literal.
-std::string phpSql(const RecordFacts& facts, const std::string& name);
-std::string aspSql(const RecordFacts& facts, const std::string& name);
-
 // The lines that read the field's posted value and append its SQL value,
 // followed by ",", to list (the list variable with its "$" in PHP), prefixed
 // by prefix (the column and "=" in an update's SET list, nothing in an
@@ -53,7 +48,8 @@ std::string aspSqlText(const std::string& expression, bool mysql);
 std::string phpKeyColumn(const RecordFacts& facts);
 std::string aspKeyColumn(const RecordFacts& facts);
 
-// The regular expression of a number as the pages accept it (VBScript).
-inline constexpr const char* kAspNumberPattern = R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$)";
+// The regular expression of a number as the pages accept it (VBScript):
+// digits with an optional sign and point, no blanks, no exponent.
+inline constexpr const char* kAspNumberPattern = R"(^[-+]?(\d+(\.\d*)?|\.\d+)$)";
 
 }  // namespace kelo

@@ -26,13 +26,12 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   // frames of a detail page do not wait for them.
   out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}, {"release", [&] { writePhpSessionRelease(out); }}},
             R"(
-    if ($keloBadRequest)
+    // A criterion the page could not read finds nothing, and says why.
+    if ($keloBadRequest || count($keloRefused) > 0)
          $whereclause = "WHERE 1 = 0";
 
     // counting records here //
 
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
     $Count = "SELECT COUNT(*) FROM «table» " . $whereclause;
     $Recordset = mysql_query($Count, $Link);
     $keloCountRow = mysql_fetch_row($Recordset);

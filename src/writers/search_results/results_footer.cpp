@@ -21,7 +21,8 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
                          : plan.dialect.php()
                              ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
-      out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : column.facts.name}}, cell);
+      // The totals' variables take the column's stem, a plain name.
+      out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : ""}}, cell);
       if (currency) out.line("<td><img src='trans.gif' width='4'></td>");
     }
   };
@@ -147,10 +148,14 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
       {"sorry",
        "  <b><span class='pagetext'>Sorry, no records in the database matched your search parameters. Click Back "
        "and try again. </span></b>"}};
+  // A criterion the page could not read (a date not in the chosen format)
+  // is named above the answer.
   out.print(sorry, plan.dialect.pick(R"(
     «scriptOpen»
     if ($total_records == 0)
     {
+    foreach ($keloRefused as $keloReason)
+         echo "<div class='pagetext' align='center'>" . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "</div>\n";
     «scriptClose»
     «sorry»
     «scriptOpen»
