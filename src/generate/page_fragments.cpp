@@ -1,6 +1,7 @@
 #include "generate/page_fragments.h"
 
 #include "generate/compat_include.h"
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
 
@@ -39,7 +40,10 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 }  // namespace
 
-void writeCompatInclude(Printer& out) { out.raw("<?php require_once('" + std::string(kCompatIncludeName) + "'); ?>"); }
+void writeCompatInclude(Printer& out, const RunContext& run) {
+  out.raw("<?php require_once('" + std::string(kCompatIncludeName) + "'); keloSessionName('" + sessionName(run.options()) +
+          "'); ?>");
+}
 
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
   out.print({{"dates", [&] { if (open.mysqlDates) out.print(R"(<!--#include file="mysql_date.asp" -->)"); }},

@@ -465,7 +465,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   HttpClient visitor;
   const auto guarded = visitor.get(base + "photos_search_results.php");
   EXPECT_EQ(guarded.status, 302);
-  const auto login = visitor.post(base + "login.php", {{"username", "curator"}, {"password", "Gall3ry"}, {"login", "Log In"}});
+  const auto login = logInWithForm(visitor, base + "login.php", "curator", "Gall3ry");
   EXPECT_NE(login.location, "login_invalid.php") << login.status << " " << login.body;
   const auto results =
       visitor.post(base + "photos_search_results.php", {{"title", "Milkmaid"}, {"begin_search", "1"}, {"submit", "SEARCH"}});
@@ -494,7 +494,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   EXPECT_TRUE(std::regex_search(form.body, std::regex("<option[^>]*>[^<]*Vermeer"))) << form.body;
 
   HttpClient curator;
-  const auto in = curator.post(base + "admin_login.php", {{"username", "curator"}, {"password", "Gall3ry"}, {"login", "Log In"}});
+  const auto in = logInWithForm(curator, base + "admin_login.php", "curator", "Gall3ry");
   EXPECT_EQ(in.location, "admin_menu.php") << in.status << " " << in.body;
   const auto wrong = HttpClient().post(base + "admin_login.php", {{"username", "curator"}, {"password", "nope"}, {"login", "Log In"}});
   EXPECT_EQ(wrong.location, "admin_login_invalid.php");
