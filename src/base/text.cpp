@@ -47,20 +47,17 @@ std::string getListTail(int n, std::string_view text)
     return n < 1 ? std::string() : std::string(rest);
 }
 
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lowerAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = lowerAscii(c);
   return out;
 }
 
-namespace {
-char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAsciiChar(x) == lowerAsciiChar(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -103,31 +100,18 @@ bool pathExists(const std::string& path)
     return std::filesystem::exists(path, ec) && !ec;
 }
 
-namespace {
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+std::size_t findIgnoringCase(std::string_view text, std::string_view needle) {
+  const auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
+                              [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
+  if (it == text.end() && !needle.empty()) return std::string_view::npos;
+  return static_cast<std::size_t>(it - text.begin());
 }
-
-std::string_view::size_type findNoCase(std::string_view haystack,
-                                       std::string_view needle)
-{
-    const auto it = std::search(
-        haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-        [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-    if (it == haystack.end() && !needle.empty())
-        return std::string_view::npos;
-    return static_cast<std::string_view::size_type>(it - haystack.begin());
-}
-
-}  // namespace
 
 void skipTemplateThroughMarker(std::istream& templ, std::ostream& out,
                                std::string_view marker, std::string line)
 {
     for (;;) {
-        const auto pos = findNoCase(line, marker);
+        const auto pos = findIgnoringCase(line, marker);
         if (pos != std::string_view::npos) {
             out << std::string_view(line).substr(pos + marker.size()) << "\r\n";
             return;

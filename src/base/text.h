@@ -22,6 +22,11 @@ std::string getListTail(int n, std::string_view text);
 // A to Z made a to z; every other byte stays (safe on UTF-8 and
 // Windows-1252 text).
 std::string lowerAscii(std::string_view text);
+char lowerAscii(char c);
+
+// Where needle first stands in text, A to Z compared without case; npos when
+// it does not.
+std::size_t findIgnoringCase(std::string_view text, std::string_view needle);
 
 // True when a and b differ at most in the case of A to Z.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

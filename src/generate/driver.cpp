@@ -34,15 +34,13 @@ const char* generationInputProblem(const ProjectModel& m) {
   return nullptr;
 }
 
-bool phpRun(const RunContext& run) {
-  const auto& m = run.project();
-  return m.frmGenerate.PHP.ticked() && m.frmDatabase.MySQLCheck.ticked();
+bool phpChosen(const ProjectModel& model) {
+  return model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
 }
 
 const char* settleDriver(ProjectModel& model) {
   auto& shared = model.shared;
-  const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
-  setScriptDelimiters(shared, php);
+  setScriptDelimiters(shared, phpChosen(model));
 
   const auto& fields = model.frmFields.fieldNamesList;
   shared.fieldCount = static_cast<int>(fields.size());
@@ -57,8 +55,8 @@ const char* settleDriver(ProjectModel& model) {
 
 void writeSettledPages(RunContext& run, const WriterTable& writers) {
   run.settleOptions();
-  if (phpRun(run)) writeCompatIncludeFile(run);
   const RunOptions& options = run.options();
+  if (options.php()) writeCompatIncludeFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);

@@ -47,8 +47,10 @@ void writeSettledPages(RunContext& run, const WriterTable& writers);
 // Sets the script delimiters and page extension of a PHP or an ASP run.
 void setScriptDelimiters(SharedState& shared, bool php);
 
-// True when the run writes PHP: the box is ticked and the database is MySQL,
-// the only server the PHP pages can talk to.
-bool phpRun(const RunContext& run);
+// True when the project's run writes PHP: the box is ticked and the
+// database is MySQL, the only server the PHP pages can talk to. The one rule:
+// settleDriver() sets the delimiters by it, and the run's options then say
+// it (RunOptions::php()).
+bool phpChosen(const ProjectModel& model);
 
 }  // namespace kelo

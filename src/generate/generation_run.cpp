@@ -65,8 +65,7 @@ void settleAdminChoice(ProjectModel& m) {
 std::string projectFileIn(const std::filesystem::path& folder) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string extension = it->path().extension().string();
-    for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = lowerAscii(it->path().extension().string());
     if (extension == ".sss" && it->is_regular_file(ec)) return it->path().filename().string();
   }
   return "";

@@ -43,22 +43,33 @@ FileLineSink::FileLineSink(std::filesystem::path path, FileAccess access) : path
   if (access == FileAccess::OwnerOnly) createOwnerOnly(path_);
   out_.open(path_, std::ios::binary | std::ios::trunc);
   if (!out_) throw GenerationError("cannot create " + path_.string());
+  buffer_.reserve(kBlock + 4096);
   std::error_code ignored;
   if (oldPerms && access == FileAccess::Usual) std::filesystem::permissions(path_, *oldPerms, ignored);
 }
 
 FileLineSink::~FileLineSink() {
-  if (out_.is_open()) out_.close();
+  if (!out_.is_open()) return;
+  // What was written so far stays, as a stream would have left it.
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  out_.close();
 }
 
 void FileLineSink::writeLine(std::string_view text) {
-  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out_.write("\r\n", 2);
+  buffer_.append(text);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kBlock) flushBlock();
+}
+
+void FileLineSink::flushBlock() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
   if (!out_) throw GenerationError("cannot write " + path_.string());
 }
 
 void FileLineSink::close() {
   if (!out_.is_open()) return;
+  flushBlock();
   out_.flush();
   const bool ok = static_cast<bool>(out_);
   out_.close();

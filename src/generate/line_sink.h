@@ -38,8 +38,13 @@ class FileLineSink : public LineSink {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Lines go to the file in large blocks: one write for many lines.
+  static constexpr std::size_t kBlock = 1 << 16;
+  void flushBlock();
+
   std::filesystem::path path_;
   std::ofstream out_;
+  std::string buffer_;
 };
 
 // Lines kept in memory, for the tests of page fragments and for text assembled before

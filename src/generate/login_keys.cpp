@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/text.h"
+
 namespace kelo {
 namespace {
 
@@ -18,10 +20,7 @@ std::uint64_t fnv1a(const std::string& text) {
   return hash;
 }
 
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
+std::string lowered(std::string text) { return lowerAscii(text); }
 
 }  // namespace
 

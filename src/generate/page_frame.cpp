@@ -14,42 +14,38 @@
 namespace kelo {
 namespace {
 
-// Position of marker in line, ignoring ASCII letter case.
-std::size_t findMarker(std::string_view line, std::string_view marker) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (marker.size() > line.size()) return std::string_view::npos;
-  for (std::size_t i = 0; i + marker.size() <= line.size(); ++i) {
-    std::size_t k = 0;
-    while (k < marker.size() && lower(line[i + k]) == lower(marker[k])) ++k;
-    if (k == marker.size()) return i;
+constexpr std::string_view kMargins = "topmargin=0 leftmargin=0 marginheight=0 marginwidth=0";
+
+// How a script reaches the form's field: by name when the name is a script
+// name, else ("first name") through the form's elements, the name written
+// as a script string inside an attribute.
+std::string fieldReach(const std::string& field) {
+  const bool plain = std::all_of(field.begin(), field.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }) && !(field[0] >= '0' && field[0] <= '9');
+  if (plain) return "." + field;
+  std::string reach = ".elements[&quot;";
+  for (char c : field) {
+    if (c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>' || c == '&') {
+      reach += "\\x";
+      reach += "0123456789abcdef"[(c >> 4) & 15];
+      reach += "0123456789abcdef"[c & 15];
+    } else {
+      reach += c;
+    }
   }
-  return std::string_view::npos;
+  return reach + "&quot;]";
 }
 
-std::string bodyTagLine(const RunContext& run, const PageMember& member) {
-  constexpr std::string_view margins = "topmargin=0 leftmargin=0 marginheight=0 marginwidth=0";
+void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member) {
   auto focusTag = [&](std::string_view form, const std::string& field) {
     // Without a field to focus the page loads without a script error.
-    if (field.empty()) return "<body " + std::string(margins) + ">";
-    // A field whose name is not a script name ("first name") is reached
-    // through the form's elements.
-    const bool plain = std::all_of(field.begin(), field.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    }) && !(field[0] >= '0' && field[0] <= '9');
-    std::string reach = "." + field;
-    if (!plain) {
-      reach = ".elements[&quot;";
-      for (char c : field) {
-        if (c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>' || c == '&') {
-          reach += "\\x" + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
-        } else {
-          reach += c;
-        }
-      }
-      reach += "&quot;]";
+    if (field.empty()) {
+      out.print({{"margins", kMargins}}, "<body «margins»>");
+      return;
     }
-    return "<body onLoad=\"callJavaScript('document." + std::string(form) + reach + ".focus()')\" " +
-           std::string(margins) + ">";
+    out.print({{"form", form}, {"reach", fieldReach(field)}, {"margins", kMargins}},
+              R"-(<body onLoad="callJavaScript('document.«form»«reach».focus()')" «margins»>)-");
   };
   const RunOptions& options = run.options();
   switch (member.bodyTag) {
@@ -57,24 +53,30 @@ std::string bodyTagLine(const RunContext& run, const PageMember& member) {
       break;
     case BodyTag::SearchFocus: {
       const auto& list = options.searchFields;
-      return focusTag("search", list.empty() ? std::string() : list.front());
+      focusTag("search", list.empty() ? std::string() : list.front());
+      return;
     }
     case BodyTag::EditFocus:
-      return focusTag("edit", focusField(run));
+      focusTag("edit", focusField(run));
+      return;
     case BodyTag::AddFocus:
-      return focusTag("add", focusField(run));
+      focusTag("add", focusField(run));
+      return;
     case BodyTag::LinkColours: {
       const auto& link = options.layout.colours[DesignElement::datalink1Rgb];
-      const std::string c = rgbToHexColor(link.red, link.green, link.blue);
-      return "<body " + std::string(margins) + " link='" + c + "' alink='" + c + "' vlink='" + c + "'>";
+      out.print({{"margins", kMargins}, {"colour", rgbToHexColor(link.red, link.green, link.blue)}},
+                "<body «margins» link='«colour»' alink='«colour»' vlink='«colour»'>");
+      return;
     }
   }
-  return "<body " + std::string(margins) + ">";
+  out.print({{"margins", kMargins}}, "<body «margins»>");
 }
 
-std::string titleLine(const RunContext& run, const PageMember& member) {
-  return "<title>" + run.options().layout.companyName + (member.baseInTitle ? run.pageBaseName() : "") +
-         member.titleWord + "</title>";
+void writeTitle(Printer& out, const RunContext& run, const PageMember& member) {
+  out.print({{"company", run.options().layout.companyName},
+             {"base", member.baseInTitle ? run.pageBaseName() : std::string()},
+             {"word", member.titleWord}},
+            "<title>«company»«base»«word»</title>");
 }
 
 // Reads the template, which the run has checked already; lines may end in
@@ -100,7 +102,7 @@ class TemplateReader {
 std::optional<std::string> copyThrough(TemplateReader& in, Printer& out, std::string_view marker) {
   std::string line;
   while (in.next(line)) {
-    const auto at = findMarker(line, marker);
+    const auto at = findIgnoringCase(line, marker);
     if (at == std::string::npos) {
       out.raw(line);
       continue;
@@ -114,7 +116,7 @@ std::optional<std::string> copyThrough(TemplateReader& in, Printer& out, std::st
 void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) {
   TemplateReader in(run.options().layout.pageTemplate);
   const auto titleMarkerLine = copyThrough(in, out, "<title>");
-  out.raw(titleLine(run, member));
+  writeTitle(out, run, member);
   if (member.head) member.head(out);
   if (titleMarkerLine) {
     // From the line that held <title>: drop lines up to </title>, keep the
@@ -122,9 +124,10 @@ void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) 
     std::string line = *titleMarkerLine;
     bool found = false;
     do {
-      const auto at = findMarker(line, "</title>");
+      const auto at = findIgnoringCase(line, "</title>");
       if (at != std::string::npos) {
-        out.raw(line.substr(at + 8));
+        const std::string rest = line.substr(at + std::string_view("</title>").size());
+        out.raw(rest);
         found = true;
         break;
       }
@@ -133,36 +136,70 @@ void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) 
   }
   const auto dataLine = copyThrough(in, out, "{data}");
   if (member.body) member.body(out);
-  if (dataLine) out.raw(dataLine->substr(findMarker(*dataLine, "{data}") + 6));
+  if (dataLine) {
+    const std::string rest = dataLine->substr(findIgnoringCase(*dataLine, "{data}") + std::string_view("{data}").size());
+    out.raw(rest);
+  }
   std::string line;
   while (in.next(line)) out.raw(line);
 }
 
 void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) {
-  out.raw("<html>");
-  out.raw("<head>");
-  out.raw(titleLine(run, member));
-  if (member.head) member.head(out);
-  out.raw("</head>");
-  out.raw(bodyTagLine(run, member));
-  if (member.body) member.body(out);
-  if (!run.options().layout.personalFooter.empty()) {
-    out.line("<p>");
-    out.line("<div align=\"center\">");
-    if (run.options().php()) {
-      out.lines("«scriptOpen»\nrequire(\"«pageBaseName»_personal_footer.inc\");\n«scriptClose»");
-    } else {
-      out.line("<!--#include file=\"«pageBaseName»_personal_footer.inc\" -->");
-    }
-    out.line("</div>");
-  }
-  if (member.closesRecordset) {
-    out.line("  <br>");
-    out.line(run.options().php() ? "«scriptOpen» mysql_free_result($Recordset);«scriptClose»"
-                       : "«scriptOpen»recordset.close«scriptClose»");
-  }
-  out.raw("</body>");
-  out.raw("</html>");
+  const bool php = run.options().php();
+  out.print({{"title", [&] { writeTitle(out, run, member); }},
+             {"head", [&] { if (member.head) member.head(out); }},
+             {"bodyTag", [&] { writeBodyTag(out, run, member); }},
+             {"body", [&] { if (member.body) member.body(out); }},
+             {"footer",
+              [&] {
+                if (run.options().layout.personalFooter.empty()) return;
+                out.print({{"include",
+                            [&] {
+                              if (php) {
+                                out.print(R"(
+                                  «scriptOpen»
+                                  require("«pageBaseName»_personal_footer.inc");
+                                  «scriptClose»
+                                )");
+                              } else {
+                                out.print(R"(<!--#include file="«pageBaseName»_personal_footer.inc" -->)");
+                              }
+                            }}},
+                          R"(
+                            <p>
+                            <div align="center">
+                            «include»
+                            </div>
+                          )");
+              }},
+             {"closeRecordset",
+              [&] {
+                if (!member.closesRecordset) return;
+                if (php) {
+                  out.print(R"(
+                      <br>
+                    «scriptOpen» mysql_free_result($Recordset);«scriptClose»
+                  )");
+                } else {
+                  out.print(R"(
+                      <br>
+                    «scriptOpen»recordset.close«scriptClose»
+                  )");
+                }
+              }}},
+            R"(
+    <html>
+    <head>
+    «title»
+    «head»
+    </head>
+    «bodyTag»
+    «body»
+    «footer»
+    «closeRecordset»
+    </body>
+    </html>
+  )");
 }
 
 }  // namespace

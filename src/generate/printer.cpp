@@ -1,7 +1,10 @@
 #include "generate/printer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace kelo {
 namespace {
@@ -24,7 +27,75 @@ std::vector<std::string_view> splitLines(std::string_view block) {
   return lines;
 }
 
+// The name of a placeholder standing alone on its line (after blanks), with
+// its indent; empty when the line is anything else.
+std::string_view loneName(std::string_view text, std::size_t& indent) {
+  indent = text.find_first_not_of(' ');
+  if (indent == std::string_view::npos) return {};
+  const auto name = text.substr(indent);
+  if (name.size() <= kOpen.size() + kClose.size() || name.substr(0, kOpen.size()) != kOpen ||
+      name.substr(name.size() - kClose.size()) != kClose)
+    return {};
+  const auto inner = name.substr(kOpen.size(), name.size() - kOpen.size() - kClose.size());
+  if (inner.find(kOpen) != std::string_view::npos) return {};
+  return inner;
+}
+
+// The source file from the project's own folders on, as a reader finds it.
+std::string_view shortFileName(std::string_view file) {
+  for (std::string_view folder : {"/src/", "/tests/"}) {
+    const auto at = file.rfind(folder);
+    if (at != std::string_view::npos) return file.substr(at + 1);
+  }
+  return file;
+}
+
 }  // namespace
+
+// The lines of a template with their literal parts and placeholder names,
+// pointing into text.
+struct Printer::Template {
+  struct Part {
+    std::string_view text;
+    bool name = false;
+  };
+  struct Line {
+    std::size_t first = 0;  // into parts
+    std::size_t count = 0;
+    std::string_view lone;  // the name when a placeholder stands alone
+    std::size_t loneIndent = 0;
+  };
+  std::string source;  // as given: a later template at the same address is compared with it
+  std::string text;
+  std::vector<Part> parts;
+  std::vector<Line> lines;
+
+  // Reads text's lines; returns the line (from 1) holding an unclosed «, or
+  // 0 when there is none.
+  std::size_t read() {
+    std::size_t number = 0;
+    for (const auto line : splitLines(text)) {
+      ++number;
+      Line out;
+      out.first = parts.size();
+      out.lone = loneName(line, out.loneIndent);
+      std::size_t pos = 0;
+      while (true) {
+        const auto open = line.find(kOpen, pos);
+        if (open == std::string_view::npos) break;
+        const auto close = line.find(kClose, open + kOpen.size());
+        if (close == std::string_view::npos) return number;
+        if (open > pos) parts.push_back({line.substr(pos, open - pos), false});
+        parts.push_back({line.substr(open + kOpen.size(), close - open - kOpen.size()), true});
+        pos = close + kClose.size();
+      }
+      if (pos < line.size()) parts.push_back({line.substr(pos), false});
+      out.count = parts.size() - out.first;
+      lines.push_back(out);
+    }
+    return 0;
+  }
+};
 
 std::string dedent(std::string_view block) {
   auto lines = splitLines(block);
@@ -34,6 +105,7 @@ std::string dedent(std::string_view block) {
   for (auto line : lines)
     if (!blank(line)) common = std::min(common, line.find_first_not_of(' '));
   std::string out;
+  out.reserve(block.size());
   for (auto line : lines) {
     if (!blank(line)) out.append(line.substr(common));
     out += '\n';
@@ -41,34 +113,70 @@ std::string dedent(std::string_view block) {
   return out;
 }
 
+namespace {
+
+struct BlockKey {
+  const char* data;
+  std::size_t size;
+  bool operator==(const BlockKey&) const = default;
+};
+struct BlockKeyHash {
+  std::size_t operator()(const BlockKey& key) const {
+    return std::hash<const void*>()(key.data) ^ (key.size * 0x9E3779B97F4A7C15ull);
+  }
+};
+
+}  // namespace
+
 Printer::Printer(LineSink& sink, Vars vars) : sink_(sink) {
-  Frame page;
-  for (auto& [name, text] : vars) page.emplace(name, Value{std::move(text), {}});
-  frames_.push_back(std::move(page));
+  VarList page;
+  page.reserve(vars.size());
+  for (auto& [name, text] : vars) page.emplace_back(name, std::move(text));
+  owned_.push_back(std::move(page));
+  for (const Var& var : owned_.back()) visible_.push_back(&var);
 }
 
-void Printer::set(std::string name, std::string value) { frames_.back()[std::move(name)] = Value{std::move(value), {}}; }
+void Printer::set(std::string name, std::string value) {
+  VarList one;
+  one.emplace_back(std::move(name), std::move(value));
+  owned_.push_back(std::move(one));
+  visible_.push_back(&owned_.back().front());
+}
 
-const Printer::Value& Printer::find(std::string_view name) const {
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    auto it = frame->find(name);
-    if (it != frame->end()) return it->second;
+void Printer::fail(const std::string& what) const { failAt(place_, what); }
+
+void Printer::failAt(const Place& place, const std::string& what) {
+  std::string message;
+  if (place.where.line() != 0) {
+    message.append(shortFileName(place.where.file_name()));
+    message += ':' + std::to_string(place.where.line()) + ": ";
+    if (place.line != 0) message += "template line " + std::to_string(place.line) + ": ";
   }
-  throw std::logic_error("no value for " + quotedName(name));
+  throw std::logic_error(message + what);
+}
+
+const Printer::Var& Printer::find(std::string_view name) const {
+  for (auto var = visible_.rbegin(); var != visible_.rend(); ++var) {
+    if ((*var)->name == name) return **var;
+  }
+  fail("no value for " + quotedName(name));
 }
 
 const std::string& Printer::get(std::string_view name) const {
-  const Value& value = find(name);
-  if (value.callback) throw std::logic_error(quotedName(name) + " prints lines and must stand alone on its line");
-  return value.text;
+  const Var& var = find(name);
+  if (var.callback) fail(quotedName(name) + " prints lines and must stand alone on its line");
+  return var.text;
 }
 
 Printer::Scope Printer::withVars(VarList vars) {
-  Frame frame;
-  for (auto& var : vars) frame[std::move(var.name)] = Value{std::move(var.text), std::move(var.callback)};
-  frames_.push_back(std::move(frame));
-  const std::size_t depth = frames_.size();
-  return Scope([this, depth] { frames_.resize(depth - 1); });
+  const std::size_t visible = visible_.size();
+  const std::size_t owned = owned_.size();
+  owned_.push_back(std::move(vars));
+  for (const Var& var : owned_.back()) visible_.push_back(&var);
+  return Scope([this, visible, owned] {
+    visible_.resize(visible);
+    owned_.resize(owned);
+  });
 }
 
 Printer::Scope Printer::withIndent(std::size_t columns) {
@@ -77,9 +185,68 @@ Printer::Scope Printer::withIndent(std::size_t columns) {
   return Scope([this, before] { indent_.resize(before); });
 }
 
-void Printer::print(VarList vars, std::string_view block) {
-  const auto scope = withVars(std::move(vars));
-  lines(dedent(block));
+void Printer::print(VarList vars, std::string_view block, std::source_location where) {
+  // A template is read once for each place it stands; its address finds it
+  // again, its text tells it from another one later put at that address.
+  thread_local std::unordered_map<BlockKey, std::shared_ptr<const Template>, BlockKeyHash> cache;
+  auto& slot = cache[BlockKey{block.data(), block.size()}];
+  if (!slot || std::memcmp(slot->source.data(), block.data(), block.size()) != 0) {
+    auto read = std::make_shared<Template>();
+    read->source = block;
+    read->text = dedent(block);
+    if (const std::size_t bad = read->read()) failAt({where, bad}, "unclosed " + std::string(kOpen));
+    slot = std::move(read);
+  }
+  // Held while its lines are written: the cache may be emptied meanwhile.
+  const std::shared_ptr<const Template> lines = slot;
+  if (cache.size() > 4096) cache.clear();
+
+  const std::size_t visible = visible_.size();
+  const std::size_t owned = owned_.size();
+  for (const Var& var : vars) visible_.push_back(&var);
+  struct End {
+    Printer& out;
+    std::size_t visible, owned;
+    ~End() {
+      out.visible_.resize(visible);
+      out.owned_.resize(owned);
+    }
+  } end{*this, visible, owned};
+  run(*lines, where);
+}
+
+void Printer::run(const Template& lines, std::source_location where) {
+  const Place outer = place_;
+  struct Restore {
+    Place& place;
+    Place outer;
+    ~Restore() { place = outer; }
+  } restore{place_, outer};
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    const Template::Line& line = lines.lines[i];
+    place_ = {where, i + 1};
+    if (!line.lone.empty()) {
+      const Var& var = find(line.lone);
+      if (var.callback) {
+        // The variable stays where it is while it runs: its list is not
+        // changed while it is in scope.
+        const auto indent = withIndent(line.loneIndent);
+        var.callback();
+        continue;
+      }
+    }
+    buffer_.assign(indent_);
+    const std::size_t start = buffer_.size();
+    for (std::size_t p = line.first; p < line.first + line.count; ++p) {
+      const Template::Part& part = lines.parts[p];
+      if (part.name) {
+        buffer_ += get(part.text);
+      } else {
+        buffer_ += part.text;
+      }
+    }
+    sink_.writeLine(buffer_.size() == start ? std::string_view() : std::string_view(buffer_));
+  }
 }
 
 std::string Printer::substitute(std::string_view text) const {
@@ -90,7 +257,7 @@ std::string Printer::substitute(std::string_view text) const {
     const auto open = text.find(kOpen, pos);
     if (open == std::string_view::npos) break;
     const auto close = text.find(kClose, open + kOpen.size());
-    if (close == std::string_view::npos) break;
+    if (close == std::string_view::npos) fail("unclosed " + std::string(kOpen));
     out.append(text.substr(pos, open - pos));
     out += get(text.substr(open + kOpen.size(), close - open - kOpen.size()));
     pos = close + kClose.size();
@@ -99,41 +266,69 @@ std::string Printer::substitute(std::string_view text) const {
   return out;
 }
 
-const Printer::Value* Printer::loneCallback(std::string_view text, std::size_t& indent) const {
-  indent = text.find_first_not_of(' ');
-  if (indent == std::string_view::npos) return nullptr;
-  const auto name = text.substr(indent);
-  if (name.size() <= kOpen.size() + kClose.size() || name.substr(0, kOpen.size()) != kOpen ||
-      name.substr(name.size() - kClose.size()) != kClose)
-    return nullptr;
-  const auto inner = name.substr(kOpen.size(), name.size() - kOpen.size() - kClose.size());
-  if (inner.find(kOpen) != std::string_view::npos) return nullptr;
-  const Value& value = find(inner);
-  return value.callback ? &value : nullptr;
-}
-
 void Printer::write(std::string_view text) {
   if (indent_.empty() || text.empty()) {
     sink_.writeLine(text);
-  } else {
-    sink_.writeLine(indent_ + std::string(text));
-  }
-}
-
-void Printer::line(std::string_view text) {
-  std::size_t indent = 0;
-  if (const Value* callback = loneCallback(text, indent)) {
-    // A copy: the callback's own frames may move the one it lives in.
-    const Callback print = callback->callback;
-    const auto scope = withIndent(indent);
-    print();
     return;
   }
-  write(substitute(text));
+  buffer_.assign(indent_);
+  buffer_ += text;
+  sink_.writeLine(buffer_);
 }
 
-void Printer::lines(std::string_view block) {
-  for (auto line : splitLines(block)) this->line(line);
+void Printer::line(std::string_view text, std::source_location where) {
+  const Place outer = place_;
+  struct Restore {
+    Place& place;
+    Place outer;
+    ~Restore() { place = outer; }
+  } restore{place_, outer};
+  place_ = {where, 0};
+  printLine(text);
+}
+
+void Printer::lines(std::string_view block, std::source_location where) {
+  const Place outer = place_;
+  struct Restore {
+    Place& place;
+    Place outer;
+    ~Restore() { place = outer; }
+  } restore{place_, outer};
+  std::size_t pos = 0;
+  for (std::size_t number = 1; pos < block.size(); ++number) {
+    auto end = block.find('\n', pos);
+    if (end == std::string_view::npos) end = block.size();
+    place_ = {where, number};
+    printLine(block.substr(pos, end - pos));
+    pos = end + 1;
+  }
+}
+
+void Printer::printLine(std::string_view text) {
+  std::size_t indent = 0;
+  const auto lone = loneName(text, indent);
+  if (!lone.empty()) {
+    const Var& var = find(lone);
+    if (var.callback) {
+      const auto scope = withIndent(indent);
+      var.callback();
+      return;
+    }
+  }
+  buffer_.assign(indent_);
+  const std::size_t start = buffer_.size();
+  std::size_t pos = 0;
+  while (true) {
+    const auto open = text.find(kOpen, pos);
+    if (open == std::string_view::npos) break;
+    const auto close = text.find(kClose, open + kOpen.size());
+    if (close == std::string_view::npos) fail("unclosed " + std::string(kOpen));
+    buffer_.append(text.substr(pos, open - pos));
+    buffer_ += get(text.substr(open + kOpen.size(), close - open - kOpen.size()));
+    pos = close + kClose.size();
+  }
+  buffer_.append(text.substr(pos));
+  sink_.writeLine(buffer_.size() == start ? std::string_view() : std::string_view(buffer_));
 }
 
 }  // namespace kelo

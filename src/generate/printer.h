@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace kelo {
 // lines read like the page they produce. Values are spliced once; a value
 // holding « or » is never scanned again. A name without a value is a
 // programming error and throws std::logic_error.
+//
+// A template with an unclosed « is refused as one naming a variable without
+// a value is.
 //
 // Variables live in frames: the page's own (given at construction), one per
 // print() call and one per withVars() scope, looked up innermost first and
@@ -58,6 +62,8 @@ class Printer {
   };
 
   Printer(LineSink& sink, Vars vars);
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
 
   // Sets a variable in the innermost frame.
   void set(std::string name, std::string value);
@@ -72,15 +78,19 @@ class Printer {
 
   // A template written with variables of its own: the common indent of its
   // lines is stripped, as is a first line left empty after the opening of a
-  // raw literal and a last line of blanks before its close.
-  void print(VarList vars, std::string_view block);
-  void print(std::string_view block) { print({}, block); }
+  // raw literal and a last line of blanks before its close. A template is
+  // read once per place it stands in the program; an error in it names that
+  // place and the template's line.
+  void print(VarList vars, std::string_view block, std::source_location where = std::source_location::current());
+  void print(std::string_view block, std::source_location where = std::source_location::current()) {
+    print({}, block, where);
+  }
 
   // One line, substituted.
-  void line(std::string_view text);
+  void line(std::string_view text, std::source_location where = std::source_location::current());
   // Several lines separated by '\n', each substituted; a final '\n' ends the
   // last line and adds no empty line.
-  void lines(std::string_view block);
+  void lines(std::string_view block, std::source_location where = std::source_location::current());
   // One line exactly as given (template and personal file copies); only the
   // current indent is put before it.
   void raw(std::string_view text) { write(text); }
@@ -90,22 +100,34 @@ class Printer {
 
   LineSink& sink() { return sink_; }
 
- private:
-  struct Value {
-    std::string text;
-    Callback callback;
-  };
-  using Frame = std::map<std::string, Value, std::less<>>;
+  // A template read into its lines and their literal and placeholder parts.
+  struct Template;
 
-  const Value& find(std::string_view name) const;
-  // The callback when the line is a lone callback placeholder, with its
-  // indent.
-  const Value* loneCallback(std::string_view text, std::size_t& indent) const;
+ private:
+  // Where the lines being written come from, for error messages.
+  struct Place {
+    std::source_location where;
+    std::size_t line = 0;  // the template's line, from 1; 0 for none
+  };
+
+  const Var& find(std::string_view name) const;
+  [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] static void failAt(const Place& place, const std::string& what);
+  void run(const Template& lines, std::source_location where);
+  // One line of text not read before: a lone callback placeholder runs,
+  // any other line is written substituted.
+  void printLine(std::string_view text);
   void write(std::string_view text);
 
   LineSink& sink_;
-  std::vector<Frame> frames_;
+  // The variables in scope, innermost last; each points into a VarList that
+  // stays in place while it is listed: a print() call's own argument or one
+  // of owned_.
+  std::vector<const Var*> visible_;
+  std::vector<VarList> owned_;
   std::string indent_;
+  std::string buffer_;
+  Place place_;
 };
 
 // The lines of a raw literal without their common indent, without a first

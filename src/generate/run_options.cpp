@@ -52,8 +52,26 @@ PictureOptions pictureOptions(const OptionsPage& options) {
   pictures.thumbnailsFolder = options.thumbnailsFolder.text();
   if (options.thumbExtCheck.ticked()) pictures.thumbnailExtension = options.thumbExt.text();
   pictures.thumbnailsOnResults = options.includeThumbsOnResultsCheck.ticked();
+  pictures.forcedWidth = options.forcedWidth.text();
+  pictures.forcedHeight = options.forcedHeight.text();
   pictures.hyperlinkField = options.hyperlinkField.text();
+  pictures.hyperlinkNewWindow = options.hyperlinkPopupCheck.value() != 0;
+  pictures.hyperlinkMail = options.email.value() != 0;
+  pictures.hyperlinkBase = options.hyperLinkBaseURL.text();
+  pictures.hyperlinkText = options.hyperLinkText.text();
   return pictures;
+}
+
+RelationOptions relationOptions(const RelationsPage& page) {
+  RelationOptions relations;
+  relations.entries = page.relatedTablesFieldsList.items();
+  relations.links = page.Link.value() != 0;
+  relations.frames = page.Iframe.value() != 0;
+  relations.frameWidth = page.IframeWidth.text();
+  relations.frameHeight = page.IframeHeight.text();
+  relations.frameScrolling = page.IframeScrollingCheckbox.value() == 1;
+  relations.linkTarget = page.LinkTarget.text();
+  return relations;
 }
 
 std::string widthOf(const TextBox& width, const ListBox& unit) {
@@ -133,6 +151,12 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.pages = pageChoices(m.frmGenerate);
   o.pictures = pictureOptions(m.frmOptions);
   o.layout = layoutOptions(m);
+  o.relations = relationOptions(m.frmRelations);
+  // The saved lists, never the Fields page's check list: a batch run has
+  // not rebuilt it from them.
+  o.currencyFields = m.frmFields.chosenCurrencyList.items();
+  o.totalledFields = m.frmAdvanced.chosenColumnTotals.items();
+  o.detailEditButton = m.frmGenerate.GenDetailCheck.ticked() && m.frmGenerate.GenDetailOnly.value() == 0;
   o.richText = {m.frmFormatting.chosenHTMLareaList.items(), m.frmFormatting.colSize.text(),
                 m.frmFormatting.rowSize.text()};
   o.tooltips = tooltipOptions(m.frmFormatting);

@@ -102,9 +102,36 @@ struct PictureOptions {
   std::string thumbnailsFolder;
   std::string thumbnailExtension;
   bool thumbnailsOnResults = false;
+  // The detail page's picture size as typed (each may be empty).
+  std::string forcedWidth;
+  std::string forcedHeight;
   std::string hyperlinkField;
+  // The hyperlink field's link: opened in a new window, a mail address, the
+  // address the stored value is put after, and the text shown instead of
+  // the value (empty: the value itself).
+  bool hyperlinkNewWindow = false;
+  bool hyperlinkMail = false;
+  std::string hyperlinkBase;
+  std::string hyperlinkText;
 
   bool operator==(const PictureOptions&) const = default;
+};
+
+// The Relations page: how the detail page leads to related tables' records.
+struct RelationOptions {
+  // The related tables' "table,field,local field" entries.
+  std::vector<std::string> entries;
+  // Links to the related records, and frames showing them.
+  bool links = false;
+  bool frames = false;
+  // The frames' size as typed, and whether they scroll.
+  std::string frameWidth;
+  std::string frameHeight;
+  bool frameScrolling = false;
+  // The window the links open in, or empty.
+  std::string linkTarget;
+
+  bool operator==(const RelationOptions&) const = default;
 };
 
 // The Design page's texts and layout.
@@ -212,8 +239,16 @@ struct RunOptions {
   PageChoices pages;
   PictureOptions pictures;
   LayoutOptions layout;
+  RelationOptions relations;
   RichTextOptions richText;
   TooltipOptions tooltips;
+  // The fields shown in currency form (the Fields page's saved currency
+  // list), and the columns the results page totals.
+  std::vector<std::string> currencyFields;
+  std::vector<std::string> totalledFields;
+  // The detail page has an edit button: the detail page is generated, and
+  // not as a page on its own.
+  bool detailEditButton = false;
 
   // Raw pages: no stylesheet, no separators, no navigation bars. Only a
   // ticked box counts; a greyed one (a project file can hold it) does not.

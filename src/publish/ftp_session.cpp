@@ -72,7 +72,11 @@ void FtpSession::endOperation() {
 
 FtpSession::FtpSession(InternetTransfer& transfer, SessionServices services,
                        std::function<SessionSettings()> settings)
-    : transfer_(transfer), services_(std::move(services)), settings_(std::move(settings)) {
+    : transfer_(transfer),
+      services_(std::move(services)),
+      settings_(std::move(settings)),
+      queue_([this](const QueuedCommand& next) { return admit(next); },
+             [this](const QueuedCommand& next) { send(next); }) {
   transfer_.setStateHandler([this](int state) { onState(state); });
 }
 
@@ -137,105 +141,68 @@ bool FtpSession::ftpIdle(bool showMessage) {
   return true;
 }
 
-void FtpSession::queue(Step step) {
-  step.epoch = adding_;
-  (inserting_ ? *inserting_ : queue_).push_back(std::move(step));
-}
-
 void FtpSession::command(FtpCommand command, std::function<void(bool)> then, bool quietRefusal) {
-  Step step;
-  step.command = std::move(command);
-  step.then = std::move(then);
-  step.quietRefusal = quietRefusal;
-  queue(std::move(step));
+  queue_.command(QueuedCommand{std::move(command), quietRefusal, false}, std::move(then));
 }
 
-void FtpSession::action(std::function<void()> code) {
-  Step step;
-  step.action = std::move(code);
-  queue(std::move(step));
-}
-
-void FtpSession::cleanup(std::function<void()> code) {
-  Step step;
-  step.action = std::move(code);
-  step.always = true;
-  queue(std::move(step));
-}
-
-void FtpSession::runStep(int epoch, const std::function<void()>& code) {
-  std::deque<Step> inserted;
-  auto* const outer = inserting_;
-  const int outerEpoch = adding_;
-  inserting_ = &inserted;
-  adding_ = epoch;
-  struct Restore {
-    FtpSession& session;
-    std::deque<Step>* outer;
-    int epoch;
-    std::deque<Step>& inserted;
-    ~Restore() {
-      session.inserting_ = outer;
-      session.adding_ = epoch;
-      auto& into = outer ? *outer : session.queue_;
-      into.insert(outer ? into.end() : into.begin(), std::make_move_iterator(inserted.begin()),
-                  std::make_move_iterator(inserted.end()));
+bool FtpSession::admit(const QueuedCommand& next) {
+  // Once the connection is lost the rest of an operation is not sent (a new
+  // connection would need a new log-on), and after a log-off nothing goes
+  // out but a log-on.
+  if (connectionLost_ && busy_ > 0) return false;
+  if (connection_.barred() && next.command.verb != FtpVerb::Close) {
+    if (counting_ && next.command.verb != FtpVerb::Dir) {
+      failures_.push_back(failedName(next.command));
+      lastRefusal_ = "Not connected; log on first.";
     }
-  } restore{*this, outer, outerEpoch, inserted};
-  code();
+    return false;
+  }
+  return true;
 }
+
+void FtpSession::send(const QueuedCommand& next) {
+  if (!next.listing) statusHeld_ = false;
+  lastDropped_ = false;
+  transfer_.execute(next.command);
+}
+
+void FtpSession::stop() { queue_.stop(); }
 
 void FtpSession::pump() {
-  // Inside a step the steps it queues are not placed yet; the loop that
-  // ran the step goes on once they are.
-  if (pumping_ || inserting_) return;
-  pumping_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{pumping_};
-  while (!waiting_ && !queue_.empty()) {
-    Step step = std::move(queue_.front());
-    queue_.pop_front();
-    if (step.epoch < epoch_ && !step.always) continue;
-    if (!step.command) {
-      runStep(step.epoch, step.action);
-      continue;
-    }
-    // What stop() ended is not sent; once the connection is lost the rest of
-    // an operation is not sent either (a new connection would need a new
-    // log-on), and after a log-off nothing goes out but a log-on.
-    if (connectionLost_ && busy_ > 0) continue;
-    if (loggedOff_ && !loggingOn_ && step.command->verb != FtpVerb::Close) {
-      if (counting_ && step.command->verb != FtpVerb::Dir) {
-        failures_.push_back(failedName(*step.command));
-        lastRefusal_ = "Not connected; log on first.";
-      }
-      continue;
-    }
-    if (!step.listing) statusHeld_ = false;
-    lastDropped_ = false;
-    current_ = *step.command;
-    currentThen_ = std::move(step.then);
-    currentEpoch_ = step.epoch;
-    currentQuiet_ = step.quietRefusal;
-    waiting_ = true;
-    transfer_.execute(current_);
+  try {
+    queue_.pump();
+  } catch (...) {
+    abandon();
+    throw;
   }
 }
 
-void FtpSession::commandEnded(bool ok) {
-  if (!waiting_) return;
-  waiting_ = false;
-  auto then = std::move(currentThen_);
-  currentThen_ = nullptr;
-  if (then) runStep(currentEpoch_, [&] { then(ok); });
-  pump();
-}
-
-void FtpSession::stop() {
-  ++epoch_;
-  if (!inserting_) adding_ = epoch_;
+void FtpSession::abandon() noexcept {
+  queue_.clear();
+  busy_ = 0;
+  counting_ = false;
+  connectionLost_ = false;
+  sizeRequested_ = false;
+  failures_.clear();
+  lastRefusal_.clear();
+  // A log-on cut short counts as failed unless the server took it; a
+  // log-off cut short leaves the page ready for a new log-on.
+  connection_.endLogOn();
+  const bool on = connection_.loggedOn() && !connection_.barred();
+  display_.animation = false;
+  display_.counting = false;
+  display_.status = on ? "Connected" : "Not Connected";
+  display_.statusConnected = on;
+  display_.sessionControls = on;
+  display_.logOnEnabled = !on;
+  display_.remoteListEnabled = on;
+  display_.dirNowVisible = on;
+  statusHeld_ = false;
+  try {
+    changed();
+  } catch (...) {
+    // The failure being handled is the one reported.
+  }
 }
 
 void FtpSession::clearListing() {
@@ -245,10 +212,7 @@ void FtpSession::clearListing() {
 
 void FtpSession::requestListing() {
   clearListing();
-  Step step;
-  step.command = dirCommand();
-  step.listing = true;
-  queue(std::move(step));
+  queue_.command(QueuedCommand{dirCommand(), false, true});
 }
 
 void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }
@@ -263,17 +227,15 @@ void FtpSession::writeLogFile() {
 }
 
 void FtpSession::pushStack(const std::string& piece) {
-  dirNow_ += piece + "/";
-  dirNowList_.push_back(piece);
-  display_.dirNowLabel = dirNow_;
+  stack_.push(piece);
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
 void FtpSession::popStack() {
-  if (dirNowList_.empty()) return;
-  dirNow_ = removeStrRight(dirNow_, static_cast<int>(dirNowList_.back().size()) + 1);
-  dirNowList_.pop_back();
-  display_.dirNowLabel = dirNow_;
+  if (stack_.pieces().empty()) return;
+  stack_.pop();
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
@@ -281,11 +243,8 @@ void FtpSession::popStack() {
 // the server folder and of the sub folder (no empty pieces).
 void FtpSession::resetStack() {
   const auto s = settings_();
-  dirNow_ = s.serverFolder + "/" + s.subFolder + "/";
-  dirNowList_.clear();
-  for (const auto& piece : strSplit("root/" + s.serverFolder + "/" + s.subFolder, '/'))
-    if (!piece.empty()) dirNowList_.push_back(piece);
-  display_.dirNowLabel = dirNow_;
+  stack_.reset(s.serverFolder, s.subFolder);
+  display_.dirNowLabel = stack_.path();
   changed();
 }
 
@@ -320,8 +279,9 @@ void FtpSession::logOn(SessionDone done) {
     return;
   }
   try {
-    startDir_ = s.serverFolder + "/" + s.subFolder + "/";
-    resetStack();
+    stack_.logOn(s.serverFolder, s.subFolder);
+    display_.dirNowLabel = stack_.path();
+    changed();
     remoteFolderError_ = false;
     startCounter();
     writeLogFile();
@@ -341,12 +301,11 @@ void FtpSession::logOn(SessionDone done) {
   }
   clearListing();
   errorShown_ = false;
-  loggingOn_ = true;
-  loggedOff_ = false;
+  connection_.startLogOn();
   command(dirCommand(), [this, s, done](bool) {
-    loggingOn_ = false;
+    connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
-    if (!loggedOn_ || errorShown_) {
+    if (!connection_.loggedOn() || errorShown_) {
       logOnFailed();
       if (done) done(false);
       return;
@@ -415,7 +374,7 @@ void FtpSession::logOff(SessionDone done) {
     startCounter();
     setStatus("Closing Connection");
     startAnimation();
-    loggedOff_ = true;
+    connection_.bar();
   });
   // The transfer's own timeout bounds the QUIT.
   command(closeCommand());
@@ -424,7 +383,7 @@ void FtpSession::logOff(SessionDone done) {
     setStatus("Not Connected");
     display_.statusConnected = false;
     setSessionControls(false);
-    dirNowList_.clear();
+    stack_.clearPieces();
     changed();
     if (done) done(true);
   });
@@ -432,74 +391,92 @@ void FtpSession::logOff(SessionDone done) {
 }
 
 void FtpSession::onState(int state) {
-  if (const char* text = stateText(state)) {
-    // The progress of a listing sent after an operation's last step does
-    // not hide how the operation ended.
-    const bool always = state == kStateConnected || state == kStateDisconnected;
-    if (always || !statusHeld_) display_.status = text;
-    if (state == kStateConnected) {
-      display_.statusConnected = true;
-      loggedOn_ = true;
-    } else if (state == kStateDisconnected) {
-      display_.statusConnected = false;
-      loggedOn_ = false;
-    }
-    changed();
-    return;
+  try {
+    handleState(state);
+  } catch (...) {
+    abandon();
+    throw;
   }
+}
+
+// Each final state ends the command after what it tells is taken in; the
+// queue then goes on.
+void FtpSession::handleState(int state) {
+  if (const char* text = stateText(state)) return showProgress(state, text);
   if (state == kStateError) {
-    const int code = transfer_.responseCode();
-    const std::string info = withoutCredentials(transfer_.responseInfo());
-    if (code == kCodeConnectionAborted) {
-      // The transfer would log on again at the next command: nothing more
-      // goes out until the user logs on.
-      loggedOff_ = true;
-      lastDropped_ = true;
-      connectionLost_ = busy_ > 0;
-      display_.status = "Not Connected";
-      display_.statusConnected = false;
-      setSessionControls(false);
-      transfer_.cancel();
-    }
-    if (code != kCodeEmptyArgument && code != kCodeRefused) {
-      errorShown_ = true;
-      MessageBoxRequest box;
-      box.prompt = std::to_string(code) + " " + info;
-      box.title = "Kelo!";
-      box.plainBox = true;
-      services_.dialogs.msgBox(box);
-    }
-    if (code == kCodeRefused) remoteFolderError_ = true;
-    if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
-      // A folder that exists already is expected; everything else the
-      // server refuses (or that was never sent) is what failed.
-      const bool silent = current_.verb == FtpVerb::MkDir || current_.verb == FtpVerb::Dir ||
-                          current_.verb == FtpVerb::Size || (current_.verb == FtpVerb::Cd && currentQuiet_);
-      if (!silent) {
-        failures_.push_back(failedName(current_));
-        lastRefusal_ = info;
-      }
-    }
-    commandEnded(false);
-    return;
+    commandFailed();
+    queue_.commandEnded(false);
+  } else if (state == kStateCancelled) {
+    queue_.commandEnded(false);
+  } else if (state == kStateCompleted) {
+    commandCompleted();
+    queue_.commandEnded(true);
   }
-  if (state == kStateCancelled) {
-    commandEnded(false);
-    return;
+}
+
+void FtpSession::showProgress(int state, const char* text) {
+  // The progress of a listing sent after an operation's last step does not
+  // hide how the operation ended.
+  const bool always = state == kStateConnected || state == kStateDisconnected;
+  if (always || !statusHeld_) display_.status = text;
+  if (state == kStateConnected) {
+    display_.statusConnected = true;
+    connection_.transferConnected(true);
+  } else if (state == kStateDisconnected) {
+    display_.statusConnected = false;
+    connection_.transferConnected(false);
   }
-  if (state == kStateCompleted) {
-    if (completed_) completed_(current_);
-    std::string reply;
-    for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096))
-      reply += piece;
-    if (sizeRequested_ && current_.verb == FtpVerb::Size) {
-      message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info",
-              false, ShadowLevel::Light);
-    } else if (keepsListing_ && current_.verb == FtpVerb::Dir) {
-      for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
-      changed();
+  changed();
+}
+
+void FtpSession::commandFailed() {
+  const int code = transfer_.responseCode();
+  const std::string info = withoutCredentials(transfer_.responseInfo());
+  if (code == kCodeConnectionAborted) {
+    // The transfer would log on again at the next command: nothing more goes
+    // out until the user logs on.
+    connection_.bar();
+    lastDropped_ = true;
+    connectionLost_ = busy_ > 0;
+    display_.status = "Not Connected";
+    display_.statusConnected = false;
+    setSessionControls(false);
+    transfer_.cancel();
+  }
+  if (code != kCodeEmptyArgument && code != kCodeRefused) {
+    errorShown_ = true;
+    MessageBoxRequest box;
+    box.prompt = std::to_string(code) + " " + info;
+    box.title = "Kelo!";
+    box.plainBox = true;
+    services_.dialogs.msgBox(box);
+  }
+  if (code == kCodeRefused) remoteFolderError_ = true;
+  if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
+    // A folder that exists already is expected; everything else the server
+    // refuses (or that was never sent) is what failed.
+    const QueuedCommand& current = queue_.current();
+    const FtpVerb verb = current.command.verb;
+    const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
+                        (verb == FtpVerb::Cd && current.quietRefusal);
+    if (!silent) {
+      failures_.push_back(failedName(current.command));
+      lastRefusal_ = info;
     }
-    commandEnded(true);
+  }
+}
+
+void FtpSession::commandCompleted() {
+  const FtpCommand& current = queue_.current().command;
+  if (completed_) completed_(current);
+  std::string reply;
+  for (std::string piece = transfer_.getChunk(4096); !piece.empty(); piece = transfer_.getChunk(4096)) reply += piece;
+  if (sizeRequested_ && current.verb == FtpVerb::Size) {
+    message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info", false,
+            ShadowLevel::Light);
+  } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
+    for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
+    changed();
   }
 }
 

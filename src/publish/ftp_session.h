@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +9,10 @@
 
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
+#include "publish/remote_folder_stack.h"
+#include "publish/session_connection.h"
+#include "publish/step_queue.h"
+#include "publish/upload_jobs.h"
 #include "publish/upload_file.h"
 #include "services/message_style.h"
 
@@ -77,13 +80,14 @@ struct UploadPlan {
 };
 
 // The FTP session of the FTP page (or of the host test): log-on to the
-// project's remote folder and log-off, the state handler, the remote
-// directory stack, the operations on single remote files and the upload
-// jobs. Nothing here waits: each of these queues its commands, each with
-// what to do with the server's answer, and returns. The transfer's final
-// state of one command (delivered by its owner's event loop) sends the
-// next. One command runs at a time; a running operation or job keeps any
-// other from starting.
+// project's remote folder and log-off, the state handler, and the operations
+// on single remote files; the upload jobs (upload_jobs.h), the order of the
+// steps (step_queue.h), the remote folder stack (remote_folder_stack.h) and
+// the connection's state (session_connection.h) are apart. Nothing here
+// waits: each of these queues its commands, each with what to do with the
+// server's answer, and returns. The transfer's final state of one command
+// (delivered by its owner's event loop) sends the next. One command runs at
+// a time; a running operation or job keeps any other from starting.
 class FtpSession {
  public:
   FtpSession(InternetTransfer& transfer, SessionServices services,
@@ -97,14 +101,15 @@ class FtpSession {
 
   const SessionDisplay& display() const { return display_; }
   const std::vector<std::string>& remoteEntries() const { return entries_; }
-  const std::string& dirNow() const { return dirNow_; }
-  const std::string& startDir() const { return startDir_; }
-  const std::vector<std::string>& dirNowList() const { return dirNowList_; }
-  bool loggedOn() const { return loggedOn_; }
+  const std::string& dirNow() const { return stack_.path(); }
+  const std::string& startDir() const { return stack_.start(); }
+  const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
+  bool loggedOn() const { return connection_.loggedOn(); }
+  Connection connection() const { return connection_.state(); }
   bool remoteFolderError() const { return remoteFolderError_; }
-  bool busy() const { return busy_ > 0 || waiting_ || !queue_.empty(); }
+  bool busy() const { return busy_ > 0 || queue_.waiting() || !queue_.empty(); }
   // The command the transfer carries out now, if any.
-  const FtpCommand* runningCommand() const { return waiting_ ? &current_ : nullptr; }
+  const FtpCommand* runningCommand() const { return queue_.waiting() ? &queue_.current().command : nullptr; }
   InternetTransfer& transfer() { return transfer_; }
 
   // True when no command runs and no job or operation is under way; with
@@ -138,14 +143,18 @@ class FtpSession {
   void send(const std::string& localFolder, const std::vector<std::string>& selectedFiles, SessionDone done = {});
 
   // Upload jobs and the whole upload run.
-  void uploadPages(const UploadPlan& plan, SessionDone done = {});
-  void uploadHtmlArea(const UploadPlan& plan, SessionDone done = {});
-  void uploadDatabase(const UploadPlan& plan, SessionDone done = {});
-  void prepareImageUpload(const UploadPlan& plan, SessionDone done = {});
-  void prepareThumbnailUpload(const UploadPlan& plan, SessionDone done = {});
+  void uploadPages(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadPages(plan, std::move(done)); }
+  void uploadHtmlArea(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadHtmlArea(plan, std::move(done)); }
+  void uploadDatabase(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadDatabase(plan, std::move(done)); }
+  void prepareImageUpload(const UploadPlan& plan, SessionDone done = {}) {
+    jobs_.prepareImageUpload(plan, std::move(done));
+  }
+  void prepareThumbnailUpload(const UploadPlan& plan, SessionDone done = {}) {
+    jobs_.prepareThumbnailUpload(plan, std::move(done));
+  }
   // The Upload picture: logs on when needed, then every job that applies.
   // `done` is told whether every file was sent.
-  void uploadSite(const UploadPlan& plan, SessionDone done = {});
+  void uploadSite(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadSite(plan, std::move(done)); }
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
   // An edit of the settings: the last run's badge no longer holds.
@@ -160,35 +169,37 @@ class FtpSession {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
-  // One entry of the queue: a command with what to do with its answer, or
-  // a step of a job to take once the commands before it are answered.
-  struct Step {
-    std::optional<FtpCommand> command;
-    std::function<void(bool ok)> then;  // the command's answer: carried out or not
-    std::function<void()> action;       // a step without a command
-    int epoch = 0;                      // stop() drops the steps of older epochs
-    bool quietRefusal = false;          // a refused CD that the caller reports itself
-    bool listing = false;               // a listing keeps the status its operation set
-    bool always = false;                // an operation's end: taken even after stop()
+  // The jobs queue their steps and read the stack and the display as the
+  // session's own operations do.
+  friend class UploadJobs;
+
+  // A command as the queue holds it, with how the session treats its answer.
+  struct QueuedCommand {
+    FtpCommand command;
+    bool quietRefusal = false;  // a refused CD that the caller reports itself
+    bool listing = false;       // a listing keeps the status its operation set
   };
 
-  // Queues a step in the epoch of the code that queues it: after the steps
-  // queued so far, or inside a step after those it queued before.
-  void queue(Step step);
   // Queues a command, and what to do with its answer.
   void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
   // Queues a step without a command; what stop() ended skips it.
-  void action(std::function<void()> step);
+  void action(std::function<void()> step) { queue_.action(std::move(step)); }
   // Queues the end of an operation, taken whatever happened before it.
-  void cleanup(std::function<void()> step);
+  void cleanup(std::function<void()> step) { queue_.cleanup(std::move(step)); }
   // Sends the next command, taking the steps before it, unless one is out.
+  // A step that throws ends the operation (see abandon) and the exception
+  // goes on to the caller.
   void pump();
-  // Runs a step's code; the steps it queues come before those queued
-  // earlier, so a job's steps keep their order however deep they nest.
-  void runStep(int epoch, const std::function<void()>& code);
-  void commandEnded(bool ok);
+  // Code of a step failed: what is queued is dropped, the operation ends and
+  // the page shows the session idle, so the next button works. The command
+  // out, if any, ends on its own; its answer is ignored.
+  void abandon() noexcept;
+  // Whether the queue's next command goes out; what the session does as it
+  // goes.
+  bool admit(const QueuedCommand& next);
+  void send(const QueuedCommand& next);
   // True inside the steps of what stop() ended.
-  bool stopped() const { return adding_ < epoch_; }
+  bool stopped() const { return queue_.stopped(); }
 
   // Marks an operation or job as running: nothing else starts meanwhile,
   // and what the server refuses is counted from its start. The end is a
@@ -196,20 +207,17 @@ class FtpSession {
   void beginOperation();
   void endOperation();
 
-  void moveToRoot();
-  // Walks a relative path, creating each folder; `reached` is told false
-  // when a folder could not be entered.
-  void goToDir(const std::string& path, std::function<void(bool reached)> reached = {});
-  void walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
-                  std::function<void(bool)> reached);
-  // The editor's files from the manifest entry `first` on, folder by folder.
-  void sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
-                           std::vector<std::string> at);
-
-  // Shows the local files and the remote folder the user uploads into by hand.
-  void openFolderForUpload(const std::string& folder, const std::string& readyText, SessionDone done);
-
+  // The transfer's states; a failure in what they run abandons the operation.
   void onState(int state);
+  void handleState(int state);
+  // A state on the way: the status line and whether the server took the
+  // log-on.
+  void showProgress(int state, const char* text);
+  // A command's failure: the connection lost, the error box, the failure
+  // counted for the operation.
+  void commandFailed();
+  // A command's success: the size box or the listing.
+  void commandCompleted();
   void changed();
   void setStatus(std::string text);
   void setSessionControls(bool enabled);
@@ -232,9 +240,6 @@ class FtpSession {
   // Ends an operation: the success status (none: the status stays) when
   // nothing failed, else the failure status and one box naming what failed.
   bool finish(const std::string& success, const std::string& failure);
-  // Queues an upload job's closing step (finish, list usable, operation ended,
-  // `done` told) and starts the queue.
-  void endUploadJob(const std::string& success, const std::string& failure, SessionDone done);
 
   InternetTransfer& transfer_;
   SessionServices services_;
@@ -245,34 +250,22 @@ class FtpSession {
 
   SessionDisplay display_;
   std::vector<std::string> entries_;
-  std::string dirNow_;
-  std::string startDir_;
-  std::vector<std::string> dirNowList_;
+  RemoteFolderStack stack_;
   std::string loginFolder_;
 
-  bool loggedOn_ = false;
+  SessionConnection connection_;
   bool remoteFolderError_ = false;
   bool sizeRequested_ = false;
   std::string sizeEntry_;
   bool errorShown_ = false;
   int busy_ = 0;
   bool counting_ = false;
-  bool loggedOff_ = false;  // no command but a log-on's goes out
-  bool loggingOn_ = false;
 
-  std::deque<Step> queue_;
-  std::deque<Step>* inserting_ = nullptr;  // where the running step's steps go
-  bool pumping_ = false;
-  bool waiting_ = false;  // a command is with the transfer
-  int epoch_ = 0;
-  int adding_ = 0;  // the epoch of the steps queued now
-  int currentEpoch_ = 0;
-  std::function<void(bool)> currentThen_;
-  bool currentQuiet_ = false;
+  StepQueue<QueuedCommand> queue_;
+  UploadJobs jobs_{*this};
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost
-  FtpCommand current_;
   std::vector<std::string> failures_;
   std::string lastRefusal_;
   std::size_t reportedFailures_ = 0;

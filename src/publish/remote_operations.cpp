@@ -1,5 +1,6 @@
 // The operations on single remote entries: enter, delete, new folder,
-// rename, size, up one folder, receive and send.
+// rename, size, up one folder, receive and send. Each ends with a cleanup
+// step, so an operation that stop() ended still ends.
 #include <filesystem>
 
 #include "publish/ftp_session.h"
@@ -49,7 +50,7 @@ void FtpSession::enterFolder(int index) {
     requestListing();
     action([this] { setStatus("Connected"); });
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
@@ -63,7 +64,7 @@ void FtpSession::deleteEntry(int index) {
     requestListing();
     finish("File Deleted", "File Not Deleted");
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
@@ -80,7 +81,7 @@ void FtpSession::newFolder() {
     requestListing();
     setStatus("Connected");
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
@@ -97,7 +98,7 @@ void FtpSession::renameEntry(int index) {
     requestListing();
     finish("Connected", "Rename Failed");
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
@@ -110,12 +111,12 @@ void FtpSession::sizeOf(int index) {
     setStatus("Connected");
     sizeRequested_ = false;
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
 void FtpSession::upFolder() {
-  if (dirNowList_.size() < 2) return;
+  if (stack_.pieces().size() < 2) return;
   if (!ftpIdle(true)) return;
   beginOperation();
   command(cdUpCommand(), [this](bool climbed) {
@@ -130,7 +131,7 @@ void FtpSession::upFolder() {
       popStack();
     });
   });
-  action([this] { endOperation(); });
+  cleanup([this] { endOperation(); });
   pump();
 }
 
@@ -151,7 +152,7 @@ void FtpSession::receive(int index, const std::string& localFolder) {
   } else {
     command(getCommand(entry, joinPath(localFolder, entry)));
   }
-  action([this] {
+  cleanup([this] {
     ++display_.localFilesRevision;
     finish("File Downloaded", "File Not Downloaded");
     endOperation();
@@ -179,7 +180,7 @@ void FtpSession::send(const std::string& localFolder, const std::vector<std::str
       ++display_.progress;
       changed();
     });
-  action([this, done] {
+  cleanup([this, done] {
     requestListing();
     const bool sent = finish("Files Uploaded", "Upload Failed");
     endOperation();

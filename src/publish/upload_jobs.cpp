@@ -1,5 +1,7 @@
 // The upload jobs: back to the remote project folder, a walk to the job's
 // folder, and its files one after the other.
+#include "publish/upload_jobs.h"
+
 #include <filesystem>
 
 #include "publish/ftp_session.h"
@@ -27,37 +29,37 @@ std::string htmlAreaStatus(const UploadFile& file) {
 
 }  // namespace
 
-void FtpSession::moveToRoot() {
-  action([this] {
-    if (dirNow_ == startDir_) return;
-    display_.remoteListEnabled = false;
-    display_.progress = 0;
-    changed();
+void UploadJobs::moveToRoot() {
+  s_.action([this] {
+    if (s_.stack_.atStart()) return;
+    s_.display_.remoteListEnabled = false;
+    s_.display_.progress = 0;
+    s_.changed();
     // One absolute change of folder to where the log-on landed: a climb by
     // counting CDUPs goes wrong with an empty server folder or "../" groups.
-    command(cdCommand(loginFolder_.empty() ? std::string("/") : loginFolder_));
-    putFtpLog();
-    action([this] {
-      requestListing();
-      setStatus("Connected");
-      resetStack();
-      remoteFolderError_ = false;
-      const auto s = settings_();
-      if (!s.serverFolder.empty()) goToServerFolder();
-      if (!s.subFolder.empty()) enterSubFolder();
-      action([this] {
-        display_.remoteListEnabled = true;
-        changed();
+    s_.command(cdCommand(s_.loginFolder_.empty() ? std::string("/") : s_.loginFolder_));
+    s_.putFtpLog();
+    s_.action([this] {
+      s_.requestListing();
+      s_.setStatus("Connected");
+      s_.resetStack();
+      s_.remoteFolderError_ = false;
+      const auto s = s_.settings_();
+      if (!s.serverFolder.empty()) s_.goToServerFolder();
+      if (!s.subFolder.empty()) s_.enterSubFolder();
+      s_.action([this] {
+        s_.display_.remoteListEnabled = true;
+        s_.changed();
       });
     });
   });
 }
 
-void FtpSession::goToDir(const std::string& path, std::function<void(bool)> reached) {
-  action([this, path, reached = std::move(reached)] {
-    display_.remoteListEnabled = false;
-    display_.progress = 0;
-    changed();
+void UploadJobs::goToDir(const std::string& path, std::function<void(bool)> reached) {
+  s_.action([this, path, reached = std::move(reached)] {
+    s_.display_.remoteListEnabled = false;
+    s_.display_.progress = 0;
+    s_.changed();
     auto pieces = std::make_shared<std::vector<std::string>>();
     for (auto& piece : strSplit(path, '/'))
       if (!piece.empty()) pieces->push_back(std::move(piece));
@@ -65,88 +67,88 @@ void FtpSession::goToDir(const std::string& path, std::function<void(bool)> reac
   });
 }
 
-void FtpSession::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
+void UploadJobs::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
                             std::function<void(bool)> reached) {
   auto end = [this, reached](bool ok) {
-    display_.remoteListEnabled = true;
-    changed();
+    s_.display_.remoteListEnabled = true;
+    s_.changed();
     if (reached) reached(ok);
   };
   if (index == pieces->size()) return end(true);
   const std::string piece = (*pieces)[index];
   auto next = [this, pieces, index, reached] { walkPieces(pieces, index + 1, reached); };
   if (piece == "..") {
-    command(cdUpCommand(), [this, end, next](bool climbed) {
+    s_.command(cdUpCommand(), [this, end, next](bool climbed) {
       if (!climbed) return end(false);
-      putFtpLog();
-      action([this, next] {
-        requestListing();
-        setStatus("Connected");
-        popStack();
+      s_.putFtpLog();
+      s_.action([this, next] {
+        s_.requestListing();
+        s_.setStatus("Connected");
+        s_.popStack();
         next();
       });
     });
     return;
   }
-  command(mkDirCommand(piece));
-  command(cdCommand(piece), [this, piece, end, next](bool entered) {
+  s_.command(mkDirCommand(piece));
+  s_.command(cdCommand(piece), [this, piece, end, next](bool entered) {
     if (!entered) return end(false);
-    pushStack(piece);
-    putFtpLog();
-    action([this, next] {
-      requestListing();
-      setStatus("Changed Directories ");
+    s_.pushStack(piece);
+    s_.putFtpLog();
+    s_.action([this, next] {
+      s_.requestListing();
+      s_.setStatus("Changed Directories ");
       next();
     });
   });
 }
 
-void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
-  const auto s = settings_();
+void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
+  const auto s = s_.settings_();
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
-    message("Please supply a valid FTP address, your user name and password, and try again.", MessageStyle::Critical,
-            "FTP Upload", false, ShadowLevel::Darker);
+    s_.message("Please supply a valid FTP address, your user name and password, and try again.", MessageStyle::Critical,
+               "FTP Upload", false, ShadowLevel::Darker);
     if (done) done(false);
     return;
   }
   if (!plan.uploadList.empty()) {
-    display_.progressMax = static_cast<int>(plan.uploadList.size());
-    display_.progress = 0;
-    changed();
+    s_.display_.progressMax = static_cast<int>(plan.uploadList.size());
+    s_.display_.progress = 0;
+    s_.changed();
   }
-  if (!ask("Would you like to upload your Web pages at this time?", "Dynamic Page Upload", ShadowLevel::Darker)) {
+  if (!s_.ask("Would you like to upload your Web pages at this time?", "Dynamic Page Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
-  beginOperation();
-  display_.remoteListEnabled = false;
-  changed();
+  s_.beginOperation();
+  s_.display_.remoteListEnabled = false;
+  s_.changed();
   auto p = std::make_shared<const UploadPlan>(plan);
   moveToRoot();
-  action([this, p, s] {
+  s_.action([this, p, s] {
     auto sendAll = [this, p](bool there) {
       if (!there) return;
       for (const auto& name : p->uploadList) {
         // Names come from the project file: only bare names of files in the
         // local folder are sent.
         if (!isBareName(name)) {
-          action([this, name] {
-            failures_.push_back(name);
-            lastRefusal_ = "Not a plain file name; it was not sent.";
+          s_.action([this, name] {
+            s_.failures_.push_back(name);
+            s_.lastRefusal_ = "Not a plain file name; it was not sent.";
           });
           continue;
         }
-        command(putCommand(joinPath(p->localFolder, "", name), name), [this](bool) {
-          setStatus("Uploading files complete");
-          ++display_.progress;
-          changed();
+        s_.command(putCommand(joinPath(p->localFolder, "", name), name), [this](bool) {
+          s_.setStatus("Uploading files complete");
+          ++s_.display_.progress;
+          s_.changed();
         });
       }
       // One listing after the files: a listing per file would open a data
       // connection of its own between every two files.
-      action([this] { requestListing(); });
+      s_.action([this] { s_.requestListing(); });
     };
-    if (dirNow_ != startDir_) {
+    if (!s_.stack_.atStart()) {
       goToDir(s.subFolder, sendAll);
     } else {
       sendAll(true);
@@ -157,29 +159,30 @@ void FtpSession::uploadPages(const UploadPlan& plan, SessionDone done) {
 
 // The last step of an upload job, run whatever happened before it: the status,
 // the remote list usable again, the operation ended and the caller told.
-void FtpSession::endUploadJob(const std::string& success, const std::string& failure, SessionDone done) {
-  cleanup([this, success, failure, done = std::move(done)] {
-    const bool ok = finish(success, failure);
-    display_.remoteListEnabled = true;
-    changed();
-    endOperation();
+void UploadJobs::endUploadJob(const std::string& success, const std::string& failure, Done done) {
+  s_.cleanup([this, success, failure, done = std::move(done)] {
+    const bool ok = s_.finish(success, failure);
+    s_.display_.remoteListEnabled = true;
+    s_.changed();
+    s_.endOperation();
     if (done) done(ok);
   });
-  pump();
+  s_.pump();
 }
 
-void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
-  const auto s = settings_();
-  display_.progress = 0;
-  changed();
-  if (!ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload", ShadowLevel::Darker)) {
+void UploadJobs::uploadHtmlArea(const UploadPlan& plan, Done done) {
+  const auto s = s_.settings_();
+  s_.display_.progress = 0;
+  s_.changed();
+  if (!s_.ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload",
+              ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
-  beginOperation();
+  s_.beginOperation();
   auto p = std::make_shared<const UploadPlan>(plan);
   moveToRoot();
-  action([this, p, s] {
+  s_.action([this, p, s] {
     auto start = [this, p](bool there) {
       if (there) {
         sendHtmlAreaFolders(p, 0, {});
@@ -187,7 +190,7 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
         moveToRoot();
       }
     };
-    if (dirNow_ != startDir_) {
+    if (!s_.stack_.atStart()) {
       goToDir(s.subFolder, start);
     } else {
       start(true);
@@ -196,7 +199,7 @@ void FtpSession::uploadHtmlArea(const UploadPlan& plan, SessionDone done) {
   endUploadJob("", "Upload Failed", std::move(done));
 }
 
-void FtpSession::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
+void UploadJobs::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first,
                                      std::vector<std::string> at) {
   // The manifest names each file's folder: the files of one folder go
   // together, the walk leading from folder to folder and at the end back to
@@ -213,63 +216,63 @@ void FtpSession::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
   auto target = folderPieces(files[first].folder);
   goToDir(walkBetween(at, target), [this, plan, first, end, target](bool reached) {
     if (!reached) return moveToRoot();
-    display_.remoteListEnabled = false;
-    display_.progressMax = static_cast<int>(end - first);
-    display_.progress = 0;
-    changed();
+    s_.display_.remoteListEnabled = false;
+    s_.display_.progressMax = static_cast<int>(end - first);
+    s_.display_.progress = 0;
+    s_.changed();
     for (std::size_t i = first; i < end; ++i) {
       const UploadFile& file = plan->htmlAreaFiles[i];
       if (!isBareName(file.name)) {
-        action([this, file] {
-          failures_.push_back(file.name);
-          lastRefusal_ = "Not a plain file name; it was not sent.";
+        s_.action([this, file] {
+          s_.failures_.push_back(file.name);
+          s_.lastRefusal_ = "Not a plain file name; it was not sent.";
         });
         continue;
       }
-      command(putCommand(joinPath(plan->localFolder, file.folder, file.name), file.name),
-              [this, status = htmlAreaStatus(file)](bool) {
-                setStatus(status);
-                ++display_.progress;
-                changed();
-              });
+      s_.command(putCommand(joinPath(plan->localFolder, file.folder, file.name), file.name),
+                 [this, status = htmlAreaStatus(file)](bool) {
+                   s_.setStatus(status);
+                   ++s_.display_.progress;
+                   s_.changed();
+                 });
     }
-    action([this, plan, end, target] {
-      requestListing();
+    s_.action([this, plan, end, target] {
+      s_.requestListing();
       sendHtmlAreaFolders(plan, end, target);
     });
   });
 }
 
-void FtpSession::uploadDatabase(const UploadPlan& plan, SessionDone done) {
+void UploadJobs::uploadDatabase(const UploadPlan& plan, Done done) {
   if (plan.databaseFile.empty()) {
-    message("No database file is chosen on the Database page, so there is no database to upload.",
-            MessageStyle::Exclamation, "Database Upload", true, ShadowLevel::Darker);
+    s_.message("No database file is chosen on the Database page, so there is no database to upload.",
+               MessageStyle::Exclamation, "Database Upload", true, ShadowLevel::Darker);
     if (done) done(false);
     return;
   }
-  if (!ask("Would you like to upload your database at this time?", "Database Upload", ShadowLevel::Darker)) {
+  if (!s_.ask("Would you like to upload your database at this time?", "Database Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
-  beginOperation();
+  s_.beginOperation();
   auto p = std::make_shared<const UploadPlan>(plan);
   moveToRoot();
-  action([this, p] {
+  s_.action([this, p] {
     auto sendIt = [this, p](bool there) {
-      display_.remoteListEnabled = false;
-      display_.progressMax = 1;
-      display_.progress = 0;
-      changed();
+      s_.display_.remoteListEnabled = false;
+      s_.display_.progressMax = 1;
+      s_.display_.progress = 0;
+      s_.changed();
       if (!isBareName(p->databaseFile)) {
-        failures_.push_back(p->databaseFile);
-        lastRefusal_ = "Not a plain file name; it was not sent.";
+        s_.failures_.push_back(p->databaseFile);
+        s_.lastRefusal_ = "Not a plain file name; it was not sent.";
       } else if (there) {
-        command(putCommand(joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile));
+        s_.command(putCommand(joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile));
       }
-      action([this] {
-        display_.progress = 1;
-        clearListing();
-        requestListing();
+      s_.action([this] {
+        s_.display_.progress = 1;
+        s_.clearListing();
+        s_.requestListing();
       });
     };
     if (!p->databasePath.empty()) {
@@ -281,84 +284,84 @@ void FtpSession::uploadDatabase(const UploadPlan& plan, SessionDone done) {
   endUploadJob("Uploaded database file", "Upload Failed", std::move(done));
 }
 
-void FtpSession::prepareImageUpload(const UploadPlan& plan, SessionDone done) {
+void UploadJobs::prepareImageUpload(const UploadPlan& plan, Done done) {
   const std::string folder = plan.picturesFolder;
-  display_.progress = 0;
-  changed();
-  if (!ask("Would you like to upload your images at this time?", "Image Upload", ShadowLevel::Darker)) {
+  s_.display_.progress = 0;
+  s_.changed();
+  if (!s_.ask("Would you like to upload your images at this time?", "Image Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
-  message("Kelo will change to the image directory '" + folder +
-              "'. You will need to navigate to your image files locally and multi-select the images you wish to "
-              "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-          MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
+  s_.message("Kelo will change to the image directory '" + folder +
+                 "'. You will need to navigate to your image files locally and multi-select the images you wish to "
+                 "upload. Once you have selected these files then simply click on the right arrow to upload them.",
+             MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   if (!plan.thumbnailField.empty())
-    message(
-        "You have also selected to use thumbnails in your project.  Once you have finished uploading your "
-        "images then simply click on the small button with 3 colorful boxes to begin.",
-        MessageStyle::People, "Uploading Thumbnails", true, ShadowLevel::Soft);
+    s_.message(
+           "You have also selected to use thumbnails in your project.  Once you have finished uploading your "
+           "images then simply click on the small button with 3 colorful boxes to begin.",
+           MessageStyle::People, "Uploading Thumbnails", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload image files", std::move(done));
 }
 
-void FtpSession::openFolderForUpload(const std::string& folder, const std::string& readyText, SessionDone done) {
-  beginOperation();
-  display_.localFilesPanel = true;
-  changed();
+void UploadJobs::openFolderForUpload(const std::string& folder, const std::string& readyText, Done done) {
+  s_.beginOperation();
+  s_.display_.localFilesPanel = true;
+  s_.changed();
   moveToRoot();
   goToDir(folder);
-  action([this] {
-    display_.remoteListEnabled = false;
-    clearListing();
-    requestListing();
+  s_.action([this] {
+    s_.display_.remoteListEnabled = false;
+    s_.clearListing();
+    s_.requestListing();
   });
   endUploadJob(readyText, "Folder Not Ready", std::move(done));
 }
 
-void FtpSession::prepareThumbnailUpload(const UploadPlan& plan, SessionDone done) {
+void UploadJobs::prepareThumbnailUpload(const UploadPlan& plan, Done done) {
   const std::string folder = plan.thumbnailsFolder;
-  display_.progress = 0;
-  changed();
-  if (!ask("Would you like to upload your thumbnails at this time?", "Thumbnails Upload", ShadowLevel::Darker)) {
+  s_.display_.progress = 0;
+  s_.changed();
+  if (!s_.ask("Would you like to upload your thumbnails at this time?", "Thumbnails Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
-  message("Kelo will change to the thumbnails directory '" + folder +
-              "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
-              "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-          MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
+  s_.message("Kelo will change to the thumbnails directory '" + folder +
+                 "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
+                 "upload. Once you have selected these files then simply click on the right arrow to upload them.",
+             MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload thumbnail files", std::move(done));
 }
 
-void FtpSession::uploadSite(const UploadPlan& plan, SessionDone done) {
-  if (!ftpIdle(true)) {
+void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
+  if (!s_.ftpIdle(true)) {
     if (done) done(false);
     return;
   }
   auto p = std::make_shared<const UploadPlan>(plan);
-  const auto before = reportedFailures_;
+  const auto before = s_.reportedFailures_;
   // Each job starts (and asks its question) when the one before has ended.
   auto jobs = [this, p, before, done] {
-    action([this, p] { uploadPages(*p); });
-    if (p->htmlAreaWanted) action([this, p] { uploadHtmlArea(*p); });
-    if (p->accessProject) action([this, p] { uploadDatabase(*p); });
-    if (!p->pictureField.empty()) action([this, p] { prepareImageUpload(*p); });
-    cleanup([this, before, done] {
-      const bool complete = !stopped() && reportedFailures_ == before && loggedOn_;
-      display_.badge = complete;
-      display_.progress = 0;
-      changed();
+    s_.action([this, p] { uploadPages(*p, {}); });
+    if (p->htmlAreaWanted) s_.action([this, p] { uploadHtmlArea(*p, {}); });
+    if (p->accessProject) s_.action([this, p] { uploadDatabase(*p, {}); });
+    if (!p->pictureField.empty()) s_.action([this, p] { prepareImageUpload(*p, {}); });
+    s_.cleanup([this, before, done] {
+      const bool complete = !s_.stopped() && s_.reportedFailures_ == before && s_.loggedOn();
+      s_.display_.badge = complete;
+      s_.display_.progress = 0;
+      s_.changed();
       if (done) done(complete);
     });
   };
   // A run on a session that did not log on would only fail command by
   // command; it stops after the log-on's own message.
-  if (loggedOn_) {
+  if (s_.loggedOn()) {
     jobs();
-    pump();
+    s_.pump();
     return;
   }
-  logOn([this, jobs, done](bool on) {
+  s_.logOn([this, jobs, done](bool on) {
     if (on) {
       jobs();
     } else if (done) {

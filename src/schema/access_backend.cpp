@@ -11,6 +11,7 @@
 #include <cstring>
 #include <set>
 
+#include "base/text.h"
 #include "schema/type_mapping.h"
 
 namespace kelo::schema {
@@ -28,8 +29,9 @@ using TableDefPtr = std::unique_ptr<MdbTableDef, TableDefFree>;
 
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](unsigned char x, unsigned char y) {
-                                        return std::tolower(x) < std::tolower(y);
+                                      [](char x, char y) {
+                                        return static_cast<unsigned char>(lowerAscii(x)) <
+                                               static_cast<unsigned char>(lowerAscii(y));
                                       });
 }
 

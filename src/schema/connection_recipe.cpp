@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text.h"
+
 namespace kelo::schema {
 
 namespace {
@@ -33,12 +35,7 @@ ConnectionRecipe dsnRecipe(const ConnectionSettings& s) {
   return r;
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
+std::string lower(std::string_view text) { return lowerAscii(text); }
 
 }  // namespace
 

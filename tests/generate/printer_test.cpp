@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace kelo {
 namespace {
@@ -28,6 +30,54 @@ TEST(PrinterTest, UnknownPlaceholderIsAProgrammingError) {
   StringLineSink sink;
   Printer out(sink, {});
   EXPECT_THROW(out.line("\xC2\xABnothing\xC2\xBB"), std::logic_error);
+}
+
+// The message of a refused template: "" when nothing was thrown.
+template <typename Write>
+std::string refusal(Write write) {
+  try {
+    write();
+  } catch (const std::logic_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A placeholder left unclosed, or naming no variable, is refused with the
+// place the template stands in the source and the template's line, wherever
+// the line is written: a print() template (read once and kept), a nested
+// one, line() and lines(). Nothing of the refused line is written.
+TEST(PrinterTest, UnclosedOrUnknownPlaceholderIsRefusedWithTheTemplatesPlace) {
+  const std::string here = "tests/generate/printer_test.cpp:";
+  StringLineSink sink;
+  Printer out(sink, {{"name", "dogs"}});
+  const struct {
+    std::function<void()> write;
+    int line;
+    const char* what;
+  } cases[] = {
+      {[&] { out.print("a\n«name»\nb «name c\n"); }, __LINE__, "template line 3: unclosed \xC2\xAB"},
+      {[&] { out.print("a\n«name»\nb «name c\n"); }, __LINE__, "template line 3: unclosed \xC2\xAB"},
+      {[&] { out.print(R"(
+              first
+              «other»
+           )"); },
+       __LINE__ - 4, "template line 2: no value for \xC2\xABother\xC2\xBB"},
+      {[&] { out.print({{"inner", [&] { out.print("«name» «"); }}}, "«inner»"); }, __LINE__,
+       "template line 1: unclosed \xC2\xAB"},
+      {[&] { out.line("x «name"); }, __LINE__, "unclosed \xC2\xAB"},
+      {[&] { out.lines("«name»\n«name»\n«nam"); }, __LINE__, "template line 3: unclosed \xC2\xAB"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = refusal(c.write);
+    SCOPED_TRACE(message);
+    EXPECT_NE(message.find(here + std::to_string(c.line) + ": "), std::string::npos);
+    EXPECT_NE(message.find(c.what), std::string::npos);
+  }
+  for (const auto& line : sink.lines()) EXPECT_EQ(line.find("\xC2\xAB"), std::string::npos) << line;
+  // substitute() refuses it too; a lone » is text.
+  EXPECT_THROW(out.substitute("«name"), std::logic_error);
+  EXPECT_EQ(out.substitute("«name» »"), "dogs \xC2\xBB");
 }
 
 // Variables of one print() call and of a withVars() scope end with it: a

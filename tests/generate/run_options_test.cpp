@@ -93,6 +93,69 @@ TEST(RunOptionsTest, RunReadsTheProjectUntilSettled) {
   EXPECT_EQ(f.run.options().recordsPerPage, std::nullopt);
 }
 
+// The detail page's facts come from the saved choices, as a project file
+// holds them: the currency list (the Fields page's check list is built only
+// by the wizard's Table page, so a batch run would see it empty), the
+// picture size, the hyperlink, the relation frames and the edit button.
+TEST(RunOptionsTest, DetailFactsAreTheSavedChoices) {
+  ProjectModel model;
+  model.frmFields.chosenCurrencyList.setItems({"price", "fee"});
+  model.frmFields.CurrencyCheckList.addItem("weight", true);
+  model.frmAdvanced.chosenColumnTotals.setItems({"price"});
+  model.frmOptions.forcedWidth.setText("120");
+  model.frmOptions.forcedHeight.setText("90");
+  model.frmOptions.hyperlinkField.setText("website");
+  model.frmOptions.hyperlinkPopupCheck.setValue(1);
+  model.frmOptions.email.setValue(0);
+  model.frmOptions.hyperLinkBaseURL.setText("https://dogs.example");
+  model.frmOptions.hyperLinkText.setText("Visit");
+  model.frmRelations.relatedTablesFieldsList.setItems({"owners,id,owner_id"});
+  model.frmRelations.Link.select();
+  model.frmRelations.IframeWidth.setText("400");
+  model.frmRelations.IframeHeight.setText("300");
+  model.frmRelations.IframeScrollingCheckbox.setValue(1);
+  model.frmRelations.LinkTarget.setText("related");
+  const RunOptions o = readRunOptions(model);
+  EXPECT_EQ(o.currencyFields, (std::vector<std::string>{"price", "fee"}));
+  EXPECT_EQ(o.totalledFields, std::vector<std::string>{"price"});
+  EXPECT_EQ(o.pictures.forcedWidth, "120");
+  EXPECT_EQ(o.pictures.forcedHeight, "90");
+  EXPECT_EQ(o.pictures.hyperlinkField, "website");
+  EXPECT_TRUE(o.pictures.hyperlinkNewWindow);
+  EXPECT_FALSE(o.pictures.hyperlinkMail);
+  EXPECT_EQ(o.pictures.hyperlinkBase, "https://dogs.example");
+  EXPECT_EQ(o.pictures.hyperlinkText, "Visit");
+  EXPECT_EQ(o.relations.entries, std::vector<std::string>{"owners,id,owner_id"});
+  EXPECT_TRUE(o.relations.links);
+  EXPECT_FALSE(o.relations.frames);
+  EXPECT_EQ(o.relations.frameWidth, "400");
+  EXPECT_EQ(o.relations.frameHeight, "300");
+  EXPECT_TRUE(o.relations.frameScrolling);
+  EXPECT_EQ(o.relations.linkTarget, "related");
+
+  // The edit button: the detail page generated, and not as a page alone.
+  struct Case {
+    int detail, detailOnly;
+    bool button;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{1, 1, false}, Case{0, 0, false}, Case{2, 0, false}}) {
+    model.frmGenerate.GenDetailCheck.setValue(c.detail);
+    model.frmGenerate.GenDetailOnly.setValue(c.detailOnly);
+    EXPECT_EQ(readRunOptions(model).detailEditButton, c.button) << c.detail << " " << c.detailOnly;
+  }
+}
+
+// PHP pages need the PHP box ticked and the MySQL box: the one rule the
+// driver settles the run's language by.
+TEST(RunOptionsTest, PhpIsChosenWithMySqlOnly) {
+  for (const auto& [php, mysql] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    ProjectModel model;
+    model.frmGenerate.PHP.setValue(php);
+    model.frmDatabase.MySQLCheck.setValue(mysql);
+    EXPECT_EQ(phpChosen(model), php == 1 && mysql == 1) << php << mysql;
+  }
+}
+
 TEST(DialectTest, SaysTheSameThingInEachLanguage) {
   testing::GenerationFixture f;
   const Dialect asp = f.run.dialect();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/project_model.h"
 #include "pages/ftp/local_browser.h"
@@ -380,6 +381,63 @@ TEST_F(FtpPageTest, AReceivedFileShowsInTheLocalList) {
   settle(transfer);
   EXPECT_EQ(testing::readFile(dir / "out/got.txt"), "remote bytes");
   EXPECT_EQ(logic.local().files(), (Names{"got.txt"}));
+}
+
+TEST_F(FtpPageTest, AThrowingContinuationLeavesThePageAndItsButtonsWorking) {
+  testing::writeFile(dir / "out/a.php", "a");
+  testing::writeFile(dir / "out/b.php", "b");
+  model.frmFTP.ftpUploadList.setItems({"a.php", "b.php"});
+  logic.activate();
+  logOn();
+  // The page's repaint fails once, as the first file's answer is taken.
+  bool armed = true;
+  auto failOnceWhen = [&](const std::string& status) {
+    logic.setOnChange([&, status] {
+      if (armed && logic.session().display().status == status) {
+        armed = false;
+        throw std::runtime_error("the page could not be drawn");
+      }
+    });
+  };
+  failOnceWhen("Uploading files complete");
+  fakes.dialogs.answer(MessageButton::Yes);  // the pages job's question
+  logic.uploadButton(FtpUploadButton::Pages);
+  EXPECT_THROW(settle(transfer), std::runtime_error);
+  settle(transfer);
+  EXPECT_FALSE(armed);
+  EXPECT_FALSE(logic.session().busy());
+  EXPECT_FALSE(transfer.hasFile("/home/kelo/www/dogs/b.php"));
+  EXPECT_TRUE(logic.remoteListEnabled());
+
+  // The upload button runs its job again, without "still executing".
+  fakes.dialogs.shown.clear();
+  fakes.dialogs.answer(MessageButton::Yes);
+  logic.uploadButton(FtpUploadButton::Pages);
+  settle(transfer);
+  EXPECT_EQ(prompts(), (Names{"Would you like to upload your Web pages at this time?"}));
+  EXPECT_EQ(transfer.files["/home/kelo/www/dogs/b.php"], "b");
+  EXPECT_EQ(logic.session().display().status, "Files Uploaded");
+  EXPECT_EQ(logic.session().display().progress, 0);
+
+  // Close: the log-off's first step fails; the next Close logs off and exits.
+  armed = true;
+  failOnceWhen("Closing Connection");
+  fakes.dialogs.shown.clear();
+  transfer.commands.clear();
+  fakes.dialogs.answer(MessageButton::Ok);  // the still-logged-on message
+  EXPECT_THROW(logic.close(), std::runtime_error);
+  settle(transfer);
+  EXPECT_TRUE(transfer.commands.empty());
+  EXPECT_FALSE(logic.session().busy());
+  logic.setOnChange(nullptr);
+  fakes.dialogs.answer(MessageButton::Ok);  // the still-logged-on message, again
+  fakes.dialogs.answer(MessageButton::No);  // the exit routine's offer to save
+  logic.close();
+  settle(transfer);
+  ASSERT_GE(prompts().size(), 2u);
+  EXPECT_EQ(prompts()[1], prompts()[0]);
+  EXPECT_EQ(transfer.commands, (Names{"CLOSE"}));
+  EXPECT_FALSE(logic.session().loggedOn());
 }
 
 }  // namespace

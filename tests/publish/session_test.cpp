@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "publish/ftp_session.h"
 #include "support/fake_transfer.h"
@@ -509,6 +511,121 @@ TEST_F(SessionTest, TheUploadRunLogsOnAndShowsTheBadgeOnlyWhenComplete) {
   FtpSession s(other, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
   EXPECT_FALSE(finished(other, [&](SessionDone done) { s.uploadSite(p, done); }));
   EXPECT_EQ(other.commands, (Names{"DIR"}));  // stops after the failed log-on
+}
+
+// Code run on the server's answer (a box, the page's repaint, a job's
+// question) that throws ends the operation: the exception goes on to the
+// caller's boundary, nothing more of the operation is sent, and the next
+// button works instead of answering "still executing".
+TEST_F(SessionTest, AThrowingContinuationEndsTheOperationAndTheNextOneWorks) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  for (const char* name : {"a.php", "b.php", "c.php"}) local(name);
+  const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
+  const std::string putGone = "PUT \"" + (dir / "out/gone.php").string() + "\" \"gone.php\"";
+  const std::string putB = "PUT \"" + (dir / "out/b.php").string() + "\" \"b.php\"";
+  struct Case {
+    const char* name;
+    std::function<void()> arm;    // makes the next matching event throw
+    std::function<void()> start;  // starts the operation
+    Names sentBeforeTheThrow;
+  };
+  bool armed = false;
+  auto failOnce = [&armed] {
+    if (!armed) return;
+    armed = false;
+    throw std::runtime_error("the page could not be drawn");
+  };
+  auto plainFiles = [&] {
+    auto p = plan();
+    p.uploadList = {"a.php", "b.php", "c.php"};
+    return p;
+  };
+  const Case cases[] = {
+      // The box of a failed command fails, before the command's end is taken.
+      {"error box", [&] { dialogs.hook = [&](const MessageBoxRequest& box) {
+                             if (box.plainBox) failOnce();
+                           }; },
+       [&] { session.send((dir / "out").string(), {"gone.php", "b.php"}); }, {putGone}},
+      // The page's repaint fails inside a command's answer.
+      {"repaint in an answer", [&] { session.setOnChange([&] {
+                                       if (session.display().progress == 1) failOnce();
+                                     }); },
+       [&] { session.send((dir / "out").string(), {"a.php", "b.php"}); }, {putA}},
+      // A job's status fails midway through its files.
+      {"job status", [&] { session.setOnChange([&] {
+                             if (session.display().status == "Uploading files complete") failOnce();
+                           }); },
+       [&] { session.uploadPages(plainFiles()); }, {putA}},
+      // The question of the run's first job fails as the run starts it.
+      {"run's job question", [&] { dialogs.hook = [&](const MessageBoxRequest& box) {
+                                     if (box.title == "Dynamic Page Upload") failOnce();
+                                   }; },
+       [&] { session.uploadSite(plainFiles()); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settle(transfer);
+    sent();
+    armed = true;
+    c.arm();
+    EXPECT_THROW(
+        {
+          c.start();
+          settle(transfer);
+        },
+        std::runtime_error);
+    settle(transfer);  // what the transfer still had to say
+    dialogs.hook = nullptr;
+    session.setOnChange(nullptr);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(sent(), c.sentBeforeTheThrow);
+    EXPECT_FALSE(session.busy());
+    EXPECT_TRUE(session.ftpIdle(false));
+    EXPECT_FALSE(session.display().animation);
+    EXPECT_FALSE(session.display().counting);
+    EXPECT_TRUE(session.display().sessionControls);
+    EXPECT_TRUE(session.display().remoteListEnabled);
+    EXPECT_EQ(session.display().status, "Connected");
+
+    // The next operation runs whole.
+    const auto boxes = dialogs.shown.size();
+    EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.send((dir / "out").string(), {"b.php"}, done); }));
+    EXPECT_EQ(sent(), (Names{putB, "DIR"}));
+    EXPECT_EQ(session.display().status, "Files Uploaded");
+    EXPECT_EQ(dialogs.shown.size(), boxes);  // no "still executing"
+  }
+  EXPECT_FALSE(transfer.hasFile("/home/kelo/www/c.php"));
+}
+
+// stop() (Close during an operation, then the exit cancelled) ends the
+// operation after the command in flight: nothing more is sent, and the
+// session is free for the next one.
+TEST_F(SessionTest, AStoppedOperationStillEnds) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  for (const char* name : {"a.php", "b.php"}) local(name);
+  const std::string putA = "PUT \"" + (dir / "out/a.php").string() + "\" \"a.php\"";
+  bool stopped = false;
+  session.setOnChange([&] {
+    const FtpCommand* running = session.runningCommand();
+    if (!stopped && running && running->text() == putA) {
+      stopped = true;
+      session.stop();
+    }
+  });
+  sent();
+  std::optional<bool> result;
+  session.send((dir / "out").string(), {"a.php", "b.php"}, [&](bool ok) { result = ok; });
+  settle(transfer);
+  session.setOnChange(nullptr);
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(sent(), (Names{putA}));
+  EXPECT_EQ(result, std::optional<bool>(false));
+  EXPECT_FALSE(session.busy());
+  EXPECT_TRUE(session.ftpIdle(false));
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.send((dir / "out").string(), {"b.php"}, done); }));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/b.php"));
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text.h"
+
 namespace kelo {
 
 namespace {
 
 bool isNull(const std::string& value) {
-  std::string lower = value;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower == "null";
+  return lowerAscii(value) == "null";
 }
 
 std::string doubled(const std::string& text, const std::string& marks) {

@@ -20,13 +20,7 @@ namespace kelo {
 namespace {
 
 bool endsWithIgnoringCase(const std::string& text, std::string_view tail) {
-  if (text.size() < tail.size()) return false;
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    char c = text[text.size() - tail.size() + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != tail[i]) return false;
-  }
-  return true;
+  return text.size() >= tail.size() && lowerAscii(std::string_view(text).substr(text.size() - tail.size())) == tail;
 }
 
 // The help marks' balloons.

@@ -184,7 +184,10 @@ void FtpPageLogic::back() { leave(PageId::Generate, true); }
 void FtpPageLogic::next() { leave(PageId::Save, false); }
 
 bool FtpPageLogic::settleBeforeClose() {
-  if (closing_) return false;
+  // A second Close waits for the log-off the first one started; a log-off
+  // that failed (its code threw) left the session idle, and starts again.
+  if (closing_ && session_.busy()) return false;
+  closing_ = false;
   // A job under way: it stops after the command the server is carrying out
   // (the file being sent), then the session logs off once. Logging off at
   // once would close the session under the job, whose next command would

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/text.h"
+
 namespace kelo {
 
 namespace fs = std::filesystem;
@@ -28,11 +30,7 @@ std::vector<std::string> localFileNames(const std::string& folder) {
     if (name.empty() || name.front() == '.') continue;
     names.push_back(std::move(name));
   }
-  auto folded = [](const std::string& text) {
-    std::string out = text;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-  };
+  auto folded = [](const std::string& text) { return lowerAscii(text); };
   std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
     const auto fa = folded(a), fb = folded(b);
     return fa != fb ? fa < fb : a < b;

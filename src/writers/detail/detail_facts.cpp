@@ -26,7 +26,7 @@ DetailFacts detailFacts(const RunContext& run) {
   const PictureOptions& pictures = options.pictures;
   DetailFacts facts;
 
-  const auto currency = model.frmFields.CurrencyCheckList.checkedItems();
+  const auto& currency = options.currencyFields;
   const std::string& hyperlink = pictures.hyperlinkField;
   for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
     DetailField detail;
@@ -46,36 +46,32 @@ DetailFacts detailFacts(const RunContext& run) {
   for (const std::string& name : currency)
     if (isDetailField(model, name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
 
-  for (const std::string& entry : model.frmRelations.relatedTablesFieldsList.items()) {
+  const RelationOptions& relations = options.relations;
+  for (const std::string& entry : relations.entries) {
     facts.relations.push_back(entry);
     const std::string local = getListItem(1, entry);
     if (!isDetailField(model, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
 
-  const auto& optionsPage = model.frmOptions;
   facts.pictureField = pictures.field;
   facts.pictureExt = pictures.extension;
   // The navigation section writes the picture below the page exactly when
   // it is not beside the fields.
   facts.pictureBeside = !facts.pictureField.empty() && !pictures.atBottomOfPage;
   facts.picturePopup = pictures.popup;
-  if (!optionsPage.forcedWidth.text().empty()) facts.pictureSize += " width=\"" + optionsPage.forcedWidth.text() + "\"";
-  if (!optionsPage.forcedHeight.text().empty()) facts.pictureSize += " height=\"" + optionsPage.forcedHeight.text() + "\"";
-  facts.hyperlinkNewWindow = optionsPage.hyperlinkPopupCheck.value() != 0;
-  facts.hyperlinkMail = optionsPage.email.value() != 0;
-  facts.hyperlinkBase = optionsPage.hyperLinkBaseURL.text();
-  facts.hyperlinkText = optionsPage.hyperLinkText.text();
-  const auto& generate = model.frmGenerate;
-  facts.editButton = generate.GenDetailCheck.ticked() && generate.GenDetailOnly.value() == 0;
+  if (!pictures.forcedWidth.empty()) facts.pictureSize += " width=\"" + pictures.forcedWidth + "\"";
+  if (!pictures.forcedHeight.empty()) facts.pictureSize += " height=\"" + pictures.forcedHeight + "\"";
+  facts.hyperlinkNewWindow = pictures.hyperlinkNewWindow;
+  facts.hyperlinkMail = pictures.hyperlinkMail;
+  facts.hyperlinkBase = pictures.hyperlinkBase;
+  facts.hyperlinkText = pictures.hyperlinkText;
+  facts.editButton = options.detailEditButton;
 
-  const auto& relationsPage = model.frmRelations;
-  facts.relationLinks = relationsPage.Link.value();
-  facts.relationFrames = relationsPage.Iframe.value();
-  const std::string scrolling =
-      relationsPage.IframeScrollingCheckbox.value() == 1 ? " scrolling='yes'" : " scrolling='no'";
-  facts.frameAttributes =
-      " width=" + relationsPage.IframeWidth.text() + " height=" + relationsPage.IframeHeight.text() + scrolling;
-  if (!relationsPage.LinkTarget.text().empty()) facts.linkTarget = " target='" + relationsPage.LinkTarget.text() + "'";
+  facts.relationLinks = relations.links;
+  facts.relationFrames = relations.frames;
+  const std::string scrolling = relations.frameScrolling ? " scrolling='yes'" : " scrolling='no'";
+  facts.frameAttributes = " width=" + relations.frameWidth + " height=" + relations.frameHeight + scrolling;
+  if (!relations.linkTarget.empty()) facts.linkTarget = " target='" + relations.linkTarget + "'";
 
   facts.perPage = options.recordsPerPage;
   facts.twoColumns = options.layout.twoColumnDetail;

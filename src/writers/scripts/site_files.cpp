@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generate/line_sink.h"
+#include "generate/printer.h"
 
 namespace kelo {
 
@@ -16,12 +17,13 @@ std::string_view siteFile(std::string_view path) {
 
 void writeSiteFile(LineSink& sink, std::string_view path) {
   std::string_view bytes = siteFile(path);
+  Printer out(sink, {});
   // The sink ends every line with CR LF itself; a test holds every carried
   // file to CR LF lines, so what is written equals the file.
   while (!bytes.empty()) {
     const auto end = bytes.find("\r\n");
     if (end == std::string_view::npos) throw std::logic_error("site file " + std::string(path) + " ends without CR LF");
-    sink.writeLine(bytes.substr(0, end));
+    out.raw(bytes.substr(0, end));
     bytes.remove_prefix(end + 2);
   }
 }

@@ -20,8 +20,7 @@
 namespace kelo {
 namespace {
 
-bool inList(const ListBox& list, std::string_view name) {
-  const auto& items = list.items();
+bool inList(const std::vector<std::string>& items, std::string_view name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
@@ -161,12 +160,12 @@ ResultsPlan planResults(const RunContext& run) {
   for (auto& facts : fieldFactsOf(m, FieldList::Results)) {
     ResultColumn column;
     column.richText = options.richText.holds(facts.name);
-    column.totalled = inList(m.frmAdvanced.chosenColumnTotals, facts.name);
+    column.totalled = inList(options.totalledFields, facts.name);
     column.facts = std::move(facts);
     plan.columns.push_back(std::move(column));
   }
-  plan.totals = m.frmAdvanced.chosenColumnTotals.items();
-  plan.currency = m.frmFields.chosenCurrencyList.items();
+  plan.totals = options.totalledFields;
+  plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
 
   std::vector<std::string> searchNames;

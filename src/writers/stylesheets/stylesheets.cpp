@@ -7,9 +7,8 @@
 
 #include "writers/stylesheets/stylesheets.h"
 
-#include <optional>
-
 #include "base/colour.h"
+#include "generate/printer.h"
 #include "generate/run_context.h"
 
 namespace kelo {
@@ -17,158 +16,355 @@ namespace {
 
 using E = DesignElement;
 
-constexpr const char* kFamily = "font-family: Arial, Helvetica, sans-serif; ";
-constexpr const char* kSerif = "font-family: \"Times New Roman\", Times, serif; ";
-constexpr const char* kBold = "font-weight: bold; ";
-
+// The stylesheet as one template. Its lines keep the blanks they end with
+// (".welcome ", "{  "): they are part of the bytes existing sites have.
 class StyleWriter {
  public:
-  StyleWriter(Stylesheet which, const StyleSettings& s) : which_(which), s_(s) {}
+  StyleWriter(Printer& out, Stylesheet which, const StyleSettings& s)
+      : out_(out), which_(which), s_(s), admin_(which == Stylesheet::Admin), project_(which == Stylesheet::Project) {}
 
-  std::vector<std::string> build() {
-    const bool admin = which_ == Stylesheet::Admin;
-    const bool project = which_ == Stylesheet::Project;
-
-    // Rules 1 to 4: the welcome panel. The project's sizes follow the font
-    // size choice only under a template, where the panel shares the page.
-    rule(".welcome ", "{  ", {kFamily, welcomeSize(30, 16, 20, 24, 20), kBold, "color: " + c(E::menuFontRgb) + ";}"});
-    rule(".welcomemessage ", "{  ",
-         {kSerif, welcomeSize(20, 14, 16, 18, 20), "font-style: italic; ", "font-weight: ",
-          "bold; color: " + c(E::pageFontRgb) + "; }"});
-    rule(".online ", "{  ", {kFamily, welcomeSize(30, 16, 20, 24, 30), kBold, "color: " + c(E::menuFontRgb) + ";}"});
-    rule(".tablename ", "{ ",
-         {kSerif, welcomeSize(75, 50, 55, 60, 80), "font-style: italic; ", "font-weight: ",
-          "bold; color: " + c(E::pageFontRgb) + "; }"});
-
-    if (!(project && s_.pageTemplate)) {
-      Lines body = background();
-      for (auto& line : Lines{kFamily, size(10, 12, 14, 12), "color: " + c(E::pageFontRgb) + "; ",
-                              "scrollbar-arrow-color: " + c(E::menuHyperlinkRgb) + "; ",
-                              "scrollbar-3dlight-color: #004080;", "scrollbar-highlight-color: #FFFFFF;",
-                              "scrollbar-face-color: " + c(E::menuRgb) + ";", "scrollbar-shadow-color: #FFFFFF;",
-                              "scrollbar-darkshadow-color: " + c(E::menuRgb) + ";", "scrollbar-track-color: #C0C0C0;"})
-        body.push_back(std::move(line));
-      rule("body", "{", body, "}");
-    }
-    if (project) rule(".pagetext ", "{  ", {kFamily, size(10, 12, 14), "color: " + c(E::pageFontRgb) + "; "}, "}");
-    rule(admin ? "a" : "a.links", "{",
-         {kFamily, size(10, 12, 14, 12), kBold, "color: " + c(E::pageHyperlinkRgb) + "; "}, "}");
-    const Lines orderby = {kFamily, size(10, 12, 14, 14), kBold, "color: " + c(E::pageBackgroundRgb) + ";",
-                           "text-decoration: none"};
-    rule("a.orderby", "{", orderby, "}");
-    if (!admin) rule("a.tooltips", "{", orderby, "}");
-    if (project) {
-      rule("a.tooltips2", "{",
-           {kFamily, size(10, 12, 14), kBold, "color: " + c(E::detailTextRgb) + ";", "text-decoration: none"}, "}");
-    }
-    Lines header = {project && s_.hideMenu ? "border: 0px;" : "border: 1px;", "border-color: Black;",
-                    "border-style: solid;"};
-    if (!(project && s_.hideMenu)) header.push_back("background-color: " + c(E::menuRgb) + ";");
-    rule(".header ", "{", header, "}");
-    rule(".data1 ", "{ ",
-         {kFamily, size(10, 12, 14, 13), "color: " + c(E::datalink1Rgb) + ";",
-          "background-color: " + c(E::data1Rgb) + ";"},
-         "}");
-    rule(".data2 ", "{ ",
-         {kFamily, size(10, 12, 14, 13), "color: " + c(E::datalink2Rgb) + ";",
-          "background-color: " + c(E::data2Rgb) + ";"},
-         "}");
-    // A long word (a link, a code) wraps instead of widening the page.
-    rule(".data3 ", "{",
-         {kFamily, size(10, 12, 14, 13), "color: " + c(E::detailTextRgb) + ";",
-          "background-color: " + c(E::detailBackRgb) + ";", "word-wrap: break-word;", "overflow-wrap: anywhere;"},
-         "}");
-    headerLink("a.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb);
-    headerLink("a.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb);
-    dataLinks("a.datalink ", "a.datalink:hover", "a.nhdatalink ", E::datalink1Rgb, E::datalink1HoverTextRgb,
-              E::datalink1HoverBackRgb);
-    dataLinks("a.datalink2 ", "a.datalink2:hover", "a.nhdatalink2 ", E::datalink2Rgb, E::datalink2HoverTextRgb,
-              E::datalink2HoverBackRgb);
-    rule(".fieldname ", "{  ",
-         {kFamily, size(10, 12, 14, 12), "color: " + c(E::menuFontRgb) + ";",
-          "background-color: " + c(E::menuRgb) + "; ", "text-align: right"},
-         "}");
-    if (!admin) {
-      rule(".fieldname2 ", "{  ",
-           {kFamily, size(10, 12, 14), kBold, "color: " + c(E::detailTextRgb) + ";", "text-align: left"}, "}");
-    }
-    rule(".line ", "{  ", {"color: #000000; ", "width: 100%;"}, "}");
-    rule("a.button ", "{  ",
-         {kFamily, size(10, 12, 14, 12), kBold, "color: #000000; text-decoration: none; ",
-          "background-color: #cccccc; ", "width: 100%; ", "text-align: center"},
-         "}");
-    rule("a.button:hover ", "{",
-         {project ? "font-family: Arial, Helvetica, sans-serif;"
-                  : "font-family: Arial, Helvetica, sans-serif; font-size: 12px;",
-          admin ? std::optional<std::string>("font-size: 12px;") : size(10, 12, 14), "font-weight: bold;",
-          "color: #ffffff;", "text-decoration: none; ", "background-color: #000000; ", "width: 100%;",
-          "text-align: center"},
-         "}");
-    rule(".strip ", "{",
-         {kFamily, size(12, 14, 16, 14), kBold, "color: " + c(E::menuFontRgb) + ";",
-          "background-color: " + c(E::menuRgb) + (project ? "" : "; ")},
-         "}");
-    rule(".selected ", "{",
-         {kFamily, size(10, 12, 14, 12), kBold, "color: #000000; ", "background-color: #999999; ", "width: 15px; ",
-          "font-style: italic; "},
-         "}");
-    rule(".headertitle", "{", {kFamily, size(14, 16, 18, 16), kBold, "color: " + c(E::menuFontRgb) + ";"}, "} ");
-    if (admin) lines_.push_back(" ");
-    rule(".pagetitle", "{",
-         {kFamily, size(14, 16, 18, 16), kBold, "color: " + c(E::pageFontRgb) + ";",
-          "background-color: " + c(E::pageBackgroundRgb)},
-         "} ");
-    if (admin) lines_.push_back(" ");
-    rule(".heading ", "{  ",
-         {kFamily, size(14, 16, 18, 16), kBold, "color: " + c(E::menuFontRgb) + ";", "text-decoration: none"}, "}");
-    rule(".headerbutton", "{", {"background-color: " + c(E::menuButtonRgb)}, "}");
-    rule(".headerbuttonhover", "{", {"background-color: " + c(E::menuButtonHoverRgb)}, "}");
-    if (admin) lines_.push_back("");
-    rule(".report", "{", {"    border: 1px solid " + c(E::menuRgb) + ";"}, "}");
-    if (admin) return std::move(lines_);
-
-    rule(".vfieldname", "{", {size(11, 13, 15), kBold}, "}");
-    thumb(".thumb1", E::datalink1Rgb, E::data1Rgb);
-    thumb(".thumb2", E::datalink2Rgb, E::data2Rgb);
-    rule("td", "{", {"    text-align: left;"}, "}");
-    return std::move(lines_);
+  void write() {
+    const bool plainMenu = !(project_ && s_.hideMenu);
+    out_.print(
+        {{"family", "font-family: Arial, Helvetica, sans-serif; "},
+         {"serif", "font-family: \"Times New Roman\", Times, serif; "},
+         {"bold", "font-weight: bold; "},
+         {"menuFont", c(E::menuFontRgb)},
+         {"pageFont", c(E::pageFontRgb)},
+         {"pageHyperlink", c(E::pageHyperlinkRgb)},
+         {"pageBackground", c(E::pageBackgroundRgb)},
+         {"menu", c(E::menuRgb)},
+         {"menuHyperlink", c(E::menuHyperlinkRgb)},
+         {"menuButton", c(E::menuButtonRgb)},
+         {"menuButtonHover", c(E::menuButtonHoverRgb)},
+         {"detailText", c(E::detailTextRgb)},
+         {"detailBack", c(E::detailBackRgb)},
+         {"datalink1", c(E::datalink1Rgb)},
+         {"datalink2", c(E::datalink2Rgb)},
+         {"data1", c(E::data1Rgb)},
+         {"data2", c(E::data2Rgb)},
+         {"welcomeSize", welcomeSize(30, 16, 20, 24, 20)},
+         {"messageSize", welcomeSize(20, 14, 16, 18, 20)},
+         {"onlineSize", welcomeSize(30, 16, 20, 24, 30)},
+         {"tablenameSize", welcomeSize(75, 50, 55, 60, 80)},
+         {"size12", size(10, 12, 14, 12)},
+         {"size13", size(10, 12, 14, 13)},
+         {"size14", size(10, 12, 14, 14)},
+         {"size", size(10, 12, 14)},
+         {"stripSize", size(12, 14, 16, 14)},
+         {"titleSize", size(14, 16, 18, 16)},
+         {"body", [&] { if (!(project_ && s_.pageTemplate)) writeBody(); }},
+         {"pagetext", [&] { if (project_) writePagetext(); }},
+         {"links", admin_ ? "a" : "a.links"},
+         {"tooltips", [&] { if (!admin_) writeTooltips(); }},
+         {"tooltips2", [&] { if (project_) writeTooltips2(); }},
+         {"headerBorder", plainMenu ? "border: 1px;" : "border: 0px;"},
+         {"headerBackground", [&] { if (plainMenu) out_.print("background-color: «menu»;"); }},
+         {"headerLink", [&] { headerLink("a.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb); }},
+         {"headerLinkHover",
+          [&] { headerLink("a.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb); }},
+         {"dataLinks1",
+          [&] {
+            dataLinks("a.datalink ", "a.datalink:hover", "a.nhdatalink ", E::datalink1Rgb, E::datalink1HoverTextRgb,
+                      E::datalink1HoverBackRgb);
+          }},
+         {"dataLinks2",
+          [&] {
+            dataLinks("a.datalink2 ", "a.datalink2:hover", "a.nhdatalink2 ", E::datalink2Rgb,
+                      E::datalink2HoverTextRgb, E::datalink2HoverBackRgb);
+          }},
+         {"fieldname2", [&] { if (!admin_) writeFieldname2(); }},
+         {"buttonHoverFamily",
+          project_ ? "font-family: Arial, Helvetica, sans-serif;"
+                   : "font-family: Arial, Helvetica, sans-serif; font-size: 12px;"},
+         {"buttonHoverSize", [&] { if (admin_) out_.print("font-size: 12px;"); else sizeLine(10, 12, 14); }},
+         {"stripEnd", project_ ? "" : "; "},
+         {"adminBlank", [&] { if (admin_) out_.raw(" "); }},
+         {"adminEmpty", [&] { if (admin_) out_.raw(""); }},
+         {"pageRules", [&] { if (!admin_) writePageRules(); }}},
+        R"(
+      .welcome 
+      {  
+      «family»
+      «welcomeSize»
+      «bold»
+      color: «menuFont»;}
+      .welcomemessage 
+      {  
+      «serif»
+      «messageSize»
+      font-style: italic; 
+      font-weight: 
+      bold; color: «pageFont»; }
+      .online 
+      {  
+      «family»
+      «onlineSize»
+      «bold»
+      color: «menuFont»;}
+      .tablename 
+      { 
+      «serif»
+      «tablenameSize»
+      font-style: italic; 
+      font-weight: 
+      bold; color: «pageFont»; }
+      «body»
+      «pagetext»
+      «links»
+      {
+      «family»
+      «size12»
+      «bold»
+      color: «pageHyperlink»; 
+      }
+      a.orderby
+      {
+      «family»
+      «size14»
+      «bold»
+      color: «pageBackground»;
+      text-decoration: none
+      }
+      «tooltips»
+      «tooltips2»
+      .header 
+      {
+      «headerBorder»
+      border-color: Black;
+      border-style: solid;
+      «headerBackground»
+      }
+      .data1 
+      { 
+      «family»
+      «size13»
+      color: «datalink1»;
+      background-color: «data1»;
+      }
+      .data2 
+      { 
+      «family»
+      «size13»
+      color: «datalink2»;
+      background-color: «data2»;
+      }
+      .data3 
+      {
+      «family»
+      «size13»
+      color: «detailText»;
+      background-color: «detailBack»;
+      word-wrap: break-word;
+      overflow-wrap: anywhere;
+      }
+      «headerLink»
+      «headerLinkHover»
+      «dataLinks1»
+      «dataLinks2»
+      .fieldname 
+      {  
+      «family»
+      «size12»
+      color: «menuFont»;
+      background-color: «menu»; 
+      text-align: right
+      }
+      «fieldname2»
+      .line 
+      {  
+      color: #000000; 
+      width: 100%;
+      }
+      a.button 
+      {  
+      «family»
+      «size12»
+      «bold»
+      color: #000000; text-decoration: none; 
+      background-color: #cccccc; 
+      width: 100%; 
+      text-align: center
+      }
+      a.button:hover 
+      {
+      «buttonHoverFamily»
+      «buttonHoverSize»
+      font-weight: bold;
+      color: #ffffff;
+      text-decoration: none; 
+      background-color: #000000; 
+      width: 100%;
+      text-align: center
+      }
+      .strip 
+      {
+      «family»
+      «stripSize»
+      «bold»
+      color: «menuFont»;
+      background-color: «menu»«stripEnd»
+      }
+      .selected 
+      {
+      «family»
+      «size12»
+      «bold»
+      color: #000000; 
+      background-color: #999999; 
+      width: 15px; 
+      font-style: italic; 
+      }
+      .headertitle
+      {
+      «family»
+      «titleSize»
+      «bold»
+      color: «menuFont»;
+      } 
+      «adminBlank»
+      .pagetitle
+      {
+      «family»
+      «titleSize»
+      «bold»
+      color: «pageFont»;
+      background-color: «pageBackground»
+      } 
+      «adminBlank»
+      .heading 
+      {  
+      «family»
+      «titleSize»
+      «bold»
+      color: «menuFont»;
+      text-decoration: none
+      }
+      .headerbutton
+      {
+      background-color: «menuButton»
+      }
+      .headerbuttonhover
+      {
+      background-color: «menuButtonHover»
+      }
+      «adminEmpty»
+      .report
+      {
+          border: 1px solid «menu»;
+      }
+      «pageRules»
+    )");
   }
 
  private:
-  using Lines = std::vector<std::optional<std::string>>;
-
   std::string c(E element) const {
     const RgbTriple& rgb = s_.colours[element];
     return rgbToHexColor(rgb.red, rgb.green, rgb.blue);
   }
 
-  static std::string px(int n) { return "font-size: " + std::to_string(n) + "px; "; }
+  static void px(Printer& out, int n) { out.print({{"n", std::to_string(n)}}, "font-size: «n»px; "); }
 
   // A size line: a/b/c by the font size choice (none without one), or the
   // administration stylesheet's fixed size.
-  std::optional<std::string> size(int a, int b, int c, int admin = 0) const {
-    if (which_ == Stylesheet::Admin) return px(admin);
+  void sizeLine(int a, int b, int c, int admin = 0) {
+    if (admin_) return px(out_, admin);
     switch (s_.fontSize) {
-      case 0: return px(a);
-      case 1: return px(b);
-      case 2: return px(c);
-      default: return std::nullopt;
+      case 0: return px(out_, a);
+      case 1: return px(out_, b);
+      case 2: return px(out_, c);
+      default: return;
     }
+  }
+  Printer::Callback size(int a, int b, int c, int admin = 0) {
+    return [this, a, b, c, admin] { sizeLine(a, b, c, admin); };
   }
 
   // Rules 1 to 4: fixed sizes, except the project's under a template.
-  std::optional<std::string> welcomeSize(int plain, int a, int b, int c, int shared) const {
-    if (which_ != Stylesheet::Project) return px(shared);
-    if (s_.pageTemplate) return size(a, b, c);
-    return px(plain);
+  Printer::Callback welcomeSize(int plain, int a, int b, int c, int shared) {
+    return [this, plain, a, b, c, shared] {
+      if (!project_) return px(out_, shared);
+      if (s_.pageTemplate) return sizeLine(a, b, c);
+      px(out_, plain);
+    };
   }
 
-  // The first line or lines of a "body" rule.
-  Lines background() const {
-    if (s_.backgroundImage.empty()) return {"background-color: " + c(E::pageBackgroundRgb) + ";"};
-    Lines lines = {"background-image: url(" + s_.backgroundImage + ");"};
-    if (s_.backgroundNoRepeat) lines.push_back("background-repeat: no-repeat;");
-    return lines;
+  void writeBody() {
+    out_.print({{"background",
+                 [&] {
+                   if (s_.backgroundImage.empty()) {
+                     out_.print("background-color: «pageBackground»;");
+                     return;
+                   }
+                   out_.print({{"image", s_.backgroundImage}}, "background-image: url(«image»);");
+                   if (s_.backgroundNoRepeat) out_.print("background-repeat: no-repeat;");
+                 }}},
+               R"(
+      body
+      {
+      «background»
+      «family»
+      «size12»
+      color: «pageFont»; 
+      scrollbar-arrow-color: «menuHyperlink»; 
+      scrollbar-3dlight-color: #004080;
+      scrollbar-highlight-color: #FFFFFF;
+      scrollbar-face-color: «menu»;
+      scrollbar-shadow-color: #FFFFFF;
+      scrollbar-darkshadow-color: «menu»;
+      scrollbar-track-color: #C0C0C0;
+      }
+    )");
+  }
+
+  void writePagetext() {
+    out_.print(R"(
+      .pagetext 
+      {  
+      «family»
+      «size»
+      color: «pageFont»; 
+      }
+    )");
+  }
+
+  void writeTooltips() {
+    out_.print(R"(
+      a.tooltips
+      {
+      «family»
+      «size14»
+      «bold»
+      color: «pageBackground»;
+      text-decoration: none
+      }
+    )");
+  }
+
+  void writeTooltips2() {
+    out_.print(R"(
+      a.tooltips2
+      {
+      «family»
+      «size»
+      «bold»
+      color: «detailText»;
+      text-decoration: none
+      }
+    )");
+  }
+
+  void writeFieldname2() {
+    out_.print(R"(
+      .fieldname2 
+      {  
+      «family»
+      «size»
+      «bold»
+      color: «detailText»;
+      text-align: left
+      }
+    )");
   }
 
   // A link coloured (nearly) like its own background cannot be read: it is
@@ -183,58 +379,121 @@ class StyleWriter {
   }
 
   void headerLink(const char* selector, E text, E back) {
-    Lines lines = {kFamily,
-                   size(10, 12, 14, 12),
-                   kBold,
-                   "color: " + readableOn(text, back) + ";",
-                   "background-color: " + c(back) + ";",
-                   "text-decoration: none;",
-                   "border: 1px solid;",
-                   "border-color: Black;",
-                   "padding-left: 5px;",
-                   "padding-right: 20px;"};
-    if (which_ == Stylesheet::Admin) lines.push_back("width: 170px;");
-    rule(selector, "{", lines, "}");
+    out_.print({{"selector", selector},
+                {"colour", readableOn(text, back)},
+                {"back", c(back)},
+                {"width", [&] { if (admin_) out_.print("width: 170px;"); }}},
+               R"(
+      «selector»
+      {
+      «family»
+      «size12»
+      «bold»
+      color: «colour»;
+      background-color: «back»;
+      text-decoration: none;
+      border: 1px solid;
+      border-color: Black;
+      padding-left: 5px;
+      padding-right: 20px;
+      «width»
+      }
+    )");
   }
 
   void dataLinks(const char* link, const char* hover, const char* noHover, E colour, E hoverText, E hoverBack) {
-    rule(link, "{", {kFamily, size(10, 12, 14, 13), kBold, "color: " + c(colour) + ";", "text-decoration: none"},
-         "}");
-    rule(hover, "{",
-         {kFamily, size(10, 12, 14, 13), kBold, "color: " + c(hoverText) + ";", "text-decoration: none; ",
-          "background-color: " + c(hoverBack) + ";"},
-         "}");
-    if (which_ == Stylesheet::Admin) return;
-    rule(noHover, "{",
-         {kFamily, size(10, 12, 14), kBold, "color: " + c(colour) + ";", "text-decoration: underline;"}, "}");
+    out_.print({{"link", link},
+                {"hover", hover},
+                {"colour", c(colour)},
+                {"hoverText", c(hoverText)},
+                {"hoverBack", c(hoverBack)},
+                {"noHover",
+                 [&] {
+                   if (admin_) return;
+                   out_.print({{"selector", noHover}}, R"(
+                     «selector»
+                     {
+                     «family»
+                     «size»
+                     «bold»
+                     color: «colour»;
+                     text-decoration: underline;
+                     }
+                   )");
+                 }}},
+               R"(
+      «link»
+      {
+      «family»
+      «size13»
+      «bold»
+      color: «colour»;
+      text-decoration: none
+      }
+      «hover»
+      {
+      «family»
+      «size13»
+      «bold»
+      color: «hoverText»;
+      text-decoration: none; 
+      background-color: «hoverBack»;
+      }
+      «noHover»
+    )");
+  }
+
+  // The rules only the project's and the shared stylesheet have.
+  void writePageRules() {
+    out_.print({{"sizeV", size(11, 13, 15)},
+                {"thumb1", [&] { thumb(".thumb1", E::datalink1Rgb, E::data1Rgb); }},
+                {"thumb2", [&] { thumb(".thumb2", E::datalink2Rgb, E::data2Rgb); }}},
+               R"(
+      .vfieldname
+      {
+      «sizeV»
+      «bold»
+      }
+      «thumb1»
+      «thumb2»
+      td
+      {
+          text-align: left;
+      }
+    )");
   }
 
   void thumb(const char* selector, E text, E back) {
-    rule(selector, "{",
-         {"text-align: right;", "padding-top: 2px;", "padding-right: 5px;", "padding-bottom: 2px;", kFamily,
-          size(10, 12, 14), "color: " + c(text) + ";", "background-color: " + c(back) + ";"},
-         "}");
+    out_.print({{"selector", selector}, {"text", c(text)}, {"back", c(back)}}, R"(
+      «selector»
+      {
+      text-align: right;
+      padding-top: 2px;
+      padding-right: 5px;
+      padding-bottom: 2px;
+      «family»
+      «size»
+      color: «text»;
+      background-color: «back»;
+      }
+    )");
   }
 
-  // Selector, brace, the lines that are written, and the closing line (none
-  // when the last content line closes the rule).
-  void rule(const char* selector, const char* brace, const Lines& content, const char* closing = nullptr) {
-    lines_.emplace_back(selector);
-    lines_.emplace_back(brace);
-    for (const auto& line : content) {
-      if (line) lines_.push_back(*line);
-    }
-    if (closing) lines_.emplace_back(closing);
-  }
-
+  Printer& out_;
   Stylesheet which_;
   const StyleSettings& s_;
-  std::vector<std::string> lines_;
+  bool admin_;
+  bool project_;
 };
+
+void writeStylesheet(Printer& out, Stylesheet which, const StyleSettings& settings) {
+  StyleWriter(out, which, settings).write();
+}
 
 void writeStylesheet(RunContext& run, const std::string& fileName, Stylesheet which) {
   auto sink = run.create(fileName);
-  for (const auto& line : stylesheetLines(which, styleSettingsFrom(run.options()))) sink->writeLine(line);
+  Printer out(*sink, {});
+  writeStylesheet(out, which, styleSettingsFrom(run.options()));
   sink->close();
 }
 
@@ -255,7 +514,10 @@ StyleSettings styleSettingsFrom(const RunOptions& options) {
 StyleSettings styleSettingsFrom(const ProjectModel& model) { return styleSettingsFrom(readRunOptions(model)); }
 
 std::vector<std::string> stylesheetLines(Stylesheet which, const StyleSettings& settings) {
-  return StyleWriter(which, settings).build();
+  StringLineSink sink;
+  Printer out(sink, {});
+  writeStylesheet(out, which, settings);
+  return sink.lines();
 }
 
 void writeProjectStyles(RunContext& run) {

@@ -18,26 +18,17 @@
 #include "generate/run_context.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
+#include "base/text.h"
 
 namespace kelo {
 namespace {
-
-std::size_t findNoCase(std::string_view line, std::string_view marker) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i + marker.size() <= line.size(); ++i) {
-    std::size_t k = 0;
-    while (k < marker.size() && lower(line[i + k]) == lower(marker[k])) ++k;
-    if (k == marker.size()) return i;
-  }
-  return std::string_view::npos;
-}
 
 constexpr std::string_view kBodyStart = "<body";
 constexpr std::string_view kBodyEnd = "</body>";
 
 // Adds one line of body text; true when it held "</body>" and the copy ends.
 bool copyBodyLine(const std::string& line, std::vector<std::string>& out) {
-  const auto end = findNoCase(line, kBodyEnd);
+  const auto end = findIgnoringCase(line, kBodyEnd);
   out.push_back(line.substr(0, end));
   return end != std::string::npos;
 }
@@ -60,7 +51,8 @@ void writePersonalInclude(RunContext& run, const std::string& source, const std:
   try {
     // The include is opened first: a missing source leaves it empty.
     auto sink = run.create(run.pageBaseName() + suffix);
-    for (const auto& line : copyHtmlBody(readSource(source))) sink->writeLine(line);
+    Printer out(*sink, {});
+    for (const auto& line : copyHtmlBody(readSource(source))) out.raw(line);
     sink->close();
   } catch (const std::exception&) {
     MessageBoxRequest box;
@@ -79,7 +71,7 @@ std::vector<std::string> copyHtmlBody(const std::vector<std::string>& source) {
   std::size_t i = 0;
   std::size_t at = std::string::npos;
   for (; i < source.size(); ++i) {
-    at = findNoCase(source[i], kBodyStart);
+    at = findIgnoringCase(source[i], kBodyStart);
     if (at != std::string::npos) break;
   }
   if (i == source.size()) return out;

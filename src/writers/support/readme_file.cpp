@@ -8,7 +8,8 @@ namespace kelo {
 
 void writeReadmeFile(RunContext& run) {
   auto sink = run.create(run.pageBaseName() + "_readme.txt");
-  sink->writeLine("This is for any comments");
+  Printer out(*sink, {});
+  out.print("This is for any comments");
   sink->close();
 }
 

@@ -42,9 +42,9 @@ struct DetailPageTest : ::testing::Test, testing::GenerationFixture {
     m.frmFormatting.formattingList.setItems({"id,Dog No", "name,Name", "born,Born", "price,Price",
                                              "vaccinated,Vaccinated", "photo,Photo", "website,Web Site",
                                              "notes,Notes"});
-    m.frmFields.CurrencyCheckList.addItem("owner_id", true);
-    m.frmFields.CurrencyCheckList.addItem("price", true);
-    m.frmFields.CurrencyCheckList.addItem("born", false);
+    // The saved currency list, as a project file holds it: a run reads it,
+    // never the Fields page's check list (a batch run never builds that).
+    m.frmFields.chosenCurrencyList.setItems({"owner_id", "price"});
     m.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
     m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
     m.frmOptions.pictureField.setText("photo");

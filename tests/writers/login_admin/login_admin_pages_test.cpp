@@ -152,7 +152,7 @@ TEST(LoginAdminPagesTest, TheAdministrationLoginFormBringsItsSpacerImage) {
 }
 
 TEST(LoginAdminPagesTest, EveryPhpPageIsSoundPhp) {
-  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  KELO_REQUIRE_PHP();
   for (const char* rows : {"10", ""}) {
     GenerationFixture f;
     f.usePhp(true);

@@ -68,7 +68,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
 }
 
 TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {
-  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  KELO_REQUIRE_PHP();
   EXPECT_EQ(testing::phpSyntaxError(kSiteFolder / "kelo_compat.php"), "");
 }
 

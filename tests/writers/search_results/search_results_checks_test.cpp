@@ -174,7 +174,7 @@ const std::vector<std::pair<std::string, std::function<void(ProjectModel&)>>> kV
 };
 
 TEST_F(ResultsChecksTest, EveryPhpVariationParses) {
-  if (!testing::phpInstalled()) GTEST_SKIP() << "php is not installed";
+  KELO_REQUIRE_PHP();
   usePhp(true);
   for (const auto& [name, adjust] : kVariations) {
     if (name == "Access" || name == "SQL Server") continue;  // PHP pages are MySQL pages

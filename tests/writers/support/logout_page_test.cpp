@@ -46,7 +46,7 @@ TEST(LogoutPageTest, RedirectsToAddressOrCheckedMenuPage) {
 // menu page the folder holds; otherwise the visitor goes to a page the run
 // wrote: the menu page, else the search form, else the login form.
 TEST(LogoutPageTest, PhpEndsTheSessionAndLeadsOnlyToMenuPagesTheFolderHolds) {
-  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  KELO_REQUIRE_PHP();
   const struct {
     bool menu;
     bool searchForm;

@@ -13,8 +13,14 @@
 
 namespace kelo::testing {
 
-inline bool phpInstalled() {
+// Whether the php command runs.
+inline bool phpInstalledQuietly() {
   static const bool installed = std::system("php -v >/dev/null 2>&1") == 0;
+  return installed;
+}
+
+inline bool phpInstalled() {
+  const bool installed = phpInstalledQuietly();
   if (!installed && partsRequired()) ADD_FAILURE() << "PHP is not installed (scripts/install-deps installs it)";
   return installed;
 }
@@ -46,3 +52,12 @@ inline std::string phpSyntaxError(const std::filesystem::path& file) {
 }
 
 }  // namespace kelo::testing
+
+// In a test's body that is about PHP alone: without PHP the test skips, or
+// fails under KELO_REQUIRE_SERVICES=1. (A skip after a failure would still
+// print SKIPPED, which CTest counts as skipped, not failed.)
+#define KELO_REQUIRE_PHP()                                                                                      \
+  do {                                                                                                         \
+    if (!::kelo::testing::phpInstalledQuietly())                                                               \
+      KELO_MISSING_PART("PHP is not installed (scripts/install-deps installs it)");                          \
+  } while (false)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelo {
+
+class FtpSession;
+struct UploadPlan;
+
+// The upload jobs of an FTP session: back to the remote project folder, a
+// walk to the job's folder creating what is missing, and the job's files one
+// after the other. Each job queues its steps on its session and returns; the
+// session runs them, one command at a time, and ends the job with its
+// closing step whatever happened before it.
+class UploadJobs {
+ public:
+  using Done = std::function<void(bool ok)>;
+
+  explicit UploadJobs(FtpSession& session) : s_(session) {}
+  UploadJobs(const UploadJobs&) = delete;
+  UploadJobs& operator=(const UploadJobs&) = delete;
+
+  void uploadPages(const UploadPlan& plan, Done done);
+  void uploadHtmlArea(const UploadPlan& plan, Done done);
+  void uploadDatabase(const UploadPlan& plan, Done done);
+  void prepareImageUpload(const UploadPlan& plan, Done done);
+  void prepareThumbnailUpload(const UploadPlan& plan, Done done);
+  // Logs on when needed, then every job that applies.
+  void uploadSite(const UploadPlan& plan, Done done);
+
+ private:
+  // One absolute change of folder back to the project folder, when the
+  // session stands elsewhere.
+  void moveToRoot();
+  // Walks a relative path, creating each folder; `reached` is told false
+  // when a folder could not be entered.
+  void goToDir(const std::string& path, std::function<void(bool reached)> reached = {});
+  void walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
+                  std::function<void(bool)> reached);
+  // The editor's files from the manifest entry `first` on, folder by folder.
+  void sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std::size_t first, std::vector<std::string> at);
+  // Shows the local files and the remote folder the user uploads into by hand.
+  void openFolderForUpload(const std::string& folder, const std::string& readyText, Done done);
+  // Queues a job's closing step (finish, list usable, operation ended,
+  // `done` told) and starts the queue.
+  void endUploadJob(const std::string& success, const std::string& failure, Done done);
+
+  FtpSession& s_;
+};
+
+}  // namespace kelo
