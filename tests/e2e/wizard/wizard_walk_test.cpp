@@ -761,10 +761,15 @@ TEST_F(WizardWalk, TheBatchRunAndTheGeneratePressWriteTheSameSite) {
   const std::string wizardToken = testing::goldenRunToken(root / "wizard", "dogs");
   ASSERT_FALSE(batchToken.empty());
   ASSERT_FALSE(wizardToken.empty());
+  // The session cookie's name (without a login) is made from the token too.
+  const std::regex sessionName("keloSessionName\\('kelo_[0-9a-f]{16}'\\)");
   for (const auto& name : batchFiles) {
     std::string wizardText = testing::goldenFileText(root / "wizard" / name);
     testing::goldenReplaceAll(wizardText, wizardToken, batchToken);
-    EXPECT_EQ(testing::goldenFirstDifference(wizardText, testing::goldenFileText(root / "batch" / name)), "") << name;
+    wizardText = std::regex_replace(wizardText, sessionName, "keloSessionName('kelo_@SESSION@')");
+    const std::string batchText =
+        std::regex_replace(testing::goldenFileText(root / "batch" / name), sessionName, "keloSessionName('kelo_@SESSION@')");
+    EXPECT_EQ(testing::goldenFirstDifference(wizardText, batchText), "") << name;
   }
 
   // The price in currency form on the detail page, the picture at its size
