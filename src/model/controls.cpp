@@ -321,6 +321,10 @@ void FileList::setFileName(const std::string& name) {
   if (store(fileName_, name)) changed();
 }
 
+void FileList::clearFileName() {
+  if (store(fileName_, std::string())) changed();
+}
+
 void SampleElement::setBackColor(ColorValue colour) {
   if (store(backColor_, colour)) updated();
 }

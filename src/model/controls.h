@@ -280,6 +280,8 @@ class FileList : public Control {
   const std::string& fileName() const { return fileName_; }
   // Picks a file of the folder; a name the folder does not hold is refused.
   void setFileName(const std::string& name);
+  // Picks no file; the folder's files stay listed.
+  void clearFileName();
   std::vector<std::string> files() const;
 
  private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "schema/type_mapping.h"
@@ -14,7 +15,15 @@ namespace kelo::schema {
 
 namespace {
 
-std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+// Whether a diagnostic says the server did not answer in time: a timeout
+// (HYT00, HYT01) or a link that went silent (08S01; the MariaDB driver's
+// "lost connection", 2013, when the server never sends its greeting).
+bool noAnswer(const SQLCHAR (&state)[6], SQLINTEGER native) {
+  const std::string_view s(reinterpret_cast<const char*>(state));
+  return s == "HYT00" || s == "HYT01" || s == "08S01" || native == 2013;
+}
+
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* silent = nullptr) {
   std::string out;
   for (SQLSMALLINT i = 1;; ++i) {
     SQLCHAR state[6] = {};
@@ -24,6 +33,7 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     const SQLRETURN rc =
         SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length);
     if (!SQL_SUCCEEDED(rc)) break;
+    if (silent && noAnswer(state, native)) *silent = true;
     if (!out.empty()) out += "; ";
     out += '[';
     out += reinterpret_cast<const char*>(state);
@@ -34,7 +44,9 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
 }
 
 [[noreturn]] void raise(const std::string& what, SQLSMALLINT type, SQLHANDLE handle) {
-  throw SchemaError(what + ": " + diagnostics(type, handle));
+  bool silent = false;
+  const std::string told = diagnostics(type, handle, &silent);
+  throw SchemaError(what + ": " + told, silent ? SchemaError::Cause::NoAnswer : SchemaError::Cause::Other);
 }
 
 // Owns one ODBC handle.

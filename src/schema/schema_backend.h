@@ -23,7 +23,16 @@ namespace kelo::schema {
 // diagnostic and never the connection string.
 class SchemaError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Cause {
+    Other,
+    NoAnswer,  // the server was reached, or called, and did not answer in time
+  };
+  explicit SchemaError(const std::string& what, Cause cause = Cause::Other)
+      : std::runtime_error(what), cause_(cause) {}
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
 struct TableRow {

@@ -12,10 +12,12 @@ SnapshotRead<T> attempt(Read read) {
   SnapshotRead<T> out;
   try {
     out.value = read();
+  } catch (const SchemaError& e) {
+    out.failure = e;
   } catch (const std::exception& e) {
-    out.failure = e.what();
+    out.failure = SchemaError(e.what());
   } catch (...) {
-    out.failure = "the database failed without a diagnostic";
+    out.failure = SchemaError("the database failed without a diagnostic");
   }
   return out;
 }
@@ -23,7 +25,7 @@ SnapshotRead<T> attempt(Read read) {
 template <typename T>
 const T& answer(const SnapshotRead<T>* read, const std::string& what) {
   if (!read) throw SchemaError("the " + what + " was not read");
-  if (!read->value) throw SchemaError(read->failure);
+  if (!read->value) throw read->failure.value_or(SchemaError("the " + what + " was not read"));
   return *read->value;
 }
 
@@ -60,11 +62,14 @@ SchemaSnapshot takeSnapshot(const BackendOpener& open, const SnapshotRequest& re
   std::unique_ptr<SchemaBackend> backend;
   try {
     backend = open(ConnectionRecipe::forSchema(request.settings));
+  } catch (const SchemaError& e) {
+    snapshot.openFailure = e;
+    return snapshot;
   } catch (const std::exception& e) {
-    snapshot.openFailure = e.what();
+    snapshot.openFailure = SchemaError(e.what());
     return snapshot;
   } catch (...) {
-    snapshot.openFailure = "the database could not be opened";
+    snapshot.openFailure = SchemaError("the database could not be opened");
     return snapshot;
   }
   snapshot.tables = attempt<std::vector<TableRow>>([&] { return backend->tables(); });
@@ -82,7 +87,7 @@ SnapshotRequest snapshotRequest(const ProjectModel& model, std::vector<std::stri
 
 BackendOpener snapshotOpener(std::shared_ptr<const SchemaSnapshot> snapshot) {
   return [snapshot](const ConnectionRecipe&) -> std::unique_ptr<SchemaBackend> {
-    if (snapshot->openFailure) throw SchemaError(*snapshot->openFailure);
+    if (snapshot->openFailure) throw *snapshot->openFailure;
     return std::make_unique<SnapshotBackend>(snapshot);
   };
 }

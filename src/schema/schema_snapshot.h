@@ -26,12 +26,12 @@ struct SnapshotRequest {
 template <typename T>
 struct SnapshotRead {
   std::optional<T> value;
-  std::string failure;
+  std::optional<SchemaError> failure;
 };
 
 struct SchemaSnapshot {
   // Set when the connection could not be opened; nothing else is read then.
-  std::optional<std::string> openFailure;
+  std::optional<SchemaError> openFailure;
   SnapshotRead<std::vector<TableRow>> tables;
   std::map<std::string, SnapshotRead<std::vector<ColumnInfo>>> columns;
   std::map<std::string, SnapshotRead<std::optional<CatalogInfo>>> catalogs;

@@ -19,15 +19,17 @@ ConnectionRecipe sideTableRecipe(const SchemaReaderContext& context) {
 }
 
 // Reads every field of one table over a fresh connection; nullopt after a
-// failure, which has been reported with `message`.
+// failure, which has been reported with the failure's text between `before`
+// and `after`.
 std::optional<SideTableFields> readFields(const SchemaReaderContext& context, const std::string& table,
-                                          const std::string& message) {
+                                          const std::string& before, const std::string& after) {
   try {
     auto backend = context.open(sideTableRecipe(context));
     return readSideTableFields(*backend, table);
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(message, MessageStyle::Critical, "Database Error", ShadowLevel::Faintest));
+    context.dialogs.msgBox(centredBox(before + connectionFailureText(e) + after, MessageStyle::Critical,
+                                      "Database Error", ShadowLevel::Faintest));
     return std::nullopt;
   }
 }
@@ -42,8 +44,7 @@ std::string linkedTypesNotice(const std::vector<std::string>& entries) {
 
 bool loadRelatedTableFields(const SchemaReaderContext& context) {
   RelationsPage& r = context.model.frmRelations;
-  const auto fields = readFields(context, r.relatedTable.text(),
-                                 std::string(kCheckConnectionText) + " (related table connection error)");
+  const auto fields = readFields(context, r.relatedTable.text(), "", " (related table connection error)");
   if (!fields) return false;
   for (std::size_t i = 0; i < fields->names.size(); ++i) {
     r.relatedType.addItem(fields->typeWords[i]);
@@ -54,8 +55,8 @@ bool loadRelatedTableFields(const SchemaReaderContext& context) {
 
 bool loadLinkedTableFields(const SchemaReaderContext& context) {
   DropDownPage& d = context.model.frmDropDown;
-  const auto fields = readFields(context, d.linkedTable.text(),
-                                 "ERROR:  " + std::string(kCheckConnectionText) + " (drop down table connection error)");
+  const auto fields =
+      readFields(context, d.linkedTable.text(), "ERROR:  ", " (drop down table connection error)");
   if (!fields) return false;
   for (std::size_t i = 0; i < fields->names.size(); ++i) {
     d.chooseDDtype.addItem(fields->typeWords[i]);

@@ -39,8 +39,8 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
     rows = backend->tables();
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(
-        centredBox(kCheckConnectionText, MessageStyle::Critical, "Database Connection Error", ShadowLevel::Faintest));
+    context.dialogs.msgBox(centredBox(connectionFailureText(e), MessageStyle::Critical, "Database Connection Error",
+                                      ShadowLevel::Faintest));
     return {false, helpTopic(PageId::Database)};
   }
 

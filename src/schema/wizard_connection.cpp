@@ -28,6 +28,11 @@ ConnectionSettings connectionSettings(const ProjectModel& model) {
   return s;
 }
 
+const char* connectionFailureText(const std::exception& failure) {
+  const auto* schema = dynamic_cast<const SchemaError*>(&failure);
+  return schema && schema->cause() == SchemaError::Cause::NoAnswer ? kNoAnswerText : kCheckConnectionText;
+}
+
 void reportDiagnostic(const SchemaReaderContext& context, const std::string& text) {
   if (context.diagnostic) context.diagnostic(text);
 }

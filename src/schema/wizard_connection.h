@@ -2,6 +2,7 @@
 // pages hold them, and the services a reader runs with.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,15 @@ BackendOpener realBackendOpener(BackendOptions options = {});
 // The fixed text every failed connection or read shows.
 inline constexpr const char* kCheckConnectionText =
     "Please check your DSN, database path, user ID and password (if necessary) and try again.";
+// Shown instead when the server was reached, or called, and did not answer in
+// time: the settings may be right, and checking them would not help.
+inline constexpr const char* kNoAnswerText =
+    "The database server did not answer in time.  Please check that the server is running and can be reached "
+    "from this computer, then try again.";
+
+// What a failed connection or read tells the user: kNoAnswerText when the
+// server did not answer, kCheckConnectionText otherwise.
+const char* connectionFailureText(const std::exception& failure);
 
 struct SchemaReaderContext {
   ProjectModel& model;

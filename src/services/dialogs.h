@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "base/colour.h"
 #include "services/message_style.h"
@@ -28,6 +31,25 @@ struct MessageAnswer {
 
 inline constexpr ColorValue kDefaultBoxColour = 255 + 256 * 255 + 65536 * 204;  // RGB(255, 255, 204)
 
+// Closes a box from the program's side: a question about something that has
+// meanwhile settled itself (a wait that ended) goes away by itself, answered
+// as Escape would answer it. Window thread only.
+class BoxCloser {
+ public:
+  // Closes the box now when it is open; a box not yet shown is not shown.
+  void close() {
+    closed_ = true;
+    if (closeOpenBox_) closeOpenBox_();
+  }
+  bool closed() const { return closed_; }
+  // For the box while it is open: how to close it (null once it is gone).
+  void whileOpen(std::function<void()> closeBox) { closeOpenBox_ = std::move(closeBox); }
+
+ private:
+  bool closed_ = false;
+  std::function<void()> closeOpenBox_;
+};
+
 struct MessageBoxRequest {
   std::string prompt;
   MessageStyle style = MessageStyle::OkOnly;
@@ -46,6 +68,8 @@ struct MessageBoxRequest {
   // The answer when the box is closed without a button (Escape, window
   // close); None takes the box's own: Cancel when shown, else No, else OK.
   MessageButton dismissAnswer = MessageButton::None;
+  // Set when the program may close the box itself (see BoxCloser).
+  std::shared_ptr<BoxCloser> closer;
 };
 
 // The usual box: the balloon with its pointer, in the default colour.

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,10 +13,40 @@
 
 namespace kelo {
 
+namespace {
+
+// The answer of a box closed without a button.
+MessageButton dismissedAnswer(const MessageBoxRequest& request) {
+  if (request.dismissAnswer != MessageButton::None) return request.dismissAnswer;
+  return balloon::dismissCode(balloon::buttonRow(request.style, request.caption1, request.caption2, request.caption3));
+}
+
+// While a box is open its request's closer closes it; the closer forgets the
+// box when it goes.
+class OpenBox {
+ public:
+  OpenBox(const MessageBoxRequest& request, std::function<void()> closeBox) : closer_(request.closer) {
+    if (closer_) closer_->whileOpen(std::move(closeBox));
+  }
+  ~OpenBox() {
+    if (closer_) closer_->whileOpen(nullptr);
+  }
+  OpenBox(const OpenBox&) = delete;
+  OpenBox& operator=(const OpenBox&) = delete;
+
+ private:
+  std::shared_ptr<BoxCloser> closer_;
+};
+
+}  // namespace
+
 MessageAnswer QtDialogs::msgBox(const MessageBoxRequest& request) {
+  if (request.closer && request.closer->closed()) return dismissedAnswer(request);
   if (request.plainBox) return plainMessageBox(request);
   MessageBalloon box(request, defaultButton_);
   defaultButton_ = box.defaultButtonNumber();
+  // Closed as Escape closes it (reject is public on QDialog).
+  const OpenBox open(request, [&box] { static_cast<QDialog&>(box).reject(); });
   return box.run();
 }
 
@@ -29,6 +61,7 @@ std::optional<std::string> QtDialogs::multiLineBox(const InputBoxRequest& reques
 }
 
 MessageAnswer plainMessageBox(const MessageBoxRequest& request) {
+  if (request.closer && request.closer->closed()) return dismissedAnswer(request);
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(request.title));
   box.setText(QString::fromStdString(request.prompt));
@@ -62,7 +95,11 @@ MessageAnswer plainMessageBox(const MessageBoxRequest& request) {
       request.dismissAnswer != MessageButton::None ? request.dismissAnswer : balloon::dismissCode(row);
   for (const auto& [button, code] : codes)
     if (code == dismissed) box.setEscapeButton(button);
-  box.exec();
+  {
+    // Closed by the program, the box has no clicked button: it answers as dismissed.
+    const OpenBox open(request, [&box] { box.done(0); });
+    box.exec();
+  }
   for (const auto& [button, code] : codes)
     if (box.clickedButton() == button) return code;
   return dismissed;

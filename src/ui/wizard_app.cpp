@@ -130,7 +130,10 @@ StartupResult Wizard::start() {
   env.desktop = *options_.desktop;
   env.arguments = options_.arguments;
   env.startFolder = options_.startFolder;
-  return initializeWizard(model_, services_, env);
+  StartupResult result = initializeWizard(model_, services_, env);
+  // A project named on the command line is opened, not only pointed at.
+  if (result.commandLineProject && result.commandLineProject->exists) load_.chooseOfferedFile();
+  return result;
 }
 
 WizardPage& Wizard::page(PageId page) { return *views_.at(page); }

@@ -94,6 +94,52 @@ TEST_F(DesignFixture, AnEmptyRecordsPerPagePassesAndBackCapturesNothing) {
   EXPECT_EQ(m.designRgb[E::data1Rgb], (RgbTriple{1, 1, 1}));
 }
 
+TEST_F(DesignFixture, NextRefusesLettersInEveryWidthBoxAndShowsTheSampleThatHoldsIt) {
+  struct Case {
+    TextBox DesignPage::*box;
+    const char* text;
+    const char* message;
+    bool detailShown;  // the sample the refused box lies on
+  };
+  const Case cases[] = {
+      {&DesignPage::ResultsWidth, "wide", "Please enter a number in the Results Page Width field and try again.",
+       false},
+      {&DesignPage::ResultsWidth, "100%", "Please enter a number in the Results Page Width field and try again.",
+       false},
+      {&DesignPage::ReportWidth, "650px", "Please enter a number in the Report Page Width field and try again.", true},
+      {&DesignPage::PopupWidth, "abc", "Please enter a number in the Iframe PopUp Width field and try again.", true},
+      {&DesignPage::PopupHeight, "-5", "Please enter a number in the Iframe PopUp Height field and try again.", true},
+  };
+  for (const Case& c : cases) {
+    ProjectModel model;
+    FakeWizardServices services;
+    ExitWizard quit{model, services.services};
+    DesignPageLogic page{model, services.services, quit, files, tools};
+    services.windows.show(PageId::Design);
+    // The other sample is the one on show when Next is pressed.
+    if (c.detailShown) page.showResultsSample(); else page.showDetailSample();
+    DesignPage& design = model.frmDesign;
+    (design.*c.box).setText(c.text);
+    EXPECT_FALSE(page.next()) << c.text;
+    ASSERT_EQ(services.dialogs.shown.size(), 1u) << c.text;
+    EXPECT_EQ(services.dialogs.shown[0].prompt, c.message);
+    EXPECT_EQ(services.dialogs.shown[0].title, "Design Reminders");
+    EXPECT_EQ(services.windows.shownPage(), PageId::Design);
+    EXPECT_EQ(design.detailPage.visible(), c.detailShown) << c.text;
+    EXPECT_EQ((design.*c.box).visible(), true) << c.text;
+    EXPECT_EQ((design.*c.box).text(), c.text);
+
+    // Digits, blanks around them and an empty box go on.
+    for (const char* fine : {" 80 ", ""}) {
+      (design.*c.box).setText(fine);
+      services.windows.show(PageId::Design);
+      EXPECT_TRUE(page.next()) << fine;
+      EXPECT_EQ(services.windows.shownPage(), PageId::Options);
+    }
+    EXPECT_EQ(services.dialogs.shown.size(), 1u);
+  }
+}
+
 TEST_F(DesignFixture, TheTemplateMarkerIsFoundOnAnyLineEndAndInAnyCase) {
   TempDir dir;
   struct Case {

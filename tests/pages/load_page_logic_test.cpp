@@ -8,6 +8,7 @@
 #include "pages/wizard/exit_wizard.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
+#include "startup/startup.h"
 #include "support/temp_dir.h"
 #include "support/wizard_fakes.h"
 
@@ -142,6 +143,49 @@ TEST_F(LoadPage_, APickLoadsThePickedProjectAndReconcilesTheType) {
   EXPECT_EQ(m.frmTables.tableName.text(), "cats");
   EXPECT_EQ(m.frmLoad.databaseType.text(), "mysql");
   EXPECT_TRUE(m.frmLoad.mySqlOption.value());
+}
+
+// A project named on the command line: start-up picks it in the file list
+// and the page opens it, so the highlight is the project Next goes on with.
+// A file that cannot be read is not left highlighted.
+TEST_F(LoadPage_, AProjectFromTheCommandLineIsHighlightedOnlyWhenItIsTheChoice) {
+  writeProject("shop", [](ProjectModel& p) {
+    p.frmLoad.mySqlOption.select();
+    p.frmTables.tableName.setText("items");
+    p.frmDatabase.dbName.setText("store");
+  });
+  testing::writeFile(dir.path() / "broken.sss", "not a project\r\n");
+  struct Case {
+    const char* file;
+    bool chosen;
+  };
+  for (const Case c : {Case{"shop.sss", true}, Case{"broken.sss", false}}) {
+    SCOPED_TRACE(c.file);
+    ProjectModel model;
+    FakeWizardServices services;
+    ExitWizard quit{model, services.services};
+    LoadPageLogic load{model, services.services, quit, ErrorLog(logDir / "Error.log")};
+    StartupEnv env;
+    env.desktop = ScreenArea{0, 0, 1280, 1024};
+    env.startFolder = logDir.path().string();
+    env.arguments = {(dir.path() / c.file).string()};
+    services.settings.values[{"defaults", "welcome"}] = "1";
+    const StartupResult started = initializeWizard(model, services.services, env);
+    ASSERT_TRUE(started.commandLineProject);
+    load.chooseOfferedFile();
+    load.activate();  // the page comes up (any box shown meanwhile has gone)
+
+    const bool highlighted = !model.frmLoad.loadFile.fileName().empty();
+    EXPECT_EQ(highlighted, c.chosen);
+    EXPECT_FALSE(model.shared.projectChanged);
+    if (highlighted) {
+      const std::size_t boxesBefore = services.dialogs.shown.size();
+      EXPECT_TRUE(load.next());
+      EXPECT_EQ(model.frmTables.tableName.text(), "items");
+      EXPECT_EQ(services.windows.shownPage(), PageId::Database);
+      EXPECT_EQ(services.dialogs.shown.size(), boxesBefore) << "Next refused a highlighted project";
+    }
+  }
 }
 
 // The connection typed on the welcome page's Load MySQL tab fills a MySQL

@@ -102,6 +102,35 @@ TEST_F(OptionsFixture, NextWithAMissingAdministratorWarnsAfterTheImageMessageAnd
   EXPECT_TRUE(db.opened.empty());
 }
 
+TEST_F(OptionsFixture, NextRefusesLettersInTheForcedSizesAsEveryNumberBoxDoes) {
+  struct Case {
+    const char *width, *height, *message;
+  };
+  const Case cases[] = {
+      {"abc", "", "Please enter a number in the Forced Width field and try again."},
+      {"150px", "", "Please enter a number in the Forced Width field and try again."},
+      {"", "tall", "Please enter a number in the Forced Height field and try again."},
+      {"1.5", "20", "Please enter a number in the Forced Width field and try again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    fakes.dialogs.shown.clear();
+    o.forcedWidth.setText(c.width);
+    o.forcedHeight.setText(c.height);
+    EXPECT_FALSE(logic.next());
+    ASSERT_EQ(titles(), std::vector<std::string>{"Image Options"});
+    EXPECT_EQ(fakes.dialogs.shown[0].prompt, c.message);
+    EXPECT_EQ(shown(), PageId::Options);
+    EXPECT_EQ(o.forcedWidth.text(), c.width);
+  }
+  fakes.dialogs.shown.clear();
+  o.forcedWidth.setText(" 150 ");
+  o.forcedHeight.setText("");
+  EXPECT_TRUE(logic.next());
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
+  EXPECT_EQ(shown(), PageId::Generate);
+}
+
 TEST_F(OptionsFixture, NextRefusesWhatTheLoginTableCannotHoldBeforeAnyDatabaseWork) {
   struct Case {
     std::string user, password;

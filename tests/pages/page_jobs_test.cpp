@@ -98,6 +98,46 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
   EXPECT_EQ(b.fake.quits, 1);
 }
 
+// The wait ends while Close's question about it is open: the question goes
+// (answered No, the program goes on) before the end's message shows, so the
+// message never stands on it; a server that never answered is named so.
+TEST(PageJobs, TheEndOfAWaitClosesItsQuestionBeforeTellingThatTheServerDidNotAnswer) {
+  struct Case {
+    bool silent;
+    const char* told;
+  };
+  for (const Case c : {Case{true, schema::kNoAnswerText}, Case{false, schema::kCheckConnectionText}}) {
+    SCOPED_TRACE(c.told);
+    HeldBench b;
+    b.db.silentServer = c.silent;
+    b.db.refuseConnection = !c.silent;
+    EXPECT_FALSE(b.database.next());
+    b.fake.dialogs.whileOpen = [&b](const MessageBoxRequest&) { b.jobs.finish(); };
+    b.fake.dialogs.answer(MessageButton::Yes);  // unused: the question closes first
+    b.database.close();
+    ASSERT_EQ(b.prompts(), (std::vector<std::string>{kStopWaitingText, c.told}));
+    EXPECT_EQ(b.fake.dialogs.openBeneath, (std::vector<std::size_t>{0, 0})) << "the message stood on the question";
+    ASSERT_TRUE(b.fake.dialogs.shown[0].closer);
+    EXPECT_TRUE(b.fake.dialogs.shown[0].closer->closed());
+    EXPECT_EQ(b.fake.services.waitQuestion, nullptr);
+    EXPECT_FALSE(b.jobs.busy());
+    EXPECT_FALSE(b.fake.windows.state(PageId::Database).held);
+    EXPECT_FALSE(b.fake.windows.state(PageId::Database).busy);
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
+    EXPECT_EQ(b.fake.quits, 0);
+  }
+
+  // A question answered while the job still runs is no longer closed by its end.
+  HeldBench b;
+  b.database.next();
+  b.fake.dialogs.answer(MessageButton::No);
+  b.database.close();
+  EXPECT_EQ(b.fake.services.waitQuestion, nullptr);
+  b.jobs.finish();
+  EXPECT_FALSE(b.fake.dialogs.shown[0].closer->closed());
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+}
+
 TEST(PageJobs, AChosenTableIsReadByAJobAndItsFieldsArriveWithTheAnswer) {
   HeldBench b;
   b.database.next();

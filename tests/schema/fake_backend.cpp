@@ -9,6 +9,7 @@ BackendOpener FakeDatabase::opener() {
   return [this](const ConnectionRecipe& recipe) -> std::unique_ptr<SchemaBackend> {
     opened.push_back(recipe);
     if (refuseConnection) throw SchemaError("[fake] cannot connect");
+    if (silentServer) throw SchemaError("[fake] lost connection, no greeting", SchemaError::Cause::NoAnswer);
     return std::make_unique<FakeBackend>(*this);
   };
 }

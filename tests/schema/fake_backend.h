@@ -48,6 +48,8 @@ struct FakeTable {
 struct FakeDatabase {
   std::vector<FakeTable> tables;
   bool refuseConnection = false;
+  // A server that takes the connection and never answers (the driver gives up).
+  bool silentServer = false;
   bool failTableList = false;
   std::vector<ConnectionRecipe> opened;
   std::vector<std::string> executed;

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "modal_script.h"
+#include "schema/wizard_connection.h"
 #include "support/fake_file_picker.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -166,6 +169,58 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
   QTest::qWait(200);
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Close asks whether to stop waiting, and the driver gives up on the silent
+// server while the question is open: the question goes by itself before the
+// error shows, so the error stands alone, and it names the server's silence.
+TEST_F(BackgroundJobsTest, AWaitThatEndsUnderItsQuestionClosesItAndSaysTheServerDidNotAnswer) {
+  SilentServer server;
+  WizardOptions o = options();
+  schema::BackendOptions quick;
+  quick.loginTimeoutSeconds = 3;
+  quick.queryTimeoutSeconds = 3;
+  o.openDatabase = schema::realBackendOpener(quick);
+  auto w = wizard(std::move(o));
+  press(&w->loadView().newProjectButton());
+  QTest::mouseClick(&w->loadView().option(3), Qt::LeftButton);
+  press(w->loadView().rowButton(WizardPage::Row::Next));
+  DatabaseView& d = w->databaseView();
+  ASSERT_TRUE(d.isVisible());
+  type(d.server(), QString("127.0.0.1:%1").arg(server.port()));
+  type(d.databaseName(), "kennel");
+  type(d.userId(), "me");
+  type(d.password(), "secret");
+  press(d.rowButton(WizardPage::Row::Next));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.accepted() > 0; }, 5000)) << "the driver never reached the server";
+
+  ModalScript script;
+  QPointer<QWidget> question;
+  QString asked, told;
+  bool questionUnderError = true;
+  int modalsUnderError = -1;
+  script.then([&](QWidget& box) { question = &box; asked = boxText(box); })  // left unanswered
+      .then([&](QWidget& box) {
+        told = boxText(box);
+        questionUnderError = question && question->isVisible();
+        modalsUnderError = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top != &box && top->isVisible() && top->isModal()) ++modalsUnderError;
+        if (auto* dialog = qobject_cast<QDialog*>(&box)) dialog->reject();
+      });
+  press(d.rowButton(WizardPage::Row::Close));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.finished(); }, 20000)) << "no error came after the wait";
+  EXPECT_TRUE(asked.contains("Stop waiting")) << asked.toStdString();
+  EXPECT_TRUE(told.contains("did not answer")) << told.toStdString();
+  EXPECT_FALSE(told.contains("DSN")) << told.toStdString();
+  EXPECT_FALSE(questionUnderError) << "the question stayed under the error";
+  EXPECT_EQ(modalsUnderError, 0);
+  QTest::qWait(200);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box outlived the wait";
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(d.cursor().shape(), Qt::WaitCursor);
+  EXPECT_TRUE(d.rowButton(WizardPage::Row::Next)->isEnabled());
+  EXPECT_FALSE(w->tableView().isVisible());
 }
 
 TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWait) {

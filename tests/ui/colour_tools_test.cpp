@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
@@ -40,9 +41,11 @@ class ColourToolWindows : public ::testing::Test {
     o.pause = [](double) {};
     o.quit = [] {};
     o.userPalette = UserPaletteFiles{data / "kelo" / "usercolors.cps", data / "installed.cps"};
-    o.screenPixels = [this](QPoint) { return screenColour; };
+    o.screenPixels = [this](QPoint at) { return pixelAt ? pixelAt(at) : screenColour; };
     wizard = std::make_unique<Wizard>(std::move(o));
     wizard->start();
+    // The pointer starts away from the tools, which open beside the page.
+    QCursor::setPos(0, 0);
     PageWindows& windows = wizard->windows();
     windows.change(*windows.shownPage(), PageId::Design);
     QApplication::processEvents();
@@ -92,6 +95,8 @@ class ColourToolWindows : public ::testing::Test {
 
   TempDir home, config, data;
   std::optional<ColorValue> screenColour = makeColor(0, 0, 255);
+  // The screen by place, when a test paints one.
+  std::function<std::optional<ColorValue>(QPoint)> pixelAt;
   std::unique_ptr<Wizard> wizard;
 };
 
@@ -251,6 +256,53 @@ TEST_F(ColourToolWindows, SampleColorsAndChooseColorsHandOverBetweenTheToolsAndS
   EXPECT_TRUE(shared().colorPickerMode);
   clickSample("data1");
   EXPECT_TRUE(sampler().isVisible());
+}
+
+// The screen shows the sampler's own grey where the sampler is and red
+// elsewhere. The sampler never takes its own grey: not at the press on the
+// eyedropper, not while the pointer rests on Done through any number of
+// timer ticks (each sampleNow() is one tick); and Done applies the colour it
+// shows, whatever reached the element meanwhile.
+TEST_F(ColourToolWindows, TheSamplerNeverSamplesItselfAndDoneAppliesTheColourItShows) {
+  shared().colorChooserMode = false;
+  shared().colorPickerMode = true;
+  clickSample("data1");
+  ASSERT_TRUE(sampler().isVisible());
+  const ColorValue grey = makeColor(224, 224, 224), red = makeColor(200, 30, 40);
+  const ColorValue before = design().data1.backColor();
+  pixelAt = [this, grey, red](QPoint at) -> std::optional<ColorValue> {
+    return sampler().frameGeometry().contains(at) ? grey : red;
+  };
+  QLabel& box = sampler().sampleBox();
+  const QPoint onBox(10, 10);
+  QCursor::setPos(box.mapToGlobal(onBox));
+  send(box, QEvent::MouseButtonPress, onBox, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_TRUE(sampler().model().sampling);
+  for (int tick = 0; tick < 20; ++tick) sampler().sampleNow();
+  send(box, QEvent::MouseMove, onBox + QPoint(2, 2), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(sampler().preview(), before) << "the sampler sampled its own window";
+  EXPECT_EQ(design().data1.backColor(), before);
+
+  // Dragged out in one stroke: the element takes the colour under the
+  // pointer at once, before any tick.
+  const QPoint outside = box.mapFromGlobal(sampler().frameGeometry().bottomLeft() + QPoint(-40, 60));
+  send(box, QEvent::MouseMove, outside, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(sampler().preview(), red);
+  EXPECT_EQ(design().data1.backColor(), red);
+  send(box, QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(sampler().timer().isActive());
+
+  // A long rest on Done: every idle tick there finds the sampler itself.
+  QPushButton& done = sampler().doneButton();
+  QCursor::setPos(done.mapToGlobal(done.rect().center()));
+  for (int tick = 0; tick < 35000; tick += 250) sampler().sampleNow();
+  EXPECT_EQ(sampler().preview(), red);
+  EXPECT_EQ(sampler().hexValue().text().toStdString(), hexReadout(red));
+  paintElement(design(), shared().colorTarget, grey);  // whatever reached the element meanwhile
+  QTest::mouseClick(&done, Qt::LeftButton);
+  EXPECT_FALSE(sampler().isVisible());
+  EXPECT_EQ(design().data1.backColor(), red);
+  EXPECT_EQ(chooser().chosen(), red);
 }
 
 TEST_F(ColourToolWindows, WithoutScreenPixelsTheSamplerSaysSoOnceAndKeepsItsColour) {

@@ -3,6 +3,8 @@
 // check lists, driven with the mouse as a user would.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "generate/run_context.h"
 #include "model/design_themes.h"
 #include "pages/save/save_page_logic.h"
+#include "modal_script.h"
 #include "support/fake_file_picker.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -165,6 +168,40 @@ TEST_F(DesignPages, RecordsPerPageIsCheckedOnNextAndTheTemplatePickerGoesThrough
   view.recordsPerPage().selectAll();
   QTest::keyClicks(&view.recordsPerPage(), "2.5");
   EXPECT_EQ(m.frmDesign.recordsPerPage.text(), "2.5");
+}
+
+// Letters typed in Results Page Width are refused on Next with the message
+// every number box gives; the page stays, with what was typed.
+TEST_F(DesignPages, ResultsPageWidthRefusesLettersOnNext) {
+  show(PageId::Design);
+  DesignView& view = wizard->designView();
+  ProjectModel& m = wizard->model();
+  auto* width = view.findChild<QLineEdit*>("ResultsWidth");
+  ASSERT_NE(width, nullptr);
+  ASSERT_TRUE(width->isVisible());
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, "wide");
+  EXPECT_EQ(m.frmDesign.ResultsWidth.text(), "wide");
+
+  testing::ModalScript script;
+  QString told;
+  script.then([&told](QWidget& box) {
+    for (const QLabel* label : box.findChildren<QLabel*>()) told += label->text() + "\n";
+    testing::click("OK")(box);
+  });
+  click(view.rowButton(WizardPage::Row::Next), {5, 5});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.finished(); }, 3000)) << "no message came";
+  EXPECT_TRUE(told.contains("Please enter a number in the Results Page Width field and try again."))
+      << told.toStdString();
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Design);
+  EXPECT_EQ(width->text(), "wide");
+
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, "80");
+  click(view.rowButton(WizardPage::Row::Next), {5, 5});
+  EXPECT_EQ(wizard->windows().shownPage(), PageId::Options);
 }
 
 TEST_F(DesignPages, TheFieldDisplayPageSwitchesListsAndKeepsOneDateFormat) {

@@ -170,6 +170,14 @@ TEST_F(WizardFlow, ACommandLineProjectIsOfferedAndAPickLoadsThePickedFile) {
   QListWidget& files = w.loadView().fileList();
   ASSERT_EQ(files.count(), 2);
   EXPECT_EQ(files.currentItem()->text(), "shop.sss");
+  // The highlighted file is the project: it was opened, and Next goes on
+  // with it (Back returns to the list as it was).
+  EXPECT_EQ(w.model().frmTables.tableName.text(), "products");
+  press(w.loadView().rowButton(WizardPage::Row::Next));
+  EXPECT_EQ(shownPage(w), PageId::Database);
+  press(w.page(PageId::Database).rowButton(WizardPage::Row::Back));
+  ASSERT_EQ(shownPage(w), PageId::Load);
+  EXPECT_EQ(files.currentItem()->text(), "shop.sss");
 
   // The user picks the other file: that one is loaded.
   const QRect zoo = files.visualItemRect(files.item(1));

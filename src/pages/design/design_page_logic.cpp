@@ -197,9 +197,18 @@ bool DesignPageLogic::next() {
   // The global style boxes come only from a loaded project and last one run.
   if (d.globalStyleCheck.ticked()) d.globalStyleCheck.setValue(0);
   if (d.useGlobalStyleCheck.ticked()) d.useGlobalStyleCheck.setValue(0);
-  if (!numberBoxesAccepted(services_.dialogs, {{d.recordsPerPage, "Records Per Page", NumberRule::RecordsPerPage}},
-                           "Design Reminders"))
-    return false;
+  const std::vector<NumberBox> numbers = {{d.recordsPerPage, "Records Per Page", NumberRule::RecordsPerPage},
+                                          {d.ResultsWidth, "Results Page Width"},
+                                          {d.ReportWidth, "Report Page Width"},
+                                          {d.PopupWidth, "Iframe PopUp Width"},
+                                          {d.PopupHeight, "Iframe PopUp Height"}};
+  // The two samples hold different boxes: the one the refusal names is shown.
+  if (const auto refused = firstRefusedBox(numbers)) {
+    const TextBox& box = numbers[*refused].box;
+    if (&box == &d.ResultsWidth) showResultsSample();
+    else if (&box != &d.recordsPerPage) showDetailSample();
+  }
+  if (!numberBoxesAccepted(services_.dialogs, numbers, "Design Reminders")) return false;
   showPage(PageId::Options);
   return true;
 }

@@ -97,11 +97,18 @@ void LoadPageLogic::pickFile() {
     std::string path = page.LoadDir.path();
     if (path.empty() || path.back() != '/') path += '/';
     loadProject(m_, path + file, services_.dialogs, log_);
+    // A file that could not be read is not the project: it stays unpicked,
+    // so the list shows no choice that Next would refuse.
+    if (!m_.shared.loadOk) page.loadFile.clearFileName();
     reconcileDatabaseType();
     takeWelcomeConnection();
     return;
   }
   reconcileDatabaseType();
+}
+
+void LoadPageLogic::chooseOfferedFile() {
+  if (!m_.frmLoad.loadFile.fileName().empty()) pickFile();
 }
 
 // A MySQL project that names no server (the examples as installed or copied)

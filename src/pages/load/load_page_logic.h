@@ -22,6 +22,10 @@ class LoadPageLogic : public PageLogic {
   // Mouse-up on the file list: loads the picked project file, then brings
   // the database type in line with what was read.
   void pickFile();
+  // The project file named on the command line, which start-up picked in the
+  // file list: loaded as a pick with the mouse loads it, so that the list's
+  // highlight is the project Next goes on with.
+  void chooseOfferedFile();
   void pressNewProject();
   void pressLoadProject();
   // The pictures above the database type options (1 Access, 2 SQL Server, 3 MySQL).

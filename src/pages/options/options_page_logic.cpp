@@ -2,6 +2,7 @@
 
 #include "model/project_model.h"
 #include "pages/wizard/help_texts.h"
+#include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/login_table.h"
@@ -119,6 +120,9 @@ void OptionsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHel
 bool OptionsPageLogic::next() {
   OptionsPage& o = m_.frmOptions;
   Dialogs& dialogs = services_.dialogs;
+  if (!numberBoxesAccepted(dialogs, {{o.forcedWidth, "Forced Width"}, {o.forcedHeight, "Forced Height"}},
+                           "Image Options"))
+    return false;
   o.indCheck.setValue(0);
   if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
     dialogs.msgBox(

@@ -57,11 +57,16 @@ bool accepts(NumberRule rule, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> numberBoxRefusal(const std::vector<NumberBox>& boxes) {
-  for (const NumberBox& b : boxes)
-    if (!accepts(b.rule, b.box.text()))
-      return "Please enter a number in the " + std::string(b.caption) + " field and try again.";
+std::optional<std::size_t> firstRefusedBox(const std::vector<NumberBox>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (!accepts(boxes[i].rule, boxes[i].box.text())) return i;
   return std::nullopt;
+}
+
+std::optional<std::string> numberBoxRefusal(const std::vector<NumberBox>& boxes) {
+  const auto refused = firstRefusedBox(boxes);
+  if (!refused) return std::nullopt;
+  return "Please enter a number in the " + std::string(boxes[*refused].caption) + " field and try again.";
 }
 
 bool numberBoxesAccepted(Dialogs& dialogs, const std::vector<NumberBox>& boxes, std::string title) {

@@ -3,6 +3,7 @@
 // a generated page.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct NumberBox {
   const char* caption;  // the box's caption on its page
   NumberRule rule = NumberRule::Whole;
 };
+
+// The first box (its place in `boxes`) that holds something its rule does
+// not take; nullopt when every box is acceptable.
+std::optional<std::size_t> firstRefusedBox(const std::vector<NumberBox>& boxes);
 
 // "Please enter a number in the <caption> field and try again." for the first
 // box that holds something else; nullopt when every box is acceptable.

@@ -1,5 +1,6 @@
 #include "pages/wizard/page_jobs.h"
 
+#include <memory>
 #include <utility>
 
 #include "pages/wizard/page_windows.h"
@@ -13,15 +14,25 @@ BackgroundJobs& jobsOf(WizardServices& services) {
   return services.jobs ? *services.jobs : atOnce;
 }
 
+namespace {
+
+// The wait is over: a question about it still open goes.
+void closeWaitQuestion(WizardServices& services) {
+  if (auto question = std::exchange(services.waitQuestion, nullptr)) question->close();
+}
+
+}  // namespace
+
 void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done) {
   PageWindows& windows = services.windows;
   windows.setHeld(page, true);
   windows.setBusy(page, true);
   services.jobStopped = nullptr;
-  jobsOf(services).run(std::move(work), [&windows, page, done = std::move(done)](std::exception_ptr failure) {
-    windows.setBusy(page, false);
-    windows.setHeld(page, false);
+  jobsOf(services).run(std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
+    closeWaitQuestion(services);
+    services.windows.setBusy(page, false);
+    services.windows.setHeld(page, false);
     done(failure);
   });
 }
@@ -35,6 +46,7 @@ void startTalkingPageJob(WizardServices& services, PageId page, std::function<vo
   try {
     jobsOf(services).runTalking(
         std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
+          closeWaitQuestion(services);
           services.jobStopped = nullptr;
           services.windows.setBusy(page, false);
           services.windows.setHeld(page, false);
@@ -69,7 +81,13 @@ bool stopWaitingOnClose(WizardServices& services) {
                  writing ? "Generate" : "Database", ShadowLevel::Soft);
   ask.noPointer = true;
   ask.dismissAnswer = MessageButton::No;
-  if (services.dialogs.msgBox(ask) != MessageButton::Yes) return true;
+  // The job's end closes the question (answered No): there is nothing left
+  // to stop, and what the end tells is not shown over a question about it.
+  ask.closer = std::make_shared<BoxCloser>();
+  services.waitQuestion = ask.closer;
+  const MessageAnswer answer = services.dialogs.msgBox(ask);
+  if (services.waitQuestion == ask.closer) services.waitQuestion = nullptr;
+  if (answer != MessageButton::Yes) return true;
   // The answer may have come while the question was open: then there is
   // nothing left to stop.
   if (!jobs.busy()) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace kelo {
 
@@ -11,6 +12,7 @@ class UrlOpener;
 class SettingsStore;
 class PageWindows;
 class BackgroundJobs;
+class BoxCloser;
 
 // What the page logic needs from outside the model: the boxes, the help, the
 // browser, the settings store, the page windows, and waiting and ending the
@@ -30,6 +32,9 @@ struct WizardServices {
   BackgroundJobs* jobs = nullptr;
   // What the running job puts right when Close stops the wait for it.
   std::function<void()> jobStopped = nullptr;
+  // Close's question about the running job while it is open: the job's end
+  // closes it, so what the end has to say is never shown over it.
+  std::shared_ptr<BoxCloser> waitQuestion = nullptr;
 };
 
 }  // namespace kelo

@@ -105,7 +105,10 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
   connect(&pickme_, &QPushButton::clicked, this, guarded([this] {
     if (chooseColours) chooseColours(model_.preview);
   }));
+  // Done applies the colour the sampler shows: the element takes it again,
+  // whatever reached the element meanwhile, and the chooser takes it too.
   connect(&command1_, &QPushButton::clicked, this, guarded([this] {
+    if (paintTarget) paintTarget(model_.preview);
     if (done) done(model_.preview);
     hide();
   }));
@@ -123,8 +126,14 @@ void ColourSampler::setPreview(ColorValue colour) {
   sync();
 }
 
-void ColourSampler::sampleNow() {
-  model_.sample(reader_(QCursor::pos()));
+void ColourSampler::sampleNow() { sampleAt(QCursor::pos()); }
+
+void ColourSampler::sampleAt(QPoint global) {
+  // The sampler's own window is never a sample: its grey would stand in for
+  // the colour taken outside (the press starts on the sample box, and the
+  // pointer may pass over the window or rest on Done while a tick comes).
+  if (frameGeometry().contains(global)) return;
+  model_.sample(reader_(global));
   sync();
 }
 
@@ -159,7 +168,12 @@ bool ColourSampler::eventFilter(QObject* watched, QEvent* event) {
       runGuarded([this] { startSampling(); });
       return true;
     case QEvent::MouseMove:
-      if (paintTarget) runGuarded([this] { paintTarget(model_.preview); });
+      runGuarded([this, event] {
+        // The element takes the colour where the pointer is now, not the
+        // one the last tick found.
+        if (model_.sampling) sampleAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (paintTarget) paintTarget(model_.preview);
+      });
       return true;
     case QEvent::MouseButtonRelease:
       runGuarded([this] { stopSampling(); });

@@ -37,7 +37,8 @@ class ColourSampler : public QDialog {
   void setPreview(ColorValue colour);
   ColorValue preview() const { return model_.preview; }
   const ColourSamplerModel& model() const { return model_; }
-  // One sample at the pointer, as each tick of the timer takes it.
+  // One sample at the pointer, as each tick of the timer takes it; none
+  // while the pointer is over the sampler itself.
   void sampleNow();
 
   QLabel& sampleBox() { return picScreenColor_; }
@@ -55,6 +56,7 @@ class ColourSampler : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void sampleAt(QPoint global);
   void startSampling();
   void stopSampling();
   void sync();

@@ -10,6 +10,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -39,8 +40,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
 void writeKeyQuery(Printer& out, const RunContext& run) {
   const RunOptions& options = run.options();
   if (options.table.keyNumeric) {
-    out.print({{"redirect", [&] { writeRedirectToResults(out); }}}, R"X(
-      keloDigits.Pattern = "^-?\d+$"
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", kAspNumericKeyPattern}}, R"X(
+      keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»
       End If

@@ -28,9 +28,9 @@ PageVariableNames pageNames(const RunContext& run) {
                        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
                         "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
                         "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
-                        "SSS_page", sessionPage, "keloValid"},
+                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
                        {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                        "keloNumber", "keloValid"});
+                        "keloNumber", "keloControl", "keloValid"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a
@@ -56,6 +56,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"table", phpSql(r, r.table)},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
@@ -72,6 +73,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 
     $keloRefused = array();
     $keloTexts = array();
+    «columnFacts»
 
     // update fields below: // 
     «fields»
@@ -133,7 +135,11 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"declarations", declarations},
              {"key", key},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"numberTest",
+              [&] {
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
@@ -142,7 +148,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
             R"X(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-    Dim keloNumber, keloValid, keloRefused, keloNative
+    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
     «declarations»
     «key»
     «numberTest»

@@ -7,6 +7,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -26,8 +27,8 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
   const std::string table = vbStringText(sqlName(facts.table, facts.mysql));
   const auto byKey = [&] {
     if (facts.keyNumeric) {
-      out.print(R"X(
-        keloDigits.Pattern = "^-?\d+$"
+      out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
+        keloDigits.Pattern = "«keyPattern»"
         If keloDigits.Test(key) Then
              query1 = "SELECT * FROM «table» WHERE «keyColumn» = " & key
         Else
@@ -153,6 +154,8 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «openRecord»
     keloFound = Not recordset.EOF
     «namedRecord»
+    ' A refused request gets the not-found view, never the record at its place.
+    If keloBadRequest Then keloFound = False
     key = ""
     If keloFound Then
     key = recordset("«key»")

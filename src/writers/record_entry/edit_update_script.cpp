@@ -56,6 +56,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fieldValues", fieldValues},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
@@ -77,6 +78,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     $keloValid = «tokenOk»;
     $keloRefused = array();
     $keloTexts = array();
+    «columnFacts»
     // update fields below: // 
     «fieldValues»
     $udfield = $updatefield;
@@ -132,7 +134,8 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},
             R"(
-    if (count($keloRefused) == 0 && «tokenOk» && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+    // A key that is not one (key[]=5 among them) names no record.
+    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
          $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
     «refusals»)");
 }
@@ -175,7 +178,11 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"numberTest",
+              [&] {
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writeAspKeySql(out, r); }},
@@ -189,7 +196,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «head»
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-    Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+    Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
     Dim keloRefused, keloNative
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")

@@ -7,9 +7,21 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
+#include <string>
+
+#include "model/design_samples.h"
+#include "model/project_model.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "ui/colour_model/colour_choice.h"
 #include "ui/colour_model/screen_pixel.h"
 #include "ui/colour_tools/colour_sampler.h"
+#include "ui/colour_tools/qt_colour_tools.h"
+#include "ui/pages/design_view.h"
+#include "ui/wizard_app.h"
+#include <QScreen>
+#include "x_input.h"
 
 namespace kelo {
 namespace {
@@ -69,6 +81,83 @@ TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   QTest::mouseRelease(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(sampler.timer().isActive());
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The sampler as a user works it on the Design page, with the X server's own
+// pointer and button: a click on a sample element opens the sampler; press on
+// the eyedropper, drag it to a colour, let go there, move to Done and rest,
+// then click Done. Done hands on the colour the sampler shows, and the
+// element keeps it, however long the rest was (KELO_SAMPLER_REST_SECONDS
+// sets it; a short rest by default).
+TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
+  testing::XInput x;
+  ASSERT_TRUE(x.ok()) << "no XTEST on this display";
+  const char* restSetting = std::getenv("KELO_SAMPLER_REST_SECONDS");
+  const int rest = restSetting ? std::atoi(restSetting) : 2;
+  PaintedPatch red(QColor(200, 30, 40), QRect(20, 560, 160, 120));
+
+  testing::TempDir home, config, data;
+  WizardOptions o;
+  o.settingsFile = config / "kelo.ini";
+  o.errorLog = config / "Error.log";
+  o.startFolder = home.path().string();
+  o.desktop = ScreenArea{0, 0, 1024, 768};
+  o.pause = [](double) {};
+  o.quit = [] {};
+  o.userPalette = UserPaletteFiles{data / "usercolors.cps", data / "installed.cps"};
+  Wizard wizard(std::move(o));
+  wizard.start();
+  PageWindows& windows = wizard.windows();
+  windows.change(*windows.shownPage(), PageId::Design);
+  DesignView& page = wizard.designView();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  QTest::qWait(300);
+  wizard.model().shared.colorPickerMode = true;
+  wizard.model().shared.colorChooserMode = false;
+  QLabel* part = page.sample().part("data1");
+  ASSERT_NE(part, nullptr);
+  x.clickAt(part->mapToGlobal(QPoint(4, 4)));
+  ColourSampler& sampler = wizard.colourTools().sampler();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
+  QTest::qWait(300);
+  const DesignPage& design = wizard.model().frmDesign;
+  // The element the click chose, as the sample shows it.
+  const std::string target = wizard.model().shared.colorTarget;
+  const auto element = [&] {
+    for (const SampleClick& c : clickableSampleControls())
+      if (c.key == target) return shownColour(design, c);
+    return ColorValue(0);
+  };
+  ASSERT_FALSE(target.empty());
+
+  QLabel& box = sampler.sampleBox();
+  x.moveTo(box.mapToGlobal(box.rect().center()));
+  x.press();
+  EXPECT_TRUE(sampler.model().sampling);
+  // A small move on the eyedropper itself first, then one stroke to the
+  // colour: the sampler's own grey is never taken.
+  x.moveTo(box.mapToGlobal(box.rect().center() + QPoint(3, 3)));
+  EXPECT_NE(sampler.preview(), kToolBackColour);
+  EXPECT_NE(element(), kToolBackColour);
+  x.moveTo(QPoint(100, 620));
+  x.release();
+  EXPECT_FALSE(sampler.model().sampling);
+  EXPECT_EQ(sampler.preview(), makeColor(200, 30, 40));
+  EXPECT_EQ(element(), makeColor(200, 30, 40));
+
+  QPushButton& done = sampler.doneButton();
+  x.moveTo(done.mapToGlobal(done.rect().center()));
+  QTest::qWait(rest * 1000);
+  EXPECT_EQ(sampler.preview(), makeColor(200, 30, 40)) << "after a rest of " << rest << " s";
+  x.press();
+  x.release();
+  QTest::qWait(300);
+  EXPECT_FALSE(sampler.isVisible());
+  EXPECT_EQ(wizard.colourTools().chooser().chosen(), makeColor(200, 30, 40));
+  EXPECT_EQ(element(), makeColor(200, 30, 40));
+  if (const char* shots = std::getenv("KELO_SCREENSHOTS"))
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString(shots) + "/sampler-done.png");
 }
 
 }  // namespace

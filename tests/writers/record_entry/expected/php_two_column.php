@@ -92,7 +92,7 @@ $Recordset = mysql_query($Query, $Link);
 $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
-$keloKeySql = (int)$key;
+$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
@@ -106,9 +106,11 @@ if ($PlaceRow)
      $itemNumber = (int)$PlaceRow[0];
 }
 }
+// A request with a value that is not a single string (key[]=5) gets the
+// not-found view, never the record at its place.
 $keloFound = false;
 $key = "";
-if ($Row)
+if ($Row && !$keloBadRequest)
 {
 $keloFound = true;
 $key = $Row['id'];

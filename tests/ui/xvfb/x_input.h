@@ -1,0 +1,75 @@
+#pragma once
+
+// The pointer moved and its button pressed through the X server itself (the
+// XTEST extension), so grabs, window managers and Qt's own handling of
+// button presses take part as they do for a user's hand. Needs the xcb
+// platform; libXtst and libX11 are loaded here, so the tests link neither.
+
+#include <QGuiApplication>
+#include <QPoint>
+#include <QTest>
+#include <dlfcn.h>
+
+namespace kelo::testing {
+
+class XInput {
+ public:
+  XInput() {
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) display_ = x11->display();
+    // Kept loaded for good: the extension hooks into the display's closing,
+    // which Qt does at its own end.
+    xtst_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (xtst_) {
+      motion_ = reinterpret_cast<Motion>(dlsym(xtst_, "XTestFakeMotionEvent"));
+      button_ = reinterpret_cast<Button>(dlsym(xtst_, "XTestFakeButtonEvent"));
+    }
+    if (x11_) flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
+  }
+  ~XInput() {
+    if (xtst_) dlclose(xtst_);
+    if (x11_) dlclose(x11_);
+  }
+  XInput(const XInput&) = delete;
+  XInput& operator=(const XInput&) = delete;
+
+  bool ok() const { return display_ && motion_ && button_ && flush_; }
+
+  // Each step is sent and given time to arrive before the next.
+  void moveTo(QPoint global) {
+    motion_(display_, -1, global.x(), global.y(), 0);
+    settle();
+  }
+  void press() {
+    button_(display_, 1, 1, 0);
+    settle();
+  }
+  void release() {
+    button_(display_, 1, 0, 0);
+    settle();
+  }
+  void clickAt(QPoint global) {
+    moveTo(global);
+    press();
+    release();
+  }
+
+ private:
+  using Motion = int (*)(Display*, int, int, int, unsigned long);
+  using Button = int (*)(Display*, unsigned int, int, unsigned long);
+  using Flush = int (*)(Display*);
+
+  void settle() {
+    flush_(display_);
+    QTest::qWait(60);
+  }
+
+  Display* display_ = nullptr;
+  void* xtst_ = nullptr;
+  void* x11_ = nullptr;
+  Motion motion_ = nullptr;
+  Button button_ = nullptr;
+  Flush flush_ = nullptr;
+};
+
+}  // namespace kelo::testing
