@@ -494,7 +494,9 @@ TEST_F(LoginScopeE2eTest, TheAdministrationStoresAccountsTheLogInAccepts) {
   };
   const std::string before = first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID");
   for (const char* privilege : {"9", "0", "-1", "6", "2.5", "abc", "1e1", ""}) {
-    EXPECT_FALSE(contains(add("levelled", "pwL", privilege).body, "Record successfully added!")) << privilege;
+    const auto refused = add("levelled", "pwL", privilege);
+    EXPECT_FALSE(contains(refused.body, "Record successfully added!")) << privilege;
+    EXPECT_TRUE(contains(refused.body, "Privilege: not a level from 1 to 5.")) << privilege << refused.body;
   }
   EXPECT_EQ(first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID"), before);
 
@@ -513,7 +515,9 @@ TEST_F(LoginScopeE2eTest, TheAdministrationStoresAccountsTheLogInAccepts) {
                                                      {"keloToken", token}});
   };
   for (const char* privilege : {"9", "0"}) {
-    EXPECT_TRUE(contains(update("x", privilege).body, "<p><b>ERROR:</b></p>")) << privilege;
+    const auto refused = update("x", privilege);
+    EXPECT_TRUE(contains(refused.body, "<p><b>ERROR:</b></p>")) << privilege;
+    EXPECT_TRUE(contains(refused.body, "Privilege: not a level from 1 to 5.")) << privilege << refused.body;
   }
   EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE ID = " + id), "pad1234\t2\n");
   EXPECT_TRUE(contains(update("  new pw  ", "3").body, "Record successfully updated!"));
