@@ -7,16 +7,6 @@
 namespace kelo {
 namespace {
 
-// A name as an SQL text literal inside a PHP double-quoted text.
-std::string sqlTextInPhp(const std::string& name) {
-  std::string sql;
-  for (char c : name) {
-    if (c == '\'' || c == '\\') sql += c;
-    sql += c;
-  }
-  return phpDoubleQuotedText(sql);
-}
-
 std::string keyTakenReason(const RecordFacts& facts) {
   for (const auto& f : facts.fields)
     if (f.name == facts.uniqueKey && !f.autoKey && f.stored)
@@ -27,7 +17,7 @@ std::string keyTakenReason(const RecordFacts& facts) {
 }  // namespace
 
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", sqlTextInPhp(facts.table)}}, R"X(
+  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))}}, R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any
     // SQL runs.
