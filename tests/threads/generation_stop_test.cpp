@@ -32,9 +32,11 @@ using namespace std::chrono_literals;
 constexpr int kFiles = 4;
 constexpr int kLines = 40;
 
+std::string runName(int run) { return "run " + std::to_string(run); }
+
 std::string fileName(int file) { return "page" + std::to_string(file) + ".asp"; }
 
-// What a run with `token` writes into one file.
+// What the run named `token` writes into one file.
 std::string expectedBytes(const std::string& token, int file) {
   std::string text;
   for (int line = 0; line < kLines; ++line)
@@ -56,10 +58,11 @@ struct SlowRunBench {
   ThreadJobs jobs;
   GenerationServices generation;
   WriterTable writers;
-  int runs = 0;
+  // Each run writes its own number into every line, so a file that two
+  // runs wrote shows it.
+  std::atomic<int> runs{0};
   int finishing = 0;
   std::vector<std::string> progress;
-  std::set<std::string> tokens;
 
   SlowRunBench() {
     fake.services.jobs = &jobs;
@@ -69,19 +72,15 @@ struct SlowRunBench {
     model.frmTables.uniqueKey.setText("id");
     model.frmFields.fieldNamesList.setItems({"id", "name"});
     generation.outputDir = dir.path();
-    // Each run its own token: "dogs_" and a count no two runs share.
-    generation.clock = [this] {
-      ++runs;
-      return ClockReading{runs / 60, runs % 60};
-    };
     generation.progress = [this](const std::string& name) { progress.push_back(name); };
     generation.finishing = [this] { ++finishing; };
     // A slow writer: each line takes its time, as a large page on a busy
     // disk does.
-    writers.install(WriterId::ConnectFile, [](RunContext& run) {
+    writers.install(WriterId::ConnectFile, [this](RunContext& run) {
+      const std::string me = runName(++runs);
       for (int file = 0; file < kFiles; ++file) {
         auto sink = run.create(fileName(file));
-        const std::string text = expectedBytes(run.options().runToken, file);
+        const std::string text = expectedBytes(me, file);
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
           line.pop_back();  // the CR: the sink ends each line itself
@@ -96,7 +95,6 @@ struct SlowRunBench {
   void start(std::vector<RunResult>& ended) {
     startGenerationJob(model, fake.services, writers, generation,
                        [&ended](const RunResult& result) { ended.push_back(result); });
-    tokens.insert(model.shared.sessionKeySuffix);
   }
 
   bool held() { return fake.windows.state(PageId::Generate).held; }
@@ -111,7 +109,7 @@ struct SlowRunBench {
       ASSERT_GE(file, 0) << "round " << round << ": an unexpected file " << name;
       const std::string text = bytes(entry.path());
       bool oneRuns = false;
-      for (const std::string& token : tokens) oneRuns = oneRuns || text == expectedBytes(token, file);
+      for (int r = 1; r <= runs; ++r) oneRuns = oneRuns || text == expectedBytes(runName(r), file);
       EXPECT_TRUE(oneRuns) << "round " << round << ": " << name << " is not one run's:\n" << text;
     }
   }
@@ -155,8 +153,8 @@ TEST(GenerationStop, StopThenGenerateAtOnceAHundredTimesLeavesOneRunsFilesOnly) 
   // run's files, byte for byte.
   std::vector<RunResult> ended;
   b.start(ended);
-  const std::string last = b.model.shared.sessionKeySuffix;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ended.empty(); }, 10000));
+  const std::string last = runName(b.runs);
   EXPECT_EQ(ended[0].outcome, RunOutcome::Completed);
   int count = 0;
   for (const auto& entry : fs::directory_iterator(b.dir.path())) {
