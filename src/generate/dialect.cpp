@@ -52,6 +52,12 @@ std::string Dialect::htmlEncode(std::string_view expression) const {
   return "Server.HTMLEncode(" + value + " & \"\")";
 }
 
+std::string Dialect::cleanRichText(std::string_view expression) const {
+  const std::string value(expression);
+  if (php()) return "kelo_clean_html(" + value + ")";
+  return "KeloCleanHtml(" + value + ")";
+}
+
 std::string Dialect::ifBlock(std::string_view condition) const {
   const std::string test(condition);
   if (php()) return "<?php\nif (" + test + ")\n{\n?>";

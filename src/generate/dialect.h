@@ -82,6 +82,9 @@ class Dialect {
   // with ENT_QUOTES and a charset that passes every byte).
   std::string urlEncode(std::string_view expression) const;
   std::string htmlEncode(std::string_view expression) const;
+  // A rich-text memo's value through the site's allow-list cleaner
+  // (kelo_clean.php / kelo_clean.asp), as text.
+  std::string cleanRichText(std::string_view expression) const;
 
   // The script blocks around page text shown on a condition of the
   // language, before its other branch and after it: each its own lines.

@@ -410,9 +410,12 @@ TEST_F(DetailE2eTest, HostileRequestsGetANormalPageOrTheResultsAndChangeNothing)
       {"itemNumber=2%20UNION%20SELECT%201", found[2].name},
       {"itemNumber=99999", found.back().name},
       {"edit=1&key=" + HttpClient::encode({{"", "0 UNION SELECT * FROM items WHERE id=7"}}).substr(1), ""},
-      {"edit=1&key=7%20OR%201=1", "Smørrebrød"},
+      // A key is an optional sign and digits: anything more names no record.
+      {"edit=1&key=7%20OR%201=1", ""},
       {"edit=1&key=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), ""},
-      {"edit=1&key=1;DROP%20TABLE%20items", "Anchor"},
+      {"edit=1&key=1;DROP%20TABLE%20items", ""},
+      {"edit=1&key=%201e3", ""},
+      {"edit=1&key=7.0", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
@@ -495,7 +498,7 @@ INSERT INTO items (id, name, kind_id) VALUES (31, 'x'' OR ''1''=''1', 99), (32, 
       {"4", "Less <than> More", "<b>Bold</b> 'n \"quoted\""},
       {"31", "x' OR '1'='1", "99"},
       {"32", "Back\\' OR 1=1 -- ", ""},
-      {"1 OR 1=1", "Ship's anchor", "Furniture"},
+      {"1 OR 1=1", "", ""},
       {"<script>alert(1)</script>", "", ""},
   };
   for (const auto& c : cases) {

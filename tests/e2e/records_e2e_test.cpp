@@ -357,8 +357,6 @@ TEST_F(RecordsE2eTest, TheAddPageStoresEachValueAsPosted) {
       {"quotes and backslashes", with({{"name", "O'Brien \\ \"x\""}, {"notes", "a\\nb\\\\"}}),
        "O'Brien \\\\ \"x\"\t-\t-\t1.00\t-\t0\ta\\\\nb\\\\\\\\\t-"},
       {"ticked box", with({{"done", "1"}}), "plain\t-\t-\t1.00\t-\t1\t-\t-"},
-      {"forged box", with({{"done", "2"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
-      {"forged box with SQL", with({{"done", "1), (9"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
       {"a date", with({{"born", "07/20/1969"}}), "plain\t-\t-\t1.00\t1969-07-20\t0\t-\t-"},
       {"a look-up value", with({{"kind", "d'og"}}), "plain\t-\t-\t1.00\t-\t0\t-\td'og"},
       {"the key is not taken", with({{"id", "500"}}), "plain\t-\t-\t1.00\t-\t0\t-\t-"},
@@ -380,6 +378,18 @@ TEST_F(RecordsE2eTest, TheAddPageStoresEachValueAsPosted) {
               c.stored + "\n");
   }
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = 500"), "0\n");
+  // A box takes only its own values: a forged one adds nothing and is named.
+  site->query("DELETE FROM pets");
+  for (const std::string forged : {"2", "1), (9", "yes"}) {
+    SCOPED_TRACE("forged box " + forged);
+    Form form = with({{"done", forged}});
+    form.emplace_back("keloToken", key);
+    const auto r = visitor.post(url("_add.php"), form);
+    expectNoLeak(r);
+    EXPECT_TRUE(contains(r.body, kNotAdded)) << r.body;
+    EXPECT_TRUE(contains(r.body, "done: not a yes/no value")) << r.body;
+    EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets"), "0\n");
+  }
   expectCleanServerLog(*site);
 }
 

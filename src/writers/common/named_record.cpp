@@ -1,5 +1,7 @@
 #include "writers/common/named_record.h"
 
+#include "writers/common/numeric_key.h"
+
 namespace kelo {
 
 void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::string& result,
@@ -10,8 +12,9 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
              {"namedResult", result},
              {"keySql",
               [&] {
+                // A key of another form names no record.
                 if (named.keyNumeric) {
-                  out.line("$keloKeySql = (int)$key;");
+                  out.print({{"isKey", phpNumericKeyTest("$key")}}, R"($keloKeySql = «isKey» ? $key : "NULL";)");
                 } else {
                   out.line(R"($keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";)");
                 }

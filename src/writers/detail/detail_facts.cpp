@@ -101,12 +101,13 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
   const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
   if (run.options().php()) {
     const std::string value = run.dialect().variable(name);
-    if (field.richText) return "<?=" + value + "?>";
+    // Rich text is shown as markup, through the allow-list cleaner.
+    if (field.richText) return "<?=" + run.dialect().cleanRichText(value) + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
     return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
   const std::string value = run.dialect().variable(name);
-  if (field.richText) return "<%=" + value + "%>";
+  if (field.richText) return "<%=" + run.dialect().cleanRichText(value) + "%>";
   if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + value + " & \"\")%>";
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -10,6 +11,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/support/literals.h"
@@ -40,8 +42,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
 void writeKeyQuery(Printer& out, const RunContext& run) {
   const RunOptions& options = run.options();
   if (options.table.keyNumeric) {
-    out.print({{"redirect", [&] { writeRedirectToResults(out); }}}, R"X(
-      keloDigits.Pattern = "^-?\d+$"
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", kAspNumericKeyPattern}}, R"X(
+      keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»
       End If
@@ -192,7 +194,8 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"currencies", [&] { writeCurrencies(out, run, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"pageOpen", [&] { writeAspPageOpen(out); }}},
+             {"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }}},
             R"X(
     «pageOpen»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
@@ -219,6 +222,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     If keloBadRequest Then  ' a refused request: back to the results, as for a record not there

@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/search_form_guard.h"
@@ -39,7 +40,9 @@ std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const std::string start = writeQueryStart(out, facts);
   if (run.options().table.keyNumeric) {
-    out.print({{"from", start}}, R"(«from»«table» WHERE «uniqueKey» = " . (int)$key;)");
+    // A key of another form names no record.
+    out.print({{"from", start}, {"isKey", phpNumericKeyTest("$key")}},
+              R"(«from»«table» WHERE «uniqueKey» = " . («isKey» ? $key : "NULL");)");
   } else {
     out.print({{"from", start}},
               R"(«from»«table» WHERE «uniqueKey» = '" . mysql_real_escape_string($key, $Link) . "'";)");

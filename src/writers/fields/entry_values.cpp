@@ -5,6 +5,13 @@
 #include "writers/fields/field_kind_writer.h"
 
 namespace kelo {
+namespace {
+
+constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or leave it unticked).";
+// The words of the PHP pages' keloUnfit.
+constexpr std::string_view kControlCharacter = "holds a control character (a NUL byte, say), which a text may not hold.";
+
+}  // namespace
 
 // The forms' own order: a field of the MySQL memo list is text even when it
 // is in the check-box list too. (A ticked item of the check-box list is an
@@ -25,10 +32,17 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
   if (field_.inMysqlMemoList()) {
     writePhpTextEntry(out, rules);
   } else if (entryCheckBox()) {
+    // Only the box's own values: "1" ticked, "0" the hidden input before it.
     writePhpPlainRead(out);
-    out.print(R"(
-      «v» = («v» == "1") ? "1" : "0";
-      «list» = «list» . "«prefix»" . «v» . ",";)");
+    out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
+      if (!isset(«posted»))
+           «v» = "0";
+      if («v» === "0" || «v» === "1")
+           «list» = «list» . "«prefix»" . «v» . ",";
+      else
+      {
+           «refusal»
+      })");
   } else {
     writePhpKindEntry(out, rules);
   }
@@ -38,14 +52,17 @@ void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) 
   if (field_.inMysqlMemoList()) {
     writeAspTextEntry(out, rules);
   } else if (entryCheckBox()) {
+    // Only the box's own values: "1" ticked, "0" the hidden input before it
+    // (sent with a ticked box, both come as "0, 1").
     writeAspPlainRead(out);
-    out.print(R"(
-      If «v» = "1" Then
-        «v» = "1"
+    out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
+      If «v» = "" Or «v» = "0" Then
+           «list» = «list» + "«prefix»0,"
+      ElseIf «v» = "1" Or «v» = "0, 1" Then
+           «list» = «list» + "«prefix»1,"
       Else
-        «v» = "0"
-      End If
-      «list» = «list» + "«prefix»" + «v» + ",")");
+           «refusal»
+      End If)");
   } else {
     writeAspKindEntry(out, rules);
   }
@@ -62,18 +79,42 @@ void FieldKindWriter::writeAspKindEntry(Printer& out, const EntryRules&) const {
 
 bool FieldKindWriter::kindKeepsPosted(bool) const { return false; }
 
-// A text's length is checked against its column when the database finds
-// one too long.
+// A text is checked against its column before any SQL, and again when the
+// database finds one too long.
 void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
-  writePhpTypedEntry(out, rules, true, [&] { writePhpQuotedValue(out); });
+  writePhpTypedEntry(out, rules, true, [&] {
+    out.print({{"quoted", [&] { writePhpQuotedValue(out); }}, {"refusal", [&] { rules.refuseWith("$keloWhy"); }}},
+              R"(
+      if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», false)) == "")
+           «quoted»
+      else
+      {
+           «refusal»
+      })");
+  });
+}
+
+// Rich text is stored as the cleaner leaves it; what it drops entirely
+// (a script alone) leaves the field empty.
+void FieldKindWriter::writePhpRichTextClean(Printer& out, const EntryRules& rules) {
+  if (rules.richText) out.print(R"(«v» = kelo_clean_html(«v»);)");
 }
 
 void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+    if (rules.richText) out.print(R"(«v» = KeloCleanHtml(«v»))");
   };
-  writeAspTypedEntry(out, rules, read, [&] { out.print(R"(«list» = «list» + "«prefix»'" + «text» + "',")"); });
+  const auto given = [&] {
+    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }}}, R"(
+      If keloControl.Test(«v») Then
+           «refusal»
+      Else
+           «list» = «list» + "«prefix»'" + «text» + "',"
+      End If)");
+  };
+  writeAspTypedEntry(out, rules, read, given);
 }
 
 void FieldKindWriter::writePhpQuotedValue(Printer& out) {
@@ -83,9 +124,14 @@ void FieldKindWriter::writePhpQuotedValue(Printer& out) {
 void FieldKindWriter::writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text,
                                          const Printer::Callback& given) {
   writePhpPlainRead(out);
+  writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
-  out.print({{"empty", rules.empty}, {"given", given}}, R"(
-    if («v» === "")
+  // A required field of blanks only is empty.
+  out.print({{"empty", rules.empty},
+             {"given", given},
+             {"isEmpty", rules.required ? "trim(" + out.get("v") + ") === \"\"" : out.get("v") + " === \"\""}},
+            R"(
+    if («isEmpty»)
     {
     «empty»
     }
@@ -102,8 +148,9 @@ void FieldKindWriter::writeAspTypedEntry(Printer& out, const EntryRules& rules, 
     given();
     return;
   }
-  out.print({{"empty", rules.empty}, {"given", given}}, R"(
-    If «v» = "" Then
+  out.print({{"empty", rules.empty}, {"given", given}, {"isEmpty", rules.required ? "Trim(" + out.get("v") + ") = \"\"" : out.get("v") + " = \"\""}},
+            R"(
+    If «isEmpty» Then
          «empty»
     Else
          «given»

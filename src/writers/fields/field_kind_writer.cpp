@@ -173,7 +173,7 @@ void FieldKindWriter::writePhpUnsentField(Printer& out, const PhpSource& from) {
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates.
 void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                            std::string_view name) {
+                                            std::string_view name, std::string_view label) {
   if (rules.dateSplit.empty()) {
     writePhpReadBlock(out, from, name);
     return;
@@ -189,6 +189,7 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
   vars.emplace_back("sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none));
   vars.emplace_back("givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged));
   vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
+  vars.emplace_back("refusal", phpSingleQuotedText(std::string(label) + ": not a date in the form " + rules.dateFormat + "."));
   const auto scope = out.withVars(std::move(vars));
   out.print(R"(
     if (isset($«vars»['«key»']))
@@ -199,10 +200,10 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
          {
              $date_input = «p»;
               «split» = array_pad(split('[/.-]', $date_input), 3, '');
-             if (is_numeric($year) && is_numeric($month) && is_numeric($day))
+             if (count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', $month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year))
                  «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
              else
-                 «p» = "$year-$month-$day";
+                 $keloRefused[] = '«refusal»';
          }
          «givenFlag»
     }
@@ -212,7 +213,8 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . «p» . \"%' AND \";");
+  // The visitor's wildcards taken literally ("|" is the statement's escape).
+  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
 // A value that is not a number is NULL, which equals nothing.
@@ -226,9 +228,9 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
 // source; the URL's also test that the criterion came.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p» . "%' AND ";
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . «p2» . "%' AND ";
+         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p2», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
      elseif («p» <> "" && «p2» <> "")
          $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";

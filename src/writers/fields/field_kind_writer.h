@@ -69,6 +69,8 @@ struct SearchRules {
   // PHP: the statement that splits a visitor's date in the chosen order;
   // empty for a format the pages do not know (the date is read as typed).
   std::string dateSplit;
+  // The Formatting page's date format, named when a date is refused.
+  std::string dateFormat;
 };
 
 // Where the PHP page reads criteria: the URL ($HTTP_GET_VARS, flag $get)
@@ -90,9 +92,17 @@ struct EntryRules {
   // ASP on MySQL: the forms put "\" before every "#", which the stored text
   // drops again.
   bool stripIt = false;
+  // A rich-text memo: the posted markup goes through the site's allow-list
+  // cleaner before it is tested and stored.
+  bool richText = false;
   // Writes the lines that refuse the value for a reason in the visitor's
   // words.
   std::function<void(const std::string& reason)> refuse;
+  // The same for a reason the page works out: expression is the script's
+  // text of it.
+  std::function<void(const std::string& expression)> refuseWith;
+  // The field must be given a value: one of blanks only counts as empty.
+  bool required = false;
   // Writes what a value posted empty becomes (a refusal, NULL or DEFAULT).
   // ASP leaves it unset for a field that is neither required nor nullable:
   // its value is not tested for empty.
@@ -185,11 +195,17 @@ class FieldKindWriter {
   // the request's value; ASP: see keepsPostedValue), «label» and «name»
   // set, and on ASP «request» (the request's value) and «text» («v» made
   // safe inside SQL quotes):
-  // - a check box is 0 or 1, whatever was posted ("1" ticks it);
-  // - an empty value is what rules.empty writes;
-  // - a number goes in bare only when it is a number, else it is refused;
-  // - text is escaped for its server and quoted; PHP keeps each text in
-  //   $keloTexts (column => label and value) for the length check;
+  // - a check box is 0 or 1, as its form posts them (one not sent at all
+  //   on the add page is 0); any other value is refused;
+  // - an empty value (of a required field: blanks only) is what
+  //   rules.empty writes;
+  // - a number goes in bare only when its column takes it as typed
+  //   (PHP: keloUnfit; ASP: a number without blanks or exponent), else it
+  //   is refused;
+  // - text is escaped for its server and quoted, once keloUnfit finds it
+  //   fits its column (PHP: UTF-8, no control characters, not too long);
+  //   PHP keeps each text in $keloTexts (column => label and value) for
+  //   the database's length refusal;
   // - a MySQL date is turned into year-month-day first (PHP by the chosen
   //   date format, ASP through mysql_date), refused when it is not a day,
   //   then quoted like text;
@@ -207,6 +223,7 @@ class FieldKindWriter {
   // Shared pieces of the entry values: a text; a value typed by the
   // visitor, read by read (ASP), tested for empty and written by given.
   static void writePhpTextEntry(Printer& out, const EntryRules& rules);
+  static void writePhpRichTextClean(Printer& out, const EntryRules& rules);
   static void writeAspTextEntry(Printer& out, const EntryRules& rules);
   // A given value escaped and quoted (PHP).
   static void writePhpQuotedValue(Printer& out);
@@ -236,12 +253,15 @@ class FieldKindWriter {
   void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe) const;
   // PHP: the read of one criterion `name`, plain or as a date.
   static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name);
+  // A date that is not a day in the chosen format adds its refusal, the
+  // field named by label, to $keloRefused, and the search finds nothing.
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                    std::string_view name);
+                                    std::string_view name, std::string_view label);
   // PHP: the else of a read block, for a form that did not send the field.
   static void writePhpUnsentField(Printer& out, const PhpSource& from);
-  // PHP: «field» like the criterion (a date), equal to it (a number), or
-  // (ranged) equal to either bound or between both.
+  // PHP: «field» like the criterion (a date, the visitor's % and _ taken
+  // literally), equal to it (a number), or (ranged) equal to either bound
+  // or between both.
   static void writePhpLikeCondition(Printer& out, const PhpSource& from);
   static void writePhpNumberCondition(Printer& out, const PhpSource& from);
   void writePhpRangeCondition(Printer& out, const PhpSource& from) const;

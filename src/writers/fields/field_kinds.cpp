@@ -117,11 +117,11 @@ class NumericWriter : public OrderedWriter {
 
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  // Only a number goes into the statement, bare.
+  // Only a number its column takes as typed goes into the statement, bare.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     writePhpTypedEntry(out, rules, false, [&] {
-      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }}}, R"(
-        if (is_numeric(«v»))
+      out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
+        if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», true)) == "")
              «list» = «list» . "«prefix»" . «v» . ",";
         else
         {
@@ -274,8 +274,10 @@ class DateWriter : public OrderedWriter {
     )");
   }
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
-    writePhpDateReadBlock(out, rules, from, facts().name);
-    for (int i = 0; i < facts().rangeCount; ++i) writePhpDateReadBlock(out, rules, from, facts().name + "_range2");
+    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
+    writePhpDateReadBlock(out, rules, from, facts().name, label);
+    for (int i = 0; i < facts().rangeCount; ++i)
+      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", label);
   }
   // Access writes date literals between # marks.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {

@@ -8,6 +8,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -85,7 +86,11 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
-             {"accountCheck", [&] { writePhpAccountCheck(out, true, ""); }}},
+             {"accountCheck",
+              [&] {
+                writePhpAccountCheck(out, true, "");
+                writePhpAccountRefusals(out, true);
+              }}},
             R"~(
     «pageOpen»
 
@@ -121,7 +126,11 @@ void writeAdminAddForm(RunContext& run) {
              {"head", [&] { writeAdminPageHead(out, {.title = "Add Individual", .browserTest = true}); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"boxOpen", [&] { writeAdminBoxOpen(out, "ADD NEW INDIVIDUAL"); }},
-             {"userRows", [&] { writeUserRows(out, {.privileges = true}); }},
+             {"userRows",
+              [&] {
+                writeUserRows(out, {.privileges = true,
+                                    .nameValue = run.options().php() ? phpTypedNameValue(run) : std::string()});
+              }},
              {"boxClose", [&] { writeBoxClose(out); }},
              {"tokenField", changeTokenField(run)},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
@@ -156,8 +165,15 @@ void writeAdminAdd(RunContext& run) {
                       .condition = std::string(run.dialect().pick(
                           "$keloAccountOk && ($Result = mysql_query($Query, $Link))", "added")),
                       .success = {"<p><div align=\"center\"><b>Record successfully added!</b></div>"},
-                      .error = {"<p><b>ERROR:  Record was not successfully added</b></p>",
-                                "<p>Chances are a required field was left blank.  Click back and try again."},
+                      .error = run.options().php()
+                                   ? std::vector<std::string>{"<p><b>ERROR:  Record was not successfully added</b></p>"}
+                                   : std::vector<std::string>{
+                                         "<p><b>ERROR:  Record was not successfully added</b></p>",
+                                         "<p>Chances are a required field was left blank.  Click back and try again."},
+                      .errorView = run.options().php() ? Printer::Callback([&] {
+                        writePhpAccountRefusalView(out, run, "\"admin_add_form.php\"");
+                      })
+                                                       : Printer::Callback(),
                       .aspIndent = 5});
   sink->close();
 }

@@ -12,6 +12,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -93,7 +94,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
-             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }}},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
+             {"retry", phpAccountRetry(run)}},
             R"(
     «pageOpen»
 
@@ -116,6 +118,14 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 
     $username = $Row ? $Row['username'] : "";
     $privilege = $Row ? $Row['privilege'] : "";
+    // Sent back from a refusal, the form shows the typed name and level.
+    if ($Row && «retry»)
+    {
+         if (isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username']))
+              $username = $HTTP_POST_VARS['username'];
+         if (isset($HTTP_POST_VARS['privilege']) && is_string($HTTP_POST_VARS['privilege']))
+              $privilege = max(1, min(5, (int)$HTTP_POST_VARS['privilege']));
+    }
 
     «scriptClose»
   )");
@@ -244,7 +254,11 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
-             {"accountCheck", [&] { writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \""); }}},
+             {"accountCheck",
+              [&] {
+                writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \"");
+                writePhpAccountRefusals(out, false);
+              }}},
             R"(
     «pageOpen»
     session_start();
@@ -403,7 +417,13 @@ void writeAdminEditUpdate(RunContext& run) {
            "$keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link))", "updated")),
        .success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
-       .error = {"<p><b>ERROR:</b></p>", "<p>Chances are a required field was left blank."}});
+       .error = run.options().php()
+                    ? std::vector<std::string>{"<p><b>ERROR:</b></p>"}
+                    : std::vector<std::string>{"<p><b>ERROR:</b></p>", "<p>Chances are a required field was left blank."},
+       .errorView = run.options().php() ? Printer::Callback([&] {
+         writePhpAccountRefusalView(out, run, "\"admin_edit_detail.php?ID=\" . $ID . \"&itemNumber=\" . $itemNumber");
+       })
+                                        : Printer::Callback()});
   sink->close();
 }
 

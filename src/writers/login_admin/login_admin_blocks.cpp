@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
 #include "writers/common/change_token.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
 
 namespace kelo {
@@ -185,7 +186,7 @@ void writeAdminFieldRow(Printer& out, const std::string& label, const std::strin
 void writeUserRows(Printer& out, const UserRows& rows) {
   if (rows.rules) writeAdminRuleRow(out);
   writeAdminFieldRow(out, "USERNAME", rows.cellClass,
-                     "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"\">",
+                     "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"" + rows.nameValue + "\">",
                      rows.topAligned);
   if (rows.password) {
     if (rows.rules) writeAdminRuleRow(out);
@@ -267,7 +268,11 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
   const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
     out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
                {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
-               {"note", [&] { for (const auto& line : lines) out.line(line); }},
+               {"note",
+                [&] {
+                  for (const auto& line : lines) out.line(line);
+                  if (errorNote && outcome.errorView) outcome.errorView();
+                }},
                {"errorNote",
                 [&] {
                   if (!errorNote) return;
@@ -388,19 +393,26 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
   writeAspPrivilegeCheck(out, "privilege");
 }
 
+// Only an optional sign and digits: " 1e3", "1.0" and "0x10" are 0, which
+// names no user.
 void writeAspWholeNumber(Printer& out, const std::string& variable) {
-  out.print({{"number", variable}}, R"(
-    If IsNumeric(«number») Then
-         If Abs(CDbl(«number»)) < 2147483647 Then «number» = CLng(«number») Else «number» = 0
-    Else
-         «number» = 0
-    End If
+  out.print({{"number", variable}, {"keyPattern", kAspNumericKeyPattern}}, R"(
+    With New RegExp
+         .Pattern = "«keyPattern»"
+         If Not .Test(«number» & "") Then
+              «number» = 0
+         ElseIf Abs(CDbl(«number»)) < 2147483647 Then
+              «number» = CLng(«number»)
+         Else
+              «number» = 0
+         End If
+    End With
   )");
 }
 
 void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name) {
-  out.print({{"array", array}, {"name", name}}, R"(
-    $«name» = (isset(«array»['«name»']) && is_scalar(«array»['«name»'])) ? intval(«array»['«name»']) : 0;
+  out.print({{"array", array}, {"name", name}, {"isKey", phpNumericKeyTest(array + "['" + name + "']")}}, R"(
+    $«name» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
   )");
 }
 

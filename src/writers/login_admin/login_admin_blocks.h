@@ -73,6 +73,9 @@ struct UserRows {
   // The search form leaves the password out: users are not found by it.
   bool password = true;
   bool privileges = false;
+  // The name input's value (a script echo): the add form shows the typed
+  // name again after a refusal; empty: none.
+  std::string nameValue{};
 };
 void writeUserRows(Printer& out, const UserRows& rows);
 
@@ -105,6 +108,8 @@ struct ChangeOutcome {
   std::string condition;
   std::vector<std::string> success;
   std::vector<std::string> error;
+  // PHP: written after the error lines: the reasons and the way back.
+  Printer::Callback errorView{};
   std::size_t aspIndent = 0;
 };
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome);

@@ -6,6 +6,7 @@
 
 #include "writers/record_entry/add_page.h"
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
@@ -29,9 +30,9 @@ PageVariableNames pageNames(const RunContext& run) {
                        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
                         "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
                         "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
-                        "SSS_page", sessionPage, "keloValid"},
+                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
                        {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                        "keloNumber", "keloValid"});
+                        "keloNumber", "keloControl", "keloValid"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a
@@ -57,6 +58,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"table", phpSqlName(r.table)},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
@@ -73,6 +75,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 
     $keloRefused = array();
     $keloTexts = array();
+    «columnFacts»
 
     // update fields below: // 
     «fields»
@@ -132,9 +135,14 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     writeAspEntryGuard(out, run, entry);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"declarations", declarations},
              {"key", key},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"numberTest",
+              [&] {
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
@@ -143,7 +151,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
             R"X(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-    Dim keloNumber, keloValid, keloRefused, keloNative
+    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
     «declarations»
     «key»
     «numberTest»
@@ -160,6 +168,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     End If
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     query1 = "INSERT INTO «table» (" & fieldname & ")"
@@ -217,6 +226,7 @@ void writeAddPage(RunContext& run) {
   PageVariableNames names = pageNames(run);
   const RecordFacts facts = recordFacts(run, names);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);

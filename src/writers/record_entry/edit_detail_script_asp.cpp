@@ -1,12 +1,14 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -26,8 +28,8 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
   const std::string table = vbSqlName(facts.table, facts.mysql);
   const auto byKey = [&] {
     if (facts.keyNumeric) {
-      out.print(R"X(
-        keloDigits.Pattern = "^-?\d+$"
+      out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
+        keloDigits.Pattern = "«keyPattern»"
         If keloDigits.Test(key) Then
              query1 = "SELECT * FROM «table» WHERE «keyColumn» = " & key
         Else
@@ -99,6 +101,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     }
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
              {"declarations", declarations},
@@ -138,6 +141,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «changeToken»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
@@ -153,6 +157,8 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «openRecord»
     keloFound = Not recordset.EOF
     «namedRecord»
+    ' A refused request gets the not-found view, never the record at its place.
+    If keloBadRequest Then keloFound = False
     key = ""
     If keloFound Then
     key = recordset("«key»")

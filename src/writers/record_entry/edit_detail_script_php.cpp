@@ -123,9 +123,11 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     $Recordset = mysql_query($Query, $Link);
     $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
     «namedRecord»
+    // A request with a value that is not a single string (key[]=5) gets the
+    // not-found view, never the record at its place.
     $keloFound = false;
     $key = "";
-    if ($Row)
+    if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
     $key = $Row['«key»'];

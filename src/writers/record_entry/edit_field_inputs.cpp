@@ -108,20 +108,30 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
 
 // The check box, ticked or not, after a hidden input: an unticked box posts
 // 0, so an update tells it from a field the form did not send, which keeps
-// its value.
+// its value. A yes/no that is not set (NULL) shows unticked and "not set",
+// its hidden input off until the visitor clicks the box: unchanged, the
+// form sends nothing for it and it stays NULL.
 void writePhpCheckBox(Printer& out, const EditField& f) {
   out.print({{"field", htmlText(f.name())}, {"v", "$" + f.var}}, R"(
-        <input type="hidden" name="«field»" value="0">
     <?php
-    if ( «v» == 1 )
+    if ( «v» === null )
     {
     ?>
+        <input type="hidden" name="«field»" value="0" disabled>
+        <input type="checkbox" name="«field»" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+    <?php
+    }
+    elseif ( «v» == 1 )
+    {
+    ?>
+        <input type="hidden" name="«field»" value="0">
         <input type="checkbox" name="«field»" value="1" checked>
     <?php
     }
     else
     {
     ?>
+        <input type="hidden" name="«field»" value="0">
         <input type="checkbox" name="«field»" value="1">
     <?php
     }
@@ -131,12 +141,16 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 void writeAspCheckBox(Printer& out, const EditField& f) {
   // A yes/no column may read as True.
   const std::string test = f.input == FieldInput::BooleanCheckBox ? f.var + " = 1 or " + f.var + " = true" : f.var + " = 1";
-  out.print({{"field", htmlText(f.name())}, {"test", test}}, R"(
-        <input type="hidden" name="«field»" value="0">
+  out.print({{"field", htmlText(f.name())}, {"test", test}, {"v", f.var}}, R"(
     <%
-    If «test» Then%>
+    If IsNull(«v») Then%>
+        <input type="hidden" name="«field»" value="0" disabled>
+        <input type="checkbox" name="«field»" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+    <%ElseIf «test» Then%>
+        <input type="hidden" name="«field»" value="0">
         <input type="checkbox" name="«field»" value="1" checked>
     <%Else%>
+        <input type="hidden" name="«field»" value="0">
         <input type="checkbox" name="«field»" value="1">
     <%End If
     %>)");
@@ -144,14 +158,15 @@ void writeAspCheckBox(Printer& out, const EditField& f) {
 
 }  // namespace
 
-std::string editValue(const RunContext& run, const std::string& var) {
+std::string editValue(const RunContext& run, const std::string& var, bool richText) {
   const Dialect d = run.dialect();
-  return d.echo(d.htmlEncode(d.variable(var)));
+  const std::string value = d.variable(var);
+  return d.echo(d.htmlEncode(richText ? d.cleanRichText(value) : value));
 }
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var),
+  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }

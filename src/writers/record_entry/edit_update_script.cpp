@@ -3,6 +3,7 @@
 // search, ending with the redirect of a stored change. Why the guarded lines
 // read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -57,6 +58,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fieldValues", fieldValues},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
@@ -78,6 +80,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     $keloValid = «tokenOk»;
     $keloRefused = array();
     $keloTexts = array();
+    «columnFacts»
     // update fields below: // 
     «fieldValues»
     $udfield = $updatefield;
@@ -133,7 +136,8 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},
             R"(
-    if (count($keloRefused) == 0 && «tokenOk» && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+    // A key that is not one (key[]=5 among them) names no record.
+    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
          $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
     «refusals»)");
 }
@@ -173,10 +177,15 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     if (facts.guard) writeEditGuard(out, run);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
+             {"numberTest",
+              [&] {
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writeAspKeySql(out, r); }},
@@ -190,7 +199,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «head»
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-    Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+    Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
     Dim keloRefused, keloNative
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")
@@ -215,6 +224,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «newKey»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql

@@ -16,10 +16,51 @@ std::string keyTakenReason(const RecordFacts& facts) {
 
 }  // namespace
 
+void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
+  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))}}, R"X(
+    // What each column takes, from the database's catalogue: a value that
+    // does not fit is refused, its field and the reason named, before any
+    // SQL runs.
+    $keloColumns = array();
+    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
+    while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+         $keloColumns[$keloFact[0]] = $keloFact;
+    // Why a value does not fit its column, in the visitor's words; "" when it fits.
+    function keloUnfit($columns, $name, $value, $number)
+    {
+         $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null);
+         $type = strtolower($column[1]);
+         $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+         if ($number)
+         {
+              if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
+                   return preg_match('/^[-+]?[0-9]+$/D', $value) ? '' : 'not a whole number (digits only, without a point: 12).';
+              if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+                   return 'not a number (digits, with a point before any decimals: 12.50).';
+              $point = strpos($value, '.');
+              if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+                   return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+              return '';
+         }
+         if (!preg_match('//u', $value))
+              return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
+         if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
+              return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         if ($column[2] !== null)
+         {
+              $length = preg_match_all('/./su', $value);
+              if ($length > (int)$column[2])
+                   return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+              if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
+         }
+         return '';
+    })X");
+}
+
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))},
              {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's
@@ -31,27 +72,18 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
     {
-         $keloLimits = array();
-         $keloColumns = mysql_query("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
-         while ($keloColumns && ($keloColumn = mysql_fetch_row($keloColumns)))
-              $keloLimits[$keloColumn[0]] = $keloColumn;
          foreach ($keloTexts as $keloName => $keloText)
-         {
-              if (!isset($keloLimits[$keloName]) || $keloLimits[$keloName][1] === null)
-                   continue;
-              $keloLength = preg_match_all('/./su', $keloText[1]);
-              if ($keloLength === false)
-                   $keloLength = strlen($keloText[1]);
-              if ($keloLength > (int)$keloLimits[$keloName][1] || strlen($keloText[1]) > (int)$keloLimits[$keloName][2])
-                   $keloRefused[] = $keloText[0] . ': too long, at most ' . $keloLimits[$keloName][1] . ' characters (' . $keloLength . ' typed).';
-         }
+              if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+                   $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
     }
     elseif ($keloErrno == 1062 || $keloErrno == 1586)
          $keloRefused[] = '«keyTaken»';
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
          $keloRefused[] = 'A required field was left empty.';
-    elseif ($keloErrno == 1366 || $keloErrno == 1264)
-         $keloRefused[] = 'A number is not one its field takes (too large, or not a number).';
+    elseif ($keloErrno == 1366)
+         $keloRefused[] = 'A text holds characters its field cannot store.';
+    elseif ($keloErrno == 1264)
+         $keloRefused[] = 'A number is too large or too small for its field.';
     elseif ($keloErrno == 1292)
          $keloRefused[] = 'A date is not one its field takes.';
     if (count($keloRefused) == 0)
@@ -76,8 +108,10 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
            keloRefused = "«keyTaken»"
       ElseIf keloNative = 1048 Or keloNative = 1364 Then
            keloRefused = "A required field was left empty."
-      ElseIf keloNative = 1366 Or keloNative = 1264 Then
-           keloRefused = "A number is not one its field takes (too large, or not a number)."
+      ElseIf keloNative = 1366 Then
+           keloRefused = "A text holds characters its field cannot store."
+      ElseIf keloNative = 1264 Then
+           keloRefused = "A number is too large or too small for its field."
       ElseIf keloNative = 1292 Then
            keloRefused = "A date is not one its field takes.")X");
   };

@@ -14,13 +14,26 @@ namespace kelo {
 
 class RunContext;
 
+// PHP, after the connection is open and before the fields are read: each
+// column's facts from the database's catalogue in $keloColumns (name =>
+// name, type, length in characters, length in bytes, decimals, character
+// set), and keloUnfit($keloColumns, name, value, number), why a value does
+// not fit its column in the visitor's words ("" when it fits): for a
+// number, not a whole number where the column holds whole numbers, more
+// decimals than its scale, or not a number (no blanks, exponents or
+// hexadecimal); for a text, bytes that are not UTF-8, a control character
+// (a NUL among them), or too long, counted in characters as the visitor
+// counts them, or in bytes where the column's limit is in bytes.
+void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
+
 // PHP, where the statement failed or did not run: when no check gave a
 // reason, $keloRefused gets one: an expired form (no change token), a
 // record that is gone (update), or the database's refusal by its error
-// number: a text too long for its column (the column's limit read from
-// the database's catalogue, and the first text over it named), a key
-// already taken, an empty required field, a number or a date the column
-// does not take; anything else a plain "could not be stored".
+// number: a text too long for its column (each text over its limit named,
+// by keloUnfit), a key already taken, an empty required field, a text
+// with characters its column cannot store, a number out of its column's
+// range, a date the column does not take; anything else a plain "could not
+// be stored".
 // ran: a PHP condition true when the statement was sent to the database.
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran);
 

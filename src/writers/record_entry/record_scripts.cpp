@@ -103,4 +103,11 @@ void writeAspNumberTest(Printer& out) {
     )");
 }
 
+void writeAspControlTest(Printer& out) {
+  out.print(R"(
+    Set keloControl = New RegExp
+    keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+    )");
+}
+
 }  // namespace kelo

@@ -35,5 +35,8 @@ void writeAspItemNumber(Printer& out, std::string_view fallback);
 
 // keloNumber: the regular expression of a number as the pages accept it.
 void writeAspNumberTest(Printer& out);
+// keloControl: the regular expression of a control character (a NUL among
+// them), which a text may not hold; tab and line breaks are text.
+void writeAspControlTest(Printer& out);
 
 }  // namespace kelo

@@ -1,5 +1,6 @@
 #include "writers/record_entry/record_values.h"
 
+#include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
@@ -7,17 +8,30 @@
 namespace kelo {
 namespace {
 
-// The two lines that refuse the field's value for reason, with «label» set.
+// The two lines that refuse the field's value for reason, with «label» set;
+// a reason the page works out is the script expression's value.
 void writePhpRefusal(Printer& out, const std::string& reason) {
   out.print({{"reason", phpSingleQuotedText(reason)}}, R"(
     $keloValid = false;
     $keloRefused[] = '«label»: «reason»';)");
 }
 
+void writePhpRefusalWith(Printer& out, const std::string& expression) {
+  out.print({{"reason", expression}}, R"(
+    $keloValid = false;
+    $keloRefused[] = '«label»: ' . «reason»;)");
+}
+
 void writeAspRefusal(Printer& out, const std::string& reason) {
   out.print({{"reason", vbStringText(reason)}}, R"(
     keloValid = False
     keloRefused = keloRefused & "«label»: «reason»" & vbCrLf)");
+}
+
+void writeAspRefusalWith(Printer& out, const std::string& expression) {
+  out.print({{"reason", expression}}, R"(
+    keloValid = False
+    keloRefused = keloRefused & "«label»: " & «reason» & vbCrLf)");
 }
 
 constexpr std::string_view kRequired = "required, it may not be left empty.";
@@ -43,7 +57,10 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"label", phpSingleQuotedText(field.label)},
                                    {"name", phpSingleQuotedText(field.name)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
+  rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
+  rules.required = field.required;
   rules.empty = [&] {
     if (field.required) {
       writePhpRefusal(out, std::string(kRequired));
@@ -75,7 +92,10 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"name", vbStringText(field.name)},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
+  rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
+  rules.required = field.required;
   // A field neither required nor nullable is not tested for empty.
   if (field.required || field.nullable) {
     rules.empty = [&] {
@@ -100,9 +120,9 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writePhpKeySql(Printer& out, const RecordFacts& facts) {
   if (facts.keyNumeric) {
-    out.print(R"(
+    out.print({{"isKey", phpNumericKeyTest("$key")}}, R"(
       $keloKeySql = "";
-      if (is_numeric($key))
+      if («isKey»)
            $keloKeySql = $key;)");
   } else {
     out.print(R"(
@@ -114,9 +134,10 @@ void writePhpKeySql(Printer& out, const RecordFacts& facts) {
 
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
   if (facts.keyNumeric) {
-    out.print(R"(
+    out.print({{"keyPattern", kAspNumericKeyPattern}}, R"(
       keloKeySql = ""
-      If keloNumber.Test(key) Then
+      keloDigits.Pattern = "«keyPattern»"
+      If keloDigits.Test(key) Then
            keloKeySql = key
       End If)");
   } else {

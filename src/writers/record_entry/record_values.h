@@ -48,7 +48,8 @@ std::string aspSqlText(const std::string& expression, bool mysql);
 std::string phpKeyColumn(const RecordFacts& facts);
 std::string aspKeyColumn(const RecordFacts& facts);
 
-// The regular expression of a number as the pages accept it (VBScript).
-inline constexpr const char* kAspNumberPattern = R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$)";
+// The regular expression of a number as the pages accept it (VBScript):
+// digits with an optional sign and point, no blanks, no exponent.
+inline constexpr const char* kAspNumberPattern = R"(^[-+]?(\d+(\.\d*)?|\.\d+)$)";
 
 }  // namespace kelo

@@ -26,7 +26,8 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   // frames of a detail page do not wait for them.
   out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}, {"release", [&] { writePhpSessionRelease(out); }}},
             R"(
-    if ($keloBadRequest)
+    // A criterion the page could not read finds nothing, and says why.
+    if ($keloBadRequest || count($keloRefused) > 0)
          $whereclause = "WHERE 1 = 0";
 
     // counting records here //

@@ -89,6 +89,7 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
     $get = 0;
     $post = 0;
     $newID = 0;
+    $keloRefused = array();
     $prefix = "";
     $suffix = "";
     «rowsPerPage»

@@ -148,10 +148,14 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
       {"sorry",
        "  <b><span class='pagetext'>Sorry, no records in the database matched your search parameters. Click Back "
        "and try again. </span></b>"}};
+  // A criterion the page could not read (a date not in the chosen format)
+  // is named above the answer.
   out.print(sorry, plan.dialect.pick(R"(
     «scriptOpen»
     if ($total_records == 0)
     {
+    foreach ($keloRefused as $keloReason)
+         echo "<div class='pagetext' align='center'>" . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "</div>\n";
     «scriptClose»
     «sorry»
     «scriptOpen»

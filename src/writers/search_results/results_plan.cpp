@@ -153,6 +153,7 @@ ResultsPlan planResults(const RunContext& run) {
 
   if (const auto order = dateOrderOf(options.dateFormat)) {
     plan.rules.dateSplit = "list(" + std::string(order->phpParts) + ")";
+    plan.rules.dateFormat = options.dateFormat;
     plan.datePattern = order->mysqlPattern;
   }
 

@@ -51,6 +51,9 @@ std::string phpCondition(const FieldFacts& f, const PhpSource& from) {
 // Each kind's condition in each language: the part that tells the kinds
 // apart, or nothing where a kind is not searched.
 TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
+  // A date is matched with the visitor's % and _ taken literally.
+  constexpr const char* kLiteralDate =
+      R"(LIKE '%" . strtr($f, array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ")";
   const auto access = rulesOf(Database::Access);
   const auto sqlServer = rulesOf(Database::SqlServer);
   const auto mysql = rulesOf(Database::MySql, true);
@@ -67,8 +70,8 @@ TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
        R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")"},
       {"number range", field("numeric", 1), access, R"("t.f between " & sqlNumber(v) & " AND " & sqlNumber(v_range2))",
        R"("t.f between '" . $f . "' AND '" . $f_range2 . "' AND ")"},
-      {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(v) & "# AND ")", "LIKE '%\" . $f"},
-      {"MySQL date", field("date"), mysql, R"("t.f = '" & sqlText(v) & "' AND ")", "LIKE '%\" . $f"},
+      {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(v) & "# AND ")", kLiteralDate},
+      {"MySQL date", field("date"), mysql, R"("t.f = '" & sqlText(v) & "' AND ")", kLiteralDate},
       {"SQL Server date range", field("date", 1), sqlServer, R"(between '" & sqlText(v) & "' AND '" & sqlText(v_range2))",
        "between '\" . $f"},
       {"Access yes/no", field("boolean", 0, CheckBoxRule::YesNo), access, R"("t.f <> 0 AND ")", R"("t.f <> 0 AND ")"},
@@ -267,9 +270,9 @@ bool has(const std::string& text, std::string_view part) { return text.find(part
 // Which of the value rules the lines follow.
 std::string phpRule(const std::string& text) {
   if (has(text, "checkdate(")) return "date";
-  if (has(text, "is_numeric(v)")) return "number";
+  if (has(text, "keloUnfit($keloColumns, 'f', v, true)")) return "number";
   if (has(text, "$keloTexts['f']")) return "text";
-  if (has(text, R"(v = (v == "1") ? "1" : "0";)")) return "check box";
+  if (has(text, R"(if (v === "0" || v === "1"))")) return "check box";
   if (has(text, "NULL,")) return "none";
   return text;
 }
@@ -278,7 +281,7 @@ std::string aspRule(const std::string& text) {
   if (has(text, "mysql_date(")) return "date";
   if (has(text, "keloNumber.Test(v)")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
-  if (has(text, R"(If v = "1" Then)")) return "check box";
+  if (has(text, R"(ElseIf v = "1" Or v = "0, 1" Then)")) return "check box";
   if (has(text, "NULL,")) return "none";
   return text;
 }
@@ -313,6 +316,7 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
     rules.mysql = c.mysql;
     rules.dateFormat = "MM/DD/YYYY";
     rules.refuse = [](const std::string&) {};
+    rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
     const auto writer = fieldKindWriter(c.field);
     EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); })), c.rule);
@@ -325,35 +329,67 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
 }
 
 // A value refused or posted empty is the page's to write: the generator
-// hands the reason in the visitor's words back, PHP then ASP. A date in a
-// format the pages do not know is stored as posted on PHP.
+// hands the reason in the visitor's words back, PHP then ASP, or (PHP) the
+// expression of the reason the page works out from the column's facts. A
+// date in a format the pages do not know is stored as posted on PHP.
 TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
   const std::string notANumber = "not a number (digits, with a point before any decimals: 12.50).";
+  const std::string control = "holds a control character (a NUL byte, say), which a text may not hold.";
   struct Case {
     FieldFacts field;
     std::string dateFormat;
     std::vector<std::string> reasons;
+    std::vector<std::string> workedOut;
   };
   const std::vector<Case> cases = {
-      {field("numeric"), "DD/MM/YYYY", {notANumber, notANumber}},
-      {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}},
-      {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}},
-      {field("text"), "DD/MM/YYYY", {}},
+      {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy"}},
+      {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
+      {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
+      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy"}},
+      {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
+       {"not a yes/no value (tick the box, or leave it unticked).",
+        "not a yes/no value (tick the box, or leave it unticked)."},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field.typeWord + " " + c.dateFormat);
     std::vector<std::string> reasons;
+    std::vector<std::string> workedOut;
     int empties = 0;
     EntryRules rules;
     rules.mysql = true;
     rules.dateFormat = c.dateFormat;
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
+    rules.refuseWith = [&](const std::string& expression) { workedOut.push_back(expression); };
     rules.empty = [&] { ++empties; };
     const auto writer = fieldKindWriter(c.field);
     entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
     entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
     EXPECT_EQ(reasons, c.reasons);
-    EXPECT_EQ(empties, 2);
+    EXPECT_EQ(workedOut, c.workedOut);
+    EXPECT_EQ(empties, writer->entryCheckBox() ? 0 : 2);
+  }
+}
+
+// A required field of blanks only is empty; an optional one keeps its
+// blanks as typed.
+TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
+  for (const bool required : {true, false}) {
+    SCOPED_TRACE(required ? "required" : "optional");
+    EntryRules rules;
+    rules.mysql = true;
+    rules.dateFormat = "MM/DD/YYYY";
+    rules.refuse = [](const std::string&) {};
+    rules.refuseWith = [](const std::string&) {};
+    rules.empty = [] {};
+    rules.required = required;
+    const FieldFacts text = field("text");
+    const auto writer = fieldKindWriter(text);
+    const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
+    const std::string asp = entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
+    EXPECT_EQ(has(php, "if (trim(v) === \"\")"), required) << php;
+    EXPECT_EQ(has(php, "if (v === \"\")"), !required) << php;
+    EXPECT_EQ(has(asp, "If Trim(v) = \"\" Then"), required) << asp;
   }
 }
 

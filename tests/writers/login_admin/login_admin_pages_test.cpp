@@ -103,12 +103,16 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
     for (const char* line : lines) text += std::string(line) + "\r\n";
     return text;
   };
-  const std::string number = joined({"If IsNumeric(ID) Then",
-                                     "     If Abs(CDbl(ID)) < 2147483647 Then ID = CLng(ID) Else ID = 0", "Else",
-                                     "     ID = 0", "End If"});
-  const std::string position = joined({"If IsNumeric(itemNumber) Then",
-                                       "     If Abs(CDbl(itemNumber)) < 2147483647 Then itemNumber = CLng(itemNumber) Else itemNumber = 0",
-                                       "Else", "     itemNumber = 0", "End If", "If itemNumber < 0 Then itemNumber = 0"});
+  // Only an optional sign and digits: " 1e3" is no key (IsNumeric took it).
+  const auto whole = [&](const char* v) {
+    const std::string n = v;
+    return joined({"With New RegExp", "     .Pattern = \"^[-+]?\\d+$\"", ("     If Not .Test(" + n + " & \"\") Then").c_str(),
+                   ("          " + n + " = 0").c_str(), ("     ElseIf Abs(CDbl(" + n + ")) < 2147483647 Then").c_str(),
+                   ("          " + n + " = CLng(" + n + ")").c_str(), "     Else", ("          " + n + " = 0").c_str(),
+                   "     End If", "End With"});
+  };
+  const std::string number = whole("ID");
+  const std::string position = whole("itemNumber") + "If itemNumber < 0 Then itemNumber = 0\r\n";
   const struct {
     const char* page;
     std::vector<std::string> parts;

@@ -63,9 +63,10 @@ TEST_F(EditDetailPageTest, AspOneColumnOnAccess) {
   model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeEditDetailPage(run);
   check("asp_one_column.asp");
-  // An unticked box posts 0: the hidden field stands before the box.
+  // An unticked box posts 0: the hidden field stands before the box (off
+  // while the box shows a yes/no not set).
   const std::string text = page();
-  const auto hidden = text.find("<input type=\"hidden\" name=\"vaccinated\" value=\"0\">");
+  const auto hidden = text.find("<input type=\"hidden\" name=\"vaccinated\" value=\"0\"");
   ASSERT_NE(hidden, std::string::npos);
   EXPECT_LT(hidden, text.find("<input type=\"checkbox\" name=\"vaccinated\""));
 }

@@ -90,7 +90,7 @@ If edit <> "1" And key <> "" Then
      End If
 End If
 If edit = "1" Or keloNamed Then
-keloDigits.Pattern = "^-?\d+$"
+keloDigits.Pattern = "^[-+]?\d+$"
 If Not keloDigits.Test(key) Then
      Response.Redirect backToSearch
      Response.End

@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 $redirect = "login_form.php";
@@ -104,7 +105,7 @@ if (isset($HTTP_GET_VARS['edit']))
 {
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
-$Query = $Query . " FROM dogs WHERE id = " . (int)$key;
+$Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
 if (!$Row || $keloBadRequest)
@@ -142,7 +143,7 @@ $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
-$keloKeySql = (int)$key;
+$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
@@ -395,7 +396,7 @@ else
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><?=$notes?></td>
+            <td width="78%" valign="top" class="data3"><?=kelo_clean_html($notes)?></td>
           </tr>
         </table>
       </td>

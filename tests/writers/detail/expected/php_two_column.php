@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 
@@ -61,7 +62,7 @@ if (isset($HTTP_GET_VARS['edit']))
 {
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
-$Query = $Query . " FROM dogs WHERE id = " . (int)$key;
+$Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
 if (!$Row || $keloBadRequest)
@@ -88,7 +89,7 @@ $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
-$keloKeySql = (int)$key;
+$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;

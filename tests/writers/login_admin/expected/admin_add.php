@@ -65,6 +65,29 @@ if ($keloAccountOk)
      $keloSameRow = $keloSame ? mysql_fetch_row($keloSame) : false;
      $keloAccountOk = ($keloSameRow && (int)$keloSameRow[0] == 0);
 }
+// Why the account is refused, each reason naming its field; the limits
+// are the login table's own, read from the database's catalogue.
+$keloRefused = array();
+$keloTypedName = $username;
+$keloLimits = array();
+$keloFacts = mysql_query("SELECT LOWER(COLUMN_NAME), CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'login'", $Link);
+while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+     $keloLimits[$keloFact[0]] = $keloFact[1];
+foreach (array('username' => $username, 'password' => $password) as $keloName => $keloText)
+{
+     $keloLength = preg_match_all('/./su', $keloText);
+     if ($keloLength === false)
+          $keloLength = strlen($keloText);
+     $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
+     if (trim($keloText) == "" && ($keloName == 'username' || true))
+          $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
+     elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
+          $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
+}
+if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
+     $keloRefused[] = 'Username: this name is already taken by another user.';
+if (count($keloRefused) > 0)
+     $keloAccountOk = false;
 $username = mysql_real_escape_string($username, $Link);
 $password = mysql_real_escape_string($password, $Link);
 $fieldname = "";
@@ -102,7 +125,32 @@ else
 require("admin_header.inc");
 ?>
 <p><b>ERROR:  Record was not successfully added</b></p>
-<p>Chances are a required field was left blank.  Click back and try again.
+<?php
+// The database's refusal is read from its error number, never its text.
+if (count($keloRefused) == 0)
+{
+     $keloErrno = mysql_errno($Link);
+     if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
+          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+     elseif (isset($FoundRow) && !($FoundRow && $FoundRow[0] > 0))
+          $keloRefused[] = 'The user was not found: it may have been deleted meanwhile.';
+     elseif ($keloErrno == 1062 || $keloErrno == 1586)
+          $keloRefused[] = 'Username: this name is already taken by another user.';
+     elseif ($keloErrno == 1406)
+          $keloRefused[] = 'The name or the password is too long for its field.';
+     else
+          $keloRefused[] = 'The user could not be stored.';
+}
+foreach ($keloRefused as $keloReason)
+     echo '<p>' . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "\n";
+?>
+<form method="post" action="<?=htmlspecialchars("admin_add_form.php", ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
+<input type="hidden" name="username" value="<?=htmlspecialchars(isset($keloTypedName) ? $keloTypedName : '', ENT_QUOTES, 'ISO-8859-1')?>">
+<input type="hidden" name="privilege" value="<?=(int)$privilege?>">
+<input type="hidden" name="keloToken" value="<?=htmlspecialchars(isset($HTTP_POST_VARS['keloToken']) ? (string)$HTTP_POST_VARS['keloToken'] : '', ENT_QUOTES, 'ISO-8859-1')?>">
+<input type="hidden" name="keloRetry" value="1">
+<p><input type="submit" value="Back to the form">
+</form>
 <p><a href="admin_menu.php">Continue</a>
 </body>
 </html>

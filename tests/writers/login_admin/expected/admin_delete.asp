@@ -46,11 +46,16 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.End
 end if
 ID = Request("ID")
-If IsNumeric(ID) Then
-     If Abs(CDbl(ID)) < 2147483647 Then ID = CLng(ID) Else ID = 0
-Else
-     ID = 0
-End If
+With New RegExp
+     .Pattern = "^[-+]?\d+$"
+     If Not .Test(ID & "") Then
+          ID = 0
+     ElseIf Abs(CDbl(ID)) < 2147483647 Then
+          ID = CLng(ID)
+     Else
+          ID = 0
+     End If
+End With
 query = "DELETE FROM login WHERE login.ID = " & ID
 affected = 0
 On Error Resume Next

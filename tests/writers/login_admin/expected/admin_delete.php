@@ -40,7 +40,7 @@ else
 header("Location:$redirect");  // Send him/her to the login page!
 exit;
 }
-$ID = (isset($HTTP_POST_VARS['ID']) && is_scalar($HTTP_POST_VARS['ID'])) ? intval($HTTP_POST_VARS['ID']) : 0;
+$ID = (isset($HTTP_POST_VARS['ID']) && is_string($HTTP_POST_VARS['ID']) && preg_match('/^[-+]?[0-9]+$/D', (string)$HTTP_POST_VARS['ID'])) ? intval($HTTP_POST_VARS['ID']) : 0;
 require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);

@@ -45,9 +45,9 @@ if (!isset($HTTP_SESSION_VARS['keloToken_dogs_57']))
      $HTTP_SESSION_VARS['keloToken_dogs_57'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
 $keloToken = $HTTP_SESSION_VARS['keloToken_dogs_57'];
 
-$itemNumber = (isset($HTTP_GET_VARS['itemNumber']) && is_scalar($HTTP_GET_VARS['itemNumber'])) ? intval($HTTP_GET_VARS['itemNumber']) : 0;
+$itemNumber = (isset($HTTP_GET_VARS['itemNumber']) && is_string($HTTP_GET_VARS['itemNumber']) && preg_match('/^[-+]?[0-9]+$/D', (string)$HTTP_GET_VARS['itemNumber'])) ? intval($HTTP_GET_VARS['itemNumber']) : 0;
 $itemNumber = max(0, $itemNumber);
-$ID = (isset($HTTP_GET_VARS['ID']) && is_scalar($HTTP_GET_VARS['ID'])) ? intval($HTTP_GET_VARS['ID']) : 0;
+$ID = (isset($HTTP_GET_VARS['ID']) && is_string($HTTP_GET_VARS['ID']) && preg_match('/^[-+]?[0-9]+$/D', (string)$HTTP_GET_VARS['ID'])) ? intval($HTTP_GET_VARS['ID']) : 0;
 require("admin_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
@@ -70,6 +70,14 @@ $Row = mysql_fetch_assoc($Result);
 
 $username = $Row ? $Row['username'] : "";
 $privilege = $Row ? $Row['privilege'] : "";
+// Sent back from a refusal, the form shows the typed name and level.
+if ($Row && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+     if (isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username']))
+          $username = $HTTP_POST_VARS['username'];
+     if (isset($HTTP_POST_VARS['privilege']) && is_string($HTTP_POST_VARS['privilege']))
+          $privilege = max(1, min(5, (int)$HTTP_POST_VARS['privilege']));
+}
 
 ?>
 <html>

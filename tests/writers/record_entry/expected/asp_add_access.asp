@@ -14,7 +14,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid, keloRefused, keloNative
+Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
 Dim name
 Dim born
 Dim price
@@ -25,7 +25,9 @@ Dim owner
 Dim picture
 Dim shape
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
@@ -34,18 +36,28 @@ keloRefused = ""
 keloNative = 0
 fieldname = fieldname + "name,"
 name = Request("name") & ""
-If name = "" Then
+If Trim(name) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
 Else
-     insertfield = insertfield + "'" + Replace(name, "'", "''") + "',"
+     If keloControl.Test(name) Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(name, "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "born,"
 born = Request("born") & ""
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(born, "'", "''") + "',"
+     If keloControl.Test(born) Then
+          keloValid = False
+          keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(born, "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "price,"
 price = Request("price") & ""
@@ -61,7 +73,7 @@ Else
 End If
 fieldname = fieldname + "breed_id,"
 breed_id = Request("breed_id") & ""
-If breed_id = "" Then
+If Trim(breed_id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
 Else
@@ -74,25 +86,37 @@ Else
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request("vaccinated") & ""
-If vaccinated = "1" Then
-  vaccinated = "1"
+If vaccinated = "" Or vaccinated = "0" Then
+     insertfield = insertfield + "0,"
+ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+     insertfield = insertfield + "1,"
 Else
-  vaccinated = "0"
+     keloValid = False
+     keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
 End If
-insertfield = insertfield + "" + vaccinated + ","
 fieldname = fieldname + "notes,"
 notes = Request("notes") & ""
 If notes = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(notes, "'", "''") + "',"
+     If keloControl.Test(notes) Then
+          keloValid = False
+          keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(notes, "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "owner,"
 owner = Request("owner") & ""
 If owner = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(owner, "'", "''") + "',"
+     If keloControl.Test(owner) Then
+          keloValid = False
+          keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(owner, "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "shape,"
 insertfield = insertfield + "NULL,"

@@ -15,7 +15,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloValid, keloRefused, keloNative
+Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
 Dim id
 Dim name
 Dim born
@@ -29,7 +29,9 @@ Dim picture
 Dim shape
 key = Request("id")
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
@@ -38,7 +40,7 @@ keloRefused = ""
 keloNative = 0
 fieldname = fieldname + "id,"
 id = Request("id") & ""
-If id = "" Then
+If Trim(id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
 Else
@@ -52,11 +54,16 @@ End If
 fieldname = fieldname + "name,"
 name = Request("name") & ""
 name = Replace(name, "\#", "#")
-If name = "" Then
+If Trim(name) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
 Else
-     insertfield = insertfield + "'" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+     If keloControl.Test(name) Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "born,"
 bornold = Request("born") & ""
@@ -86,7 +93,7 @@ Else
 End If
 fieldname = fieldname + "breed_id,"
 breed_id = Request("breed_id") & ""
-If breed_id = "" Then
+If Trim(breed_id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
 Else
@@ -99,19 +106,26 @@ Else
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request("vaccinated") & ""
-If vaccinated = "1" Then
-  vaccinated = "1"
+If vaccinated = "" Or vaccinated = "0" Then
+     insertfield = insertfield + "0,"
+ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+     insertfield = insertfield + "1,"
 Else
-  vaccinated = "0"
+     keloValid = False
+     keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
 End If
-insertfield = insertfield + "" + vaccinated + ","
 fieldname = fieldname + "notes,"
 notes = Request("notes") & ""
 notes = Replace(notes, "\#", "#")
 If notes = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+     If keloControl.Test(notes) Then
+          keloValid = False
+          keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "owner,"
 owner = Request("owner") & ""
@@ -119,7 +133,12 @@ owner = Replace(owner, "\#", "#")
 If owner = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     insertfield = insertfield + "'" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+     If keloControl.Test(owner) Then
+          keloValid = False
+          keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     Else
+          insertfield = insertfield + "'" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+     End If
 End If
 fieldname = fieldname + "shape,"
 insertfield = insertfield + "NULL,"
@@ -179,8 +198,10 @@ If keloRefused = "" Then
           keloRefused = "Dog No: this value is already taken by another record."
      ElseIf keloNative = 1048 Or keloNative = 1364 Then
           keloRefused = "A required field was left empty."
-     ElseIf keloNative = 1366 Or keloNative = 1264 Then
-          keloRefused = "A number is not one its field takes (too large, or not a number)."
+     ElseIf keloNative = 1366 Then
+          keloRefused = "A text holds characters its field cannot store."
+     ElseIf keloNative = 1264 Then
+          keloRefused = "A number is too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
      Else

@@ -42,9 +42,10 @@ End If
 <!--#include file="dogs_connect.asp" -->
 <%
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 keloKeySql = ""
-If keloNumber.Test(key) Then
+keloDigits.Pattern = "^[-+]?\d+$"
+If keloDigits.Test(key) Then
      keloKeySql = key
 End If
 query = ""

@@ -72,7 +72,7 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has 
      Response.End
 end if
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 keloKeySql = ""
 If key <> "" Then
      keloKeySql = "'" + Replace(Replace(key, "\", "\\"), "'", "''") + "'"

@@ -15,7 +15,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
@@ -45,7 +45,9 @@ Else
      itemNumber = 0
 End If
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
@@ -53,7 +55,7 @@ keloRefused = ""
 keloNative = 0
 If Request.Form("id").Count > 0 Then
      id = Request("id") & ""
-     If id = "" Then
+     If Trim(id) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
      Else
@@ -67,11 +69,16 @@ If Request.Form("id").Count > 0 Then
 End If
 If Request.Form("name").Count > 0 Then
      name = Request("name") & ""
-     If name = "" Then
+     If Trim(name) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
      Else
-          updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
+          If keloControl.Test(name) Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("born").Count > 0 Then
@@ -79,7 +86,12 @@ If Request.Form("born").Count > 0 Then
      If born = "" Then
           updatefield = updatefield + "born=NULL,"
      Else
-          updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
+          If keloControl.Test(born) Then
+               keloValid = False
+               keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("price").Count > 0 Then
@@ -97,7 +109,7 @@ If Request.Form("price").Count > 0 Then
 End If
 If Request.Form("breed_id").Count > 0 Then
      breed_id = Request("breed_id") & ""
-     If breed_id = "" Then
+     If Trim(breed_id) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
      Else
@@ -111,19 +123,26 @@ If Request.Form("breed_id").Count > 0 Then
 End If
 If Request.Form("vaccinated").Count > 0 Then
      vaccinated = Request("vaccinated") & ""
-     If vaccinated = "1" Then
-       vaccinated = "1"
+     If vaccinated = "" Or vaccinated = "0" Then
+          updatefield = updatefield + "vaccinated=0,"
+     ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+          updatefield = updatefield + "vaccinated=1,"
      Else
-       vaccinated = "0"
+          keloValid = False
+          keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
      End If
-     updatefield = updatefield + "vaccinated=" + vaccinated + ","
 End If
 If Request.Form("notes").Count > 0 Then
      notes = Request("notes") & ""
      If notes = "" Then
           updatefield = updatefield + "notes=NULL,"
      Else
-          updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
+          If keloControl.Test(notes) Then
+               keloValid = False
+               keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("owner").Count > 0 Then
@@ -131,12 +150,17 @@ If Request.Form("owner").Count > 0 Then
      If owner = "" Then
           updatefield = updatefield + "owner=NULL,"
      Else
-          updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
+          If keloControl.Test(owner) Then
+               keloValid = False
+               keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("loginID").Count > 0 Then
      loginID = Request("loginID") & ""
-     If loginID = "" Then
+     If Trim(loginID) = "" Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
      Else
@@ -152,7 +176,8 @@ If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 End If
 keloKeySql = ""
-If keloNumber.Test(key) Then
+keloDigits.Pattern = "^[-+]?\d+$"
+If keloDigits.Test(key) Then
      keloKeySql = key
 End If
 If Request.Form("id").Count > 0 Then

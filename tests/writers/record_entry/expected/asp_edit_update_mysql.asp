@@ -16,7 +16,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-Dim keloDigits, keloNumber, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
@@ -47,7 +47,9 @@ Else
      itemNumber = 0
 End If
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^\s*[-+]?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?\s*$"
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
@@ -56,11 +58,16 @@ keloNative = 0
 If Request.Form("name").Count > 0 Then
      name = Request("name") & ""
      name = Replace(name, "\#", "#")
-     If name = "" Then
+     If Trim(name) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
      Else
-          updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+          If keloControl.Test(name) Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("born").Count > 0 Then
@@ -93,21 +100,25 @@ If Request.Form("price").Count > 0 Then
 End If
 If Request.Form("breed_id").Count > 0 Then
      breed_id = Request("breed_id") & ""
-     If breed_id = "1" Then
-       breed_id = "1"
+     If breed_id = "" Or breed_id = "0" Then
+          updatefield = updatefield + "breed_id=0,"
+     ElseIf breed_id = "1" Or breed_id = "0, 1" Then
+          updatefield = updatefield + "breed_id=1,"
      Else
-       breed_id = "0"
+          keloValid = False
+          keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
      End If
-     updatefield = updatefield + "breed_id=" + breed_id + ","
 End If
 If Request.Form("vaccinated").Count > 0 Then
      vaccinated = Request("vaccinated") & ""
-     If vaccinated = "1" Then
-       vaccinated = "1"
+     If vaccinated = "" Or vaccinated = "0" Then
+          updatefield = updatefield + "vaccinated=0,"
+     ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+          updatefield = updatefield + "vaccinated=1,"
      Else
-       vaccinated = "0"
+          keloValid = False
+          keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
      End If
-     updatefield = updatefield + "vaccinated=" + vaccinated + ","
 End If
 If Request.Form("notes").Count > 0 Then
      notes = Request("notes") & ""
@@ -115,7 +126,12 @@ If Request.Form("notes").Count > 0 Then
      If notes = "" Then
           updatefield = updatefield + "notes=NULL,"
      Else
-          updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+          If keloControl.Test(notes) Then
+               keloValid = False
+               keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("owner").Count > 0 Then
@@ -124,12 +140,17 @@ If Request.Form("owner").Count > 0 Then
      If owner = "" Then
           updatefield = updatefield + "owner=NULL,"
      Else
-          updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+          If keloControl.Test(owner) Then
+               keloValid = False
+               keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          Else
+               updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+          End If
      End If
 End If
 If Request.Form("loginID").Count > 0 Then
      loginID = Request("loginID") & ""
-     If loginID = "" Then
+     If Trim(loginID) = "" Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
      Else
@@ -145,7 +166,8 @@ If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 End If
 keloKeySql = ""
-If keloNumber.Test(key) Then
+keloDigits.Pattern = "^[-+]?\d+$"
+If keloDigits.Test(key) Then
      keloKeySql = key
 End If
 keloNewKey = key
@@ -238,8 +260,10 @@ If keloRefused = "" Then
           keloRefused = "This record already exists: a value that must be unique is already taken."
      ElseIf keloNative = 1048 Or keloNative = 1364 Then
           keloRefused = "A required field was left empty."
-     ElseIf keloNative = 1366 Or keloNative = 1264 Then
-          keloRefused = "A number is not one its field takes (too large, or not a number)."
+     ElseIf keloNative = 1366 Then
+          keloRefused = "A text holds characters its field cannot store."
+     ElseIf keloNative = 1264 Then
+          keloRefused = "A number is too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
      Else

@@ -57,6 +57,7 @@ End If
 keloToken = Session("keloToken_dogs_57")
 %>
 <!--#include file="dogs_connect.asp" -->
+<!--#include file="kelo_clean.asp" -->
 <%
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows
@@ -119,7 +120,7 @@ If key <> "" Then
 End If
 If keloNamed Then
      recordset.close
-     keloDigits.Pattern = "^-?\d+$"
+     keloDigits.Pattern = "^[-+]?\d+$"
      If keloDigits.Test(key) Then
           query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
      Else
@@ -145,6 +146,8 @@ If keloNamed Then
      End If
      keloPlaces.close
 End If
+' A refused request gets the not-found view, never the record at its place.
+If keloBadRequest Then keloFound = False
 key = ""
 If keloFound Then
 key = recordset("id")
@@ -389,11 +392,15 @@ recordset3.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-    <input type="hidden" name="vaccinated" value="0">
 <%
-If vaccinated = 1 or vaccinated = true Then%>
+If IsNull(vaccinated) Then%>
+    <input type="hidden" name="vaccinated" value="0" disabled>
+    <input type="checkbox" name="vaccinated" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+<%ElseIf vaccinated = 1 or vaccinated = true Then%>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1" checked>
 <%Else%>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1">
 <%End If
 %>
@@ -418,7 +425,7 @@ If vaccinated = 1 or vaccinated = true Then%>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <textarea class="fields" name="notes" cols="60" rows="10">
-<%=Server.HTMLEncode(notes & "")%></textarea>
+<%=Server.HTMLEncode(KeloCleanHtml(notes) & "")%></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>

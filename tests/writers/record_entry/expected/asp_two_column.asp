@@ -88,7 +88,7 @@ If key <> "" Then
 End If
 If keloNamed Then
      recordset.close
-     keloDigits.Pattern = "^-?\d+$"
+     keloDigits.Pattern = "^[-+]?\d+$"
      If keloDigits.Test(key) Then
           query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
      Else
@@ -114,6 +114,8 @@ If keloNamed Then
      End If
      keloPlaces.close
 End If
+' A refused request gets the not-found view, never the record at its place.
+If keloBadRequest Then keloFound = False
 key = ""
 If keloFound Then
 key = recordset("id")
@@ -301,11 +303,15 @@ recordset3.Close
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Vaccinated</span><br>
-    <input type="hidden" name="vaccinated" value="0">
 <%
-If vaccinated = 1 Then%>
+If IsNull(vaccinated) Then%>
+    <input type="hidden" name="vaccinated" value="0" disabled>
+    <input type="checkbox" name="vaccinated" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+<%ElseIf vaccinated = 1 Then%>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1" checked>
 <%Else%>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1">
 <%End If
 %>

@@ -77,7 +77,7 @@ require("dogs_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
 $keloKeySql = "";
-if (is_numeric($key))
+if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
      $keloKeySql = $key;
 $Query = "";
 if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloKeySql != "")

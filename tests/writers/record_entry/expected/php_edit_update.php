@@ -68,19 +68,63 @@ mysql_select_db($DBName, $Link);
 $keloValid = (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']);
 $keloRefused = array();
 $keloTexts = array();
+// What each column takes, from the database's catalogue: a value that
+// does not fit is refused, its field and the reason named, before any
+// SQL runs.
+$keloColumns = array();
+$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+     $keloColumns[$keloFact[0]] = $keloFact;
+// Why a value does not fit its column, in the visitor's words; "" when it fits.
+function keloUnfit($columns, $name, $value, $number)
+{
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null);
+     $type = strtolower($column[1]);
+     $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+     if ($number)
+     {
+          if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
+               return preg_match('/^[-+]?[0-9]+$/D', $value) ? '' : 'not a whole number (digits only, without a point: 12).';
+          if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+               return 'not a number (digits, with a point before any decimals: 12.50).';
+          $point = strpos($value, '.');
+          if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+               return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+          return '';
+     }
+     if (!preg_match('//u', $value))
+          return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
+     if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
+          return 'holds a control character (a NUL byte, say), which a text may not hold.';
+     if ($column[2] !== null)
+     {
+          $length = preg_match_all('/./su', $value);
+          if ($length > (int)$column[2])
+               return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+          if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+               return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
+     }
+     return '';
+}
 // update fields below: // 
 if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if ($name === "")
+if (trim($name) === "")
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';
 }
 else
 {
-$updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'name', $name, false)) == "")
+     $updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Name: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['born']))
@@ -115,26 +159,40 @@ $updatefield = $updatefield . "price=NULL,";
 }
 else
 {
-if (is_numeric($price))
+if (($keloWhy = keloUnfit($keloColumns, 'price', $price, true)) == "")
      $updatefield = $updatefield . "price=" . $price . ",";
 else
 {
      $keloValid = false;
-     $keloRefused[] = 'Price: not a number (digits, with a point before any decimals: 12.50).';
+     $keloRefused[] = 'Price: ' . $keloWhy;
 }
 }
 }
 if (isset($HTTP_POST_VARS['breed_id']))
 {
 $breed_id = (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['breed_id']) : $HTTP_POST_VARS['breed_id']) : "";
-$breed_id = ($breed_id == "1") ? "1" : "0";
-$updatefield = $updatefield . "breed_id=" . $breed_id . ",";
+if (!isset($HTTP_POST_VARS['breed_id']))
+     $breed_id = "0";
+if ($breed_id === "0" || $breed_id === "1")
+     $updatefield = $updatefield . "breed_id=" . $breed_id . ",";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Breed: not a yes/no value (tick the box, or leave it unticked).';
+}
 }
 if (isset($HTTP_POST_VARS['vaccinated']))
 {
 $vaccinated = (isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['vaccinated']) : $HTTP_POST_VARS['vaccinated']) : "";
-$vaccinated = ($vaccinated == "1") ? "1" : "0";
-$updatefield = $updatefield . "vaccinated=" . $vaccinated . ",";
+if (!isset($HTTP_POST_VARS['vaccinated']))
+     $vaccinated = "0";
+if ($vaccinated === "0" || $vaccinated === "1")
+     $updatefield = $updatefield . "vaccinated=" . $vaccinated . ",";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Vaccinated: not a yes/no value (tick the box, or leave it unticked).';
+}
 }
 if (isset($HTTP_POST_VARS['notes']))
 {
@@ -146,7 +204,13 @@ $updatefield = $updatefield . "notes=NULL,";
 }
 else
 {
-$updatefield = $updatefield . "notes='" . mysql_real_escape_string($notes, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'notes', $notes, false)) == "")
+     $updatefield = $updatefield . "notes='" . mysql_real_escape_string($notes, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Notes: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['owner']))
@@ -159,25 +223,31 @@ $updatefield = $updatefield . "owner=NULL,";
 }
 else
 {
-$updatefield = $updatefield . "owner='" . mysql_real_escape_string($owner, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'owner', $owner, false)) == "")
+     $updatefield = $updatefield . "owner='" . mysql_real_escape_string($owner, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Owner: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['loginID']))
 {
 $loginID = (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['loginID']) : $HTTP_POST_VARS['loginID']) : "";
-if ($loginID === "")
+if (trim($loginID) === "")
 {
 $keloValid = false;
 $keloRefused[] = 'loginID: required, it may not be left empty.';
 }
 else
 {
-if (is_numeric($loginID))
+if (($keloWhy = keloUnfit($keloColumns, 'loginID', $loginID, true)) == "")
      $updatefield = $updatefield . "loginID=" . $loginID . ",";
 else
 {
      $keloValid = false;
-     $keloRefused[] = 'loginID: not a number (digits, with a point before any decimals: 12.50).';
+     $keloRefused[] = 'loginID: ' . $keloWhy;
 }
 }
 }
@@ -187,7 +257,7 @@ $newudfield = rtrim($udfield);
 
 $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
 $keloKeySql = "";
-if (is_numeric($key))
+if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
      $keloKeySql = $key;
 $keloNewKey = $key;
 $redirect = "dogs_detail.php?edit=1&key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
@@ -231,7 +301,8 @@ if ($keloFound && ($Result = mysql_query($Query, $Link)))
 }
 else
 {
-if (count($keloRefused) == 0 && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+// A key that is not one (key[]=5 among them) names no record.
+if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text.
@@ -242,27 +313,18 @@ if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
 {
-     $keloLimits = array();
-     $keloColumns = mysql_query("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
-     while ($keloColumns && ($keloColumn = mysql_fetch_row($keloColumns)))
-          $keloLimits[$keloColumn[0]] = $keloColumn;
      foreach ($keloTexts as $keloName => $keloText)
-     {
-          if (!isset($keloLimits[$keloName]) || $keloLimits[$keloName][1] === null)
-               continue;
-          $keloLength = preg_match_all('/./su', $keloText[1]);
-          if ($keloLength === false)
-               $keloLength = strlen($keloText[1]);
-          if ($keloLength > (int)$keloLimits[$keloName][1] || strlen($keloText[1]) > (int)$keloLimits[$keloName][2])
-               $keloRefused[] = $keloText[0] . ': too long, at most ' . $keloLimits[$keloName][1] . ' characters (' . $keloLength . ' typed).';
-     }
+          if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+               $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
 }
 elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
-elseif ($keloErrno == 1366 || $keloErrno == 1264)
-     $keloRefused[] = 'A number is not one its field takes (too large, or not a number).';
+elseif ($keloErrno == 1366)
+     $keloRefused[] = 'A text holds characters its field cannot store.';
+elseif ($keloErrno == 1264)
+     $keloRefused[] = 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
      $keloRefused[] = 'A date is not one its field takes.';
 if (count($keloRefused) == 0)

@@ -32,19 +32,63 @@ mysql_select_db($DBName, $Link);
 $keloValid = (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']);
 $keloRefused = array();
 $keloTexts = array();
+// What each column takes, from the database's catalogue: a value that
+// does not fit is refused, its field and the reason named, before any
+// SQL runs.
+$keloColumns = array();
+$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+     $keloColumns[$keloFact[0]] = $keloFact;
+// Why a value does not fit its column, in the visitor's words; "" when it fits.
+function keloUnfit($columns, $name, $value, $number)
+{
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null);
+     $type = strtolower($column[1]);
+     $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+     if ($number)
+     {
+          if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
+               return preg_match('/^[-+]?[0-9]+$/D', $value) ? '' : 'not a whole number (digits only, without a point: 12).';
+          if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+               return 'not a number (digits, with a point before any decimals: 12.50).';
+          $point = strpos($value, '.');
+          if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+               return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+          return '';
+     }
+     if (!preg_match('//u', $value))
+          return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
+     if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
+          return 'holds a control character (a NUL byte, say), which a text may not hold.';
+     if ($column[2] !== null)
+     {
+          $length = preg_match_all('/./su', $value);
+          if ($length > (int)$column[2])
+               return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+          if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+               return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
+     }
+     return '';
+}
 // update fields below: // 
 if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if ($name === "")
+if (trim($name) === "")
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';
 }
 else
 {
-$updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'name', $name, false)) == "")
+     $updatefield = $updatefield . "name='" . mysql_real_escape_string($name, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'Name: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['key']))
@@ -57,21 +101,33 @@ $updatefield = $updatefield . "`key`=NULL,";
 }
 else
 {
-$updatefield = $updatefield . "`key`='" . mysql_real_escape_string($f_key, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'key', $f_key, false)) == "")
+     $updatefield = $updatefield . "`key`='" . mysql_real_escape_string($f_key, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'key: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['first_name']))
 {
 $f_first_name = (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['first_name']) : $HTTP_POST_VARS['first_name']) : "";
 $keloTexts['first name'] = array('first name', $f_first_name);
-if ($f_first_name === "")
+if (trim($f_first_name) === "")
 {
 $keloValid = false;
 $keloRefused[] = 'first name: required, it may not be left empty.';
 }
 else
 {
-$updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($f_first_name, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'first name', $f_first_name, false)) == "")
+     $updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($f_first_name, $Link) . "',";
+else
+{
+     $keloValid = false;
+     $keloRefused[] = 'first name: ' . $keloWhy;
+}
 }
 }
 if (isset($HTTP_POST_VARS['born']))
@@ -136,7 +192,8 @@ if ($keloFound && ($Result = mysql_query($Query, $Link)))
 }
 else
 {
-if (count($keloRefused) == 0 && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+// A key that is not one (key[]=5 among them) names no record.
+if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text.
@@ -147,27 +204,18 @@ if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
 {
-     $keloLimits = array();
-     $keloColumns = mysql_query("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
-     while ($keloColumns && ($keloColumn = mysql_fetch_row($keloColumns)))
-          $keloLimits[$keloColumn[0]] = $keloColumn;
      foreach ($keloTexts as $keloName => $keloText)
-     {
-          if (!isset($keloLimits[$keloName]) || $keloLimits[$keloName][1] === null)
-               continue;
-          $keloLength = preg_match_all('/./su', $keloText[1]);
-          if ($keloLength === false)
-               $keloLength = strlen($keloText[1]);
-          if ($keloLength > (int)$keloLimits[$keloName][1] || strlen($keloText[1]) > (int)$keloLimits[$keloName][2])
-               $keloRefused[] = $keloText[0] . ': too long, at most ' . $keloLimits[$keloName][1] . ' characters (' . $keloLength . ' typed).';
-     }
+          if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+               $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
 }
 elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = 'Name: this value is already taken by another record.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
-elseif ($keloErrno == 1366 || $keloErrno == 1264)
-     $keloRefused[] = 'A number is not one its field takes (too large, or not a number).';
+elseif ($keloErrno == 1366)
+     $keloRefused[] = 'A text holds characters its field cannot store.';
+elseif ($keloErrno == 1264)
+     $keloRefused[] = 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
      $keloRefused[] = 'A date is not one its field takes.';
 if (count($keloRefused) == 0)

@@ -97,7 +97,7 @@ $Recordset = mysql_query($Query, $Link);
 $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
-$keloKeySql = (int)$key;
+$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
@@ -113,9 +113,11 @@ if ($PlaceRow)
      $backToSearch = "dogs_search_results.php?screen=" . $screen;
 }
 }
+// A request with a value that is not a single string (key[]=5) gets the
+// not-found view, never the record at its place.
 $keloFound = false;
 $key = "";
-if ($Row)
+if ($Row && !$keloBadRequest)
 {
 $keloFound = true;
 $key = $Row['id'];
@@ -333,17 +335,25 @@ mysql_free_result($Recordset3);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-    <input type="hidden" name="vaccinated" value="0">
 <?php
-if ( $vaccinated == 1 )
+if ( $vaccinated === null )
 {
 ?>
+    <input type="hidden" name="vaccinated" value="0" disabled>
+    <input type="checkbox" name="vaccinated" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+<?php
+}
+elseif ( $vaccinated == 1 )
+{
+?>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1" checked>
 <?php
 }
 else
 {
 ?>
+    <input type="hidden" name="vaccinated" value="0">
     <input type="checkbox" name="vaccinated" value="1">
 <?php
 }

@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 
@@ -90,7 +91,7 @@ $Recordset = mysql_query($Query, $Link);
 $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
-$keloKeySql = (int)$key;
+$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
@@ -104,9 +105,11 @@ if ($PlaceRow)
      $itemNumber = (int)$PlaceRow[0];
 }
 }
+// A request with a value that is not a single string (key[]=5) gets the
+// not-found view, never the record at its place.
 $keloFound = false;
 $key = "";
-if ($Row)
+if ($Row && !$keloBadRequest)
 {
 $keloFound = true;
 $key = $Row['id'];
@@ -234,7 +237,7 @@ if ($keloFound)
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
 <textarea class="fields" name="notes" cols="70" rows="12">
-<?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<?=htmlspecialchars((string)kelo_clean_html($notes), ENT_QUOTES, 'ISO-8859-1')?></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>

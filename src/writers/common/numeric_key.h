@@ -1,0 +1,17 @@
+// A numeric key in a request is an optional sign and digits, nothing else:
+// blanks, fractions, exponents and hexadecimal ("1e3", " 1", "1.0", "0x10")
+// name no record, so PHP's (int) or is_numeric never turn them into
+// another record's key.
+#pragma once
+
+#include <string>
+
+namespace kelo {
+
+// PHP: a condition true when the text in expression is such a key.
+std::string phpNumericKeyTest(const std::string& expression);
+
+// VBScript: the pattern of such a key for a RegExp.
+inline constexpr const char* kAspNumericKeyPattern = R"(^[-+]?\d+$)";
+
+}  // namespace kelo

@@ -1,0 +1,38 @@
+// Why the administration add and update pages store no user, in the
+// visitor's words, each reason naming its field, and the way back to the
+// form with the typed name and level (never the password).
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+// PHP, right after the account check (writePhpAccountCheck) on the open
+// connection: each reason in $keloRefused, checked before any SQL: the
+// name or password empty (an update may leave the password empty), the
+// name taken, the name or password longer than its column (read from the
+// database's catalogue, counted in characters); any reason makes
+// $keloAccountOk false. The trimmed name is kept in $keloTypedName.
+void writePhpAccountRefusals(Printer& out, bool passwordRequired);
+
+// PHP error view lines, after the statement failed or did not run: when no
+// check gave a reason, the expired form, the user gone (an update's
+// $FoundRow), or the database's refusal by its error number (1062: the
+// name taken; 1406: too long); then each reason, HTML-encoded, and a
+// button that posts the typed name and level back to formPage (a PHP
+// expression), which shows them again.
+void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
+
+// PHP: true when the form is shown again after a refusal (a post from the
+// refusal view carrying the session's token).
+std::string phpAccountRetry(const RunContext& run);
+
+// PHP: the add form's name input's value: the typed name shown again after
+// a refusal, else empty.
+std::string phpTypedNameValue(const RunContext& run);
+
+}  // namespace kelo

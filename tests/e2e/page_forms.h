@@ -1,0 +1,31 @@
+// Forms of generated pages read as a browser reads them: what a form posts
+// when it is sent as shown, and the fields of such a post changed one by
+// one.
+#pragma once
+
+#include <string>
+
+#include "e2e_support.h"
+
+namespace kelo::e2e {
+
+// The text of HTML with its entities decoded.
+std::string htmlDecoded(const std::string& text);
+
+// What a browser posts for the form named formName, with no change made:
+// text and hidden inputs that are not disabled, ticked check boxes, text
+// areas and the selected option of each list (submit buttons left out).
+// action: its address. Adds a failure when the page has no such form.
+Form postedFields(const std::string& html, const std::string& formName, std::string& action);
+
+// The session's change token a page carries in its hidden field, or "".
+std::string hiddenToken(const std::string& html);
+
+// The field's value set (added when the form has none).
+void set(Form& form, const std::string& name, const std::string& value);
+// The last value of the field, as PHP reads it, or "".
+std::string posted(const Form& form, const std::string& name);
+
+bool contains(const std::string& text, const std::string& part);
+
+}  // namespace kelo::e2e

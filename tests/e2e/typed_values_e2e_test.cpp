@@ -1,0 +1,325 @@
+// Every value lands as typed or is refused with its reason, on a real stack
+// (PHP 8.2, MariaDB): one small table with a whole number, a decimal, a
+// date, a yes/no that may be unset and a required text. Odd values change
+// no row and each gets its own message naming the field; keys that are not
+// an optional sign and digits name no record on any page; the
+// administration pages name each refusal and keep the typed name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "page_forms.h"
+
+namespace kelo::e2e {
+namespace {
+
+// Keys 1, 16 and 1000: what " 1e3", "1.0" and "0x10" would turn into.
+constexpr const char* kKitSql = R"(
+CREATE TABLE kit (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, qty INT NULL, price DECIMAL(8,2) NULL,
+  bought DATE NULL, sealed TINYINT(1) NULL, title TEXT NOT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO kit (id, qty, price, bought, sealed, title) VALUES
+  (1, 3, 2.50, '2020-05-17', NULL, 'Tent'), (16, 1000, 1.00, NULL, 1, 'Lamp'),
+  (1000, NULL, NULL, NULL, 0, 'Rope');
+)";
+
+constexpr const char* kNotUpdated = "<b>ERROR:</b>";
+constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
+
+struct TypedValuesE2eTest : ::testing::Test {
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    SiteOptions options;
+    options.table = "kit";
+    options.extraSql = kKitSql;
+    options.adjust = [](ProjectModel& m) {
+      m.frmMySQL.checkboxFieldsList.setItems({"sealed"});
+      m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY");
+    };
+    site = generateSite(options);
+    ASSERT_TRUE(site);
+    base = site->pageBaseName();
+  }
+
+  // Every stored byte, NULLs as "-".
+  std::string table() const {
+    return site->query(
+        "SELECT id, IFNULL(qty, '-'), IFNULL(price, '-'), IFNULL(bought, '-'), IFNULL(sealed, '-'), HEX(title) "
+        "FROM kit ORDER BY id");
+  }
+
+  std::string url(const std::string& page) const { return site->url(base + page); }
+
+  std::unique_ptr<Site> site;
+  std::string base;
+};
+
+// Each odd value, sent through the edit form of the first record and
+// through the add form, leaves the table as it was and shows its own
+// message naming the field.
+TEST_F(TypedValuesE2eTest, EachOddValueIsRefusedWithItsOwnMessage) {
+  struct Case {
+    std::string field;
+    std::string typed;
+    std::string reason;
+  };
+  std::string e;
+  for (int i = 0; i < 40000; ++i) e += "\xC3\xA9";
+  const std::vector<Case> cases = {
+      {"qty", "1.5", "qty: not a whole number"},
+      {"qty", "1e3", "qty: not a whole number"},
+      {"qty", " 7", "qty: not a whole number"},
+      {"qty", "0x10", "qty: not a whole number"},
+      {"price", "1.005", "price: at most 2 decimals (3 typed)"},
+      {"price", "1e3", "price: not a number"},
+      {"sealed", "yes", "sealed: not a yes/no value"},
+      {"sealed", "2", "sealed: not a yes/no value"},
+      {"bought", "2020-05-17", "bought: not a date in the form MM/DD/YYYY"},
+      {"title", e, "title: too long, at most 65535 bytes (80000 typed"},
+      {"title", "caf\xC3\x28 latin1 \xE9", "title: holds bytes that are not text (not UTF-8)"},
+      {"title", std::string("nul\0byte", 8), "title: holds a control character"},
+      {"title", " ", "title: required"},
+  };
+  const std::string before = table();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + " \"" + c.typed.substr(0, 12) + "\"");
+    HttpClient visitor;
+    const auto edit = visitor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    ASSERT_EQ(edit.status, 200);
+    std::string action;
+    Form form = postedFields(edit.body, "edit", action);
+    set(form, c.field, c.typed);
+    auto refused = visitor.post(site->url(action), form);
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_TRUE(contains(refused.body, kNotUpdated)) << refused.body.substr(0, 2000);
+    EXPECT_TRUE(contains(refused.body, c.reason)) << refused.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+    // The typed values go back to the form.
+    std::string back;
+    const Form kept = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(posted(kept, c.field), c.typed);
+
+    const auto addForm = visitor.get(url("_add_form.php"));
+    form = postedFields(addForm.body, "add", action);
+    set(form, "title", "New");
+    set(form, c.field, c.typed);
+    refused = visitor.post(site->url(action), form);
+    EXPECT_TRUE(contains(refused.body, kNotAdded)) << refused.body.substr(0, 2000);
+    EXPECT_TRUE(contains(refused.body, c.reason)) << refused.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// The values a column takes as the number they mean, and the box's own
+// values, are stored.
+TEST_F(TypedValuesE2eTest, NumbersAndBoxesTheColumnTakesAreStored) {
+  struct Case {
+    std::string field;
+    std::string typed;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"qty", "007", "7"},      {"qty", "-0", "0"},       {"qty", "+12", "12"},   {"price", "1.5", "1.50"},
+      {"price", "-.25", "-0.25"}, {"price", "12.", "12.00"}, {"sealed", "1", "1"}, {"sealed", "0", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + " " + c.typed);
+    HttpClient visitor;
+    const auto edit = visitor.get(url("_edit_detail.php?key=1000&itemNumber=2"));
+    std::string action;
+    Form form = postedFields(edit.body, "edit", action);
+    // One value for the field (a box sends its hidden 0 before it).
+    std::erase_if(form, [&](const auto& f) { return f.first == c.field; });
+    form.emplace_back(c.field, c.typed);
+    const auto done = visitor.post(site->url(action), form);
+    EXPECT_EQ(done.status, 302) << done.body.substr(0, 2000);
+    EXPECT_EQ(site->query("SELECT " + c.field + " FROM kit WHERE id = 1000"), c.stored + "\n");
+  }
+  expectCleanServerLog(*site);
+}
+
+// Posted back unchanged, each record's edit form leaves every column byte
+// for byte, the unset yes/no among them; the form shows it unset.
+TEST_F(TypedValuesE2eTest, AnUnchangedEditLeavesEveryColumnNullsIncluded) {
+  const std::string before = table();
+  HttpClient visitor;
+  for (const std::string key : {"1", "16", "1000"}) {
+    SCOPED_TRACE("key " + key);
+    const auto edit = visitor.get(url("_edit_detail.php?key=" + key + "&itemNumber=0"));
+    ASSERT_EQ(edit.status, 200);
+    if (key == "1") {
+      EXPECT_TRUE(contains(edit.body, "(not set)")) << edit.body;
+    }
+    std::string action;
+    const Form form = postedFields(edit.body, "edit", action);
+    if (key == "1") {
+      EXPECT_EQ(posted(form, "sealed"), "");
+    }
+    const auto done = visitor.post(site->url(action), form);
+    EXPECT_EQ(done.status, 302) << done.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+  }
+  // Ticked, the unset yes/no is set.
+  const auto edit = visitor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+  std::string action;
+  Form form = postedFields(edit.body, "edit", action);
+  form.emplace_back("sealed", "1");
+  EXPECT_EQ(visitor.post(site->url(action), form).status, 302);
+  EXPECT_EQ(site->query("SELECT sealed FROM kit WHERE id = 1"), "1\n");
+  expectCleanServerLog(*site);
+}
+
+// A key that is not an optional sign and digits names no record: nothing
+// is shown, nothing changes, on the detail, edit, update and delete pages.
+TEST_F(TypedValuesE2eTest, KeysOfAnotherFormNameNoRecord) {
+  HttpClient visitor;
+  const auto edit = visitor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+  std::string action;
+  const Form form = postedFields(edit.body, "edit", action);
+  const std::string token = hiddenToken(edit.body);
+  ASSERT_EQ(token.size(), 32u);
+  const std::string before = table();
+  // Each key as it stands in a query string.
+  for (const std::string key : {"key=%201e3", "key=1e3", "key=1.0", "key=0x10", "key%5B%5D=5", "key=1%0A"}) {
+    SCOPED_TRACE(key);
+    const auto detail = visitor.get(url("_detail.php?" + key + "&itemNumber=0"));
+    EXPECT_FALSE(contains(detail.body, "Tent") || contains(detail.body, "Lamp") || contains(detail.body, "Rope"))
+        << detail.body.substr(0, 2000);
+    const auto shown = visitor.get(url("_edit_detail.php?" + key + "&itemNumber=0"));
+    EXPECT_FALSE(contains(shown.body, "name=\"edit\"")) << shown.body.substr(0, 2000);
+    EXPECT_TRUE(contains(shown.body, "Record not found")) << shown.body.substr(0, 2000);
+    Form changed = form;
+    set(changed, "title", "Changed");
+    const auto updated = visitor.post(url("_edit_update.php?" + key + "&itemNumber=0"), changed);
+    EXPECT_TRUE(contains(updated.body, "The record was not found")) << updated.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+  }
+  for (const Form& removal : {Form{{"key", " 1e3"}}, Form{{"key", "1.0"}}, Form{{"key", "0x10"}},
+                              Form{{"key[]", "1000"}}, Form{{"key", "16 "}}}) {
+    SCOPED_TRACE(removal.front().first + "=" + removal.front().second);
+    Form posted = removal;
+    posted.emplace_back("keloToken", token);
+    const auto r = visitor.post(url("_delete.php"), posted);
+    EXPECT_TRUE(contains(r.body, "Record not successfully deleted.")) << r.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// A date searched in another form than the project's is refused with the
+// form named; % and _ are taken literally; a well-formed date finds its row.
+TEST_F(TypedValuesE2eTest, SearchDatesAreReadInTheProjectsForm) {
+  HttpClient visitor;
+  struct Case {
+    std::string typed;
+    bool refused;
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"05/17/2020", false, true}, {"2020-05-17", true, false}, {"2020", true, false},
+      {"%", true, false},          {"02/30/2020", true, false}, {"", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto r = visitor.post(url("_search_results.php"), {{"bought", c.typed}, {"begin_search", "1"}, {"submit", "SEARCH"}});
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(contains(r.body, "bought: not a date in the form MM/DD/YYYY."), c.refused) << r.body.substr(0, 3000);
+    EXPECT_EQ(contains(r.body, "Tent"), c.found) << r.body.substr(0, 3000);
+  }
+  expectCleanServerLog(*site);
+}
+
+// The administration pages refuse as the record pages do: each reason names
+// its field, and the way back keeps the typed name (never the password).
+TEST_F(TypedValuesE2eTest, TheAdministrationPagesNameEachRefusal) {
+  SiteOptions options;
+  options.extraSql = R"(
+CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
+  indcap INT NULL);
+INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5), ('taken', 'pw', 1);
+)";
+  options.adjust = [](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+  };
+  auto admin = generateSite(options);
+  ASSERT_TRUE(admin);
+  HttpClient visitor;
+  const auto in = visitor.post(admin->url("admin_login.php"),
+                               {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  ASSERT_EQ(in.status, 302);
+  const std::string users = "SELECT ID, username, password, privilege FROM login ORDER BY ID";
+  const std::string before = admin->query(users);
+  const std::string secret = "S3cr3tPassw0rd!";
+  struct Case {
+    std::string name;
+    std::string password;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"taken", secret, "Username: this name is already taken by another user."},
+      {std::string(41, 'n'), secret, "Username: too long, at most 40 characters (41 typed)."},
+      {"newcomer", std::string(16, 'p'), "Password: too long, at most 15 characters (16 typed)."},
+      {"newcomer", "  ", "Password: required"},
+      {" ", secret, "Username: required"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    // Added through the add form.
+    const auto addForm = visitor.get(admin->url("admin_add_form.php"));
+    std::string action;
+    Form form = postedFields(addForm.body, "add", action);
+    set(form, "username", c.name);
+    set(form, "password", c.password);
+    set(form, "privilege", "2");
+    const auto refused = visitor.post(admin->url(action), form);
+    EXPECT_TRUE(contains(refused.body, c.reason)) << refused.body;
+    EXPECT_FALSE(contains(refused.body, "Chances are")) << refused.body;
+    EXPECT_FALSE(contains(refused.body, secret));
+    EXPECT_EQ(admin->query(users), before);
+    std::string back;
+    const Form kept = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(back, "admin_add_form.php");
+    EXPECT_EQ(posted(kept, "password"), "");
+    const auto again = visitor.post(admin->url(back), kept);
+    const Form shown = postedFields(again.body, "add", action);
+    EXPECT_EQ(posted(shown, "username"), c.name == " " ? "" : c.name);
+    EXPECT_EQ(posted(shown, "password"), "");
+
+    // Changed through the edit form of the first user (an update may leave
+    // the password empty).
+    if (c.password == "  ") continue;
+    const auto edit = visitor.get(admin->url("admin_edit_detail.php?ID=1&itemNumber=0"));
+    Form changes = postedFields(edit.body, "main", action);
+    set(changes, "username", c.name);
+    set(changes, "password", c.password);
+    const auto notUpdated = visitor.post(admin->url(action), changes);
+    EXPECT_TRUE(contains(notUpdated.body, c.reason)) << notUpdated.body;
+    EXPECT_FALSE(contains(notUpdated.body, secret));
+    EXPECT_EQ(admin->query(users), before);
+    const Form keptEdit = postedFields(notUpdated.body, "keloBack", back);
+    EXPECT_EQ(back, "admin_edit_detail.php?ID=1&itemNumber=0");
+    const auto editAgain = visitor.post(admin->url(back), keptEdit);
+    EXPECT_EQ(posted(postedFields(editAgain.body, "main", action), "username"), c.name == " " ? "" : c.name);
+  }
+  // Keys of another form name no user.
+  const auto edit = visitor.get(admin->url("admin_edit_detail.php?ID=1&itemNumber=0"));
+  const std::string token = hiddenToken(edit.body);
+  for (const std::string key : {" 1e3", "1.0", "0x1", "1 "}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(contains(visitor.get(admin->url("admin_edit_detail.php?" + HttpClient::encode({{"ID", key}}))).body,
+                         "Sorry, this individual could not be found."));
+    EXPECT_TRUE(contains(visitor.post(admin->url("admin_delete.php"), {{"ID", key}, {"keloToken", token}}).body,
+                         "Record not successfully deleted."));
+    EXPECT_EQ(admin->query(users), before);
+  }
+  expectCleanServerLog(*admin);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
