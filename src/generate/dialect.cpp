@@ -33,8 +33,7 @@ std::string Dialect::sqlTextEscape(std::string_view expression) const {
 // A name the database gives (a column's) through the writers' one rule for
 // script variables: valid whatever the name holds.
 std::string Dialect::variable(std::string_view name) const {
-  if (!php()) return scriptVariableName(name, ScriptLanguage::VbScript);
-  return "$" + scriptVariableName(name, ScriptLanguage::Php);
+  return scriptVariable(name, php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
 }
 
 std::string Dialect::echo(std::string_view expression) const {

@@ -33,10 +33,15 @@ bool isPlainPhpName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
 }
 
+bool keepsItsName(std::string_view name, ScriptLanguage language) {
+  if (language == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name);
+  // 200 of VBScript's 255 characters: room for the "_range2" and such a
+  // page puts after a field's variable.
+  return isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);
+}
+
 std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
-  const bool taken = language == ScriptLanguage::Php ? isPlainPhpName(name) && !isPhpReservedName(name)
-                                                     : isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);
-  if (taken && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
+  if (keepsItsName(name, language) && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
   constexpr char kHex[] = "0123456789abcdef";
   std::string out = "kf_";
   for (char c : name) {
@@ -52,6 +57,11 @@ std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
     }
   }
   return out;
+}
+
+std::string scriptVariable(std::string_view name, ScriptLanguage language) {
+  const std::string variable = scriptVariableName(name, language);
+  return language == ScriptLanguage::Php ? "$" + variable : variable;
 }
 
 bool isPhpReservedName(std::string_view name) {
@@ -87,15 +97,16 @@ std::string PageVariableNames::key(std::string_view name) const {
 }
 
 bool PageVariableNames::usable(const std::string& name) const {
-  if (taken_.count(key(name)) > 0) return false;
-  if (language_ == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name);
-  return isPlainVbScriptName(name) && !isVbScriptReservedName(name);
+  return taken_.count(key(name)) == 0 && keepsItsName(name, language_);
 }
 
 std::string PageVariableNames::claim(const std::string& wanted) {
   std::string name = wanted;
   if (!usable(name)) {
-    const std::string base = "f_" + plainned(wanted);
+    std::string base = "f_" + plainned(wanted);
+    // Too long for VBScript even before its number: "f" and a number, so
+    // the numbering below always ends.
+    if (!keepsItsName(base, language_)) base = "f";
     name = base;
     for (int n = 2; !usable(name); ++n) name = base + "_" + std::to_string(n);
   }

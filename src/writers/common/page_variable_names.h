@@ -24,14 +24,22 @@ bool isPlainPhpName(std::string_view name);
 // "$this" and the arrays PHP itself fills ($_GET, $GLOBALS, ...).
 bool isPhpReservedName(std::string_view name);
 
+// Whether the language takes the name as a variable as it is: a plain name
+// (isPlainPhpName, isPlainVbScriptName) that it does not reserve. The one
+// test behind scriptVariableName and PageVariableNames.
+bool keepsItsName(std::string_view name, ScriptLanguage language);
+
 // The script variable that holds the value of a table's column (or of
-// any name the database gives): the name itself when the language takes it
-// as a variable and it is no reserved name; any other name, whatever it
+// any name the database gives): the name itself when it keepsItsName; any
+// other name, whatever it
 // holds (quotes, "$", brackets, "]", PHP or VBScript code), becomes "kf_"
 // with its ASCII letters and digits kept, "_" written "__" and every other
 // byte "_" and two hex digits, so two names never share a variable. A name
 // starting with "kf_" is written that way too. Without the "$" of PHP.
 std::string scriptVariableName(std::string_view name, ScriptLanguage language);
+// The same variable as a script expression: with the "$" of PHP. Writers
+// reach it through Dialect::variable, or here where a text is PHP's alone.
+std::string scriptVariable(std::string_view name, ScriptLanguage language);
 
 // The key under which PHP hands over a posted field: it drops leading
 // blanks and turns blanks, dots and an unmatched "[" into "_".

@@ -77,8 +77,8 @@ void writeBackWhenNoRow(Printer& out) {
   )");
 }
 
-// The PHP variable of a field (Dialect::variable).
-std::string phpVariable(const std::string& name) { return "$" + scriptVariableName(name, ScriptLanguage::Php); }
+// The PHP variable of a field: the writers' one rule (Dialect::variable).
+std::string phpVariable(const std::string& name) { return scriptVariable(name, ScriptLanguage::Php); }
 
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {

@@ -191,7 +191,7 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
       writeAspLookup(out);
     }
   }
-  const bool yesNo = yesNoSearch(dialect.php());
+  const bool yesNo = yesNoSearch(dialect);
   if (yesNo) {
     out.print(R"(
       <select name="«field»">
@@ -231,7 +231,7 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
-    auto vars = nameVars(field_.name, true, true);
+    auto vars = phpNameVars(field_.name);
     vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
     writeYesNoValue(out, std::move(vars), columns);
   } else {

@@ -10,23 +10,26 @@
 
 namespace kelo {
 
-std::string FieldKindWriter::phpVariable(std::string_view name) {
-  return "$" + scriptVariableName(name, ScriptLanguage::Php);
-}
-
-// «col» goes into a double-quoted PHP string or a VBScript string.
-Printer::VarList FieldKindWriter::nameVars(std::string_view name, bool mysql, bool php) {
-  const std::string quoted = sqlName(name, mysql || php);
-  return {{"col", php ? phpDoubleQuotedText(quoted) : vbStringText(quoted)},
-          {"p", phpVariable(name)},
-          {"p2", phpVariable(std::string(name) + "_range2")},
+// «col» goes into a double-quoted PHP string: PHP pages speak to MySQL.
+Printer::VarList FieldKindWriter::phpNameVars(std::string_view name) {
+  return {{"col", phpDoubleQuotedText(sqlName(name, true))},
+          {"p", scriptVariable(name, ScriptLanguage::Php)},
+          {"p2", scriptVariable(std::string(name) + "_range2", ScriptLanguage::Php)},
           {"key", phpSingleQuotedText(phpRequestKey(name))}};
 }
 
-bool FieldKindWriter::yesNoSearch(bool php) const {
-  if (field_.isBoolean()) return true;
-  return php ? mysqlPageCheckBox() : field_.isCheckBox();
+// «col» goes into a VBScript string.
+Printer::VarList FieldKindWriter::aspNameVars(std::string_view name, bool mysqlServer) {
+  return {{"col", vbStringText(sqlName(name, mysqlServer))}};
 }
+
+bool FieldKindWriter::yesNoSearch(const Dialect& dialect) const {
+  return dialect.php() ? phpYesNoSearch() : aspYesNoSearch();
+}
+
+bool FieldKindWriter::phpYesNoSearch() const { return field_.isBoolean() || mysqlPageCheckBox(); }
+
+bool FieldKindWriter::aspYesNoSearch() const { return field_.isBoolean() || field_.isCheckBox(); }
 
 std::vector<std::string_view> FieldKindWriter::aspRangeNames(const SearchRules&) const { return {"_range2"}; }
 
@@ -51,7 +54,7 @@ void FieldKindWriter::declareAsp(VbDeclarations& dims, const std::string& var, c
 void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const {
   const auto scope = out.withVars({{"field", vbStringText(field_.name)}, {"var", var}});
   out.line("«var» = Trim(Request(\"«field»\"))");
-  if (!yesNoSearch(false)) {
+  if (!aspYesNoSearch()) {
     writeAspKindRead(out, rules);
     return;
   }
@@ -59,10 +62,10 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  auto vars = nameVars(field_.name, true, true);
+  auto vars = phpNameVars(field_.name);
   vars.emplace_back("vars", from.vars);
   const auto scope = out.withVars(std::move(vars));
-  if (!yesNoSearch(true)) {
+  if (!phpYesNoSearch()) {
     if (rules.mysqlServer) writePhpKindRead(out, rules, from);
     return;
   }
@@ -73,10 +76,10 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
 }
 
 void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
-  auto vars = nameVars(field_.name, rules.mysqlServer, false);
+  auto vars = aspNameVars(field_.name, rules.mysqlServer);
   vars.emplace_back("var", var);
   const auto scope = out.withVars(std::move(vars));
-  if (yesNoSearch(false)) {
+  if (aspYesNoSearch()) {
     writeAspCheckBoxCondition(out, rules);
   } else {
     writeAspKindCondition(out, rules);
@@ -85,9 +88,9 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  auto vars = nameVars(field_.name, true, true);
+  auto vars = phpNameVars(field_.name);
   const auto scope = out.withVars(std::move(vars));
-  if (!yesNoSearch(true)) {
+  if (!phpYesNoSearch()) {
     writePhpKindCondition(out, from);
     return;
   }
@@ -143,7 +146,7 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
 }
 
 void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name) {
-  auto vars = nameVars(name, true, true);
+  auto vars = phpNameVars(name);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
@@ -175,7 +178,7 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
     writePhpReadBlock(out, from, name);
     return;
   }
-  auto vars = nameVars(name, true, true);
+  auto vars = phpNameVars(name);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("split", rules.dateSplit);

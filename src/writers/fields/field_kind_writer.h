@@ -267,15 +267,19 @@ class FieldKindWriter {
   void writePhpRangeCondition(Printer& out, const PhpSource& from) const;
   // PHP pages speak to MySQL: the MySQL page's check boxes.
   bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
-  // The field is searched as Any / Yes / No.
-  bool yesNoSearch(bool php) const;
+  // The field is searched as Any / Yes / No on the dialect's pages; the
+  // PHP and ASP forms for the writers of one language's text.
+  bool yesNoSearch(const Dialect& dialect) const;
+  bool phpYesNoSearch() const;
+  bool aspYesNoSearch() const;
 
  public:
-  // PHP: "$" and the name's script variable (scriptVariableName).
-  static std::string phpVariable(std::string_view name);
-  // The names of the field (and its upper bound) in the printer: «col»,
-  // «p», «p2» (the upper bound's variable) and «key» (PHP) beside «field».
-  static Printer::VarList nameVars(std::string_view name, bool mysql, bool php);
+  // The names of the field (and its upper bound) in the PHP printer: «col»
+  // (MySQL's), «p», «p2» (the upper bound's variable, both scriptVariable)
+  // and «key» beside «field».
+  static Printer::VarList phpNameVars(std::string_view name);
+  // ASP: «col» for an Access or SQL Server name, or MySQL's.
+  static Printer::VarList aspNameVars(std::string_view name, bool mysqlServer);
 
  private:
   const FieldFacts& field_;

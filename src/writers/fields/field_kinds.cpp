@@ -174,7 +174,7 @@ class DateWriter : public OrderedWriter {
   }
 
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
-    auto vars = nameVars(facts().name, true, true);
+    auto vars = phpNameVars(facts().name);
     vars.emplace_back("fmt", datePattern);
     out.print(std::move(vars), R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
   }

@@ -83,12 +83,12 @@ std::string aspTyped(const AddField& f) { return "keloTyped(\"" + vbStringText(f
 // The inputs start empty: an unticked box, no text; after a refusal they
 // hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
-  const bool php = run.dialect().php();
-  const std::string value = php ? "<?=" + phpTyped(f) + "?>" : "<%=" + aspTyped(f) + "%>";
-  const std::string ticked = php ? "<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>"
-                                 : "<%=keloTicked(\"" + vbStringText(f.name()) + "\")%>";
+  const Dialect& dialect = run.dialect();
+  const std::string value = dialect.pick("<?=" + phpTyped(f) + "?>", "<%=" + aspTyped(f) + "%>");
+  const std::string ticked = dialect.pick("<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>",
+                                          "<%=keloTicked(\"" + vbStringText(f.name()) + "\")%>");
   writeFieldInput(out, run.options().richText, f.input, f.name(), value,
-                  {[&] { run.dialect().pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                  {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {
                      out.print({{"field", htmlText(f.name())}, {"ticked", ticked}},
                                R"(<input type="checkbox" name="«field»" value="1"«ticked»>)");

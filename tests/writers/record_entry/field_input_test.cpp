@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "writers/common/page_variable_names.h"
 
 namespace kelo {
@@ -95,6 +97,42 @@ TEST(PageVariableNamesTest, SafeNamesStayOthersGetTheirOwn) {
   EXPECT_EQ(vb.field("end"), "f_end");
   EXPECT_EQ(vb.field("Recordset"), "f_Recordset");
   EXPECT_EQ(vb.field("f_key"), "f_f_key");
+}
+
+// The page's names and the per-column variables follow one rule of which
+// names a language keeps: a reserved or unplain name never keeps itself,
+// and every field still gets a valid variable of its own.
+TEST(PageVariableNamesTest, OneRuleDecidesWhichNamesStay) {
+  struct Case {
+    ScriptLanguage language;
+    std::string name;
+    bool stays;
+  };
+  const Case cases[] = {
+      {ScriptLanguage::Php, "breed", true},        {ScriptLanguage::Php, "this", false},
+      {ScriptLanguage::Php, "GLOBALS", false},     {ScriptLanguage::Php, "_GET", false},
+      {ScriptLanguage::Php, "argv", false},        {ScriptLanguage::Php, "first name", false},
+      {ScriptLanguage::VbScript, "breed", true},   {ScriptLanguage::VbScript, "Response", false},
+      {ScriptLanguage::VbScript, "end", false},    {ScriptLanguage::VbScript, "_x", false},
+      {ScriptLanguage::VbScript, std::string(200, 'a'), true},
+      {ScriptLanguage::VbScript, std::string(201, 'a'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 20));
+    EXPECT_EQ(keepsItsName(c.name, c.language), c.stays);
+    PageVariableNames page(c.language, {});
+    EXPECT_EQ(page.field(c.name) == c.name, c.stays);
+    EXPECT_EQ(scriptVariableName(c.name, c.language) == c.name, c.stays);
+    EXPECT_EQ(scriptVariable(c.name, c.language),
+              (c.language == ScriptLanguage::Php ? "$" : "") + scriptVariableName(c.name, c.language));
+  }
+  // Too long for VBScript once prefixed: numbered, each its own.
+  PageVariableNames vb(ScriptLanguage::VbScript, {});
+  const std::string first = vb.field(std::string(230, 'a'));
+  const std::string second = vb.field(std::string(231, 'a'));
+  EXPECT_TRUE(keepsItsName(first, ScriptLanguage::VbScript)) << first;
+  EXPECT_TRUE(keepsItsName(second, ScriptLanguage::VbScript)) << second;
+  EXPECT_NE(first, second);
 }
 
 TEST(PageVariableNamesTest, PhpRequestKeys) {
