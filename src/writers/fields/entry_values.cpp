@@ -100,9 +100,13 @@ void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
   };
   const auto given = [&] {
-    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }}}, R"(
+    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
+               {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)"); }}},
+              R"(
       If keloControl.Test(«v») Then
            «refusal»
+      ElseIf keloUnfit("«name»", «v», False) <> "" Then
+           «unfit»
       Else
            «list» = «list» + "«prefix»'" + «text» + "',"
       End If)");

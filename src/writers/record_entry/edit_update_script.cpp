@@ -146,7 +146,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     VbDeclarations dims(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                               "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
                               "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc",
-                              "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
+                              "keloRefused", "keloNative", "keloBadRequest", "keloParam", "keloColumns", "keloUnfit"});
     for (const auto& f : r.fields) {
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
@@ -180,6 +180,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"numberTest",
               [&] {
+                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
@@ -197,7 +198,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
     Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-    Dim keloRefused, keloNative
+    Dim keloRefused, keloNative, keloColumns
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")
 
@@ -207,6 +208,9 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     If keloBadRequest Then key = ""  ' a refused request names no record
     itemNumber = Request("itemNumber") & ""
     «itemNumberCheck»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    <%
     «numberTest»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
@@ -219,9 +223,6 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     End If
     «keySql»
     «newKey»
-    %>
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    <%
     «guard»
     query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql
     updErr = 0
