@@ -199,7 +199,11 @@ if (!function_exists('mysql_pconnect')) {
     function mysql_real_escape_string($text, $link = null)
     {
         $link = kelo_mysql_link($link);
-        return $link ? mysqli_real_escape_string($link, (string)$text) : addslashes((string)$text);
+        // Without a connection the server's escaping is unknown: a quote is
+        // doubled and a backslash too, which no server reads as the end of
+        // the text.
+        return $link ? mysqli_real_escape_string($link, (string)$text)
+                     : str_replace(array('\\', "'"), array('\\\\', "''"), (string)$text);
     }
 
     function mysql_escape_string($text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "writers/common/page_variable_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -29,20 +30,11 @@ std::string Dialect::sqlTextEscape(std::string_view expression) const {
   return "Replace(" + value + ", \"'\", \"''\")";
 }
 
-// PHP takes after "$" only a letter or "_" followed by letters, digits and
-// "_"; any other name (a column "first name") is named as ${'first name'}.
+// A name the database gives (a column's) through the writers' one rule for
+// script variables: valid whatever the name holds.
 std::string Dialect::variable(std::string_view name) const {
-  if (!php()) return std::string(name);
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-  const bool plain = !name.empty() && letter(name[0]) &&
-                     std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
-  if (plain && name != "this") return "$" + std::string(name);
-  std::string quoted;
-  for (char c : name) {
-    if (c == '\\' || c == '\'') quoted += '\\';
-    quoted += c;
-  }
-  return "${'" + quoted + "'}";
+  if (!php()) return scriptVariableName(name, ScriptLanguage::VbScript);
+  return "$" + scriptVariableName(name, ScriptLanguage::Php);
 }
 
 std::string Dialect::echo(std::string_view expression) const {
@@ -59,6 +51,12 @@ std::string Dialect::htmlEncode(std::string_view expression) const {
   const std::string value(expression);
   if (php()) return "htmlspecialchars((string)" + value + ", ENT_QUOTES, 'ISO-8859-1')";
   return "Server.HTMLEncode(" + value + " & \"\")";
+}
+
+std::string Dialect::cleanRichText(std::string_view expression) const {
+  const std::string value(expression);
+  if (php()) return "kelo_clean_html(" + value + ")";
+  return "KeloCleanHtml(" + value + ")";
 }
 
 std::string Dialect::ifBlock(std::string_view condition) const {

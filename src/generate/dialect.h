@@ -72,8 +72,9 @@ class Dialect {
   // quotes doubled.
   std::string sqlTextEscape(std::string_view expression) const;
 
-  // A script variable as an expression: "$name" in PHP (${'first name'}
-  // for a name PHP does not take after "$").
+  // A script variable as an expression: "$name" in PHP, "name" in
+  // VBScript; a name the language does not take as it is, or that it
+  // reserves, gets the writers' safe form (scriptVariableName).
   std::string variable(std::string_view name) const;
   // An expression's value written into the page's text.
   std::string echo(std::string_view expression) const;
@@ -81,6 +82,9 @@ class Dialect {
   // with ENT_QUOTES and a charset that passes every byte).
   std::string urlEncode(std::string_view expression) const;
   std::string htmlEncode(std::string_view expression) const;
+  // A rich-text memo's value through the site's allow-list cleaner
+  // (kelo_clean.php / kelo_clean.asp), as text.
+  std::string cleanRichText(std::string_view expression) const;
 
   // The script blocks around page text shown on a condition of the
   // language, before its other branch and after it: each its own lines.

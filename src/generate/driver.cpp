@@ -1,5 +1,6 @@
 #include "generate/driver.h"
 
+#include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
@@ -57,6 +58,7 @@ void writeSettledPages(RunContext& run, const WriterTable& writers) {
   run.settleOptions();
   const RunOptions& options = run.options();
   if (options.php()) writeCompatIncludeFile(run);
+  writeCleanIncludeFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);

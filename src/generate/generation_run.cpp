@@ -13,6 +13,7 @@
 #include "model/model_snapshot.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
+#include "base/page_file_name.h"
 #include "model/project_model.h"
 #include "base/text.h"
 #include "base/enum_names.h"
@@ -111,6 +112,17 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
     dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
+    result.outcome = RunOutcome::InputCheckFailed;
+    return nullptr;
+  }
+  // The pages are named after the table or the project (a project loaded
+  // from a file may name any): a name that cannot name a file or an
+  // address is refused.
+  auto refusal = tableNameRefusal(model.frmTables.tableName.text());
+  if (!refusal) refusal = pageBaseNameRefusal(model.shared.pageBaseName);
+  if (refusal) {
+    dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
+    result.failure = *refusal;
     result.outcome = RunOutcome::InputCheckFailed;
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "generate/clean_include.h"
 #include "generate/generation_error.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -243,6 +244,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
   if (run.options().php()) writeCompatInclude(out);
+  if (run.options().php() && member.cleansRichText && runCleansRichText(run)) writeCleanIncludeLine(out, true);
   if (member.preamble) member.preamble(out);
   if (!run.options().layout.pageTemplate.empty()) {
     mergeIntoTemplate(run, member, out);

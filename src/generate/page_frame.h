@@ -37,6 +37,10 @@ struct PageMember {
   // The edit-detail page closes its recordset after the body in the
   // built-in frame.
   bool closesRecordset = false;
+  // The page shows or stores rich text: a PHP page of a run with a
+  // rich-text memo loads the allow-list cleaner after the compatibility
+  // include (ASP pages load it in their own page opening).
+  bool cleansRichText = false;
   std::function<void(Printer&)> preamble;
   std::function<void(Printer&)> head;
   std::function<void(Printer&)> body;

@@ -1,5 +1,6 @@
 #include "generate/upload_list.h"
 
+#include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
 #include "generate/writer_table.h"
@@ -18,6 +19,8 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
       {std::string(kCompatIncludeName), true},
+      {std::string(kCleanIncludePhp), true},
+      {std::string(kCleanIncludeAsp), true},
       {"main.js", true},
       {"style.js", true},
       {"style_sf.js", true},

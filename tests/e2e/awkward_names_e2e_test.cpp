@@ -1,13 +1,27 @@
 // A table whose column names hold a blank and words the server reserves
 // ("first name", "order", "group", "key"), on PHP 8.2 and MariaDB: every
 // page quotes the names it puts into SQL, so the records are searched,
-// shown, added, edited and deleted like any others.
+// shown, added, edited and deleted like any others. Names that hold quotes,
+// backslashes, "$", markup, a closing script tag and PHP code are outside
+// input like a visitor's: every page parses, the records round-trip, no
+// name shows as markup and no name runs. A server whose sessions hold
+// NO_BACKSLASH_ESCAPES still finds nothing for a quote-breaking search. A
+// table whose name cannot name a file is refused by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "support/temp_dir.h"
 
 namespace kelo::e2e {
 namespace {
@@ -23,7 +37,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 std::string decoded(std::string text) {
   for (const auto& [entity, c] : std::vector<std::pair<std::string, std::string>>{
-           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&amp;", "&"}}) {
+           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}}) {
     for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + c.size()))
       text.replace(at, entity.size(), c);
   }
@@ -218,6 +232,374 @@ TEST(AwkwardNamesE2eTest, ALookUpListAndColumnTotalsWorkWithAwkwardNames) {
   EXPECT_TRUE(contains(bolts.body, "<td>3.25</td>")) << bolts.body;
   EXPECT_TRUE(contains(bolts.body, "<td>8</td>")) << bolts.body;
   expectCleanServerLog(*site);
+}
+
+namespace fs = std::filesystem;
+
+// Column names that end a PHP single- or double-quoted string, a VBScript
+// string, an HTML attribute or a script block, or that hold PHP code.
+const std::vector<std::string> kHostileColumns = {
+    "it's", "na\"me", "back\\slash", "$cost", "<i>x</i>", "</script><script>alert(1)</script>",
+    "z'].print('PWNED'.(6*7)).$Row['", "50%>x"};
+
+// `name` for MariaDB: a backtick doubled.
+std::string quotedColumn(const std::string& name) {
+  std::string out = "`";
+  for (char c : name) {
+    out += c;
+    if (c == '`') out += c;
+  }
+  return out + "`";
+}
+
+// A text as an SQL hex literal: the same value whatever the session's mode.
+std::string hexLiteral(const std::string& text) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out = "X'";
+  for (unsigned char c : text) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out + "'";
+}
+
+std::string hostileSql() {
+  std::string sql = "CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) "
+                    "NOT NULL, password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable "
+                    "VARCHAR(50) NULL, indcap INT NULL);\n"
+                    "INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5);\n"
+                    "CREATE TABLE hostile (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY";
+  for (const auto& column : kHostileColumns)
+    sql += ", " + quotedColumn(column) + (column == "$cost" ? " INT NULL" : " VARCHAR(40) NULL");
+  sql += ", notes TEXT NULL) DEFAULT CHARSET=utf8mb4;\nINSERT INTO hostile (";
+  for (std::size_t i = 0; i < kHostileColumns.size(); ++i) sql += (i ? ", " : "") + quotedColumn(kHostileColumns[i]);
+  sql += ", notes) VALUES ('Ada', 'n-ada', 'b-ada', 10, 'i-ada', 's-ada', 'z-ada', 'p-ada', 'note a'), "
+         "('Brook', 'n-brook', 'b-brook', 20, 'i-brook', 's-brook', 'z-brook', 'p-brook', 'note b'), "
+         "('O''Hara', 'n-ohara', 'b-ohara', 30, 'i-ohara', 's-ohara', 'z-ohara', 'p-ohara', 'note c');\n";
+  return sql;
+}
+
+void adjustHostile(ProjectModel& m) {
+  m.frmTables.orderby.setText("na\"me");
+  m.frmTables.sortDescendingCheck.setValue(0);
+  m.frmAdvanced.chosenColumnTotals.setItems({"$cost"});
+  m.frmOptions.loginGenerateLoginPages.setValue(1);
+  m.frmOptions.loginSearchModify.setValue(1);
+  m.frmOptions.loginAdd.setValue(1);
+  m.frmOptions.loginDelete.setValue(1);
+  m.frmGenerate.generateAdminCheck.setValue(1);
+  m.frmDesign.recordsPerPage.setText("100");
+}
+
+// What no page may hold: a name written as markup, a script tag a name
+// closed, or the output of the PHP a name carries.
+void expectNoNameAsMarkup(const std::string& page, const std::string& body) {
+  EXPECT_FALSE(contains(body, "<i>x</i>")) << page << "\n" << body;
+  EXPECT_FALSE(contains(body, "<script>alert(1)")) << page << "\n" << body;
+  EXPECT_FALSE(contains(body, "PWNED42")) << page << "\n" << body;
+  EXPECT_FALSE(contains(body, "Parse error")) << page << "\n" << body;
+}
+
+TEST(AwkwardNamesE2eTest, HostileColumnNamesAreEscapedOnEveryPageAndNeverRun) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "hostile";
+  options.extraSql = hostileSql();
+  options.adjust = adjustHostile;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  auto url = [&](const std::string& page) { return site->url(base + page); };
+
+  // Every page parses, and every page answers without a fault, a name as
+  // markup or a name's PHP run.
+  std::set<std::string> families;
+  HttpClient anyone;
+  for (const auto& file : site->filesWritten()) {
+    const fs::path path(file);
+    if (path.extension() != ".php") continue;
+    const std::string command = "php -l '" + file + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "php -l " << file;
+    const auto r = anyone.get(site->url(path.filename().string()));
+    EXPECT_LT(r.status, 500) << file << "\n" << r.body;
+    expectNoNameAsMarkup(file, r.body);
+    families.insert(path.filename().string());
+  }
+  for (const std::string& page : std::vector<std::string>{base + "_search_form.php", base + "_search_results.php", base + "_detail.php",
+                                 base + "_edit_detail.php", base + "_edit_update.php", base + "_add_form.php",
+                                 base + "_add.php", base + "_delete.php", base + "_menu.php", "login_form.php",
+                                 "login.php", "admin_menu.php", "admin_edit_search_results.php", "admin_add.php"})
+    EXPECT_TRUE(families.count(page)) << page;
+
+  // The labels, the column names themselves, are text on the search form.
+  HttpClient visitor;
+  ASSERT_TRUE(setSessionValues(*site, visitor, {{"SSS_privilege", "5"}}));
+  const auto form = visitor.get(url("_search_form.php"));
+  expectNoFault(form);
+  EXPECT_TRUE(contains(form.body, "&lt;i&gt;x&lt;/i&gt;")) << form.body;
+  std::string action;
+  Form search = postedFields(form.body, "search", action);
+  for (const auto& column : kHostileColumns)
+    EXPECT_TRUE(std::any_of(search.begin(), search.end(), [&](const auto& f) { return f.first == column; }))
+        << column << "\n" << form.body;
+
+  // Searched: the text, anywhere in the column named it's.
+  set(search, "it's", "a");
+  const auto found = visitor.post(site->url(action.empty() ? base + "_search_results.php" : action), search);
+  expectNoFault(found);
+  expectNoNameAsMarkup("results", found.body);
+  EXPECT_TRUE(contains(found.body, ">Ada<")) << found.body;
+  EXPECT_TRUE(contains(found.body, ">O&#039;Hara<")) << found.body;
+  EXPECT_FALSE(contains(found.body, ">Brook<"));
+  EXPECT_TRUE(contains(found.body, ">s-ada<")) << found.body;
+  EXPECT_TRUE(contains(found.body, ">z-ada<")) << found.body;
+  EXPECT_TRUE(contains(found.body, "<td>40</td>")) << "the total of $cost\n" << found.body;
+
+  // Sorted by a name with a double quote, carried encoded in the link.
+  EXPECT_TRUE(contains(found.body, "keloOrder=na%22me&amp;keloDesc=1") || contains(found.body, "keloOrder=na%22me&keloDesc=1"))
+      << found.body;
+  const auto sorted = visitor.get(url("_search_results.php?keloOrder=na%22me&keloDesc=1"));
+  expectNoFault(sorted);
+  EXPECT_LT(sorted.body.find(">O&#039;Hara<"), sorted.body.find(">Ada<")) << sorted.body;
+  const auto byScript = visitor.get(url("_search_results.php?keloOrder=" +
+                                        HttpClient::encode({{"", "</script><script>alert(1)</script>"}}).substr(1)));
+  expectNoFault(byScript);
+  expectNoNameAsMarkup("sorted by a script name", byScript.body);
+
+  // Shown: the detail page of Ada, with its labels as text.
+  const std::string adaId = site->query("SELECT id FROM hostile WHERE `it's` = 'Ada'");
+  const std::string ada = adaId.substr(0, adaId.find('\n'));
+  const auto detail = visitor.get(url("_detail.php?key=" + ada + "&itemNumber=0"));
+  expectNoFault(detail);
+  expectNoNameAsMarkup("detail", detail.body);
+  for (const std::string value : {"n-ada", "b-ada", "i-ada", "s-ada", "z-ada", "note a"})
+    EXPECT_TRUE(contains(detail.body, value)) << value << "\n" << detail.body;
+  EXPECT_TRUE(contains(detail.body, "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;")) << detail.body;
+
+  // Added, with values that hold the same marks.
+  const auto addForm = visitor.get(url("_add_form.php"));
+  expectNoFault(addForm);
+  expectNoNameAsMarkup("add form", addForm.body);
+  Form add = postedFields(addForm.body, "add", action);
+  const std::map<std::string, std::string> values = {
+      {"it's", "Zed's"}, {"na\"me", "say \"hi\""}, {"back\\slash", "c:\\dir\\"}, {"$cost", "7"},
+      {"<i>x</i>", "<b>bold</b>"}, {"</script><script>alert(1)</script>", "'); --"},
+      {"z'].print('PWNED'.(6*7)).$Row['", "$Row['it\\'s']"}, {"50%>x", "?> <?php echo 1; ?>"}};
+  for (const auto& [column, value] : values) set(add, column, value);
+  const auto added = visitor.post(site->url(action.empty() ? base + "_add.php" : action), add);
+  expectNoFault(added);
+  expectNoNameAsMarkup("add", added.body);
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+  std::string where;
+  for (const auto& [column, value] : values)
+    where += (where.empty() ? "" : " AND ") + quotedColumn(column) + " = " + hexLiteral(value);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM hostile WHERE " + where), "1\n") << where;
+
+  // Edited: one value changed, the others kept.
+  const auto editForm = visitor.get(url("_edit_detail.php?key=" + ada + "&itemNumber=0"));
+  expectNoFault(editForm);
+  expectNoNameAsMarkup("edit form", editForm.body);
+  Form edit = postedFields(editForm.body, "edit", action);
+  ASSERT_FALSE(action.empty()) << editForm.body;
+  set(edit, "back\\slash", "d:\\it's");
+  const auto updated = visitor.post(site->url(action), edit);
+  expectNoFault(updated);
+  expectNoNameAsMarkup("update", updated.body);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM hostile WHERE id = " + ada + " AND `back\\slash` = " +
+                        hexLiteral("d:\\it's") + " AND `it's` = 'Ada' AND `na\"me` = 'n-ada' AND `$cost` = 10"),
+            "1\n");
+
+  // Deleted, as the edit form's delete form posts it.
+  const auto again = visitor.get(url("_edit_detail.php?key=" + ada + "&itemNumber=0"));
+  const auto deleteForm = deleteFormOf(again.body);
+  ASSERT_TRUE(deleteForm) << again.body;
+  const auto deleted = visitor.post(site->url(deleteForm->action), deleteForm->fields);
+  expectNoFault(deleted);
+  EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM hostile WHERE id = " + ada), "0\n");
+  expectCleanServerLog(*site);
+}
+
+// ASP pages cannot run here: the same names are checked in their text.
+// Every VBScript string literal closes on its line, every declared name is
+// one VBScript takes, and no name stands as markup outside the scripts.
+TEST(AwkwardNamesE2eTest, HostileColumnNamesCloseEveryVbScriptStringOfTheAspPages) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.table = "hostile";
+  options.extraSql = hostileSql();
+  options.adjust = adjustHostile;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  int pages = 0;
+  int backslashesDoubled = 0;
+  const std::regex dim(R"(^\s*Dim\s+(.*)$)", std::regex::icase);
+  const std::regex plainName(R"(\s*[A-Za-z][A-Za-z0-9_]*\s*)");
+  for (const auto& file : site->filesWritten()) {
+    const std::string name = fs::path(file).filename().string();
+    if (fs::path(file).extension() != ".asp" && fs::path(file).extension() != ".inc") continue;
+    ++pages;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Walk the script blocks: a string is open from a " to its closing ",
+    // a doubled "" inside it stays in it; no string runs past its line.
+    bool script = false;
+    bool inString = false;
+    int line = 1;
+    std::string html;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '\n') {
+        EXPECT_FALSE(inString) << name << ":" << line << " leaves a VBScript string open";
+        inString = false;
+        ++line;
+      }
+      // ASP ends a script block at "%>" wherever it stands, a string too.
+      if (script && text.compare(i, 2, "%>") == 0) {
+        EXPECT_FALSE(inString) << name << ":" << line << " ends its script block inside a VBScript string";
+        script = false;
+        inString = false;
+        ++i;
+        continue;
+      }
+      if (!script) {
+        if (text.compare(i, 2, "<%") == 0) {
+          script = true;
+          ++i;
+        } else {
+          html += c;
+        }
+        continue;
+      }
+      if (inString) {
+        if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+          ++i;
+        } else if (c == '"') {
+          inString = false;
+        }
+        continue;
+      }
+      if (c == '"') {
+        inString = true;
+      } else if (c == '\'') {
+        // A comment runs to the end of its line.
+        while (i + 1 < text.size() && text[i + 1] != '\n' && text.compare(i + 1, 2, "%>") != 0) ++i;
+      }
+    }
+    EXPECT_FALSE(contains(html, "<i>x</i>")) << name;
+    EXPECT_FALSE(contains(html, "<script>alert(1)")) << name;
+    // On MySQL every value that meets SQL has its backslashes doubled as
+    // well as its quotes: in the same expression, or in its variable first.
+    const std::regex quotesDoubled(R"~(Replace\((\w+(?:\(\d+\))?)(?: & "")?, "'", "''"\))~");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), quotesDoubled); it != std::sregex_iterator(); ++it) {
+      const std::string variable = (*it)[1].str();
+      const std::string before = text.substr(0, static_cast<std::size_t>(it->position()));
+      EXPECT_TRUE(contains(before, variable + " = Replace(" + variable + ", \"\\\", \"\\\\\")"))
+          << name << ": " << it->str() << " without its backslashes doubled";
+    }
+    backslashesDoubled += contains(text, "\"\\\", \"\\\\\")") ? 1 : 0;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+      std::smatch m;
+      if (!std::regex_match(l, m, dim)) continue;
+      std::string names = m[1].str();
+      if (!names.empty() && names.back() == '\r') names.pop_back();
+      std::istringstream each(names);
+      for (std::string n; std::getline(each, n, ',');)
+        EXPECT_TRUE(std::regex_match(n, plainName)) << name << ": Dim " << n;
+    }
+  }
+  EXPECT_GE(pages, 8);
+  EXPECT_GE(backslashesDoubled, 5) << "the ASP pages of a MySQL project double backslashes";
+}
+
+// A server whose sessions escape nothing with a backslash: a search that
+// would close the quoted text with a backslash before its quote finds
+// nothing, and a real value is still found. The server is the test's own,
+// so no other test runs under that mode.
+TEST(AwkwardNamesE2eTest, SearchTextIsEscapedByTheConnectionUnderNoBackslashEscapes) {
+  KELO_REQUIRE_E2E();
+  kelo::testing::TempDir services;
+  const std::string previous = std::getenv("KELO_TEST_RUNDIR") ? std::getenv("KELO_TEST_RUNDIR") : "";
+  const std::string rundir = (services.path() / "svc").string();
+  const std::string scripts = KELO_SCRIPTS_DIR;
+  ASSERT_EQ(std::system(("env -u KELO_TEST_MYSQL_PORT KELO_TEST_RUNDIR='" + rundir + "' '" + scripts +
+                         "/mariadb-start' >/dev/null 2>&1").c_str()),
+            0);
+  struct Restore {
+    std::string rundir, previous, scripts;
+    ~Restore() {
+      const std::string stop = "KELO_TEST_RUNDIR='" + rundir + "' '" + scripts + "/mariadb-stop' >/dev/null 2>&1";
+      [[maybe_unused]] const int stopped = std::system(stop.c_str());
+      if (previous.empty()) {
+        unsetenv("KELO_TEST_RUNDIR");
+      } else {
+        setenv("KELO_TEST_RUNDIR", previous.c_str(), 1);
+      }
+    }
+  } restore{rundir, previous, scripts};
+  setenv("KELO_TEST_RUNDIR", rundir.c_str(), 1);
+  {
+    SiteOptions options;
+    options.extraSql =
+        "CREATE TABLE notes (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL, "
+        "secret VARCHAR(40) NOT NULL);\n"
+        "INSERT INTO notes (title, secret) VALUES ('alpha', 's1'), ('O''Brien', 's2'), ('back\\\\slash', 's3');\n";
+    options.table = "notes";
+    options.adjust = [](ProjectModel& m) {
+      m.frmFields.searchColumnsList.setItems({"title"});
+      m.frmFields.reportColumnsList.setItems({"title"});
+      m.frmDesign.recordsPerPage.setText("100");
+    };
+    const auto site = generateSite(options);
+    ASSERT_TRUE(site);
+    // From now on every new session of the server holds the mode.
+    ASSERT_EQ(site->query("SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',NO_BACKSLASH_ESCAPES')"), "");
+    std::ofstream probe(site->dir() / "kelo_mode_probe.php", std::ios::binary);
+    probe << "<?php require_once('kelo_compat.php'); require('" << site->pageBaseName() << "_connect.php');\n"
+          << "$Link = mysql_pconnect($Host, $User, $Password);\n"
+          << "$r = mysql_fetch_row(mysql_query('SELECT @@SESSION.sql_mode', $Link)); echo $r[0];\n";
+    probe.close();
+    HttpClient visitor;
+    ASSERT_TRUE(contains(visitor.get(site->url("kelo_mode_probe.php")).body, "NO_BACKSLASH_ESCAPES"));
+
+    const std::string results = site->url(site->pageBaseName() + "_search_results.php");
+    for (const auto& [typed, shown, expected] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"' OR 1=1 -- ", ">alpha<", false},
+             {"\\' OR 1=1 -- ", ">alpha<", false},
+             {"x\\' OR title LIKE '%", ">alpha<", false},
+             {"alpha", ">alpha<", true},
+             {"O'Brien", ">O&#039;Brien<", true},
+             {"back\\slash", ">back\\slash<", true}}) {
+      const auto url = results + "?title=" + HttpClient::encode({{"", typed}}).substr(1) + "&begin_search=1";
+      const auto byUrl = visitor.get(url);
+      expectNoFault(byUrl);
+      EXPECT_EQ(contains(byUrl.body, shown), expected) << typed << "\n" << byUrl.body;
+      const auto byForm = visitor.post(results, {{"title", typed}, {"begin_search", "1"}});
+      expectNoFault(byForm);
+      EXPECT_EQ(contains(byForm.body, shown), expected) << typed << "\n" << byForm.body;
+      if (!expected) EXPECT_FALSE(contains(byForm.body, ">O&#039;Brien<")) << typed << "\n" << byForm.body;
+    }
+    expectCleanServerLog(*site);
+  }
+}
+
+// A table whose name cannot name the pages' files is refused by the batch
+// run with a message that names the table and the character; nothing is
+// written.
+TEST(AwkwardNamesE2eTest, ATableNamedWithAQuoteIsRefusedByName) {
+  KELO_REQUIRE_E2E();
+  std::string refusal;
+  SiteOptions options;
+  options.table = "pe'ts";
+  options.extraSql = "CREATE TABLE `pe'ts` (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL);\n"
+                     "INSERT INTO `pe'ts` (name) VALUES ('Rex');\n";
+  options.refusal = &refusal;
+  const auto site = generateSite(options);
+  EXPECT_FALSE(site);
+  EXPECT_TRUE(contains(refusal, "\"pe'ts\"")) << refusal;
+  EXPECT_TRUE(contains(refusal, "the character '")) << refusal;
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) site->filesWritten_.push_back(line);
   if (status != 0) {
+    if (options.refusal) {
+      *options.refusal = fileText(site->root_ / "batch.err");
+      return nullptr;
+    }
     ADD_FAILURE() << "kelogen --generate failed (" << status << "): " << fileText(site->root_ / "batch.err");
     return nullptr;
   }

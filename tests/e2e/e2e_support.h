@@ -57,6 +57,10 @@ struct SiteOptions {
   // Requests PHP's web server answers at once (PHP_CLI_SERVER_WORKERS);
   // 0: PHP's own default, one at a time.
   int phpWorkers = 0;
+  // Set: a generation run that fails is the outcome the test looks at, not
+  // a failure of the harness; what kelogen printed on its error stream goes
+  // here and generateSite gives nullptr.
+  std::string* refusal = nullptr;
 };
 
 // One generated application on its own database and web server; both go

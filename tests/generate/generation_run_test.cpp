@@ -202,6 +202,35 @@ TEST_F(GenerationRunTest, ARefusedRunLeavesThePageAsItWasAndWritesNothing) {
   EXPECT_FALSE(model.frmGenerate.generatedThisVisit);
 }
 
+// A project loaded from a file may name a table (or take a page name) that
+// cannot name a file: the run refuses it by name and writes nothing.
+TEST_F(GenerationRunTest, APageNameThatCannotNameAFileIsRefusedByName) {
+  struct Case {
+    std::string table;
+    std::string baseName;
+    std::string said;
+  } cases[] = {
+      {"pe'ts", "pe'ts", "The table name \"pe'ts\" holds the character '"},
+      {"pets", "my<pets>", "The project name \"my<pets>\" holds the character <"},
+  };
+  for (const auto& c : cases) {
+    dialogs.shown.clear();
+    model.frmTables.tableName.setText(c.table);
+    model.shared.pageBaseName = c.baseName;
+    bool written = false;
+    WriterTable writers;
+    writers.installEditorFiles([&](RunContext&) { written = true; });
+    const auto result = startGeneration(model, dialogs, writers, services);
+    EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed) << c.table;
+    EXPECT_NE(result.failure.find(c.said), std::string::npos) << result.failure;
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, result.failure);
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(model.frmGenerate.generating);
+  }
+}
+
 TEST_F(GenerationRunTest, ASecondPressDuringARunIsRefused) {
   WriterTable writers;
   RunOutcome nested = RunOutcome::Completed;

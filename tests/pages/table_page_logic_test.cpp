@@ -87,6 +87,23 @@ TEST(TablePageNext, RefusesWithoutATableOrAKey) {
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
 }
 
+// The pages are named after the table: a table whose name cannot name a
+// file or an address stays on the page with the table and the character
+// named, before the key is even asked for.
+TEST(TablePageNext, RefusesATableWhoseNameCannotNameThePages) {
+  for (const std::string name : {"pe'ts", "pets[1]", "a/b", "dog list"}) {
+    SchemaPagesBench b(3);
+    b.fake.windows.show(PageId::Tables);
+    b.m.frmTables.tableName.setText(name);
+    b.m.frmTables.uniqueKey.setText("id");
+    EXPECT_FALSE(b.table.next()) << name;
+    ASSERT_EQ(b.prompts().size(), 1u) << name;
+    EXPECT_NE(b.prompts()[0].find("The table name \"" + name + "\" holds "), std::string::npos) << b.prompts()[0];
+    EXPECT_EQ(b.titles(), std::vector<std::string>{"Table Name"});
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+  }
+}
+
 TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlOnly) {
   const std::string advice =
       "You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly recommend "

@@ -1,5 +1,6 @@
 #include "pages/tables/table_page_logic.h"
 
+#include "base/page_file_name.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "pages/database/database_page_logic.h"
@@ -104,6 +105,12 @@ bool TablePageLogic::next() {
     services_.dialogs.msgBox(
         messageBox("Please choose the table you'd like to have Web pages generated for and try again.",
                    MessageStyle::Information, "Table Name", ShadowLevel::Soft));
+    return false;
+  }
+  // The pages are named after the table: a name that cannot name a file
+  // or an address is refused here, before any page is made.
+  if (const auto refusal = tableNameRefusal(t.tableName.text())) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
     return false;
   }
   if (t.uniqueKey.text().empty()) {

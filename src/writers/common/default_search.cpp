@@ -1,11 +1,13 @@
 #include "writers/common/default_search.h"
 
 #include "generate/run_options.h"
+#include "writers/common/sql_names.h"
 
 namespace kelo {
 
 DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm) {
-  const auto name = [&](std::string_view n) { return nameForm ? nameForm(n) : std::string(n); };
+  const bool mysqlNames = options.script == Script::Php || options.mysqlServer;
+  const auto name = [&](std::string_view n) { return nameForm ? nameForm(n) : sqlName(n, mysqlNames); };
   const auto& t = options.table;
   DefaultSearch search;
   for (const std::string& condition : t.fixedConditions)

@@ -20,7 +20,9 @@ struct DefaultSearch {
 };
 
 // How the table's and the sort field's names are written into the search:
-// as they are unless a page quotes them.
+// by default as the server's SQL takes them (sqlName: quoted unless plain),
+// for the caller to put into its string literal whole; a page may give its
+// own form (quoted and escaped for the literal at once).
 using SearchNameForm = std::function<std::string(std::string_view name)>;
 
 DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm = {});

@@ -39,7 +39,7 @@ void writeWelcomeBox(Printer& out, const WelcomeBox& box) {
              {"greetingBlank", box.greetingBlank},
              {"nameCellStart", box.nameCellStart},
              {"greeting", box.greeting},
-             {"name", box.name},
+             {"name", box.userName},
              {"online", box.online}},
             R"(
     «table»

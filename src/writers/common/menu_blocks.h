@@ -35,7 +35,7 @@ struct WelcomeBox {
   // The lines of the three cells: the greeting and the name in from the
   // cell tags, "Online" from the inner table's.
   Printer::Callback greeting;
-  Printer::Callback name;
+  Printer::Callback userName;
   Printer::Callback online;
 };
 void writeWelcomeBox(Printer& out, const WelcomeBox& box);

@@ -15,9 +15,10 @@
 namespace kelo {
 
 struct NamedRecord {
-  // The table and key column as the SQL names them, and the key's name in
-  // a fetched row, each as written inside a PHP double-quoted text (ASP:
-  // a VBScript string).
+  // The table and key column as the SQL names them, inside a PHP
+  // double-quoted text (phpSqlName; ASP: vbSqlName), and the key's name in
+  // a fetched row inside a PHP single-quoted text (phpSingleQuotedText;
+  // ASP: vbStringText).
   std::string table;
   std::string keyColumn;
   std::string keyInRow;

@@ -33,6 +33,27 @@ bool isPlainPhpName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
 }
 
+std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
+  const bool taken = language == ScriptLanguage::Php ? isPlainPhpName(name) && !isPhpReservedName(name)
+                                                     : isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);
+  if (taken && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "kf_";
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (asciiLetter(c) || asciiDigit(c)) {
+      out += c;
+    } else if (c == '_') {
+      out += "__";
+    } else {
+      out += '_';
+      out += kHex[u >> 4];
+      out += kHex[u & 0xf];
+    }
+  }
+  return out;
+}
+
 bool isPhpReservedName(std::string_view name) {
   return std::find(std::begin(kPhpReserved), std::end(kPhpReserved), name) != std::end(kPhpReserved);
 }

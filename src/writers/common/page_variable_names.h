@@ -24,6 +24,15 @@ bool isPlainPhpName(std::string_view name);
 // "$this" and the arrays PHP itself fills ($_GET, $GLOBALS, ...).
 bool isPhpReservedName(std::string_view name);
 
+// The script variable that holds the value of a table's column (or of
+// any name the database gives): the name itself when the language takes it
+// as a variable and it is no reserved name; any other name, whatever it
+// holds (quotes, "$", brackets, "]", PHP or VBScript code), becomes "kf_"
+// with its ASCII letters and digits kept, "_" written "__" and every other
+// byte "_" and two hex digits, so two names never share a variable. A name
+// starting with "kf_" is written that way too. Without the "$" of PHP.
+std::string scriptVariableName(std::string_view name, ScriptLanguage language);
+
 // The key under which PHP hands over a posted field: it drops leading
 // blanks and turns blanks, dots and an unmatched "[" into "_".
 std::string phpRequestKey(std::string_view field);

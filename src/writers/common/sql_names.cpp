@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "writers/support/literals.h"
+
 namespace kelo {
 namespace {
 
@@ -51,5 +53,9 @@ std::string sqlName(std::string_view name, bool mysql) {
   quoted += close;
   return quoted;
 }
+
+std::string phpSqlName(std::string_view name) { return phpDoubleQuotedText(sqlName(name, true)); }
+
+std::string vbSqlName(std::string_view name, bool mysql) { return vbStringText(sqlName(name, mysql)); }
 
 }  // namespace kelo

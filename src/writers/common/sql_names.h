@@ -13,4 +13,9 @@ namespace kelo {
 bool isPlainSqlName(std::string_view name);
 std::string sqlName(std::string_view name, bool mysql);
 
+// The same name inside the page's string literal that holds the SQL: a PHP
+// double-quoted string (PHP pages speak to MySQL) or a VBScript string.
+std::string phpSqlName(std::string_view name);
+std::string vbSqlName(std::string_view name, bool mysql);
+
 }  // namespace kelo

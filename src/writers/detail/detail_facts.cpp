@@ -85,6 +85,10 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
   return "keloShown" + std::to_string(lookup);
 }
 
+std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language) {
+  return scriptVariableName("img_" + facts.pictureField, language);
+}
+
 std::string shownValue(const RunContext& run, const DetailField& field) {
   const std::string& name = field.name();
   if (field.lookup) {
@@ -97,13 +101,15 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
   const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
   if (run.options().php()) {
     const std::string value = run.dialect().variable(name);
-    if (field.richText) return "<?=" + value + "?>";
+    // Rich text is shown as markup, through the allow-list cleaner.
+    if (field.richText) return "<?=" + run.dialect().cleanRichText(value) + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
     return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
-  if (field.richText) return "<%=" + name + "%>";
-  if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + name + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
-  return "<%=Server.HTMLEncode(" + name + " & \"\")%>";
+  const std::string value = run.dialect().variable(name);
+  if (field.richText) return "<%=" + run.dialect().cleanRichText(value) + "%>";
+  if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
+  return "<%=Server.HTMLEncode(" + value + " & \"\")%>";
 }
 
 }  // namespace kelo

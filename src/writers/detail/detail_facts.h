@@ -14,6 +14,7 @@
 
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/records_per_page.h"
 
 namespace kelo {
@@ -102,6 +103,10 @@ struct DetailFacts {
 };
 
 DetailFacts detailFacts(const RunContext& run);
+
+// The script variable (without PHP's "$") that holds the picture's file
+// name: "img_" and the picture field's name, made safe as any name.
+std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language);
 
 // The script variable that holds a look-up's display text.
 std::string lookupVariable(const RunContext& run, std::size_t lookup);

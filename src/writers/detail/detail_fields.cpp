@@ -6,6 +6,7 @@
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -83,7 +84,7 @@ void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
                   writeSeparatorRow(out, run);
                   out.line("          <tr> ");
                 }},
-               {"label", field.facts.label},
+               {"label", htmlText(field.facts.label)},
                {"value", [&] { writeValue(out, run, facts, field, false); }},
                {"rowEnd", [&] { if (closesRow) out.line("          </tr>"); }}},
               R"(
@@ -102,7 +103,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    writeLabelCells(out, field.facts.label);
+    writeLabelCells(out, htmlText(field.facts.label));
     writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }
@@ -134,9 +135,10 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
 
 void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
                     const std::function<void()>& picture) {
-  out.print({{"phpIf", phpIf}, {"pic", facts.pictureField}, {"picture", picture}},
+  const ScriptLanguage language = run.options().php() ? ScriptLanguage::Php : ScriptLanguage::VbScript;
+  out.print({{"phpIf", phpIf}, {"img", pictureVariable(facts, language)}, {"picture", picture}},
             run.dialect().pick(R"(
-                    «scriptOpen» «phpIf» ( $img_«pic» <> "")
+                    «scriptOpen» «phpIf» ( $«img» <> "")
                     {
                     «scriptClose»
               «picture»
@@ -145,7 +147,7 @@ void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& fact
                     «scriptClose»
             )",
                                R"(
-                    «scriptOpen» If img_«pic» <> "" Then «scriptClose»
+                    «scriptOpen» If «img» <> "" Then «scriptClose»
               «picture»
                     «scriptOpen» End If «scriptClose»
             )"));
@@ -184,10 +186,10 @@ void writeLabelCells(Printer& out, std::string_view label) {
 }
 
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
-  const std::string name = "img_" + facts.pictureField;
   // HTMLEncode leaves "'" alone; the popup link's address stands in single
   // quotes.
-  if (run.options().php()) return "<?=htmlspecialchars($" + name + ", ENT_QUOTES)?>";
+  if (run.options().php()) return "<?=htmlspecialchars($" + pictureVariable(facts, ScriptLanguage::Php) + ", ENT_QUOTES)?>";
+  const std::string name = pictureVariable(facts, ScriptLanguage::VbScript);
   return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
 }
 

@@ -18,6 +18,7 @@ void writeDetailPage(RunContext& run) {
 
   PageMember member = projectPageMember(
       "_detail", " Detail", "Detail Page already exists.  Do you wish to overwrite it.", BodyTag::LinkColours);
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) {
     if (run.options().php()) {
       writeDetailPhpScript(out, run, facts);

@@ -6,6 +6,7 @@
 #include "generate/run_context.h"
 #include "base/text.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -24,12 +25,13 @@ class RelationWriter {
   // The address of the related results page asked for the related records;
   // the relational field's value is URL-encoded when the page runs.
   std::string address(const Relation& r) const {
-    const std::string value = run_.options().php() ? "<?=urlencode((string)$" + r.local + ")?>"
-                                         : "<%=Server.URLEncode(" + r.local + " & \"\")%>";
-    return r.related + "_search_results" + run_.pageExt() + "?" + r.foreign + "=" + value;
+    const Dialect d = run_.dialect();
+    const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.local) + ")?>"
+                                         : "<%=Server.URLEncode(" + d.variable(r.local) + " & \"\")%>";
+    return urlParameter(r.related) + "_search_results" + run_.pageExt() + "?" + urlParameter(r.foreign) + "=" + value;
   }
   void link(const Relation& r) {
-    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", r.related}},
+    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", htmlText(r.related)}},
                "<a class='links' href='«address»'«target»>[Go To «related»]</a>");
   }
   void frame(const Relation& r) {
@@ -46,7 +48,7 @@ class RelationWriter {
                      writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
                      out_.line("         <tr>");
                    }},
-                  {"related", r.related},
+                  {"related", htmlText(r.related)},
                   {"link", [&] { link(r); }},
                   {"rowEnd", [&] { if (i % 2 == 1) out_.line("         </tr>"); }}},
                  R"(
@@ -64,7 +66,7 @@ class RelationWriter {
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"labelCells", [&] { writeLabelCells(out_, r.related + " (related)"); }},
+                  {"labelCells", [&] { writeLabelCells(out_, htmlText(r.related) + " (related)"); }},
                   {"link", [&] { link(r); }}},
                  R"(
         «separator»
@@ -80,7 +82,7 @@ class RelationWriter {
   void oneColumnList(const std::vector<Relation>& relations, bool frames) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"related", r.related},
+                  {"related", htmlText(r.related)},
                   {"target",
                    [&] {
                      if (frames) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -27,14 +28,15 @@ void writeRedirectToResults(Printer& out) {
 
 // The values of the shown record, read from one of the two recordsets.
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
+  const Dialect d = run.dialect();
   const auto read = [&](const std::string& variable, const std::string& column) {
-    out.print({{"variable", variable}, {"recordset", recordset}, {"column", column}},
+    out.print({{"variable", variable}, {"recordset", recordset}, {"column", vbStringText(column)}},
               R"(«variable» = «recordset»("«column»"))");
   };
-  for (const auto& field : facts.fields) read(field.name(), field.name());
-  for (const auto& local : facts.relationLocals) read(local, local);
+  for (const auto& field : facts.fields) read(d.variable(field.name()), field.name());
+  for (const auto& local : facts.relationLocals) read(d.variable(local), local);
   read("key", run.options().table.uniqueKey);
-  if (!facts.pictureField.empty()) read("img_" + facts.pictureField, facts.pictureField);
+  if (!facts.pictureField.empty()) read(pictureVariable(facts, ScriptLanguage::VbScript), facts.pictureField);
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run) {
@@ -61,7 +63,6 @@ void writeKeyQuery(Printer& out, const RunContext& run) {
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
   const bool mysql = run.options().mysqlServer;
-  auto sql = [mysql](const std::string& name) { return vbStringText(sqlName(name, mysql)); };
   out.print(R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     keloDigits.Pattern = "^-?\d+(\.\d+)?$"
@@ -89,10 +90,10 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"value", lookup.field},
-                                     {"display", sql(lookup.entry.displayField)},
-                                     {"linked", sql(lookup.entry.linkedTable)},
-                                     {"linkedKey", sql(lookup.entry.valueField)}});
+                                     {"value", run.dialect().variable(lookup.field)},
+                                     {"display", vbSqlName(lookup.entry.displayField, mysql)},
+                                     {"linked", vbSqlName(lookup.entry.linkedTable, mysql)},
+                                     {"linkedKey", vbSqlName(lookup.entry.valueField, mysql)}});
     out.line("«shown» = «value»");
     out.print({{"found",
                 [&] {
@@ -109,9 +110,9 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   }
 }
 
-void writeCurrencies(Printer& out, const DetailFacts& facts) {
+void writeCurrencies(Printer& out, const RunContext& run, const DetailFacts& facts) {
   for (const auto& currency : facts.currencyFields) {
-    out.print({{"cur", currency}}, R"(
+    out.print({{"cur", run.dialect().variable(currency)}}, R"(
       If «cur» <> "" Then
       «cur» = FormatCurrency(«cur», -1)
       End If
@@ -122,18 +123,18 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
   if (facts.pictureField.empty()) return;
-  out.print({{"pic", facts.pictureField},
+  out.print({{"img", pictureVariable(facts, ScriptLanguage::VbScript)},
              {"withExt",
               [&] {
                 if (facts.pictureExt.empty()) return;
                 out.print({{"ext", vbStringText(facts.pictureExt)}}, R"(
                   Else
-                       img_«pic» = img_«pic» & "«ext»"
+                       «img» = «img» & "«ext»"
                 )");
               }}},
             R"(
-      If img_«pic» & "" = "" Or img_«pic» & "" = " " Then
-           img_«pic» = ""
+      If «img» & "" = "" Or «img» & "" = " " Then
+           «img» = ""
       «withExt»
       End If
     )");
@@ -148,20 +149,25 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                                     "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
                                     "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
   NamedRecord named;
-  named.keyColumn = options.table.uniqueKey;
-  named.keyInRow = options.table.uniqueKey;
+  named.keyColumn = vbSqlName(options.table.uniqueKey, options.mysqlServer);
+  named.keyInRow = vbStringText(options.table.uniqueKey);
   named.perPage = facts.perPage;
-  out.print({{"table", options.table.name},
-             {"uniqueKey", options.table.uniqueKey},
+  const Dialect d = run.dialect();
+  out.print({{"table", vbSqlName(options.table.name, options.mysqlServer)},
+             {"uniqueKey", vbSqlName(options.table.uniqueKey, options.mysqlServer)},
+             {"keyInRow", vbStringText(options.table.uniqueKey)},
              {"fieldDims",
               [&] {
-                for (const auto& field : facts.fields) declarations.dim(field.name());
-                for (const auto& local : facts.relationLocals) declarations.dim(local);
+                for (const auto& field : facts.fields) declarations.dim(d.variable(field.name()));
+                for (const auto& local : facts.relationLocals) declarations.dim(d.variable(local));
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
                 for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
               }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
-             {"pictureDim", [&] { if (!facts.pictureField.empty()) declarations.dim("img_" + facts.pictureField); }},
+             {"pictureDim",
+              [&] {
+                if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts, ScriptLanguage::VbScript));
+              }},
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"guard",
               [&] {
@@ -175,7 +181,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
               }},
              {"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + options.table.name + " " + facts.search.where),
+                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(options.table.name, options.mysqlServer) + " " + facts.search.where),
                                           vbStringText(facts.search.order));
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
@@ -185,10 +191,11 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
-             {"currencies", [&] { writeCurrencies(out, facts); }},
+             {"currencies", [&] { writeCurrencies(out, run, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"pageOpen", [&] { writeAspPageOpen(out); }}},
+             {"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }}},
             R"X(
     «pageOpen»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
@@ -215,6 +222,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     If keloBadRequest Then  ' a refused request: back to the results, as for a record not there
@@ -236,7 +244,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     If edit <> "1" And key <> "" Then
          If recordset.EOF Then
               keloNamed = True
-         ElseIf recordset("«uniqueKey»") & "" <> key Then
+         ElseIf recordset("«keyInRow»") & "" <> key Then
               keloNamed = True
          End If
     End If

@@ -7,6 +7,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
@@ -56,9 +57,9 @@ void writePositionQuery(Printer& out, const DetailFacts& facts) {
 // The named record when the link's place holds another one.
 void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts) {
   NamedRecord named;
-  named.table = run.options().table.name;
-  named.keyColumn = run.options().table.uniqueKey;
-  named.keyInRow = run.options().table.uniqueKey;
+  named.table = phpSqlName(run.options().table.name);
+  named.keyColumn = phpSqlName(run.options().table.uniqueKey);
+  named.keyInRow = phpSingleQuotedText(run.options().table.uniqueKey);
   named.keyNumeric = run.options().table.keyNumeric;
   named.perPage = facts.perPage;
   writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts); });
@@ -77,25 +78,22 @@ void writeBackWhenNoRow(Printer& out) {
 }
 
 // The PHP variable of a field (Dialect::variable).
-std::string phpVariable(const std::string& name) {
-  RunOptions options;
-  options.script = Script::Php;
-  return Dialect(options).variable(name);
-}
+std::string phpVariable(const std::string& name) { return "$" + scriptVariableName(name, ScriptLanguage::Php); }
 
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
-  out.print({{"pic", facts.pictureField},
+  out.print({{"img", pictureVariable(facts, ScriptLanguage::Php)},
+             {"pic", phpSingleQuotedText(facts.pictureField)},
              {"name",
               [&] {
                 if (facts.pictureExt.empty()) {
-                  out.print(R"($img_«pic» = $Row['«pic»'];)");
+                  out.print(R"($«img» = $Row['«pic»'];)");
                 } else {
-                  out.print({{"ext", phpDoubleQuotedText(facts.pictureExt)}}, R"($img_«pic» = $Row['«pic»'] . "«ext»";)");
+                  out.print({{"ext", phpDoubleQuotedText(facts.pictureExt)}}, R"($«img» = $Row['«pic»'] . "«ext»";)");
                 }
               }}},
             R"(
-    $img_«pic» = "";
+    $«img» = "";
     if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " ")
          «name»
   )");
@@ -139,7 +137,6 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
 // currency formatting changes the value.
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
-  auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   out.line("$keloShown = array();");
   // The statement for the stored value: a number goes in bare, a text
   // escaped.
@@ -160,13 +157,13 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"field", lookup.field},
+                                     {"value", phpVariable(lookup.field)},
                                      {"rowKey", phpSingleQuotedText(lookup.field)},
-                                     {"display", sql(lookup.entry.displayField)},
-                                     {"linked", sql(lookup.entry.linkedTable)},
-                                     {"linkedKey", sql(lookup.entry.valueField)}});
+                                     {"display", phpSqlName(lookup.entry.displayField)},
+                                     {"linked", phpSqlName(lookup.entry.linkedTable)},
+                                     {"linkedKey", phpSqlName(lookup.entry.valueField)}});
     out.print(R"(
-      «shown» = $«field»;
+      «shown» = «value»;
       $keloLookupKey = (string)$Row['«rowKey»'];
     )");
     out.print({{"found",
@@ -215,8 +212,9 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  out.print({{"table", options.table.name},
-             {"uniqueKey", options.table.uniqueKey},
+  out.print({{"table", phpSqlName(options.table.name)},
+             {"uniqueKey", phpSqlName(options.table.uniqueKey)},
+             {"keyInRow", phpSingleQuotedText(options.table.uniqueKey)},
              {"fmt", std::string(mysqlDatePattern(options.dateFormat))},
              {"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -242,7 +240,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
                 )");
                 writeNamedRecord(out, run, facts);
                 writeBackWhenNoRow(out);
-                out.line("$key = $Row['«uniqueKey»'];");
+                out.line("$key = $Row['«keyInRow»'];");
                 writeValueLines(out, facts);
               }},
              {"lookups", [&] { writeLookups(out, run, facts); }},

@@ -94,10 +94,17 @@ void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
   });
 }
 
+// Rich text is stored as the cleaner leaves it; what it drops entirely
+// (a script alone) leaves the field empty.
+void FieldKindWriter::writePhpRichTextClean(Printer& out, const EntryRules& rules) {
+  if (rules.richText) out.print(R"(«v» = kelo_clean_html(«v»);)");
+}
+
 void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+    if (rules.richText) out.print(R"(«v» = KeloCleanHtml(«v»))");
   };
   const auto given = [&] {
     out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
@@ -121,6 +128,7 @@ void FieldKindWriter::writePhpQuotedValue(Printer& out) {
 void FieldKindWriter::writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text,
                                          const Printer::Callback& given) {
   writePhpPlainRead(out);
+  writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
   // A required field of blanks only is empty.
   out.print({{"empty", rules.empty},

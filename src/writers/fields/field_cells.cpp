@@ -171,15 +171,17 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   const auto scope = out.withVars({{"field", htmlText(field_.name)}});
   // The look-up query names the linked table and its columns quoted for the
   // server (a name with a blank or a reserved word), inside the script's
-  // string literal; the row keys stay the bare column names.
+  // string literal; the row keys are the bare column names in a string of
+  // the script.
   const auto sql = [&](const std::string& name) {
-    const std::string quoted = sqlName(name, dialect.php() || mysqlNames);
-    return dialect.php() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
+    return dialect.php() ? phpSqlName(name) : vbSqlName(name, mysqlNames);
+  };
+  const auto rowKey = [&](const std::string& name) {
+    return dialect.php() ? phpSingleQuotedText(name) : vbStringText(name);
   };
   for (const auto& lookup : field_.lookups) {
-    const auto lookupScope = out.withVars({{"linkedTable", lookup.linkedTable},
-                                           {"valueField", lookup.valueField},
-                                           {"displayField", lookup.displayField},
+    const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
+                                           {"displayField", rowKey(lookup.displayField)},
                                            {"linkedTableSql", sql(lookup.linkedTable)},
                                            {"valueFieldSql", sql(lookup.valueField)},
                                            {"displayFieldSql", sql(lookup.displayField)}});
@@ -218,7 +220,9 @@ void FieldKindWriter::writePhpResultSelect(Printer&, const std::string&) const {
 
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
-  const auto scope = out.withVars({{"field", field_.name}});
+  // The stored value's key in the fetched row, inside a string of the script.
+  const auto scope =
+      out.withVars({{"field", dialect.php() ? phpSingleQuotedText(field_.name) : vbStringText(field_.name)}});
   const bool columns = layout == ResultLayout::Columns;
   if (field_.isCurrency()) {
     if (columns) {

@@ -11,8 +11,7 @@
 namespace kelo {
 
 std::string FieldKindWriter::phpVariable(std::string_view name) {
-  if (isPlainPhpName(name) && !isPhpReservedName(name)) return "$" + std::string(name);
-  return "${'" + phpSingleQuotedText(name) + "'}";
+  return "$" + scriptVariableName(name, ScriptLanguage::Php);
 }
 
 // «col» goes into a double-quoted PHP string or a VBScript string.
@@ -61,7 +60,6 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
   auto vars = nameVars(field_.name, true, true);
-  vars.emplace_back("field", field_.name);
   vars.emplace_back("vars", from.vars);
   const auto scope = out.withVars(std::move(vars));
   if (!yesNoSearch(true)) {
@@ -76,7 +74,6 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
 
 void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
   auto vars = nameVars(field_.name, rules.mysqlServer, false);
-  vars.emplace_back("field", field_.name);
   vars.emplace_back("var", var);
   const auto scope = out.withVars(std::move(vars));
   if (yesNoSearch(false)) {
@@ -89,7 +86,6 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
   auto vars = nameVars(field_.name, true, true);
-  vars.emplace_back("field", field_.name);
   const auto scope = out.withVars(std::move(vars));
   if (!yesNoSearch(true)) {
     writePhpKindCondition(out, from);
@@ -155,7 +151,7 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
+         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          $«flag» = 1;
     }
     «unsent»
@@ -195,7 +191,7 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = (get_magic_quotes_gpc()) ? $«vars»['«key»'] : addslashes($«vars»['«key»']);
+         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {

@@ -92,6 +92,9 @@ struct EntryRules {
   // ASP on MySQL: the forms put "\" before every "#", which the stored text
   // drops again.
   bool stripIt = false;
+  // A rich-text memo: the posted markup goes through the site's allow-list
+  // cleaner before it is tested and stored.
+  bool richText = false;
   // Writes the lines that refuse the value for a reason in the visitor's
   // words.
   std::function<void(const std::string& reason)> refuse;
@@ -220,6 +223,7 @@ class FieldKindWriter {
   // Shared pieces of the entry values: a text; a value typed by the
   // visitor, read by read (ASP), tested for empty and written by given.
   static void writePhpTextEntry(Printer& out, const EntryRules& rules);
+  static void writePhpRichTextClean(Printer& out, const EntryRules& rules);
   static void writeAspTextEntry(Printer& out, const EntryRules& rules);
   // A given value escaped and quoted (PHP).
   static void writePhpQuotedValue(Printer& out);
@@ -267,7 +271,7 @@ class FieldKindWriter {
   bool yesNoSearch(bool php) const;
 
  public:
-  // PHP: "$name", or "${'first name'}" for a name PHP does not take after "$".
+  // PHP: "$" and the name's script variable (scriptVariableName).
   static std::string phpVariable(std::string_view name);
   // The names of the field (and its upper bound) in the printer: «col»,
   // «p», «p2» (the upper bound's variable) and «key» (PHP) beside «field».

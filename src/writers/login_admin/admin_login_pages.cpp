@@ -145,7 +145,7 @@ void writeAdminMenu(RunContext& run) {
         to:</div>
     )");
   };
-  box.name = [&] {
+  box.userName = [&] {
     out.print(
         R"(<div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>)");
   };

@@ -103,7 +103,9 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 }
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
-  out.print({{"tokenOk", aspChangeTokenMatches(run)}, {"formPage", formPage}}, R"X(
+  // The token goes back only when the one posted was the session's.
+  out.print({{"tokenOk", aspChangeTokenMatches(run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
+            R"X(
     <%
     ' The database's refusal is read from its error number, never its text.
     If keloRefused = "" Then
@@ -118,7 +120,7 @@ void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::
     <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
     <input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
     <input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
-    <input type="hidden" name="keloToken" value="<%=Server.HTMLEncode(Request.Form("keloToken") & "")%>">
+    <input type="hidden" name="keloToken" value="<%If «tokenOk» Then Response.Write Server.HTMLEncode(Session("«tokenKey»") & "")%>">
     <input type="hidden" name="keloRetry" value="1">
     <p><input type="submit" value="Back to the form">
     </form>

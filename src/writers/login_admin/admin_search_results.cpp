@@ -11,6 +11,7 @@
 #include "writers/common/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -499,7 +500,7 @@ void writeAdminSearchResults(RunContext& run) {
                   writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
                 } else {
                   writeAspServerPart(out, run, rows);
-                  writeAdminPageHead(out, {.title = run.options().table.name, .capitals = true});
+                  writeAdminPageHead(out, {.title = htmlText(run.options().table.name), .capitals = true});
                 }
               }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},

@@ -8,7 +8,6 @@
 #include "writers/common/sql_names.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
-#include "writers/record_entry/form_names.h"
 #include "writers/record_entry/form_scripts.h"
 #include "writers/support/literals.h"
 
@@ -20,11 +19,10 @@ std::string aspTyped(const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
-  auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   out.print({{"field", htmlText(f.name())},
-             {"valueColumn", sql(l.valueField)},
-             {"displayColumn", sql(l.displayField)},
-             {"linkedTable", sql(l.linkedTable)},
+             {"valueColumn", phpSqlName(l.valueField)},
+             {"displayColumn", phpSqlName(l.displayField)},
+             {"linkedTable", phpSqlName(l.linkedTable)},
              {"valueKey", phpSingleQuotedText(l.valueField)},
              {"displayKey", phpSingleQuotedText(l.displayField)},
              {"typed", phpTyped(f)}},
@@ -49,11 +47,10 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
 
 void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
-  auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
   out.print({{"field", htmlText(f.name())},
-             {"valueColumn", sql(l.valueField)},
-             {"displayColumn", sql(l.displayField)},
-             {"linkedTable", sql(l.linkedTable)},
+             {"valueColumn", vbSqlName(l.valueField, facts.mysql)},
+             {"displayColumn", vbSqlName(l.displayField, facts.mysql)},
+             {"linkedTable", vbSqlName(l.linkedTable, facts.mysql)},
              {"valueName", vbStringText(l.valueField)},
              {"displayName", vbStringText(l.displayField)},
              {"typed", aspTyped(f)}},

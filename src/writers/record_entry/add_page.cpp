@@ -6,12 +6,14 @@
 
 #include "writers/record_entry/add_page.h"
 
+#include "generate/clean_include.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
@@ -49,7 +51,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (!inserted(f)) continue;
-      out.print({{"column", phpSql(r, f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
+      out.print({{"column", phpSqlName(f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
       writePhpFieldValue(out, r, f, "$insertfield", "");
     }
   };
@@ -58,7 +60,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
-             {"table", phpSql(r, r.table)},
+             {"table", phpSqlName(r.table)},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
     <?php
@@ -123,7 +125,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (!inserted(f)) continue;
-      out.print({{"column", aspSql(r, f.name)}}, R"(fieldname = fieldname + "«column»,")");
+      out.print({{"column", vbSqlName(f.name, r.mysql)}}, R"(fieldname = fieldname + "«column»,")");
       writeAspFieldValue(out, r, f, "insertfield", "");
     }
   };
@@ -135,6 +137,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     writeAspEntryGuard(out, run, entry);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest",
@@ -146,7 +149,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
-             {"table", aspSql(r, r.table)},
+             {"table", vbSqlName(r.table, r.mysql)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     «head»
@@ -156,6 +159,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     «key»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «numberTest»
     ' Nothing is added without the session's change token.
@@ -225,6 +229,7 @@ void writeAddPage(RunContext& run) {
   PageVariableNames names = pageNames(run);
   const RecordFacts facts = recordFacts(run, names);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);

@@ -11,6 +11,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
+#include "writers/common/sql_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -33,7 +34,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"keySql", [&] { writePhpKeySql(out, facts); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"table", phpSql(facts, facts.table)},
+             {"table", phpSqlName(facts.table)},
              {"keyColumn", phpKeyColumn(facts)}},
             R"(
     <?php
@@ -104,7 +105,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
              {"tokenOk", aspChangeTokenMatches(run)},
-             {"table", aspSql(facts, facts.table)},
+             {"table", vbSqlName(facts.table, facts.mysql)},
              {"keyColumn", aspKeyColumn(facts)}},
             R"X(
     «pageOpen»

@@ -21,6 +21,7 @@ void writeEditDetailPage(RunContext& run) {
                                         "Edit Detail Page already exists.  Do you wish to overwrite it.",
                                         BodyTag::EditFocus);
   member.closesRecordset = true;
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
   };

@@ -30,7 +30,8 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFa
 void writeEditDetailNavigation(Printer& out, const RunContext& run);
 
 // A field's value as the page writes it into an attribute or a text area:
-// HTML-encoded.
-std::string editValue(const RunContext& run, const std::string& var);
+// HTML-encoded; a rich-text memo's first through the allow-list cleaner, so
+// the editor never starts with markup that would run in it.
+std::string editValue(const RunContext& run, const std::string& var, bool richText = false);
 
 }  // namespace kelo

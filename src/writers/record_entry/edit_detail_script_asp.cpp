@@ -1,6 +1,7 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
@@ -24,7 +25,7 @@ namespace {
 // search was sorted or changed since, the place holds another record: the
 // record of the key is opened instead and its place taken from the search.
 void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
-  const std::string table = vbStringText(sqlName(facts.table, facts.mysql));
+  const std::string table = vbSqlName(facts.table, facts.mysql);
   const auto byKey = [&] {
     if (facts.keyNumeric) {
       out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
@@ -40,12 +41,12 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
     }
   };
   NamedRecord named;
-  named.keyColumn = vbStringText(sqlName(facts.uniqueKey, facts.mysql));
+  named.keyColumn = vbSqlName(facts.uniqueKey, facts.mysql);
   named.keyInRow = vbStringText(facts.uniqueKey);
   named.perPage = facts.perPage;
   out.print({{"keyInRow", vbStringText(facts.uniqueKey)},
              {"table", table},
-             {"keyColumn", table + "." + vbStringText(sqlName(facts.uniqueKey, facts.mysql))},
+             {"keyColumn", table + "." + vbSqlName(facts.uniqueKey, facts.mysql)},
              {"byKey", byKey},
              {"place", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset"); }}},
             R"(
@@ -100,6 +101,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     }
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
              {"declarations", declarations},
@@ -139,6 +141,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «changeToken»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «guard»
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset

@@ -33,15 +33,15 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
 
 void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string start = writeQueryStart(out, run, facts);
-  out.print({{"start", start}, {"table", phpDoubleQuotedText(sqlName(facts.table, true))}},
+  out.print({{"start", start}, {"table", phpSqlName(facts.table)}},
             R"(«start»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The record the link names by its key, when the position holds another.
 void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   NamedRecord named;
-  named.table = phpDoubleQuotedText(sqlName(facts.table, true));
-  named.keyColumn = phpDoubleQuotedText(sqlName(facts.uniqueKey, true));
+  named.table = phpSqlName(facts.table);
+  named.keyColumn = phpSqlName(facts.uniqueKey);
   named.keyInRow = phpSingleQuotedText(facts.uniqueKey);
   named.keyNumeric = facts.keyNumeric;
   named.perPage = facts.perPage;
@@ -78,7 +78,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
              {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
-             {"table", phpDoubleQuotedText(sqlName(facts.table, true))},
+             {"table", phpSqlName(facts.table)},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
              {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},

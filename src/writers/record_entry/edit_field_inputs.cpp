@@ -6,7 +6,6 @@
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
-#include "writers/record_entry/form_names.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
 
@@ -15,13 +14,12 @@ namespace {
 
 void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   const LookupEntry& l = f.lookup();
-  auto sql = [](const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); };
   out.print({{"field", htmlText(f.name())},
              {"v", "$" + f.var},
              {"shown", "$" + f.lookupVar},
-             {"valueColumn", sql(l.valueField)},
-             {"displayColumn", sql(l.displayField)},
-             {"linkedTable", sql(l.linkedTable)},
+             {"valueColumn", phpSqlName(l.valueField)},
+             {"displayColumn", phpSqlName(l.displayField)},
+             {"linkedTable", phpSqlName(l.linkedTable)},
              {"valueKey", phpSingleQuotedText(l.valueField)},
              {"displayKey", phpSingleQuotedText(l.displayField)}},
             R"(
@@ -60,11 +58,10 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
 
 void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
-  auto sql = [&](const std::string& name) { return vbStringText(sqlName(name, facts.mysql)); };
   out.print({{"field", htmlText(f.name())},
              {"v", f.var},
              {"shown", f.lookupVar},
-             {"select", "Select * from " + sql(l.linkedTable) + " WHERE " + sql(l.valueField) + " = "},
+             {"select", "Select * from " + vbSqlName(l.linkedTable, facts.mysql) + " WHERE " + vbSqlName(l.valueField, facts.mysql) + " = "},
              {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {
@@ -83,9 +80,9 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     },
                     [&] { out.line("«shown» = \"unknown\""); });
               }},
-             {"valueColumn", sql(l.valueField)},
-             {"displayColumn", sql(l.displayField)},
-             {"linkedTable", sql(l.linkedTable)},
+             {"valueColumn", vbSqlName(l.valueField, facts.mysql)},
+             {"displayColumn", vbSqlName(l.displayField, facts.mysql)},
+             {"linkedTable", vbSqlName(l.linkedTable, facts.mysql)},
              {"valueName", vbStringText(l.valueField)},
              {"displayName", vbStringText(l.displayField)}},
             R"(
@@ -161,14 +158,15 @@ void writeAspCheckBox(Printer& out, const EditField& f) {
 
 }  // namespace
 
-std::string editValue(const RunContext& run, const std::string& var) {
+std::string editValue(const RunContext& run, const std::string& var, bool richText) {
   const Dialect d = run.dialect();
-  return d.echo(d.htmlEncode(d.variable(var)));
+  const std::string value = d.variable(var);
+  return d.echo(d.htmlEncode(richText ? d.cleanRichText(value) : value));
 }
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var),
+  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }

@@ -25,6 +25,7 @@ void writeEditUpdatePage(RunContext& run) {
   const Dialect d = run.dialect();
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
+  member.cleansRichText = true;
   member.preamble = [&](Printer& out) {
     if (d.php()) {
       out.print({{"script", [&] { writeEditUpdatePhpScript(out, run, facts); }},

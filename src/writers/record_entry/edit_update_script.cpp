@@ -3,11 +3,13 @@
 // search, ending with the redirect of a stored change. Why the guarded lines
 // read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -38,7 +40,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   };
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSql(r, f.name) + "=", true);
+      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
   };
   // The record is found again by its key as it now is (as sent, or as it
   // was when the form did not send it).
@@ -60,7 +62,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
-             {"table", phpSql(r, r.table)},
+             {"table", phpSqlName(r.table)},
              {"keyColumn", phpKeyColumn(r)}},
             R"(
     <?php
@@ -154,7 +156,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   };
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", aspSql(r, f.name) + "=", true);
+      if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", vbSqlName(f.name, r.mysql) + "=", true);
   };
   // The record is found again by its key as it now is (as sent, or as it
   // was when the form did not send it).
@@ -175,6 +177,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     if (facts.guard) writeEditGuard(out, run);
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
@@ -189,7 +192,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"keySql", [&] { writeAspKeySql(out, r); }},
              {"newKey", newKey},
              {"guard", guard},
-             {"table", aspSql(r, r.table)},
+             {"table", vbSqlName(r.table, r.mysql)},
              {"keyColumn", aspKeyColumn(r)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
@@ -210,6 +213,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «itemNumberCheck»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     <%
     «numberTest»
     ' Nothing changes without the session's change token.

@@ -1,6 +1,7 @@
 #include "writers/record_entry/form_layout.h"
 
 #include "writers/fields/field_kind_writer.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -126,7 +127,7 @@ void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::ve
     if (l.tooltip)
       tip = " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
             std::to_string(*l.tooltip) + "],Style[" + text.tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
-    return {{"label", l.label}, {"tip", std::move(tip)}};
+    return {{"label", htmlText(l.label)}, {"tip", std::move(tip)}};
   };
   // The rows' lines start ten blanks in, a cell's start two more.
   auto at = [&](std::size_t columns, std::string_view block) {

@@ -33,6 +33,8 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.defaulted = field.nullable && nullability == "Defaulted";
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
+    // A memo edited with the rich-text editor: stored through the cleaner.
+    field.richText = options.richText.holds(f.name) && writer->entryInput(true) == FieldInput::RichTextArea;
     field.label = f.label.empty() || f.label == "unknown" ? f.name : f.label;
     field.var = names.field(f.name);
     field.facts = f;

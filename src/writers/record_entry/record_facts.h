@@ -46,6 +46,9 @@ struct RecordField {
   // Must not be empty: a "Required" column (NOT NULL) or the key, given a
   // value by the visitor (not a check box, not a type without an input).
   bool required = false;
+  // A memo edited with the rich-text editor: its posted markup is stored
+  // through the site's allow-list cleaner.
+  bool richText = false;
   // The field's name in the visitor's words: its label, else its name.
   std::string label;
 };

@@ -2,21 +2,11 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "writers/record_entry/record_values.h"
+#include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-// A name as an SQL text literal inside a PHP double-quoted text.
-std::string sqlTextInPhp(const std::string& name) {
-  std::string sql;
-  for (char c : name) {
-    if (c == '\'' || c == '\\') sql += c;
-    sql += c;
-  }
-  return phpDoubleQuotedText(sql);
-}
 
 std::string keyTakenReason(const RecordFacts& facts) {
   for (const auto& f : facts.fields)
@@ -28,7 +18,7 @@ std::string keyTakenReason(const RecordFacts& facts) {
 }  // namespace
 
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", sqlTextInPhp(facts.table)}}, R"X(
+  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))}}, R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any
     // SQL runs.
@@ -70,7 +60,7 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
 }
 
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", vbStringText(aspSql(facts, facts.table))}}, R"X(
+  out.print({{"table", vbSqlName(facts.table, facts.mysql)}}, R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.

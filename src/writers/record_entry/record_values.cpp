@@ -48,12 +48,6 @@ EntryRules entryRules(const RecordFacts& facts) {
 
 }  // namespace
 
-std::string phpSql(const RecordFacts&, const std::string& name) { return phpDoubleQuotedText(sqlName(name, true)); }
-
-std::string aspSql(const RecordFacts& facts, const std::string& name) {
-  return vbStringText(sqlName(name, facts.mysql));
-}
-
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
   const auto scope = out.withVars({{"v", "$" + field.var},
@@ -63,6 +57,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"label", phpSingleQuotedText(field.label)},
                                    {"name", phpSingleQuotedText(field.name)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
   rules.required = field.required;
@@ -97,6 +92,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"name", vbStringText(field.name)},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
+  rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
   rules.required = field.required;
@@ -160,11 +156,11 @@ std::string aspSqlText(const std::string& expression, bool mysql) {
 }
 
 std::string phpKeyColumn(const RecordFacts& facts) {
-  return phpSql(facts, facts.table) + "." + phpSql(facts, facts.uniqueKey);
+  return phpSqlName(facts.table) + "." + phpSqlName(facts.uniqueKey);
 }
 
 std::string aspKeyColumn(const RecordFacts& facts) {
-  return aspSql(facts, facts.table) + "." + aspSql(facts, facts.uniqueKey);
+  return vbSqlName(facts.table, facts.mysql) + "." + vbSqlName(facts.uniqueKey, facts.mysql);
 }
 
 }  // namespace kelo

@@ -19,11 +19,6 @@ namespace kelo {
 
 class RunContext;
 
-// A table or column name in a statement, written inside a PHP double-quoted
-// or a VBScript string literal.
-std::string phpSql(const RecordFacts& facts, const std::string& name);
-std::string aspSql(const RecordFacts& facts, const std::string& name);
-
 // The lines that read the field's posted value and append its SQL value,
 // followed by ",", to list (the list variable with its "$" in PHP), prefixed
 // by prefix (the column and "=" in an update's SET list, nothing in an

@@ -21,39 +21,10 @@
 #include "generate/run_context.h"
 #include "base/colour.h"
 #include "base/text.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
-
-// The text inside a double-quoted JavaScript string. "</" becomes "<\/" so
-// the file stays harmless even when pasted into a page's script block.
-std::string jsString(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '/':
-        out += (i > 0 && text[i - 1] == '<') ? "\\/" : "/";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          constexpr char kHex[] = "0123456789ABCDEF";
-          out += "\\x";
-          out += kHex[(c >> 4) & 0xF];
-          out += kHex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
 
 // A coordinate as a bare number, or "" (an empty array element) when the
 // text is not a plain decimal number.
@@ -88,7 +59,11 @@ void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, cons
       const std::string& entry = tooltips[i];
       if (getListItem(1, entry) == getListItem(2, entry)) continue;
       const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
-      out.print({{"i", std::to_string(i)}, {"title", jsString(title)}, {"text", jsString(getListTail(2, entry))}},
+      // The title is the field's label (by default its column's name), shown
+      // by the tooltip engine as HTML: text, then a script string.
+      out.print({{"i", std::to_string(i)},
+                 {"title", jsDoubleQuotedText(htmlText(title))},
+                 {"text", jsDoubleQuotedText(getListTail(2, entry))}},
                 R"(Text[«i»]=["«title»","«text»"])");
     }
   };

@@ -9,6 +9,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/search_form/search_form_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -62,7 +63,7 @@ std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldF
 
 void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& field) {
   out.print({{"separator", separatorOf(out, run)},
-             {"label", field.label},
+             {"label", htmlText(field.label)},
              {"labelCell", labelOf(out, field, false)},
              {"hint", hintOf(out, run, field, "")},
              {"inputs", inputsOf(out, run, field)}},
@@ -91,7 +92,7 @@ void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& fi
 // One field's half of a two-column row.
 std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFacts& field) {
   return [&out, &run, &field] {
-    out.print({{"label", field.label},
+    out.print({{"label", htmlText(field.label)},
                {"labelSpan", labelOf(out, field, true)},
                {"hint", hintOf(out, run, field, "<br>")},
                {"inputs", inputsOf(out, run, field)}},

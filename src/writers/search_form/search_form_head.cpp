@@ -9,12 +9,6 @@
 namespace kelo {
 namespace {
 
-// How the script reaches a field's input.
-std::string inputRef(const std::string& name) {
-  if (plainJsName(name)) return "document.search." + name;
-  return "document.search['" + jsSingleQuotedText(name) + "']";
-}
-
 // ASP: a value with a quote (or, on MySQL, a pound sign) is refused before
 // the form is sent.
 void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields& fields) {
@@ -31,7 +25,7 @@ void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields
       const auto poundCheck = [&] {
         if (mysql) out.line("if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
       };
-      out.print({{"input", inputRef(field.name)}, {"poundCheck", poundCheck}}, R"(
+      out.print({{"input", jsFormInput("search", field.name)}, {"poundCheck", poundCheck}}, R"(
         «poundCheck»
         if («input».value.indexOf('\'') != -1 || «input».value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
       )");

@@ -13,6 +13,7 @@
 #include "writers/common/session_release.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -31,7 +32,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   }
 
   const auto dims = [&] {
-    for (const auto* field : declared) out.print({{"field", field->name}}, "Dim «field»");
+    for (const auto* field : declared) out.print({{"var", run.dialect().variable(field->name)}}, "Dim «var»");
   };
   const auto viewGuard = [&] {
     if (!run.options().login.toView) return;
@@ -41,7 +42,10 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   const auto reads = [&] {
     if (declared.empty()) return;
     const auto fieldReads = [&] {
-      for (const auto* field : declared) out.print({{"field", field->name}}, R"(«field» = Trim(Request("«field»")))");
+      for (const auto* field : declared) {
+        out.print({{"var", run.dialect().variable(field->name)}, {"field", vbStringText(field->name)}},
+                  R"(«var» = Trim(Request("«field»")))");
+      }
     };
     out.print({{"fieldReads", fieldReads}}, R"(
       If Not keloBadRequest Then

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
@@ -40,8 +41,9 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     if (!plan.viewGuard) return;
     writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
-  out.print({{"viewGuard", viewGuard}}, R"(
+  out.print({{"viewGuard", viewGuard}, {"cleaner", [&] { writeAspCleanInclude(out, run); }}}, R"(
     <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
     «scriptOpen»
     «viewGuard»
   )");

@@ -32,8 +32,6 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
 
     // counting records here //
 
-    $Link = mysql_pconnect ($Host, $User, $Password);
-    mysql_select_db($DBName, $Link);
     $Count = "SELECT COUNT(*) FROM «table» " . $whereclause;
     $Recordset = mysql_query($Count, $Link);
     $keloCountRow = mysql_fetch_row($Recordset);

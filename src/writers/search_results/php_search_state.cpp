@@ -77,6 +77,10 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
   out.print({{"rowsPerPage", rowsPerPage}}, R"(
     require("«pageBaseName»_connect.php");
 
+    // the criteria are escaped by the connection, so it is opened first //
+    $Link = mysql_pconnect ($Host, $User, $Password);
+    mysql_select_db($DBName, $Link);
+
     // hardwired stuff here --------------------------
     $THISuniqueID = "«sessionKeySuffix»";
     $lineIndex = 0;

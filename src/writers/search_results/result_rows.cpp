@@ -1,11 +1,13 @@
 // The record loop: a row per record, the first row form for odd records and
 // the second for even ones (raw pages take the first for every record).
-// Values from the database are encoded for HTML (rich-text memos excepted:
-// they hold HTML on purpose) and the key is URL-encoded in the detail links.
+// Values from the database are encoded for HTML (rich-text memos hold HTML
+// on purpose: they go through the site's allow-list cleaner instead) and the
+// key is URL-encoded in the detail links.
 
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -23,31 +25,33 @@ constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 
 // The script expressions of a row as page text: a field's value, a file
 // name, the key in a link, the record's position in the stored search and
-// the detail address. Field names go in as they are, once: they are data,
-// never read as placeholders.
+// the detail address. A field's name is the key of the fetched row inside
+// a string of the script (rowKey), whatever it holds; it goes in once, as
+// data, never read as a placeholder.
 class RowExpressions {
  public:
   RowExpressions(const RunContext& run, const ResultsPlan& plan) : run_(run), plan_(plan), dialect_(plan.dialect) {}
 
   std::string value(const ResultColumn& column) const {
-    const std::string& field = column.facts.name;
+    const std::string field = rowKey(column.facts.name);
     if (dialect_.php()) {
-      return script(column.richText ? "echo $Row['" + field + "'];"
+      return script(column.richText ? "echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"
                                     : "echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
-    return column.richText ? "<%=recordset(\"" + field + "\")%>"
+    return column.richText ? "<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>"
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
   // A file name inside an attribute.
-  std::string fileValue(const std::string& field) const {
+  std::string fileValue(const std::string& name) const {
+    const std::string field = rowKey(name);
     if (dialect_.php()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
   std::string key() const {
-    if (dialect_.php()) return script("echo urlencode((string)$Row['" + plan_.uniqueKey + "']);");
-    return "<%=Server.URLEncode(recordset(\"" + plan_.uniqueKey + "\") & \"\")%>";
+    if (dialect_.php()) return script("echo urlencode((string)$Row['" + rowKey(plan_.uniqueKey) + "']);");
+    return "<%=Server.URLEncode(recordset(\"" + rowKey(plan_.uniqueKey) + "\") & \"\")%>";
   }
 
   std::string number() const {
@@ -68,6 +72,12 @@ class RowExpressions {
   }
 
  private:
+  // A column's name as the key of the fetched row: inside PHP's single
+  // quotes or VBScript's double quotes.
+  std::string rowKey(std::string_view name) const {
+    return dialect_.php() ? phpSingleQuotedText(name) : vbStringText(name);
+  }
+
   // One statement between the script's delimiters.
   std::string script(const std::string& statement) const {
     return dialect_.scriptOpen() + " " + statement + " " + dialect_.scriptClose();
@@ -139,7 +149,8 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
             )");
   };
   const std::string& folder = pictures.thumbnailsFolder;
-  const Printer::VarList vars{{"thumbField", pictures.thumbnailField},
+  const Printer::VarList vars{{"thumbField", plan.dialect.php() ? phpSingleQuotedText(pictures.thumbnailField)
+                                                                : vbStringText(pictures.thumbnailField)},
                               {"thumbFolder", folder.empty() ? "" : folder + "/"},
                               {"thumbValue", expressions.fileValue(pictures.thumbnailField)},
                               {"thumbExt", pictures.thumbnailExtension},
@@ -178,7 +189,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
       const auto cell = [&] { fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows); };
-      out.print({{"label", column.facts.label}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", htmlText(column.facts.label)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

@@ -21,7 +21,8 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
                          : plan.dialect.php()
                              ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
-      out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : column.facts.name}}, cell);
+      // The totals' variables take the column's stem, a plain name.
+      out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : ""}}, cell);
       if (currency) out.line("<td><img src='trans.gif' width='4'></td>");
     }
   };

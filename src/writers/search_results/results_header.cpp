@@ -5,6 +5,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -46,8 +47,10 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
   const auto headings = [&] {
     for (const auto& column : plan.columns) {
       const bool currency = column.facts.isCurrency();
-      out.print({{"field", column.facts.name},
-                 {"label", column.facts.label},
+      // The sort link carries the name as a URL parameter inside the
+      // single-quoted address; the label is HTML text.
+      out.print({{"field", htmlText(urlParameter(column.facts.name))},
+                 {"label", htmlText(column.facts.label)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
                  {"spacer", [&] {

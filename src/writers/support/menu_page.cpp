@@ -50,7 +50,7 @@ void writeMenuBody(Printer& out, const RunContext& run) {
     out.print({{"welcome", company.empty() ? "Welcome to:" : capitalize(company)}},
               R"(<span class="welcome">«welcome»</span>)");
   };
-  box.name = [&] {
+  box.userName = [&] {
     const auto welcomingRemarks = [&] {
       if (remarks.empty()) return;
       out.print({{"WelcomingRemarks", capitalize(remarks)}},

@@ -153,10 +153,11 @@ TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   f.name = "unit price";
   const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rulesOf(Database::MySql, true), kPhpForm); });
   EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['unit_price']))"), std::string::npos) << read;
-  EXPECT_NE(read.find("${'unit price'} = (get_magic_quotes_gpc())"), std::string::npos) << read;
-  EXPECT_NE(read.find("${'unit price_range2'} = "), std::string::npos) << read;
+  EXPECT_NE(read.find("$kf_unit_20price = mysql_real_escape_string("), std::string::npos) << read;
+  EXPECT_NE(read.find("$kf_unit_20price__range2 = "), std::string::npos) << read;
+  EXPECT_EQ(read.find("addslashes"), std::string::npos) << read;
   const std::string php = phpCondition(f, kPhpForm);
-  EXPECT_NE(php.find("\"t.`unit price` between '\" . ${'unit price'} . \"' AND '\" . ${'unit price_range2'}"),
+  EXPECT_NE(php.find("\"t.`unit price` between '\" . $kf_unit_20price . \"' AND '\" . $kf_unit_20price__range2"),
             std::string::npos) << php;
   f.name = "order";
   EXPECT_NE(aspCondition(f, rulesOf(Database::Access)).find("\"t.[order] between "), std::string::npos);

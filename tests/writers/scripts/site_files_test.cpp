@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/line_sink.h"
 #include "generated_text.h"
@@ -60,6 +61,11 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   writeTooltipScript(f.run);
   writeCompatIncludeFile(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
+  // The rich-text cleaner of each language, written for a run with rich text.
+  f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  writeCleanIncludeFile(f.run);
+  f.usePhp(true);
+  writeCleanIncludeFile(f.run);
   EXPECT_TRUE(f.dialogs.shown.empty());
   for (const auto& file : siteFiles()) {
     EXPECT_EQ(readFile(f.dir.path() / std::string(file.path)), readFile(kSiteFolder / std::string(file.path)))

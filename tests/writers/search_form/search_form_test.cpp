@@ -149,8 +149,8 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   EXPECT_NE(page.find("name=\"first name\" value=\"\">"), std::string::npos);
   EXPECT_NE(page.find("name=\"key\" value=\"\">"), std::string::npos);
   // The validation script reaches a name with a blank by index.
-  EXPECT_NE(page.find("      if (document.search['first name'].value.indexOf('\\'') != -1 || "
-                      "document.search['first name'].value.indexOf('\\\"') != -1)"),
+  EXPECT_NE(page.find("      if (document.search.elements['first name'].value.indexOf('\\'') != -1 || "
+                      "document.search.elements['first name'].value.indexOf('\\\"') != -1)"),
             std::string::npos);
 }
 
@@ -170,7 +170,7 @@ TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
         << (php ? "PHP" : "ASP");
     EXPECT_EQ(page.find("</script>'s"), std::string::npos) << (php ? "PHP" : "ASP");
     if (!php) {
-      EXPECT_NE(page.find("document.search['size \"cm\" \\x3C/script>\\'s'].value.indexOf('\\'')"), std::string::npos);
+      EXPECT_NE(page.find("document.search.elements['size \"cm\" \\x3C/script>\\'s'].value.indexOf('\\'')"), std::string::npos);
     }
   }
 }

@@ -230,9 +230,10 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
             std::string::npos);
 }
 
-// Column names are data: they reach the page as they are, once, even when
-// they look like one of the writer's placeholders; a name SQL takes only
-// quoted is swapped for its quoted form in the ASP page's sort cases.
+// Column names are data: they reach the page once, escaped for each place,
+// even when they look like one of the writer's placeholders; a name SQL
+// takes only quoted is swapped for its quoted form in the ASP page's sort
+// cases, and a sort link carries the name as a URL parameter.
 TEST_F(ResultsChecksTest, ColumnNamesReachThePageAsTheyAre) {
   model.frmFields.chooseSearchColumns.setItems({"dogID", "name", "key", "«table»"});
   model.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "text", "text"});
@@ -246,11 +247,11 @@ TEST_F(ResultsChecksTest, ColumnNamesReachThePageAsTheyAre) {
     const std::string p = page();
     if (php) {
       EXPECT_NE(p.find("echo htmlspecialchars((string)$Row['«table»'], ENT_QUOTES);"), std::string::npos);
-      EXPECT_NE(p.find("?keloOrder=«table»&screen="), std::string::npos);
+      EXPECT_NE(p.find("?keloOrder=%C2%ABtable%C2%BB&screen="), std::string::npos);
     } else {
       EXPECT_NE(p.find("<%=Server.HTMLEncode(recordset(\"«table»\") & \"\")%>"), std::string::npos);
       EXPECT_NE(p.find("Case \"name\"\r\nCase \"key\"\r\n     keloOrder = \"`key`\"\r\n"), std::string::npos);
-      EXPECT_NE(p.find("?keloOrder=«table»&pageNumber="), std::string::npos);
+      EXPECT_NE(p.find("?keloOrder=%C2%ABtable%C2%BB&pageNumber="), std::string::npos);
     }
   }
 }

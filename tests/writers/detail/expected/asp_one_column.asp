@@ -57,6 +57,7 @@ End If
 backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 %>
 <!--#include file="dogs_connect.asp" -->
+<!--#include file="kelo_clean.asp" -->
 <%
 Session("SSS_page_dogs_57") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows
@@ -389,7 +390,7 @@ End If
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><%=notes%></td>
+            <td width="78%" valign="top" class="data3"><%=KeloCleanHtml(notes)%></td>
           </tr>
         </table>
       </td>

@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 $redirect = "login_form.php";
@@ -395,7 +396,7 @@ else
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><?=$notes?></td>
+            <td width="78%" valign="top" class="data3"><?=kelo_clean_html($notes)?></td>
           </tr>
         </table>
       </td>

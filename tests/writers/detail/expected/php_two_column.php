@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 

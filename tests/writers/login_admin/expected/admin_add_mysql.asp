@@ -139,7 +139,7 @@ End If
 <form method="post" action="<%=Server.HTMLEncode("admin_add_form.asp")%>" name="keloBack">
 <input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
 <input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
-<input type="hidden" name="keloToken" value="<%=Server.HTMLEncode(Request.Form("keloToken") & "")%>">
+<input type="hidden" name="keloToken" value="<%If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then Response.Write Server.HTMLEncode(Session("keloToken_dogs_57") & "")%>">
 <input type="hidden" name="keloRetry" value="1">
 <p><input type="submit" value="Back to the form">
 </form>

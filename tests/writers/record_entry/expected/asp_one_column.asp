@@ -57,6 +57,7 @@ End If
 keloToken = Session("keloToken_dogs_57")
 %>
 <!--#include file="dogs_connect.asp" -->
+<!--#include file="kelo_clean.asp" -->
 <%
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows
@@ -424,7 +425,7 @@ If IsNull(vaccinated) Then%>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <textarea class="fields" name="notes" cols="60" rows="10">
-<%=Server.HTMLEncode(notes & "")%></textarea>
+<%=Server.HTMLEncode(KeloCleanHtml(notes) & "")%></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>

@@ -1,4 +1,5 @@
 <?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
 
@@ -236,7 +237,7 @@ if ($keloFound)
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
 <textarea class="fields" name="notes" cols="70" rows="12">
-<?=htmlspecialchars((string)$notes, ENT_QUOTES, 'ISO-8859-1')?></textarea>
+<?=htmlspecialchars((string)kelo_clean_html($notes), ENT_QUOTES, 'ISO-8859-1')?></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace kelo {
+
+class Printer;
+class RunContext;
+
+// The rich-text cleaner every page that stores or shows a rich-text memo
+// calls (kelo_clean_html / KeloCleanHtml): one allow-list include per
+// language, carried under media/site. It keeps what the site's own editor
+// makes and drops scripts, event attributes and script addresses.
+inline constexpr std::string_view kCleanIncludePhp = "kelo_clean.php";
+inline constexpr std::string_view kCleanIncludeAsp = "kelo_clean.asp";
+
+// True when the run has a rich-text memo, so its pages call the cleaner.
+bool runCleansRichText(const RunContext& run);
+
+// Writes the include of the run's language when the run has a rich-text
+// memo; nothing otherwise.
+void writeCleanIncludeFile(RunContext& run);
+
+// The line that loads the cleaner into a page: PHP after the compatibility
+// include. ASP after the connection include, when the run has a rich-text
+// memo (nothing otherwise): its functions serve the whole page wherever
+// they stand, and no code may come before a page's Option Explicit.
+void writeCleanIncludeLine(Printer& out, bool php);
+void writeAspCleanInclude(Printer& out, const RunContext& run);
+
+}  // namespace kelo

@@ -1,0 +1,215 @@
+// The pages of a run with a rich-text memo, read as text in both languages:
+// each page that shows or stores the memo loads the site's allow-list
+// cleaner and runs the value through it, the cleaner is written with the
+// pages, and nothing of it is written for a run without rich text. ASP
+// cannot run here, so its cleaner is checked as VBScript text: every block
+// closed, every string literal closed on its line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generate/driver.h"
+#include "generate/writer_table.h"
+#include "support/generation_fixture.h"
+#include "writers/record_entry/asp_checks.h"
+#include "writers/support/php_check.h"
+
+namespace kelo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSite = fs::path(KELO_SOURCE_MEDIA_DIR) / "site";
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A run of every record page on a table with the memo "notes", edited as
+// rich text unless richText is false.
+struct RichTextRun : GenerationFixture {
+  RichTextRun(bool php, bool richText) {
+    auto& m = model;
+    if (php) {
+      m.frmDatabase.MySQLCheck.setValue(1);
+      m.frmGenerate.PHP.setValue(1);
+      m.frmMySQL.memoFieldsList.setItems({"notes"});
+    } else {
+      m.frmLoad.accessOption.select();
+    }
+    m.frmDatabase.dbName.setText("dogs");
+    m.frmTables.tableName.setText("dogs");
+    m.frmTables.uniqueKey.setText("id");
+    m.frmTables.keyNumeric.setValue(1);
+    m.frmFields.chooseSearchColumns.setItems({"id", "name", "notes"});
+    m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "memo"});
+    m.frmFields.NullableList.setItems({"Required", "Required", "Nullable"});
+    m.frmFields.searchColumnsList.setItems({"name", "notes"});
+    m.frmFields.reportColumnsList.setItems({"name", "notes"});
+    setDetailFields({"id", "name", "notes"});
+    if (richText) m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    EXPECT_EQ(generatePages(run, installedWriters(), nullptr), DriverOutcome::Completed);
+  }
+};
+
+// Each page that shows or stores the memo, and what it must call the
+// cleaner on.
+struct CleanedPage {
+  const char* suffix;
+  const char* call;
+};
+
+TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
+  RichTextRun run(false, true);
+  EXPECT_EQ(run.output("kelo_clean.asp"), readFile(kSite / "kelo_clean.asp"));
+  EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
+  const CleanedPage pages[] = {
+      {"_detail.asp", "<%=KeloCleanHtml(notes)%>"},
+      {"_search_results.asp", R"(<%=KeloCleanHtml(recordset("notes"))%>)"},
+      {"_edit_detail.asp", R"(Server.HTMLEncode(KeloCleanHtml(notes) & ""))"},
+      {"_add.asp", "= KeloCleanHtml("},
+      {"_edit_update.asp", "= KeloCleanHtml("},
+  };
+  const std::string include = R"(<!--#include file="kelo_clean.asp" -->)";
+  for (const auto& page : pages) {
+    const std::string text = run.output(std::string("dogs") + page.suffix);
+    EXPECT_TRUE(contains(text, page.call)) << page.suffix;
+    // Once, and after the page's Option Explicit: no code may come before it.
+    const auto at = text.find(include);
+    ASSERT_NE(at, std::string::npos) << page.suffix;
+    EXPECT_EQ(text.find(include, at + 1), std::string::npos) << page.suffix;
+    const auto explicitAt = text.find("Option Explicit");
+    if (explicitAt != std::string::npos) {
+      EXPECT_LT(explicitAt, at) << page.suffix;
+    }
+    // The memo is never written as it is stored.
+    EXPECT_FALSE(contains(text, "<%=notes%>")) << page.suffix;
+    EXPECT_FALSE(contains(text, R"(<%=recordset("notes")%>)")) << page.suffix;
+    expectBalancedAndDeclaredOnce(text);
+  }
+  // The pages that neither show nor store it do not load it.
+  for (const char* other : {"dogs_search_form.asp", "dogs_add_form.asp", "dogs_delete.asp"}) {
+    if (fs::exists(run.dir / other)) {
+      EXPECT_FALSE(contains(run.output(other), include)) << other;
+    }
+  }
+}
+
+TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
+  RichTextRun run(true, true);
+  EXPECT_EQ(run.output("kelo_clean.php"), readFile(kSite / "kelo_clean.php"));
+  EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.asp"));
+  const CleanedPage pages[] = {
+      {"_detail.php", "<?=kelo_clean_html($notes)?>"},
+      {"_search_results.php", "echo kelo_clean_html($Row['notes']);"},
+      {"_edit_detail.php", "htmlspecialchars((string)kelo_clean_html($notes), ENT_QUOTES, 'ISO-8859-1')"},
+      {"_add.php", " = kelo_clean_html("},
+      {"_edit_update.php", " = kelo_clean_html("},
+  };
+  for (const auto& page : pages) {
+    const std::string text = run.output(std::string("dogs") + page.suffix);
+    EXPECT_TRUE(contains(text, page.call)) << page.suffix;
+    // Loaded right after the compatibility include, before any output.
+    EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php'); ?>\r\n<?php require_once('kelo_clean.php'); ?>\r\n", 0), 0u)
+        << page.suffix;
+    EXPECT_FALSE(contains(text, "<?=$notes?>")) << page.suffix;
+    EXPECT_FALSE(contains(text, "echo $Row['notes'];")) << page.suffix;
+    if (phpInstalled()) {
+      EXPECT_EQ(phpSyntaxError(run.dir / (std::string("dogs") + page.suffix)), "") << page.suffix;
+    }
+  }
+  if (phpInstalled()) {
+    EXPECT_EQ(phpSyntaxError(run.dir / "kelo_clean.php"), "");
+  }
+}
+
+TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
+  for (bool php : {true, false}) {
+    RichTextRun run(php, false);
+    EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
+    EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.asp"));
+    for (const auto& entry : fs::directory_iterator(run.dir.path())) {
+      const std::string text = readFile(entry.path());
+      EXPECT_FALSE(contains(text, "kelo_clean")) << entry.path();
+      EXPECT_FALSE(contains(text, "KeloClean")) << entry.path();
+    }
+  }
+}
+
+// The VBScript of the cleaner, line by line: every Function, Sub, If block,
+// Select and For closed in order, each string literal closed on its line,
+// one script block around it all and each function defined once.
+TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
+  const std::string text = readFile(kSite / "kelo_clean.asp");
+  ASSERT_EQ(text.rfind("<%\r\n", 0), 0u);
+  ASSERT_GE(text.size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 4), "%>\r\n");
+  EXPECT_EQ(text.find("<%", 2), std::string::npos);
+  EXPECT_EQ(text.find("%>"), text.size() - 4);
+  std::vector<std::string> open;
+  std::set<std::string> defined;
+  const std::regex blockIf(R"(^If .* Then$)", std::regex::icase);
+  const std::regex definition(R"(^(Function|Sub) (\w+)\()", std::regex::icase);
+  // A statement continued with " _" is read as one line.
+  std::vector<std::string> statements;
+  bool continued = false;
+  for (const std::string& line : aspStatementLines(text)) {
+    if (continued) {
+      statements.back() += " " + line;
+    } else {
+      statements.push_back(line);
+    }
+    continued = line.size() >= 2 && line.compare(line.size() - 2, 2, " _") == 0;
+    if (continued) statements.back().erase(statements.back().size() - 2);
+  }
+  for (std::string& line : statements) {
+    // Every string literal is closed: an even count of quotes.
+    EXPECT_EQ(std::count(line.begin(), line.end(), '"') % 2, 0) << line;
+    std::smatch m;
+    if (std::regex_search(line, m, definition)) {
+      open.push_back(m[1].str());
+      EXPECT_TRUE(defined.insert(m[2].str()).second) << "defined twice: " << m[2];
+    } else if (std::regex_match(line, blockIf)) {
+      open.push_back("If");
+    } else if (line.rfind("Select Case", 0) == 0) {
+      open.push_back("Select");
+    } else if (line.rfind("For ", 0) == 0) {
+      open.push_back("For");
+    } else if (line == "Next" || line.rfind("End ", 0) == 0) {
+      const std::string closes = line == "Next" ? "For" : line.substr(4);
+      ASSERT_FALSE(open.empty()) << line;
+      EXPECT_EQ(open.back(), closes) << line;
+      open.pop_back();
+    }
+  }
+  EXPECT_TRUE(open.empty());
+  for (const char* name : {"KeloCleanHtml", "KeloCleanAttributes", "KeloCleanAttribute", "KeloCleanValue",
+                           "KeloCleanStyle", "KeloCleanAddressAllowed", "KeloCleanText", "KeloCleanRule"}) {
+    EXPECT_TRUE(defined.contains(name)) << name;
+  }
+}
+
+// The two cleaners keep the same elements and drop the same ones.
+TEST(RichTextPagesTest, BothCleanersKeepAndDropTheSameElements) {
+  const std::string php = readFile(kSite / "kelo_clean.php");
+  const std::string asp = readFile(kSite / "kelo_clean.asp");
+  for (const char* name : {"script", "style", "iframe", "object", "textarea", "template", "noscript"}) {
+    EXPECT_TRUE(contains(php, "'" + std::string(name) + "'")) << name;
+    EXPECT_TRUE(contains(asp, " " + std::string(name) + " ") || contains(asp, "\"" + std::string(name) + " ")) << name;
+  }
+  for (const char* name : {"blockquote", "font", "strike", "table", "caption", "img", "hr", "h6"}) {
+    EXPECT_TRUE(contains(php, "'" + std::string(name) + "' =>")) << name;
+    EXPECT_TRUE(contains(asp, " " + std::string(name) + " ") || contains(asp, "\"" + std::string(name) + " ")) << name;
+  }
+  for (const char* pattern : {R"(^([a-z][a-z0-9+.\-]*):)", R"([\x00-\x20\x7f]+)", "rgba", "hsla"}) {
+    EXPECT_TRUE(contains(php, pattern)) << pattern;
+    EXPECT_TRUE(contains(asp, pattern)) << pattern;
+  }
+}
+
+}  // namespace
+}  // namespace kelo::testing

@@ -1,0 +1,182 @@
+// The generated site's rich-text cleaner (media/site/kelo_clean.php), run
+// with the installed PHP on a table of hostile and everyday markup: what the
+// editor's buttons make stays as it is, everything that could run goes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "writers/support/php_check.h"
+
+namespace kelo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCleaner = fs::path(KELO_SOURCE_MEDIA_DIR) / "site" / "kelo_clean.php";
+
+struct CleanCase {
+  const char* what;
+  std::string input;
+  std::string cleaned;
+};
+
+// Each input cleaned once, and the cleaned text cleaned again, by one PHP
+// run over files in_<n> (out_<n>, again_<n>).
+struct Cleaned {
+  std::vector<std::string> once;
+  std::vector<std::string> twice;
+};
+
+Cleaned cleanAll(const std::vector<std::string>& inputs) {
+  const TempDir dir;
+  for (std::size_t i = 0; i < inputs.size(); ++i) writeFile(dir / ("in_" + std::to_string(i)), inputs[i]);
+  const std::string script = "require '" + kCleaner.string() + "'; for ($i = 0; $i < " +
+                             std::to_string(inputs.size()) +
+                             "; $i++) { $once = kelo_clean_html(file_get_contents('in_' . $i));"
+                             " file_put_contents('out_' . $i, $once);"
+                             " file_put_contents('again_' . $i, kelo_clean_html($once)); }";
+  const std::string complaint =
+      runPhp("-d error_reporting=-1 -d display_errors=1 -r " + shellQuoted("chdir('" + dir.path().string() + "'); " + script),
+             dir.path());
+  EXPECT_EQ(complaint, "");
+  Cleaned cleaned;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    cleaned.once.push_back(readFile(dir / ("out_" + std::to_string(i))));
+    cleaned.twice.push_back(readFile(dir / ("again_" + std::to_string(i))));
+  }
+  return cleaned;
+}
+
+// The elements the cleaner keeps.
+const std::set<std::string> kKept = {"a",  "b",  "strong", "i",    "em",    "u",     "s",     "strike", "sub",
+                                     "sup", "small", "big", "p",   "div",   "span",  "br",    "center", "pre",
+                                     "blockquote", "code", "hr", "font", "h1", "h2", "h3", "h4", "h5", "h6",
+                                     "ul", "ol", "li", "dl", "dt", "dd", "img", "table", "caption", "thead",
+                                     "tbody", "tfoot", "tr", "td", "th"};
+
+const std::vector<CleanCase>& cases() {
+  static const std::vector<CleanCase> table = {
+      // What the editor's buttons make stays.
+      {"bold, italic, underline", "<b>b</b><i>i</i><u>u</u><strike>s</strike><sub>1</sub><sup>2</sup>",
+       "<b>b</b><i>i</i><u>u</u><strike>s</strike><sub>1</sub><sup>2</sup>"},
+      {"font colour, face and size", R"~(<font color="#ff0000" face="Georgia, Times New Roman, Times, Serif" size="5">x</font>)~",
+       R"~(<font color="#ff0000" face="Georgia, Times New Roman, Times, Serif" size="5">x</font>)~"},
+      {"lists and indents",
+       R"~(<ol><li>one</li></ol><ul><li>two</li></ul><blockquote style="margin: 0 0 0 40px; border: none; padding: 0px;">in</blockquote>)~",
+       R"~(<ol><li>one</li></ol><ul><li>two</li></ul><blockquote style="margin: 0 0 0 40px; border: none; padding: 0px">in</blockquote>)~"},
+      {"alignment and background colour",
+       R"~(<div style="text-align: center;">c</div><p align="right">r</p><span style="background-color: rgb(255, 255, 0);">y</span>)~",
+       R"~(<div style="text-align: center">c</div><p align="right">r</p><span style="background-color: rgb(255, 255, 0)">y</span>)~"},
+      {"link with a query", R"~(<a href="http://example.com/?a=1&amp;b=2">l</a><a href="mailto:x@example.com">m</a><a href="page.php?id=3">r</a>)~",
+       R"~(<a href="http://example.com/?a=1&amp;b=2">l</a><a href="mailto:x@example.com">m</a><a href="page.php?id=3">r</a>)~"},
+      {"picture", R"~(<img src="https://example.com/a.gif" alt="a &quot;b&quot;" align="left" border="1" hspace="2" vspace="3">)~",
+       R"~(<img src="https://example.com/a.gif" alt="a &quot;b&quot;" align="left" border="1" hspace="2" vspace="3">)~"},
+      {"table from the table dialog",
+       R"~(<table border="1" cellspacing="2" cellpadding="3" width="100%" align="center"><tr><td>&nbsp;</td></tr></table>)~",
+       R"~(<table border="1" cellspacing="2" cellpadding="3" width="100%" align="center"><tr><td>&nbsp;</td></tr></table>)~"},
+      {"rule, headings, breaks", "<h1>t</h1><p>a<br>b</p><hr>", "<h1>t</h1><p>a<br>b</p><hr>"},
+      {"text with entities and bytes beyond ASCII", "caf\xe9 &eacute; &amp; &#233; 1 < 2 && 3 > 2",
+       "caf\xe9 &eacute; &amp; &#233; 1 &lt; 2 &amp;&amp; 3 &gt; 2"},
+      {"letter case of tags and attributes", R"~(<B>b</B><A HREF="http://x/">x</A>)~", R"~(<b>b</b><a href="http://x/">x</a>)~"},
+      {"plain text", "just words", "just words"},
+      {"empty", "", ""},
+
+      // Scripts and their places go.
+      {"script element and its text", "a<script>alert(1)</script>b", "ab"},
+      {"script with a slash", "a<script/src=//x.example/y>alert(1)</script>b", "ab"},
+      {"script in capitals, never closed", "a<SCRIPT>alert(1)", "a"},
+      {"style element", "<style>body{background:url(//x.example/y)}</style>t", "t"},
+      {"iframe, object, embed", R"~(<iframe src="//x.example"></iframe><object data="x">o</object><embed src="x">e)~", "e"},
+      {"form and input", R"~(<form action="//x.example"><input name="a" value="v">t</form>)~", "t"},
+      {"event attributes", R"~(<img src=x onerror="fetch('admin_add.php')"><b onclick=alert(1) onmouseover='x'>b</b>)~",
+       R"~(<img src="x"><b>b</b>)~"},
+      {"event attribute after a slash", "<img/src=x/onerror=alert(1)>", R"~(<img src="x/onerror=alert(1)">)~"},
+      {"javascript address", R"~(<a href="javascript:alert(1)">x</a>)~", "<a>x</a>"},
+      {"javascript address, tab and capitals", "<a href=\"JaVa\tScRiPt:alert(1)\">x</a>", "<a>x</a>"},
+      {"javascript address, leading blanks and controls", "<a href=\" \x01javascript:alert(1)\">x</a>", "<a>x</a>"},
+      {"javascript address in references", R"~(<a href="&#106;avascript&#x3A;alert(1)">x</a>)~", "<a>x</a>"},
+      {"javascript address, reference without semicolon", R"~(<a href="&#0000106avascript:alert(1)">x</a>)~", "<a>x</a>"},
+      {"reference the browser would read, written as text", R"~(<a href="javascript&colon;alert(1)">x</a>)~",
+       R"~(<a href="javascript&amp;colon;alert(1)">x</a>)~"},
+      {"vbscript and data addresses", R"~(<a href="vbscript:msgbox(1)">v</a><img src="data:image/svg+xml,<svg onload=alert(1)>">)~",
+       "<a>v</a><img>"},
+      {"picture from mailto", R"~(<img src="mailto:x@example.com">)~", "<img>"},
+      {"style with url and expression",
+       R"~(<p style="color: red; background-image: url(//x.example/y); width: expression(alert(1))">t</p>)~",
+       R"~(<p style="color: red">t</p>)~"},
+      {"style url in a kept property", R"~(<span style="color: url(//x.example/y)">t</span>)~", "<span>t</span>"},
+      {"style escapes and comments", R"~(<span style="color: r\65 d; font-size: 1/**/px">t</span>)~", "<span>t</span>"},
+      {"style url in references", R"~(<span style="color: u&#114;l(//x.example)">t</span>)~", "<span>t</span>"},
+      {"unknown element keeps its text", R"~(<marquee onstart=alert(1)>m</marquee><svg><text>s</text></svg>)~", "ms"},
+      {"comments and declarations", "<!-- <script>x</script> -->a<!DOCTYPE html><?php echo 1; ?>b", "ab"},
+      {"broken tag becomes text", R"~(<a title="x>y)~", R"~(&lt;a title="x&gt;y)~"},
+      {"quoted > inside an attribute", R"~(<a title="a>b" href=/x>y</a>)~", R"~(<a title="a&gt;b" href="/x">y</a>)~"},
+      {"nested script trick", "<scr<script>x</script>ipt>alert(1)</script>", "xipt&gt;alert(1)"},
+      {"first of two attributes", R"~(<a href="http://x/" href="javascript:alert(1)">x</a>)~", R"~(<a href="http://x/">x</a>)~"},
+      {"attributes of another element", R"~(<p href="http://x/" src="y" name="z" id="w">p</p>)~", "<p>p</p>"},
+      {"open elements closed, stray end tags dropped", "<b><i>x</b></u></div>y<table><tr><td>z",
+       "<b><i>x</i></b>y<table><tr><td>z</td></tr></table>"},
+      {"number and colour attributes checked", R"~(<font size="3;x" color="red&quot; onmouseover=&quot;x">t</font>)~",
+       "<font>t</font>"},
+  };
+  return table;
+}
+
+TEST(RichTextCleanerTest, KeepsTheEditorsMarkupAndDropsWhatRuns) {
+  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  EXPECT_EQ(phpSyntaxError(kCleaner), "");
+  std::vector<std::string> inputs;
+  for (const auto& c : cases()) inputs.push_back(c.input);
+  const Cleaned cleaned = cleanAll(inputs);
+  ASSERT_EQ(cleaned.once.size(), cases().size());
+  for (std::size_t i = 0; i < cases().size(); ++i) {
+    const auto& c = cases()[i];
+    EXPECT_EQ(cleaned.once[i], c.cleaned) << c.what;
+    // Cleaned text is what the pages store: it comes back unchanged.
+    EXPECT_EQ(cleaned.twice[i], cleaned.once[i]) << c.what;
+  }
+}
+
+// Whatever the input, nothing in the output can run: no script-bearing
+// element, no event attribute, no script address.
+TEST(RichTextCleanerTest, NothingThatRunsSurvivesAnyCase) {
+  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  std::vector<std::string> inputs;
+  for (const auto& c : cases()) {
+    inputs.push_back(c.input);
+    // The same inside every kept element, and cut short at every length.
+    inputs.push_back("<p><b>" + c.input + "</b></p>");
+    for (std::size_t cut = 1; cut < c.input.size(); cut += 7) inputs.push_back(c.input.substr(0, cut));
+  }
+  const Cleaned cleaned = cleanAll(inputs);
+  auto lower = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  // Every "<" of text is escaped, so each "<" of the output opens a tag the
+  // cleaner wrote.
+  const std::regex tag("<(/?)([a-z0-9]+)([^<>]*)>");
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string out = lower(cleaned.once[i]);
+    std::size_t tags = 0;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), tag); it != std::sregex_iterator(); ++it, ++tags) {
+      const std::string name = (*it)[2];
+      const std::string attributes = (*it)[3];
+      EXPECT_TRUE(kKept.contains(name)) << name << " in " << cleaned.once[i] << " from " << inputs[i];
+      for (const char* bad : {" on", "javascript:", "vbscript:", "data:", "url(", "expression(", "\\"}) {
+        EXPECT_EQ(attributes.find(bad), std::string::npos) << bad << " in " << cleaned.once[i] << " from " << inputs[i];
+      }
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '<')), tags) << cleaned.once[i];
+  }
+}
+
+}  // namespace
+}  // namespace kelo::testing
