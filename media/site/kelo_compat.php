@@ -17,6 +17,19 @@ if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
     }
 }
 
+// Every page names the session cookie of its application (on the line that
+// includes this file), before its session starts: applications on one login
+// table share a session, and no other application's log-in, log-out, tokens
+// or search state reach them. Defined on every PHP.
+if (!function_exists('keloSessionName')) {
+    function keloSessionName($name)
+    {
+        if (session_id() === '' && !headers_sent()) {
+            session_name($name);
+        }
+    }
+}
+
 // Every page: the browser takes the page for what it is said to be, and
 // only the site's own pages may show it in a frame (the site frames its
 // own pages).

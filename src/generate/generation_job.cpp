@@ -54,8 +54,12 @@ void startGenerationJob(ProjectModel& model, WizardServices& services, const Wri
     result.outcome = RunOutcome::Stopped;
     if (ended) ended(result);
   };
+  // Close's stop keeps the page (and its GENERATE) held until the worker
+  // has finished the file it writes: two runs never write one folder.
+  std::function<void()> finishing = generation.finishing ? generation.finishing : [] {};
   try {
-    startTalkingPageJob(services, PageId::Generate, std::move(write), std::move(finish), std::move(stopped));
+    startTalkingPageJob(services, PageId::Generate, std::move(write), std::move(finish), std::move(stopped),
+                        std::move(finishing));
   } catch (...) {
     releaseGeneratePage(model);
     throw;

@@ -1,12 +1,13 @@
 #include "generate/generation_run.h"
 
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "generate/driver.h"
 #include "generate/generation_error.h"
+#include "generate/login_keys.h"
+#include "generate/run_options.h"
 #include "generate/run_context.h"
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
@@ -81,15 +82,16 @@ std::string projectFileWarning(const std::filesystem::path& outputDir) {
          "passwords included. Generate into a folder of its own, such as " + (outputDir / "site").string() + ".";
 }
 
-ClockReading localClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_min, local.tm_sec};
-}
-
-std::string runToken(const std::string& table, ClockReading time) {
-  return table + "_" + std::to_string(time.minute) + std::to_string(time.second);
+std::string runToken(const RunOptions& options, const std::filesystem::path& outputDir) {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(outputDir, ec), ec);
+  if (ec) folder = outputDir.lexically_normal();
+  std::string identity = databaseIdentity(options.database.value_or(Database::MySql), options.connection) + "\n" +
+                         options.table.name + "\n" + folder.generic_string() + "\nfields";
+  for (const auto& field : options.fields) identity += "\n" + field;
+  identity += "\nsearch";
+  for (const auto& field : options.searchFields) identity += "\n" + field;
+  return options.table.name + "_" + hashDigits(identity, 8);
 }
 
 void releaseGeneratePage(ProjectModel& model) {
@@ -130,13 +132,13 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
   try {
     page.GenPagesFrame.setVisible(false);
     page.genSelectOn.setVisible(false);
-    model.shared.sessionKeySuffix = runToken(model.frmTables.tableName.text(), services.clock());
     settleAdminChoice(model);
 
     if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
       tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
     page.generatedThisVisit = true;
     settleDriver(model);
+    model.shared.sessionKeySuffix = runToken(readRunOptions(model), services.outputDir);
   } catch (const std::exception& e) {
     releaseGeneratePage(model);
     result.failure = e.what();

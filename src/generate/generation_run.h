@@ -14,21 +14,17 @@ class Dialogs;
 class AfterRunView;
 class RunContext;
 class WriterTable;
-
-// The local minute and second a press takes its run token from.
-struct ClockReading {
-  int minute = 0;
-  int second = 0;
-};
-ClockReading localClock();
+struct RunOptions;
 
 struct GenerationServices {
   std::filesystem::path outputDir;
   std::filesystem::path dataDir;
-  std::function<ClockReading()> clock = localClock;
   AfterRunView* view = nullptr;
   // Told each file's name before it is written.
   std::function<void(const std::string& fileName)> progress;
+  // Told when Close stopped a run on a worker: the file being written is
+  // finished, and the page stays held until then.
+  std::function<void()> finishing;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written
@@ -44,8 +40,13 @@ struct RunResult {
   std::string failure;
 };
 
-// "dogs" at 14:05:07 gives "dogs_57": nothing is padded.
-std::string runToken(const std::string& table, ClockReading time);
+// The suffix of the application's own session keys (its change token and
+// search state): the table name, "_" and eight hex digits of the
+// application's identity: its database, table, chosen and search fields
+// and the folder its pages are written to. Two runs of one project into one
+// folder give the same token, so their pages work together; applications of
+// other tables, databases or folders get other tokens.
+std::string runToken(const RunOptions& options, const std::filesystem::path& outputDir);
 
 // One press of GENERATE: the run token, the administration choice, the
 // editor files, the template check, the driver and the upload list.

@@ -26,15 +26,26 @@ std::optional<std::filesystem::perms> removeForReplacement(const std::filesystem
   return static_cast<std::filesystem::perms>(old.st_mode & 07777);
 }
 
+// Creates the file (or empties the one that stays) readable and writable by
+// its owner only, before any text reaches it.
+void createOwnerOnly(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) throw GenerationError("cannot create " + path.string());
+  const bool restricted = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  ::close(fd);
+  if (!restricted) throw GenerationError("cannot make " + path.string() + " readable by its owner only");
+}
+
 }  // namespace
 
-FileLineSink::FileLineSink(std::filesystem::path path) : path_(std::move(path)) {
+FileLineSink::FileLineSink(std::filesystem::path path, FileAccess access) : path_(std::move(path)) {
   const auto oldPerms = removeForReplacement(path_);
+  if (access == FileAccess::OwnerOnly) createOwnerOnly(path_);
   out_.open(path_, std::ios::binary | std::ios::trunc);
   if (!out_) throw GenerationError("cannot create " + path_.string());
   buffer_.reserve(kBlock + 4096);
   std::error_code ignored;
-  if (oldPerms) std::filesystem::permissions(path_, *oldPerms, ignored);
+  if (oldPerms && access == FileAccess::Usual) std::filesystem::permissions(path_, *oldPerms, ignored);
 }
 
 FileLineSink::~FileLineSink() {

@@ -16,12 +16,18 @@ class LineSink {
   virtual void writeLine(std::string_view text) = 0;
 };
 
+// Who may read a generated file: as the user's file mode mask lets (or as
+// the file it replaces allowed), or its owner only (the connection includes,
+// which hold the database password), from the moment it exists.
+enum class FileAccess { Usual, OwnerOnly };
+
 // A generated file, replaced when it exists: the new one keeps the old one's
-// permissions, and a symbolic link or a second name leads to the new text.
-// Throws GenerationError when the file cannot be created or written.
+// permissions (an owner-only one is owner-only whatever the old one was),
+// and a symbolic link or a second name leads to the new text. Throws
+// GenerationError when the file cannot be created or written.
 class FileLineSink : public LineSink {
  public:
-  explicit FileLineSink(std::filesystem::path path);
+  explicit FileLineSink(std::filesystem::path path, FileAccess access = FileAccess::Usual);
   ~FileLineSink() override;
   FileLineSink(const FileLineSink&) = delete;
   FileLineSink& operator=(const FileLineSink&) = delete;

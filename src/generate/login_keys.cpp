@@ -26,7 +26,7 @@ std::string lowered(std::string text) { return lowerAscii(text); }
 
 std::string returnPageKey(const RunOptions& options) { return "SSS_page_" + options.runToken; }
 
-std::string loginKeySuffix(Database database, const ConnectionOptions& connection) {
+std::string databaseIdentity(Database database, const ConnectionOptions& connection) {
   // Server names are not case-sensitive; database names may be.
   std::string identity;
   switch (database) {
@@ -38,10 +38,41 @@ std::string loginKeySuffix(Database database, const ConnectionOptions& connectio
       identity = "access\n" + lowered(connection.dataSource) + "\n" + lowered(connection.accessFolder);
       break;
   }
-  identity += "\n" + connection.database;
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(fnv1a(identity)));
-  return digits;
+  return identity + "\n" + connection.database;
+}
+
+std::string hashDigits(const std::string& text, int digits) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
+  return std::string(hex, static_cast<std::size_t>(std::clamp(digits, 1, 16)));
+}
+
+std::string loginKeySuffix(Database database, const ConnectionOptions& connection) {
+  return hashDigits(databaseIdentity(database, connection), 16);
+}
+
+bool usesLogin(const RunOptions& options) {
+  const LoginOptions& login = options.login;
+  return login.pages || login.toView || login.toModify || login.toAdd || login.toDelete;
+}
+
+std::string sessionName(const RunOptions& options) {
+  if (usesLogin(options)) return "kelo_" + loginKeys(options).suffix;
+  return "kelo_" + hashDigits("application\n" + options.runToken, 16);
+}
+
+std::string phpPasswordFingerprint(const std::string& password) { return "md5((string)" + password + ")"; }
+
+void writeAspPasswordFingerprint(Printer& out, const std::string& password) {
+  // VBScript has no hash function: a polynomial one over the characters,
+  // kept below 2^31 so that doubles hold every step exactly.
+  out.print({{"password", password}}, R"(
+      keloPrint = 0
+      For keloAt = 1 To Len(«password»)
+           keloPrint = keloPrint * 31 + AscW(Mid(«password», keloAt, 1)) + 65536
+           keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
+      Next
+  )");
 }
 
 LoginKeys loginKeys(const RunOptions& options) {
@@ -49,6 +80,8 @@ LoginKeys loginKeys(const RunOptions& options) {
   keys.suffix = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
   keys.privilege = "SSS_privilege_" + keys.suffix;
   keys.user = "SSS_user_" + keys.suffix;
+  keys.fingerprint = "SSS_pass_" + keys.suffix;
+  keys.loginToken = "keloLogin_" + keys.suffix;
   keys.denied = "SSS_denied_" + keys.suffix;
   keys.adminPage = "SSS_page_admin_" + keys.suffix;
   keys.whereClause = "whereclause_admin_" + keys.suffix;
@@ -60,18 +93,25 @@ LoginKeys loginKeys(const RunOptions& options) {
 }
 
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile) {
-  out.print({{"user", keys.user}, {"privilege", keys.privilege}, {"connectFile", connectFile}}, R"(
+  out.print({{"user", keys.user},
+             {"privilege", keys.privilege},
+             {"fingerprint", keys.fingerprint},
+             {"stored", phpPasswordFingerprint("$keloLevelRow[1]")},
+             {"connectFile", connectFile}},
+            R"(
       if (isset($HTTP_SESSION_VARS['«user»']) && is_numeric($HTTP_SESSION_VARS['«user»']))  // the level as the login table holds it now
       {
            require("«connectFile»");
            $keloLevelLink = mysql_pconnect($Host, $User, $Password);
            mysql_select_db($DBName, $keloLevelLink);
-           $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
+           $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
            $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-           if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+           // The password must still be the one the session logged in with.
+           if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['«fingerprint»'])
+               && (string)$HTTP_SESSION_VARS['«fingerprint»'] === «stored»)
                 $HTTP_SESSION_VARS['«privilege»'] = (int)$keloLevelRow[0];
-           else
-                unset($HTTP_SESSION_VARS['«user»'], $HTTP_SESSION_VARS['«privilege»']);  // the user is gone: logged out
+           else  // the user is gone or has a new password: logged out
+                unset($HTTP_SESSION_VARS['«user»'], $HTTP_SESSION_VARS['«privilege»'], $HTTP_SESSION_VARS['«fingerprint»']);
       }
       else
            unset($HTTP_SESSION_VARS['«privilege»']);
@@ -79,24 +119,36 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
 }
 
 void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
-  out.print({{"user", keys.user}, {"privilege", keys.privilege}}, R"(
-      Dim keloLevel, keloLevelRows
+  out.print({{"user", keys.user},
+             {"privilege", keys.privilege},
+             {"fingerprint", keys.fingerprint},
+             {"print", [&] { writeAspPasswordFingerprint(out, "keloLevelPass"); }}},
+            R"(
+      Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
       keloLevel = ""
       If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
            On Error Resume Next
-           Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("«user»")))
+           Set keloLevelRows = connect.Execute("SELECT privilege, password FROM login WHERE ID = " & CLng(Session("«user»")))
            If Err.Number = 0 Then
-                If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+                If Not keloLevelRows.EOF Then
+                     keloLevel = keloLevelRows(0) & ""
+                     keloLevelPass = keloLevelRows(1) & ""
+                End If
                 keloLevelRows.Close
            End If
            Err.Clear
            On Error GoTo 0
       End If
+      If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
+           «print»
+           If Session("«fingerprint»") & "" <> CStr(keloPrint) Then keloLevel = ""
+      End If
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)
       Else
-           Session.Contents.Remove("«user»")  ' the user is gone: logged out
+           Session.Contents.Remove("«user»")  ' the user is gone or has a new password: logged out
            Session.Contents.Remove("«privilege»")
+           Session.Contents.Remove("«fingerprint»")
       End If
   )");
 }

@@ -6,6 +6,9 @@
 // Every key ends in a suffix made from the login table's identity (the
 // database server and the database), so applications that read one login
 // table share a login and no other application's login opens their pages.
+// PHP keeps each login table's sessions under a cookie of their own (named
+// after the same identity), so a log-in or log-out of one application
+// touches no application on another login table.
 
 #include <string>
 
@@ -20,6 +23,12 @@ struct LoginKeys {
   std::string privilege;
   // The visitor's ID in the login table.
   std::string user;
+  // The fingerprint of the password the visitor logged in with: a session
+  // whose fingerprint no longer matches the stored password is logged out.
+  std::string fingerprint;
+  // The token the login forms carry and the log-out needs: made by the
+  // login forms, made anew by each log-in.
+  std::string loginToken;
   // Set when a guard turned a logged-in visitor away for want of level; the
   // login form says so once.
   std::string denied;
@@ -39,13 +48,40 @@ struct LoginKeys {
 // "SSS_page_" and the run token.
 std::string returnPageKey(const RunOptions& options);
 
+// The database's identity as text: its type, server (or data source or
+// file) and database name.
+std::string databaseIdentity(Database database, const ConnectionOptions& connection);
+// `digits` hex digits (at most 16) of a hash of the text, the same on every
+// platform and in every run.
+std::string hashDigits(const std::string& text, int digits);
+
 // Sixteen hex digits from the database type, the server and the database.
 std::string loginKeySuffix(Database database, const ConnectionOptions& connection);
 LoginKeys loginKeys(const RunOptions& options);
 
+// The application reads the login side's keys: it has login pages or a
+// page that needs a login.
+bool usesLogin(const RunOptions& options);
+
+// The PHP session cookie's name: "kelo_" and the login keys' suffix when the
+// application uses a login, else sixteen hex digits of its run token, so
+// applications share a session only with those on their login table.
+std::string sessionName(const RunOptions& options);
+
+// The request field that carries the login token.
+inline constexpr const char* kLoginTokenParam = "keloLogin";
+
+// PHP: the fingerprint of a password as an expression over the expression
+// `password` (the stored text).
+std::string phpPasswordFingerprint(const std::string& password);
+// ASP: lines that leave the fingerprint of the text expression `password`
+// in keloPrint (a whole number); the page declares keloPrint and keloAt.
+void writeAspPasswordFingerprint(Printer& out, const std::string& password);
+
 // PHP: the level of the user kept in the session, read from the login table
 // by the user's ID through the connection include; a user who is no longer
-// there is logged out (both keys removed). The session must be started.
+// there, or whose password is no longer the one the session was opened
+// with, is logged out (the keys removed). The session must be started.
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile);
 
 // ASP: the same, over the page's open connection `connect` (the connection

@@ -1,6 +1,7 @@
 #include "generate/page_fragments.h"
 
 #include "generate/compat_include.h"
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
 
@@ -67,8 +68,9 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 }  // namespace
 
-void writeCompatInclude(Printer& out) {
-  out.print({{"compat", kCompatIncludeName}}, "<?php require_once('«compat»'); ?>");
+void writeCompatInclude(Printer& out, const RunContext& run) {
+  out.print({{"compat", kCompatIncludeName}, {"session", sessionName(run.options())}},
+            "<?php require_once('«compat»'); keloSessionName('«session»'); ?>");
 }
 
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {

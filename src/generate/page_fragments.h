@@ -10,8 +10,9 @@ namespace kelo {
 class RunContext;
 
 // The first line of every PHP page: the include that lets the pages' PHP run
-// on PHP 8 (see compat_include.h).
-void writeCompatInclude(Printer& out);
+// on PHP 8 (see compat_include.h), and the name of the application's
+// session cookie (see sessionName()), set before any session starts.
+void writeCompatInclude(Printer& out, const RunContext& run);
 
 // The first lines of an ASP page's script: the language, the block opened,
 // Option Explicit, the buffered response and the single-value check. The

@@ -243,7 +243,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  if (run.options().php()) writeCompatInclude(out);
+  if (run.options().php()) writeCompatInclude(out, run);
   if (run.options().php() && member.cleansRichText && runCleansRichText(run)) writeCleanIncludeLine(out, true);
   if (member.preamble) member.preamble(out);
   if (!run.options().layout.pageTemplate.empty()) {

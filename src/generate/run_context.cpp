@@ -28,9 +28,9 @@ const std::string& RunContext::pageExt() const { return model_.shared.pageExt; }
 
 std::filesystem::path RunContext::pathOf(std::string_view fileName) const { return outputDir_ / std::string(fileName); }
 
-std::unique_ptr<FileLineSink> RunContext::create(const std::string& fileName) {
+std::unique_ptr<FileLineSink> RunContext::create(const std::string& fileName, FileAccess access) {
   if (progress_) progress_(fileName);
-  auto sink = std::make_unique<FileLineSink>(pathOf(fileName));
+  auto sink = std::make_unique<FileLineSink>(pathOf(fileName), access);
   if (std::find(written_.begin(), written_.end(), fileName) == written_.end()) written_.push_back(fileName);
   return sink;
 }

@@ -58,7 +58,7 @@ class RunContext {
   std::filesystem::path pathOf(std::string_view fileName) const;
 
   // Creates (or replaces) a file of the run and records it as written.
-  std::unique_ptr<FileLineSink> create(const std::string& fileName);
+  std::unique_ptr<FileLineSink> create(const std::string& fileName, FileAccess access = FileAccess::Usual);
   // A page the user chose to keep: it stays part of the site.
   void keep(const std::string& fileName) { kept_.insert(fileName); }
   // Told the name of every file the run is about to write (the Generate

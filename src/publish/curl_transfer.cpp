@@ -294,14 +294,16 @@ CurlTransfer::CurlTransfer() {
   worker_ = std::thread([this] { run(); });
 }
 
-CurlTransfer::~CurlTransfer() {
+CurlTransfer::~CurlTransfer() { stop(); }
+
+void CurlTransfer::stop() {
   {
     std::lock_guard lock(jobMutex_);
     stopping_ = true;
     cancelRequested_ = true;
   }
   jobReady_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void CurlTransfer::execute(const FtpCommand& command) {

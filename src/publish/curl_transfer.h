@@ -31,6 +31,10 @@ class CurlTransfer final : public InternetTransfer {
   // Further certificates to trust (a PEM file), besides the system's.
   void setCaFile(std::string path) { caFile_ = std::move(path); }
 
+  // Ends the transfer's thread (a running command is abandoned); the
+  // destructor does it too. Afterwards no state is posted or woken for.
+  void stop();
+
   void execute(const FtpCommand& command) override;
   void cancel() override;
   std::string loginFolder() const override;

@@ -49,7 +49,7 @@ std::string InternetTransfer::responseInfo() const {
 }
 
 void InternetTransfer::setWakeup(std::function<void()> wakeup) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(wakeMutex_);
   wakeup_ = std::move(wakeup);
 }
 
@@ -133,12 +133,10 @@ void InternetTransfer::finishQuietly() {
 
 void InternetTransfer::wake() {
   eventPosted_.notify_all();
-  std::function<void()> wakeup;
-  {
-    std::lock_guard lock(mutex_);
-    wakeup = wakeup_;
-  }
-  if (wakeup) wakeup();
+  // Called under its own lock (not the states'): the wake-up only posts,
+  // and whoever detaches it waits for the call to end.
+  std::lock_guard lock(wakeMutex_);
+  if (wakeup_) wakeup_();
 }
 
 }  // namespace kelo

@@ -86,6 +86,8 @@ class InternetTransfer {
   void setStateHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
   // Called from the transfer's own thread whenever a state waits to be
   // delivered; a window lets its event loop call deliverEvents() then.
+  // Replacing it (or setting none) waits for a call in flight: once this
+  // returns, the old wake-up is never called again.
   void setWakeup(std::function<void()> wakeup);
   // Hands every waiting state to the handler; true when there was one. A
   // call from inside the handler (a message box's own event loop) leaves
@@ -125,8 +127,10 @@ class InternetTransfer {
   std::size_t replyRead_ = 0;
   int responseCode_ = 0;
   std::string responseInfo_;
-  std::function<void()> wakeup_;
   std::function<void(int)> handler_;
+  // Held through each call of the wake-up, so that setWakeup waits for it.
+  std::mutex wakeMutex_;
+  std::function<void()> wakeup_;
 };
 
 }  // namespace kelo

@@ -59,8 +59,11 @@ class BackgroundJobs {
   // True while a job runs and its answer is awaited.
   virtual bool busy() const = 0;
   // Stops waiting for the running job: its `done` never runs, and what it
-  // gives when it ends is dropped.
-  virtual void abandon() = 0;
+  // gives when it ends is dropped. `ended` (may be empty) runs on the
+  // window's thread once the job's work has returned, so that what the
+  // work touched may be used again: at once where the work is not running,
+  // never when the runner goes first.
+  virtual void abandon(std::function<void()> ended) = 0;
 };
 
 // Runs each job at once on the caller's thread: the commands without a
@@ -77,7 +80,9 @@ class InlineJobs : public BackgroundJobs {
     done(failure);
   }
   bool busy() const override { return false; }
-  void abandon() override {}
+  void abandon(std::function<void()> ended) override {
+    if (ended) ended();
+  }
 };
 
 // A job with an answer of type T: `work` computes it, `apply` takes it on

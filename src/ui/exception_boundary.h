@@ -2,8 +2,21 @@
 // event handler of the views runs through runGuarded: the core reports
 // failures by throwing, and no exception may unwind through Qt's event
 // delivery. A failure is shown in the program's message box and goes no
-// further: the project is put back as it was before the reaction, so a
-// handler that fails halfway leaves none of its changes behind.
+// further.
+//
+// What is put back: the project. It is restored from a snapshot taken
+// before the reaction, so its controls, lists and shared state are as they
+// were and the pages show them so.
+// What is ended where it was started, before the failure gets here: a page
+// held for a background job that could not start is let go by the job's
+// start (pages/wizard/page_jobs), and an FTP operation whose step throws is
+// ended by the FTP session (its queue dropped, busy cleared, the page shown
+// idle); each then throws on.
+// What is not put back: anything outside the project that the reaction did
+// before it failed: files and folders written or removed, settings stored,
+// boxes already shown, FTP commands already sent, jobs already started, and
+// the state of widgets that is not the project's (a status text, a scroll
+// position).
 #pragma once
 
 #include <concepts>

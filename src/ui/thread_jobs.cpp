@@ -1,20 +1,51 @@
 #include "ui/thread_jobs.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "ui/exception_boundary.h"
 
 namespace kelo {
 
-// What a worker posts its answer to: the receiver while this object lives.
+// What the workers hand to the window's thread. Each call goes through this
+// queue under its lock, and a bare event only wakes the window's thread to
+// drain it: what a worker leaves is seen whole by the window's thread.
 struct ThreadJobs::Mailbox {
   std::mutex lock;
+  // Null once the jobs object is gone: nothing more is queued.
   ThreadJobs* owner = nullptr;
+  std::deque<std::function<void(ThreadJobs&)>> calls;
+
+  // Queues `call`; false when the jobs object is gone. Under `lock`.
+  bool queue(std::function<void(ThreadJobs&)> call);
 };
+
+// Receives the wake-ups on the window's thread.
+class ThreadJobs::Receiver : public QObject {
+ public:
+  explicit Receiver(ThreadJobs& jobs) : jobs_(jobs) {}
+
+ protected:
+  void customEvent(QEvent*) override { jobs_.drain(); }
+
+ private:
+  ThreadJobs& jobs_;
+};
+
+bool ThreadJobs::Mailbox::queue(std::function<void(ThreadJobs&)> call) {
+  if (!owner) return false;
+  calls.push_back(std::move(call));
+  // One wake-up for a queue that was empty: the drain takes all.
+  if (calls.size() == 1)
+    QCoreApplication::postEvent(owner->receiver_.get(), std::make_unique<QEvent>(QEvent::User).release());
+  return true;
+}
 
 // One job's channel to the window's thread.
 class ThreadJobs::Line : public JobChannel {
@@ -22,7 +53,8 @@ class ThreadJobs::Line : public JobChannel {
   Line(std::shared_ptr<Mailbox> mailbox, std::uint64_t ticket) : mailbox_(std::move(mailbox)), ticket_(ticket) {}
 
   void post(std::function<void()> onWindow) override {
-    send([ticket = ticket_, onWindow = std::move(onWindow)](ThreadJobs& owner) {
+    const std::lock_guard hold(mailbox_->lock);
+    mailbox_->queue([ticket = ticket_, onWindow = std::move(onWindow)](ThreadJobs& owner) {
       if (owner.waiting_ == ticket) runGuarded(onWindow);
     });
   }
@@ -32,16 +64,24 @@ class ThreadJobs::Line : public JobChannel {
     // or finds the job abandoned, it breaks and the wait ends.
     auto answer = std::make_shared<std::promise<MessageAnswer>>();
     std::future<MessageAnswer> future = answer->get_future();
-    if (!send([ticket = ticket_, answer = std::move(answer), onWindow = std::move(onWindow)](ThreadJobs& owner) mutable {
-          if (owner.waiting_ != ticket) return;
-          try {
-            answer->set_value(onWindow());
-          } catch (...) {
-            answer->set_exception(std::current_exception());
-          }
-          answer.reset();
-        }))
-      throw JobStopped{};
+    bool queued = false;
+    {
+      const std::lock_guard hold(mailbox_->lock);
+      queued = mailbox_->queue(
+          [ticket = ticket_, answer = std::move(answer), onWindow = std::move(onWindow)](ThreadJobs& owner) mutable {
+            if (owner.waiting_ != ticket) {
+              answer.reset();
+              return;
+            }
+            try {
+              answer->set_value(onWindow());
+            } catch (...) {
+              answer->set_exception(std::current_exception());
+            }
+            answer.reset();
+          });
+    }
+    if (!queued) throw JobStopped{};
     try {
       return future.get();
     } catch (const std::future_error&) {
@@ -55,26 +95,30 @@ class ThreadJobs::Line : public JobChannel {
   }
 
  private:
-  // Queues `call` to the window's thread; false when the jobs object is gone.
-  template <typename Call>
-  bool send(Call call) {
-    const std::lock_guard hold(mailbox_->lock);
-    ThreadJobs* owner = mailbox_->owner;
-    if (!owner) return false;
-    QMetaObject::invokeMethod(
-        &owner->receiver_, [owner, call = std::move(call)]() mutable { call(*owner); }, Qt::QueuedConnection);
-    return true;
-  }
-
   std::shared_ptr<Mailbox> mailbox_;
   std::uint64_t ticket_;
 };
 
-ThreadJobs::ThreadJobs() : mailbox_(std::make_shared<Mailbox>()) { mailbox_->owner = this; }
+ThreadJobs::ThreadJobs() : receiver_(std::make_unique<Receiver>(*this)), mailbox_(std::make_shared<Mailbox>()) {
+  mailbox_->owner = this;
+}
 
-ThreadJobs::~ThreadJobs() {
-  const std::lock_guard hold(mailbox_->lock);
-  mailbox_->owner = nullptr;
+ThreadJobs::~ThreadJobs() { shutdown(); }
+
+void ThreadJobs::shutdown() {
+  waiting_ = 0;
+  std::deque<std::function<void(ThreadJobs&)>> dropped;
+  {
+    const std::lock_guard hold(mailbox_->lock);
+    mailbox_->owner = nullptr;
+    dropped.swap(mailbox_->calls);
+  }
+  // Dropping the queued calls breaks the promises of the questions that
+  // wait in them: their workers hear JobStopped.
+  dropped.clear();
+  afterEnd_.clear();
+  for (auto& [ticket, worker] : workers_) worker.join();
+  workers_.clear();
 }
 
 void ThreadJobs::run(std::function<void()> work, Done done) {
@@ -85,34 +129,86 @@ void ThreadJobs::runTalking(std::function<void(JobChannel&)> work, Done done) {
   // The pages hold their controls while a job runs: a second job means a
   // control was not held.
   if (waiting_ != 0) throw std::logic_error("a background job is already running");
+  {
+    const std::lock_guard hold(mailbox_->lock);
+    if (!mailbox_->owner) throw std::logic_error("the background jobs have been shut down");
+  }
   const std::uint64_t ticket = ++lastTicket_;
+  // Awaited before the worker starts: its first look at stopped() finds
+  // it so.
   waiting_ = ticket;
-  std::thread([mailbox = mailbox_, ticket, work = std::move(work), done = std::move(done)]() mutable {
-    std::exception_ptr failure;
+  std::thread worker;
+  try {
+    worker = std::thread(&ThreadJobs::workerMain, mailbox_, ticket, std::move(work), std::move(done));
+  } catch (...) {
+    waiting_ = 0;
+    throw;
+  }
+  workers_.emplace(ticket, std::move(worker));
+}
+
+void ThreadJobs::workerMain(std::shared_ptr<Mailbox> mailbox, std::uint64_t ticket,
+                            std::function<void(JobChannel&)> work, Done done) {
+  std::exception_ptr failure;
+  bool answered = true;
+  {
     Line line(mailbox, ticket);
     try {
       work(line);
     } catch (const JobStopped&) {
-      return;  // nobody waits for the answer
+      answered = false;  // nobody waits for the answer
     } catch (...) {
       failure = std::current_exception();
     }
-    const std::lock_guard hold(mailbox->lock);
-    if (!mailbox->owner) return;
-    ThreadJobs* owner = mailbox->owner;
-    // Queued to the receiver: the answer is applied on the window's thread,
-    // and dropped with the receiver if that goes first.
-    QMetaObject::invokeMethod(
-        &owner->receiver_,
-        [owner, ticket, failure, done = std::move(done)]() mutable { owner->deliver(ticket, failure, done); },
-        Qt::QueuedConnection);
-  }).detach();
+  }
+  // What the work holds goes before its end is told.
+  work = nullptr;
+  if (!answered) done = nullptr;
+  const std::lock_guard hold(mailbox->lock);
+  if (answered)
+    mailbox->queue(
+        [ticket, failure, done = std::move(done)](ThreadJobs& owner) mutable { owner.deliver(ticket, failure, done); });
+  mailbox->queue([ticket](ThreadJobs& owner) { owner.reap(ticket); });
+}
+
+void ThreadJobs::abandon(std::function<void()> ended) {
+  const std::uint64_t ticket = waiting_.exchange(0);
+  if (!ended) return;
+  if (ticket != 0 && workers_.count(ticket))
+    afterEnd_[ticket] = std::move(ended);
+  else
+    runGuarded(ended);
+}
+
+void ThreadJobs::drain() {
+  for (;;) {
+    std::function<void(ThreadJobs&)> call;
+    {
+      const std::lock_guard hold(mailbox_->lock);
+      if (mailbox_->calls.empty()) return;
+      call = std::move(mailbox_->calls.front());
+      mailbox_->calls.pop_front();
+    }
+    call(*this);
+  }
 }
 
 void ThreadJobs::deliver(std::uint64_t ticket, std::exception_ptr failure, Done& done) {
   if (ticket != waiting_) return;  // abandoned
   waiting_ = 0;
   runGuarded([&] { done(failure); });
+}
+
+void ThreadJobs::reap(std::uint64_t ticket) {
+  if (auto worker = workers_.find(ticket); worker != workers_.end()) {
+    worker->second.join();
+    workers_.erase(worker);
+  }
+  if (auto after = afterEnd_.find(ticket); after != afterEnd_.end()) {
+    std::function<void()> ended = std::move(after->second);
+    afterEnd_.erase(after);
+    runGuarded(ended);
+  }
 }
 
 }  // namespace kelo

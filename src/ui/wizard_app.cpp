@@ -121,6 +121,14 @@ Wizard::Wizard(WizardOptions options)
 }
 
 Wizard::~Wizard() {
+  // The threads go first, while everything they may reach still lives:
+  // the jobs' workers are joined (a stopped run finishes its file, a
+  // question waiting for the window is dropped), and the transfers' threads
+  // end before their wake-ups are detached.
+  ownJobs_.shutdown();
+  if (services_.jobs != &ownJobs_) services_.jobs->abandon(nullptr);
+  ownFtpTransfer_.stop();
+  ownHostTestTransfer_.stop();
   if (boundaryDialogs() == &dialogs_) setBoundaryDialogs(nullptr);
   if (boundaryModel() == &model_) setBoundaryModel(nullptr);
 }
@@ -165,6 +173,7 @@ void Wizard::generate() {
   run.dataDir = options_.dataDir;
   run.view = &view;
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
+  run.finishing = [&view] { view.finishing(); };
   startGenerationJob(model_, services_, installedWriters(), run, [this, &view](const RunResult& result) {
     view.runEnded();
     lastRun_ = result;

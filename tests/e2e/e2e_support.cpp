@@ -233,8 +233,24 @@ Form asLoggedInUser(const Site& site, const Form& values) {
     id = id.substr(0, id.find('\n'));
     out.emplace_back("SSS_privilege_" + suffix, value);
     out.emplace_back("SSS_user_" + suffix, id);
+    // The fingerprint of the password 'x', as a log-in keeps it.
+    out.emplace_back("SSS_pass_" + suffix, "9dd4e461268c8034f5c8564e155c67a6");
   }
   return out;
+}
+
+// The first line of the site's pages: the compatibility include and the
+// name of the site's session cookie.
+std::string pageOpeningLine(const Site& site) {
+  for (const auto& entry : fs::directory_iterator(site.dir())) {
+    if (entry.path().extension() != ".php") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("keloSessionName(") != std::string::npos) return line;
+  }
+  return "<?php require_once('kelo_compat.php'); ?>";
 }
 
 }  // namespace
@@ -244,7 +260,7 @@ bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) 
   const fs::path probe = site.dir() / "kelo_session_probe.php";
   if (!fs::exists(probe)) {
     std::ofstream out(probe, std::ios::binary);
-    out << "<?php require_once('kelo_compat.php'); ?>\n"
+    out << pageOpeningLine(site) << "\n"
            "<?php\n"
            "session_start();\n"
            "foreach ($_GET as $name => $value)\n"
@@ -252,6 +268,20 @@ bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) 
            "echo 'ok';\n";
   }
   return visitor.get(site.url("kelo_session_probe.php?" + HttpClient::encode(values))).body == "ok";
+}
+
+std::string loginTokenOf(const std::string& body) {
+  static const std::regex field(R"~(name="keloLogin" value="([0-9a-f]+)")~");
+  std::smatch m;
+  return std::regex_search(body, m, field) ? m[1].str() : std::string();
+}
+
+Response logInWithForm(HttpClient& visitor, const std::string& checkUrl, const std::string& user,
+                       const std::string& password) {
+  std::string formUrl = checkUrl;
+  if (const auto at = formUrl.rfind(".php"); at != std::string::npos) formUrl.insert(at, "_form");
+  const std::string token = loginTokenOf(visitor.get(formUrl).body);
+  return visitor.post(checkUrl, {{"username", user}, {"password", password}, {"login", "Log In"}, {"keloLogin", token}});
 }
 
 std::optional<PostedForm> deleteFormOf(const std::string& body) {

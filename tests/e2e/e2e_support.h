@@ -163,4 +163,12 @@ class HttpClient {
   std::unique_ptr<Handle> handle_;
 };
 
+// The login token a login form carries (its "keloLogin" field), or "".
+std::string loginTokenOf(const std::string& body);
+// A log-in as a browser makes it: the login form of the check page
+// `checkUrl` (".../login.php" has ".../login_form.php") is read first for
+// its token, then user and password are posted with it.
+Response logInWithForm(HttpClient& visitor, const std::string& checkUrl, const std::string& user,
+                       const std::string& password);
+
 }  // namespace kelo::e2e

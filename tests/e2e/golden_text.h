@@ -22,7 +22,7 @@ struct GoldenRun {
   std::string database;
   std::string password;
   std::string user;
-  std::string runToken;  // the table name and the run's minute and second
+  std::string runToken;  // the table name and eight hex digits of the application's identity
 };
 
 inline std::string goldenFileText(const std::filesystem::path& path) {
@@ -63,17 +63,22 @@ inline std::string goldenNormalized(std::string text, const GoldenRun& run) {
   goldenReplaceAll(text, "=" + run.user + ";", "=@USER@;");
   // The login side's session keys end in digits made from the server and
   // the database.
-  static const std::regex loginKey("((SSS|whereclause|total_results|allRecords)_[a-z_]*?)_[0-9a-f]{16}(?![0-9a-f])");
+  static const std::regex loginKey("((keloLogin|SSS|whereclause|total_results|allRecords)_[a-z_]*?)_[0-9a-f]{16}(?![0-9a-f])");
   text = std::regex_replace(text, loginKey, "$1_@LOGINKEY@");
+  // The session cookie's name: the login keys' digits, or without a login
+  // digits made from the run token.
+  static const std::regex sessionName("keloSessionName\\('kelo_[0-9a-f]{16}'\\)");
+  text = std::regex_replace(text, sessionName, "keloSessionName('kelo_@SESSION@')");
   if (!run.runToken.empty()) text = std::regex_replace(text, std::regex(run.runToken + "(?![A-Za-z0-9_])"), "@RUNTOKEN@");
   return text;
 }
 
-// The run token is the table name and the run's minute and second (two to
-// four digits): the most frequent such name in the site's pages.
+// The run token is the table name and eight hex digits of the application's
+// identity (its folder among them): the most frequent such name in the
+// site's pages.
 inline std::string goldenRunToken(const std::filesystem::path& site, const std::string& table) {
   std::map<std::string, int> tokens;
-  const std::regex tokenPattern(std::string("\\b") + table + "_[0-9]{2,4}\\b");
+  const std::regex tokenPattern(std::string("\\b") + table + "_[0-9a-f]{8}\\b");
   for (const auto& name : goldenFilesUnder(site)) {
     const std::string text = goldenFileText(site / name);
     for (std::sregex_iterator it(text.begin(), text.end(), tokenPattern), end; it != end; ++it) ++tokens[it->str()];

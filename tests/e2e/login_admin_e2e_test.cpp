@@ -50,13 +50,13 @@ std::unique_ptr<Site> loginSite() {
 // The session id a response set, or "".
 std::string sessionCookie(const Response& r) {
   for (const auto& c : r.setCookies)
-    if (c.rfind("PHPSESSID=", 0) == 0) return c.substr(10, c.find(';') - 10);
+    if (c.rfind("kelo_", 0) == 0) return c.substr(c.find('=') + 1, c.find(';') - c.find('=') - 1);
   return "";
 }
 
 Response logIn(const Site& site, HttpClient& visitor, const std::string& page, const std::string& user,
                const std::string& password) {
-  return visitor.post(site.url(page), {{"username", user}, {"password", password}, {"login", "Log In"}});
+  return logInWithForm(visitor, site.url(page), user, password);
 }
 
 std::string tokenOf(const std::string& body) {
@@ -276,10 +276,12 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
                                 {{"username", "d'artagnan"}, {"password", "mu$k\\'"}, {"privilege", "3"}, {"keloToken", token}});
   EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
   EXPECT_EQ(site.query("SELECT password, privilege FROM login WHERE username = 'd''artagnan'"), "mu$k\\\\'\t3\n");
+  // A privilege that is not a level from 1 to 5 stores nothing (nor a
+  // second row); a missing one is 1.
   admin.post(site.url("admin_add.php"), {{"username", "evil"}, {"password", "x"}, {"privilege", "5),('evil2','x',5"}, {"keloToken", token}});
   admin.post(site.url("admin_add.php"), {{"username", "noLevel"}, {"password", "x"}, {"keloToken", token}});
   EXPECT_EQ(site.query("SELECT username, privilege FROM login WHERE username IN ('evil', 'evil2', 'noLevel') ORDER BY username"),
-            "evil\t5\nnoLevel\t1\n");
+            "noLevel\t1\n");
 
   // Edit: the name encoded, the password never sent; left empty it stays.
   const std::string id = site.query("SELECT ID FROM login WHERE username = 'd''artagnan'").substr(0, 2);
@@ -369,8 +371,20 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
   HttpClient stranger;
   EXPECT_EQ(stranger.get(site.url("admin_delete.php?ID=1")).location, "admin_login_form.php");
-  // The header's Logout ends the session and leads to the administration menu.
+  // A log-out link of another site (no token, or a wrong one) leads on to the
+  // administration menu and logs nobody out.
+  const std::string deletePage = site.pageBaseName() + "_delete.php";
+  EXPECT_EQ(deleter.get(site.url(deletePage)).status, 200);
   EXPECT_EQ(deleter.get(site.url("logout.php?root=admin")).location, "admin_menu.php");
+  EXPECT_EQ(deleter.post(site.url("logout.php?root=admin"), {{"keloLogin", "0123abcd"}}).location, "admin_menu.php");
+  EXPECT_EQ(deleter.get(site.url(deletePage)).status, 200);
+  // The header's Logout posts the session's token: the session ends.
+  const std::string header = deleter.get(site.url(site.pageBaseName() + "_search_form.php")).body;
+  const std::string token = loginTokenOf(header);
+  ASSERT_FALSE(token.empty()) << header;
+  EXPECT_TRUE(contains(header, "<form name=\"keloLogout\" method=\"post\" action=\"logout.php?root=" + site.pageBaseName() + "\""));
+  EXPECT_EQ(deleter.post(site.url("logout.php?root=admin"), {{"keloLogin", token}}).location, "admin_menu.php");
+  EXPECT_EQ(deleter.get(site.url(deletePage)).location, "login_form.php");
   EXPECT_EQ(deleter.get(site.url("admin_add_form.php")).location, "admin_login_form.php");
   EXPECT_EQ(site.query("SELECT COUNT(*) FROM login WHERE ID = 1"), "1\n");
   expectCleanServerLog(site);
@@ -420,7 +434,7 @@ frame.onload = function () {
     note('rows ' + doc.querySelectorAll('td.data1, td.data2').length);
     note('results strip ' + colour(doc, 'td.strip'));
     if (stopAt) return;
-    frame.contentWindow.location.href = 'logout.php?root=' + base;
+    doc.querySelector('a.headerlink[href^="logout"]').click();
   } else if (step === 5) {
     frame.contentWindow.location.href = base + '_search_form.php';
   } else {
@@ -461,7 +475,7 @@ frame.onload = function () {
     note('header ' + colour(doc, 'table.header'));
     frame.contentWindow.location.href = 'admin_edit_search_form.php';
   } else if (step === 3) {
-    HTMLFormElement.prototype.submit.call(doc.forms[0]);
+    HTMLFormElement.prototype.submit.call(doc.querySelector('form[action^="admin_edit_search_results"]'));
   } else if (step === 4) {
     note('users ' + doc.querySelectorAll('a.datalink').length);
     note('first row ' + colour(doc, 'td.data1'));

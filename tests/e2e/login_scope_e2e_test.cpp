@@ -42,7 +42,7 @@ SiteOptions loginOptions(const std::string& table, const std::string& database) 
 }
 
 Response logIn(HttpClient& visitor, const std::string& url, const std::string& user, const std::string& password) {
-  return visitor.post(url, {{"username", user}, {"password", password}, {"login", "Log In"}});
+  return logInWithForm(visitor, url, user, password);
 }
 
 std::string tokenOf(const std::string& body) {
@@ -55,7 +55,9 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 // The first application serves the document root; "other/" holds a second
 // one with its own database and login table, "same/" a third one for
-// another table of the first one's database (so on its login table).
+// another table of the first one's database (so on its login table), and
+// "twin/" a fourth for the first one's very table, generated into a folder
+// of its own (on the same login table too).
 class LoginScopeE2eTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -64,11 +66,14 @@ class LoginScopeE2eTest : public ::testing::Test {
     if (!first_) return;
     other_ = generateSite(loginOptions("items", "")).release();
     same_ = generateSite(loginOptions("kinds", first_->database())).release();
-    for (auto [site, folder] : {std::pair{other_, "other"}, std::pair{same_, "same"}}) {
+    twin_ = generateSite(loginOptions("items", first_->database())).release();
+    for (auto [site, folder] : {std::pair{other_, "other"}, std::pair{same_, "same"}, std::pair{twin_, "twin"}}) {
       if (site) fs::copy(site->dir(), first_->dir() / folder, fs::copy_options::recursive);
     }
   }
   static void TearDownTestSuite() {
+    delete twin_;
+    twin_ = nullptr;
     delete same_;
     delete other_;
     delete first_;
@@ -76,16 +81,18 @@ class LoginScopeE2eTest : public ::testing::Test {
   }
   void SetUp() override {
     KELO_REQUIRE_E2E();
-    ASSERT_TRUE(first_ && other_ && same_);
+    ASSERT_TRUE(first_ && other_ && same_ && twin_);
   }
   static std::string url(const std::string& path) { return first_->url(path); }
   static Site* first_;
   static Site* other_;
   static Site* same_;
+  static Site* twin_;
 };
 Site* LoginScopeE2eTest::first_ = nullptr;
 Site* LoginScopeE2eTest::other_ = nullptr;
 Site* LoginScopeE2eTest::same_ = nullptr;
+Site* LoginScopeE2eTest::twin_ = nullptr;
 
 TEST_F(LoginScopeE2eTest, ALoginOpensItsOwnApplicationAndThoseOnTheSameLoginTableOnly) {
   const std::string base = first_->pageBaseName();
@@ -320,6 +327,205 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   EXPECT_EQ(logout.status, 302);
   EXPECT_EQ(logout.headers["x-content-type-options"], "nosniff");
   EXPECT_EQ(logout.headers["x-frame-options"], "SAMEORIGIN");
+  expectCleanServerLog(*first_);
+}
+
+// The session cookie a response set for the application, "" when none.
+std::string sessionCookieName(const Response& r) {
+  for (const auto& c : r.setCookies)
+    if (c.rfind("kelo_", 0) == 0) return c.substr(0, c.find('='));
+  return "";
+}
+
+// The session's login token as the pages' log-out button carries it.
+std::string logoutTokenOf(HttpClient& visitor, const std::string& page) {
+  return loginTokenOf(visitor.get(page).body);
+}
+
+// One visitor (one browser, one cookie jar) in three applications: each
+// keeps its own log-in, log-out, change token and search; the applications
+// on one login table share the log-in and nothing else.
+TEST_F(LoginScopeE2eTest, ApplicationsOfOneBrowserKeepTheirOwnSessions) {
+  const std::string base = first_->pageBaseName();
+  const std::string otherBase = "other/" + other_->pageBaseName();
+  const std::string twinBase = "twin/" + twin_->pageBaseName();
+  // Each login table's session has its own cookie.
+  HttpClient visitor;
+  const std::string firstCookie = sessionCookieName(visitor.get(url(base + "_search_form.php")));
+  const std::string otherCookie = sessionCookieName(visitor.get(url(otherBase + "_search_form.php")));
+  EXPECT_EQ(firstCookie, "kelo_" + first_->loginKeySuffix());
+  EXPECT_EQ(otherCookie, "kelo_" + other_->loginKeySuffix());
+
+  ASSERT_EQ(logIn(visitor, url("login.php"), "boss", "Secret5").status, 302);
+  ASSERT_EQ(logIn(visitor, url("other/login.php"), "boss", "Secret5").status, 302);
+  EXPECT_EQ(visitor.get(url(twinBase + "_search_form.php")).status, 200) << "the same login table shares the log-in";
+
+  // A search in each: the twin's table is the first one's, in one session.
+  for (const auto& [page, word] : {std::pair{base, "Anchor"}, std::pair{twinBase, "Kettle"}, std::pair{otherBase, "Teapot"}}) {
+    const auto found = visitor.get(url(page + "_search_results.php?begin_search=1&name=" + word));
+    EXPECT_TRUE(contains(found.body, word)) << page << " " << found.status << " " << found.location << found.body;
+  }
+  const auto firstResults = visitor.get(url(base + "_search_results.php?screen=1"));
+  EXPECT_TRUE(contains(firstResults.body, "Anchor")) << firstResults.body;
+  EXPECT_FALSE(contains(firstResults.body, "Kettle")) << "another application's search changed this one's results";
+  EXPECT_FALSE(contains(firstResults.body, "Teapot")) << "another application's search changed this one's results";
+  EXPECT_TRUE(contains(visitor.get(url(twinBase + "_search_results.php?screen=1")).body, "Kettle"));
+
+  // An open form of the first application; then log-ins to the others.
+  const auto edit = visitor.get(url(base + "_edit_detail.php?key=4"));
+  const auto removal = deleteFormOf(edit.body);
+  ASSERT_TRUE(removal) << edit.body;
+  ASSERT_EQ(logIn(visitor, url("other/login.php"), "boss", "Secret5").status, 302);
+  ASSERT_EQ(logIn(visitor, url("twin/login.php"), "boss", "Secret5").status, 302);
+  const auto deleted = visitor.post(url(removal->action), removal->fields);
+  EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
+  EXPECT_EQ(first_->query("SELECT COUNT(*) FROM items WHERE id = 4"), "0\n");
+
+  // The other application's log-out leaves the first one logged in ...
+  const std::string otherToken = logoutTokenOf(visitor, url(otherBase + "_search_form.php"));
+  ASSERT_FALSE(otherToken.empty());
+  visitor.post(url("other/logout.php?root=" + other_->pageBaseName()), {{"keloLogin", otherToken}});
+  EXPECT_EQ(visitor.get(url(otherBase + "_search_form.php")).location, "login_form.php");
+  EXPECT_EQ(visitor.get(url(base + "_search_form.php")).status, 200);
+  EXPECT_EQ(visitor.get(url(base + "_delete.php")).status, 200);
+  // ... and the first one's log-out (the token of the session) leaves the
+  // other's new log-in open; the twin, on the same login table, goes with it.
+  ASSERT_EQ(logIn(visitor, url("other/login.php"), "viewer", "pw1").status, 302);
+  const std::string firstToken = logoutTokenOf(visitor, url(base + "_search_form.php"));
+  ASSERT_FALSE(firstToken.empty());
+  EXPECT_NE(firstToken, otherToken);
+  visitor.post(url("logout.php?root=" + base), {{"keloLogin", firstToken}});
+  EXPECT_EQ(visitor.get(url(base + "_search_form.php")).location, "login_form.php");
+  EXPECT_EQ(visitor.get(url(twinBase + "_search_form.php")).location, "login_form.php");
+  EXPECT_EQ(visitor.get(url(otherBase + "_search_form.php")).status, 200);
+  first_->query("INSERT INTO items (id, name) VALUES (4, 'Less <than> More')");
+  for (const Site* site : {first_, other_, twin_}) expectCleanServerLog(*site);
+}
+
+// A log-in needs the token of the session's own login form; a log-out
+// without the session's token changes nothing.
+TEST_F(LoginScopeE2eTest, LogInAndLogOutNeedTheSessionsToken) {
+  const std::string base = first_->pageBaseName();
+  for (const char* check : {"login.php", "admin_login.php"}) {
+    const std::string invalid = std::string(check).replace(std::string(check).find(".php"), 4, "_invalid.php");
+    HttpClient visitor;
+    const Form noToken{{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}};
+    EXPECT_EQ(visitor.post(url(check), noToken).location, invalid) << check;
+    // A token of another session: a page of another site could only guess.
+    HttpClient other;
+    const std::string foreign = loginTokenOf(other.get(url(std::string(check).insert(std::string(check).find(".php"), "_form"))).body);
+    ASSERT_FALSE(foreign.empty()) << check;
+    Form withForeign = noToken;
+    withForeign.emplace_back("keloLogin", foreign);
+    EXPECT_EQ(visitor.post(url(check), withForeign).location, invalid) << check;
+    EXPECT_EQ(visitor.get(url(base + "_search_form.php")).location, "login_form.php") << check;
+    // The form's own token logs in.
+    EXPECT_NE(logIn(visitor, url(check), "boss", "Secret5").location, invalid) << check;
+    EXPECT_EQ(visitor.get(url(base + "_search_form.php")).status, 200) << check;
+  }
+
+  HttpClient visitor;
+  ASSERT_EQ(logIn(visitor, url("login.php"), "boss", "Secret5").status, 302);
+  const std::string formToken = logoutTokenOf(visitor, url(base + "_search_form.php"));
+  for (const Form& form : {Form{}, Form{{"keloLogin", ""}}, Form{{"keloLogin", "0"}}, Form{{"keloLogin[]", formToken}}}) {
+    const auto r = visitor.post(url("logout.php?root=" + base), form);
+    EXPECT_EQ(r.status, 302) << HttpClient::encode(form);
+    EXPECT_EQ(visitor.get(url(base + "_delete.php")).status, 200) << HttpClient::encode(form);
+  }
+  EXPECT_EQ(visitor.get(url("logout.php?root=" + base)).status, 302);
+  EXPECT_EQ(visitor.get(url(base + "_delete.php")).status, 200);
+  visitor.post(url("logout.php?root=" + base), {{"keloLogin", formToken}});
+  EXPECT_EQ(visitor.get(url(base + "_delete.php")).location, "login_form.php");
+  expectCleanServerLog(*first_);
+}
+
+// A password changed in the login table (by the administration pages or by
+// SQL) ends the sessions opened with the old one on their next request;
+// other changes to the user do not.
+TEST_F(LoginScopeE2eTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
+  const std::string base = first_->pageBaseName();
+  first_->query("INSERT INTO login (username, password, privilege) VALUES ('moved', 'pwOld', 4)");
+  std::string id = first_->query("SELECT ID FROM login WHERE username = 'moved'");
+  id = id.substr(0, id.find('\n'));
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").location, "admin_menu.php");
+  const std::string token = tokenOf(admin.get(url("admin_edit_detail.php?ID=" + id)).body);
+  ASSERT_FALSE(token.empty());
+  const auto update = [&](const std::string& password) {
+    return admin.post(url("admin_edit_update.php"), {{"ID", id}, {"itemNumber", "0"}, {"username", "moved"},
+                                                     {"password", password}, {"privilege", "4"}, {"keloToken", token}});
+  };
+
+  HttpClient user;
+  ASSERT_EQ(logIn(user, url("login.php"), "moved", "pwOld").status, 302);
+  EXPECT_EQ(user.get(url(base + "_delete.php")).status, 200);
+  // Saved without a new password: the session stays.
+  EXPECT_TRUE(contains(update("").body, "Record successfully updated!"));
+  EXPECT_EQ(user.get(url(base + "_delete.php")).status, 200);
+  // A new password through the administration pages.
+  EXPECT_TRUE(contains(update("pwNew").body, "Record successfully updated!"));
+  EXPECT_EQ(user.get(url(base + "_delete.php")).location, "login_form.php");
+  EXPECT_EQ(user.get(url(base + "_search_form.php")).location, "login_form.php");
+  // Logged in with the new one, then changed by SQL.
+  ASSERT_EQ(logIn(user, url("login.php"), "moved", "pwNew").status, 302);
+  EXPECT_EQ(user.get(url(base + "_search_form.php")).status, 200);
+  first_->query("UPDATE login SET password = 'pwSql' WHERE ID = " + id);
+  EXPECT_EQ(user.get(url(base + "_search_form.php")).location, "login_form.php");
+  EXPECT_EQ(user.get(url(base + "_delete.php")).location, "login_form.php");
+  // The administrator's own session goes the same way.
+  first_->query("UPDATE login SET password = 'Secret6' WHERE username = 'boss'");
+  EXPECT_EQ(admin.get(url("admin_add_form.php")).location, "admin_login_form.php");
+  first_->query("UPDATE login SET password = 'Secret5' WHERE username = 'boss'");
+  first_->query("DELETE FROM login WHERE ID = " + id);
+  expectCleanServerLog(*first_);
+}
+
+// The administration pages store accounts as the log-in reads them: name
+// and password without blanks around them, a level from 1 to 5 and nothing
+// else.
+TEST_F(LoginScopeE2eTest, TheAdministrationStoresAccountsTheLogInAccepts) {
+  HttpClient admin;
+  ASSERT_EQ(logIn(admin, url("admin_login.php"), "boss", "Secret5").status, 302);
+  const std::string token = tokenOf(admin.get(url("admin_add_form.php")).body);
+  ASSERT_FALSE(token.empty());
+  const auto add = [&](const std::string& user, const std::string& password, const std::string& privilege) {
+    return admin.post(url("admin_add.php"), {{"username", user}, {"password", password}, {"privilege", privilege},
+                                             {"keloToken", token}});
+  };
+  const std::string before = first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID");
+  for (const char* privilege : {"9", "0", "-1", "6", "2.5", "abc", "1e1", ""}) {
+    const auto refused = add("levelled", "pwL", privilege);
+    EXPECT_FALSE(contains(refused.body, "Record successfully added!")) << privilege;
+    EXPECT_TRUE(contains(refused.body, "Privilege: not a level from 1 to 5.")) << privilege << refused.body;
+  }
+  EXPECT_EQ(first_->query("SELECT ID, username, password, privilege FROM login ORDER BY ID"), before);
+
+  EXPECT_TRUE(contains(add(" padded ", " pad1234 ", "2").body, "Record successfully added!"));
+  EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE username = 'padded'"), "pad1234\t2\n");
+  for (const char* typed : {" pad1234 ", "pad1234"}) {
+    HttpClient user;
+    EXPECT_EQ(logIn(user, url("login.php"), "padded", typed).status, 302) << typed;
+    EXPECT_EQ(user.get(url(first_->pageBaseName() + "_edit_detail.php?key=1")).status, 200) << typed;
+  }
+  std::string id = first_->query("SELECT ID FROM login WHERE username = 'padded'");
+  id = id.substr(0, id.find('\n'));
+  const auto update = [&](const std::string& password, const std::string& privilege) {
+    return admin.post(url("admin_edit_update.php"), {{"ID", id}, {"itemNumber", "0"}, {"username", "padded"},
+                                                     {"password", password}, {"privilege", privilege},
+                                                     {"keloToken", token}});
+  };
+  for (const char* privilege : {"9", "0"}) {
+    const auto refused = update("x", privilege);
+    EXPECT_TRUE(contains(refused.body, "<p><b>ERROR:</b></p>")) << privilege;
+    EXPECT_TRUE(contains(refused.body, "Privilege: not a level from 1 to 5.")) << privilege << refused.body;
+  }
+  EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE ID = " + id), "pad1234\t2\n");
+  EXPECT_TRUE(contains(update("  new pw  ", "3").body, "Record successfully updated!"));
+  EXPECT_EQ(first_->query("SELECT password, privilege FROM login WHERE ID = " + id), "new pw\t3\n");
+  HttpClient user;
+  EXPECT_EQ(logIn(user, url("login.php"), "padded", "new pw").status, 302);
+  EXPECT_EQ(user.get(url(first_->pageBaseName() + "_add_form.php")).status, 200);
+  first_->query("DELETE FROM login WHERE ID = " + id);
   expectCleanServerLog(*first_);
 }
 

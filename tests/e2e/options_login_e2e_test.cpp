@@ -38,17 +38,15 @@ TEST(OptionsLoginE2e, TheAdministratorTypedOnTheOptionsPageLogsIntoTheGeneratedA
 
   HttpClient admin;
   EXPECT_EQ(admin.get(site->url("admin_edit_search_form.php")).location, "admin_login_form.php");
-  const Form wrong{{"username", user}, {"password", "S3cr;e'T"}, {"login", "Log In"}};
-  EXPECT_EQ(admin.post(site->url("admin_login.php"), wrong).location, "admin_login_invalid.php");
-  const Form right{{"username", user}, {"password", password}, {"login", "Log In"}};
-  const auto in = admin.post(site->url("admin_login.php"), right);
+  EXPECT_EQ(logInWithForm(admin, site->url("admin_login.php"), user, "S3cr;e'T").location, "admin_login_invalid.php");
+  const auto in = logInWithForm(admin, site->url("admin_login.php"), user, password);
   EXPECT_EQ(in.status, 302);
   EXPECT_EQ(in.location, "admin_edit_search_form.php");
   EXPECT_EQ(admin.get(site->url("admin_edit_search_form.php")).status, 200);
 
   // The same account passes the guard of the pages that need a login.
   HttpClient visitor;
-  const auto login = visitor.post(site->url("login.php"), right);
+  const auto login = logInWithForm(visitor, site->url("login.php"), user, password);
   EXPECT_EQ(login.status, 302);
   EXPECT_NE(login.location, "login_invalid.php");
   EXPECT_EQ(visitor.get(site->url(site->pageBaseName() + "_search_form.php")).status, 200);

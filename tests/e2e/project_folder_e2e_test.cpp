@@ -60,6 +60,11 @@ TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProj
             0);
   const fs::path projectFile = project / "dogsMySQL.sss";
   ASSERT_TRUE(fs::exists(projectFile));
+  // The project file holds the passwords: its owner alone may read it.
+  const auto ownerOnly = [](const fs::path& file) {
+    return (fs::status(file).permissions() & fs::perms::all) == (fs::perms::owner_read | fs::perms::owner_write);
+  };
+  EXPECT_TRUE(ownerOnly(projectFile));
 
   // The project's own output folder: "site" beside the project file.
   const fs::path err = root.path() / "generate.err";
@@ -69,6 +74,9 @@ TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProj
       << testing::readFile(err);
   EXPECT_TRUE(fs::exists(project / "site" / "dogs_search_form.asp") || fs::exists(project / "site" / "dogs_search_form.php"));
   EXPECT_TRUE(fs::exists(project / "site" / "dogs_connect.asp") || fs::exists(project / "site" / "dogs_connect.php"));
+  // So does the connection include, which holds the database password.
+  for (const char* include : {"dogs_connect.asp", "dogs_connect.php"})
+    if (fs::exists(project / "site" / include)) EXPECT_TRUE(ownerOnly(project / "site" / include)) << include;
   EXPECT_TRUE(projectFilesUnder(project / "site").empty());
   EXPECT_FALSE(contains(testing::readFile(err), "project file")) << testing::readFile(err);
 

@@ -107,9 +107,9 @@ TEST(RequestValuesE2eTest, EveryLoginAndAdministrationPageRefusesAValueThatIsNot
   const std::string loginPage = "login.php";
   const auto refused = visitor.post(site->url(loginPage), {{"username[]", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
   EXPECT_LT(refused.status, 500);
-  const auto logged = visitor.post(site->url(loginPage), {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  const auto logged = logInWithForm(visitor, site->url(loginPage), "boss", "Secret5");
   EXPECT_EQ(logged.status, 302);
-  const auto admin = visitor.post(site->url("admin_login.php"), {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
+  const auto admin = logInWithForm(visitor, site->url("admin_login.php"), "boss", "Secret5");
   EXPECT_EQ(admin.status, 302);
   const auto form = visitor.get(site->url(site->pageBaseName() + "_add_form.php"));
   const std::string token = tokenOf(form.body);

@@ -21,8 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A test page beside the generated ones: shows the visitor's privilege, and
-// sets it as a successful login would (SUFFIX: the site's login key suffix).
-constexpr const char* kPrivilegeProbe = R"(<?php require_once('kelo_compat.php'); ?>
+// sets it as a successful login would (SUFFIX: the site's login key suffix,
+// which names the session cookie too).
+constexpr const char* kPrivilegeProbe = R"(<?php require_once('kelo_compat.php'); keloSessionName('kelo_SUFFIX'); ?>
 <?php
 session_start();
 if (isset($_GET['set'])) {
@@ -61,7 +62,15 @@ TEST(SupportE2eTest, MenuKeepsTheVisitorsPrivilegeAndLogoutEndsTheSession) {
   EXPECT_EQ(visitor.get(site->url(base + "_menu.php")).status, 200);
   EXPECT_EQ(visitor.get(site->url("privilege_probe.php")).body, "privilege=3");
 
-  const auto logout = visitor.get(site->url("logout.php?root=" + base));
+  // A log-out link of another site leads on and ends nothing; the header's
+  // log-out button posts the session's token and ends the session.
+  const auto foreign = visitor.get(site->url("logout.php?root=" + base));
+  EXPECT_EQ(foreign.location, base + "_menu.php");
+  EXPECT_EQ(visitor.get(site->url("privilege_probe.php")).body, "privilege=3");
+  const std::string token = loginTokenOf(visitor.get(site->url("login_form.php")).body);
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(loginTokenOf(visitor.get(site->url(base + "_menu.php")).body), token);
+  const auto logout = visitor.post(site->url("logout.php?root=" + base), {{"keloLogin", token}});
   EXPECT_EQ(logout.status, 302);
   EXPECT_EQ(logout.location, base + "_menu.php");
   EXPECT_EQ(visitor.get(site->url("privilege_probe.php")).body, "privilege=none");

@@ -250,9 +250,8 @@ INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5),
   auto admin = generateSite(options);
   ASSERT_TRUE(admin);
   HttpClient visitor;
-  const auto in = visitor.post(admin->url("admin_login.php"),
-                               {{"username", "boss"}, {"password", "Secret5"}, {"login", "Log In"}});
-  ASSERT_EQ(in.status, 302);
+  const auto in = logInWithForm(visitor, admin->url("admin_login.php"), "boss", "Secret5");
+  ASSERT_EQ(in.location, "admin_menu.php");
   const std::string users = "SELECT ID, username, password, privilege FROM login ORDER BY ID";
   const std::string before = admin->query(users);
   const std::string secret = "S3cr3tPassw0rd!";

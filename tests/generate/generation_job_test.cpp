@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "generate/generation_run.h"
 #include "generate/run_context.h"
+#include "generate/run_options.h"
 #include "generate/writer_table.h"
 #include "model/project_model.h"
 #include "pages/wizard/page_jobs.h"
@@ -30,9 +32,11 @@ class HeldJobs : public BackgroundJobs {
     done_ = std::move(done);
   }
   bool busy() const override { return static_cast<bool>(done_); }
-  void abandon() override {
+  // The work never ran: it has returned at once.
+  void abandon(std::function<void()> ended) override {
     work_ = nullptr;
     done_ = nullptr;
+    if (ended) ended();
   }
   void finish() {
     auto work = std::exchange(work_, nullptr);
@@ -65,7 +69,6 @@ struct JobBench {
     model.frmFields.fieldNamesList.setItems({"id", "name"});
     model.frmFTP.ftpUploadList.setItems({"old.asp"});
     generation.outputDir = dir.path();
-    generation.clock = [] { return ClockReading{5, 7}; };
     generation.progress = [this](const std::string& name) { progress.push_back(name); };
     writers.install(WriterId::ConnectFile, [this](RunContext& run) {
       tablesSeen.push_back(run.project().frmTables.tableName.text() + " " + run.options().runToken);
@@ -102,7 +105,7 @@ TEST(GenerationJob, TheAnswerReachesTheProjectOnlyWhenTheJobEnds) {
   EXPECT_TRUE(b.fake.windows.state(PageId::Generate).held);
   EXPECT_TRUE(b.fake.windows.state(PageId::Generate).busy);
   EXPECT_TRUE(b.model.frmGenerate.generating);
-  EXPECT_EQ(b.model.shared.sessionKeySuffix, "dogs_57");
+  EXPECT_EQ(b.model.shared.sessionKeySuffix, runToken(readRunOptions(b.model), b.dir.path()));
   EXPECT_TRUE(b.ended.empty());
   EXPECT_FALSE(b.written("dogs_connect.asp"));
   EXPECT_EQ(b.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"old.asp"});
@@ -117,7 +120,7 @@ TEST(GenerationJob, TheAnswerReachesTheProjectOnlyWhenTheJobEnds) {
   // copy, as it was settled.
   b.model.frmTables.tableName.setText("cats");
   jobs.finish();
-  EXPECT_EQ(b.tablesSeen, std::vector<std::string>{"dogs dogs_57"});
+  EXPECT_EQ(b.tablesSeen, std::vector<std::string>{"dogs " + b.model.shared.sessionKeySuffix});
   EXPECT_NE(b.projectSeen, &b.model);
   ASSERT_EQ(b.ended.size(), 1u);
   EXPECT_EQ(b.ended[0].outcome, RunOutcome::Completed);
@@ -175,7 +178,9 @@ TEST(GenerationJob, RunAtOnceItEndsAsTheBatchRunDoes) {
   EXPECT_EQ(job.ended[0].outcome, result.outcome);
   EXPECT_EQ(job.ended[0].written, result.written);
   EXPECT_EQ(job.model.frmFTP.ftpUploadList.items(), batch.model.frmFTP.ftpUploadList.items());
-  EXPECT_EQ(job.tablesSeen, batch.tablesSeen);
+  // Each in its own folder, so with its own token.
+  EXPECT_EQ(job.tablesSeen, std::vector<std::string>{"dogs " + job.model.shared.sessionKeySuffix});
+  EXPECT_EQ(batch.tablesSeen, std::vector<std::string>{"dogs " + batch.model.shared.sessionKeySuffix});
   EXPECT_FALSE(job.model.frmGenerate.generating);
 }
 

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
+#include <set>
 
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
+#include "generate/run_options.h"
 #include "generate/writer_table.h"
 #include "support/generation_fixture.h"
 
@@ -38,16 +42,41 @@ class GenerationRunTest : public ::testing::Test, public GenerationFixture {
     model.frmTables.uniqueKey.setText("id");
     model.frmFields.fieldNamesList.setItems({"id", "name"});
     services.outputDir = dir.path();
-    services.clock = [] { return ClockReading{5, 7}; };
   }
   GenerationServices services;
 };
 
-TEST(RunTokenTest, MinuteAndSecondAreNotPadded) {
-  EXPECT_EQ(runToken("dogs", {5, 7}), "dogs_57");
-  EXPECT_EQ(runToken("dogs", {12, 3}), "dogs_123");
-  EXPECT_EQ(runToken("dogs", {1, 23}), "dogs_123");
-  EXPECT_EQ(runToken("dogs", {0, 0}), "dogs_00");
+// The token is the application's: the same for two runs of one project
+// into one folder, another for any other database, table, choice of fields
+// or folder (the clock no longer takes part, so no two applications share
+// one by the minute and second of their runs).
+TEST(RunTokenTest, TheApplicationsIdentityMakesTheToken) {
+  RunOptions o;
+  o.database = Database::MySql;
+  o.connection.server = "db.example:3306";
+  o.connection.database = "kennel";
+  o.table.name = "dogs";
+  o.fields = {"id", "name"};
+  o.searchFields = {"name"};
+  const std::string token = runToken(o, "/srv/www/dogs");
+  EXPECT_TRUE(std::regex_match(token, std::regex("dogs_[0-9a-f]{8}"))) << token;
+  EXPECT_EQ(runToken(o, "/srv/www/dogs"), token);
+  EXPECT_EQ(runToken(o, "/srv/www/../www/dogs"), token);
+
+  std::set<std::string> tokens{token};
+  const auto other = [&](const std::function<void(RunOptions&)>& change, const std::string& folder) {
+    RunOptions changed = o;
+    change(changed);
+    const std::string t = runToken(changed, folder);
+    EXPECT_TRUE(tokens.insert(t).second) << t;
+  };
+  other([](RunOptions&) {}, "/srv/www/dogs2");
+  other([](RunOptions& c) { c.connection.database = "kennel2"; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.connection.server = "other:3306"; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.table.name = "cats"; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.fields.push_back("breed"); }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.searchFields.clear(); }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.database = Database::SqlServer; }, "/srv/www/dogs");
 }
 
 TEST_F(GenerationRunTest, CompletedRunSetsTokenAndListsTheFilesItWrote) {
@@ -60,7 +89,8 @@ TEST_F(GenerationRunTest, CompletedRunSetsTokenAndListsTheFilesItWrote) {
                                     {WriterId::MenuPage, "*page"}});
   const auto result = startGeneration(model, dialogs, writers, services);
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
-  EXPECT_EQ(model.shared.sessionKeySuffix, "dogs_57");
+  EXPECT_EQ(model.shared.sessionKeySuffix, runToken(readRunOptions(model), dir.path()));
+  EXPECT_TRUE(std::regex_match(model.shared.sessionKeySuffix, std::regex("dogs_[0-9a-f]{8}")));
   EXPECT_TRUE(model.frmGenerate.generatedThisVisit);
   // In upload order; the readme is never listed; pages not written are not
   // named.

@@ -72,5 +72,37 @@ TEST(FileLineSinkTest, ReplacesAnOldFileAndKeepsWhatItWas) {
   }
 }
 
+// A file that holds a password (the connection include) is its owner's
+// alone from the moment it exists, whatever the file it replaces allowed,
+// and the replaced file's other names and links still lead to the text.
+TEST(FileLineSinkTest, AnOwnerOnlyFileIsNeverReadableByOthers) {
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  for (const auto old : {fs::perms::none, fs::perms(0644), fs::perms(0666)}) {
+    SCOPED_TRACE(static_cast<int>(old));
+    TempDir dir;
+    const fs::path page = dir / "dogs_connect.php";
+    if (old != fs::perms::none) {
+      writeFile(page, "old password\r\n");
+      fs::permissions(page, old);
+    }
+    FileLineSink sink(page, FileAccess::OwnerOnly);
+    EXPECT_EQ(fs::status(page).permissions() & fs::perms::all, ownerOnly) << "before any text";
+    sink.writeLine("new");
+    sink.close();
+    EXPECT_EQ(readFile(page), "new\r\n");
+    EXPECT_EQ(fs::status(page).permissions() & fs::perms::all, ownerOnly);
+  }
+  // Through a symbolic link the link's target gets the text and the mode.
+  TempDir dir;
+  writeFile(dir / "target.php", "old\r\n");
+  fs::permissions(dir / "target.php", fs::perms(0644));
+  fs::create_symlink(dir / "target.php", dir / "dogs_connect.php");
+  FileLineSink sink(dir / "dogs_connect.php", FileAccess::OwnerOnly);
+  sink.writeLine("new");
+  sink.close();
+  EXPECT_EQ(readFile(dir / "target.php"), "new\r\n");
+  EXPECT_EQ(fs::status(dir / "target.php").permissions() & fs::perms::all, ownerOnly);
+}
+
 }  // namespace
 }  // namespace kelo

@@ -82,12 +82,14 @@ std::vector<std::string> rereadLines() {
           "     require(\"dogs_connect.php\");",
           "     $keloLevelLink = mysql_pconnect($Host, $User, $Password);",
           "     mysql_select_db($DBName, $keloLevelLink);",
-          "     $keloLevelRows = mysql_query(\"SELECT privilege FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
+          "     $keloLevelRows = mysql_query(\"SELECT privilege, password FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
           "     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;",
-          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]))",
+          "     // The password must still be the one the session logged in with.",
+          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['SSS_pass'])",
+          "         && (string)$HTTP_SESSION_VARS['SSS_pass'] === md5((string)$keloLevelRow[1]))",
           "          $HTTP_SESSION_VARS['SSS_privilege'] = (int)$keloLevelRow[0];",
-          "     else",
-          "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege']);  // the user is gone: logged out",
+          "     else  // the user is gone or has a new password: logged out",
+          "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege'], $HTTP_SESSION_VARS['SSS_pass']);",
           "}",
           "else",
           "     unset($HTTP_SESSION_VARS['SSS_privilege']);"};
@@ -97,6 +99,7 @@ LoginKeys simpleKeys() {
   LoginKeys keys;
   keys.privilege = "SSS_privilege";
   keys.user = "SSS_user";
+  keys.fingerprint = "SSS_pass";
   keys.denied = "SSS_denied";
   keys.connectFile = "dogs_connect.php";
   return keys;
@@ -110,23 +113,35 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 // The ASP lines that read the level afresh over the page's connection.
 std::vector<std::string> aspRereadLines() {
-  return {"Dim keloLevel, keloLevelRows",
+  return {"Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt",
           "keloLevel = \"\"",
           "If IsNumeric(Session(\"SSS_user\") & \"\") Then  ' the level as the login table holds it now",
           "     On Error Resume Next",
-          "     Set keloLevelRows = connect.Execute(\"SELECT privilege FROM login WHERE ID = \" & CLng(Session(\"SSS_user\")))",
+          "     Set keloLevelRows = connect.Execute(\"SELECT privilege, password FROM login WHERE ID = \" & CLng(Session(\"SSS_user\")))",
           "     If Err.Number = 0 Then",
-          "          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & \"\"",
+          "          If Not keloLevelRows.EOF Then",
+          "               keloLevel = keloLevelRows(0) & \"\"",
+          "               keloLevelPass = keloLevelRows(1) & \"\"",
+          "          End If",
           "          keloLevelRows.Close",
           "     End If",
           "     Err.Clear",
           "     On Error GoTo 0",
           "End If",
+          "If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with",
+          "     keloPrint = 0",
+          "     For keloAt = 1 To Len(keloLevelPass)",
+          "          keloPrint = keloPrint * 31 + AscW(Mid(keloLevelPass, keloAt, 1)) + 65536",
+          "          keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647",
+          "     Next",
+          "     If Session(\"SSS_pass\") & \"\" <> CStr(keloPrint) Then keloLevel = \"\"",
+          "End If",
           "If IsNumeric(keloLevel) Then",
           "     Session(\"SSS_privilege\") = CDbl(keloLevel)",
           "Else",
-          "     Session.Contents.Remove(\"SSS_user\")  ' the user is gone: logged out",
+          "     Session.Contents.Remove(\"SSS_user\")  ' the user is gone or has a new password: logged out",
           "     Session.Contents.Remove(\"SSS_privilege\")",
+          "     Session.Contents.Remove(\"SSS_pass\")",
           "End If"};
 }
 

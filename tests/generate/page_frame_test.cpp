@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generate/generation_error.h"
+#include "generate/login_keys.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {
@@ -76,7 +77,7 @@ TEST_F(PageFrameTest, BuiltInFramePhpStartsWithTheCompatibilityIncludeAndRequire
   member.closesRecordset = true;
   writePageFrame(run, member);
   EXPECT_EQ(output("dogs_search_form.php"),
-            crlf({"<?php require_once('kelo_compat.php'); ?>", "PRE", "<html>", "<head>",
+            crlf({"<?php require_once('kelo_compat.php'); keloSessionName('" + sessionName(run.options()) + "'); ?>", "PRE", "<html>", "<head>",
                   "<title>Acmedogs Search</title>", "HEAD", "</head>",
                   "<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>", "BODY", "<p>",
                   "<div align=\"center\">", "<?php", "require(\"dogs_personal_footer.inc\");", "?>", "</div>",

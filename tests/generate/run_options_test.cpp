@@ -210,12 +210,14 @@ std::vector<std::string> rereadLines() {
           "     require(\"dogs_connect.php\");",
           "     $keloLevelLink = mysql_pconnect($Host, $User, $Password);",
           "     mysql_select_db($DBName, $keloLevelLink);",
-          "     $keloLevelRows = mysql_query(\"SELECT privilege FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
+          "     $keloLevelRows = mysql_query(\"SELECT privilege, password FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
           "     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;",
-          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]))",
+          "     // The password must still be the one the session logged in with.",
+          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['SSS_pass'])",
+          "         && (string)$HTTP_SESSION_VARS['SSS_pass'] === md5((string)$keloLevelRow[1]))",
           "          $HTTP_SESSION_VARS['SSS_privilege'] = (int)$keloLevelRow[0];",
-          "     else",
-          "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege']);  // the user is gone: logged out",
+          "     else  // the user is gone or has a new password: logged out",
+          "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege'], $HTTP_SESSION_VARS['SSS_pass']);",
           "}",
           "else",
           "     unset($HTTP_SESSION_VARS['SSS_privilege']);"};
@@ -225,6 +227,7 @@ LoginKeys simpleKeys() {
   LoginKeys keys;
   keys.privilege = "SSS_privilege";
   keys.user = "SSS_user";
+  keys.fingerprint = "SSS_pass";
   keys.denied = "SSS_denied";
   keys.connectFile = "dogs_connect.php";
   return keys;
@@ -298,17 +301,17 @@ TEST(DialectTest, PhpLoginGuardShapes) {
     Printer out(sink, {});
     f.run.dialect().writeLoginGuard(out, guard);
     const auto& lines = sink.lines();
-    ASSERT_EQ(lines.size(), 36u);
+    ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[4], "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;");
     EXPECT_EQ(lines[7], "");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 22), rereadLines());
-    EXPECT_EQ(lines[24], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 24), rereadLines());
+    EXPECT_EQ(lines[26], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
                          "privileges...");
-    EXPECT_EQ(lines[26], "         $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why");
-    EXPECT_EQ(lines[27], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[28], "         die();");
-    EXPECT_EQ(lines[33], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[34], "     die();");
+    EXPECT_EQ(lines[28], "         $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why");
+    EXPECT_EQ(lines[29], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[30], "         die();");
+    EXPECT_EQ(lines[35], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[36], "     die();");
   }
 }
 

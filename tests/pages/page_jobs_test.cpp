@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 #include "schema_pages_bench.h"
+#include "support/temp_dir.h"
 
 namespace kelo {
 namespace {
@@ -21,9 +24,11 @@ class HeldJobs : public BackgroundJobs {
     done_ = std::move(done);
   }
   bool busy() const override { return static_cast<bool>(done_); }
-  void abandon() override {
+  // The work never ran: it has returned at once.
+  void abandon(std::function<void()> ended) override {
     work_ = nullptr;
     done_ = nullptr;
+    if (ended) ended();
   }
   void finish() {
     auto work = std::move(work_);
@@ -151,6 +156,75 @@ TEST(PageJobs, AChosenTableIsReadByAJobAndItsFieldsArriveWithTheAnswer) {
   EXPECT_EQ(b.m.frmTables.uniqueKeyList.items(),
             (std::vector<std::string>{"id", "name", "weight", "born", "notes", "loginID"}));
   EXPECT_FALSE(b.fake.windows.state(PageId::Tables).held);
+}
+
+// A job runner that cannot start the next `failures` jobs (no thread to be
+// had), then runs each at once.
+class FailingJobs : public BackgroundJobs {
+ public:
+  void run(std::function<void()> work, Done done) override {
+    if (failures > 0) {
+      --failures;
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+    }
+    atOnce_.run(std::move(work), std::move(done));
+  }
+  bool busy() const override { return false; }
+  void abandon(std::function<void()> ended) override {
+    if (ended) ended();
+  }
+  int failures = 1;
+
+ private:
+  InlineJobs atOnce_;
+};
+
+TEST(PageJobs, AJobThatCannotStartLetsItsPageGoAndTheNextPressWorks) {
+  // Each press of the Database page that starts a job: its Next, and Load
+  // MySQL Data.
+  struct Case {
+    const char* name;
+    std::function<void(SchemaPagesBench&)> press;
+    std::function<void(SchemaPagesBench&)> worked;
+  };
+  const Case cases[] = {
+      {"Next", [](SchemaPagesBench& b) { b.database.next(); },
+       [](SchemaPagesBench& b) {
+         EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+         EXPECT_EQ(b.m.frmTables.tables.items(), (std::vector<std::string>{"dogs", "owners"}));
+       }},
+      {"Load MySQL Data", [](SchemaPagesBench& b) { b.database.loadScript(); },
+       [](SchemaPagesBench& b) {
+         EXPECT_EQ(b.db.executed.size(), 1u);
+         EXPECT_EQ(b.prompts().back(), "Your sql data has been successfully imported.");
+       }},
+  };
+  testing::TempDir dir;
+  testing::writeFile(dir / "kennel.sql", "CREATE TABLE kennels (id INT);\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SchemaPagesBench b;
+    FailingJobs jobs;
+    b.fake.services.jobs = &jobs;
+    DatabasePage& db = b.m.frmDatabase;
+    db.userID.setText("kelo");
+    db.password.setText("pw");
+    db.dbName.setText("kennel");
+    db.dbserverName.setText("db.example:3307");
+    db.MySQLPath.setText((dir / "kennel.sql").string());
+    b.fake.windows.show(PageId::Database);
+
+    EXPECT_THROW(c.press(b), std::system_error);
+    EXPECT_FALSE(b.fake.windows.state(PageId::Database).held) << "the page stayed held";
+    EXPECT_FALSE(b.fake.windows.state(PageId::Database).busy);
+    EXPECT_FALSE(b.fake.services.jobStopped);
+    EXPECT_TRUE(b.db.opened.empty());
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
+
+    c.press(b);
+    c.worked(b);
+    EXPECT_FALSE(b.fake.windows.state(PageId::Database).held);
+  }
 }
 
 }  // namespace

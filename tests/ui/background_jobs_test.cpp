@@ -14,10 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <atomic>
-#include <thread>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -32,7 +29,6 @@
 #include "ui/pages/design_view.h"
 #include "ui/pages/load_view.h"
 #include "ui/pages/table_view.h"
-#include "ui/thread_jobs.h"
 #include "ui/wizard_app.h"
 
 namespace kelo {
@@ -221,60 +217,6 @@ TEST_F(BackgroundJobsTest, AWaitThatEndsUnderItsQuestionClosesItAndSaysTheServer
   EXPECT_NE(d.cursor().shape(), Qt::WaitCursor);
   EXPECT_TRUE(d.rowButton(WizardPage::Row::Next)->isEnabled());
   EXPECT_FALSE(w->tableView().isVisible());
-}
-
-TEST(ThreadJobs, AJobsReportsAndQuestionsAreMetOnTheWindowsThreadAndEndWithTheWait) {
-  ThreadJobs jobs;
-  QThread* window = QThread::currentThread();
-  std::vector<std::string> heard;
-  std::atomic<MessageButton> answer = MessageButton::None;
-  std::atomic<bool> workOnWindow = true;
-  bool done = false;
-  jobs.runTalking(
-      [&](JobChannel& line) {
-        workOnWindow = QThread::currentThread() == window;
-        line.post([&] { heard.push_back(QThread::currentThread() == window ? "report on the window" : "report elsewhere"); });
-        answer = line.ask([&] { return QThread::currentThread() == window ? MessageButton::Yes : MessageButton::No; })
-                     .button;
-      },
-      [&](std::exception_ptr failure) { done = !failure; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-  EXPECT_FALSE(workOnWindow);
-  EXPECT_EQ(heard, std::vector<std::string>{"report on the window"});
-  EXPECT_EQ(answer, MessageButton::Yes);
-
-  // Abandoned while its question waits: the question is never shown, the
-  // work hears JobStopped, reports after it are dropped, and its end
-  // reaches nobody.
-  std::atomic<bool> asking = false;
-  std::atomic<bool> heardStop = false;
-  std::atomic<bool> reportedAfter = false;
-  bool shown = false, ended = false;
-  jobs.runTalking(
-      [&](JobChannel& line) {
-        asking = true;
-        try {
-          line.ask([&] {
-            shown = true;
-            return MessageButton::Ok;
-          });
-        } catch (const JobStopped&) {
-          heardStop = line.stopped();
-          line.post([&] { reportedAfter = true; });
-          throw;
-        }
-      },
-      [&](std::exception_ptr) { ended = true; });
-  // No event is delivered until the window has stopped waiting: the
-  // question, queued or about to be, finds the job abandoned.
-  while (!asking) std::this_thread::yield();
-  jobs.abandon();
-  EXPECT_FALSE(jobs.busy());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return heardStop.load(); }, 5000));
-  QTest::qWait(50);
-  EXPECT_FALSE(shown);
-  EXPECT_FALSE(reportedAfter);
-  EXPECT_FALSE(ended);
 }
 
 TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArrives) {

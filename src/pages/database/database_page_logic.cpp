@@ -235,19 +235,17 @@ void DatabasePageLogic::pickScript() {
     path.setText(*chosen);
 }
 
-bool DatabasePageLogic::loadScript() {
+void DatabasePageLogic::loadScript() {
   const schema::SchemaReaderContext context{m_, services_.dialogs, open_, {}};
   auto plan = schema::planMySqlImport(context);
-  if (!plan) return false;
+  if (!plan) return;
   // The statements go to the server on a worker; the page tells how it
   // went once the answer is back.
-  auto ran = std::make_shared<bool>(false);
   startPageJobFor<schema::ScriptImportOutcome>(
       services_, page(), [open = open_, plan = std::move(*plan)] { return schema::runMySqlImport(open, plan); },
-      [this, ran](const schema::ScriptImportOutcome& outcome) {
-        *ran = schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
+      [this](const schema::ScriptImportOutcome& outcome) {
+        schema::reportMySqlImport({m_, services_.dialogs, open_, {}}, outcome);
       });
-  return *ran;
 }
 
 bool DatabasePageLogic::next() {

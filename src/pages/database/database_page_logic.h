@@ -59,9 +59,10 @@ class DatabasePageLogic : public PageLogic {
   // The MySQL panel's "/": an Open dialog for the script file, whose path
   // goes into the script box (Cancel leaves the box as it was).
   void pickScript();
-  // "Load MySQL Data": runs the script against the page's MySQL server once
-  // every connection box is filled; true when every statement ran.
-  bool loadScript();
+  // "Load MySQL Data": runs the script against the page's MySQL server as
+  // a background job once every connection box is filled; the page tells
+  // how it went when the job answers.
+  void loadScript();
   // Reads the table list as a background job. True when the list was read
   // and the Table page shown by the time it returns (always, when jobs run
   // at once); otherwise the answer comes later or not at all.

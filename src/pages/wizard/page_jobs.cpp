@@ -16,6 +16,17 @@ BackgroundJobs& jobsOf(WizardServices& services) {
 
 namespace {
 
+// Held and busy while a job runs; the hourglass goes before the hold.
+void holdPage(WizardServices& services, PageId page, bool held) {
+  if (held) {
+    services.windows.setHeld(page, true);
+    services.windows.setBusy(page, true);
+  } else {
+    services.windows.setBusy(page, false);
+    services.windows.setHeld(page, false);
+  }
+}
+
 // The wait is over: a question about it still open goes.
 void closeWaitQuestion(WizardServices& services) {
   if (auto question = std::exchange(services.waitQuestion, nullptr)) question->close();
@@ -25,38 +36,43 @@ void closeWaitQuestion(WizardServices& services) {
 
 void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done) {
-  PageWindows& windows = services.windows;
-  windows.setHeld(page, true);
-  windows.setBusy(page, true);
+  holdPage(services, page, true);
   services.jobStopped = nullptr;
-  jobsOf(services).run(std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
-    closeWaitQuestion(services);
-    services.windows.setBusy(page, false);
-    services.windows.setHeld(page, false);
-    done(failure);
-  });
+  services.jobFinishing = nullptr;
+  try {
+    jobsOf(services).run(std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
+      closeWaitQuestion(services);
+      holdPage(services, page, false);
+      done(failure);
+    });
+  } catch (...) {
+    // Not started (or, run at once, its answer failed): the page is let
+    // go as it was.
+    holdPage(services, page, false);
+    throw;
+  }
 }
 
 void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
-                         BackgroundJobs::Done done, std::function<void()> stopped) {
-  PageWindows& windows = services.windows;
-  windows.setHeld(page, true);
-  windows.setBusy(page, true);
+                         BackgroundJobs::Done done, std::function<void()> stopped,
+                         std::function<void()> finishing) {
+  holdPage(services, page, true);
   services.jobStopped = std::move(stopped);
+  services.jobFinishing = std::move(finishing);
   try {
     jobsOf(services).runTalking(
         std::move(work), [&services, page, done = std::move(done)](std::exception_ptr failure) {
           closeWaitQuestion(services);
           services.jobStopped = nullptr;
-          services.windows.setBusy(page, false);
-          services.windows.setHeld(page, false);
+          services.jobFinishing = nullptr;
+          holdPage(services, page, false);
           done(failure);
         });
   } catch (...) {
     // Not started: the page is let go as it was.
     services.jobStopped = nullptr;
-    windows.setBusy(page, false);
-    windows.setHeld(page, false);
+    services.jobFinishing = nullptr;
+    holdPage(services, page, false);
     throw;
   }
 }
@@ -91,12 +107,20 @@ bool stopWaitingOnClose(WizardServices& services) {
   // The answer may have come while the question was open: then there is
   // nothing left to stop.
   if (!jobs.busy()) return true;
-  jobs.abandon();
-  if (const auto page = services.windows.heldPage()) {
-    services.windows.setBusy(*page, false);
-    services.windows.setHeld(*page, false);
+  auto letGo = [&services, page = services.windows.heldPage(),
+                putRight = std::exchange(services.jobStopped, nullptr)] {
+    if (page) holdPage(services, *page, false);
+    if (putRight) putRight();
+  };
+  if (auto finishing = std::exchange(services.jobFinishing, nullptr)) {
+    // The page stays held until the work has returned: what it writes is
+    // never written by two runs at once.
+    finishing();
+    jobs.abandon(std::move(letGo));
+  } else {
+    jobs.abandon(nullptr);
+    letGo();
   }
-  if (auto putRight = std::exchange(services.jobStopped, nullptr)) putRight();
   return true;
 }
 

@@ -22,14 +22,19 @@ namespace kelo {
 BackgroundJobs& jobsOf(WizardServices& services);
 
 // Runs `work` for `page` (held and busy until the answer comes), then
-// `done` with how it ended. A job that is abandoned never reaches `done`.
+// `done` with how it ended. A job that is abandoned never reaches `done`;
+// one that cannot start lets the page go and throws.
 void startPageJob(WizardServices& services, PageId page, std::function<void()> work,
                   BackgroundJobs::Done done);
 
 // As startPageJob, with a channel to the window's thread for `work`, and
 // `stopped` run on the window's thread when Close stops the wait instead.
+// With `finishing`, the stop waits for the work: `finishing` runs at once
+// and the page stays held until the work has returned; then the page is
+// let go and `stopped` runs. Two runs of such work never overlap.
 void startTalkingPageJob(WizardServices& services, PageId page, std::function<void(JobChannel&)> work,
-                         BackgroundJobs::Done done, std::function<void()> stopped);
+                         BackgroundJobs::Done done, std::function<void()> stopped,
+                         std::function<void()> finishing = nullptr);
 
 // As startPageJob, with an answer of type T that `apply` takes on the
 // window's thread; a failure of `work` is thrown there instead.
@@ -84,8 +89,9 @@ class AskingDialogs : public Dialogs {
 };
 
 // Close while a job runs: asks whether to stop waiting for the answer, and
-// on Yes lets the page go as it was. True when a job was running (the press
-// is used up either way), false when there is nothing to wait for.
+// on Yes lets the page go as it was (once the work has returned, for a job
+// started with `finishing`). True when a job was running (the press is used
+// up either way), false when there is nothing to wait for.
 bool stopWaitingOnClose(WizardServices& services);
 
 // The question Close asks while a page waits for the database.

@@ -32,6 +32,10 @@ struct WizardServices {
   BackgroundJobs* jobs = nullptr;
   // What the running job puts right when Close stops the wait for it.
   std::function<void()> jobStopped = nullptr;
+  // Set for a job whose work writes what the next one would write too (the
+  // site's files): Close's stop then keeps the page held until the work
+  // has returned, and this shows meanwhile that the page is finishing.
+  std::function<void()> jobFinishing = nullptr;
   // Close's question about the running job while it is open: the job's end
   // closes it, so what the end has to say is never shown over it.
   std::shared_ptr<BoxCloser> waitQuestion = nullptr;

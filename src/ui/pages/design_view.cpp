@@ -267,8 +267,10 @@ void DesignView::placeEdit(QLineEdit& edit, const char* name, QRect place) {
 }
 
 bool DesignView::eventFilter(QObject* watched, QEvent* event) {
-  // A release over the theme list recolours the badge, chosen or not.
-  if (watched == templates_.viewport() && event->type() == QEvent::MouseButtonRelease) logic_.themeListReleased();
+  // A release over the theme list recolours the badge, chosen or not. The
+  // event's type is read first: the list is not asked for its viewport
+  // while the page's children are being destroyed.
+  if (event->type() == QEvent::MouseButtonRelease && watched == templates_.viewport()) logic_.themeListReleased();
   return WizardPage::eventFilter(watched, event);
 }
 

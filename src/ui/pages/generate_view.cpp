@@ -100,7 +100,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   newFolder_.setGeometry(140, 22, 78, 24);
   newFolder_.setObjectName("generateNewFolder");
   newFolder_.setToolTip("Make a new folder in the chosen one");
-  connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.newFolder(); });
+  connect(&newFolder_, &QPushButton::clicked, this, guarded([this] { logic_.newFolder(); }));
 
   filesFrame_.setGeometry(15, 192, 230, 140);
   generatedFiles_.setGeometry(12, 22, 206, 108);
@@ -226,6 +226,11 @@ void GenerateView::showFiles() {
 
 void GenerateView::writing(const std::string& fileName) {
   status_.setText("Writing " + fromStd(fileName));
+  status_.show();
+}
+
+void GenerateView::finishing() {
+  status_.setText("Stopping: finishing the file being written");
   status_.show();
 }
 

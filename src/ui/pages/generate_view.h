@@ -34,6 +34,8 @@ class GenerateView : public WizardPage, public AfterRunView {
   // Between two files of a run (the files are written on a worker): the
   // page says which file is being written.
   void writing(const std::string& fileName);
+  // Close stopped the run: the file being written is finished first.
+  void finishing();
   void runEnded();
 
   PictureButton& generateButton() { return generate_; }

@@ -138,7 +138,8 @@ void LoadView::showFiles() {
 
 bool LoadView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &projectFile_ && event->type() == QEvent::FocusOut) logic_.projectNameFocusLost();
-  if (watched == loadFile_.viewport() && event->type() == QEvent::MouseButtonRelease) {
+  // The event's type first: no viewport is asked of a list being destroyed.
+  if (event->type() == QEvent::MouseButtonRelease && watched == loadFile_.viewport()) {
     // Only the mouse loads a project: picking with the keys loads nothing.
     // The list is refilled by what the pick changes: that waits until the
     // list has finished with this event.

@@ -1,5 +1,7 @@
 #include "ui/pages/save_view.h"
 
+#include "ui/exception_boundary.h"
+
 #include <QEvent>
 
 #include "model/project_model.h"
@@ -41,7 +43,7 @@ SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windo
   newFolder_.setGeometry(166, 26, 86, 26);
   newFolder_.setObjectName("saveNewFolder");
   newFolder_.setToolTip("Make a new folder in the chosen one");
-  connect(&newFolder_, &QPushButton::clicked, this, [this] { logic_.newFolder(); });
+  connect(&newFolder_, &QPushButton::clicked, this, guarded([this] { logic_.newFolder(); }));
   nameLabel_.setGeometry(270, 28, 200, 20);
   projectName_.setGeometry(270, 50, 240, 24);
   projectName_.setObjectName("projectName");

@@ -155,7 +155,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &autoNumberKey_ && event->type() == QEvent::MouseButtonRelease) {
     // Let the box take the click first, then apply the rule to its result.
     const bool handled = WizardPage::eventFilter(watched, event);
-    QMetaObject::invokeMethod(this, [this] { logic_.autoNumberReleased(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded([this] { logic_.autoNumberReleased(); }), Qt::QueuedConnection);
     return handled;
   }
   return WizardPage::eventFilter(watched, event);

@@ -8,6 +8,16 @@ std::string changeTokenSessionKey(const RunContext& run) {
   return "keloToken_" + run.options().runToken;
 }
 
+std::string phpNewToken() {
+  return "(function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)))";
+}
+
+std::string aspNewToken() {
+  // Two GUIDs of the system's cryptographic source: the session id and Rnd
+  // could be guessed.
+  return "Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36) & Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid, 2, 36)";
+}
+
 void writePhpChangeToken(Printer& out, const RunContext& run) {
   out.print({{"tokenKey", changeTokenSessionKey(run)}}, R"(
     if (!isset($HTTP_SESSION_VARS['«tokenKey»']))

@@ -28,6 +28,11 @@ std::string changeTokenSessionKey(const RunContext& run);
 void writePhpChangeToken(Printer& out, const RunContext& run);
 void writeAspChangeToken(Printer& out, const RunContext& run);
 
+// A new random token as a server-script expression (PHP, ASP): from the
+// system's strong random source where the server has one.
+std::string phpNewToken();
+std::string aspNewToken();
+
 // The hidden form field that carries the token ("<input type="hidden" ...>").
 std::string changeTokenField(const RunContext& run);
 

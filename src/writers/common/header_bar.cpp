@@ -1,5 +1,10 @@
 #include "writers/common/header_bar.h"
 
+#include <string>
+
+#include "generate/login_keys.h"
+#include "generate/run_context.h"
+
 namespace kelo {
 
 void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callback& links) {
@@ -13,6 +18,19 @@ void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callbac
     </table>
     <br>
   )");
+}
+
+void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption) {
+  const std::string key = loginKeys(run.options()).loginToken;
+  const std::string token =
+      run.options().php()
+          ? "<?php if (isset($HTTP_SESSION_VARS['" + key + "'])) echo htmlspecialchars($HTTP_SESSION_VARS['" + key + "'], ENT_QUOTES); ?>"
+          : "<%=Server.HTMLEncode(Session(\"" + key + "\") & \"\")%>";
+  out.print({{"root", root}, {"param", kLoginTokenParam}, {"token", token}}, R"(
+    <form name="keloLogout" method="post" action="logout«pageExt»?root=«root»" style="display:inline; margin:0"><input type="hidden" name="«param»" value="«token»"></form>
+    <a class="headerlink" href="logout«pageExt»?root=«root»" onclick="document.forms.keloLogout.submit(); return false;">
+  )");
+  out.line(std::string(caption));
 }
 
 }  // namespace kelo

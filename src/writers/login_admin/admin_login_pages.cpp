@@ -36,12 +36,13 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (run.options().php()) writeCompatInclude(out);
+                if (run.options().php()) writeCompatInclude(out, run);
                 writeLoginSessionStart(out, run);
               }},
              {"browserTest", [&] { writeBrowserTestScript(out); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
+             {"loginToken", loginTokenField(run)},
              {"boxOpen", [&] { writeAdminBoxOpen(out, "ADMIN LOGIN"); }},
              {"userRows", [&] { writeUserRows(out, {.cellClass = "data1"}); }},
              {"spacerRow", [&] { writeAdminSpacerRow(out); }},
@@ -59,6 +60,7 @@ void writeAdminLoginForm(RunContext& run) {
 
     «bodyOpen»
     <form method="post" action="admin_login«pageExt»" name="login">
+    «loginToken»
     <div class="welcomemessage" align="center">Please Log In</div>
     «deniedNote»
     <div align="center"><br>
@@ -153,7 +155,7 @@ void writeAdminMenu(RunContext& run) {
     const auto indent = out.withIndent(6);
     out.print(R"(<div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>)");
   };
-  out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out); }},
+  out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out, run); }},
              {"session", [&] { writeMenuSession(out, run, session); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"welcomeBox", [&] { writeWelcomeBox(out, box); }},
@@ -197,9 +199,9 @@ void writeAdminHeader(RunContext& run) {
       Search/ Edit Individual</a>
         <a class="headerlink" href="admin_add_form«pageExt»">
       Add Individual</a>
-        <a class="headerlink" href="logout«pageExt»?root=admin">
-      Logout</a>
     )");
+    const auto indent = out.withIndent(2);
+    writeLogoutLink(out, run, "admin", "Logout</a>");
   };
   writeHeaderBar(
       out,

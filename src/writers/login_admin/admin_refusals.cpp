@@ -28,6 +28,8 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
     }
     if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
          $keloRefused[] = 'Username: this name is already taken by another user.';
+    if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
+         $keloRefused[] = 'Privilege: not a level from 1 to 5.';
     if (count($keloRefused) > 0)
          $keloAccountOk = false;
   )X");

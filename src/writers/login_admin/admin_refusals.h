@@ -15,7 +15,8 @@ class RunContext;
 // connection: each reason in $keloRefused, checked before any SQL: the
 // name or password empty (an update may leave the password empty), the
 // name taken, the name or password longer than its column (read from the
-// database's catalogue, counted in characters); any reason makes
+// database's catalogue, counted in characters), the privilege not a level
+// from 1 to 5 (writePhpPostedUser's $keloPrivilegeOk); any reason makes
 // $keloAccountOk false. The trimmed name is kept in $keloTypedName.
 void writePhpAccountRefusals(Printer& out, bool passwordRequired);
 

@@ -11,16 +11,37 @@
 namespace kelo {
 
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
+  // A log-in must come from this site's login form: the form carries the
+  // session's login token and the check compares it.
+  const Printer::VarList vars = {{"deniedRead", [&] { writePhpDeniedRead(out, run); }},
+                                 {"loginToken", loginKeys(run.options()).loginToken},
+                                 {"phpNewToken", phpNewToken()},
+                                 {"aspNewToken", aspNewToken()}};
   if (!run.options().php()) {
     writeAspDeniedRead(out, run);
+    out.print(vars, R"(
+      <%
+      Dim keloLogin
+      If Session("«loginToken»") & "" = "" Then Session("«loginToken»") = «aspNewToken»
+      keloLogin = Session("«loginToken»")
+      %>
+    )");
     return;
   }
-  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }}}, R"(
+  out.print(vars, R"(
     «scriptOpen»
     session_start();
     «deniedRead»
+    if (!isset($HTTP_SESSION_VARS['«loginToken»']))  // the token a log-in from this form carries
+         $HTTP_SESSION_VARS['«loginToken»'] = «phpNewToken»;
+    $keloLogin = $HTTP_SESSION_VARS['«loginToken»'];
     «scriptClose»
   )");
+}
+
+std::string loginTokenField(const RunContext& run) {
+  const std::string value = run.options().php() ? "<?php echo htmlspecialchars($keloLogin, ENT_QUOTES); ?>" : "<%=Server.HTMLEncode(keloLogin)%>";
+  return "<input type=\"hidden\" name=\"" + std::string(kLoginTokenParam) + "\" value=\"" + value + "\">";
 }
 
 void writeBrowserTestScript(Printer& out) { writeBrowserTest(out, ScriptSpacing::Blank); }
@@ -56,9 +77,12 @@ void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string
   out.print({{"passwordTest", passwordRequired ? "trim($password) != \"\"" : "($password == \"\" || trim($password) != \"\")"},
              {"otherUsers", otherUsers}},
             R"(
-      // No empty or all-blank name or password, and no name another user has.
+      // No empty or all-blank name or password, no level outside 1 to 5 and no
+      // name another user has. Name and password are stored trimmed, as the
+      // log-in reads what the user types.
       $username = trim($username);
-      $keloAccountOk = ($username != "" && «passwordTest»);
+      $keloAccountOk = ($username != "" && «passwordTest» && $keloPrivilegeOk);
+      $password = trim($password);
       if ($keloAccountOk)
       {
            $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'«otherUsers»", $Link);
@@ -71,9 +95,11 @@ void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string
 void writeAspAccountCheck(Printer& out, bool passwordRequired) {
   out.print({{"passwordTest", passwordRequired ? "Trim(password) <> \"\"" : "(password = \"\" Or Trim(password) <> \"\")"}},
             R"(
-      ' No empty or all-blank name or password.
+      ' No empty or all-blank name or password. Name and password are stored
+      ' trimmed, as the log-in reads what the user types.
       username = Trim(username)
       keloAccountOk = (username <> "" And «passwordTest»)
+      password = Trim(password)
   )");
 }
 
@@ -340,7 +366,7 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
 
 void writePhpPageOpen(Printer& out, const RunContext& run) {
   if (!run.options().php()) return;
-  writeCompatInclude(out);
+  writeCompatInclude(out, run);
   out.line("«scriptOpen»");
 }
 
@@ -363,11 +389,9 @@ void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& 
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
   out.print({{"level", variable}}, R"(
-    If IsNumeric(«level») Then
+    If IsNumeric(«level») Then  ' a level from 1 to 5, nothing else: any other value stores nothing
          «level» = CDbl(«level»)
-         If «level» < 1 Then «level» = 1
-         If «level» > 5 Then «level» = 5
-         «level» = CInt(«level»)
+         If «level» >= 1 And «level» <= 5 And «level» = Int(«level») Then «level» = CInt(«level») Else «level» = ""
     Else
          «level» = ""
     End If
@@ -388,9 +412,12 @@ void writePhpPostedUser(Printer& out) {
     «username»
     «password»
     $privilege = 1;
+    $keloPrivilegeOk = true;
     if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
     {
-    $privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+    // A level from 1 to 5, nothing else: any other value stores nothing.
+    $keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['privilege']) == 1;
+    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['privilege']) : 1;
     }
   )");
 }

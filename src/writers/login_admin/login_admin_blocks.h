@@ -19,9 +19,12 @@ class RunContext;
 void writePhpDeniedRead(Printer& out, const RunContext& run);
 // ASP: the same into keloDenied, as the page's whole opening script.
 void writeAspDeniedRead(Printer& out, const RunContext& run);
-// The login forms' opening script: the session started and the note read
+// The login forms' opening script: the session started, the note read and
+// the login token made when the session has none, in keloLogin ($keloLogin)
 // (ASP: the whole opening script).
 void writeLoginSessionStart(Printer& out, const RunContext& run);
+// The login forms' hidden field that carries the login token.
+std::string loginTokenField(const RunContext& run);
 // The login forms' line telling such a visitor why they are back.
 void writeDeniedNote(Printer& out, const RunContext& run);
 

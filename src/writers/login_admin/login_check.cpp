@@ -18,6 +18,9 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"userKey", keys.user},
           {"denied", keys.denied},
           {"tokenKey", changeTokenSessionKey(run)},
+          {"fingerprintKey", keys.fingerprint},
+          {"loginTokenKey", keys.loginToken},
+          {"loginTokenParam", kLoginTokenParam},
           {"phpExtraTest", check.phpExtraTest},
           {"pageKey", check.returnPageKey},
           {"defaultPage", check.defaultPage},
@@ -32,6 +35,11 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
   });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
+  vars.emplace_back("aspNewToken", aspNewToken());
+  vars.emplace_back("fingerprint", [&] {
+    out.line("password = recordset(\"password\") & \"\"");
+    writeAspPasswordFingerprint(out, "password");
+  });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript %>
     <%«openerTail»
@@ -39,7 +47,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     Response.Buffer = True 
     «singleValueCheck»
 
-    Dim username, password, connect, recordset, query, found, privilege, keloUntil
+    Dim username, password, connect, recordset, query, found, privilege, keloUntil, keloLoginOk, keloPrint, keloAt
 
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
     password = Trim(Request.Form("password"))     ' Get password from form on previous page
@@ -47,9 +55,11 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     username = Replace(username, "'", "''")
 
     ' A failed login costs a second, and an empty name or password (or one
-    ' sent twice) never logs in.
+    ' sent twice) never logs in, nor does a login without the token of this
+    ' session's login form (one posted from another site).
+    keloLoginOk = (Session("«loginTokenKey»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginTokenKey»") & "")
     keloUntil = Timer + 1
-    If username = "" Or password = "" Or keloBadRequest Then
+    If username = "" Or password = "" Or keloBadRequest Or Not keloLoginOk Then
       Do While Timer < keloUntil And Timer > keloUntil - 2
       Loop
       Response.Redirect("«invalidPage»")
@@ -78,7 +88,10 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     If found = True Then
       Session("«privilegeKey»") = recordset("privilege")
       Session("«userKey»") = recordset("ID")
-      Session.Contents.Remove("«tokenKey»")   ' a new login, a new change token
+      «fingerprint»
+      Session("«fingerprintKey»") = CStr(keloPrint)   ' a new password ends this login
+      Session("«loginTokenKey»") = «aspNewToken»   ' a new login, new tokens
+      Session.Contents.Remove("«tokenKey»")
       Session.Contents.Remove("«denied»")
       If Session("«pageKey»") = "" Then
         Response.Redirect("«defaultPage»")
@@ -96,10 +109,13 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = checkVars(run, check);
   vars.insert(vars.end(),
-              {{"compatInclude", [&] { writeCompatInclude(out); }},
+              {{"compatInclude", [&] { writeCompatInclude(out, run); }},
                {"connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
+               {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", kLoginTokenParam)},
+               {"phpNewToken", phpNewToken()},
+               {"storedFingerprint", phpPasswordFingerprint("$storedPassword")},
                {"head", [&] { check.phpHead(out); }},
                {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }},
                {"found",
@@ -110,7 +126,9 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
                     $SSS_privilege = (int)$privilege;
                     $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
                     $HTTP_SESSION_VARS['«userKey»'] = $userId;
-                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);  // a new login, a new change token
+                    $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
+                    $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
+                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
                   )");
                 }},
                {"redirect",
@@ -135,7 +153,10 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     $SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
     if (!is_string($SSS_page) || $SSS_page == "")
          $SSS_page = "«defaultPage»";
-    if ($username == "" || $password == "")  // an empty name or password never logs in
+    // An empty name or password never logs in, nor does a login without the
+    // token of this session's login form (one posted from another site).
+    $keloLoginOk = isset($HTTP_SESSION_VARS['«loginTokenKey»']) && «postedLoginToken» === (string)$HTTP_SESSION_VARS['«loginTokenKey»'];
+    if ($username == "" || $password == "" || !$keloLoginOk)
     {
          sleep(1);
          header("Location:$invalid");
@@ -157,6 +178,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
               {
                    $privilege = $Row['privilege'];
                    $userId = (int)$Row['ID'];
+                   $storedPassword = (string)$Row['password'];
                    $found = 1;
               }
           }
@@ -194,7 +216,7 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   out.print({{"pageOpen",
               [&] {
                 if (run.options().php()) {
-                  writeCompatInclude(out);
+                  writeCompatInclude(out, run);
                 } else {
                   writeAspPageOpen(out);
                   out.line("%>");

@@ -20,6 +20,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
+             {"loginToken", loginTokenField(run)},
              {"userRows", [&] { writeUserRows(out, {.rules = !run.options().raw, .topAligned = false}); }},
              {"boxClose", [&] { writeBoxClose(out); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run, FrameIndent::Nested); }}},
@@ -30,6 +31,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
       <tr>
         <td>
     <form method="post" action="login«pageExt»" name="login">
+    «loginToken»
     <div class="welcomemessage" align="center">Please Log In</div><br>
     «deniedNote»
     <div align="center"><br>

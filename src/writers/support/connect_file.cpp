@@ -10,6 +10,8 @@
 //   a value holding ";", "{", "}", "=" or blanks at either end is put in
 //   braces ("}" doubled), so it cannot end the string or split into another
 //   keyword.
+// - Both: the includes hold the database password, so they are written
+//   readable by their owner only.
 
 #include "writers/support/connect_file.h"
 
@@ -23,7 +25,7 @@ enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
 
 void writePhpText(RunContext& run, const std::string& fileName) {
   const ConnectionOptions& connection = run.options().connection;
-  auto sink = run.create(fileName);
+  auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
   out.print({{"host", phpSingleQuotedText(connection.server)},
             {"user", phpSingleQuotedText(connection.user)},
@@ -73,7 +75,7 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
 }
 
 void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine form) {
-  auto sink = run.create(fileName);
+  auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
   out.print(R"(
     «scriptOpen»
@@ -103,7 +105,7 @@ void writeConnectFile(RunContext& run) {
     writeAspText(run, fileName, *form);
   } else {
     // No type chosen: the include opens no connection.
-    auto sink = run.create(fileName);
+    auto sink = run.create(fileName, FileAccess::OwnerOnly);
     Printer out(*sink, run.vars());
     out.print(R"(
       «scriptOpen»

@@ -2,7 +2,9 @@
 // the same for every project, except that it links only to pages the run
 // writes: ADD only with the add form, SEARCH only with the search form, and
 // HOME (without login pages or an address of the designer's) to the menu
-// page, else the search form.
+// page, else the search form. With login pages, HOME / LOGOUT posts the
+// session's login token to the logout page (a hidden form the link
+// submits), so that a link of another site logs nobody out.
 
 #include "writers/support/header_include.h"
 
@@ -25,10 +27,7 @@ void writeHeaderInclude(RunContext& run) {
   Printer out(*sink, run.vars());
   const auto home = [&] {
     if (options.login.pages) {
-      out.print(R"(
-        <a class="headerlink" href="logout«pageExt»?root=«pageBaseName»">
-           HOME / LOGOUT</a>
-      )");
+      writeLogoutLink(out, run, options.pageBaseName, "   HOME / LOGOUT</a>");
       return;
     }
     if (homePage.empty()) return;

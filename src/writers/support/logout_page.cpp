@@ -17,11 +17,24 @@
 // - Both: the return web address is written as a string literal with its
 //   quotes (and in PHP "\" and "$") escaped, so an address holding them
 //   cannot break the page.
+// - Both: the log-out ends the session only when the request posts the
+//   session's login token (the pages' log-out buttons carry it), so a link
+//   or form of another site logs nobody out; without it the page only goes
+//   on to its page.
+// - PHP: the session is the one of the application's login table (its
+//   cookie is named after it), so applications on other login tables stay
+//   logged in.
+// - ASP: one ASP session serves every application of the web application,
+//   so instead of Session.Abandon the page removes the keys of this login
+//   table (they end in its suffix) and this run's own keys; the other
+//   applications' log-ins stay.
 
 #include "writers/support/logout_page.h"
 
+#include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/change_token.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -35,13 +48,18 @@ std::string ownStartPage(const RunContext& run) {
   return "login_form" + options.pageExt;
 }
 
-void writeAspLogout(Printer& out, const std::string& address, const std::string& fallback) {
+void writeAspLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
+  const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
     out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address»"))x");
   };
   out.print({{"address", vbStringText(address)},
              {"fallback", vbStringText(fallback)},
              {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"loginToken", keys.loginToken},
+             {"loginTokenParam", kLoginTokenParam},
+             {"loginSuffix", "_" + keys.suffix},
+             {"runSuffix", "_" + run.options().runToken},
              {"redirect", redirect}},
             R"(
     <%@ LANGUAGE=VBScript %>
@@ -49,7 +67,7 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
     Option Explicit
     Response.Buffer = True 
     «singleValueCheck»
-    Dim root, rooturl, rootPattern, rootFiles
+    Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone
     root = Request("root")
     rooturl = "«fallback»"
     Set rootPattern = New RegExp
@@ -59,28 +77,44 @@ void writeAspLogout(Printer& out, const std::string& address, const std::string&
          If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
          Set rootFiles = Nothing
     End If
-    Session.Abandon
+    If Not keloBadRequest And Session("«loginToken»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginToken»") & "" Then
+         keloGone = ""
+         For Each keloKey In Session.Contents  ' this login table's keys and this application's
+              If Right(keloKey, Len("«loginSuffix»")) = "«loginSuffix»" Or Right(keloKey, Len("«runSuffix»")) = "«runSuffix»" Then keloGone = keloGone & keloKey & vbTab
+         Next
+         For Each keloKey In Split(keloGone, vbTab)
+              If keloKey <> "" Then Session.Contents.Remove(keloKey)
+         Next
+    End If
     «redirect»
     %>
   )");
 }
 
-void writePhpLogout(Printer& out, const std::string& address, const std::string& fallback) {
+void writePhpLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
+  const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
     out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
                              : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
   };
-  out.print({{"compatInclude", [&] { writeCompatInclude(out); }},
+  out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
              {"address", phpDoubleQuotedText(address)},
              {"fallback", phpDoubleQuotedText(fallback)},
+             {"loginToken", keys.loginToken},
+             {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"},
              {"redirect", redirect}},
             R"(
     «compatInclude»
     «scriptOpen»
 
     session_start();
-    session_unset();
-    session_destroy();
+    if (isset($HTTP_SESSION_VARS['«loginToken»']) && isset(«postedToken») && (string)«postedToken» === (string)$HTTP_SESSION_VARS['«loginToken»'])
+    {
+         session_unset();
+         session_destroy();
+    }
+    else
+         session_write_close();  // not this session's log-out button: nothing changes
     $redirect = "«address»";
     $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
     if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root) && is_file(__DIR__ . '/' . $root . '_menu.php'))
@@ -99,9 +133,9 @@ void writeLogoutPage(RunContext& run) {
   auto sink = run.create("logout" + run.options().pageExt);
   Printer out(*sink, run.vars());
   if (run.options().php()) {
-    writePhpLogout(out, address, ownStartPage(run));
+    writePhpLogout(out, run, address, ownStartPage(run));
   } else {
-    writeAspLogout(out, address, ownStartPage(run));
+    writeAspLogout(out, run, address, ownStartPage(run));
   }
   sink->close();
 }

@@ -469,7 +469,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   HttpClient visitor;
   const auto guarded = visitor.get(base + "photos_search_results.php");
   EXPECT_EQ(guarded.status, 302);
-  const auto login = visitor.post(base + "login.php", {{"username", "curator"}, {"password", "Gall3ry"}, {"login", "Log In"}});
+  const auto login = logInWithForm(visitor, base + "login.php", "curator", "Gall3ry");
   EXPECT_NE(login.location, "login_invalid.php") << login.status << " " << login.body;
   const auto results =
       visitor.post(base + "photos_search_results.php", {{"title", "Milkmaid"}, {"begin_search", "1"}, {"submit", "SEARCH"}});
@@ -498,7 +498,7 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   EXPECT_TRUE(std::regex_search(form.body, std::regex("<option[^>]*>[^<]*Vermeer"))) << form.body;
 
   HttpClient curator;
-  const auto in = curator.post(base + "admin_login.php", {{"username", "curator"}, {"password", "Gall3ry"}, {"login", "Log In"}});
+  const auto in = logInWithForm(curator, base + "admin_login.php", "curator", "Gall3ry");
   EXPECT_EQ(in.location, "admin_menu.php") << in.status << " " << in.body;
   const auto wrong = HttpClient().post(base + "admin_login.php", {{"username", "curator"}, {"password", "nope"}, {"login", "Log In"}});
   EXPECT_EQ(wrong.location, "admin_login_invalid.php");
@@ -514,7 +514,7 @@ class SwitchedJobs : public BackgroundJobs {
     to->runTalking(std::move(work), std::move(done));
   }
   bool busy() const override { return to->busy(); }
-  void abandon() override { to->abandon(); }
+  void abandon(std::function<void()> ended) override { to->abandon(std::move(ended)); }
 
   InlineJobs atOnce;
   BackgroundJobs* to = &atOnce;
@@ -761,10 +761,15 @@ TEST_F(WizardWalk, TheBatchRunAndTheGeneratePressWriteTheSameSite) {
   const std::string wizardToken = testing::goldenRunToken(root / "wizard", "dogs");
   ASSERT_FALSE(batchToken.empty());
   ASSERT_FALSE(wizardToken.empty());
+  // The session cookie's name (without a login) is made from the token too.
+  const std::regex sessionName("keloSessionName\\('kelo_[0-9a-f]{16}'\\)");
   for (const auto& name : batchFiles) {
     std::string wizardText = testing::goldenFileText(root / "wizard" / name);
     testing::goldenReplaceAll(wizardText, wizardToken, batchToken);
-    EXPECT_EQ(testing::goldenFirstDifference(wizardText, testing::goldenFileText(root / "batch" / name)), "") << name;
+    wizardText = std::regex_replace(wizardText, sessionName, "keloSessionName('kelo_@SESSION@')");
+    const std::string batchText =
+        std::regex_replace(testing::goldenFileText(root / "batch" / name), sessionName, "keloSessionName('kelo_@SESSION@')");
+    EXPECT_EQ(testing::goldenFirstDifference(wizardText, batchText), "") << name;
   }
 
   // The price in currency form on the detail page, the picture at its size

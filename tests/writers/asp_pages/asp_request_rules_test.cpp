@@ -88,7 +88,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     ASSERT_TRUE(pages.contains(name));
     const std::string& page = pages.at(name);
     const std::string include = "<!--#include file=\"" + connect + "\" -->";
-    const std::string reread = "connect.Execute(\"SELECT privilege FROM login WHERE ID = \" & CLng(Session(\"" +
+    const std::string reread = "connect.Execute(\"SELECT privilege, password FROM login WHERE ID = \" & CLng(Session(\"" +
                                keys_->user + "\")))";
     const std::string test = "If Not IsNumeric(Session(\"" + keys_->privilege + "\") & \"\") Then";
     // One connection, one fresh read of the level, one test, in that order.
@@ -133,7 +133,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
   for (const auto& [name, page] : pages) {
     if (kGuarded.contains(name)) continue;
     SCOPED_TRACE(name);
-    EXPECT_EQ(count(page, "SELECT privilege FROM login WHERE ID"), 0u);
+    EXPECT_EQ(count(page, "SELECT privilege, password FROM login WHERE ID"), 0u);
   }
   for (const auto& [name, page] : pages) {
     SCOPED_TRACE(name);
@@ -167,6 +167,58 @@ TEST_F(AspRequestRulesTest, TheLoginFormsSayOnceWhyAVisitorIsBack) {
     EXPECT_LT(found, removed);
     EXPECT_LT(removed, page.find("Else", found));
   }
+}
+
+// ASP keeps one session for every application of the web application: the
+// login side's keys carry the login table's suffix, a log-in needs the
+// token of the session's login form, the log-out needs the session's token
+// and removes this login table's keys (and the run's) only, and a session
+// whose password changed since the log-in is logged out.
+TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLogIn) {
+  const auto pages = aspPages();
+  const std::string token = "Session(\"" + keys_->loginToken + "\")";
+  EXPECT_EQ(keys_->loginToken, "keloLogin_" + keys_->suffix);
+  EXPECT_EQ(keys_->fingerprint, "SSS_pass_" + keys_->suffix);
+  for (const char* name : {"login_form.asp", "admin_login_form.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    EXPECT_EQ(count(page, "If " + token + " & \"\" = \"\" Then " + token + " = Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid"), 1u);
+    EXPECT_EQ(count(page, "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(keloLogin)%>\">"), 1u);
+    EXPECT_LT(page.find("Dim keloLogin\r\n"), page.find("<form method=\"post\""));
+  }
+  for (const char* name : {"login.asp", "admin_login.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    const std::string tokenTest = "keloLoginOk = (" + token + " & \"\" <> \"\" And Request.Form(\"keloLogin\") & \"\" = " + token + " & \"\")";
+    EXPECT_EQ(count(page, tokenTest), 1u);
+    EXPECT_LT(page.find(tokenTest), page.find("<!--#include"));
+    // At the log-in: the fingerprint of the stored password and a new token.
+    const auto found = page.find("If found = True Then");
+    for (const std::string& line : {std::string("password = recordset(\"password\") & \"\""),
+                                    "Session(\"" + keys_->fingerprint + "\") = CStr(keloPrint)",
+                                    token + " = Mid(Server.CreateObject("}) {
+      const auto at = page.find(line, found);
+      EXPECT_NE(at, std::string::npos) << line;
+      EXPECT_LT(at, page.find("Else", found)) << line;
+    }
+  }
+  for (const auto& [name, connect] : kGuarded) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    EXPECT_EQ(count(page, "If Session(\"" + keys_->fingerprint + "\") & \"\" <> CStr(keloPrint) Then keloLevel = \"\""), 1u);
+    EXPECT_EQ(count(page, "Session.Contents.Remove(\"" + keys_->fingerprint + "\")"), 1u);
+  }
+  const std::string& logout = pages.at("logout.asp");
+  EXPECT_EQ(logout.find("Session.Abandon"), std::string::npos);
+  EXPECT_EQ(count(logout, "If Not keloBadRequest And " + token + " & \"\" <> \"\" And Request.Form(\"keloLogin\") & \"\" = " + token + " & \"\" Then"), 1u);
+  EXPECT_EQ(count(logout, "Right(keloKey, Len(\"_" + keys_->suffix + "\")) = \"_" + keys_->suffix + "\""), 1u);
+  EXPECT_EQ(count(logout, "Right(keloKey, Len(\"_dogs_57\")) = \"_dogs_57\""), 1u);
+  // The header's log-out link posts the token.
+  const std::string header = fixture_->output("dogs_header.inc");
+  EXPECT_NE(header.find("<form name=\"keloLogout\" method=\"post\" action=\"logout.asp?root=dogs\" style=\"display:inline; margin:0\">"
+                        "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\"></form>"),
+            std::string::npos) << header;
+  EXPECT_NE(header.find("onclick=\"document.forms.keloLogout.submit(); return false;\""), std::string::npos) << header;
 }
 
 // The single-value check as every ASP page runs it, right after its
@@ -239,7 +291,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
                "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "recordset.Open query, connect");
   expectBefore(pages.at("admin_edit_detail.asp"), "If keloBadRequest Then ID = 0", "recordset.Open query");
   for (const char* page : {"login.asp", "admin_login.asp"}) {
-    expectBefore(pages.at(page), "If username = \"\" Or password = \"\" Or keloBadRequest Then", "<!--#include");
+    expectBefore(pages.at(page), "If username = \"\" Or password = \"\" Or keloBadRequest Or Not keloLoginOk Then", "<!--#include");
   }
   const auto& form = pages.at("dogs_search_form.asp");
   // The search form shows none of the values a refused request sent.

@@ -127,9 +127,10 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
        {number, position,
         joined({"username = Replace(username, \"\\\", \"\\\\\")", "username = Replace(username, \"'\", \"''\")",
                 "password = Replace(password, \"\\\", \"\\\\\")", "password = Replace(password, \"'\", \"''\")",
-                "If IsNumeric(privilege) Then", "     privilege = CDbl(privilege)",
-                "     If privilege < 1 Then privilege = 1", "     If privilege > 5 Then privilege = 5",
-                "     privilege = CInt(privilege)", "Else", "     privilege = \"\"", "End If"}),
+                "If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing",
+                "     privilege = CDbl(privilege)",
+                "     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = \"\"",
+                "Else", "     privilege = \"\"", "End If"}),
         joined({"If password <> \"\" Then", "updatefield = updatefield + \"password='\" + password + \"',\"", "End If"}),
         "If privilege <> \"\" And keloAccountOk And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
         "Session(\"keloToken_dogs_57\") & \"\") Then",
@@ -238,7 +239,7 @@ TEST(LoginAdminPagesTest, EveryPhpPageIsSoundPhp) {
     for (const auto& name : kPageNames) {
       EXPECT_EQ(phpSyntaxError(f.dir / (name + ".php")), "") << name << " rows " << rows;
       const std::string text = f.output(name + ".php");
-      EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php'); ?>\r\n", 0), 0u) << name;
+      EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php'); keloSessionName('" + sessionName(f.run.options()) + "'); ?>\r\n", 0), 0u) << name;
       EXPECT_EQ(std::regex_search(text, std::regex("<\\?[^p=]")), false) << name;
     }
   }

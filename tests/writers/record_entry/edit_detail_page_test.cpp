@@ -53,7 +53,7 @@ struct EditDetailPageTest : ::testing::Test, testing::GenerationFixture {
 
   std::string page() const { return output(run.options().php() ? "dogs_edit_detail.php" : "dogs_edit_detail.asp"); }
 
-  void check(const std::string& name) { EXPECT_EQ(page(), expected(name)); }
+  void check(const std::string& name) { EXPECT_EQ(page(), expected(name)) << name; }
 };
 
 // Access: no "#" escaping; the key is numeric and auto-numbered, first in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generate/compat_include.h"
+#include "generate/login_keys.h"
 #include "php_check.h"
 #include "support/generation_fixture.h"
 
@@ -40,7 +41,7 @@ TEST(LogoutPageTest, RedirectsToAddressOrCheckedMenuPage) {
 }
 
 // The page run by PHP: where a request's root leads, and that the session
-// is gone afterwards. header() does nothing on the command line, so the
+// is gone afterwards when the request posts the session's login token. header() does nothing on the command line, so the
 // probe reads the target from the page's variable. A root leads only to a
 // menu page the folder holds; otherwise the visitor goes to a page the run
 // wrote: the menu page, else the search form, else the login form.
@@ -65,13 +66,16 @@ TEST(LogoutPageTest, PhpEndsTheSessionAndLeadsOnlyToMenuPagesTheFolderHolds) {
     // Menu pages of other projects in the same folder.
     writeFile(f.dir / "cats_menu.php", "");
     writeFile(f.dir / "my-site_2_menu.php", "");
+    const std::string tokenKey = loginKeys(f.run.options()).loginToken;
     writeFile(f.dir / "probe.php", R"(<?php
 ob_start();
 parse_str($argv[1], $_GET);
+parse_str($argv[2], $_POST);
 session_save_path(__DIR__);
 session_id('probe');
 session_start();
 $_SESSION['SSS_privilege'] = 5;
+$_SESSION[')" + tokenKey + R"('] = 'tok3n';
 session_write_close();
 include __DIR__ . '/logout.php';
 session_id('probe');
@@ -98,10 +102,19 @@ echo 'target=', $rooturl, ' privilege=', isset($_SESSION['SSS_privilege']) ? $_S
         {"root=cats_menu.php%00", fallback},
         {"root[]=cats", fallback},
     };
-    for (const auto& c : cases) {
+    const auto run = [&](const std::string& query, const std::string& posted) {
       const std::string args = "-d display_errors=stderr -d error_reporting=-1 " +
-                               shellQuoted((f.dir / "probe.php").string()) + " " + shellQuoted(c.query);
-      EXPECT_EQ(runPhp(args, f.dir.path()), "target=" + c.target + " privilege=none") << c.query << " " << r.fallback;
+                               shellQuoted((f.dir / "probe.php").string()) + " " + shellQuoted(query) + " " +
+                               shellQuoted(posted);
+      return runPhp(args, f.dir.path());
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(run(c.query, "keloLogin=tok3n"), "target=" + c.target + " privilege=none") << c.query << " " << r.fallback;
+    }
+    // Without the session's token (a link or form of another site) the
+    // page leads on and the session stays.
+    for (const char* posted : {"", "keloLogin=", "keloLogin=tok3", "keloLogin[]=tok3n"}) {
+      EXPECT_EQ(run("root=cats", posted), "target=cats_menu.php privilege=5") << posted;
     }
   }
 }

@@ -22,23 +22,35 @@ Dim privilege
 %>
 <!--#include file="admin_connect.asp" -->
 <%
-Dim keloLevel, keloLevelRows
+Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     Set keloLevelRows = connect.Execute("SELECT privilege, password FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
      If Err.Number = 0 Then
-          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          If Not keloLevelRows.EOF Then
+               keloLevel = keloLevelRows(0) & ""
+               keloLevelPass = keloLevelRows(1) & ""
+          End If
           keloLevelRows.Close
      End If
      Err.Clear
      On Error GoTo 0
 End If
+If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
+     keloPrint = 0
+     For keloAt = 1 To Len(keloLevelPass)
+          keloPrint = keloPrint * 31 + AscW(Mid(keloLevelPass, keloAt, 1)) + 65536
+          keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
+     Next
+     If Session("SSS_pass_fa24826dd086434d") & "" <> CStr(keloPrint) Then keloLevel = ""
+End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
 Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or has a new password: logged out
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
@@ -51,18 +63,18 @@ end if
 username = Request("username")
 password = Request("password")
 privilege = Request("privilege")
-' No empty or all-blank name or password.
+' No empty or all-blank name or password. Name and password are stored
+' trimmed, as the log-in reads what the user types.
 username = Trim(username)
 keloAccountOk = (username <> "" And Trim(password) <> "")
+password = Trim(password)
 username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 password = Replace(password, "\", "\\")
 password = Replace(password, "'", "''")
-If IsNumeric(privilege) Then
+If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing
      privilege = CDbl(privilege)
-     If privilege < 1 Then privilege = 1
-     If privilege > 5 Then privilege = 5
-     privilege = CInt(privilege)
+     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = ""
 Else
      privilege = ""
 End If

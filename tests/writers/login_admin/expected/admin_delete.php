@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 $redirect = "admin_login_form.php";
@@ -17,12 +17,14 @@ if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_S
      require("admin_connect.php");
      $keloLevelLink = mysql_pconnect($Host, $User, $Password);
      mysql_select_db($DBName, $keloLevelLink);
-     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
      $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+     // The password must still be the one the session logged in with.
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'])
+         && (string)$HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] === md5((string)$keloLevelRow[1]))
           $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
-     else
-          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+     else  // the user is gone or has a new password: logged out
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d']);
 }
 else
      unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);

@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 
@@ -10,9 +10,12 @@ if (get_magic_quotes_gpc()) $username = stripslashes($username);
 $password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : "");
 if (get_magic_quotes_gpc()) $password = stripslashes($password);
 $privilege = 1;
+$keloPrivilegeOk = true;
 if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
 {
-$privilege = max(1, min(5, intval($HTTP_POST_VARS['privilege'])));
+// A level from 1 to 5, nothing else: any other value stores nothing.
+$keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['privilege']) == 1;
+$privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['privilege']) : 1;
 }
 $redirect = "admin_login_form.php";
 $SSS_page = "admin_edit_search_form.php";
@@ -30,12 +33,14 @@ if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_S
      require("admin_connect.php");
      $keloLevelLink = mysql_pconnect($Host, $User, $Password);
      mysql_select_db($DBName, $keloLevelLink);
-     $keloLevelRows = mysql_query("SELECT privilege FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
      $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-     if ($keloLevelRow && is_numeric($keloLevelRow[0]))
+     // The password must still be the one the session logged in with.
+     if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'])
+         && (string)$HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] === md5((string)$keloLevelRow[1]))
           $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
-     else
-          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);  // the user is gone: logged out
+     else  // the user is gone or has a new password: logged out
+          unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d']);
 }
 else
      unset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']);
@@ -74,9 +79,12 @@ require("admin_connect.php");
 
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-// No empty or all-blank name or password, and no name another user has.
+// No empty or all-blank name or password, no level outside 1 to 5 and no
+// name another user has. Name and password are stored trimmed, as the
+// log-in reads what the user types.
 $username = trim($username);
-$keloAccountOk = ($username != "" && ($password == "" || trim($password) != ""));
+$keloAccountOk = ($username != "" && ($password == "" || trim($password) != "") && $keloPrivilegeOk);
+$password = trim($password);
 if ($keloAccountOk)
 {
      $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'" . " AND login.ID <> " . $ID . "", $Link);
@@ -104,6 +112,8 @@ foreach (array('username' => $username, 'password' => $password) as $keloName =>
 }
 if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
      $keloRefused[] = 'Username: this name is already taken by another user.';
+if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
+     $keloRefused[] = 'Privilege: not a level from 1 to 5.';
 if (count($keloRefused) > 0)
      $keloAccountOk = false;
 $username = mysql_real_escape_string($username, $Link);

@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 $username = trim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));     // Get user's name from form on previous page
@@ -14,7 +14,10 @@ $invalid = "login_invalid.php";
 $SSS_page = $HTTP_SESSION_VARS['SSS_page_dogs_57'];
 if (!is_string($SSS_page) || $SSS_page == "")
      $SSS_page = "dogs_menu.php";
-if ($username == "" || $password == "")  // an empty name or password never logs in
+// An empty name or password never logs in, nor does a login without the
+// token of this session's login form (one posted from another site).
+$keloLoginOk = isset($HTTP_SESSION_VARS['keloLogin_fa24826dd086434d']) && ((isset($HTTP_POST_VARS['keloLogin']) && is_string($HTTP_POST_VARS['keloLogin'])) ? $HTTP_POST_VARS['keloLogin'] : "") === (string)$HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'];
+if ($username == "" || $password == "" || !$keloLoginOk)
 {
      sleep(1);
      header("Location:$invalid");
@@ -38,6 +41,7 @@ if ($rows > 0)
           {
                $privilege = $Row['privilege'];
                $userId = (int)$Row['ID'];
+               $storedPassword = (string)$Row['password'];
                $found = 1;
           }
       }
@@ -49,7 +53,9 @@ if ($found == 1)
      $SSS_privilege = (int)$privilege;
      $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = $SSS_privilege;
      $HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'] = $userId;
-     unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);  // a new login, a new change token
+     $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = md5((string)$storedPassword);  // a new password ends this login
+     $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));  // a new login, new tokens
+     unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);
 header("Location:$SSS_page");  // Send him/her to the page they requested!
 exit;
 }

@@ -1,8 +1,11 @@
-<?php require_once('kelo_compat.php'); ?>
+<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 $keloDenied = !empty($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d']);
 unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d']);
+if (!isset($HTTP_SESSION_VARS['keloLogin_fa24826dd086434d']))  // the token a log-in from this form carries
+     $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));
+$keloLogin = $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'];
 ?>
 <html>
 <head>
@@ -50,6 +53,7 @@ require("dogs_header.inc");
   <tr>
     <td>
 <form method="post" action="login.php" name="login">
+<input type="hidden" name="keloLogin" value="<?php echo htmlspecialchars($keloLogin, ENT_QUOTES); ?>">
 <div class="welcomemessage" align="center">Please Log In</div><br>
 <?php if ($keloDenied) { ?>
 <div align="center"><b>Your login does not reach the privilege level of the page you asked for.  Please log in as a user who has it.</b></div><br>

@@ -13,7 +13,7 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 
-Dim username, password, connect, recordset, query, found, privilege, keloUntil
+Dim username, password, connect, recordset, query, found, privilege, keloUntil, keloLoginOk, keloPrint, keloAt
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
@@ -21,9 +21,11 @@ username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 
 ' A failed login costs a second, and an empty name or password (or one
-' sent twice) never logs in.
+' sent twice) never logs in, nor does a login without the token of this
+' session's login form (one posted from another site).
+keloLoginOk = (Session("keloLogin_fa24826dd086434d") & "" <> "" And Request.Form("keloLogin") & "" = Session("keloLogin_fa24826dd086434d") & "")
 keloUntil = Timer + 1
-If username = "" Or password = "" Or keloBadRequest Then
+If username = "" Or password = "" Or keloBadRequest Or Not keloLoginOk Then
   Do While Timer < keloUntil And Timer > keloUntil - 2
   Loop
   Response.Redirect("login_invalid.asp")
@@ -52,7 +54,15 @@ Loop
 If found = True Then
   Session("SSS_privilege_fa24826dd086434d") = recordset("privilege")
   Session("SSS_user_fa24826dd086434d") = recordset("ID")
-  Session.Contents.Remove("keloToken_dogs_57")   ' a new login, a new change token
+  password = recordset("password") & ""
+  keloPrint = 0
+  For keloAt = 1 To Len(password)
+       keloPrint = keloPrint * 31 + AscW(Mid(password, keloAt, 1)) + 65536
+       keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
+  Next
+  Session("SSS_pass_fa24826dd086434d") = CStr(keloPrint)   ' a new password ends this login
+  Session("keloLogin_fa24826dd086434d") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)   ' a new login, new tokens
+  Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   If Session("SSS_page_dogs_57") = "" Then
     Response.Redirect("dogs_menu.asp")

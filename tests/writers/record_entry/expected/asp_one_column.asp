@@ -60,23 +60,35 @@ keloToken = Session("keloToken_dogs_57")
 <!--#include file="kelo_clean.asp" -->
 <%
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
-Dim keloLevel, keloLevelRows
+Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     Set keloLevelRows = connect.Execute("SELECT privilege, password FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
      If Err.Number = 0 Then
-          If Not keloLevelRows.EOF Then keloLevel = keloLevelRows(0) & ""
+          If Not keloLevelRows.EOF Then
+               keloLevel = keloLevelRows(0) & ""
+               keloLevelPass = keloLevelRows(1) & ""
+          End If
           keloLevelRows.Close
      End If
      Err.Clear
      On Error GoTo 0
 End If
+If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
+     keloPrint = 0
+     For keloAt = 1 To Len(keloLevelPass)
+          keloPrint = keloPrint * 31 + AscW(Mid(keloLevelPass, keloAt, 1)) + 65536
+          keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
+     Next
+     If Session("SSS_pass_fa24826dd086434d") & "" <> CStr(keloPrint) Then keloLevel = ""
+End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
 Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone: logged out
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or has a new password: logged out
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!

@@ -12,7 +12,7 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-Dim root, rooturl, rootPattern, rootFiles
+Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone
 root = Request("root")
 rooturl = "dogs_search_form.asp"
 Set rootPattern = New RegExp
@@ -22,6 +22,14 @@ If rootPattern.Test(root) Then
      If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
      Set rootFiles = Nothing
 End If
-Session.Abandon
+If Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And Request.Form("keloLogin") & "" = Session("keloLogin_fa24826dd086434d") & "" Then
+     keloGone = ""
+     For Each keloKey In Session.Contents  ' this login table's keys and this application's
+          If Right(keloKey, Len("_fa24826dd086434d")) = "_fa24826dd086434d" Or Right(keloKey, Len("_dogs_57")) = "_dogs_57" Then keloGone = keloGone & keloKey & vbTab
+     Next
+     For Each keloKey In Split(keloGone, vbTab)
+          If keloKey <> "" Then Session.Contents.Remove(keloKey)
+     Next
+End If
 Response.Redirect("http://www.example.com/?a=""b""")
 %>
