@@ -94,7 +94,7 @@ Form postedFields(const std::string& html, const std::string& formName, std::str
     if (kind == "input") {
       const std::string type = attribute(tag, "type");
       if (type == "submit") continue;
-      if (type == "checkbox" && !hasAttribute(tag, "checked")) continue;
+      if ((type == "checkbox" || type == "radio") && !hasAttribute(tag, "checked")) continue;
       form.emplace_back(name, attribute(tag, "value"));
     } else if (kind == "textarea") {
       std::string text = body.substr(after, body.find("</textarea>", after) - after);

@@ -289,6 +289,9 @@ INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5),
     const Form shown = postedFields(again.body, "add", action);
     EXPECT_EQ(posted(shown, "username"), c.name == " " ? "" : c.name);
     EXPECT_EQ(posted(shown, "password"), "");
+    // The level chosen is ticked again, and only it.
+    EXPECT_EQ(posted(shown, "privilege"), "2");
+    EXPECT_EQ(contains(again.body, " checked"), true);
 
     // Changed through the edit form of the first user (an update may leave
     // the password empty).

@@ -107,9 +107,13 @@ void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
     if (rules.richText) out.print(R"(«v» = KeloCleanHtml(«v»))");
   };
   const auto given = [&] {
-    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }}}, R"(
+    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
+               {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)"); }}},
+              R"(
       If keloControl.Test(«v») Then
            «refusal»
+      ElseIf keloUnfit("«name»", «v», False) <> "" Then
+           «unfit»
       Else
            «list» = «list» + "«prefix»'" + «text» + "',"
       End If)");

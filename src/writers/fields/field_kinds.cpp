@@ -2,6 +2,7 @@
 
 #include "writers/common/date_order.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -131,11 +132,15 @@ class NumericWriter : public OrderedWriter {
   }
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
     const auto given = [&] {
-      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }}}, R"(
-        If keloNumber.Test(«v») Then
-             «list» = «list» + "«prefix»" + «v» + ","
-        Else
+      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
+                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", True)"); }}},
+                R"(
+        If Not keloNumber.Test(«v») Then
              «refusal»
+        ElseIf keloUnfit("«name»", «v», True) <> "" Then
+             «unfit»
+        Else
+             «list» = «list» + "«prefix»" + «v» + ","
         End If)");
     };
     writeAspTypedEntry(out, rules, [&] { writeAspPlainRead(out); }, given);
@@ -237,7 +242,19 @@ class DateWriter : public OrderedWriter {
     if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
     return {"_range2"};
   }
+  // A criterion not in the project's form is named and finds nothing
+  // (the page's keloDateForm reads it).
+  void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
+    if (!dateOrderOf(rules.dateFormat)) return;
+    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
+    out.print({{"bound", var}, {"refusal", vbStringText(label + ": not a date in the form " + rules.dateFormat + ".")}},
+              R"(
+      If «bound» <> "" Then
+           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal»" & vbCrLf
+      End If)");
+  }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
+    writeAspDateFormCheck(out, rules, out.get("var"));
     if (!facts().isRange()) {
       if (!rules.mysqlServer) {
         writeAspNewSearchTest(out, out.get("var"));
@@ -260,13 +277,16 @@ class DateWriter : public OrderedWriter {
         )");
       };
     };
-    out.print({{"lowerConverted", converted(out.get("var"))}, {"upperConverted", converted(out.get("var") + "_range2")}},
+    out.print({{"lowerConverted", converted(out.get("var"))},
+               {"upperConverted", converted(out.get("var") + "_range2")},
+               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, out.get("var") + "_range2"); }}},
               R"(
       If «var» <> "" Then
       «lowerConverted»
        newID = 1
       End If
       «var»_range2 = Trim(Request("«field»_range2"))
+      «rangeCheck»
       If «var»_range2 <> "" Then
       «upperConverted»
        newID = 1

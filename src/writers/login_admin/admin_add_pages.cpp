@@ -49,10 +49,15 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
              {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
-             {"nameTaken", [&] { writeAspNameTakenCheck(out, ""); }}},
+             {"nameTaken",
+              [&] {
+                writeAspAccountRefusals(out, true);
+                writeAspNameTakenCheck(out, "");
+              }}},
             R"~(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
+    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
     Dim username
     Dim password
     Dim privilege
@@ -128,8 +133,12 @@ void writeAdminAddForm(RunContext& run) {
              {"boxOpen", [&] { writeAdminBoxOpen(out, "ADD NEW INDIVIDUAL"); }},
              {"userRows",
               [&] {
+                const bool php = run.options().php();
                 writeUserRows(out, {.privileges = true,
-                                    .nameValue = run.options().php() ? phpTypedNameValue(run) : std::string()});
+                                    .nameValue = php ? phpTypedNameValue(run) : aspTypedNameValue(run),
+                                    .levelTicked = [&run, php](const std::string& level) {
+                                      return php ? phpLevelTicked(run, level) : aspLevelTicked(run, level);
+                                    }});
               }},
              {"boxClose", [&] { writeBoxClose(out); }},
              {"tokenField", changeTokenField(run)},
@@ -168,12 +177,13 @@ void writeAdminAdd(RunContext& run) {
                       .error = run.options().php()
                                    ? std::vector<std::string>{"<p><b>ERROR:  Record was not successfully added</b></p>"}
                                    : std::vector<std::string>{
-                                         "<p><b>ERROR:  Record was not successfully added</b></p>",
-                                         "<p>Chances are a required field was left blank.  Click back and try again."},
+                                         "<p><b>ERROR:  Record was not successfully added</b></p>"},
                       .errorView = run.options().php() ? Printer::Callback([&] {
                         writePhpAccountRefusalView(out, run, "\"admin_add_form.php\"");
                       })
-                                                       : Printer::Callback(),
+                                                       : Printer::Callback([&] {
+                                                           writeAspAccountRefusalView(out, run, "\"admin_add_form.asp\"");
+                                                         }),
                       .aspIndent = 5});
   sink->close();
 }

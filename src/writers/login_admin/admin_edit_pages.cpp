@@ -152,7 +152,8 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
                   )");
                 }
               }},
-             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }}},
+             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
+             {"retry", aspAccountRetry(run)}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, itemNumber, pageNumber, intPages, longPages, backToSearch, allRecords, keloToken
@@ -176,6 +177,11 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     ID = recordset("ID")
     username = recordset("username")
     privilege = recordset("privilege")
+    ' Sent back from a refusal, the form shows the typed name and level.
+    If «retry» Then
+         username = Request.Form("username") & ""
+         If Len(Request.Form("privilege") & "") = 1 And InStr("12345", Request.Form("privilege") & "") > 0 Then privilege = CLng(Request.Form("privilege"))
+    End If
     End If
     backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
     %>
@@ -300,10 +306,15 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
              {"userChecks", [&] { writeAspUserChecks(out, run, false); }},
              {"adminCount", loginKeys(run.options()).adminCount},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
-             {"nameTaken", [&] { writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \""); }}},
+             {"nameTaken",
+              [&] {
+                writeAspAccountRefusals(out, false);
+                writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
+              }}},
             R"~(
     «head»
     Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
+    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
     Dim ID
     Dim username
     Dim password
@@ -419,11 +430,14 @@ void writeAdminEditUpdate(RunContext& run) {
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
        .error = run.options().php()
                     ? std::vector<std::string>{"<p><b>ERROR:</b></p>"}
-                    : std::vector<std::string>{"<p><b>ERROR:</b></p>", "<p>Chances are a required field was left blank."},
+                    : std::vector<std::string>{"<p><b>ERROR:</b></p>"},
        .errorView = run.options().php() ? Printer::Callback([&] {
          writePhpAccountRefusalView(out, run, "\"admin_edit_detail.php?ID=\" . $ID . \"&itemNumber=\" . $itemNumber");
        })
-                                        : Printer::Callback()});
+                                        : Printer::Callback([&] {
+                                            writeAspAccountRefusalView(
+                                                out, run, "\"admin_edit_detail.asp?ID=\" & ID & \"&itemNumber=\" & itemNumber");
+                                          })});
   sink->close();
 }
 

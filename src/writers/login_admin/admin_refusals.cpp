@@ -76,4 +76,70 @@ std::string phpTypedNameValue(const RunContext& run) {
          "$HTTP_POST_VARS['username'] : '', ENT_QUOTES, 'ISO-8859-1')?>";
 }
 
+std::string phpLevelTicked(const RunContext& run, const std::string& level) {
+  return "<?=(" + phpAccountRetry(run) +
+         " && isset($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] === '" + level +
+         "') ? ' checked' : ''?>";
+}
+
+void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
+  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request(keloName) & \"\" <> \"\")"}}, R"X(
+    ' Why the account is refused, each reason naming its field; the limits
+    ' are the login table's own, read from an empty recordset of it.
+    keloRefused = ""
+    Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+    For Each keloName In Array("username", "password")
+         keloText = Request(keloName) & ""
+         If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
+         keloLimit = 0
+         If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
+         If Trim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
+              keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
+         ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
+              keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
+         End If
+    Next
+    Err.Clear
+    If keloRefused <> "" Then keloAccountOk = False
+  )X");
+}
+
+void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
+  // The token goes back only when the one posted was the session's.
+  out.print({{"tokenOk", aspChangeTokenMatches(run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
+            R"X(
+    <%
+    ' The database's refusal is read from its error number, never its text.
+    If keloRefused = "" Then
+         If Not («tokenOk») Then
+              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+         Else
+              keloRefused = "The user could not be stored."
+         End If
+    End If
+    %>
+    <p><%=Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<p>")%>
+    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
+    <input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
+    <input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
+    <input type="hidden" name="keloToken" value="<%If «tokenOk» Then Response.Write Server.HTMLEncode(Session("«tokenKey»") & "")%>">
+    <input type="hidden" name="keloRetry" value="1">
+    <p><input type="submit" value="Back to the form">
+    </form>
+  )X");
+}
+
+std::string aspAccountRetry(const RunContext& run) {
+  return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
+}
+
+std::string aspTypedNameValue(const RunContext& run) {
+  return "<%If " + aspAccountRetry(run) + " Then Response.Write Server.HTMLEncode(Request.Form(\"username\") & \"\")%>";
+}
+
+std::string aspLevelTicked(const RunContext& run, const std::string& level) {
+  return "<%If " + aspAccountRetry(run) + " And Request.Form(\"privilege\") = \"" + level +
+         "\" Then Response.Write \" checked\"%>";
+}
+
 }  // namespace kelo

@@ -36,4 +36,30 @@ std::string phpAccountRetry(const RunContext& run);
 // a refusal, else empty.
 std::string phpTypedNameValue(const RunContext& run);
 
+// PHP: the text inside the add form's radio button of level (a number)
+// that ticks it again when it was the level chosen before a refusal.
+std::string phpLevelTicked(const RunContext& run, const std::string& level);
+
+// ASP, after On Error Resume Next and before the name-taken check
+// (writeAspNameTakenCheck, which adds its own reason): keloRefused gets a
+// line per reason, the name or password empty (an update may leave the
+// password empty) or longer than its column (the DefinedSize of an empty
+// recordset of the login table, in characters); any reason makes
+// keloAccountOk false. Declares nothing: the page Dims keloRefused,
+// keloLimits, keloName, keloText, keloLabel and keloLimit.
+void writeAspAccountRefusals(Printer& out, bool passwordRequired);
+
+// ASP error view lines: the expired form when no check gave a reason, each
+// reason HTML-encoded, and a button that posts the typed name and level
+// back to formPage (a VBScript expression), which shows them again.
+void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
+
+// ASP: true when the form is shown again after a refusal.
+std::string aspAccountRetry(const RunContext& run);
+
+// ASP: the add form's name input's value and a level's ticking text, as
+// their PHP twins.
+std::string aspTypedNameValue(const RunContext& run);
+std::string aspLevelTicked(const RunContext& run, const std::string& level);
+
 }  // namespace kelo

@@ -111,6 +111,7 @@ void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers) {
                 keloAccountOk = False
            ElseIf CLng(keloSame(0)) > 0 Then
                 keloAccountOk = False
+                keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
            End If
       End If
   )");
@@ -221,7 +222,7 @@ void writeUserRows(Printer& out, const UserRows& rows) {
   }
   if (rows.privileges) {
     writeAdminRuleRow(out);
-    writeAdminPrivilegeRow(out);
+    writeAdminPrivilegeRow(out, rows.levelTicked);
   }
 }
 
@@ -260,20 +261,28 @@ void writeAdminSpacerRow(Printer& out) {
   )");
 }
 
-void writeAdminPrivilegeRow(Printer& out) {
+void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const std::string&)>& levelTicked) {
   writeLabelCells(out, "PRIVILEGES", true);
-  out.print(R"(
+  const auto level = [&](int n) {
+    return [&out, &levelTicked, n] {
+      const std::string value = std::to_string(n);
+      out.print("<input type=\"radio\" name=\"privilege\" value=\"" + value + "\"" +
+                (levelTicked ? levelTicked(value) : std::string()) + ">");
+    };
+  };
+  out.print({{"view", level(1)}, {"modify", level(2)}, {"add", level(3)}, {"delete", level(4)}, {"admin", level(5)}},
+            R"(
               <td width="80%" valign="top" class="data3">
     <div class="data3" align="left">
-    <input type="radio" name="privilege" value="1">
+    «view»
     View<br>
-    <input type="radio" name="privilege" value="2">
+    «modify»
     Modify<br>
-    <input type="radio" name="privilege" value="3">
+    «add»
     Add<br>
-    <input type="radio" name="privilege" value="4">
+    «delete»
     Delete<br>
-    <input type="radio" name="privilege" value="5">
+    «admin»
     Administration</div>
               </td>
             </tr>

@@ -64,7 +64,7 @@ void writeAdminRuleRow(Printer& out);
 void writeLabelCells(Printer& out, const std::string& label, bool topAligned);
 void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
                         const std::string& input, bool topAligned = true);
-void writeAdminPrivilegeRow(Printer& out);
+void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const std::string&)>& levelTicked = {});
 
 // The user name and password rows of the login, add and search forms, each
 // after a rule row when rules are wanted, their inputs in cells of the
@@ -79,6 +79,10 @@ struct UserRows {
   // The name input's value (a script echo): the add form shows the typed
   // name again after a refusal; empty: none.
   std::string nameValue{};
+  // The script text inside a level's radio button (given the level's
+  // number) that ticks it: the add form's chosen level after a refusal;
+  // empty: none ticked.
+  std::function<std::string(const std::string&)> levelTicked{};
 };
 void writeUserRows(Printer& out, const UserRows& rows);
 
@@ -151,7 +155,7 @@ void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string
 // true when it and the password are more than blanks.
 void writeAspAccountCheck(Printer& out, bool passwordRequired);
 // ASP, on the open connection: keloAccountOk false when another user has
-// the (escaped) name.
+// the (escaped) name, and that reason added to keloRefused.
 void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers);
 
 // PHP: a posted text read as a string, its slashes removed when the server

@@ -32,7 +32,8 @@ PageVariableNames pageNames(const RunContext& run) {
                         "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
                         "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
                        {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                        "keloNumber", "keloControl", "keloValid"});
+                        "keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns",
+                        "keloUnfit"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a
@@ -110,7 +111,8 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto declarations = [&] {
     VbDeclarations dims(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                              "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
+                              "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam",
+                              "keloColumns", "keloUnfit"});
     for (const auto& f : r.fields) {
       if (f.autoKey) continue;
       dims.dim(f.var);
@@ -140,6 +142,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"key", key},
              {"numberTest",
               [&] {
+                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
@@ -151,9 +154,13 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
             R"X(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
+    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
     «declarations»
     «key»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
+    <%
     «numberTest»
     ' Nothing is added without the session's change token.
     keloValid = «tokenOk»
@@ -166,10 +173,6 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
     insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
     End If
-    %>
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    «cleaner»
-    <%
     «guard»
     query1 = "INSERT INTO «table» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"

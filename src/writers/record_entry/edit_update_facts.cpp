@@ -18,7 +18,8 @@ PageVariableNames pageNames(const RunContext& run) {
                         "newCount", "total_changed", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
                        {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                         "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber", "keloValid",
-                        "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc", "keloControl"});
+                        "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc", "keloControl",
+                        "keloRefused", "keloNative", "keloColumns", "keloUnfit"});
 }
 
 }  // namespace

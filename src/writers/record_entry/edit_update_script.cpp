@@ -148,7 +148,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     VbDeclarations dims(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                               "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
                               "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc",
-                              "keloRefused", "keloNative", "keloBadRequest", "keloParam"});
+                              "keloRefused", "keloNative", "keloBadRequest", "keloParam", "keloColumns", "keloUnfit"});
     for (const auto& f : r.fields) {
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
@@ -183,6 +183,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"numberTest",
               [&] {
+                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
@@ -200,7 +201,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
     Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-    Dim keloRefused, keloNative
+    Dim keloRefused, keloNative, keloColumns
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")
 
@@ -210,6 +211,10 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     If keloBadRequest Then key = ""  ' a refused request names no record
     itemNumber = Request("itemNumber") & ""
     «itemNumberCheck»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
+    <%
     «numberTest»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
@@ -222,10 +227,6 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     End If
     «keySql»
     «newKey»
-    %>
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    «cleaner»
-    <%
     «guard»
     query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql
     updErr = 0

@@ -2,6 +2,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -56,6 +57,68 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
          }
          return '';
     })X");
+}
+
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
+  out.print({{"table", vbSqlName(facts.table, facts.mysql)}}, R"X(
+    ' What each column takes, from an empty recordset of the table: a value
+    ' that does not fit is refused, its field and the reason named, before
+    ' any SQL runs.
+    Set keloColumns = Server.CreateObject("ADODB.Recordset")
+    On Error Resume Next
+    keloColumns.Open "SELECT * FROM «table» WHERE 1 = 0", connect
+    If Err.Number <> 0 Then Set keloColumns = Nothing
+    Err.Clear
+    On Error GoTo 0
+    ' Why a value does not fit its column, in the visitor's words; "" when it fits.
+    Function keloUnfit(name, value, number)
+         Dim column, places, point, bytes, i, c
+         keloUnfit = ""
+         If keloColumns Is Nothing Then Exit Function
+         On Error Resume Next
+         Set column = keloColumns.Fields(name)
+         If Err.Number <> 0 Then
+              Err.Clear
+              Exit Function
+         End If
+         On Error GoTo 0
+         If number Then
+              Select Case column.Type
+              Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+                   places = 0
+              Case 14, 131                       ' decimal, numeric
+                   places = column.NumericScale
+              Case Else
+                   places = -1
+              End Select
+              point = InStr(value, ".")
+              If places = 0 And point > 0 Then
+                   keloUnfit = "not a whole number (digits only, without a point: 12)."
+              ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+                   keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+              End If
+         ElseIf column.DefinedSize > 0 Then
+              Select Case column.Type
+              Case 129, 130, 200, 202            ' char, varchar: a length in characters
+                   If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+              Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+                   bytes = 0
+                   For i = 1 To Len(value)
+                        c = AscW(Mid(value, i, 1)) And &HFFFF&
+                        If c < &H80 Then
+                             bytes = bytes + 1
+                        ElseIf c < &H800 Then
+                             bytes = bytes + 2
+                        ElseIf c >= &HD800& And c < &HDC00& Then
+                             bytes = bytes + 4   ' with the low half that follows, one sign
+                        ElseIf c < &HD800& Or c >= &HE000& Then
+                             bytes = bytes + 3
+                        End If
+                   Next
+                   If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+              End Select
+         End If
+    End Function)X");
 }
 
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {

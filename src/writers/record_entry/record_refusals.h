@@ -26,6 +26,18 @@ class RunContext;
 // counts them, or in bytes where the column's limit is in bytes.
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 
+// ASP, after the connection is open and before the fields are read: an
+// empty recordset of the table in keloColumns (the page Dims it) and
+// keloUnfit(name, value, number), the PHP function's twin read from the
+// recordset's fields (Type, NumericScale, DefinedSize): a number with a
+// point where the column holds whole numbers, or more decimals than its
+// scale; a text longer than its column, in characters (Len, as the visitor
+// counts them) or, for a long text, in the bytes UTF-8 takes. The posted
+// text is already Unicode here (the page's code page decoded it), so there
+// are no bytes left to check for UTF-8. A column the recordset does not
+// have, or no recordset, passes.
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
+
 // PHP, where the statement failed or did not run: when no check gave a
 // reason, $keloRefused gets one: an expired form (no change token), a
 // record that is gone (update), or the database's refusal by its error

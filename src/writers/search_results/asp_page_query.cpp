@@ -202,9 +202,10 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
 
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeSearches(out, plan);
-  // A request the single-value check refused finds nothing.
+  // A request the single-value check refused, or a criterion the page
+  // could not read (keloRefused), finds nothing.
   out.print(R"(
-    If keloBadRequest Then
+    If keloBadRequest Or keloRefused <> "" Then
          query = "SELECT * FROM «table» WHERE 1 = 0"
          Session("SSS_query_«sessionKeySuffix»") = query
     End If

@@ -5,12 +5,14 @@
 // Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
+#include <algorithm>
 #include <set>
 
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
+#include "writers/common/date_order.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
@@ -70,11 +72,42 @@ void writeSortCases(Printer& out, const ResultsPlan& plan) {
   }
 }
 
+// A search date is read in the project's form: its parts in the form's
+// order, parted by "/", "." or "-", a four-digit year and a day the month
+// has. The criteria of a date name their field when they are not.
+void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
+  const auto order = dateOrderOf(plan.rules.dateFormat);
+  if (!order) return;
+  const std::string_view parts = order->phpParts;
+  const auto at = [&](std::string_view part) {
+    const auto pos = parts.find(part);
+    return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
+  };
+  out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
+    Function keloDateForm(value)
+         Dim parts
+         keloDateForm = False
+         With New RegExp
+              .Pattern = "^\d{1,4}[/.-]\d{1,4}[/.-]\d{1,4}$"
+              If Not .Test(value) Then Exit Function
+         End With
+         parts = Split(Replace(Replace(value, ".", "/"), "-", "/"), "/")
+         If Len(parts(«y»)) <> 4 Or Len(parts(«m»)) > 2 Or Len(parts(«d»)) > 2 Then Exit Function
+         If CInt(parts(«y»)) < 100 Or CInt(parts(«m»)) < 1 Or CInt(parts(«m»)) > 12 Or CInt(parts(«d»)) < 1 Then Exit Function
+         keloDateForm = (Day(DateSerial(CInt(parts(«y»)), CInt(parts(«m»)), CInt(parts(«d»)))) = CInt(parts(«d»)))
+    End Function
+  )");
+}
+
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
-  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}}, R"(
+  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}, {"dateFormTest", [&] { writeDateFormTest(out, plan); }}},
+            R"(
     Dim connect, recordset, whereclause, query, key, itemNumber
     Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
     Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, prefix, suffix
+    Dim keloRefused
+    keloRefused = ""
+    «dateFormTest»
 
     uniqueID = "«sessionKeySuffix»"
     If Session("uniqueID_«sessionKeySuffix»") = "" Then
@@ -117,7 +150,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
                             "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix",
-                            "keloBadRequest", "keloParam"});
+                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm"});
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   };

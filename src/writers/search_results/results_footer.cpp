@@ -166,6 +166,7 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
   )", R"(
     «scriptOpen»
     if NoResults = True Then
+    If keloRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<br>") & "</div>" & vbCrLf
     «scriptClose»
     «sorry»
       «scriptOpen»

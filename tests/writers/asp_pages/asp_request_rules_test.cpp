@@ -284,7 +284,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
     EXPECT_EQ(count(pages.at(page), "If keloBadRequest Then key = \"\""), 1u) << page;
   }
   expectBefore(pages.at("dogs_search_results.asp"),
-               "If keloBadRequest Then\r\n     query = \"SELECT * FROM dogs WHERE 1 = 0\"\r\n"
+               "If keloBadRequest Or keloRefused <> \"\" Then\r\n     query = \"SELECT * FROM dogs WHERE 1 = 0\"\r\n"
                "     Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
                "recordset.Open keloCountQuery(");
   expectBefore(pages.at("admin_edit_search_results.asp"),

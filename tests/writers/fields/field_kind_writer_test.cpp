@@ -329,7 +329,7 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
 }
 
 // A value refused or posted empty is the page's to write: the generator
-// hands the reason in the visitor's words back, PHP then ASP, or (PHP) the
+// hands the reason in the visitor's words back, PHP then ASP, or the
 // expression of the reason the page works out from the column's facts. A
 // date in a format the pages do not know is stored as posted on PHP.
 TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
@@ -342,10 +342,10 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     std::vector<std::string> workedOut;
   };
   const std::vector<Case> cases = {
-      {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy"}},
+      {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", v, True)"}},
       {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
-      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy"}},
+      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloUnfit(\"f\", v, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
        {"not a yes/no value (tick the box, or leave it unticked).",
         "not a yes/no value (tick the box, or leave it unticked)."},

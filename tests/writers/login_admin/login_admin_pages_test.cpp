@@ -145,6 +145,79 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
   }
 }
 
+// The ASP administration pages refuse as the PHP pages do: each reason its
+// own line naming its field (empty, too long by the login table's own
+// limits, a name taken), and the way back posts the typed name and level,
+// never the password, which the add form and the edit form show again.
+TEST(LoginAdminPagesTest, AspAdministrationRefusalsNameTheirFieldAndKeepTheName) {
+  GenerationFixture f;
+  f.model.frmDatabase.MySQLCheck.setValue(1);
+  writeAll(f.run);
+  const std::vector<std::string> shared = {
+      "Set keloLimits = connect.execute(\"SELECT username, password FROM login WHERE 1 = 0\")",
+      "If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize",
+      "keloRefused = keloRefused & keloLabel & \": required, it may not be left empty (blanks alone do not count).\" & vbCrLf",
+      "ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then",
+      "keloRefused = keloRefused & keloLabel & \": too long, at most \" & keloLimit & \" characters (\" & Len(keloText) & \" typed).\" & vbCrLf",
+      "keloRefused = keloRefused & \"Username: this name is already taken by another user.\" & vbCrLf",
+      "<input type=\"hidden\" name=\"username\" value=\"<%=Server.HTMLEncode(Trim(Request.Form(\"username\") & \"\"))%>\">",
+      "<input type=\"hidden\" name=\"privilege\" value=\"<%=Server.HTMLEncode(privilege & \"\")%>\">",
+      "<p><%=Replace(Server.HTMLEncode(keloRefused), vbCrLf, \"<p>\")%>"};
+  const struct {
+    const char* page;
+    const char* passwordTest;
+    const char* formPage;
+  } cases[] = {
+      {"admin_add.asp", "(keloName = \"username\" Or True)", "\"admin_add_form.asp\""},
+      {"admin_edit_update.asp", "(keloName = \"username\" Or (Request(keloName) & \"\" <> \"\"))",
+       "\"admin_edit_detail.asp?ID=\" & ID & \"&itemNumber=\" & itemNumber"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string text = f.output(c.page);
+    for (const auto& part : shared) EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_NE(text.find(c.passwordTest), std::string::npos);
+    EXPECT_NE(text.find(std::string("action=\"<%=Server.HTMLEncode(") + c.formPage + ")%>\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("Chances are"), std::string::npos);
+    EXPECT_EQ(text.find("name=\"password\""), std::string::npos);
+    // The limits are read before the name is looked up, and Err is clear
+    // again before the statement.
+    EXPECT_LT(text.find("Set keloLimits"), text.find("Set keloSame"));
+    EXPECT_LT(text.find("Err.Clear\r\nIf keloRefused <> \"\" Then keloAccountOk = False"), text.find("Set keloSame"));
+  }
+  const std::string retry =
+      "Request.Form(\"keloRetry\") = \"1\" And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And "
+      "Request.Form(\"keloToken\") & \"\" = Session(\"keloToken_dogs_57\") & \"\")";
+  const std::string form = f.output("admin_add_form.asp");
+  EXPECT_NE(form.find("value=\"<%If " + retry + " Then Response.Write Server.HTMLEncode(Request.Form(\"username\") & \"\")%>\""),
+            std::string::npos)
+      << form;
+  for (const std::string level : {"1", "2", "3", "4", "5"})
+    EXPECT_NE(form.find("<input type=\"radio\" name=\"privilege\" value=\"" + level + "\"<%If " + retry +
+                        " And Request.Form(\"privilege\") = \"" + level + "\" Then Response.Write \" checked\"%>>"),
+              std::string::npos)
+        << level;
+  const std::string detail = f.output("admin_edit_detail.asp");
+  EXPECT_NE(detail.find("If " + retry + " Then\r\n     username = Request.Form(\"username\") & \"\""), std::string::npos)
+      << detail;
+}
+
+// The PHP add form ticks again the level chosen before a refusal; the
+// search form ticks none.
+TEST(LoginAdminPagesTest, PhpAddFormKeepsTheChosenLevel) {
+  GenerationFixture f;
+  f.usePhp(true);
+  writeAll(f.run);
+  const std::string form = f.output("admin_add_form.php");
+  for (const std::string level : {"1", "2", "3", "4", "5"})
+    EXPECT_NE(form.find("<input type=\"radio\" name=\"privilege\" value=\"" + level + "\"<?=(isset($HTTP_POST_VARS['keloRetry']) && "),
+              std::string::npos)
+        << level << form;
+  EXPECT_NE(form.find("&& $HTTP_POST_VARS['privilege'] === '3') ? ' checked' : ''?>>"), std::string::npos) << form;
+  EXPECT_NE(f.output("admin_edit_search_form.php").find("<input type=\"radio\" name=\"privilege\" value=\"3\">"),
+            std::string::npos);
+}
+
 TEST(LoginAdminPagesTest, TheAdministrationLoginFormBringsItsSpacerImage) {
   GenerationFixture f;
   writeAdminLoginForm(f.run);

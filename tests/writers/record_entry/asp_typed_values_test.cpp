@@ -15,6 +15,7 @@
 #include "writers/record_entry/delete_page.h"
 #include "writers/record_entry/edit_detail_page.h"
 #include "writers/record_entry/edit_update_page.h"
+#include "writers/search_results/search_results_page.h"
 
 namespace kelo {
 namespace {
@@ -26,11 +27,13 @@ struct AspTypedValuesTest : ::testing::Test, testing::DogsProject {
     setDetailFields({"id", "name", "born", "price", "vaccinated", "notes"});
     model.frmGenerate.GenDetailCheck.setValue(1);
     model.frmDatabase.MySQLCheck.setValue(1);
+    model.frmFields.searchColumnsList.setItems({"name", "born"});
     writeDetailPage(run);
     writeEditDetailPage(run);
     writeEditUpdatePage(run);
     writeAddPage(run);
     writeDeletePage(run);
+    writeSearchResultsPage(run);
   }
 };
 
@@ -86,6 +89,78 @@ TEST_F(AspTypedValuesTest, AnUnsetYesNoStaysUnsetOnAnUnchangedEdit) {
   EXPECT_LT(box, text.find("<%ElseIf", unset));
   // The update leaves a field the form did not send as it is.
   EXPECT_TRUE(has(output("dogs_edit_update.asp"), "If Request.Form(\"vaccinated\").Count > 0 Then"));
+}
+
+// The add and update pages read each column's facts from an empty recordset
+// of the table, on the connection opened before any field is read, and
+// refuse a number or a text that does not fit with the field named.
+TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
+  for (const std::string page : {"dogs_add.asp", "dogs_edit_update.asp"}) {
+    SCOPED_TRACE(page);
+    const std::string text = output(page);
+    testing::expectBalancedAndDeclaredOnce(text);
+    const auto connect = text.find("<!--#include file=\"dogs_connect.asp\" -->");
+    const auto facts = text.find("keloColumns.Open \"SELECT * FROM dogs WHERE 1 = 0\", connect");
+    ASSERT_NE(connect, std::string::npos);
+    ASSERT_NE(facts, std::string::npos) << text;
+    EXPECT_LT(connect, facts);
+    EXPECT_LT(facts, text.find("price = Request(\"price\")"));
+    EXPECT_EQ(text.find("<!--#include file=\"dogs_connect.asp\" -->", connect + 1), std::string::npos);
+    for (const std::string part :
+         {"Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers", "places = column.NumericScale",
+          "keloUnfit = \"not a whole number (digits only, without a point: 12).\"",
+          "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",
+          "If Len(value) > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" characters (\" & Len(value) & \" typed).\"",
+          "If bytes > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" bytes (\"",
+          // A number that reads as one is then held to its column.
+          "ElseIf keloUnfit(\"price\", price, True) <> \"\" Then\r\n",
+          "keloRefused = keloRefused & \"Price: \" & keloUnfit(\"price\", price, True) & vbCrLf",
+          "ElseIf keloUnfit(\"name\", name, False) <> \"\" Then\r\n",
+          "keloRefused = keloRefused & \"Name: \" & keloUnfit(\"name\", name, False) & vbCrLf"})
+      EXPECT_TRUE(has(text, part)) << part;
+  }
+}
+
+// A search date not in the project's form is named and finds nothing; the
+// date criteria stay equalities, where "%" and "_" are no wildcards.
+TEST_F(AspTypedValuesTest, SearchDatesAreReadInTheProjectsForm) {
+  const std::string text = output("dogs_search_results.asp");
+  testing::expectBalancedAndDeclaredOnce(text);
+  for (const std::string part :
+       {"Function keloDateForm(value)", "If Len(parts(2)) <> 4 Or Len(parts(0)) > 2 Or Len(parts(1)) > 2 Then Exit Function",
+        "keloDateForm = (Day(DateSerial(CInt(parts(2)), CInt(parts(0)), CInt(parts(1)))) = CInt(parts(1)))",
+        "If Not keloDateForm(born) Then keloRefused = keloRefused & \"Born: not a date in the form MM/DD/YYYY.\" & vbCrLf",
+        "If keloBadRequest Or keloRefused <> \"\" Then",
+        "If keloRefused <> \"\" Then Response.Write \"<div class='pagetext' align='center'>\" & Replace(Server.HTMLEncode(keloRefused)"})
+    EXPECT_TRUE(has(text, part)) << part << text;
+  EXPECT_LT(text.find("If Not keloDateForm(born)"), text.find("born = mysql_date("));
+  EXPECT_FALSE(has(text, "dogs.born LIKE"));
+}
+
+// Each known form puts year, month and day in its own places.
+TEST(AspSearchDateForms, EachFormReadsItsOwnOrder) {
+  const struct {
+    const char* format;
+    const char* check;
+  } cases[] = {
+      {"MM/DD/YYYY", "DateSerial(CInt(parts(2)), CInt(parts(0)), CInt(parts(1)))"},
+      {"DD/MM/YYYY", "DateSerial(CInt(parts(2)), CInt(parts(1)), CInt(parts(0)))"},
+      {"YYYY/MM/DD", "DateSerial(CInt(parts(0)), CInt(parts(1)), CInt(parts(2)))"},
+  };
+  for (const auto& c : cases) {
+    testing::DogsProject project;
+    project.model.frmDatabase.MySQLCheck.setValue(1);
+    project.model.frmFormatting.chosenDateFormat.setText(c.format);
+    project.model.frmFields.searchColumnsList.setItems({"born"});
+    project.model.frmAdvanced.chosenSearchRangesList.setItems({"born"});
+    writeSearchResultsPage(project.run);
+    const std::string text = project.output("dogs_search_results.asp");
+    testing::expectBalancedAndDeclaredOnce(text);
+    EXPECT_TRUE(has(text, c.check)) << c.format;
+    // Both ends of a range are read before either is turned into MySQL's form.
+    EXPECT_LT(text.find("If Not keloDateForm(born_range2)"), text.find("born_range2 = mysql_date(")) << text;
+    EXPECT_TRUE(has(text, std::string("not a date in the form ") + c.format + ".")) << c.format;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
+Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
 Dim username
 Dim password
 Dim privilege
@@ -89,12 +90,30 @@ query = query1 + query2
 added = False
 On Error Resume Next
      Err.Clear                             ' EOF is actually a good thing...
+' Why the account is refused, each reason naming its field; the limits
+' are the login table's own, read from an empty recordset of it.
+keloRefused = ""
+Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+For Each keloName In Array("username", "password")
+     keloText = Request(keloName) & ""
+     If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
+     keloLimit = 0
+     If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
+     If Trim(keloText) = "" And (keloName = "username" Or True) Then
+          keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
+     ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
+          keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
+     End If
+Next
+Err.Clear
+If keloRefused <> "" Then keloAccountOk = False
 If keloAccountOk Then                 ' no name another user has
      Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'")
      If Err.Number <> 0 Then
           keloAccountOk = False
      ElseIf CLng(keloSame(0)) > 0 Then
           keloAccountOk = False
+          keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
      End If
 End If
 If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
@@ -118,7 +137,24 @@ End If
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <!--#include file="admin_header.inc" -->
 <p><b>ERROR:  Record was not successfully added</b></p>
-<p>Chances are a required field was left blank.  Click back and try again.
+<%
+' The database's refusal is read from its error number, never its text.
+If keloRefused = "" Then
+     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     Else
+          keloRefused = "The user could not be stored."
+     End If
+End If
+%>
+<p><%=Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<p>")%>
+<form method="post" action="<%=Server.HTMLEncode("admin_add_form.asp")%>" name="keloBack">
+<input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
+<input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
+<input type="hidden" name="keloToken" value="<%If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then Response.Write Server.HTMLEncode(Session("keloToken_dogs_57") & "")%>">
+<input type="hidden" name="keloRetry" value="1">
+<p><input type="submit" value="Back to the form">
+</form>
 <p><a href="admin_menu.asp">Continue</a>
 <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
 </body>

@@ -15,7 +15,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloControl, keloValid, keloRefused, keloNative
+Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim id
 Dim name
 Dim born
@@ -28,6 +28,67 @@ Dim owner
 Dim picture
 Dim shape
 key = Request("id")
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+' What each column takes, from an empty recordset of the table: a value
+' that does not fit is refused, its field and the reason named, before
+' any SQL runs.
+Set keloColumns = Server.CreateObject("ADODB.Recordset")
+On Error Resume Next
+keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
+If Err.Number <> 0 Then Set keloColumns = Nothing
+Err.Clear
+On Error GoTo 0
+' Why a value does not fit its column, in the visitor's words; "" when it fits.
+Function keloUnfit(name, value, number)
+     Dim column, places, point, bytes, i, c
+     keloUnfit = ""
+     If keloColumns Is Nothing Then Exit Function
+     On Error Resume Next
+     Set column = keloColumns.Fields(name)
+     If Err.Number <> 0 Then
+          Err.Clear
+          Exit Function
+     End If
+     On Error GoTo 0
+     If number Then
+          Select Case column.Type
+          Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+               places = 0
+          Case 14, 131                       ' decimal, numeric
+               places = column.NumericScale
+          Case Else
+               places = -1
+          End Select
+          point = InStr(value, ".")
+          If places = 0 And point > 0 Then
+               keloUnfit = "not a whole number (digits only, without a point: 12)."
+          ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+          End If
+     ElseIf column.DefinedSize > 0 Then
+          Select Case column.Type
+          Case 129, 130, 200, 202            ' char, varchar: a length in characters
+               If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+          Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+               bytes = 0
+               For i = 1 To Len(value)
+                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+                    If c < &H80 Then
+                         bytes = bytes + 1
+                    ElseIf c < &H800 Then
+                         bytes = bytes + 2
+                    ElseIf c >= &HD800& And c < &HDC00& Then
+                         bytes = bytes + 4   ' with the low half that follows, one sign
+                    ElseIf c < &HD800& Or c >= &HE000& Then
+                         bytes = bytes + 3
+                    End If
+               Next
+               If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+          End Select
+     End If
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -44,11 +105,14 @@ If Trim(id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
 Else
-     If keloNumber.Test(id) Then
-          insertfield = insertfield + "" + id + ","
-     Else
+     If Not keloNumber.Test(id) Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     ElseIf keloUnfit("id", id, True) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Dog No: " & keloUnfit("id", id, True) & vbCrLf
+     Else
+          insertfield = insertfield + "" + id + ","
      End If
 End If
 fieldname = fieldname + "name,"
@@ -61,6 +125,9 @@ Else
      If keloControl.Test(name) Then
           keloValid = False
           keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloUnfit("name", name, False) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
      Else
           insertfield = insertfield + "'" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
      End If
@@ -84,11 +151,14 @@ price = Request("price") & ""
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     If keloNumber.Test(price) Then
-          insertfield = insertfield + "" + price + ","
-     Else
+     If Not keloNumber.Test(price) Then
           keloValid = False
           keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     ElseIf keloUnfit("price", price, True) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+     Else
+          insertfield = insertfield + "" + price + ","
      End If
 End If
 fieldname = fieldname + "breed_id,"
@@ -97,11 +167,14 @@ If Trim(breed_id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
 Else
-     If keloNumber.Test(breed_id) Then
-          insertfield = insertfield + "" + breed_id + ","
-     Else
+     If Not keloNumber.Test(breed_id) Then
           keloValid = False
           keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+     ElseIf keloUnfit("breed_id", breed_id, True) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
+     Else
+          insertfield = insertfield + "" + breed_id + ","
      End If
 End If
 fieldname = fieldname + "vaccinated,"
@@ -123,6 +196,9 @@ Else
      If keloControl.Test(notes) Then
           keloValid = False
           keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloUnfit("notes", notes, False) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
      Else
           insertfield = insertfield + "'" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
      End If
@@ -136,6 +212,9 @@ Else
      If keloControl.Test(owner) Then
           keloValid = False
           keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloUnfit("owner", owner, False) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
      Else
           insertfield = insertfield + "'" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
      End If
@@ -146,9 +225,6 @@ If Len(fieldname) > 0 Then
 fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
 insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
 End If
-%>
-<!--#include file="dogs_connect.asp" -->
-<%
 Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

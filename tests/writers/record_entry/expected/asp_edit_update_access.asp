@@ -16,7 +16,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-Dim keloRefused, keloNative
+Dim keloRefused, keloNative, keloColumns
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -44,6 +44,67 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+' What each column takes, from an empty recordset of the table: a value
+' that does not fit is refused, its field and the reason named, before
+' any SQL runs.
+Set keloColumns = Server.CreateObject("ADODB.Recordset")
+On Error Resume Next
+keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
+If Err.Number <> 0 Then Set keloColumns = Nothing
+Err.Clear
+On Error GoTo 0
+' Why a value does not fit its column, in the visitor's words; "" when it fits.
+Function keloUnfit(name, value, number)
+     Dim column, places, point, bytes, i, c
+     keloUnfit = ""
+     If keloColumns Is Nothing Then Exit Function
+     On Error Resume Next
+     Set column = keloColumns.Fields(name)
+     If Err.Number <> 0 Then
+          Err.Clear
+          Exit Function
+     End If
+     On Error GoTo 0
+     If number Then
+          Select Case column.Type
+          Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+               places = 0
+          Case 14, 131                       ' decimal, numeric
+               places = column.NumericScale
+          Case Else
+               places = -1
+          End Select
+          point = InStr(value, ".")
+          If places = 0 And point > 0 Then
+               keloUnfit = "not a whole number (digits only, without a point: 12)."
+          ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+          End If
+     ElseIf column.DefinedSize > 0 Then
+          Select Case column.Type
+          Case 129, 130, 200, 202            ' char, varchar: a length in characters
+               If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+          Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+               bytes = 0
+               For i = 1 To Len(value)
+                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+                    If c < &H80 Then
+                         bytes = bytes + 1
+                    ElseIf c < &H800 Then
+                         bytes = bytes + 2
+                    ElseIf c >= &HD800& And c < &HDC00& Then
+                         bytes = bytes + 4   ' with the low half that follows, one sign
+                    ElseIf c < &HD800& Or c >= &HE000& Then
+                         bytes = bytes + 3
+                    End If
+               Next
+               If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+          End Select
+     End If
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -59,11 +120,14 @@ If Request.Form("id").Count > 0 Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
      Else
-          If keloNumber.Test(id) Then
-               updatefield = updatefield + "id=" + id + ","
-          Else
+          If Not keloNumber.Test(id) Then
                keloValid = False
                keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("id", id, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Dog No: " & keloUnfit("id", id, True) & vbCrLf
+          Else
+               updatefield = updatefield + "id=" + id + ","
           End If
      End If
 End If
@@ -76,6 +140,9 @@ If Request.Form("name").Count > 0 Then
           If keloControl.Test(name) Then
                keloValid = False
                keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("name", name, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
           Else
                updatefield = updatefield + "name='" + Replace(name, "'", "''") + "',"
           End If
@@ -89,6 +156,9 @@ If Request.Form("born").Count > 0 Then
           If keloControl.Test(born) Then
                keloValid = False
                keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("born", born, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Born: " & keloUnfit("born", born, False) & vbCrLf
           Else
                updatefield = updatefield + "born='" + Replace(born, "'", "''") + "',"
           End If
@@ -99,11 +169,14 @@ If Request.Form("price").Count > 0 Then
      If price = "" Then
           updatefield = updatefield + "price=NULL,"
      Else
-          If keloNumber.Test(price) Then
-               updatefield = updatefield + "price=" + price + ","
-          Else
+          If Not keloNumber.Test(price) Then
                keloValid = False
                keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("price", price, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+          Else
+               updatefield = updatefield + "price=" + price + ","
           End If
      End If
 End If
@@ -113,11 +186,14 @@ If Request.Form("breed_id").Count > 0 Then
           keloValid = False
           keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
      Else
-          If keloNumber.Test(breed_id) Then
-               updatefield = updatefield + "breed_id=" + breed_id + ","
-          Else
+          If Not keloNumber.Test(breed_id) Then
                keloValid = False
                keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("breed_id", breed_id, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
+          Else
+               updatefield = updatefield + "breed_id=" + breed_id + ","
           End If
      End If
 End If
@@ -140,6 +216,9 @@ If Request.Form("notes").Count > 0 Then
           If keloControl.Test(notes) Then
                keloValid = False
                keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("notes", notes, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
           Else
                updatefield = updatefield + "notes='" + Replace(notes, "'", "''") + "',"
           End If
@@ -153,6 +232,9 @@ If Request.Form("owner").Count > 0 Then
           If keloControl.Test(owner) Then
                keloValid = False
                keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("owner", owner, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
           Else
                updatefield = updatefield + "owner='" + Replace(owner, "'", "''") + "',"
           End If
@@ -164,11 +246,14 @@ If Request.Form("loginID").Count > 0 Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
      Else
-          If keloNumber.Test(loginID) Then
-               updatefield = updatefield + "loginID=" + loginID + ","
-          Else
+          If Not keloNumber.Test(loginID) Then
                keloValid = False
                keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("loginID", loginID, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+          Else
+               updatefield = updatefield + "loginID=" + loginID + ","
           End If
      End If
 End If
@@ -185,9 +270,6 @@ If Request.Form("id").Count > 0 Then
 Else
      keloNewKey = key
 End If
-%>
-<!--#include file="dogs_connect.asp" -->
-<%
 query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
 updErr = 0
 updDesc = ""

@@ -17,7 +17,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-Dim keloRefused, keloNative
+Dim keloRefused, keloNative, keloColumns
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -46,6 +46,67 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
+%>
+<!--#include file="dogs_connect.asp" -->
+<%
+' What each column takes, from an empty recordset of the table: a value
+' that does not fit is refused, its field and the reason named, before
+' any SQL runs.
+Set keloColumns = Server.CreateObject("ADODB.Recordset")
+On Error Resume Next
+keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
+If Err.Number <> 0 Then Set keloColumns = Nothing
+Err.Clear
+On Error GoTo 0
+' Why a value does not fit its column, in the visitor's words; "" when it fits.
+Function keloUnfit(name, value, number)
+     Dim column, places, point, bytes, i, c
+     keloUnfit = ""
+     If keloColumns Is Nothing Then Exit Function
+     On Error Resume Next
+     Set column = keloColumns.Fields(name)
+     If Err.Number <> 0 Then
+          Err.Clear
+          Exit Function
+     End If
+     On Error GoTo 0
+     If number Then
+          Select Case column.Type
+          Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+               places = 0
+          Case 14, 131                       ' decimal, numeric
+               places = column.NumericScale
+          Case Else
+               places = -1
+          End Select
+          point = InStr(value, ".")
+          If places = 0 And point > 0 Then
+               keloUnfit = "not a whole number (digits only, without a point: 12)."
+          ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+          End If
+     ElseIf column.DefinedSize > 0 Then
+          Select Case column.Type
+          Case 129, 130, 200, 202            ' char, varchar: a length in characters
+               If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+          Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+               bytes = 0
+               For i = 1 To Len(value)
+                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+                    If c < &H80 Then
+                         bytes = bytes + 1
+                    ElseIf c < &H800 Then
+                         bytes = bytes + 2
+                    ElseIf c >= &HD800& And c < &HDC00& Then
+                         bytes = bytes + 4   ' with the low half that follows, one sign
+                    ElseIf c < &HD800& Or c >= &HE000& Then
+                         bytes = bytes + 3
+                    End If
+               Next
+               If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+          End Select
+     End If
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -65,6 +126,9 @@ If Request.Form("name").Count > 0 Then
           If keloControl.Test(name) Then
                keloValid = False
                keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("name", name, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
           Else
                updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
           End If
@@ -90,11 +154,14 @@ If Request.Form("price").Count > 0 Then
      If price = "" Then
           updatefield = updatefield + "price=NULL,"
      Else
-          If keloNumber.Test(price) Then
-               updatefield = updatefield + "price=" + price + ","
-          Else
+          If Not keloNumber.Test(price) Then
                keloValid = False
                keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("price", price, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+          Else
+               updatefield = updatefield + "price=" + price + ","
           End If
      End If
 End If
@@ -129,6 +196,9 @@ If Request.Form("notes").Count > 0 Then
           If keloControl.Test(notes) Then
                keloValid = False
                keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("notes", notes, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
           Else
                updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
           End If
@@ -143,6 +213,9 @@ If Request.Form("owner").Count > 0 Then
           If keloControl.Test(owner) Then
                keloValid = False
                keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloUnfit("owner", owner, False) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
           Else
                updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
           End If
@@ -154,11 +227,14 @@ If Request.Form("loginID").Count > 0 Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
      Else
-          If keloNumber.Test(loginID) Then
-               updatefield = updatefield + "loginID=" + loginID + ","
-          Else
+          If Not keloNumber.Test(loginID) Then
                keloValid = False
                keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+          ElseIf keloUnfit("loginID", loginID, True) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+          Else
+               updatefield = updatefield + "loginID=" + loginID + ","
           End If
      End If
 End If
@@ -171,9 +247,6 @@ If keloDigits.Test(key) Then
      keloKeySql = key
 End If
 keloNewKey = key
-%>
-<!--#include file="dogs_connect.asp" -->
-<%
 Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
 keloLevel = ""
