@@ -579,7 +579,9 @@ TEST(AwkwardNamesE2eTest, SearchTextIsEscapedByTheConnectionUnderNoBackslashEsca
       const auto byForm = visitor.post(results, {{"title", typed}, {"begin_search", "1"}});
       expectNoFault(byForm);
       EXPECT_EQ(contains(byForm.body, shown), expected) << typed << "\n" << byForm.body;
-      if (!expected) EXPECT_FALSE(contains(byForm.body, ">O&#039;Brien<")) << typed << "\n" << byForm.body;
+      if (!expected) {
+        EXPECT_FALSE(contains(byForm.body, ">O&#039;Brien<")) << typed << "\n" << byForm.body;
+      }
     }
     expectCleanServerLog(*site);
   }
