@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "generate/driver.h"
 #include "generate/generation_error.h"
@@ -86,11 +87,14 @@ std::string runToken(const RunOptions& options, const std::filesystem::path& out
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(outputDir, ec), ec);
   if (ec) folder = outputDir.lexically_normal();
-  std::string identity = databaseIdentity(options.database.value_or(Database::MySql), options.connection) + "\n" +
-                         options.table.name + "\n" + folder.generic_string() + "\nfields";
-  for (const auto& field : options.fields) identity += "\n" + field;
-  identity += "\nsearch";
-  for (const auto& field : options.searchFields) identity += "\n" + field;
+  // The application's identity, one part a line; its hash names the run.
+  std::vector<std::string> parts{databaseIdentity(options.database.value_or(Database::MySql), options.connection),
+                                 options.table.name, folder.generic_string(), "fields"};
+  parts.insert(parts.end(), options.fields.begin(), options.fields.end());
+  parts.push_back("search");
+  parts.insert(parts.end(), options.searchFields.begin(), options.searchFields.end());
+  std::string identity;
+  for (std::size_t i = 0; i < parts.size(); ++i) identity += (i ? "\n" : "") + parts[i];
   return options.table.name + "_" + hashDigits(identity, 8);
 }
 

@@ -58,9 +58,11 @@ CREATE TABLE pieces (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(4
 INSERT INTO pieces (title, notes) VALUES ('Saved by the editor', '<p>plain</p>');
 )~";
 
+// The session cookie a response set, as NAME=VALUE: the application's
+// session is named after its login table.
 std::string sessionCookie(const Response& r) {
   for (const auto& c : r.setCookies)
-    if (c.rfind("PHPSESSID=", 0) == 0) return c.substr(10, c.find(';') - 10);
+    if (c.rfind("kelo_", 0) == 0) return c.substr(0, c.find(';'));
   return "";
 }
 
@@ -102,7 +104,7 @@ class RichTextE2eTest : public ::testing::Test {
 
   // Logs the visitor in through the login page.
   void logIn(HttpClient& visitor, const std::string& user, const std::string& password) {
-    const auto in = visitor.post(site->url("login.php"), {{"username", user}, {"password", password}, {"login", "Log In"}});
+    const auto in = logInWithForm(visitor, site->url("login.php"), user, password);
     ASSERT_EQ(in.status, 302) << in.body;
     cookie = sessionCookie(in);
     ASSERT_FALSE(cookie.empty());
@@ -184,7 +186,7 @@ TEST_F(RichTextE2eTest, TheAdministratorsBrowserRunsNothingOfIt) {
   ASSERT_TRUE(contains(results.body, "Stored raw")) << results.body;
 
   std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
-                        "/rich_text_in_chromium.js --cookie 'PHPSESSID=" + cookie + "'";
+                        "/rich_text_in_chromium.js --cookie '" + cookie + "'";
   for (const std::string& page : {"_detail.php?key=1", "_detail.php?key=2", "_search_results.php?screen=1"})
     command += " --url '" + url(page) + "'";
   if (const char* shots = std::getenv("KELO_E2E_SCREENSHOT_DIR")) command += std::string(" --screenshot-dir '") + shots + "'";

@@ -486,11 +486,11 @@ TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
   // The look-up: the detail page names the painter, not the painter's number.
   const std::regex painterCell(R"re(class="data3">\s*Johannes Vermeer\s*<)re");
   EXPECT_TRUE(std::regex_search(detail.body, painterCell)) << detail.body;
-  // A key made to break the query reads as the number it starts with.
+  // A key made to break the query is no key: it names no record, and the
+  // visitor is sent on without a query run on it.
   const auto hostile = visitor.get(base + "photos_detail.php?edit=1&key=" + HttpClient::encode({{"", "2 OR 1=1"}}).substr(1));
-  ASSERT_EQ(hostile.status, 200) << hostile.body;
-  EXPECT_NE(hostile.body.find("The Milkmaid"), std::string::npos) << hostile.body;
-  EXPECT_TRUE(std::regex_search(hostile.body, painterCell)) << hostile.body;
+  EXPECT_EQ(hostile.status, 302) << hostile.body;
+  EXPECT_EQ(hostile.body.find("The Milkmaid"), std::string::npos) << hostile.body;
   EXPECT_EQ(hostile.body.find("SQL syntax"), std::string::npos) << hostile.body;
   // The look-up: the search form offers the painters by name.
   const auto form = visitor.get(base + "photos_search_form.php");
