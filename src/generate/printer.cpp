@@ -216,12 +216,7 @@ void Printer::print(VarList vars, std::string_view block, std::source_location w
 }
 
 void Printer::run(const Template& lines, std::source_location where) {
-  const Place outer = place_;
-  struct Restore {
-    Place& place;
-    Place outer;
-    ~Restore() { place = outer; }
-  } restore{place_, outer};
+  const PlaceRestore restore{place_, place_};
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     const Template::Line& line = lines.lines[i];
     place_ = {where, i + 1};
@@ -252,6 +247,11 @@ void Printer::run(const Template& lines, std::source_location where) {
 std::string Printer::substitute(std::string_view text) const {
   std::string out;
   out.reserve(text.size());
+  appendSubstituted(out, text);
+  return out;
+}
+
+void Printer::appendSubstituted(std::string& out, std::string_view text) const {
   std::size_t pos = 0;
   while (true) {
     const auto open = text.find(kOpen, pos);
@@ -263,7 +263,6 @@ std::string Printer::substitute(std::string_view text) const {
     pos = close + kClose.size();
   }
   out.append(text.substr(pos));
-  return out;
 }
 
 void Printer::write(std::string_view text) {
@@ -277,23 +276,13 @@ void Printer::write(std::string_view text) {
 }
 
 void Printer::line(std::string_view text, std::source_location where) {
-  const Place outer = place_;
-  struct Restore {
-    Place& place;
-    Place outer;
-    ~Restore() { place = outer; }
-  } restore{place_, outer};
+  const PlaceRestore restore{place_, place_};
   place_ = {where, 0};
   printLine(text);
 }
 
 void Printer::lines(std::string_view block, std::source_location where) {
-  const Place outer = place_;
-  struct Restore {
-    Place& place;
-    Place outer;
-    ~Restore() { place = outer; }
-  } restore{place_, outer};
+  const PlaceRestore restore{place_, place_};
   std::size_t pos = 0;
   for (std::size_t number = 1; pos < block.size(); ++number) {
     auto end = block.find('\n', pos);
@@ -317,17 +306,7 @@ void Printer::printLine(std::string_view text) {
   }
   buffer_.assign(indent_);
   const std::size_t start = buffer_.size();
-  std::size_t pos = 0;
-  while (true) {
-    const auto open = text.find(kOpen, pos);
-    if (open == std::string_view::npos) break;
-    const auto close = text.find(kClose, open + kOpen.size());
-    if (close == std::string_view::npos) fail("unclosed " + std::string(kOpen));
-    buffer_.append(text.substr(pos, open - pos));
-    buffer_ += get(text.substr(open + kOpen.size(), close - open - kOpen.size()));
-    pos = close + kClose.size();
-  }
-  buffer_.append(text.substr(pos));
+  appendSubstituted(buffer_, text);
   sink_.writeLine(buffer_.size() == start ? std::string_view() : std::string_view(buffer_));
 }
 

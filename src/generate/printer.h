@@ -110,6 +110,13 @@ class Printer {
     std::size_t line = 0;  // the template's line, from 1; 0 for none
   };
 
+  // Puts the place back when a template or line ends, thrown out of or not.
+  struct PlaceRestore {
+    Place& place;
+    Place outer;
+    ~PlaceRestore() { place = outer; }
+  };
+
   const Var& find(std::string_view name) const;
   [[noreturn]] void fail(const std::string& what) const;
   [[noreturn]] static void failAt(const Place& place, const std::string& what);
@@ -117,6 +124,8 @@ class Printer {
   // One line of text not read before: a lone callback placeholder runs,
   // any other line is written substituted.
   void printLine(std::string_view text);
+  // Appends the text with its «name» placeholders filled.
+  void appendSubstituted(std::string& out, std::string_view text) const;
   void write(std::string_view text);
 
   LineSink& sink_;
