@@ -185,7 +185,7 @@ Printer::Scope Printer::withIndent(std::size_t columns) {
   return Scope([this, before] { indent_.resize(before); });
 }
 
-void Printer::print(VarList vars, std::string_view block, std::source_location where) {
+void Printer::print(VarList vars, std::string_view block, CodePlace where) {
   // A template is read once for each place it stands; its address finds it
   // again, its text tells it from another one later put at that address.
   thread_local std::unordered_map<BlockKey, std::shared_ptr<const Template>, BlockKeyHash> cache;
@@ -215,7 +215,7 @@ void Printer::print(VarList vars, std::string_view block, std::source_location w
   run(*lines, where);
 }
 
-void Printer::run(const Template& lines, std::source_location where) {
+void Printer::run(const Template& lines, CodePlace where) {
   const PlaceRestore restore{place_, place_};
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     const Template::Line& line = lines.lines[i];
@@ -275,13 +275,13 @@ void Printer::write(std::string_view text) {
   sink_.writeLine(buffer_);
 }
 
-void Printer::line(std::string_view text, std::source_location where) {
+void Printer::line(std::string_view text, CodePlace where) {
   const PlaceRestore restore{place_, place_};
   place_ = {where, 0};
   printLine(text);
 }
 
-void Printer::lines(std::string_view block, std::source_location where) {
+void Printer::lines(std::string_view block, CodePlace where) {
   const PlaceRestore restore{place_, place_};
   std::size_t pos = 0;
   for (std::size_t number = 1; pos < block.size(); ++number) {

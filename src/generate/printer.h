@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,26 @@
 #include "generate/line_sink.h"
 
 namespace kelo {
+
+// Where a template stands in the code, for the printer's messages: filled in
+// by the compiler at the call, as std::source_location is. The clang that
+// builds the fuzz targets has no std::source_location, so the printer keeps
+// its own.
+class CodePlace {
+ public:
+  static constexpr CodePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept {
+    CodePlace place;
+    place.file_ = file;
+    place.line_ = line;
+    return place;
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr unsigned line() const noexcept { return line_; }
+
+ private:
+  const char* file_ = "";
+  unsigned line_ = 0;
+};
 
 // Writes the lines of a generated page with named substitutions: «name» in a
 // line is replaced by the value of the variable called name, so a writer's
@@ -81,16 +100,16 @@ class Printer {
   // raw literal and a last line of blanks before its close. A template is
   // read once per place it stands in the program; an error in it names that
   // place and the template's line.
-  void print(VarList vars, std::string_view block, std::source_location where = std::source_location::current());
-  void print(std::string_view block, std::source_location where = std::source_location::current()) {
+  void print(VarList vars, std::string_view block, CodePlace where = CodePlace::current());
+  void print(std::string_view block, CodePlace where = CodePlace::current()) {
     print({}, block, where);
   }
 
   // One line, substituted.
-  void line(std::string_view text, std::source_location where = std::source_location::current());
+  void line(std::string_view text, CodePlace where = CodePlace::current());
   // Several lines separated by '\n', each substituted; a final '\n' ends the
   // last line and adds no empty line.
-  void lines(std::string_view block, std::source_location where = std::source_location::current());
+  void lines(std::string_view block, CodePlace where = CodePlace::current());
   // One line exactly as given (template and personal file copies); only the
   // current indent is put before it.
   void raw(std::string_view text) { write(text); }
@@ -106,7 +125,7 @@ class Printer {
  private:
   // Where the lines being written come from, for error messages.
   struct Place {
-    std::source_location where;
+    CodePlace where;
     std::size_t line = 0;  // the template's line, from 1; 0 for none
   };
 
@@ -120,7 +139,7 @@ class Printer {
   const Var& find(std::string_view name) const;
   [[noreturn]] void fail(const std::string& what) const;
   [[noreturn]] static void failAt(const Place& place, const std::string& what);
-  void run(const Template& lines, std::source_location where);
+  void run(const Template& lines, CodePlace where);
   // One line of text not read before: a lone callback placeholder runs,
   // any other line is written substituted.
   void printLine(std::string_view text);
