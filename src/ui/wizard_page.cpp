@@ -1,6 +1,7 @@
 #include "ui/wizard_page.h"
 #include "ui/exception_boundary.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -197,18 +198,40 @@ void WizardPage::paintEvent(QPaintEvent*) {
 }
 
 void WizardPage::mousePressEvent(QMouseEvent* event) {
-  // Only the left button on the background itself moves the page.
+  // Only the left button on the background itself moves the page: a press
+  // that a held (greyed) control passed on is no drag.
   if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton) return;
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  dragOffset_ = event->globalPosition().toPoint() - pos();
+  for (const QWidget* w = childAt(event->position().toPoint()); w && w != this; w = w->parentWidget())
+    if (!w->isEnabled()) return;
+  pressed_ = true;
+  dragging_ = false;
+  pressAt_ = event->globalPosition().toPoint();
+  dragOffset_ = pressAt_ - pos();
 }
 
 void WizardPage::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint at = event->globalPosition().toPoint();
+  if (!dragging_) {
+    if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    // The window manager is handed the drag once the pointer moves with the
+    // button down, never on the press: a quick click's release can pass
+    // before the manager takes the pointer, and the manager (openbox) then
+    // moves the page with the pointer's next motion, with no button held.
+    dragging_ = true;
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+      pressed_ = false;
+      dragging_ = false;
+      return;
+    }
+  }
+  move(at - dragOffset_);
 }
 
-void WizardPage::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void WizardPage::mouseReleaseEvent(QMouseEvent*) {
+  pressed_ = false;
+  dragging_ = false;
+}
 
 void WizardPage::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);

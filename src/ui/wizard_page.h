@@ -83,8 +83,12 @@ class WizardPage : public QWidget {
   FocusGroups focus_;
   std::function<void()> shown_;
   std::function<void()> closeAction_;
+  // A left press on the background, and whether the pointer has moved far
+  // enough since for a drag.
+  bool pressed_ = false;
   bool dragging_ = false;
   bool following_ = false;
+  QPoint pressAt_;
   QPoint dragOffset_;
   std::vector<QPointer<QWidget>> held_;
   // The held widgets given a readable greyed text, to be given back the

@@ -169,6 +169,10 @@ int main(int argc, char** argv) {
     wizard.generate();
     finish();
     shot(view, name + "-after-run");
+    // FILE OPTIONS opened over what the run left.
+    wizard.generateLogic().openPageChoices();
+    shot(view, name + "-after-run-file-options");
+    wizard.generateLogic().closePageChoices();
 
     // A run that takes a while, pictured while it goes on: the page held
     // (only Close answers) while the worker writes. With rich text on a

@@ -116,10 +116,13 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   selectOff_.onActivated([this] { logic_.closePageChoices(); });
 
   pages_.setGeometry(288, 42, 217, 214);
+  // FILE OPTIONS opens in the place of the after-run display: its own
+  // opaque panel on top, the display hidden until it closes again.
+  pages_.setAutoFillBackground(true);
   bindVisible(pages_, page.GenPagesFrame);
-  // FILE OPTIONS opens over the after-run display that shares its place.
   followControl(page.GenPagesFrame, pages_, [this] {
     if (model_.frmGenerate.GenPagesFrame.visible()) pages_.raise();
+    showAfterRunDisplay();
   });
   for (std::size_t i = 0; i < kPageBoxes.size(); ++i) {
     const PageBox& b = kPageBoxes[i];
@@ -163,7 +166,8 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   written_.setGeometry(288, 168, 235, 88);
   written_.setObjectName("writtenFiles");
   written_.setFont(smallFont());
-  for (QWidget* w : std::initializer_list<QWidget*>{&browser_, &writtenCaption_, &written_}) bindVisible(*w, page.WebBrowser1);
+  followControl(page.WebBrowser1, browser_, [this] { showAfterRunDisplay(); });
+  showAfterRunDisplay();
 
   // Names the file being written while a run goes on.
   status_.setGeometry(15, 333, 230, 13);
@@ -216,6 +220,13 @@ void GenerateView::placeRawPages() {
   rawGen_.move(12, inPhpPlace ? 24 : 50);
 }
 
+// The after-run display shows after a run, but never under FILE OPTIONS.
+void GenerateView::showAfterRunDisplay() {
+  const GeneratePage& page = model_.frmGenerate;
+  const bool shown = page.WebBrowser1.visible() && !page.GenPagesFrame.visible();
+  for (QWidget* w : std::initializer_list<QWidget*>{&browser_, &writtenCaption_, &written_}) w->setVisible(shown);
+}
+
 void GenerateView::showFiles() {
   generatedFiles_.clear();
   try {
@@ -238,7 +249,6 @@ void GenerateView::runEnded() { status_.hide(); }
 
 void GenerateView::showAfterRun(const RunContext& run) {
   model_.frmGenerate.WebBrowser1.setVisible(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{&browser_, &writtenCaption_, &written_}) w->raise();
   browser_.setSource(QUrl::fromLocalFile(QString::fromStdString(afterRunPage_.string())));
   if (browser_.toPlainText().isEmpty()) browser_.setPlainText("Generating finished.");
   written_.clear();

@@ -56,6 +56,7 @@ class GenerateView : public WizardPage, public AfterRunView {
 
  private:
   void showFiles();
+  void showAfterRunDisplay();
   void placeRawPages();
 
   ProjectModel& model_;

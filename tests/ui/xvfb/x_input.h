@@ -53,6 +53,14 @@ class XInput {
     press();
     release();
   }
+  // A click as quick as a hand's or xdotool's: the release follows the
+  // press before the program has seen either.
+  void quickClickAt(QPoint global) {
+    moveTo(global);
+    button_(display_, 1, 1, 0);
+    button_(display_, 1, 0, 0);
+    settle();
+  }
 
  private:
   using Motion = int (*)(Display*, int, int, int, unsigned long);
