@@ -7,20 +7,19 @@
 #include "generate/run_context.h"
 #include "generate/writer_table.h"
 #include "model/project_model.h"
-#include "pages/wizard/page_jobs.h"
-#include "pages/wizard/wizard_services.h"
+#include "services/asking_dialogs.h"
 
 namespace kelo {
 
-void startGenerationJob(ProjectModel& model, WizardServices& services, const WriterTable& writers,
-                        const GenerationServices& generation, std::function<void(const RunResult&)> ended) {
+void startGenerationJob(ProjectModel& model, Dialogs& window, const GenerationJobStart& start,
+                        const WriterTable& writers, const GenerationServices& generation,
+                        std::function<void(const RunResult&)> ended) {
   RunResult refused;
-  const std::shared_ptr<SettledRun> settled = settleGeneration(model, services.dialogs, generation, refused);
+  const std::shared_ptr<SettledRun> settled = settleGeneration(model, window, generation, refused);
   if (!settled) {
     if (ended) ended(refused);
     return;
   }
-  Dialogs& window = services.dialogs;
   // The job keeps its own copy of the writer table: the caller's may be a
   // temporary.
   auto write = [settled, writers, &window, progress = generation.progress](JobChannel& line) {
@@ -58,8 +57,7 @@ void startGenerationJob(ProjectModel& model, WizardServices& services, const Wri
   // has finished the file it writes: two runs never write one folder.
   std::function<void()> finishing = generation.finishing ? generation.finishing : [] {};
   try {
-    startTalkingPageJob(services, PageId::Generate, std::move(write), std::move(finish), std::move(stopped),
-                        std::move(finishing));
+    start(std::move(write), std::move(finish), std::move(stopped), std::move(finishing));
   } catch (...) {
     releaseGeneratePage(model);
     throw;

@@ -1,7 +1,6 @@
 #include "generate/printer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -65,7 +64,7 @@ struct Printer::Template {
     std::string_view lone;  // the name when a placeholder stands alone
     std::size_t loneIndent = 0;
   };
-  std::string source;  // as given: a later template at the same address is compared with it
+  std::string source;  // as given: a later template at the same place is compared with it
   std::string text;
   std::vector<Part> parts;
   std::vector<Line> lines;
@@ -115,16 +114,26 @@ std::string dedent(std::string_view block) {
 
 namespace {
 
-struct BlockKey {
-  const char* data;
-  std::size_t size;
-  bool operator==(const BlockKey&) const = default;
+// A template's place in the program. The compiler gives one file's name one
+// address within a file compiled; a header's templates may stand under two
+// addresses, one per file that includes it, which only reads them twice.
+struct PlaceKey {
+  const char* file;
+  unsigned line;
+  bool operator==(const PlaceKey&) const = default;
 };
-struct BlockKeyHash {
-  std::size_t operator()(const BlockKey& key) const {
-    return std::hash<const void*>()(key.data) ^ (key.size * 0x9E3779B97F4A7C15ull);
+struct PlaceKeyHash {
+  std::size_t operator()(const PlaceKey& key) const {
+    return std::hash<const void*>()(key.file) ^ (std::size_t(key.line) * 0x9E3779B97F4A7C15ull);
   }
 };
+
+// The templates read on this thread, one per place: a place's last template.
+// The places are the program's own, so the cache never outgrows them.
+std::unordered_map<PlaceKey, std::shared_ptr<const Printer::Template>, PlaceKeyHash>& templateCache() {
+  thread_local std::unordered_map<PlaceKey, std::shared_ptr<const Printer::Template>, PlaceKeyHash> cache;
+  return cache;
+}
 
 }  // namespace
 
@@ -186,20 +195,20 @@ Printer::Scope Printer::withIndent(std::size_t columns) {
 }
 
 void Printer::print(VarList vars, std::string_view block, CodePlace where) {
-  // A template is read once for each place it stands; its address finds it
-  // again, its text tells it from another one later put at that address.
-  thread_local std::unordered_map<BlockKey, std::shared_ptr<const Template>, BlockKeyHash> cache;
-  auto& slot = cache[BlockKey{block.data(), block.size()}];
-  if (!slot || std::memcmp(slot->source.data(), block.data(), block.size()) != 0) {
+  // A template is read once for each place it stands; a place that builds
+  // its template as it runs is read again whenever the text differs from
+  // the one read there last.
+  auto& slot = templateCache()[PlaceKey{where.file_name(), where.line()}];
+  if (!slot || slot->source != block) {
     auto read = std::make_shared<Template>();
     read->source = block;
     read->text = dedent(block);
     if (const std::size_t bad = read->read()) failAt({where, bad}, "unclosed " + std::string(kOpen));
     slot = std::move(read);
   }
-  // Held while its lines are written: the cache may be emptied meanwhile.
+  // Held while its lines are written: a callback printing at the same
+  // place replaces it meanwhile.
   const std::shared_ptr<const Template> lines = slot;
-  if (cache.size() > 4096) cache.clear();
 
   const std::size_t visible = visible_.size();
   const std::size_t owned = owned_.size();
@@ -309,5 +318,7 @@ void Printer::printLine(std::string_view text) {
   appendSubstituted(buffer_, text);
   sink_.writeLine(buffer_.size() == start ? std::string_view() : std::string_view(buffer_));
 }
+
+std::size_t Printer::cachedTemplates() { return templateCache().size(); }
 
 }  // namespace kelo

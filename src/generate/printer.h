@@ -121,6 +121,9 @@ class Printer {
 
   // A template read into its lines and their literal and placeholder parts.
   struct Template;
+  // The templates read and kept on the calling thread: one for each place a
+  // template was printed from.
+  static std::size_t cachedTemplates();
 
  private:
   // Where the lines being written come from, for error messages.

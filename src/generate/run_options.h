@@ -220,8 +220,8 @@ struct RunOptions {
   std::string exprOpen;
   std::string pageExt;
   std::string pageBaseName;
-  // The table name and the run's minute and second: the suffix of the
-  // pages' session keys.
+  // The table name and a hash of the application's identity (runToken,
+  // generation_run.h): the suffix of the pages' session keys.
   std::string runToken;
 
   // The Load page's type; none when the project chose none.

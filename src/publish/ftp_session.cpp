@@ -56,10 +56,7 @@ std::string failedName(const FtpCommand& command) {
 }  // namespace
 
 void FtpSession::beginOperation() {
-  if (busy_++ == 0) {
-    failures_.clear();
-    lastRefusal_.clear();
-  }
+  if (busy_++ == 0) failures_.clear();
   counting_ = true;
 }
 
@@ -79,6 +76,10 @@ FtpSession::FtpSession(InternetTransfer& transfer, SessionServices services,
              [this](const QueuedCommand& next) { send(next); }) {
   transfer_.setStateHandler([this](int state) { onState(state); });
 }
+
+// The transfer may outlive the session (the wizard lets go of them in
+// either order, and a command may still run): its states then go nowhere.
+FtpSession::~FtpSession() { transfer_.setStateHandler(nullptr); }
 
 void FtpSession::changed() {
   if (onChange_) onChange_();
@@ -141,8 +142,12 @@ bool FtpSession::ftpIdle(bool showMessage) {
   return true;
 }
 
-void FtpSession::command(FtpCommand command, std::function<void(bool)> then, bool quietRefusal) {
-  queue_.command(QueuedCommand{std::move(command), quietRefusal, false}, std::move(then));
+void FtpSession::command(FtpCommand command, std::function<void(bool)> then) {
+  queue_.command(QueuedCommand{std::move(command), false, false}, std::move(then));
+}
+
+void FtpSession::quietCommand(FtpCommand command, std::function<void(bool)> then) {
+  queue_.command(QueuedCommand{std::move(command), true, false}, std::move(then));
 }
 
 bool FtpSession::admit(const QueuedCommand& next) {
@@ -151,10 +156,8 @@ bool FtpSession::admit(const QueuedCommand& next) {
   // out but a log-on.
   if (connectionLost_ && busy_ > 0) return false;
   if (connection_.barred() && next.command.verb != FtpVerb::Close) {
-    if (counting_ && next.command.verb != FtpVerb::Dir) {
-      failures_.push_back(failedName(next.command));
-      lastRefusal_ = "Not connected; log on first.";
-    }
+    if (counting_ && next.command.verb != FtpVerb::Dir)
+      failures_.count(failedName(next.command), "Not connected; log on first.");
     return false;
   }
   return true;
@@ -184,7 +187,6 @@ void FtpSession::abandon() noexcept {
   connectionLost_ = false;
   sizeRequested_ = false;
   failures_.clear();
-  lastRefusal_.clear();
   // A log-on cut short counts as failed unless the server took it; a
   // log-off cut short leaves the page ready for a new log-on.
   connection_.endLogOn();
@@ -344,16 +346,14 @@ void FtpSession::goToServerFolder() {
       setStatus("Connected");
     });
   // The folder's own message tells of a refused CD; it is not counted.
-  command(
-      cdCommand(s.serverFolder.substr(std::min(s.serverFolder.size(), std::size_t(3 * climbs)))),
-      [this, s](bool) {
-        requestListing();
-        setStatus("Changed to root directory");
-        if (remoteFolderError_)
-          message("No server folder " + s.serverFolder + " exists", MessageStyle::Critical, "No Directory", false,
-                  ShadowLevel::Light);
-      },
-      true);
+  quietCommand(cdCommand(s.serverFolder.substr(std::min(s.serverFolder.size(), std::size_t(3 * climbs)))),
+               [this, s](bool) {
+                 requestListing();
+                 setStatus("Changed to root directory");
+                 if (remoteFolderError_)
+                   message("No server folder " + s.serverFolder + " exists", MessageStyle::Critical, "No Directory",
+                           false, ShadowLevel::Light);
+               });
 }
 
 void FtpSession::enterSubFolder() {
@@ -459,10 +459,7 @@ void FtpSession::commandFailed() {
     const FtpVerb verb = current.command.verb;
     const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
                         (verb == FtpVerb::Cd && current.quietRefusal);
-    if (!silent) {
-      failures_.push_back(failedName(current.command));
-      lastRefusal_ = info;
-    }
+    if (!silent) failures_.count(failedName(current.command), info);
   }
 }
 
@@ -484,27 +481,19 @@ bool FtpSession::finish(const std::string& success, const std::string& failure) 
   if (stopped()) {
     // Ended on purpose: what was not sent is no failure to report.
     failures_.clear();
-    lastRefusal_.clear();
     return false;
   }
   if (connectionLost_) {
     // Said already by the state handler; the page shows "Not Connected".
-    ++reportedFailures_;
-    failures_.clear();
+    failures_.connectionLost();
     return false;
   }
   if (failures_.empty()) {
     if (!success.empty()) setStatus(success);
     return true;
   }
-  reportedFailures_ += failures_.size();
   setStatus(failure);
-  std::string prompt = "These could not be completed on the server:";
-  for (const auto& name : failures_) prompt += "\r\n" + name;
-  if (!lastRefusal_.empty()) prompt += "\r\n\r\nThe server said: " + lastRefusal_;
-  message(prompt, MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
-  failures_.clear();
-  lastRefusal_.clear();
+  message(failures_.report(), MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
   return false;
 }
 

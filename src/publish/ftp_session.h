@@ -7,29 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "publish/failure_tally.h"
 #include "publish/ftp_command.h"
 #include "publish/internet_transfer.h"
 #include "publish/remote_folder_stack.h"
 #include "publish/session_connection.h"
+#include "publish/session_settings.h"
 #include "publish/step_queue.h"
 #include "publish/upload_jobs.h"
-#include "publish/upload_file.h"
 #include "services/message_style.h"
 
 namespace kelo {
 
 class Dialogs;
 class InputBoxes;
-
-// The five server boxes and the timeout box a session reads.
-struct SessionSettings {
-  std::string server;
-  std::string serverFolder;
-  std::string subFolder;
-  std::string userName;
-  std::string password;
-  std::string timeout = "30";
-};
 
 // What a session needs from outside: the boxes and the local marker file it
 // writes at every log-on and puts as "ftp.log" into each folder it reaches.
@@ -38,10 +29,6 @@ struct SessionServices {
   InputBoxes& inputs;
   std::filesystem::path logFile;
 };
-
-// Told at the end of a log-on, an operation or a job whether it did all it
-// set out to do.
-using SessionDone = std::function<void(bool ok)>;
 
 // What the page shows of a session; the view repaints from it whenever the
 // session calls its change callback.
@@ -63,22 +50,6 @@ struct SessionDisplay {
   int localFilesRevision = 0;     // grows when a file was received
 };
 
-// What an upload job sends, taken from the project when the job starts.
-struct UploadPlan {
-  std::string localFolder;                 // the local browser's folder
-  std::vector<std::string> uploadList;     // the last run's files, in order
-  std::vector<UploadFile> htmlAreaFiles;   // the editor's files with their folders
-  bool htmlAreaWanted = false;             // some memo is edited as rich text
-  bool accessProject = false;
-  std::string databasePath;    // remote folder of the database, relative
-  std::string databaseFile;    // its file name
-  std::string databaseFolder;  // its local folder
-  std::string pictureField;
-  std::string picturesFolder;
-  std::string thumbnailField;
-  std::string thumbnailsFolder;
-};
-
 // The FTP session of the FTP page (or of the host test): log-on to the
 // project's remote folder and log-off, the state handler, and the operations
 // on single remote files; the upload jobs (upload_jobs.h), the order of the
@@ -88,10 +59,16 @@ struct UploadPlan {
 // server's answer, and returns. The transfer's final state of one command
 // (delivered by its owner's event loop) sends the next. One command runs at
 // a time; a running operation or job keeps any other from starting.
-class FtpSession {
+//
+// The session is the transfer's state handler while it lives: it lets go
+// of the transfer as it goes, so a command still running then ends unheard.
+class FtpSession : private JobSession {
  public:
   FtpSession(InternetTransfer& transfer, SessionServices services,
              std::function<SessionSettings()> settings);
+  ~FtpSession() override;
+  FtpSession(const FtpSession&) = delete;
+  FtpSession& operator=(const FtpSession&) = delete;
 
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
   // Told of every command the server carried out.
@@ -104,7 +81,7 @@ class FtpSession {
   const std::string& dirNow() const { return stack_.path(); }
   const std::string& startDir() const { return stack_.start(); }
   const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
-  bool loggedOn() const { return connection_.loggedOn(); }
+  bool loggedOn() const override { return connection_.loggedOn(); }
   Connection connection() const { return connection_.state(); }
   bool remoteFolderError() const { return remoteFolderError_; }
   bool busy() const { return busy_ > 0 || queue_.waiting() || !queue_.empty(); }
@@ -114,7 +91,7 @@ class FtpSession {
 
   // True when no command runs and no job or operation is under way; with
   // `showMessage`, says so when it is not.
-  bool ftpIdle(bool showMessage);
+  bool ftpIdle(bool showMessage) override;
   // Ends what is under way after the command the server is carrying out:
   // the commands queued behind it are dropped and the jobs end quietly.
   void stop();
@@ -126,7 +103,7 @@ class FtpSession {
   // Logs on, enters the server folder and the sub folder; `done` is told
   // whether the session is logged on at the end. An empty user name logs
   // on as "anonymous".
-  void logOn(SessionDone done = {});
+  void logOn(SessionDone done = {}) override;
   // Closes the connection. No command but a new log-on's is sent after it.
   void logOff(SessionDone done = {});
 
@@ -166,12 +143,9 @@ class FtpSession {
 
   // What failed during the last operation or job: the names the server
   // refused or that were refused before sending.
-  const std::vector<std::string>& failures() const { return failures_; }
+  const std::vector<std::string>& failures() const { return failures_.names(); }
 
  private:
-  // The jobs queue their steps and read the stack and the display as the
-  // session's own operations do.
-  friend class UploadJobs;
 
   // A command as the queue holds it, with how the session treats its answer.
   struct QueuedCommand {
@@ -181,15 +155,17 @@ class FtpSession {
   };
 
   // Queues a command, and what to do with its answer.
-  void command(FtpCommand command, std::function<void(bool ok)> then = {}, bool quietRefusal = false);
+  void command(FtpCommand command, std::function<void(bool ok)> then = {}) override;
+  // The same for a CD whose refusal the caller reports itself.
+  void quietCommand(FtpCommand command, std::function<void(bool ok)> then);
   // Queues a step without a command; what stop() ended skips it.
-  void action(std::function<void()> step) { queue_.action(std::move(step)); }
+  void action(std::function<void()> step) override { queue_.action(std::move(step)); }
   // Queues the end of an operation, taken whatever happened before it.
-  void cleanup(std::function<void()> step) { queue_.cleanup(std::move(step)); }
+  void cleanup(std::function<void()> step) override { queue_.cleanup(std::move(step)); }
   // Sends the next command, taking the steps before it, unless one is out.
   // A step that throws ends the operation (see abandon) and the exception
   // goes on to the caller.
-  void pump();
+  void pump() override;
   // Code of a step failed: what is queued is dropped, the operation ends and
   // the page shows the session idle, so the next button works. The command
   // out, if any, ends on its own; its answer is ignored.
@@ -199,12 +175,12 @@ class FtpSession {
   bool admit(const QueuedCommand& next);
   void send(const QueuedCommand& next);
   // True inside the steps of what stop() ended.
-  bool stopped() const { return queue_.stopped(); }
+  bool stopped() const override { return queue_.stopped(); }
 
   // Marks an operation or job as running: nothing else starts meanwhile,
   // and what the server refuses is counted from its start. The end is a
   // step queued after the operation's own.
-  void beginOperation();
+  void beginOperation() override;
   void endOperation();
 
   // The transfer's states; a failure in what they run abandons the operation.
@@ -219,27 +195,43 @@ class FtpSession {
   // A command's success: the size box or the listing.
   void commandCompleted();
   void changed();
-  void setStatus(std::string text);
+  void setStatus(std::string text) override;
   void setSessionControls(bool enabled);
   void startCounter();
   void startAnimation();
   void stopFtpAnimation();
-  void requestListing();
+  void requestListing() override;
   void putFtpLog();
   void writeLogFile();
   void goToServerFolder();
   void enterSubFolder();
   void logOnFailed();
-  void clearListing();
+  void clearListing() override;
   void popStack();
   void pushStack(const std::string& piece);
   void resetStack();
-  bool ask(const std::string& prompt, const std::string& title, ShadowLevel shadow);
+  bool ask(const std::string& prompt, const std::string& title, ShadowLevel shadow) override;
   void message(const std::string& prompt, MessageStyle style, const std::string& title, bool noPointer,
-               ShadowLevel shadow);
+               ShadowLevel shadow) override;
   // Ends an operation: the success status (none: the status stays) when
   // nothing failed, else the failure status and one box naming what failed.
   bool finish(const std::string& success, const std::string& failure);
+
+  // The rest of what the upload jobs may do (job_session.h).
+  bool endJob(const std::string& success, const std::string& failure) override;
+  void countFailure(std::string name, std::string reason) override { failures_.count(std::move(name), std::move(reason)); }
+  std::size_t reportedFailures() const override { return failures_.reported(); }
+  bool atProjectFolder() const override { return stack_.atStart(); }
+  void returnToProjectFolder() override;
+  void enteredFolder(const std::string& piece) override;
+  void leftFolder() override;
+  void setRemoteListEnabled(bool enabled) override;
+  void setProgress(int value) override;
+  void startProgress(int max) override;
+  void stepProgress() override;
+  void setBadge(bool shown) override;
+  void askForLocalFiles() override;
+  SessionSettings settings() const override { return settings_(); }
 
   InternetTransfer& transfer_;
   SessionServices services_;
@@ -266,9 +258,7 @@ class FtpSession {
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost
-  std::vector<std::string> failures_;
-  std::string lastRefusal_;
-  std::size_t reportedFailures_ = 0;
+  FailureTally failures_;
 };
 
 }  // namespace kelo

@@ -70,7 +70,10 @@ bool InternetTransfer::deliverEvents() {
       events_.pop_front();
     }
     delivered = true;
-    if (handler_) handler_(state);
+    // Called through a copy: the handler may be replaced or dropped while it
+    // runs (its session goes), and the states after it then go to the new
+    // one or nowhere.
+    if (const auto handler = handler_) handler(state);
   }
 }
 

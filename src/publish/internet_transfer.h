@@ -83,6 +83,8 @@ class InternetTransfer {
   int responseCode() const;
   std::string responseInfo() const;
 
+  // Who hears the states deliverEvents() hands out; none: they are dropped.
+  // On the caller's thread, as deliverEvents() is.
   void setStateHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
   // Called from the transfer's own thread whenever a state waits to be
   // delivered; a window lets its event loop call deliverEvents() then.

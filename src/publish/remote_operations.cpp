@@ -147,8 +147,7 @@ void FtpSession::receive(int index, const std::string& localFolder) {
   // The name comes from the server's listing: only a bare name may become a
   // local file, so a listed "../x" cannot write outside the local folder.
   if (!isBareName(entry)) {
-    failures_.push_back(entry.empty() ? std::string("(no file selected)") : entry);
-    lastRefusal_ = "Not a plain file name.";
+    failures_.count(entry.empty() ? std::string("(no file selected)") : entry, "Not a plain file name.");
   } else {
     command(getCommand(entry, joinPath(localFolder, entry)));
   }

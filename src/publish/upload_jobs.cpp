@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "publish/ftp_session.h"
 #include "publish/remote_path.h"
-#include "services/dialogs.h"
 
 namespace kelo {
 namespace {
@@ -27,39 +25,16 @@ std::string htmlAreaStatus(const UploadFile& file) {
   return "Uploaded " + file.name;
 }
 
+const char* const kNotPlain = "Not a plain file name; it was not sent.";
+
 }  // namespace
 
-void UploadJobs::moveToRoot() {
-  s_.action([this] {
-    if (s_.stack_.atStart()) return;
-    s_.display_.remoteListEnabled = false;
-    s_.display_.progress = 0;
-    s_.changed();
-    // One absolute change of folder to where the log-on landed: a climb by
-    // counting CDUPs goes wrong with an empty server folder or "../" groups.
-    s_.command(cdCommand(s_.loginFolder_.empty() ? std::string("/") : s_.loginFolder_));
-    s_.putFtpLog();
-    s_.action([this] {
-      s_.requestListing();
-      s_.setStatus("Connected");
-      s_.resetStack();
-      s_.remoteFolderError_ = false;
-      const auto s = s_.settings_();
-      if (!s.serverFolder.empty()) s_.goToServerFolder();
-      if (!s.subFolder.empty()) s_.enterSubFolder();
-      s_.action([this] {
-        s_.display_.remoteListEnabled = true;
-        s_.changed();
-      });
-    });
-  });
-}
+void UploadJobs::moveToRoot() { s_.returnToProjectFolder(); }
 
 void UploadJobs::goToDir(const std::string& path, std::function<void(bool)> reached) {
   s_.action([this, path, reached = std::move(reached)] {
-    s_.display_.remoteListEnabled = false;
-    s_.display_.progress = 0;
-    s_.changed();
+    s_.setRemoteListEnabled(false);
+    s_.setProgress(0);
     auto pieces = std::make_shared<std::vector<std::string>>();
     for (auto& piece : strSplit(path, '/'))
       if (!piece.empty()) pieces->push_back(std::move(piece));
@@ -70,8 +45,7 @@ void UploadJobs::goToDir(const std::string& path, std::function<void(bool)> reac
 void UploadJobs::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, std::size_t index,
                             std::function<void(bool)> reached) {
   auto end = [this, reached](bool ok) {
-    s_.display_.remoteListEnabled = true;
-    s_.changed();
+    s_.setRemoteListEnabled(true);
     if (reached) reached(ok);
   };
   if (index == pieces->size()) return end(true);
@@ -80,11 +54,10 @@ void UploadJobs::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, st
   if (piece == "..") {
     s_.command(cdUpCommand(), [this, end, next](bool climbed) {
       if (!climbed) return end(false);
-      s_.putFtpLog();
+      s_.leftFolder();
       s_.action([this, next] {
         s_.requestListing();
         s_.setStatus("Connected");
-        s_.popStack();
         next();
       });
     });
@@ -93,8 +66,7 @@ void UploadJobs::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, st
   s_.command(mkDirCommand(piece));
   s_.command(cdCommand(piece), [this, piece, end, next](bool entered) {
     if (!entered) return end(false);
-    s_.pushStack(piece);
-    s_.putFtpLog();
+    s_.enteredFolder(piece);
     s_.action([this, next] {
       s_.requestListing();
       s_.setStatus("Changed Directories ");
@@ -104,25 +76,20 @@ void UploadJobs::walkPieces(std::shared_ptr<std::vector<std::string>> pieces, st
 }
 
 void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
-  const auto s = s_.settings_();
+  const auto s = s_.settings();
   if (s.server.empty() || s.userName.empty() || s.password.empty()) {
     s_.message("Please supply a valid FTP address, your user name and password, and try again.", MessageStyle::Critical,
                "FTP Upload", false, ShadowLevel::Darker);
     if (done) done(false);
     return;
   }
-  if (!plan.uploadList.empty()) {
-    s_.display_.progressMax = static_cast<int>(plan.uploadList.size());
-    s_.display_.progress = 0;
-    s_.changed();
-  }
+  if (!plan.uploadList.empty()) s_.startProgress(static_cast<int>(plan.uploadList.size()));
   if (!s_.ask("Would you like to upload your Web pages at this time?", "Dynamic Page Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
   }
   s_.beginOperation();
-  s_.display_.remoteListEnabled = false;
-  s_.changed();
+  s_.setRemoteListEnabled(false);
   auto p = std::make_shared<const UploadPlan>(plan);
   moveToRoot();
   s_.action([this, p, s] {
@@ -132,23 +99,19 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
         // Names come from the project file: only bare names of files in the
         // local folder are sent.
         if (!isBareName(name)) {
-          s_.action([this, name] {
-            s_.failures_.push_back(name);
-            s_.lastRefusal_ = "Not a plain file name; it was not sent.";
-          });
+          s_.action([this, name] { s_.countFailure(name, kNotPlain); });
           continue;
         }
         s_.command(putCommand(joinPath(p->localFolder, "", name), name), [this](bool) {
           s_.setStatus("Uploading files complete");
-          ++s_.display_.progress;
-          s_.changed();
+          s_.stepProgress();
         });
       }
       // One listing after the files: a listing per file would open a data
       // connection of its own between every two files.
       s_.action([this] { s_.requestListing(); });
     };
-    if (!s_.stack_.atStart()) {
+    if (!s_.atProjectFolder()) {
       goToDir(s.subFolder, sendAll);
     } else {
       sendAll(true);
@@ -161,19 +124,15 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
 // the remote list usable again, the operation ended and the caller told.
 void UploadJobs::endUploadJob(const std::string& success, const std::string& failure, Done done) {
   s_.cleanup([this, success, failure, done = std::move(done)] {
-    const bool ok = s_.finish(success, failure);
-    s_.display_.remoteListEnabled = true;
-    s_.changed();
-    s_.endOperation();
+    const bool ok = s_.endJob(success, failure);
     if (done) done(ok);
   });
   s_.pump();
 }
 
 void UploadJobs::uploadHtmlArea(const UploadPlan& plan, Done done) {
-  const auto s = s_.settings_();
-  s_.display_.progress = 0;
-  s_.changed();
+  const auto s = s_.settings();
+  s_.setProgress(0);
   if (!s_.ask("Would you like to upload the HTML support files at this time?", "HTML Area Upload",
               ShadowLevel::Darker)) {
     if (done) done(false);
@@ -190,7 +149,7 @@ void UploadJobs::uploadHtmlArea(const UploadPlan& plan, Done done) {
         moveToRoot();
       }
     };
-    if (!s_.stack_.atStart()) {
+    if (!s_.atProjectFolder()) {
       goToDir(s.subFolder, start);
     } else {
       start(true);
@@ -216,24 +175,18 @@ void UploadJobs::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
   auto target = folderPieces(files[first].folder);
   goToDir(walkBetween(at, target), [this, plan, first, end, target](bool reached) {
     if (!reached) return moveToRoot();
-    s_.display_.remoteListEnabled = false;
-    s_.display_.progressMax = static_cast<int>(end - first);
-    s_.display_.progress = 0;
-    s_.changed();
+    s_.setRemoteListEnabled(false);
+    s_.startProgress(static_cast<int>(end - first));
     for (std::size_t i = first; i < end; ++i) {
       const UploadFile& file = plan->htmlAreaFiles[i];
       if (!isBareName(file.name)) {
-        s_.action([this, file] {
-          s_.failures_.push_back(file.name);
-          s_.lastRefusal_ = "Not a plain file name; it was not sent.";
-        });
+        s_.action([this, file] { s_.countFailure(file.name, kNotPlain); });
         continue;
       }
       s_.command(putCommand(joinPath(plan->localFolder, file.folder, file.name), file.name),
                  [this, status = htmlAreaStatus(file)](bool) {
                    s_.setStatus(status);
-                   ++s_.display_.progress;
-                   s_.changed();
+                   s_.stepProgress();
                  });
     }
     s_.action([this, plan, end, target] {
@@ -259,18 +212,15 @@ void UploadJobs::uploadDatabase(const UploadPlan& plan, Done done) {
   moveToRoot();
   s_.action([this, p] {
     auto sendIt = [this, p](bool there) {
-      s_.display_.remoteListEnabled = false;
-      s_.display_.progressMax = 1;
-      s_.display_.progress = 0;
-      s_.changed();
+      s_.setRemoteListEnabled(false);
+      s_.startProgress(1);
       if (!isBareName(p->databaseFile)) {
-        s_.failures_.push_back(p->databaseFile);
-        s_.lastRefusal_ = "Not a plain file name; it was not sent.";
+        s_.countFailure(p->databaseFile, kNotPlain);
       } else if (there) {
         s_.command(putCommand(joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile));
       }
       s_.action([this] {
-        s_.display_.progress = 1;
+        s_.setProgress(1);
         s_.clearListing();
         s_.requestListing();
       });
@@ -286,8 +236,7 @@ void UploadJobs::uploadDatabase(const UploadPlan& plan, Done done) {
 
 void UploadJobs::prepareImageUpload(const UploadPlan& plan, Done done) {
   const std::string folder = plan.picturesFolder;
-  s_.display_.progress = 0;
-  s_.changed();
+  s_.setProgress(0);
   if (!s_.ask("Would you like to upload your images at this time?", "Image Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
@@ -306,12 +255,11 @@ void UploadJobs::prepareImageUpload(const UploadPlan& plan, Done done) {
 
 void UploadJobs::openFolderForUpload(const std::string& folder, const std::string& readyText, Done done) {
   s_.beginOperation();
-  s_.display_.localFilesPanel = true;
-  s_.changed();
+  s_.askForLocalFiles();
   moveToRoot();
   goToDir(folder);
   s_.action([this] {
-    s_.display_.remoteListEnabled = false;
+    s_.setRemoteListEnabled(false);
     s_.clearListing();
     s_.requestListing();
   });
@@ -320,8 +268,7 @@ void UploadJobs::openFolderForUpload(const std::string& folder, const std::strin
 
 void UploadJobs::prepareThumbnailUpload(const UploadPlan& plan, Done done) {
   const std::string folder = plan.thumbnailsFolder;
-  s_.display_.progress = 0;
-  s_.changed();
+  s_.setProgress(0);
   if (!s_.ask("Would you like to upload your thumbnails at this time?", "Thumbnails Upload", ShadowLevel::Darker)) {
     if (done) done(false);
     return;
@@ -339,7 +286,7 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     return;
   }
   auto p = std::make_shared<const UploadPlan>(plan);
-  const auto before = s_.reportedFailures_;
+  const auto before = s_.reportedFailures();
   // Each job starts (and asks its question) when the one before has ended.
   auto jobs = [this, p, before, done] {
     s_.action([this, p] { uploadPages(*p, {}); });
@@ -347,10 +294,9 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     if (p->accessProject) s_.action([this, p] { uploadDatabase(*p, {}); });
     if (!p->pictureField.empty()) s_.action([this, p] { prepareImageUpload(*p, {}); });
     s_.cleanup([this, before, done] {
-      const bool complete = !s_.stopped() && s_.reportedFailures_ == before && s_.loggedOn();
-      s_.display_.badge = complete;
-      s_.display_.progress = 0;
-      s_.changed();
+      const bool complete = !s_.stopped() && s_.reportedFailures() == before && s_.loggedOn();
+      s_.setBadge(complete);
+      s_.setProgress(0);
       if (done) done(complete);
     });
   };

@@ -6,21 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "publish/job_session.h"
+#include "publish/upload_file.h"
+
 namespace kelo {
 
-class FtpSession;
-struct UploadPlan;
+// What an upload job sends, taken from the project when the job starts.
+struct UploadPlan {
+  std::string localFolder;                 // the local browser's folder
+  std::vector<std::string> uploadList;     // the last run's files, in order
+  std::vector<UploadFile> htmlAreaFiles;   // the editor's files with their folders
+  bool htmlAreaWanted = false;             // some memo is edited as rich text
+  bool accessProject = false;
+  std::string databasePath;    // remote folder of the database, relative
+  std::string databaseFile;    // its file name
+  std::string databaseFolder;  // its local folder
+  std::string pictureField;
+  std::string picturesFolder;
+  std::string thumbnailField;
+  std::string thumbnailsFolder;
+};
 
 // The upload jobs of an FTP session: back to the remote project folder, a
 // walk to the job's folder creating what is missing, and the job's files one
 // after the other. Each job queues its steps on its session and returns; the
 // session runs them, one command at a time, and ends the job with its
-// closing step whatever happened before it.
+// closing step whatever happened before it. A job changes its session only
+// through the session's job interface (job_session.h).
 class UploadJobs {
  public:
   using Done = std::function<void(bool ok)>;
 
-  explicit UploadJobs(FtpSession& session) : s_(session) {}
+  explicit UploadJobs(JobSession& session) : s_(session) {}
   UploadJobs(const UploadJobs&) = delete;
   UploadJobs& operator=(const UploadJobs&) = delete;
 
@@ -49,7 +66,7 @@ class UploadJobs {
   // `done` told) and starts the queue.
   void endUploadJob(const std::string& success, const std::string& failure, Done done);
 
-  FtpSession& s_;
+  JobSession& s_;
 };
 
 }  // namespace kelo

@@ -7,6 +7,19 @@
 // What is put back: the project. It is restored from a snapshot taken
 // before the reaction, so its controls, lists and shared state are as they
 // were and the pages show them so.
+// Reactions nest: a box a reaction opens runs an event loop of its own, and
+// what it delivers (a job's answer, a timer, the transfer's states) runs
+// through here inside the reaction that opened the box. An inner reaction
+// that ends without failure keeps its effects: the snapshot of every
+// reaction around it is taken again where it left the project, so an outer
+// reaction that fails afterwards puts the project back to that point, with
+// the job's answer applied, as the page (let go by that answer) shows it.
+// What the outer reaction changed before the inner one ran stays then too:
+// it cannot be taken back without what was built on it. An inner reaction
+// that fails puts back its own snapshot only, and the outer ones keep
+// theirs. When a snapshot cannot be taken again, the outer reaction's
+// failure leaves the project as it stands and says so.
+//
 // What is ended where it was started, before the failure gets here: a page
 // held for a background job that could not start is let go by the job's
 // start (pages/wizard/page_jobs), and an FTP operation whose step throws is

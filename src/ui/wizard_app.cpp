@@ -28,6 +28,7 @@
 #include "ui/pages/relations_view.h"
 #include "ui/pages/generate_view.h"
 #include "generate/generation_job.h"
+#include "pages/wizard/page_jobs.h"
 #include "generate/writer_table.h"
 #include "services/version.h"
 #include "startup/example_copy.h"
@@ -174,7 +175,7 @@ void Wizard::generate() {
   run.view = &view;
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
   run.finishing = [&view] { view.finishing(); };
-  startGenerationJob(model_, services_, installedWriters(), run, [this, &view](const RunResult& result) {
+  startGenerationJob(model_, services_.dialogs, talkingPageJob(services_, PageId::Generate), installedWriters(), run, [this, &view](const RunResult& result) {
     view.runEnded();
     lastRun_ = result;
   });

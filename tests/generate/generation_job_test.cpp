@@ -86,7 +86,7 @@ struct JobBench {
     });
   }
   void start() {
-    startGenerationJob(model, fake.services, writers, generation,
+    startGenerationJob(model, fake.services.dialogs, talkingPageJob(fake.services, PageId::Generate), writers, generation,
                        [this](const RunResult& result) { ended.push_back(result); });
   }
   bool written(const char* name) const { return std::filesystem::exists(dir.path() / name); }
@@ -111,7 +111,8 @@ TEST(GenerationJob, TheAnswerReachesTheProjectOnlyWhenTheJobEnds) {
   EXPECT_EQ(b.model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"old.asp"});
   // A second press meanwhile is refused.
   std::vector<RunResult> second;
-  startGenerationJob(b.model, b.fake.services, b.writers, b.generation,
+  startGenerationJob(b.model, b.fake.services.dialogs, talkingPageJob(b.fake.services, PageId::Generate), b.writers,
+                     b.generation,
                      [&second](const RunResult& r) { second.push_back(r); });
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].outcome, RunOutcome::Busy);

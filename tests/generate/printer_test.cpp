@@ -164,5 +164,49 @@ TEST(PrinterTest, IndentScopesAddUpAndEnd) {
   EXPECT_EQ(sink.lines(), (std::vector<std::string>{"  a", "     raw", "", "  b", "c"}));
 }
 
+// The template cache is kept per place in the program: a template built as
+// the run goes is read again when its text changes and never fills the cache
+// with one entry per text or per buffer it was built in.
+TEST(PrinterTest, TemplatesBuiltAtRunTimeAreKeptOncePerPlaceAndNeverStale) {
+  StringLineSink sink;
+  Printer out(sink, {{"name", "dogs"}});
+  const std::size_t before = Printer::cachedTemplates();
+  std::string reused;  // one buffer rewritten in place: same address, same size
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; ++i) {
+    // A fresh string each time (a new address each time), then the reused
+    // buffer holding a text as long as the one before.
+    const std::string fresh = "a" + std::to_string(i) + " \xC2\xABname\xC2\xBB\n";
+    out.print(fresh);
+    expected.push_back("a" + std::to_string(i) + " dogs");
+    reused = "b" + std::to_string(100 + i % 2) + " \xC2\xABname\xC2\xBB\n";
+    out.print(reused);
+    expected.push_back("b" + std::to_string(100 + i % 2) + " dogs");
+  }
+  EXPECT_EQ(sink.lines(), expected);
+  EXPECT_EQ(Printer::cachedTemplates(), before + 2) << "one entry for each of the two places";
+
+  // A literal printed again and again from one place is kept once.
+  for (int i = 0; i < 50; ++i) out.print("c \xC2\xABname\xC2\xBB\n");
+  EXPECT_EQ(Printer::cachedTemplates(), before + 3);
+}
+
+// A callback that prints another template at the place of the template
+// running it replaces the kept one meanwhile; the running one is held until
+// its own lines are written.
+TEST(PrinterTest, ATemplatePrintedAtTheRunningTemplatesPlaceLeavesItWhole) {
+  StringLineSink sink;
+  Printer out(sink, {});
+  const CodePlace here = CodePlace::current();
+  out.print({{"body", Printer::Callback([&] {
+                // A different text each time, at the running template's place.
+                for (int i = 0; i < 3; ++i)
+                  out.print({{"n", std::to_string(i)}}, "in" + std::string(1, char('x' + i)) + " \xC2\xABn\xC2\xBB\n",
+                            here);
+              })}},
+            std::string("first\n  \xC2\xAB" "body\xC2\xBB\nlast\n"), here);
+  EXPECT_EQ(sink.lines(), (std::vector<std::string>{"first", "  inx 0", "  iny 1", "  inz 2", "last"}));
+}
+
 }  // namespace
 }  // namespace kelo

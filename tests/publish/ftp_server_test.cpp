@@ -295,6 +295,46 @@ TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
   fs::remove(remote("big.bin"));
 }
 
+// The page's session may go while its transfer still sends: the transfer's
+// states after that reach no session (AddressSanitizer and ThreadSanitizer
+// run this), and the next session on the transfer works as a first one.
+TEST_F(FtpServerTest, ATransferThatOutlivesItsSessionEndsItsCommandUnheard) {
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  ASSERT_TRUE(logOn(*session));
+  settle(session->transfer());
+  {
+    std::ofstream big(dir / "out/big.bin", std::ios::binary);
+    big.seekp(1LL << 31);  // 2 GiB of (sparse) zeros: far longer than the wait below
+    big.put('\0');
+  }
+  int changes = 0;
+  session->setOnChange([&changes] { ++changes; });
+  session->send((dir / "out").string(), {"big.bin"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(transfer.stillExecuting());
+  session.reset();
+  const int heard = changes;
+  transfer.cancel();
+  settle(transfer);
+  EXPECT_EQ(changes, heard);
+  EXPECT_TRUE(dialogs.prompts.empty());
+
+  // The connection the old session left open is closed, as its log-off
+  // would; a new session then logs on afresh.
+  transfer.execute(closeCommand());
+  settle(transfer);
+  auto next = makeSession(transfer);
+  ASSERT_TRUE(logOn(*next));
+  settle(transfer);
+  local("after.txt", "still here");
+  next->send((dir / "out").string(), {"after.txt"});
+  settle(transfer);
+  EXPECT_EQ(next->display().status, "Files Uploaded");
+  EXPECT_EQ(readAll(remote("after.txt")), "still here");
+  fs::remove(remote("big.bin"));
+}
+
 TEST_F(FtpServerTest, AStoppedServerResetsThePageWithinTheTimeout) {
   // A server of this test's own, so stopping it harms no other test.
   TempDir rundir;

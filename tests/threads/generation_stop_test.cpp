@@ -93,7 +93,7 @@ struct SlowRunBench {
   }
 
   void start(std::vector<RunResult>& ended) {
-    startGenerationJob(model, fake.services, writers, generation,
+    startGenerationJob(model, fake.services.dialogs, talkingPageJob(fake.services, PageId::Generate), writers, generation,
                        [&ended](const RunResult& result) { ended.push_back(result); });
   }
 

@@ -15,20 +15,27 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "modal_script.h"
+#include "model/project_model.h"
+#include "pages/wizard/page_jobs.h"
 #include "schema/wizard_connection.h"
 #include "support/fake_file_picker.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/wizard_fakes.h"
 #include "ui/exception_boundary.h"
 #include "ui/pages/database_view.h"
 #include "ui/pages/design_view.h"
 #include "ui/pages/load_view.h"
 #include "ui/pages/table_view.h"
+#include "ui/thread_jobs.h"
 #include "ui/wizard_app.h"
 
 namespace kelo {
@@ -245,6 +252,73 @@ TEST(ExceptionBoundary, AFailureOfAnyKindInASlotIsShownAndTheNextSignalStillArri
   EXPECT_NE(dialogs.shown[1].prompt.find("unexpected failure"), std::string::npos);
   EXPECT_NE(dialogs.shown[2].prompt.find("a timer's failure"), std::string::npos);
   for (const MessageBoxRequest& box : dialogs.shown) EXPECT_EQ(box.style, MessageStyle::Critical);
+}
+
+// A reaction opens a box; while it is open a job started earlier ends, and
+// its answer applies the table list and lets its page go; then the reaction
+// fails. The job's answer stays, and so does what the reaction did before
+// the box (it cannot be taken back without the answer built on it); what it
+// did after the box is taken back. A reaction whose own inner reaction
+// failed is put back whole.
+TEST(ExceptionBoundary, AJobsAnswerAppliedUnderAFailingReactionsBoxStays) {
+  testing::FakeWizardServices fake;
+  ThreadJobs jobs;
+  fake.services.jobs = &jobs;
+  ProjectModel model;
+  testing::ScriptedDialogs shown;
+  setBoundaryModel(&model);
+  setBoundaryDialogs(&shown);
+  model.frmDesign.recordsPerPage.setText("25");
+
+  for (const bool answerFails : {false, true}) {
+    SCOPED_TRACE(answerFails ? "the answer fails" : "the answer applies");
+    model.frmDesign.recordsPerPage.setText("25");
+    model.frmTables.tables.setItems({});
+    shown.shown.clear();
+    std::atomic<bool> go = false;
+    startPageJobFor<std::vector<std::string>>(
+        fake.services, PageId::Tables,
+        [&go] {
+          while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return std::vector<std::string>{"dogs", "owners"};
+        },
+        [&model, answerFails](std::vector<std::string> tables) {
+          model.frmTables.tables.setItems(std::move(tables));
+          if (answerFails) throw std::runtime_error("the answer was cut short");
+        });
+    ASSERT_TRUE(fake.windows.state(PageId::Tables).held);
+
+    ModalScript script;
+    script.then([&](QWidget& box) {
+      go = true;
+      // The job's answer comes inside the box's own event loop.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !fake.windows.state(PageId::Tables).held; }, 5000));
+      static_cast<QDialog&>(box).accept();
+    });
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &timer, guarded([&model] {
+                       model.frmDesign.recordsPerPage.setText("7");
+                       QDialog box;
+                       box.exec();
+                       model.frmDesign.SearchResultsVerticalCheck.setValue(1);
+                       throw std::runtime_error("the disk went away");
+                     }));
+    timer.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.shown.empty() && shown.shown.back().prompt.find("the disk went away") != std::string::npos; }, 10000));
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(fake.windows.state(PageId::Tables).held);
+    EXPECT_EQ(model.frmDesign.SearchResultsVerticalCheck.value(), 0);
+    if (answerFails) {
+      EXPECT_TRUE(model.frmTables.tables.empty());
+      EXPECT_EQ(model.frmDesign.recordsPerPage.text(), "25");
+    } else {
+      EXPECT_EQ(model.frmTables.tables.items(), (std::vector<std::string>{"dogs", "owners"}));
+      EXPECT_EQ(model.frmDesign.recordsPerPage.text(), "7");
+    }
+  }
+  setBoundaryDialogs(nullptr);
+  setBoundaryModel(nullptr);
 }
 
 // A file dialog that fails as a broken platform dialog might.

@@ -124,4 +124,11 @@ bool stopWaitingOnClose(WizardServices& services) {
   return true;
 }
 
+TalkingJobStart talkingPageJob(WizardServices& services, PageId page) {
+  return [&services, page](std::function<void(JobChannel&)> work, BackgroundJobs::Done done,
+                           std::function<void()> stopped, std::function<void()> finishing) {
+    startTalkingPageJob(services, page, std::move(work), std::move(done), std::move(stopped), std::move(finishing));
+  };
+}
+
 }  // namespace kelo

@@ -36,6 +36,13 @@ void startTalkingPageJob(WizardServices& services, PageId page, std::function<vo
                          BackgroundJobs::Done done, std::function<void()> stopped,
                          std::function<void()> finishing = nullptr);
 
+// startTalkingPageJob for `page` as one callable, for code that runs its
+// work as a page's job without knowing the wizard's services (the
+// generator's run).
+using TalkingJobStart = std::function<void(std::function<void(JobChannel&)> work, BackgroundJobs::Done done,
+                                           std::function<void()> stopped, std::function<void()> finishing)>;
+TalkingJobStart talkingPageJob(WizardServices& services, PageId page);
+
 // As startPageJob, with an answer of type T that `apply` takes on the
 // window's thread; a failure of `work` is thrown there instead.
 template <typename T, typename Work, typename Apply>
@@ -72,20 +79,6 @@ class KeptBoxes : public Dialogs {
 
  private:
   std::vector<MessageBoxRequest> boxes_;
-};
-
-// The message boxes of work on a worker: each is shown on the window's
-// thread, and the work waits for its answer.
-class AskingDialogs : public Dialogs {
- public:
-  AskingDialogs(JobChannel& line, Dialogs& window) : line_(line), window_(window) {}
-  MessageAnswer msgBox(const MessageBoxRequest& request) override {
-    return line_.ask([&window = window_, request] { return window.msgBox(request); });
-  }
-
- private:
-  JobChannel& line_;
-  Dialogs& window_;
 };
 
 // Close while a job runs: asks whether to stop waiting for the answer, and

@@ -22,7 +22,6 @@ struct FieldEntries {
   int mysqlCheckboxCount = 0;
   int mysqlMemoCount = 0;
   int chosenCount = 0;
-  bool checkboxTicked = false;
 };
 
 // Every list read once into entries keyed by field name. The pages ask for
@@ -46,8 +45,6 @@ class FieldIndex {
     eachItem(model.frmMySQL.checkboxFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlCheckboxCount; });
     eachItem(model.frmMySQL.memoFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlMemoCount; });
     eachItem(fields.fieldNamesList, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
-    for (const CheckList::Item& item : model.frmMySQL.MySQLcheckboxCheckList.items())
-      if (item.checked) entries_[item.text].checkboxTicked = true;
   }
 
   FieldFacts facts(std::string_view field) const {
@@ -77,7 +74,6 @@ class FieldIndex {
     result.mysqlMemoCount = e.mysqlMemoCount;
     result.checkBox = result.checkBoxIn(model.frmLoad.mySqlOption.value());
     result.chosen = e.chosenCount > 0;
-    result.checkboxTicked = e.checkboxTicked;
     return result;
   }
 

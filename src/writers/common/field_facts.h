@@ -64,9 +64,6 @@ struct FieldFacts {
   // The field is one of the chosen fields (the Fields page's detail list:
   // what the detail and edit pages show and the edit form posts).
   bool chosen = false;
-  // A ticked item of the MySQL page's check-box list names the field (a
-  // name listed twice counts when either item is ticked).
-  bool checkboxTicked = false;
 
   bool isText() const { return kind == FieldKind::Text; }
   bool isMemo() const { return kind == FieldKind::Memo; }

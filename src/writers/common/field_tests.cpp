@@ -6,8 +6,4 @@ namespace kelo {
 
 bool isDetailField(const ProjectModel& model, std::string_view name) { return fieldFacts(model, name).chosen; }
 
-bool isCheckboxField(const ProjectModel& model, std::string_view name) {
-  return fieldFacts(model, name).checkboxTicked;
-}
-
 }  // namespace kelo

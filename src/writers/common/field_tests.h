@@ -1,5 +1,5 @@
-// Two questions the record pages ask about a field name, each an exact,
-// case-sensitive comparison with every item of a project list: the answers
+// A question the record pages ask about a field name, an exact,
+// case-sensitive comparison with every item of a project list: the answer
 // of the field's facts (field_facts.h).
 #pragma once
 
@@ -12,10 +12,5 @@ class ProjectModel;
 // One of the page fields: the fields the detail and edit pages show and the
 // edit form posts (the Fields page's detail list).
 bool isDetailField(const ProjectModel& model, std::string_view name);
-
-// A field that a MySQL project shows as a check box: an item of the MySQL
-// page's check-box list that is ticked. A name listed twice counts when
-// either item is ticked.
-bool isCheckboxField(const ProjectModel& model, std::string_view name);
 
 }  // namespace kelo

@@ -30,34 +30,5 @@ TEST(FieldTests, IsDetailFieldComparesWholeNamesExactly) {
   }
 }
 
-TEST(FieldTests, IsCheckboxFieldNeedsATickedItem) {
-  struct Item {
-    std::string text;
-    bool ticked;
-  };
-  struct Case {
-    std::vector<Item> list;
-    std::string name;
-    bool expected;
-  };
-  const std::vector<Case> cases = {
-      {{}, "done", false},
-      {{}, "", false},
-      {{{"done", false}}, "done", false},
-      {{{"done", true}}, "done", true},
-      {{{"Done", true}}, "done", false},
-      {{{"done ", true}}, "done", false},
-      {{{"done", true}, {"done", false}}, "done", true},
-      {{{"done", false}, {"done", true}}, "done", true},
-      {{{"", true}}, "", true},
-      {{{"", false}}, "", false},
-  };
-  for (const auto& c : cases) {
-    ProjectModel model;
-    for (const auto& item : c.list) model.frmMySQL.MySQLcheckboxCheckList.addItem(item.text, item.ticked);
-    EXPECT_EQ(isCheckboxField(model, c.name), c.expected) << "\"" << c.name << "\"";
-  }
-}
-
 }  // namespace
 }  // namespace kelo
