@@ -537,9 +537,9 @@ TEST_F(LoginAdminE2eTest, APlainLogoutLinkEndsTheSessionOnlyThroughItsOneButton)
     EXPECT_EQ(asked.status, 200);
     EXPECT_EQ(visitor.get(site.url(guarded)).status, 200) << "a GET ended the session";
   }
-  // The page may not be framed, and its one form posts the token back to
+  // Another site may not frame the page, and its one form posts the token back to
   // the same log-out, with the root it was given.
-  EXPECT_EQ(asked.headers["x-frame-options"], "DENY");
+  EXPECT_EQ(asked.headers["x-frame-options"], "SAMEORIGIN");
   EXPECT_TRUE(contains(asked.body, "<form name=\"keloLogout\" method=\"post\" action=\"" + link + "\"")) << asked.body;
   EXPECT_TRUE(contains(asked.body, "<input type=\"submit\" value=\"Log out\">")) << asked.body;
   const std::string token = hiddenValue(asked.body, "keloLogin");

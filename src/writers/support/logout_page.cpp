@@ -23,8 +23,9 @@
 //   A logged-in visitor who arrives without it (an old plain link to
 //   logout«ext», a bookmark, the author's own header) gets a page with one
 //   button that posts the token, so every such link still logs out with one
-//   more click; that page may not be framed, so another site cannot lay it
-//   under its own button. A visitor who is not logged in goes on at once.
+//   more click; another site may not frame that page (PHP: the headers
+//   every page sends; ASP: X-Frame-Options), so it cannot lay it under its
+//   own button. A visitor who is not logged in goes on at once.
 // - PHP: the session is the one of the application's login table (its
 //   cookie is named after it), so applications on other login tables stay
 //   logged in.
@@ -120,8 +121,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
          ' Not this session's log-out button: one button that posts it.
          keloAction = "logout.asp"
          If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
-         Response.AddHeader "X-Frame-Options", "DENY"
-         Response.AddHeader "Content-Security-Policy", "frame-ancestors 'none'"
+         Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
     %>
     «buttonPage»
     <%
@@ -175,8 +175,6 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
     {
          // Not this session's log-out button: one button that posts it.
          $keloAction = "logout.php" . ($keloRootOk ? "?root=" . $root : "");
-         header("X-Frame-Options: DENY");
-         header("Content-Security-Policy: frame-ancestors 'none'");
     «scriptClose»
     «buttonPage»
     «scriptOpen»

@@ -222,7 +222,7 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
   ASSERT_NE(ended, std::string::npos) << logout;
   const std::string page = logout.substr(asked, ended - asked);
   for (const std::string line : {std::string("If rootPattern.Test(root) Then keloAction = keloAction & \"?root=\" & root"),
-                                 std::string("Response.AddHeader \"X-Frame-Options\", \"DENY\""),
+                                 std::string("Response.AddHeader \"X-Frame-Options\", \"SAMEORIGIN\""),
                                  std::string("<form name=\"keloLogout\" method=\"post\" action=\"<%=Server.HTMLEncode(keloAction)%>\""),
                                  "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\">",
                                  std::string("<input type=\"submit\" value=\"Log out\">")})

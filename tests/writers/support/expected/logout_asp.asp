@@ -34,8 +34,7 @@ ElseIf Session("keloLogin_fa24826dd086434d") & "" <> "" Then
      ' Not this session's log-out button: one button that posts it.
      keloAction = "logout.asp"
      If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
-     Response.AddHeader "X-Frame-Options", "DENY"
-     Response.AddHeader "Content-Security-Policy", "frame-ancestors 'none'"
+     Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
 %>
 <html>
 <head>

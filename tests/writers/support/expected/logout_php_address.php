@@ -22,8 +22,6 @@ if ($keloLoggedIn)
 {
      // Not this session's log-out button: one button that posts it.
      $keloAction = "logout.php" . ($keloRootOk ? "?root=" . $root : "");
-     header("X-Frame-Options: DENY");
-     header("Content-Security-Policy: frame-ancestors 'none'");
 ?>
 <html>
 <head>
