@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <optional>
 #include <regex>
 
@@ -371,12 +373,12 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
   EXPECT_EQ(site.query("SELECT username, password, privilege FROM login ORDER BY ID"), before);
   HttpClient stranger;
   EXPECT_EQ(stranger.get(site.url("admin_delete.php?ID=1")).location, "admin_login_form.php");
-  // A log-out link of another site (no token, or a wrong one) leads on to the
-  // administration menu and logs nobody out.
+  // A log-out link of another site (no token, or a wrong one) logs nobody
+  // out: it gets the page whose one button would.
   const std::string deletePage = site.pageBaseName() + "_delete.php";
   EXPECT_EQ(deleter.get(site.url(deletePage)).status, 200);
-  EXPECT_EQ(deleter.get(site.url("logout.php?root=admin")).location, "admin_menu.php");
-  EXPECT_EQ(deleter.post(site.url("logout.php?root=admin"), {{"keloLogin", "0123abcd"}}).location, "admin_menu.php");
+  EXPECT_EQ(deleter.get(site.url("logout.php?root=admin")).status, 200);
+  EXPECT_EQ(deleter.post(site.url("logout.php?root=admin"), {{"keloLogin", "0123abcd"}}).status, 200);
   EXPECT_EQ(deleter.get(site.url(deletePage)).status, 200);
   // The header's Logout posts the session's token: the session ends.
   const std::string header = deleter.get(site.url(site.pageBaseName() + "_search_form.php")).body;
@@ -434,7 +436,7 @@ frame.onload = function () {
     note('rows ' + doc.querySelectorAll('td.data1, td.data2').length);
     note('results strip ' + colour(doc, 'td.strip'));
     if (stopAt) return;
-    doc.querySelector('a.headerlink[href^="logout"]').click();
+    doc.querySelector('form[name="keloLogout"] button').click();
   } else if (step === 5) {
     frame.contentWindow.location.href = base + '_search_form.php';
   } else {
@@ -508,6 +510,86 @@ std::string chromiumDom(const std::string& program, const fs::path& scratch, con
   const std::string what = screenshot.empty() ? "--dump-dom" : "--screenshot='" + screenshot + "'";
   std::system((program + " " + flags + what + " '" + url + "' >'" + out.string() + "' 2>/dev/null").c_str());
   return testing::readFile(out);
+}
+
+// The value of a hidden input of a page, or "".
+std::string hiddenValue(const std::string& body, const std::string& name) {
+  std::smatch m;
+  if (std::regex_search(body, m, std::regex("name=\"" + name + "\" value=\"([^\"]*)\""))) return m[1];
+  return "";
+}
+
+// No GET ends a session. A plain link to logout.php (an old header, the
+// author's own page) answers a logged-in visitor with one button that posts
+// the session's token, which ends it; a visitor who is not logged in goes
+// on at once.
+TEST_F(LoginAdminE2eTest, APlainLogoutLinkEndsTheSessionOnlyThroughItsOneButton) {
+  const Site& site = *site_;
+  const std::string guarded = site.pageBaseName() + "_search_form.php";
+  HttpClient visitor;
+  ASSERT_EQ(logIn(site, visitor, "login.php", "viewer", "pw1").status, 302);
+  ASSERT_EQ(visitor.get(site.url(guarded)).status, 200);
+  // The GET alone, twice: the session stays.
+  const std::string link = "logout.php?root=" + site.pageBaseName();
+  Response asked;
+  for (int i = 0; i < 2; ++i) {
+    asked = visitor.get(site.url(link));
+    EXPECT_EQ(asked.status, 200);
+    EXPECT_EQ(visitor.get(site.url(guarded)).status, 200) << "a GET ended the session";
+  }
+  // Another site may not frame the page, and its one form posts the token back to
+  // the same log-out, with the root it was given.
+  EXPECT_EQ(asked.headers["x-frame-options"], "SAMEORIGIN");
+  EXPECT_TRUE(contains(asked.body, "<form name=\"keloLogout\" method=\"post\" action=\"" + link + "\"")) << asked.body;
+  EXPECT_TRUE(contains(asked.body, "<input type=\"submit\" value=\"Log out\">")) << asked.body;
+  const std::string token = hiddenValue(asked.body, "keloLogin");
+  ASSERT_FALSE(token.empty()) << asked.body;
+  // A hostile root goes nowhere near the form's action.
+  const auto hostile = visitor.get(site.url("logout.php?root=%22%3E%3Cscript%3E"));
+  EXPECT_TRUE(contains(hostile.body, "action=\"logout.php\"")) << hostile.body;
+  EXPECT_FALSE(contains(hostile.body, "<script>")) << hostile.body;
+  // The button's post ends it, and leads on to the menu page.
+  const auto out = visitor.post(site.url(link), {{"keloLogin", token}});
+  EXPECT_EQ(out.status, 302);
+  EXPECT_EQ(out.location, site.pageBaseName() + "_menu.php");
+  EXPECT_EQ(visitor.get(site.url(guarded)).location, "login_form.php");
+  // Logged out, the link leads on without a page.
+  EXPECT_EQ(visitor.get(site.url(link)).location, site.pageBaseName() + "_menu.php");
+  expectCleanServerLog(site);
+}
+
+// The header's log-out is a form with a submit button: with JavaScript
+// turned off in Chromium it still posts the token and ends the session.
+TEST_F(LoginAdminE2eTest, TheHeaderLogsOutWithScriptsTurnedOffInChromium) {
+  const Site& site = *site_;
+  const std::string guarded = site.pageBaseName() + "_search_form.php";
+  HttpClient visitor;
+  const auto in = logIn(site, visitor, "login.php", "viewer", "pw1");
+  ASSERT_EQ(in.status, 302);
+  const std::string session = sessionCookie(in);
+  ASSERT_FALSE(session.empty());
+  const std::string cookieName = in.setCookies.front().substr(0, in.setCookies.front().find('='));
+  const std::string header = visitor.get(site.url(guarded)).body;
+  ASSERT_TRUE(contains(header, "<button type=\"submit\" class=\"headerlink\"")) << header;
+  EXPECT_FALSE(contains(header, "onclick")) << header;
+  const std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
+                              "/logout_in_chromium.js --url '" + site.url(guarded) + "' --cookie '" + cookieName +
+                              "=" + session + "' 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  ASSERT_EQ(code, 0) << output;
+  EXPECT_TRUE(contains(output, "\"scriptsOff\":true")) << output;
+  EXPECT_TRUE(contains(output, "\"button\":true")) << output;
+  EXPECT_TRUE(contains(output, "\"before\":\"/" + guarded + "\"")) << output;
+  // The button posted the token: the session is gone, the browser on the menu page.
+  EXPECT_TRUE(contains(output, "\"after\":\"/" + site.pageBaseName() + "_menu.php\"")) << output;
+  EXPECT_EQ(visitor.get(site.url(guarded)).location, "login_form.php");
 }
 
 TEST_F(LoginAdminE2eTest, AVisitorLogsInSearchesAndLogsOutInChromium) {

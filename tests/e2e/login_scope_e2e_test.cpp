@@ -323,8 +323,9 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   ASSERT_FALSE(probe.setCookies.empty());
   EXPECT_TRUE(contains(probe.setCookies.front(), "secure")) << probe.setCookies.front();
   // The logout page, asked last since it ends the session, sends them too.
+  // (A GET asks for the one button that logs out: the session stays.)
   auto logout = visitor.get(url("logout.php?root=" + first_->pageBaseName()));
-  EXPECT_EQ(logout.status, 302);
+  EXPECT_EQ(logout.status, 200);
   EXPECT_EQ(logout.headers["x-content-type-options"], "nosniff");
   EXPECT_EQ(logout.headers["x-frame-options"], "SAMEORIGIN");
   expectCleanServerLog(*first_);
@@ -428,11 +429,12 @@ TEST_F(LoginScopeE2eTest, LogInAndLogOutNeedTheSessionsToken) {
   ASSERT_EQ(logIn(visitor, url("login.php"), "boss", "Secret5").status, 302);
   const std::string formToken = logoutTokenOf(visitor, url(base + "_search_form.php"));
   for (const Form& form : {Form{}, Form{{"keloLogin", ""}}, Form{{"keloLogin", "0"}}, Form{{"keloLogin[]", formToken}}}) {
+    // Not the session's token: the page answers with its one button.
     const auto r = visitor.post(url("logout.php?root=" + base), form);
-    EXPECT_EQ(r.status, 302) << HttpClient::encode(form);
+    EXPECT_NE(r.status, 302) << HttpClient::encode(form);
     EXPECT_EQ(visitor.get(url(base + "_delete.php")).status, 200) << HttpClient::encode(form);
   }
-  EXPECT_EQ(visitor.get(url("logout.php?root=" + base)).status, 302);
+  EXPECT_EQ(visitor.get(url("logout.php?root=" + base)).status, 200);
   EXPECT_EQ(visitor.get(url(base + "_delete.php")).status, 200);
   visitor.post(url("logout.php?root=" + base), {{"keloLogin", formToken}});
   EXPECT_EQ(visitor.get(url(base + "_delete.php")).location, "login_form.php");

@@ -140,6 +140,13 @@ std::string hiddenToken(const std::string& html) {
   return std::regex_search(html, m, token) ? m[1].str() : std::string();
 }
 
+// What an edit form showed of its record (its hidden keloShown): an update
+// changes the record only while it still holds that.
+std::string shownRecord(const std::string& html) {
+  std::smatch m;
+  return std::regex_search(html, m, std::regex("name=\"keloShown\" value=\"([0-9a-f]{32})\"")) ? m[1].str() : std::string();
+}
+
 void set(Form& form, const std::string& name, const std::string& value) {
   for (auto& [n, v] : form) {
     if (n == name) {
@@ -712,6 +719,8 @@ TEST_F(RecordsE2eTest, AnUpdateChangesOnlyWhatTheFormSent) {
     const std::string others = columns(c.column);
     Form form = c.form;
     form.emplace_back("keloToken", token);
+    // The form as it is opened now: each case saves over the one before.
+    form.emplace_back("keloShown", shownRecord(visitor.get(url("_edit_detail.php?key=" + id + "&itemNumber=0")).body));
     const auto r = visitor.post(update, form);
     EXPECT_EQ(r.status, 302) << r.body;
     EXPECT_EQ(columns(c.column), others);
@@ -796,7 +805,7 @@ INSERT INTO parts (name, colour, stock) VALUES ('Gear', 'red', 9);
   const auto edit = visitor.get(url("_edit_detail.php?key=" + id + "&itemNumber=0"));
   const auto updated = visitor.post(url("_edit_update.php?key=" + id + "&itemNumber=0"),
                                     {{"name", "Gear"}, {"colour", ""}, {"stock", ""}, {"note", ""},
-                                     {"keloToken", hiddenToken(edit.body)}});
+                                     {"keloToken", hiddenToken(edit.body)}, {"keloShown", shownRecord(edit.body)}});
   EXPECT_LT(updated.status, 500);
   EXPECT_FALSE(contains(updated.body, kUpdateFailed)) << updated.body;
   EXPECT_EQ(site->query("SELECT name, colour, stock FROM parts WHERE id = " + id), "Gear\tgrey\t5\n");
@@ -886,7 +895,7 @@ INSERT INTO breeds VALUES ('a', 'Beagle', 'Small', 12.50, '2020-02-29'), ('b', '
   HttpClient visitor;
   const auto edit = visitor.get(url("_edit_detail.php?key=a&itemNumber=0"));
   const auto changed = visitor.post(url("_edit_update.php?key=a&itemNumber=0"),
-                                    {{"breed", "Basset"}, {"keloToken", hiddenToken(edit.body)}});
+                                    {{"breed", "Basset"}, {"keloToken", hiddenToken(edit.body)}, {"keloShown", shownRecord(edit.body)}});
   EXPECT_EQ(changed.status, 302) << changed.body;
   EXPECT_TRUE(contains(changed.location, "key=a&")) << changed.location;
   EXPECT_EQ(site->query(whole), std::regex_replace(before, std::regex("426561676C65"), "426173736574"));

@@ -118,7 +118,9 @@ class RichTextE2eTest : public ::testing::Test {
     const std::string action = ampersandsDecoded(firstMatch(form.body, R"~(action="([^"]*_edit_update\.php[^"]*)")~"));
     ASSERT_FALSE(token.empty()) << form.body;
     ASSERT_FALSE(action.empty()) << form.body;
-    const auto done = editor.post(site->url(action), {{"title", "Saved by the editor"}, {"notes", notes}, {"keloToken", token}});
+    const std::string shown = firstMatch(form.body, R"~(name="keloShown" value="([0-9a-f]+)")~");
+    const auto done = editor.post(site->url(action),
+                                  {{"title", "Saved by the editor"}, {"notes", notes}, {"keloToken", token}, {"keloShown", shown}});
     ASSERT_EQ(done.status, 302) << done.body;
   }
 

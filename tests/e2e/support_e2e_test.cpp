@@ -53,7 +53,7 @@ TEST(SupportE2eTest, MenuKeepsTheVisitorsPrivilegeAndLogoutEndsTheSession) {
   const auto menu = visitor.get(site->url(base + "_menu.php"));
   EXPECT_EQ(menu.status, 200);
   EXPECT_NE(menu.body.find("<span class=\"welcome\">Acme corp</span>"), std::string::npos) << menu.body;
-  EXPECT_NE(menu.body.find("href=\"logout.php?root=" + base + "\""), std::string::npos) << menu.body;
+  EXPECT_NE(menu.body.find("action=\"logout.php?root=" + base + "\""), std::string::npos) << menu.body;
   EXPECT_EQ(menu.body.find("<?"), std::string::npos) << menu.body;
   // A new visitor starts with privilege 0 ...
   EXPECT_EQ(visitor.get(site->url("privilege_probe.php")).body, "privilege=0");
@@ -121,7 +121,7 @@ TEST(SupportE2eTest, LogoutWithoutAMenuPageLeadsToAPageTheRunWrote) {
     const std::string base = site->pageBaseName();
     ASSERT_FALSE(fs::exists(site->dir() / (base + "_menu.php")));
     const std::string header = testing::readFile(site->dir() / (base + "_header.inc"));
-    EXPECT_NE(header.find("href=\"logout.php?root=" + base + "\""), std::string::npos) << header;
+    EXPECT_NE(header.find("action=\"logout.php?root=" + base + "\""), std::string::npos) << header;
     // Every page the header links to is one the run wrote.
     const std::regex link("href=\"([^\"?]+)");
     for (auto it = std::sregex_iterator(header.begin(), header.end(), link); it != std::sregex_iterator(); ++it)

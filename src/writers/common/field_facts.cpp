@@ -4,6 +4,7 @@
 
 #include "model/project_model.h"
 #include "base/text.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -61,6 +62,7 @@ class FieldIndex {
     }
     result.kind = fieldKindOf(result.typeWord);
     result.label = e.label ? getListItem(2, model.frmFormatting.formattingList.item(*e.label)) : "unknown";
+    result.labelTyped = e.label && result.label != result.name;
     result.searchTooltip = e.searchTooltip;
     result.formTooltip = e.formTooltip;
     const auto& dropDowns = model.frmDropDown.selectedDropDownList;
@@ -116,6 +118,8 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
   if (mysqlDatabase) return inMysqlCheckboxList() ? CheckBoxRule::Listed : CheckBoxRule::None;
   return isBoolean() ? CheckBoxRule::YesNo : CheckBoxRule::None;
 }
+
+std::string labelHtml(const FieldFacts& field) { return field.labelTyped ? field.label : htmlText(field.label); }
 
 FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) { return FieldIndex(model).facts(field); }
 

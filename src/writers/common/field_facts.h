@@ -47,6 +47,9 @@ struct FieldFacts {
   CheckBoxRule checkBox = CheckBoxRule::None;
   // The display label, "unknown" without a label entry.
   std::string label;
+  // The author typed the label (it differs from the column's name it
+  // starts as): the pages write it as HTML, as typed. See labelHtml.
+  bool labelTyped = false;
   // Index of the field's tooltip text in the search form's and in the
   // edit/add forms' tooltip lists: the last entry for the field whose text
   // differs from the field name. None: the field has no tooltip link.
@@ -83,6 +86,12 @@ struct FieldFacts {
   // Load page chose.
   CheckBoxRule checkBoxIn(bool mysqlDatabase) const;
 };
+
+// The field's label for HTML text: a label the author typed as it stands
+// (the author writes the site: "Gross<br>Tonnage" breaks the line), one
+// that is the column's name HTML-encoded, as the database gives the name.
+// An attribute or a script string takes the label through its own routine.
+std::string labelHtml(const FieldFacts& field);
 
 // The facts of one field.
 FieldFacts fieldFacts(const ProjectModel& model, std::string_view field);

@@ -14,11 +14,11 @@ class RunContext;
 // callback writes at their own indent, and the break below it.
 void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callback& links);
 
-// The bar's log-out link: it posts the hidden form keloLogout, which carries
-// the session's login token, to logout«pageExt»?root=«root», so that only
-// the site's own pages log a visitor out. Followed without a script, the
-// link only leads on to the start page. `caption` is the link's second
-// line, its text and "</a>".
+// The bar's log-out control: a form of its own (keloLogout) that posts the
+// session's login token to logout«pageExt»?root=«root» through a submit
+// button styled as the bar's links, so it logs out without a script and
+// only the site's own pages log a visitor out. `caption` is the button's
+// second line, its text and "</button></form>".
 void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption);
 
 }  // namespace kelo

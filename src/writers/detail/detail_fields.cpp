@@ -84,7 +84,7 @@ void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
                   writeSeparatorRow(out, run);
                   out.line("          <tr> ");
                 }},
-               {"label", htmlText(field.facts.label)},
+               {"label", labelHtml(field.facts)},
                {"value", [&] { writeValue(out, run, facts, field, false); }},
                {"rowEnd", [&] { if (closesRow) out.line("          </tr>"); }}},
               R"(
@@ -103,7 +103,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    writeLabelCells(out, htmlText(field.facts.label));
+    writeLabelCells(out, labelHtml(field.facts));
     writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }

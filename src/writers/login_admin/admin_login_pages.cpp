@@ -201,7 +201,7 @@ void writeAdminHeader(RunContext& run) {
       Add Individual</a>
     )");
     const auto indent = out.withIndent(2);
-    writeLogoutLink(out, run, "admin", "Logout</a>");
+    writeLogoutLink(out, run, "admin", "Logout</button></form>");
   };
   writeHeaderBar(
       out,

@@ -18,11 +18,11 @@ PageVariableNames pageNames(const RunContext& run) {
                        {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect",
                         "SSS_page", "Host", "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query",
                         "Recordset", "Row", "key", "URL", "keloFound", "keloToken", "keloCount", "previousurl",
-                        "nexturl", "Query2", "Recordset2", "Query3", "Recordset3", sessionPage},
+                        "nexturl", "Query2", "Recordset2", "Query3", "Recordset3", "keloShown", sessionPage},
                        {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
                         "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
                         "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount",
-                        "keloCountQuery"});
+                        "keloCountQuery", "keloShown"});
 }
 
 }  // namespace

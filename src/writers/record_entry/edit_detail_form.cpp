@@ -45,8 +45,12 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
     }
   };
   writeFormRowsEnd(out);
+  // What the form shows of the record (shown_record.h): the update changes
+  // it only while it still holds that.
+  const std::string shown(d.pick(R"(<input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">)",
+                                    R"(<input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">)"));
   out.print({{"loginId", loginId},
-             {"token", changeTokenField(run)},
+             {"token", changeTokenField(run) + shown},
              {"submit", [&] { writeFormSubmit(out, "add", "Update Record"); }}},
             R"(
     «loginId»

@@ -16,6 +16,7 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
+#include "writers/record_entry/shown_record.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -76,7 +77,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                               "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
                               "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken",
                               "keloCount", "keloCountQuery", "query1", "keloSearch", "keloNamed", "keloPlaces",
-                              "keloPlace", "keloBadRequest", "keloParam"});
+                              "keloPlace", "keloBadRequest", "keloParam", "keloShown"});
     for (const auto& f : facts.fields) dims.dim(f.var);
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
@@ -119,12 +120,13 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"namedRecord", [&] { writeNamedRecord(out, facts); }},
              {"key", vbStringText(facts.uniqueKey)},
              {"fieldValues", fieldValues},
-             {"countQueryFunction", [&] { writeAspCountQueryFunction(out); }}},
+             {"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }}},
             R"X(
     «pageOpen»
     Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
     Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-    Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+    Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
     Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
     «declarations»
     itemNumber = Request("itemNumber")
@@ -164,12 +166,16 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     key = recordset("«key»")
     Session("key_«sessionKeySuffix»") = key
     «fieldValues»
+    keloShown = keloShownOf(recordset)
     End If
     If keloFound And «retry» Then
          «typedValues»
+         ' Sent back from a refusal: the form still carries the record it was opened on.
+         If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
     End If
 
     «countQueryFunction»
+    «shownFunctions»
     %>)X");
 }
 

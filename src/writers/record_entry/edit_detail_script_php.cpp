@@ -15,18 +15,20 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
+#include "writers/record_entry/shown_record.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
 
-// The query's text up to FROM: the date fields come back formatted under
-// their own names. Returns what the assignment that adds the rest starts
-// with.
+// The query's text up to FROM: the record's fingerprint (shown_record.h)
+// as keloShown, and the date fields formatted under their own names.
+// Returns what the assignment that adds the rest starts with.
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  if (!facts.hasDateField()) return "$Query = \"SELECT * FROM ";
+  const std::string shown = phpShownRecordSql(shownColumns(run));
+  if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
-  out.print(R"($Query = "SELECT *";)");
+  out.print({{"shown", shown}}, R"($Query = "SELECT *, «shown» AS keloShown";)");
   for (const auto& f : facts.fields) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
@@ -132,10 +134,14 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     $keloFound = true;
     $key = $Row['«key»'];
     «fieldValues»
+    $keloShown = $Row['keloShown'];
     }
     if ($keloFound && «retry»)
     {
     «typedValues»
+    // Sent back from a refusal: the form still carries the record it was opened on.
+    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
+         $keloShown = $HTTP_POST_VARS['keloShown'];
     }
     $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
     «scriptClose»)");

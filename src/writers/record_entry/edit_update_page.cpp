@@ -46,12 +46,15 @@ void writeEditUpdatePage(RunContext& run) {
   member.body = [&](Printer& out) {
     const auto refusalView = [&] {
       if (d.php()) {
-        // The reasons, and the form again with what the visitor typed.
+        // The reasons, and the form again with what the visitor typed (after
+        // a stale form: both values, and the record as it is now).
         writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
-                                     "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber");
+                                     "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber",
+                            true);
       } else {
         writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
-                                     "_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber");
+                                     "_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber",
+                            true);
       }
     };
     const auto branchEnd = [&] {

@@ -15,6 +15,7 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
+#include "writers/record_entry/shown_record.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -24,6 +25,9 @@ namespace {
 // the form has no input for (a type the forms do not know), which keeps its
 // value.
 bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
+
+// A field's label as HTML text: as the author typed it, else its name encoded.
+std::string fieldLabelHtml(const RecordField& f) { return f.facts.labelTyped ? f.facts.label : htmlText(f.label); }
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
@@ -52,7 +56,9 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
       out.print("$keloNewKey = $key;");
     }
   };
+  const std::string shown = phpShownRecordSql(shownColumns(run));
   out.print({{"request", [&] { writePhpRecordRequest(out, true); }},
+             {"shown", shown},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
@@ -91,10 +97,16 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     «keySql»
     «newKey»
     $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
+    // What the form showed of the record: the UPDATE changes it only while
+    // it still holds that, so a form opened before another visitor's save
+    // writes none of its older values over the newer ones.
+    $keloShown = "";
+    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
+         $keloShown = $HTTP_POST_VARS['keloShown'];
 
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
-         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql;
+         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "'";
 
     // A key that names no record changes nothing: that is a failure.
     $keloFound = false;
@@ -105,7 +117,28 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
           $keloFound = true;
     }
 
+    // No row changed: the values were the stored ones already, or the
+    // record no longer holds what the form showed (nothing is stored then,
+    // and the visitor sees both values).
+    $keloSaved = false;
+    $keloChanged = false;
+    $keloBoth = "";
     if ($keloFound && ($Result = mysql_query($Query, $Link)))
+    {
+     $keloSaved = true;
+     if (mysql_affected_rows($Link) < 1)
+     {
+          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+          $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
+          if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
+          {
+               $keloSaved = false;
+               $keloFound = $keloStored !== false;
+               $keloChanged = $keloFound;
+          }
+     }
+    }
+    if ($keloSaved)
     {
      // The stored search counted again; a count that fails leaves the update done.
      if (isset($total_results))
@@ -132,10 +165,35 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 }
 
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  // Each field the update writes: its label, what the visitor typed and
+  // what is stored now.
+  const auto bothRows = [&] {
+    for (const auto& f : facts.record.fields) {
+      if (!inSetList(f)) continue;
+      out.print({{"label", phpSingleQuotedText(fieldLabelHtml(f))},
+                 {"posted", "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(f.name)) + "']"},
+                 {"name", phpSingleQuotedText(f.name)}},
+                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name»']);)");
+    }
+  };
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"changed", kRecordChangedReason},
+             {"bothRows", bothRows},
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},
             R"(
+    if ($keloChanged)
+    {
+         $keloRefused[] = '«changed»';
+         // One row of the table of both values.
+         function keloBothRow($label, $typed, $stored)
+         {
+              global $keloBoth;
+              $keloBoth .= '<tr><td class="fieldname">' . $label . '</td><td class="data3">' . htmlspecialchars((string)$typed, ENT_QUOTES, 'ISO-8859-1')
+                   . '</td><td class="data3">' . htmlspecialchars((string)$stored, ENT_QUOTES, 'ISO-8859-1') . "</td></tr>\n";
+         }
+         «bothRows»
+    }
     // A key that is not one (key[]=5 among them) names no record.
     if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
          $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
@@ -148,7 +206,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     VbDeclarations dims(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                               "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
                               "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc",
-                              "keloRefused", "keloNative", "keloBadRequest", "keloParam", "keloColumns", "keloUnfit"});
+                              "keloRefused", "keloNative", "keloBadRequest", "keloParam", "keloColumns", "keloUnfit",
+                              "keloChanged", "keloBoth"});
     for (const auto& f : r.fields) {
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
@@ -176,6 +235,15 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
+  // Each field the update writes: its label, what the visitor typed and
+  // what is stored now.
+  const auto bothRows = [&] {
+    for (const auto& f : r.fields) {
+      if (!inSetList(f)) continue;
+      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", vbStringText(f.name)}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«name»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name»").Value & "") & "</td></tr>" & vbCrLf)");
+    }
+  };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -195,13 +263,17 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"table", vbSqlName(r.table, r.mysql)},
              {"keyColumn", aspKeyColumn(r)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
+             {"bothRows", bothRows},
+             {"changed", vbStringText(kRecordChangedReason)},
+             {"forUpdate", r.mysql ? " FOR UPDATE" : ""},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
             R"X(
     «head»
     Dim connect, query, recordset, key, itemNumber, updatefield
     Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
     Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-    Dim keloRefused, keloNative, keloColumns
+    Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")
 
@@ -216,11 +288,14 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «cleaner»
     <%
     «numberTest»
+    «shownFunctions»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""
     keloRefused = ""
     keloNative = 0
+    keloChanged = False
+    keloBoth = ""
     «fieldValues»
     If Len(updatefield) > 0 Then
          updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
@@ -249,8 +324,36 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               updErr = vbObjectError + 514
               updDesc = "The record was not found."
          ElseIf Err.Number = 0 Then
-              connect.execute query
-              If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+              ' Changed only while the record holds what the form showed,
+              ' read again in the same transaction, so a form opened before
+              ' another visitor's save writes none of its older values.
+              connect.BeginTrans
+              recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect
+              If Err.Number = 0 Then
+                   If recordset.EOF Then
+                        updErr = vbObjectError + 514
+                        updDesc = "The record was not found."
+                   ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+                        keloChanged = True
+                        updErr = vbObjectError + 515
+                        updDesc = "«changed»"
+                        «bothRows»
+                   End If
+                   recordset.Close
+              End If
+              If updErr = 0 And Err.Number = 0 Then
+                   connect.execute query
+                   If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+              End If
+              If updErr = 0 Then
+                   updErr = Err.Number
+                   updDesc = Err.Description
+              End If
+              If updErr = 0 Then
+                   connect.CommitTrans
+              Else
+                   connect.RollbackTrans
+              End If
          End If
          If updErr = 0 Then
               updErr = Err.Number
@@ -273,6 +376,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               Err.Clear
          End If
     End If
+    If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then
     «refusals»
     End If

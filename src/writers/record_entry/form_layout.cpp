@@ -116,7 +116,7 @@ void writeFormSubmit(Printer& out, std::string_view name, std::string_view label
 }
 
 FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
-  return {field.label, field.formTooltip, fieldKindWriter(field)->inputHint(dateFormat)};
+  return {labelHtml(field), field.formTooltip, fieldKindWriter(field)->inputHint(dateFormat)};
 }
 
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
@@ -127,7 +127,7 @@ void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::ve
     if (l.tooltip)
       tip = " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
             std::to_string(*l.tooltip) + "],Style[" + text.tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
-    return {{"label", htmlText(l.label)}, {"tip", std::move(tip)}};
+    return {{"label", l.html}, {"tip", std::move(tip)}};
   };
   // The rows' lines start ten blanks in, a cell's start two more.
   auto at = [&](std::size_t columns, std::string_view block) {

@@ -63,7 +63,8 @@ std::vector<LayoutOp> oneColumnLayout(const std::vector<LayoutField>& fields);
 
 // The label of a field row.
 struct FormLabel {
-  std::string label;
+  // The label as HTML (labelHtml).
+  std::string html;
   // Position of the field's tooltip text, none for no "[?]" link.
   std::optional<std::size_t> tooltip;
   // The kind's hint under a two-column label (a date's order), or empty.

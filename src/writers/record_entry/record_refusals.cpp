@@ -195,9 +195,24 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     End If)X");
 }
 
-void writeAspRefusalView(Printer& out, const std::string& formPage) {
-  out.print({{"formPage", formPage}}, R"X(
+void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+  const auto staleView = [&] {
+    if (!staleForm) return;
+    out.print({{"formPage", formPage}}, R"X(
+      <% If keloChanged Then %>
+      <table class="report" align="center" cellpadding="4" cellspacing="0">
+      <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+      <%=keloBoth%>
+      </table>
+      <p><div align='center'><a class="links" href="<%=Server.HTMLEncode(«formPage»)%>">Open the record as it is now</a></div>
+      <% Else %>)X");
+  };
+  const auto staleEnd = [&] {
+    if (staleForm) out.line("<% End If %>");
+  };
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
     <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+    «staleView»
     <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
     <%
     ' What the visitor typed goes back to the form, which shows it again.
@@ -209,15 +224,41 @@ void writeAspRefusalView(Printer& out, const std::string& formPage) {
     %>
     <input type="hidden" name="keloRetry" value="1">
     <p><div align='center'><input type="submit" value="Back to the form"></div>
-    </form>)X");
+    </form>
+    «staleEnd»)X");
 }
 
 std::string aspRetryCondition(const RunContext& run) {
   return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
-void writePhpRefusalView(Printer& out, const std::string& formPage) {
-  out.print({{"formPage", formPage}}, R"X(
+void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+  const auto staleView = [&] {
+    if (!staleForm) return;
+    out.print({{"formPage", formPage}}, R"X(
+      <?php
+      if ($keloChanged)
+      {
+      ?>
+      <table class="report" align="center" cellpadding="4" cellspacing="0">
+      <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+      <?=$keloBoth?>
+      </table>
+      <p><div align='center'><a class="links" href="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>">Open the record as it is now</a></div>
+      <?php
+      }
+      else
+      {
+      ?>)X");
+  };
+  const auto staleEnd = [&] {
+    if (!staleForm) return;
+    out.print(R"X(
+      <?php
+      }
+      ?>)X");
+  };
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
     <?php
     foreach ($keloRefused as $keloReason)
     {
@@ -226,6 +267,7 @@ void writePhpRefusalView(Printer& out, const std::string& formPage) {
     <?php
     }
     ?>
+    «staleView»
     <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
     <?php
     // What the visitor typed goes back to the form, which shows it again.
@@ -237,7 +279,8 @@ void writePhpRefusalView(Printer& out, const std::string& formPage) {
     ?>
     <input type="hidden" name="keloRetry" value="1">
     <p><div align='center'><input type="submit" value="Back to the form"></div>
-    </form>)X");
+    </form>
+    «staleEnd»)X");
 }
 
 std::string phpRetryCondition(const RunContext& run) {

@@ -59,13 +59,18 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
 
 // ASP error view lines: the reasons, HTML-encoded, then a button that posts
 // every value the visitor sent back to the form (formPage, a VBScript
-// expression), which shows them again.
-void writeAspRefusalView(Printer& out, const std::string& formPage);
+// expression), which shows them again. staleForm (the update page): when
+// the page's keloChanged says the form was opened before another visitor's
+// save (shown_record.h), its table keloBoth (rows of label, value typed and
+// value stored now, already HTML) and a link that opens the record as it
+// is now, instead of the button: the typed values would carry the old ones
+// back.
+void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleForm = false);
 
 // PHP error view lines: each reason, HTML-encoded, then a button that posts
 // every value the visitor sent back to the form (formPage, a PHP
-// expression), which shows them again.
-void writePhpRefusalView(Printer& out, const std::string& formPage);
+// expression), which shows them again. staleForm: as for ASP.
+void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleForm = false);
 
 // The posted values the form shows again instead of the record's (or its
 // empty inputs): true only for a post from the refusal view carrying the

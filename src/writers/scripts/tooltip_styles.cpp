@@ -59,10 +59,12 @@ void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, cons
       const std::string& entry = tooltips[i];
       if (getListItem(1, entry) == getListItem(2, entry)) continue;
       const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
-      // The title is the field's label (by default its column's name), shown
-      // by the tooltip engine as HTML: text, then a script string.
+      // The title is the field's label, shown by the tooltip engine as HTML,
+      // like the tooltip's text: as the author typed it, or, when it is
+      // still its column's name, that name as text; then a script string.
+      const bool typed = !title.empty() && title != getListItem(1, labels[i]);
       out.print({{"i", std::to_string(i)},
-                 {"title", jsDoubleQuotedText(htmlText(title))},
+                 {"title", jsDoubleQuotedText(typed ? title : htmlText(title))},
                  {"text", jsDoubleQuotedText(getListTail(2, entry))}},
                 R"(Text[«i»]=["«title»","«text»"])");
     }

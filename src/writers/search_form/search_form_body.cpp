@@ -63,7 +63,7 @@ std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldF
 
 void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& field) {
   out.print({{"separator", separatorOf(out, run)},
-             {"label", htmlText(field.label)},
+             {"label", labelHtml(field)},
              {"labelCell", labelOf(out, field, false)},
              {"hint", hintOf(out, run, field, "")},
              {"inputs", inputsOf(out, run, field)}},
@@ -92,7 +92,7 @@ void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& fi
 // One field's half of a two-column row.
 std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFacts& field) {
   return [&out, &run, &field] {
-    out.print({{"label", htmlText(field.label)},
+    out.print({{"label", labelHtml(field)},
                {"labelSpan", labelOf(out, field, true)},
                {"hint", hintOf(out, run, field, "<br>")},
                {"inputs", inputsOf(out, run, field)}},

@@ -189,7 +189,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
       const auto cell = [&] { fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows); };
-      out.print({{"label", htmlText(column.facts.label)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", labelHtml(column.facts)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

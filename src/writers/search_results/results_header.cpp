@@ -48,9 +48,9 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
     for (const auto& column : plan.columns) {
       const bool currency = column.facts.isCurrency();
       // The sort link carries the name as a URL parameter inside the
-      // single-quoted address; the label is HTML text.
+      // single-quoted address; the label is HTML (labelHtml).
       out.print({{"field", htmlText(urlParameter(column.facts.name))},
-                 {"label", htmlText(column.facts.label)},
+                 {"label", labelHtml(column.facts)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
                  {"spacer", [&] {

@@ -3,7 +3,8 @@
 // and the declarations without a semicolon included: existing sites and
 // their own additions rely on the classes and their look. Two things differ:
 // a header link coloured like its own button is written black or white so
-// that it can be read, and .data3 (the detail values) wraps a long word.
+// that it can be read, .data3 (the detail values) wraps a long word, and
+// the header link rules also style the log-out button, which posts a form.
 
 #include "writers/stylesheets/stylesheets.h"
 
@@ -60,9 +61,9 @@ class StyleWriter {
          {"tooltips2", [&] { if (project_) writeTooltips2(); }},
          {"headerBorder", plainMenu ? "border: 1px;" : "border: 0px;"},
          {"headerBackground", [&] { if (plainMenu) out_.print("background-color: «menu»;"); }},
-         {"headerLink", [&] { headerLink("a.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb); }},
+         {"headerLink", [&] { headerLink("a.headerlink, button.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb); }},
          {"headerLinkHover",
-          [&] { headerLink("a.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb); }},
+          [&] { headerLink("a.headerlink:hover, button.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb); }},
          {"dataLinks1",
           [&] {
             dataLinks("a.datalink ", "a.datalink:hover", "a.nhdatalink ", E::datalink1Rgb, E::datalink1HoverTextRgb,

@@ -2,9 +2,10 @@
 // the same for every project, except that it links only to pages the run
 // writes: ADD only with the add form, SEARCH only with the search form, and
 // HOME (without login pages or an address of the designer's) to the menu
-// page, else the search form. With login pages, HOME / LOGOUT posts the
-// session's login token to the logout page (a hidden form the link
-// submits), so that a link of another site logs nobody out.
+// page, else the search form. With login pages, HOME / LOGOUT is the
+// submit button of a form that posts the session's login token to the
+// logout page (no script needed), so that a link of another site logs
+// nobody out.
 
 #include "writers/support/header_include.h"
 
@@ -27,7 +28,7 @@ void writeHeaderInclude(RunContext& run) {
   Printer out(*sink, run.vars());
   const auto home = [&] {
     if (options.login.pages) {
-      writeLogoutLink(out, run, options.pageBaseName, "   HOME / LOGOUT</a>");
+      writeLogoutLink(out, run, options.pageBaseName, "   HOME / LOGOUT</button></form>");
       return;
     }
     if (homePage.empty()) return;

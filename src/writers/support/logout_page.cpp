@@ -19,8 +19,13 @@
 //   cannot break the page.
 // - Both: the log-out ends the session only when the request posts the
 //   session's login token (the pages' log-out buttons carry it), so a link
-//   or form of another site logs nobody out; without it the page only goes
-//   on to its page.
+//   or form of another site logs nobody out and no GET ends a session.
+//   A logged-in visitor who arrives without it (an old plain link to
+//   logout«ext», a bookmark, the author's own header) gets a page with one
+//   button that posts the token, so every such link still logs out with one
+//   more click; another site may not frame that page (PHP: the headers
+//   every page sends; ASP: X-Frame-Options), so it cannot lay it under its
+//   own button. A visitor who is not logged in goes on at once.
 // - PHP: the session is the one of the application's login table (its
 //   cookie is named after it), so applications on other login tables stay
 //   logged in.
@@ -48,6 +53,27 @@ std::string ownStartPage(const RunContext& run) {
   return "login_form" + options.pageExt;
 }
 
+// The page a logged-in visitor gets without the session's token: one button
+// that posts it, and a link that leaves the session as it is. The three
+// values are already written for their HTML attribute.
+void writeButtonPage(Printer& out, const std::string& action, const std::string& token, const std::string& stay) {
+  out.print({{"action", action}, {"param", kLoginTokenParam}, {"token", token}, {"stay", stay}}, R"(
+    <html>
+    <head>
+    <title>Log out</title>
+    <meta name="robots" content="noindex">
+    </head>
+    <body style="font-family: Arial, Helvetica, sans-serif; font-size: 12px; text-align: center">
+    <form name="keloLogout" method="post" action="«action»" style="margin-top: 40px">
+    <input type="hidden" name="«param»" value="«token»">
+    <input type="submit" value="Log out">
+    </form>
+    <p><a href="«stay»">Stay logged in</a></p>
+    </body>
+    </html>
+  )");
+}
+
 void writeAspLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
   const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
@@ -60,14 +86,20 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
              {"loginTokenParam", kLoginTokenParam},
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
-             {"redirect", redirect}},
+             {"redirect", redirect},
+             {"buttonPage",
+              [&] {
+                writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
+                                "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
+                                address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : htmlText(address));
+              }}},
             R"(
     <%@ LANGUAGE=VBScript %>
     <% 
     Option Explicit
     Response.Buffer = True 
     «singleValueCheck»
-    Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone
+    Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
     root = Request("root")
     rooturl = "«fallback»"
     Set rootPattern = New RegExp
@@ -85,6 +117,15 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
          For Each keloKey In Split(keloGone, vbTab)
               If keloKey <> "" Then Session.Contents.Remove(keloKey)
          Next
+    ElseIf Session("«loginToken»") & "" <> "" Then
+         ' Not this session's log-out button: one button that posts it.
+         keloAction = "logout.asp"
+         If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
+         Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
+    %>
+    «buttonPage»
+    <%
+         Response.End
     End If
     «redirect»
     %>
@@ -102,25 +143,43 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
              {"fallback", phpDoubleQuotedText(fallback)},
              {"loginToken", keys.loginToken},
              {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"},
-             {"redirect", redirect}},
+             {"redirect", redirect},
+             {"buttonPage",
+              [&] {
+                writeButtonPage(out, "<?php echo htmlspecialchars($keloAction, ENT_QUOTES); ?>",
+                                "<?php echo htmlspecialchars($HTTP_SESSION_VARS['" + keys.loginToken + "'], ENT_QUOTES); ?>",
+                                address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>" : htmlText(address));
+              }}},
             R"(
     «compatInclude»
     «scriptOpen»
 
     session_start();
-    if (isset($HTTP_SESSION_VARS['«loginToken»']) && isset(«postedToken») && (string)«postedToken» === (string)$HTTP_SESSION_VARS['«loginToken»'])
+    $keloLoggedIn = isset($HTTP_SESSION_VARS['«loginToken»']) && is_string($HTTP_SESSION_VARS['«loginToken»']) && $HTTP_SESSION_VARS['«loginToken»'] !== '';
+    if ($keloLoggedIn && isset(«postedToken») && (string)«postedToken» === (string)$HTTP_SESSION_VARS['«loginToken»'])
     {
          session_unset();
          session_destroy();
+         $keloLoggedIn = false;
     }
     else
          session_write_close();  // not this session's log-out button: nothing changes
     $redirect = "«address»";
     $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
-    if (is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root) && is_file(__DIR__ . '/' . $root . '_menu.php'))
+    $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
+    if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
          $rooturl = $root . "_menu.php";
     else
          $rooturl = "«fallback»";
+    if ($keloLoggedIn)
+    {
+         // Not this session's log-out button: one button that posts it.
+         $keloAction = "logout.php" . ($keloRootOk ? "?root=" . $root : "");
+    «scriptClose»
+    «buttonPage»
+    «scriptOpen»
+    }
+    else
     «redirect»
     «scriptClose»
   )");

@@ -7,7 +7,11 @@
 //   PHP single-quoted string      phpSingleQuotedText   ($Row['…'] keys too)
 //   PHP double-quoted string      phpDoubleQuotedText
 //   VBScript string               vbStringText
-//   HTML text and attribute       htmlText              (labels included)
+//   HTML text and attribute       htmlText
+//   a field's label as HTML text  labelHtml (field_facts.h): as the author
+//                                 typed it, a defaulted one through htmlText;
+//                                 in an attribute or a script, the label's
+//                                 text through that place's routine
 //   JavaScript string             jsSingleQuotedText, jsDoubleQuotedText (.js files)
 //   form input in a script        jsFormInput
 //   URL parameter                 urlParameter

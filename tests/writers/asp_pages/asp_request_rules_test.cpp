@@ -213,12 +213,30 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
   EXPECT_EQ(count(logout, "If Not keloBadRequest And " + token + " & \"\" <> \"\" And Request.Form(\"keloLogin\") & \"\" = " + token + " & \"\" Then"), 1u);
   EXPECT_EQ(count(logout, "Right(keloKey, Len(\"_" + keys_->suffix + "\")) = \"_" + keys_->suffix + "\""), 1u);
   EXPECT_EQ(count(logout, "Right(keloKey, Len(\"_dogs_57\")) = \"_dogs_57\""), 1u);
-  // The header's log-out link posts the token.
+  // Without the token, a logged-in visitor gets one button that posts it
+  // (no GET ends a session), in a page that may not be framed, and the page
+  // ends there; a visitor who is not logged in goes on.
+  const auto asked = logout.find("ElseIf " + token + " & \"\" <> \"\" Then");
+  ASSERT_NE(asked, std::string::npos) << logout;
+  const auto ended = logout.find("Response.End", asked);
+  ASSERT_NE(ended, std::string::npos) << logout;
+  const std::string page = logout.substr(asked, ended - asked);
+  for (const std::string line : {std::string("If rootPattern.Test(root) Then keloAction = keloAction & \"?root=\" & root"),
+                                 std::string("Response.AddHeader \"X-Frame-Options\", \"SAMEORIGIN\""),
+                                 std::string("<form name=\"keloLogout\" method=\"post\" action=\"<%=Server.HTMLEncode(keloAction)%>\""),
+                                 "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\">",
+                                 std::string("<input type=\"submit\" value=\"Log out\">")})
+    EXPECT_EQ(count(page, line), 1u) << line;
+  EXPECT_LT(ended, logout.find("Response.Redirect(rooturl)")) << logout;
+  // The header's log-out is a form of its own whose button posts the
+  // token: no script needed.
   const std::string header = fixture_->output("dogs_header.inc");
   EXPECT_NE(header.find("<form name=\"keloLogout\" method=\"post\" action=\"logout.asp?root=dogs\" style=\"display:inline; margin:0\">"
-                        "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\"></form>"),
+                        "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\">"),
             std::string::npos) << header;
-  EXPECT_NE(header.find("onclick=\"document.forms.keloLogout.submit(); return false;\""), std::string::npos) << header;
+  EXPECT_NE(header.find("<button type=\"submit\" class=\"headerlink\""), std::string::npos) << header;
+  EXPECT_NE(header.find("HOME / LOGOUT</button></form>"), std::string::npos) << header;
+  EXPECT_EQ(header.find("onclick"), std::string::npos) << header;
 }
 
 // The single-value check as every ASP page runs it, right after its
@@ -336,6 +354,41 @@ TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyp
   const auto nameLine = edit.find("\r\n     If Request.Form(\"name\").Count = 1 Then name = Request.Form(\"name\")\r\n", typed);
   EXPECT_LT(nameLine, edit.find("\r\nEnd If\r\n", typed));
   EXPECT_LT(typed, edit.find("<form"));
+}
+
+// The edit form carries what it showed of the record (keloShownOf over the
+// columns the update writes); the update reads the record again in a
+// transaction and changes it only when it still gives that text, else
+// refuses naming the reason, with both values and a way to the record as it
+// is now instead of the typed values.
+TEST_F(AspRequestRulesTest, AStaleEditFormChangesNothingAndShowsBothValues) {
+  const auto pages = aspPages();
+  const auto& edit = pages.at("dogs_edit_detail.asp");
+  const auto& update = pages.at("dogs_edit_update.asp");
+  // (The columns each page's keloShownOf reads, and the rows of both
+  // values: the record pages' expected files.)
+  for (const std::string* page : {&edit, &update}) EXPECT_EQ(count(*page, "Function keloShownOf(rs)"), 1u);
+  EXPECT_EQ(count(edit, "keloShown = keloShownOf(recordset)"), 1u);
+  EXPECT_EQ(count(edit, "<input type=\"hidden\" name=\"keloShown\" value=\"<%=Server.HTMLEncode(keloShown & \"\")%>\">"), 1u);
+  // A form sent back from a refusal keeps the record it was opened on.
+  expectBefore(edit, "If Request.Form(\"keloShown\").Count = 1 Then keloShown = Request.Form(\"keloShown\")", "<form");
+
+  const auto begin = update.find("connect.BeginTrans");
+  ASSERT_NE(begin, std::string::npos);
+  const auto compared = update.find("ElseIf keloShownOf(recordset) <> Request.Form(\"keloShown\") & \"\" Then", begin);
+  const auto executed = update.find("connect.execute query", begin);
+  ASSERT_NE(compared, std::string::npos);
+  EXPECT_LT(compared, executed);
+  EXPECT_LT(update.find("If updErr = 0 And Err.Number = 0 Then", compared), executed);
+  EXPECT_LT(executed, update.find("connect.RollbackTrans", executed));
+  EXPECT_EQ(count(update, "updDesc = \"This record was changed by someone else after you opened it.\""), 1u);
+  EXPECT_EQ(count(update, "If keloChanged Then keloRefused = \"This record was changed by someone else after you opened it.\""), 1u);
+  const auto view = update.find("<% If keloChanged Then %>");
+  ASSERT_NE(view, std::string::npos);
+  EXPECT_LT(update.find("<%=keloBoth%>", view), update.find("<% Else %>", view));
+  EXPECT_LT(update.find("Open the record as it is now", view), update.find("<% Else %>", view));
+  EXPECT_LT(update.find("<% Else %>", view), update.find("name=\"keloBack\"", view));
+  EXPECT_LT(update.find("</form>", view), update.find("<% End If %>", view));
 }
 
 }  // namespace

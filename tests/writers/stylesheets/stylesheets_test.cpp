@@ -36,7 +36,7 @@ TEST(StylesheetsTest, AHeaderLinkColouredLikeItsButtonIsMadeReadable) {
     f.model.designRgb[DesignElement::menuButtonRgb] = c.back;
     writeProjectStyles(f.run);
     const std::string css = f.output("dogs_styles.css");
-    const auto rule = css.find("a.headerlink \r\n{");
+    const auto rule = css.find("a.headerlink, button.headerlink \r\n{");
     ASSERT_NE(rule, std::string::npos);
     EXPECT_EQ(css.find(c.colour, rule), css.find("color: ", css.find("font-weight", rule))) << c.colour;
   }

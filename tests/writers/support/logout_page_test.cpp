@@ -111,11 +111,18 @@ echo 'target=', $rooturl, ' privilege=', isset($_SESSION['SSS_privilege']) ? $_S
     for (const auto& c : cases) {
       EXPECT_EQ(run(c.query, "keloLogin=tok3n"), "target=" + c.target + " privilege=none") << c.query << " " << r.fallback;
     }
-    // Without the session's token (a link or form of another site) the
-    // page leads on and the session stays.
+    // Without the session's token (a plain link, a link or form of another
+    // site) the session stays, and the logged-in visitor gets the one
+    // button that posts the token, to the root it was given.
     for (const char* posted : {"", "keloLogin=", "keloLogin=tok3", "keloLogin[]=tok3n"}) {
-      EXPECT_EQ(run("root=cats", posted), "target=cats_menu.php privilege=5") << posted;
+      const std::string page = run("root=cats", posted);
+      const std::string tail = "target=cats_menu.php privilege=5";
+      EXPECT_TRUE(page.ends_with(tail)) << posted << page;
+      EXPECT_NE(page.find("<form name=\"keloLogout\" method=\"post\" action=\"logout.php?root=cats\""), std::string::npos) << page;
+      EXPECT_NE(page.find("<input type=\"hidden\" name=\"keloLogin\" value=\"tok3n\">"), std::string::npos) << page;
     }
+    // A root that is not a page-name prefix stays out of the form.
+    EXPECT_NE(run("root=%22%3E%3Cb%3E", "").find("action=\"logout.php\""), std::string::npos);
   }
 }
 

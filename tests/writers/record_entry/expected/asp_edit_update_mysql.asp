@@ -17,7 +17,7 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-Dim keloRefused, keloNative, keloColumns
+Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -111,11 +111,35 @@ Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+' The record's values as the edit form shows them, in one text: each
+' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+Function keloShownOf(rs)
+     Dim s
+     s = ""
+     s = s & keloShownPart(rs("name").Value)
+     s = s & keloShownPart(rs("born").Value)
+     s = s & keloShownPart(rs("price").Value)
+     s = s & keloShownPart(rs("breed_id").Value)
+     s = s & keloShownPart(rs("vaccinated").Value)
+     s = s & keloShownPart(rs("notes").Value)
+     s = s & keloShownPart(rs("owner").Value)
+     s = s & keloShownPart(rs("loginID").Value)
+     keloShownOf = Server.URLEncode(s)
+End Function
+Function keloShownPart(v)
+     If IsNull(v) Then
+          keloShownPart = "-;"
+     Else
+          keloShownPart = Len(v & "") & ":" & v & ";"
+     End If
+End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
 keloRefused = ""
 keloNative = 0
+keloChanged = False
+keloBoth = ""
 If Request.Form("name").Count > 0 Then
      name = Request("name") & ""
      name = Replace(name, "\#", "#")
@@ -307,8 +331,43 @@ Else
           updErr = vbObjectError + 514
           updDesc = "The record was not found."
      ElseIf Err.Number = 0 Then
-          connect.execute query
-          If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+          ' Changed only while the record holds what the form showed,
+          ' read again in the same transaction, so a form opened before
+          ' another visitor's save writes none of its older values.
+          connect.BeginTrans
+          recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & " FOR UPDATE", connect
+          If Err.Number = 0 Then
+               If recordset.EOF Then
+                    updErr = vbObjectError + 514
+                    updDesc = "The record was not found."
+               ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+                    keloChanged = True
+                    updErr = vbObjectError + 515
+                    updDesc = "This record was changed by someone else after you opened it."
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("born").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("price").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
+                    keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
+               End If
+               recordset.Close
+          End If
+          If updErr = 0 And Err.Number = 0 Then
+               connect.execute query
+               If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+          End If
+          If updErr = 0 Then
+               updErr = Err.Number
+               updDesc = Err.Description
+          End If
+          If updErr = 0 Then
+               connect.CommitTrans
+          Else
+               connect.RollbackTrans
+          End If
      End If
      If updErr = 0 Then
           updErr = Err.Number
@@ -331,6 +390,7 @@ Else
           Err.Clear
      End If
 End If
+If keloChanged Then keloRefused = "This record was changed by someone else after you opened it."
 If updErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
@@ -382,6 +442,13 @@ End If
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div>
 <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+<% If keloChanged Then %>
+<table class="report" align="center" cellpadding="4" cellspacing="0">
+<tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+<%=keloBoth%>
+</table>
+<p><div align='center'><a class="links" href="<%=Server.HTMLEncode("dogs_edit_detail.asp?key=" & Server.URLEncode(key) & "&itemNumber=" & itemNumber)%>">Open the record as it is now</a></div>
+<% Else %>
 <form method="post" action="<%=Server.HTMLEncode("dogs_edit_detail.asp?key=" & Server.URLEncode(key) & "&itemNumber=" & itemNumber)%>" name="keloBack">
 <%
 ' What the visitor typed goes back to the form, which shows it again.
@@ -394,6 +461,7 @@ Next
 <input type="hidden" name="keloRetry" value="1">
 <p><div align='center'><input type="submit" value="Back to the form"></div>
 </form>
+<% End If %>
 <%
 End If ' there was an error
 %>

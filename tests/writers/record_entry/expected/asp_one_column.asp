@@ -14,7 +14,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim id
 Dim name
@@ -171,6 +171,7 @@ price = recordset("price")
 breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
+keloShown = keloShownOf(recordset)
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      If Request.Form("name").Count = 1 Then name = Request.Form("name")
@@ -179,11 +180,33 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      If Request.Form("breed_id").Count = 1 Then breed_id = Request.Form("breed_id")
      If Request.Form("vaccinated").Count = 1 Then vaccinated = Request.Form("vaccinated")
      If Request.Form("notes").Count = 1 Then notes = Request.Form("notes")
+     ' Sent back from a refusal: the form still carries the record it was opened on.
+     If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
 End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
+' The record's values as the edit form shows them, in one text: each
+' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+Function keloShownOf(rs)
+     Dim s
+     s = ""
+     s = s & keloShownPart(rs("name").Value)
+     s = s & keloShownPart(rs("born").Value)
+     s = s & keloShownPart(rs("price").Value)
+     s = s & keloShownPart(rs("breed_id").Value)
+     s = s & keloShownPart(rs("vaccinated").Value)
+     s = s & keloShownPart(rs("notes").Value)
+     keloShownOf = Server.URLEncode(s)
+End Function
+Function keloShownPart(v)
+     If IsNull(v) Then
+          keloShownPart = "-;"
+     Else
+          keloShownPart = Len(v & "") & ":" & v & ";"
+     End If
 End Function
 %>
 <html>
@@ -452,7 +475,7 @@ editor_generate('notes');
 <tr>
 <td colspan="2">
 <div align="center">
-<input type="hidden" name="keloToken" value="<%=keloToken%>">
+<input type="hidden" name="keloToken" value="<%=keloToken%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

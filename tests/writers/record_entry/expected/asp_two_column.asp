@@ -14,7 +14,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken, keloCount
+Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
 Dim name
 Dim born
@@ -126,6 +126,7 @@ colour = recordset("colour")
 vaccinated = recordset("vaccinated")
 owner = recordset("owner")
 price = recordset("price")
+keloShown = keloShownOf(recordset)
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      If Request.Form("name").Count = 1 Then name = Request.Form("name")
@@ -134,11 +135,33 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      If Request.Form("vaccinated").Count = 1 Then vaccinated = Request.Form("vaccinated")
      If Request.Form("owner").Count = 1 Then owner = Request.Form("owner")
      If Request.Form("price").Count = 1 Then price = Request.Form("price")
+     ' Sent back from a refusal: the form still carries the record it was opened on.
+     If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
 End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
+' The record's values as the edit form shows them, in one text: each
+' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+Function keloShownOf(rs)
+     Dim s
+     s = ""
+     s = s & keloShownPart(rs("name").Value)
+     s = s & keloShownPart(rs("born").Value)
+     s = s & keloShownPart(rs("colour").Value)
+     s = s & keloShownPart(rs("vaccinated").Value)
+     s = s & keloShownPart(rs("owner").Value)
+     s = s & keloShownPart(rs("price").Value)
+     keloShownOf = Server.URLEncode(s)
+End Function
+Function keloShownPart(v)
+     If IsNull(v) Then
+          keloShownPart = "-;"
+     Else
+          keloShownPart = Len(v & "") & ":" & v & ";"
+     End If
 End Function
 %>
 <html>
@@ -343,7 +366,7 @@ If IsNull(vaccinated) Then%>
 <tr>
 <td colspan="2">
 <div align="center">
-<input type="hidden" name="keloToken" value="<%=keloToken%>">
+<input type="hidden" name="keloToken" value="<%=keloToken%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

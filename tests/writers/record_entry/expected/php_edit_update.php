@@ -263,10 +263,16 @@ if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
      $keloKeySql = $key;
 $keloNewKey = $key;
 $redirect = "dogs_detail.php?edit=1&key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
+// What the form showed of the record: the UPDATE changes it only while
+// it still holds that, so a form opened before another visitor's save
+// writes none of its older values over the newer ones.
+$keloShown = "";
+if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
+     $keloShown = $HTTP_POST_VARS['keloShown'];
 
 $Query = "";
 if ($keloValid && $keloKeySql != "" && $updatefields != "")
-     $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.id = " . $keloKeySql;
+     $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.id = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) = '" . $keloShown . "'";
 
 // A key that names no record changes nothing: that is a failure.
 $keloFound = false;
@@ -277,7 +283,28 @@ if ($Query != "")
       $keloFound = true;
 }
 
+// No row changed: the values were the stored ones already, or the
+// record no longer holds what the form showed (nothing is stored then,
+// and the visitor sees both values).
+$keloSaved = false;
+$keloChanged = false;
+$keloBoth = "";
 if ($keloFound && ($Result = mysql_query($Query, $Link)))
+{
+ $keloSaved = true;
+ if (mysql_affected_rows($Link) < 1)
+ {
+      $keloNow = mysql_query("SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) AS keloShown FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
+      $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
+      if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
+      {
+           $keloSaved = false;
+           $keloFound = $keloStored !== false;
+           $keloChanged = $keloFound;
+      }
+ }
+}
+if ($keloSaved)
 {
  // The stored search counted again; a count that fails leaves the update done.
  if (isset($total_results))
@@ -303,6 +330,25 @@ if ($keloFound && ($Result = mysql_query($Query, $Link)))
 }
 else
 {
+if ($keloChanged)
+{
+     $keloRefused[] = 'This record was changed by someone else after you opened it.';
+     // One row of the table of both values.
+     function keloBothRow($label, $typed, $stored)
+     {
+          global $keloBoth;
+          $keloBoth .= '<tr><td class="fieldname">' . $label . '</td><td class="data3">' . htmlspecialchars((string)$typed, ENT_QUOTES, 'ISO-8859-1')
+               . '</td><td class="data3">' . htmlspecialchars((string)$stored, ENT_QUOTES, 'ISO-8859-1') . "</td></tr>\n";
+     }
+     keloBothRow('Name', isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']) ? $HTTP_POST_VARS['name'] : "", $keloStored['name']);
+     keloBothRow('Born', isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']) ? $HTTP_POST_VARS['born'] : "", $keloStored['born']);
+     keloBothRow('Price', isset($HTTP_POST_VARS['price']) && is_string($HTTP_POST_VARS['price']) ? $HTTP_POST_VARS['price'] : "", $keloStored['price']);
+     keloBothRow('Breed', isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id']) ? $HTTP_POST_VARS['breed_id'] : "", $keloStored['breed_id']);
+     keloBothRow('Vaccinated', isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated']) ? $HTTP_POST_VARS['vaccinated'] : "", $keloStored['vaccinated']);
+     keloBothRow('Notes', isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']) ? $HTTP_POST_VARS['notes'] : "", $keloStored['notes']);
+     keloBothRow('Owner', isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']) ? $HTTP_POST_VARS['owner'] : "", $keloStored['owner']);
+     keloBothRow('loginID', isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']) ? $HTTP_POST_VARS['loginID'] : "", $keloStored['loginID']);
+}
 // A key that is not one (key[]=5 among them) names no record.
 if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
@@ -352,6 +398,20 @@ foreach ($keloRefused as $keloReason)
 <?php
 }
 ?>
+<?php
+if ($keloChanged)
+{
+?>
+<table class="report" align="center" cellpadding="4" cellspacing="0">
+<tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+<?=$keloBoth?>
+</table>
+<p><div align='center'><a class="links" href="<?=htmlspecialchars("dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber, ENT_QUOTES, 'ISO-8859-1')?>">Open the record as it is now</a></div>
+<?php
+}
+else
+{
+?>
 <form method="post" action="<?=htmlspecialchars("dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber, ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
 <?php
 // What the visitor typed goes back to the form, which shows it again.
@@ -364,6 +424,9 @@ foreach ($HTTP_POST_VARS as $keloName => $keloValue)
 <input type="hidden" name="keloRetry" value="1">
 <p><div align='center'><input type="submit" value="Back to the form"></div>
 </form>
+<?php
+}
+?>
 
 <?php
 }

@@ -92,7 +92,7 @@ if (($itemNumber / 10 ) < ceil($itemNumber / 10))
       }
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-$Query = "SELECT *";
+$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
@@ -100,7 +100,7 @@ $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
 $keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
-$Query = "SELECT *";
+$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
 $Recordset = mysql_query($Query, $Link);
@@ -130,6 +130,7 @@ $breed_id = $Row['breed_id'];
 $vaccinated = $Row['vaccinated'];
 $notes = $Row['notes'];
 $owner = $Row['owner'];
+$keloShown = $Row['keloShown'];
 }
 if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
@@ -145,6 +146,9 @@ if (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes']))
      $notes = $HTTP_POST_VARS['notes'];
 if (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']))
      $owner = $HTTP_POST_VARS['owner'];
+// Sent back from a refusal: the form still carries the record it was opened on.
+if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
+     $keloShown = $HTTP_POST_VARS['keloShown'];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -415,7 +419,7 @@ else
 <tr>
 <td colspan="2">
 <div align="center">
-<input type="hidden" name="keloToken" value="<?=$keloToken?>">
+<input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

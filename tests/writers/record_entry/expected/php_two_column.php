@@ -86,7 +86,7 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-$Query = "SELECT *";
+$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
@@ -94,7 +94,7 @@ $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
 $keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
-$Query = "SELECT *";
+$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
 $Recordset = mysql_query($Query, $Link);
@@ -122,6 +122,7 @@ $name = $Row['name'];
 $f_key = $Row['key'];
 $f_first_name = $Row['first name'];
 $born = $Row['born'];
+$keloShown = $Row['keloShown'];
 }
 if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
@@ -139,6 +140,9 @@ if (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_nam
      $f_first_name = $HTTP_POST_VARS['first_name'];
 if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
      $born = $HTTP_POST_VARS['born'];
+// Sent back from a refusal: the form still carries the record it was opened on.
+if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
+     $keloShown = $HTTP_POST_VARS['keloShown'];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -280,7 +284,7 @@ editor_generate('notes');
 <td colspan="2">
 <div align="center">
 <input name='loginID' type='hidden' id='loginID' value='<?=htmlspecialchars((string)$loginID, ENT_QUOTES, 'ISO-8859-1')?>'>
-<input type="hidden" name="keloToken" value="<?=$keloToken?>">
+<input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

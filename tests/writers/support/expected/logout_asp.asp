@@ -12,7 +12,7 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone
+Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
 root = Request("root")
 rooturl = "dogs_menu.asp"
 Set rootPattern = New RegExp
@@ -30,6 +30,27 @@ If Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And R
      For Each keloKey In Split(keloGone, vbTab)
           If keloKey <> "" Then Session.Contents.Remove(keloKey)
      Next
+ElseIf Session("keloLogin_fa24826dd086434d") & "" <> "" Then
+     ' Not this session's log-out button: one button that posts it.
+     keloAction = "logout.asp"
+     If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
+     Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
+%>
+<html>
+<head>
+<title>Log out</title>
+<meta name="robots" content="noindex">
+</head>
+<body style="font-family: Arial, Helvetica, sans-serif; font-size: 12px; text-align: center">
+<form name="keloLogout" method="post" action="<%=Server.HTMLEncode(keloAction)%>" style="margin-top: 40px">
+<input type="hidden" name="keloLogin" value="<%=Server.HTMLEncode(Session("keloLogin_fa24826dd086434d") & "")%>">
+<input type="submit" value="Log out">
+</form>
+<p><a href="<%=Server.HTMLEncode(rooturl)%>">Stay logged in</a></p>
+</body>
+</html>
+<%
+     Response.End
 End If
 Response.Redirect(rooturl)
 %>

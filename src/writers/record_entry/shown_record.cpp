@@ -1,0 +1,55 @@
+#include "writers/record_entry/shown_record.h"
+
+#include "generate/run_context.h"
+#include "model/project_model.h"
+#include "writers/common/field_facts.h"
+#include "writers/common/sql_names.h"
+#include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/form_field.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+
+std::vector<std::string> shownColumns(const RunContext& run) {
+  std::vector<std::string> columns;
+  for (const auto& f : fieldFactsOf(run.project(), FieldList::Chosen))
+    if (fieldKindWriter(f)->entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
+  return columns;
+}
+
+std::string phpShownRecordSql(const std::vector<std::string>& columns) {
+  // Each value's bytes (CAST AS BINARY: no character set or collation to
+  // mix) in hex, which holds no ","; NULL is "-", which no hex is.
+  std::string parts;
+  for (const auto& column : columns) {
+    if (!parts.empty()) parts += ", ";
+    parts += "IFNULL(HEX(CAST(" + phpSqlName(column) + " AS BINARY)), '-')";
+  }
+  if (parts.empty()) parts = "''";
+  return "MD5(CONCAT_WS(',', " + parts + "))";
+}
+
+void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns) {
+  const auto parts = [&] {
+    for (const auto& column : columns)
+      out.print({{"name", vbStringText(column)}}, R"(s = s & keloShownPart(rs("«name»").Value))");
+  };
+  out.print({{"parts", parts}}, R"(
+    ' The record's values as the edit form shows them, in one text: each
+    ' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+    Function keloShownOf(rs)
+         Dim s
+         s = ""
+         «parts»
+         keloShownOf = Server.URLEncode(s)
+    End Function
+    Function keloShownPart(v)
+         If IsNull(v) Then
+              keloShownPart = "-;"
+         Else
+              keloShownPart = Len(v & "") & ":" & v & ";"
+         End If
+    End Function)");
+}
+
+}  // namespace kelo

@@ -1,0 +1,42 @@
+// What the edit form showed of its record, carried in the form so that the
+// update changes the record only while it still holds what the visitor saw:
+// a save from a form opened before another visitor's save is refused, and
+// never writes the older values of the columns the visitor left alone back
+// over the newer ones.
+//
+// The form's hidden field keloShown holds a fingerprint of the columns the
+// update writes (the chosen fields with an input, not the auto-numbered
+// key):
+//   PHP (MySQL): MD5 over every column's bytes in hex, "-" for NULL, worked
+//                out by the database both when the form reads the record and
+//                in the UPDATE's own WHERE, so the test and the change are
+//                one statement.
+//   ASP:         keloShownOf(recordset), the columns' lengths and values
+//                (Null: "-") URL-encoded; the update reads the record again
+//                in a transaction (MySQL: FOR UPDATE) and changes it only
+//                when the text is the same.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+inline constexpr const char* kShownParam = "keloShown";
+inline constexpr const char* kRecordChangedReason = "This record was changed by someone else after you opened it.";
+
+// The columns the fingerprint covers, in the Fields page's order.
+std::vector<std::string> shownColumns(const RunContext& run);
+
+// PHP: the MySQL expression of the fingerprint, as text inside a PHP
+// double-quoted string.
+std::string phpShownRecordSql(const std::vector<std::string>& columns);
+
+// ASP: the functions keloShownOf(recordset) and keloShownPart(value).
+void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns);
+
+}  // namespace kelo
