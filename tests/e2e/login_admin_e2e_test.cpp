@@ -407,7 +407,7 @@ TEST_F(LoginAdminE2eTest, AStoredPrivilegeOutsideOneToFiveEndsTheSessionOnItsNex
       {"shifty0", 2, searchForm, "login_form.php", "0"},
       {"shifty-1", 2, searchForm, "login_form.php", "-1"},
       {"chief9", 5, "admin_edit_search_form.php", "admin_login_form.php", "9"},
-      {"chief0", 5, "admin_menu.php", "admin_login_form.php", "0"},
+      {"chief0", 5, "admin_add_form.php", "admin_login_form.php", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.user);
