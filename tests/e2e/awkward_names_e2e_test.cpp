@@ -23,6 +23,11 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "schema/wizard_connection.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -796,6 +801,80 @@ TEST(AwkwardNamesE2eTest, EveryTableNameMakesWorkingPagesOrIsRefusedWithItsReaso
     options.refusal = &refusal;
     EXPECT_FALSE(generateSite(options)) << c.table;
     EXPECT_TRUE(contains(refusal, c.refusal)) << refusal;
+  }
+}
+
+// The Access sample's "Order Details", as a user's ASP project on an Access
+// file makes its pages: under the project name "orders" the pages are the
+// project's and the table's name stands only in the SQL's brackets; without
+// a project name they take the slug "Order_Details". The listing's warning
+// about the blank is said and stops nothing.
+TEST(AwkwardNamesE2eTest, AnAccessTableWithABlankMakesItsAspPagesWithAndWithoutAProjectName) {
+  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+  for (const std::string project : {"orders", ""}) {
+    SCOPED_TRACE(project);
+    const std::string base = project.empty() ? "Order_Details" : project;
+    ProjectModel m;
+    m.frmLoad.newProjectCheck.setValue(1);
+    m.frmLoad.accessOption.select();
+    m.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
+    m.frmDatabase.fileText.setText("nwind.mdb");
+    m.frmDatabase.dbName.setText("nwind");
+    testing::ScriptedDialogs quiet;
+    schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(), {}};
+    ASSERT_TRUE(schema::loadTableList(context).listed);
+    const auto& tables = m.frmTables.tables.items();
+    const auto it = std::find(tables.begin(), tables.end(), "Order Details");
+    ASSERT_NE(it, tables.end());
+    m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+    ASSERT_TRUE(schema::loadTableFields(context, true).ok);
+    m.frmTables.uniqueKey.setText("OrderID");
+    for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                            &m.frmFields.DetailColumnsCheckList}) {
+      for (std::size_t i = 0; i < list->size(); ++i) list->setChecked(i, true);
+      list->syncMirror();
+    }
+    m.frmGenerate.GenSearchFormCheck.setValue(1);
+    m.frmGenerate.GenSearchResultsCheck.setValue(1);
+    m.frmGenerate.GenDetailCheck.setValue(1);
+    m.frmGenerate.GenEditDetailCheck.setValue(1);
+    m.frmGenerate.GenAddFormCheck.setValue(1);
+    m.frmGenerate.GenDeleteCheck.setValue(1);
+    m.frmLoad.projectFile.setText(project);
+    testing::TempDir out;
+    const fs::path site = out.path() / "site";
+    fs::create_directories(site);
+    m.frmGenerate.generateDir.setPath(site.string());
+    m.frmSave.saveDir.setPath(out.path().string());
+    m.frmSave.projectName.setText("nwind_orders");
+    ASSERT_TRUE(saveProject(m, quiet));
+    const std::string command = "XDG_DATA_HOME='" + (out.path() / "data").string() + "' '" + KELO_KELOGEN +
+                                "' --generate '" + (out.path() / "nwind_orders.sss").string() + "' >/dev/null 2>'" +
+                                (out.path() / "err").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream errIn(out.path() / "err");
+    const std::string said((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(said, "There is a space in your table [Order Details]")) << said;
+    int pages = 0;
+    bool sql = false;
+    for (const auto& entry : fs::directory_iterator(site)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_FALSE(contains(name, " ")) << name;
+      if (entry.path().extension() != ".asp") continue;
+      EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (auto at = text.find("Order Details"); at != std::string::npos; at = text.find("Order Details", at + 1)) {
+        EXPECT_TRUE(at > 0 && text[at - 1] == '[') << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
+        sql = true;
+      }
+      ++pages;
+    }
+    EXPECT_GE(pages, 6);
+    EXPECT_TRUE(sql);
+    EXPECT_TRUE(fs::exists(site / (base + "_search_form.asp")));
+    EXPECT_TRUE(fs::exists(site / (base + "_add.asp")));
   }
 }
 
