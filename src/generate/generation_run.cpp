@@ -13,6 +13,7 @@
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
 #include "model/model_snapshot.h"
+#include "model/stored_column_names.h"
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "base/page_file_name.h"
@@ -95,7 +96,7 @@ std::string runToken(const RunOptions& options, const std::filesystem::path& out
   parts.insert(parts.end(), options.searchFields.begin(), options.searchFields.end());
   std::string identity;
   for (std::size_t i = 0; i < parts.size(); ++i) identity += (i ? "\n" : "") + parts[i];
-  return options.table.name + "_" + hashDigits(identity, 8);
+  return identifierSlug(options.table.name) + "_" + hashDigits(identity, 8);
 }
 
 void releaseGeneratePage(ProjectModel& model) {
@@ -121,11 +122,14 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     result.outcome = RunOutcome::InputCheckFailed;
     return nullptr;
   }
-  // The pages are named after the table or the project (a project loaded
-  // from a file may name any): a name that cannot name a file or an
-  // address is refused.
-  auto refusal = tableNameRefusal(model.frmTables.tableName.text());
-  if (!refusal) refusal = pageBaseNameRefusal(model.shared.pageBaseName);
+  // The pages are named after the project, or after a slug of the table's
+  // name when the project has none (a project loaded from a file may name
+  // any table); the login table is never a data table.
+  const std::string& table = model.frmTables.tableName.text();
+  const std::string& project = model.frmLoad.projectFile.text();
+  auto refusal = tableNameRefusal(table, project);
+  if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project);
+  if (!refusal) refusal = unstorableColumnRefusal(model);
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.failure = *refusal;
@@ -141,6 +145,9 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
       tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
     page.generatedThisVisit = true;
+    model.shared.pageBaseName = pageBaseNameOf(project, table);
+    if (const std::string notice = slugNotice(table, project); !notice.empty())
+      tell(dialogs, notice, MessageStyle::Information, "Page Names");
     settleDriver(model);
     model.shared.sessionKeySuffix = runToken(readRunOptions(model), services.outputDir);
   } catch (const std::exception& e) {

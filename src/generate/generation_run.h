@@ -41,7 +41,8 @@ struct RunResult {
 };
 
 // The suffix of the application's own session keys (its change token and
-// search state): the table name, "_" and eight hex digits of the
+// search state): a slug of the table name (letters, digits and "_", so the
+// token can stand in a script variable's name), "_" and eight hex digits of the
 // application's identity: its database, table, chosen and search fields
 // and the folder its pages are written to. Two runs of one project into one
 // folder give the same token, so their pages work together; applications of

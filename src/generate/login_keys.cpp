@@ -106,11 +106,12 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
            mysql_select_db($DBName, $keloLevelLink);
            $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
            $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-           // The password must still be the one the session logged in with.
-           if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['«fingerprint»'])
+           // A level from 1 to 5, and the password still the one the session logged in with.
+           if ($keloLevelRow && in_array((string)$keloLevelRow[0], array('1', '2', '3', '4', '5'), true)
+               && isset($HTTP_SESSION_VARS['«fingerprint»'])
                && (string)$HTTP_SESSION_VARS['«fingerprint»'] === «stored»)
                 $HTTP_SESSION_VARS['«privilege»'] = (int)$keloLevelRow[0];
-           else  // the user is gone or has a new password: logged out
+           else  // the user is gone, has a level outside 1 to 5 or a new password: logged out
                 unset($HTTP_SESSION_VARS['«user»'], $HTTP_SESSION_VARS['«privilege»'], $HTTP_SESSION_VARS['«fingerprint»']);
       }
       else
@@ -139,6 +140,7 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
            Err.Clear
            On Error GoTo 0
       End If
+      If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
       If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
            «print»
            If Session("«fingerprint»") & "" <> CStr(keloPrint) Then keloLevel = ""
@@ -146,7 +148,7 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)
       Else
-           Session.Contents.Remove("«user»")  ' the user is gone or has a new password: logged out
+           Session.Contents.Remove("«user»")  ' the user is gone, has a level outside 1 to 5 or a new password: logged out
            Session.Contents.Remove("«privilege»")
            Session.Contents.Remove("«fingerprint»")
       End If

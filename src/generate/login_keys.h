@@ -80,8 +80,9 @@ void writeAspPasswordFingerprint(Printer& out, const std::string& password);
 
 // PHP: the level of the user kept in the session, read from the login table
 // by the user's ID through the connection include; a user who is no longer
-// there, or whose password is no longer the one the session was opened
-// with, is logged out (the keys removed). The session must be started.
+// there, whose stored level is not one of 1 to 5, or whose password is no
+// longer the one the session was opened with, is logged out (the keys
+// removed). The session must be started.
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile);
 
 // ASP: the same, over the page's open connection `connect` (the connection

@@ -1,6 +1,7 @@
 #include "model/project_model.h"
 
 #include "model/design_themes.h"
+#include "base/page_file_name.h"
 
 #include <utility>
 
@@ -86,7 +87,7 @@ void wireDatabaseType(ProjectModel& m) {
 void wireTablePage(ProjectModel& m) {
   m.frmTables.tableName.onChange([&m] {
     const std::string& project = m.frmLoad.projectFile.text();
-    m.shared.pageBaseName = project.empty() ? m.frmTables.tableName.text() : project;
+    m.shared.pageBaseName = pageBaseNameOf(project, m.frmTables.tableName.text());
     m.frmTables.tblLabel.setCaption(m.frmTables.tableName.text());
   });
 }

@@ -2,38 +2,136 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kelo {
 namespace {
 
-// The pages are named after the table: a name that a file system, an
-// address or a page's strings would read as more than a letter is refused,
-// with the table and the character named.
-TEST(PageFileNameTest, ATableNameThatCannotNameAFileIsRefusedByItsCharacter) {
+// Without a project name the pages are named after a slug of the table's
+// name: what a file name or an address cannot carry becomes "_", letters
+// beyond ASCII stay, and so do the table's own dashes and dots.
+TEST(PageFileNameTest, TheSlugKeepsWhatAFileNameAndAnAddressCarry) {
   struct Case {
     std::string name;
-    std::optional<char> refused;
+    std::string slug;
   } cases[] = {
-      {"dogs", std::nullopt},      {"dog_list-2.old", std::nullopt}, {"Größe", std::nullopt},
-      {"pe'ts", '\''},             {"pe\"ts", '"'},                  {"a/b", '/'},
-      {"a\\b", '\\'},              {"a[1]", '['},                    {"a<b>", '<'},
-      {"a?b", '?'},                {"a#b", '#'},                     {"a%b", '%'},
-      {"a&b", '&'},                {"dog list", ' '},                {std::string("a\tb"), '\t'},
-      {"a`b", '`'},                {"a;b", ';'},
+      {"dogs", "dogs"},
+      {"dog-list", "dog-list"},
+      {"a.b", "a.b"},
+      {"ünï", "ünï"},
+      {"Größe", "Größe"},
+      {"Order Details", "Order_Details"},
+      {"pe'ts", "pe_ts"},
+      {"a/b\\c", "a_b_c"},
+      {"x[1]<y>?#%&;`\"", "x_1__y________"},
+      {std::string("a\tb\x01", 4), "a_b_"},
+      {"a\u00a0b", "a_b"},          // a no-break space
+      {"a\u2028b\u202eb", "a_b_b"},  // a line separator and a direction mark
+      {"a\xff\xfe", "a__"},          // no UTF-8
+      {"\xc3", "_"},                 // a character cut short
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(unsafePageNameCharacter(c.name), c.refused) << c.name;
-    EXPECT_EQ(tableNameRefusal(c.name).has_value(), c.refused.has_value()) << c.name;
+    EXPECT_EQ(pageNameSlug(c.name), c.slug) << c.name;
+    EXPECT_FALSE(unsafePageNameCharacter(pageNameSlug(c.name))) << c.name;
   }
-  const auto message = tableNameRefusal("pe'ts[1]\"");
-  ASSERT_TRUE(message);
-  EXPECT_NE(message->find("\"pe'ts[1]\"\""), std::string::npos) << *message;
-  EXPECT_NE(message->find("the character '"), std::string::npos) << *message;
-  EXPECT_NE(tableNameRefusal("a\x01")->find("a control character (code 1)"), std::string::npos);
-  EXPECT_NE(tableNameRefusal("dog list")->find("a blank"), std::string::npos);
-  EXPECT_FALSE(pageBaseNameRefusal("dogs"));
-  EXPECT_NE(pageBaseNameRefusal("my<dogs>")->find("The project name \"my<dogs>\" holds the character <"),
+  EXPECT_EQ(pageBaseNameOf("", "Order Details"), "Order_Details");
+  EXPECT_EQ(pageBaseNameOf("orders", "Order Details"), "orders");
+}
+
+// Script variables and session keys take only ASCII letters, digits and
+// "_" from a name.
+TEST(PageFileNameTest, TheIdentifierSlugIsAPlainWordOfLimitedLength) {
+  EXPECT_EQ(identifierSlug("dog-list"), "dog_list");
+  EXPECT_EQ(identifierSlug("a.b"), "a_b");
+  EXPECT_EQ(identifierSlug("Order Details"), "Order_Details");
+  EXPECT_EQ(identifierSlug("ünï"), "__n__");
+  EXPECT_EQ(identifierSlug(""), "t");
+  EXPECT_EQ(identifierSlug(std::string(40, 'x')), std::string(24, 'x'));
+}
+
+// Refused with the table named and why: a base name that starts with "." or
+// "-", one under which the log-in and administration pages keep their
+// files, and the login table whatever names the pages. A project name takes
+// the table out of every file name, so only the login table is refused
+// then.
+TEST(PageFileNameTest, TablesThatCannotNameThePagesOrAreTheLoginTableAreRefused) {
+  struct Case {
+    std::string table;
+    std::string project;
+    std::string said;  // empty: accepted
+  } cases[] = {
+      {"dogs", "", ""},
+      {"dog-list", "", ""},
+      {"a.b", "", ""},
+      {"Order Details", "", ""},
+      {"Order Details", "orders", ""},
+      {"Asset Items", "assets", ""},
+      {"ünï", "", ""},
+      {"logout", "", ""},
+      {"administration", "", ""},
+      {"pe'ts", "pets", ""},
+      {"..", "", "The table name \"..\" starts with the character ."},
+      {".hidden", "", "The table name \".hidden\" starts with the character ."},
+      {"-x", "", "The table name \"-x\" starts with the character -"},
+      {"admin", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
+      {"Admin", "", "\"Admin_...\", where the log-in, log-out and administration pages keep their own files"},
+      {"admin_edit", "", "\"admin_edit_search_form\" among them"},
+      {"..", "pets", ""},
+      {"admin", "pets", ""},
+      {"login", "", "The table \"login\" is the login table"},
+      {"LOGIN", "pets", "The table \"LOGIN\" is the login table"},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = tableNameRefusal(c.table, c.project);
+    if (c.said.empty()) {
+      EXPECT_FALSE(refusal) << c.table << ": " << *refusal;
+    } else {
+      ASSERT_TRUE(refusal) << c.table;
+      EXPECT_NE(refusal->find(c.said), std::string::npos) << *refusal;
+    }
+  }
+  EXPECT_NE(tableNameRefusal("login", "")->find("administration pages"), std::string::npos);
+}
+
+// Every file the log-in and administration pages keep is in the list the
+// rule reads.
+TEST(PageFileNameTest, TheFixedPagesAreListedOnce) {
+  const auto files = fixedPageFiles();
+  for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t j = i + 1; j < files.size(); ++j) EXPECT_NE(files[i], files[j]);
+  EXPECT_NE(std::find(files.begin(), files.end(), fixed_pages::kAdminAddForm), files.end());
+}
+
+// A project's own name must be a plain file name too.
+TEST(PageFileNameTest, AProjectNameThatCannotNameAFileIsRefusedByItsCharacter) {
+  struct Case {
+    std::string name;
+    std::string said;
+  } cases[] = {
+      {"dogs", ""},
+      {"my-dogs.v2", ""},
+      {"my<dogs>", "The project name \"my<dogs>\" holds the character <"},
+      {"my dogs", "holds a blank"},
+      {std::string("a\x01"), "a control character (code 1)"},
+      {"-dogs", "The project name \"-dogs\" starts with the character -"},
+      {"admin", "The project name \"admin\" would name the generated pages"},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = pageBaseNameRefusal(c.name);
+    if (c.said.empty()) {
+      EXPECT_FALSE(refusal) << c.name;
+    } else {
+      ASSERT_TRUE(refusal) << c.name;
+      EXPECT_NE(refusal->find(c.said), std::string::npos) << *refusal;
+    }
+  }
+}
+
+TEST(PageFileNameTest, TheRunSaysWhenThePagesAreNamedAfterASlug) {
+  EXPECT_EQ(slugNotice("dogs", ""), "");
+  EXPECT_EQ(slugNotice("Order Details", "orders"), "");
+  EXPECT_NE(slugNotice("Order Details", "").find("\"Order Details\" are named \"Order_Details_...\""),
             std::string::npos);
 }
 

@@ -6,10 +6,12 @@
 // input like a visitor's: every page parses, the records round-trip, no
 // name shows as markup and no name runs. A server whose sessions hold
 // NO_BACKSLASH_ESCAPES still finds nothing for a quote-breaking search. A
-// table whose name cannot name a file is refused by name.
+// table whose name leaves the pages no name, or the login table, is refused
+// with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,11 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "schema/wizard_connection.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -587,21 +594,306 @@ TEST(AwkwardNamesE2eTest, SearchTextIsEscapedByTheConnectionUnderNoBackslashEsca
   }
 }
 
-// A table whose name cannot name the pages' files is refused by the batch
-// run with a message that names the table and the character; nothing is
-// written.
-TEST(AwkwardNamesE2eTest, ATableNamedWithAQuoteIsRefusedByName) {
+// The login table as the log-in pages read it, with a viewer (level 1) and
+// a user who may edit, add and delete (level 4).
+constexpr const char* kNamesLoginSql = R"(
+CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
+  indcap INT NULL);
+INSERT INTO login (username, password, privilege) VALUES ('viewer', 'pw1', 1), ('keeper', 'pw4', 4);
+)";
+
+std::string dogsTableSql(const std::string& table) {
+  const std::string name = quotedColumn(table);
+  return "CREATE TABLE " + name + " (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL, "
+         "weight INT NULL) DEFAULT CHARSET=utf8mb4;\nINSERT INTO " + name +
+         " (name, weight) VALUES ('Rex', 30), ('Fido', 12);\n";
+}
+
+// A page's address as a browser sends it: bytes beyond ASCII and blanks
+// percent-encoded.
+std::string encodedPath(const std::string& path) {
+  std::string out;
+  for (unsigned char c : path) {
+    if (c >= 0x80 || c == ' ') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+struct TableNameCase {
+  std::string table;
+  std::string project;  // empty: the table names the pages
+  std::string base;     // the pages' base name; empty: refused
+  std::string refusal;  // what the refusal says
+};
+
+const TableNameCase kTableNameCases[] = {
+    {"dog-list", "", "dog-list", ""},
+    {"a.b", "", "a.b", ""},
+    {"Order Details", "", "Order_Details", ""},
+    {"Order Details", "orders", "orders", ""},
+    {"ünï", "", "ünï", ""},
+    {"..", "", "", "The table name \"..\" starts with the character ."},
+    {"-x", "", "", "The table name \"-x\" starts with the character -"},
+    {"admin", "", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
+    {"login", "", "", "The table \"login\" is the login table"},
+};
+
+SiteOptions tableNameSite(const TableNameCase& c, bool php) {
+  SiteOptions options;
+  options.table = c.table;
+  options.php = php;
+  options.extraSql = std::string(kNamesLoginSql) + (c.table == "login" ? "" : dogsTableSql(c.table));
+  options.adjust = [project = c.project](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchView.setValue(1);
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmOptions.loginAdd.setValue(1);
+    m.frmOptions.loginDelete.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+    m.frmLoad.projectFile.setText(project);
+  };
+  return options;
+}
+
+// The ASP pages as text: every session key and every included file is a
+// plain name, the pages are named after the base name, and the table's own
+// name stands only in the SQL's brackets or quotes.
+void expectPlainAspNames(const Site& site, const TableNameCase& c) {
+  static const std::regex sessionKey(R"~(Session\("([^"]*)"\))~");
+  static const std::regex include(R"~(#include file="([^"]*)")~");
+  int pages = 0;
+  for (const auto& file : site.filesWritten()) {
+    const fs::path path(file);
+    if (path.extension() != ".asp" && path.extension() != ".inc") continue;
+    const std::string name = path.filename().string();
+    if (name.rfind("admin_", 0) != 0 && name.rfind("login", 0) != 0 && name.rfind("logout", 0) != 0 &&
+        name != "mysql_date.asp") {
+      EXPECT_EQ(name.rfind(c.base + "_", 0), 0u) << name;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(text.begin(), text.end(), sessionKey), end; it != end; ++it)
+      EXPECT_TRUE(std::regex_match((*it)[1].str(), std::regex("[A-Za-z0-9_]+"))) << name << ": " << it->str();
+    for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it)
+      EXPECT_TRUE(fs::exists(site.dir() / (*it)[1].str())) << name << ": " << it->str();
+    if (c.table != c.base) {
+      for (auto at = text.find(c.table); at != std::string::npos; at = text.find(c.table, at + 1)) {
+        // Quoted in SQL, or as the administration list's title (HTML text).
+        const char before = at > 0 ? text[at - 1] : ' ';
+        const bool title = at >= 7 && text.compare(at - 7, 7, "<title>") == 0;
+        EXPECT_TRUE(before == '`' || before == '[' || title) << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
+      }
+    }
+    ++pages;
+  }
+  EXPECT_GE(pages, 15);
+}
+
+// Tables named as users' databases name them, with log-in and
+// administration pages on: each either makes pages that parse and work for
+// its users (a viewer sees the rows; a keeper searches, adds, edits and
+// deletes), or is refused with its reason and nothing written. The ASP
+// pages of the same tables are checked as text.
+TEST(AwkwardNamesE2eTest, EveryTableNameMakesWorkingPagesOrIsRefusedWithItsReason) {
+  KELO_REQUIRE_E2E();
+  for (const TableNameCase& c : kTableNameCases) {
+    SCOPED_TRACE(c.table + (c.project.empty() ? "" : " as " + c.project));
+    if (c.base.empty()) {
+      std::string refusal;
+      std::vector<std::string> left;
+      SiteOptions options = tableNameSite(c, true);
+      options.refusal = &refusal;
+      options.refusedRunFiles = &left;
+      EXPECT_FALSE(generateSite(options));
+      EXPECT_TRUE(contains(refusal, c.refusal)) << refusal;
+      EXPECT_TRUE(left.empty()) << left.front();
+      continue;
+    }
+    const auto site = generateSite(tableNameSite(c, true));
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->pageBaseName(), c.base);
+    if (c.base != c.table && c.project.empty()) {
+      EXPECT_TRUE(contains(site->runMessages(), "are named \"" + c.base + "_...\"")) << site->runMessages();
+    }
+    // The listing's warnings about blanks and dashes are said, and stop
+    // nothing.
+    if (contains(c.table, " ")) {
+      EXPECT_TRUE(contains(site->runMessages(), "There is a space in your table [" + c.table + "]"));
+    }
+    if (contains(c.table, "-")) {
+      EXPECT_TRUE(contains(site->runMessages(), "There is a dash in your table [" + c.table + "]"));
+    }
+    for (const auto& file : site->filesWritten()) {
+      if (fs::path(file).extension() != ".php") continue;
+      const std::string command = "php -l '" + file + "' >/dev/null 2>&1";
+      EXPECT_EQ(std::system(command.c_str()), 0) << "php -l " << file;
+    }
+    const std::string base = c.base;
+    auto url = [&](const std::string& page) { return site->url(encodedPath(page)); };
+
+    HttpClient viewer;
+    ASSERT_EQ(logInWithForm(viewer, site->url("login.php"), "viewer", "pw1").status, 302);
+    const auto searchForm = viewer.get(url(base + "_search_form.php"));
+    expectNoFault(searchForm);
+    std::string action;
+    const Form search = postedFields(searchForm.body, "search", action);
+    const auto rows = viewer.post(url(action.empty() ? base + "_search_results.php" : action), search);
+    expectNoFault(rows);
+    EXPECT_TRUE(contains(rows.body, ">Rex<")) << rows.body;
+    EXPECT_TRUE(contains(rows.body, ">Fido<")) << rows.body;
+
+    HttpClient keeper;
+    ASSERT_EQ(logInWithForm(keeper, site->url("login.php"), "keeper", "pw4").status, 302);
+    const std::string table = quotedColumn(c.table);
+    Form named = search;
+    set(named, "name", "Fi");
+    const auto found = keeper.post(url(action.empty() ? base + "_search_results.php" : action), named);
+    expectNoFault(found);
+    EXPECT_TRUE(contains(found.body, ">Fido<")) << found.body;
+    EXPECT_FALSE(contains(found.body, ">Rex<"));
+
+    const auto addForm = keeper.get(url(base + "_add_form.php"));
+    expectNoFault(addForm);
+    Form add = postedFields(addForm.body, "add", action);
+    set(add, "name", "Zed");
+    set(add, "weight", "7");
+    const auto added = keeper.post(url(action.empty() ? base + "_add.php" : action), add);
+    expectNoFault(added);
+    EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+    const std::string zed = site->query("SELECT id FROM " + table + " WHERE name = 'Zed' AND weight = 7");
+    ASSERT_FALSE(zed.empty());
+    const std::string zedId = zed.substr(0, zed.size() - 1);
+
+    const auto editForm = keeper.get(url(base + "_edit_detail.php?key=" + zedId + "&itemNumber=0"));
+    expectNoFault(editForm);
+    Form edit = postedFields(editForm.body, "edit", action);
+    ASSERT_FALSE(action.empty()) << editForm.body;
+    set(edit, "weight", "8");
+    expectNoFault(keeper.post(url(action), edit));
+    EXPECT_EQ(site->query("SELECT name, weight FROM " + table + " WHERE id = " + zedId), "Zed\t8\n");
+
+    const auto again = keeper.get(url(base + "_edit_detail.php?key=" + zedId + "&itemNumber=0"));
+    const auto remove = deleteFormOf(again.body);
+    ASSERT_TRUE(remove) << again.body;
+    const auto deleted = keeper.post(url(remove->action), remove->fields);
+    expectNoFault(deleted);
+    EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
+    EXPECT_EQ(site->query("SELECT COUNT(*) FROM " + table + " WHERE id = " + zedId), "0\n");
+    expectCleanServerLog(*site);
+
+    const auto asp = generateSite(tableNameSite(c, false));
+    ASSERT_TRUE(asp);
+    EXPECT_EQ(asp->pageBaseName(), c.base);
+    expectPlainAspNames(*asp, c);
+  }
+  // ASP pages are refused alike.
+  for (const TableNameCase& c : kTableNameCases) {
+    if (!c.base.empty()) continue;
+    std::string refusal;
+    SiteOptions options = tableNameSite(c, false);
+    options.refusal = &refusal;
+    EXPECT_FALSE(generateSite(options)) << c.table;
+    EXPECT_TRUE(contains(refusal, c.refusal)) << refusal;
+  }
+}
+
+// The Access sample's "Order Details", as a user's ASP project on an Access
+// file makes its pages: under the project name "orders" the pages are the
+// project's and the table's name stands only in the SQL's brackets; without
+// a project name they take the slug "Order_Details". The listing's warning
+// about the blank is said and stops nothing.
+TEST(AwkwardNamesE2eTest, AnAccessTableWithABlankMakesItsAspPagesWithAndWithoutAProjectName) {
+  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+  for (const std::string project : {"orders", ""}) {
+    SCOPED_TRACE(project);
+    const std::string base = project.empty() ? "Order_Details" : project;
+    ProjectModel m;
+    m.frmLoad.newProjectCheck.setValue(1);
+    m.frmLoad.accessOption.select();
+    m.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
+    m.frmDatabase.fileText.setText("nwind.mdb");
+    m.frmDatabase.dbName.setText("nwind");
+    testing::ScriptedDialogs quiet;
+    schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(), {}};
+    ASSERT_TRUE(schema::loadTableList(context).listed);
+    const auto& tables = m.frmTables.tables.items();
+    const auto it = std::find(tables.begin(), tables.end(), "Order Details");
+    ASSERT_NE(it, tables.end());
+    m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+    ASSERT_TRUE(schema::loadTableFields(context, true).ok);
+    m.frmTables.uniqueKey.setText("OrderID");
+    for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                            &m.frmFields.DetailColumnsCheckList}) {
+      for (std::size_t i = 0; i < list->size(); ++i) list->setChecked(i, true);
+      list->syncMirror();
+    }
+    m.frmGenerate.GenSearchFormCheck.setValue(1);
+    m.frmGenerate.GenSearchResultsCheck.setValue(1);
+    m.frmGenerate.GenDetailCheck.setValue(1);
+    m.frmGenerate.GenEditDetailCheck.setValue(1);
+    m.frmGenerate.GenAddFormCheck.setValue(1);
+    m.frmGenerate.GenDeleteCheck.setValue(1);
+    m.frmLoad.projectFile.setText(project);
+    testing::TempDir out;
+    const fs::path site = out.path() / "site";
+    fs::create_directories(site);
+    m.frmGenerate.generateDir.setPath(site.string());
+    m.frmSave.saveDir.setPath(out.path().string());
+    m.frmSave.projectName.setText("nwind_orders");
+    ASSERT_TRUE(saveProject(m, quiet));
+    const std::string command = "XDG_DATA_HOME='" + (out.path() / "data").string() + "' '" + KELO_KELOGEN +
+                                "' --generate '" + (out.path() / "nwind_orders.sss").string() + "' >/dev/null 2>'" +
+                                (out.path() / "err").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream errIn(out.path() / "err");
+    const std::string said((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(said, "There is a space in your table [Order Details]")) << said;
+    int pages = 0;
+    bool sql = false;
+    for (const auto& entry : fs::directory_iterator(site)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_FALSE(contains(name, " ")) << name;
+      if (entry.path().extension() != ".asp") continue;
+      EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (auto at = text.find("Order Details"); at != std::string::npos; at = text.find("Order Details", at + 1)) {
+        EXPECT_TRUE(at > 0 && text[at - 1] == '[') << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
+        sql = true;
+      }
+      ++pages;
+    }
+    EXPECT_GE(pages, 6);
+    EXPECT_TRUE(sql);
+    EXPECT_TRUE(fs::exists(site / (base + "_search_form.asp")));
+    EXPECT_TRUE(fs::exists(site / (base + "_add.asp")));
+  }
+}
+
+// A column whose name the project file would split is refused by the
+// batch run, naming the column: the project saved from the wizard's model
+// holds the name cut at its comma.
+TEST(AwkwardNamesE2eTest, AColumnNameWithACommaIsRefusedNamingTheColumn) {
   KELO_REQUIRE_E2E();
   std::string refusal;
+  std::vector<std::string> left;
   SiteOptions options;
-  options.table = "pe'ts";
-  options.extraSql = "CREATE TABLE `pe'ts` (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL);\n"
-                     "INSERT INTO `pe'ts` (name) VALUES ('Rex');\n";
+  options.table = "prices";
+  options.extraSql = "CREATE TABLE prices (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, item VARCHAR(40) NOT NULL, "
+                     "`price,usd` DECIMAL(8,2) NULL);\nINSERT INTO prices (item, `price,usd`) VALUES ('bolt', 1.25);\n";
   options.refusal = &refusal;
-  const auto site = generateSite(options);
-  EXPECT_FALSE(site);
-  EXPECT_TRUE(contains(refusal, "\"pe'ts\"")) << refusal;
-  EXPECT_TRUE(contains(refusal, "the character '")) << refusal;
+  options.refusedRunFiles = &left;
+  EXPECT_FALSE(generateSite(options));
+  EXPECT_TRUE(contains(refusal, "The column \"price,usd\" holds a comma")) << refusal;
+  EXPECT_TRUE(left.empty());
 }
 
 }  // namespace

@@ -157,6 +157,9 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   if (status != 0) {
     if (options.refusal) {
       *options.refusal = fileText(site->root_ / "batch.err");
+      if (options.refusedRunFiles)
+        for (const auto& entry : fs::directory_iterator(site->dir_))
+          options.refusedRunFiles->push_back(entry.path().filename().string());
       return nullptr;
     }
     ADD_FAILURE() << "kelogen --generate failed (" << status << "): " << fileText(site->root_ / "batch.err");
@@ -192,6 +195,8 @@ Site::~Site() {
 }
 
 std::string Site::url(const std::string& path) const { return baseUrl_ + "/" + path; }
+
+std::string Site::runMessages() const { return fileText(root_ / "batch.err"); }
 
 std::string Site::serverLog() const { return fileText(root_ / "php" / "php.log"); }
 

@@ -61,6 +61,8 @@ struct SiteOptions {
   // a failure of the harness; what kelogen printed on its error stream goes
   // here and generateSite gives nullptr.
   std::string* refusal = nullptr;
+  // Set with `refusal`: the files the refused run left in the output folder.
+  std::vector<std::string>* refusedRunFiles = nullptr;
 };
 
 // One generated application on its own database and web server; both go
@@ -78,6 +80,8 @@ class Site {
   const std::string& pageBaseName() const { return pageBaseName_; }
   // What `kelogen --generate` printed: one path per file written.
   const std::vector<std::string>& filesWritten() const { return filesWritten_; }
+  // What `kelogen --generate` said on its error stream (its messages).
+  std::string runMessages() const;
   // Everything the PHP server logged so far.
   std::string serverLog() const;
   // The suffix of the login side's session keys of this site's pages.

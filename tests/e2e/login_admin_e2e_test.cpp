@@ -392,6 +392,46 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
   expectCleanServerLog(site);
 }
 
+// A stored privilege outside 1 to 5 is no log-in, as a deleted user is:
+// the session opened before the change is sent to the log-in form on its
+// next request, on the project's pages and on the administration pages.
+TEST_F(LoginAdminE2eTest, AStoredPrivilegeOutsideOneToFiveEndsTheSessionOnItsNextRequest) {
+  const Site& site = *site_;
+  const std::string searchForm = site.pageBaseName() + "_search_form.php";
+  struct Case {
+    std::string user;
+    int level;
+    std::string page;
+    std::string form;
+    std::string stored;
+  } cases[] = {
+      {"shifty9", 2, searchForm, "login_form.php", "9"},
+      {"shifty0", 2, searchForm, "login_form.php", "0"},
+      {"shifty-1", 2, searchForm, "login_form.php", "-1"},
+      {"chief9", 5, "admin_edit_search_form.php", "admin_login_form.php", "9"},
+      {"chief0", 5, "admin_add_form.php", "admin_login_form.php", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    site.query("INSERT INTO login (username, password, privilege) VALUES ('" + c.user + "', 'pw', " +
+               std::to_string(c.level) + ")");
+    HttpClient visitor;
+    const std::string check = c.level == 5 ? "admin_login.php" : "login.php";
+    ASSERT_EQ(logIn(site, visitor, check, c.user, "pw").status, 302);
+    EXPECT_EQ(visitor.get(site.url(c.page)).status, 200);
+    site.query("UPDATE login SET privilege = " + c.stored + " WHERE username = '" + c.user + "'");
+    const auto r = visitor.get(site.url(c.page));
+    EXPECT_EQ(r.status, 302);
+    EXPECT_EQ(r.location, c.form);
+    // Logged out, not merely turned away: back at a valid level, the old
+    // session still needs a new log-in.
+    site.query("UPDATE login SET privilege = " + std::to_string(c.level) + " WHERE username = '" + c.user + "'");
+    EXPECT_EQ(visitor.get(site.url(c.page)).location, c.form);
+    site.query("DELETE FROM login WHERE username = '" + c.user + "'");
+  }
+  expectCleanServerLog(site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e
 

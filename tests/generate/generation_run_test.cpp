@@ -74,9 +74,19 @@ TEST(RunTokenTest, TheApplicationsIdentityMakesTheToken) {
   other([](RunOptions& c) { c.connection.database = "kennel2"; }, "/srv/www/dogs");
   other([](RunOptions& c) { c.connection.server = "other:3306"; }, "/srv/www/dogs");
   other([](RunOptions& c) { c.table.name = "cats"; }, "/srv/www/dogs");
+  // Names that share a slug still make tokens of their own.
+  other([](RunOptions& c) { c.table.name = "dog-list"; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.table.name = "dog_list"; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.table.name = "dog list"; }, "/srv/www/dogs");
   other([](RunOptions& c) { c.fields.push_back("breed"); }, "/srv/www/dogs");
   other([](RunOptions& c) { c.searchFields.clear(); }, "/srv/www/dogs");
   other([](RunOptions& c) { c.database = Database::SqlServer; }, "/srv/www/dogs");
+  // Only letters, digits and "_": the token stands in script variables.
+  for (const std::string table : {"dog-list", "a.b", "Order Details", "ünï", "x'y$z"}) {
+    RunOptions named = o;
+    named.table.name = table;
+    EXPECT_TRUE(std::regex_match(runToken(named, "/srv/www/dogs"), std::regex("[A-Za-z0-9_]+_[0-9a-f]{8}"))) << table;
+  }
 }
 
 TEST_F(GenerationRunTest, CompletedRunSetsTokenAndListsTheFilesItWrote) {
@@ -232,21 +242,26 @@ TEST_F(GenerationRunTest, ARefusedRunLeavesThePageAsItWasAndWritesNothing) {
   EXPECT_FALSE(model.frmGenerate.generatedThisVisit);
 }
 
-// A project loaded from a file may name a table (or take a page name) that
-// cannot name a file: the run refuses it by name and writes nothing.
-TEST_F(GenerationRunTest, APageNameThatCannotNameAFileIsRefusedByName) {
+// A project loaded from a file may name any table and carry any project
+// name: a table that leaves the pages no name, the login table and a project
+// name that cannot name a file are refused by name, and nothing is written.
+TEST_F(GenerationRunTest, ABaseNameThatCannotNameThePagesAndTheLoginTableAreRefusedByName) {
   struct Case {
     std::string table;
-    std::string baseName;
+    std::string project;
     std::string said;
   } cases[] = {
-      {"pe'ts", "pe'ts", "The table name \"pe'ts\" holds the character '"},
+      {"..", "", "The table name \"..\" starts with the character ."},
+      {"-x", "", "The table name \"-x\" starts with the character -"},
+      {"admin", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
+      {"login", "", "The table \"login\" is the login table"},
+      {"login", "users", "The table \"login\" is the login table"},
       {"pets", "my<pets>", "The project name \"my<pets>\" holds the character <"},
   };
   for (const auto& c : cases) {
     dialogs.shown.clear();
     model.frmTables.tableName.setText(c.table);
-    model.shared.pageBaseName = c.baseName;
+    model.frmLoad.projectFile.setText(c.project);
     bool written = false;
     WriterTable writers;
     writers.installEditorFiles([&](RunContext&) { written = true; });
@@ -259,6 +274,53 @@ TEST_F(GenerationRunTest, APageNameThatCannotNameAFileIsRefusedByName) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(model.frmGenerate.generating);
   }
+}
+
+// The table's name reaches no file name when a project name names the
+// pages; without one the pages take its slug, and the run says so. The run
+// token is a plain word whatever the table is called.
+TEST_F(GenerationRunTest, ThePagesAreNamedAfterTheProjectOrASlugOfTheTable) {
+  struct Case {
+    std::string table;
+    std::string project;
+    std::string base;
+    bool told;
+  } cases[] = {
+      {"Asset Items", "assets", "assets", false},
+      {"Order Details", "", "Order_Details", true},
+      {"dog-list", "", "dog-list", false},
+      {"a.b", "", "a.b", false},
+  };
+  for (const auto& c : cases) {
+    dialogs.shown.clear();
+    model.frmTables.tableName.setText(c.table);
+    model.frmLoad.projectFile.setText(c.project);
+    const auto result = startGeneration(model, dialogs, WriterTable{}, services);
+    EXPECT_EQ(result.outcome, RunOutcome::Completed) << c.table << ": " << result.failure;
+    EXPECT_EQ(model.shared.pageBaseName, c.base);
+    const bool told = std::any_of(dialogs.shown.begin(), dialogs.shown.end(), [&](const auto& box) {
+      return box.prompt.find("The pages of the table \"" + c.table + "\" are named") != std::string::npos;
+    });
+    EXPECT_EQ(told, c.told) << c.table;
+    EXPECT_TRUE(std::regex_match(model.shared.sessionKeySuffix, std::regex("[A-Za-z0-9_]+_[0-9a-f]{8}")))
+        << model.shared.sessionKeySuffix;
+  }
+}
+
+// A chosen column whose name the project file would split is refused by
+// name, whether the model holds it whole or as the file gave it back.
+TEST_F(GenerationRunTest, AChosenColumnTheProjectFileCannotHoldIsRefusedByName) {
+  model.frmFields.chooseSearchColumns.setItems({"id", "price,usd", "name"});
+  for (const std::string chosen : {"price,usd", "price"}) {
+    dialogs.shown.clear();
+    model.frmFields.reportColumnsList.setItems({"name", chosen});
+    const auto result = startGeneration(model, dialogs, WriterTable{}, services);
+    EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed) << chosen;
+    EXPECT_NE(result.failure.find("The column \"price,usd\" holds a comma"), std::string::npos) << result.failure;
+  }
+  // Left out of every list, it stands in no one's way.
+  model.frmFields.reportColumnsList.setItems({"name"});
+  EXPECT_EQ(startGeneration(model, dialogs, WriterTable{}, services).outcome, RunOutcome::Completed);
 }
 
 TEST_F(GenerationRunTest, ASecondPressDuringARunIsRefused) {

@@ -212,11 +212,12 @@ std::vector<std::string> rereadLines() {
           "     mysql_select_db($DBName, $keloLevelLink);",
           "     $keloLevelRows = mysql_query(\"SELECT privilege, password FROM login WHERE ID = \" . (int)$HTTP_SESSION_VARS['SSS_user'], $keloLevelLink);",
           "     $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;",
-          "     // The password must still be the one the session logged in with.",
-          "     if ($keloLevelRow && is_numeric($keloLevelRow[0]) && isset($HTTP_SESSION_VARS['SSS_pass'])",
+          "     // A level from 1 to 5, and the password still the one the session logged in with.",
+          "     if ($keloLevelRow && in_array((string)$keloLevelRow[0], array('1', '2', '3', '4', '5'), true)",
+          "         && isset($HTTP_SESSION_VARS['SSS_pass'])",
           "         && (string)$HTTP_SESSION_VARS['SSS_pass'] === md5((string)$keloLevelRow[1]))",
           "          $HTTP_SESSION_VARS['SSS_privilege'] = (int)$keloLevelRow[0];",
-          "     else  // the user is gone or has a new password: logged out",
+          "     else  // the user is gone, has a level outside 1 to 5 or a new password: logged out",
           "          unset($HTTP_SESSION_VARS['SSS_user'], $HTTP_SESSION_VARS['SSS_privilege'], $HTTP_SESSION_VARS['SSS_pass']);",
           "}",
           "else",
@@ -301,17 +302,17 @@ TEST(DialectTest, PhpLoginGuardShapes) {
     Printer out(sink, {});
     f.run.dialect().writeLoginGuard(out, guard);
     const auto& lines = sink.lines();
-    ASSERT_EQ(lines.size(), 38u);
+    ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[4], "     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;");
     EXPECT_EQ(lines[7], "");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 24), rereadLines());
-    EXPECT_EQ(lines[26], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 25), rereadLines());
+    EXPECT_EQ(lines[27], "     if ($HTTP_SESSION_VARS['SSS_privilege'] < 1) // If person has not logged in with view "
                          "privileges...");
-    EXPECT_EQ(lines[28], "         $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why");
-    EXPECT_EQ(lines[29], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[30], "         die();");
-    EXPECT_EQ(lines[35], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
-    EXPECT_EQ(lines[36], "     die();");
+    EXPECT_EQ(lines[29], "         $HTTP_SESSION_VARS['SSS_denied'] = 1;  // the login form says why");
+    EXPECT_EQ(lines[30], "         header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[31], "         die();");
+    EXPECT_EQ(lines[36], "     header(\"Location:$redirect\");  // Send him/her to the login page!");
+    EXPECT_EQ(lines[37], "     die();");
   }
 }
 

@@ -107,6 +107,40 @@ TEST(FieldsPageNext, AMySqlProjectGoesToItsOptionsWithNoRichTextFieldTicked) {
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
 }
 
+// The project file keeps the chosen columns in comma lists, one a line: a
+// ticked column whose name holds a comma or a line break is refused by
+// name, and the page stays. Unticked, it is in no one's way.
+TEST(FieldsPageNext, ATickedColumnTheProjectFileCannotHoldIsRefusedByName) {
+  struct Case {
+    std::string column;
+    std::string said;
+  } cases[] = {
+      {"price,usd", "The column \"price,usd\" holds a comma"},
+      {"two\nlines", "holds a line break"},
+      {"two\rlines", "holds a carriage return"},
+  };
+  for (const auto& c : cases) {
+    for (int which = 0; which < 3; ++which) {
+      Fields b(3);
+      b.f.chooseSearchColumns.addItem(c.column);
+      CheckList* lists[] = {&b.f.SearchColumnsCheckList, &b.f.ReportColumnsCheckList, &b.f.DetailColumnsCheckList};
+      for (CheckList* list : lists) list->addItem(c.column);
+      lists[which]->setChecked(lists[which]->size() - 1, true);
+      b.fields.next();
+      ASSERT_EQ(b.prompts().size(), 1u) << which;
+      EXPECT_NE(b.prompts()[0].find(c.said), std::string::npos) << b.prompts()[0];
+      EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
+    }
+  }
+  Fields b(3);
+  b.f.chooseSearchColumns.addItem("price,usd");
+  b.f.ReportColumnsCheckList.addItem("price,usd");
+  b.f.ReportColumnsCheckList.setChecked(1, true);  // "name"
+  b.fields.next();
+  EXPECT_TRUE(b.prompts().empty());
+  EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
+}
+
 TEST(FieldsPageNext, NothingTickedLeavesEveryPreparedListEmptyAndStillGoesOn) {
   Fields b(1);
   b.fields.next();

@@ -87,20 +87,47 @@ TEST(TablePageNext, RefusesWithoutATableOrAKey) {
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
 }
 
-// The pages are named after the table: a table whose name cannot name a
-// file or an address stays on the page with the table and the character
-// named, before the key is even asked for.
-TEST(TablePageNext, RefusesATableWhoseNameCannotNameThePages) {
-  for (const std::string name : {"pe'ts", "pets[1]", "a/b", "dog list"}) {
+// Without a project name the pages are named after the table: a table
+// whose name leaves no name for them, or the login table, stays on the page
+// with the table and the reason named, before the key is even asked for.
+TEST(TablePageNext, RefusesATableThatCannotNameThePagesAndTheLoginTable) {
+  struct Case {
+    std::string name;
+    std::string project;
+    std::string said;
+  } cases[] = {
+      {"..", "", "The table name \"..\" starts with the character ."},
+      {"-x", "", "The table name \"-x\" starts with the character -"},
+      {"admin", "", "The table name \"admin\" would name the generated pages"},
+      {"login", "", "The table \"login\" is the login table"},
+      {"login", "pets", "The table \"login\" is the login table"},
+  };
+  for (const auto& c : cases) {
     SchemaPagesBench b(3);
     b.fake.windows.show(PageId::Tables);
-    b.m.frmTables.tableName.setText(name);
+    b.m.frmLoad.projectFile.setText(c.project);
+    b.m.frmTables.tableName.setText(c.name);
     b.m.frmTables.uniqueKey.setText("id");
-    EXPECT_FALSE(b.table.next()) << name;
-    ASSERT_EQ(b.prompts().size(), 1u) << name;
-    EXPECT_NE(b.prompts()[0].find("The table name \"" + name + "\" holds "), std::string::npos) << b.prompts()[0];
+    EXPECT_FALSE(b.table.next()) << c.name;
+    ASSERT_EQ(b.prompts().size(), 1u) << c.name;
+    EXPECT_NE(b.prompts()[0].find(c.said), std::string::npos) << b.prompts()[0];
     EXPECT_EQ(b.titles(), std::vector<std::string>{"Table Name"});
     EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+  }
+  // Names a slug can carry, and any name under a project name, pass on to
+  // the key's questions.
+  for (const auto& [name, project] : std::vector<std::pair<std::string, std::string>>{
+           {"dog list", ""}, {"pe'ts", ""}, {"a.b", ""}, {"..", "pets"}, {"admin", "pets"}}) {
+    SchemaPagesBench b(3);
+    b.fake.windows.show(PageId::Tables);
+    b.m.frmLoad.projectFile.setText(project);
+    b.m.frmTables.tableName.setText(name);
+    b.m.frmTables.uniqueKey.setText("id");
+    b.table.next();
+    for (const std::string& prompt : b.prompts()) {
+      EXPECT_EQ(prompt.find("The table name"), std::string::npos) << name << ": " << prompt;
+      EXPECT_EQ(prompt.find("login table"), std::string::npos) << name << ": " << prompt;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/design_samples.h"
 #include "services/dialogs.h"
+#include "base/page_file_name.h"
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "model/projectfile/record_cursor.h"
@@ -309,7 +310,7 @@ class Reader {
     copySampleColours(d);
 
     const std::string& project = m_.frmLoad.projectFile.text();
-    m_.shared.pageBaseName = project.empty() ? m_.frmTables.tableName.text() : project;
+    m_.shared.pageBaseName = pageBaseNameOf(project, m_.frmTables.tableName.text());
     m_.frmLoad.loadDocument.setCaption(m_.shared.pageBaseName);
     m_.shared.loadOk = true;
   }

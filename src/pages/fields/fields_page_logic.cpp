@@ -2,6 +2,7 @@
 
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/stored_column_names.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/page_windows.h"
@@ -100,6 +101,12 @@ void FieldsPageLogic::next() {
   // Fresh mirrors first: the column totals come from the report columns as
   // the user left them, not as a focus change last saw them.
   refreshMirrors();
+  // A chosen column whose name the project file would split is refused
+  // here, by name, before any page depends on it.
+  if (const auto refusal = unstorableColumnRefusal(m_)) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
+    return;
+  }
 
   a.ColumnTotals.clear();
   for (const std::string& field : f.reportColumnsList.items())

@@ -1,5 +1,6 @@
 #include "pages/load/load_page_logic.h"
 
+#include "base/page_file_name.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
 #include "pages/wizard/device_errors.h"
@@ -7,6 +8,7 @@
 #include "pages/wizard/page_windows.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_reader.h"
+#include "base/page_file_name.h"
 #include "base/text.h"
 #include "pages/wizard/wizard_services.h"
 #include "pages/load/new_project_reset.h"
@@ -168,7 +170,7 @@ void LoadPageLogic::changeFolder(const std::string& folder) {
 bool LoadPageLogic::next() {
   LoadPage& page = m_.frmLoad;
   const std::string& project = page.projectFile.text();
-  m_.shared.pageBaseName = project.empty() ? m_.frmTables.tableName.text() : project;
+  m_.shared.pageBaseName = pageBaseNameOf(project, m_.frmTables.tableName.text());
 
   if (!page.databaseTypeGroup.selected()) {
     if (page.newProjectCheck.ticked())

@@ -107,9 +107,10 @@ bool TablePageLogic::next() {
                    MessageStyle::Information, "Table Name", ShadowLevel::Soft));
     return false;
   }
-  // The pages are named after the table: a name that cannot name a file
-  // or an address is refused here, before any page is made.
-  if (const auto refusal = tableNameRefusal(t.tableName.text())) {
+  // The login table is never a data table, and a table that names the
+  // pages (the project has no name of its own) must leave a name they can
+  // take: refused here, before any page is made.
+  if (const auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text())) {
     services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
     return false;
   }

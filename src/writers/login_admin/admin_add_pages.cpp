@@ -5,6 +5,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
+#include "base/page_file_name.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/login_admin/admin_pages.h"
@@ -125,7 +126,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
 }  // namespace
 
 void writeAdminAddForm(RunContext& run) {
-  auto sink = run.create("admin_add_form" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminAddForm) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"serverPart", [&] { writeAddFormServerPart(out, run); }},
              {"head", [&] { writeAdminPageHead(out, {.title = "Add Individual", .browserTest = true}); }},
@@ -167,7 +168,7 @@ void writeAdminAddForm(RunContext& run) {
 }
 
 void writeAdminAdd(RunContext& run) {
-  auto sink = run.create("admin_add" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminAdd) + run.pageExt());
   Printer out(*sink, run.vars());
   writeChangeOutcome(out, run,
                      {.change = [&] { run.dialect().pick(writePhpAddServerPart, writeAspAddServerPart)(out, run); },

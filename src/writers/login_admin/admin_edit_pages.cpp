@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "generate/login_keys.h"
+#include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
@@ -363,7 +364,7 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
 
 void writeAdminEditDetail(RunContext& run) {
   const auto rows = recordsPerPage(run);
-  auto sink = run.create("admin_edit_detail" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminEditDetail) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {
@@ -419,7 +420,7 @@ void writeAdminEditDetail(RunContext& run) {
 
 void writeAdminEditUpdate(RunContext& run) {
   const auto rows = recordsPerPage(run);
-  auto sink = run.create("admin_edit_update" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminEditUpdate) + run.pageExt());
   Printer out(*sink, run.vars());
   writeChangeOutcome(
       out, run,
@@ -442,7 +443,7 @@ void writeAdminEditUpdate(RunContext& run) {
 }
 
 void writeAdminDelete(RunContext& run) {
-  auto sink = run.create("admin_delete" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminDelete) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "generate/generation_error.h"
+#include "base/page_file_name.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -24,15 +25,15 @@ void writeTransparentGif(RunContext& run) {
       0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
       0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
   // create() records the file as written; the bytes go in as they are.
-  run.create("transparent.gif")->close();
-  std::ofstream file(run.pathOf("transparent.gif"), std::ios::binary | std::ios::trunc);
+  run.create(std::string(fixed_pages::kSpacer))->close();
+  std::ofstream file(run.pathOf(fixed_pages::kSpacer), std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(kGif), sizeof kGif);
   file.close();
-  if (!file) throw GenerationError("cannot write " + run.pathOf("transparent.gif").string());
+  if (!file) throw GenerationError("cannot write " + run.pathOf(fixed_pages::kSpacer).string());
 }
 
 void writeAdminLoginForm(RunContext& run) {
-  auto sink = run.create("admin_login_form" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminLoginForm) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
@@ -85,7 +86,7 @@ void writeAdminLoginForm(RunContext& run) {
 }
 
 void writeAdminLogin(RunContext& run) {
-  auto sink = run.create("admin_login" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminLoginCheck) + run.pageExt());
   Printer out(*sink, run.vars());
   LoginCheck check;
   check.connectFile = "admin_connect";
@@ -115,7 +116,7 @@ void writeAdminLogin(RunContext& run) {
 }
 
 void writeAdminLoginInvalid(RunContext& run) {
-  writeLoginFailedPage(run, {.fileName = "admin_login_invalid",
+  writeLoginFailedPage(run, {.fileName = std::string(fixed_pages::kAdminLoginInvalid),
                              .styleAndBodyOpen =
                                  [&run](Printer& out) {
                                    out.print({{"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}}, R"(
@@ -128,7 +129,7 @@ void writeAdminLoginInvalid(RunContext& run) {
 }
 
 void writeAdminMenu(RunContext& run) {
-  auto sink = run.create("admin_menu" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminMenu) + run.pageExt());
   Printer out(*sink, run.vars());
   const LoginKeys keys = loginKeys(run.options());
   MenuSession session;
@@ -191,7 +192,7 @@ void writeAdminMenu(RunContext& run) {
 }
 
 void writeAdminHeader(RunContext& run) {
-  auto sink = run.create("admin_header.inc");
+  auto sink = run.create(std::string(fixed_pages::kAdminHeader));
   Printer out(*sink, run.vars());
   const auto links = [&] {
     out.print(R"(

@@ -4,6 +4,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/login_keys.h"
+#include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/login_admin/admin_pages.h"
@@ -12,7 +13,7 @@
 namespace kelo {
 
 void writeAdminSearchForm(RunContext& run) {
-  auto sink = run.create("admin_edit_search_form" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminSearchForm) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "generate/login_keys.h"
+#include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/records_per_page.h"
@@ -491,7 +492,7 @@ void writeChapterRow(Printer& out, const RunContext& run) {
 
 void writeAdminSearchResults(RunContext& run) {
   const auto rows = run.options().recordsPerPage;
-  auto sink = run.create("admin_edit_search_results" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kAdminSearchResults) + run.pageExt());
   Printer out(*sink, run.vars());
   out.print({{"serverPart",
               [&] {

@@ -5,6 +5,7 @@
 
 #include "writers/login_admin/login_pages.h"
 
+#include "base/page_file_name.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
@@ -60,7 +61,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
 
 void writeLoginFormPage(RunContext& run) {
   PageMember member;
-  member.fileName = "login_form";
+  member.fileName = fixed_pages::kLoginForm;
   member.baseInTitle = false;
   member.titleWord = " Login";
   member.preamble = [&run](Printer& out) { writeLoginSessionStart(out, run); };
@@ -73,7 +74,7 @@ void writeLoginFormPage(RunContext& run) {
 }
 
 void writeLoginCheckPage(RunContext& run) {
-  auto sink = run.create("login" + run.pageExt());
+  auto sink = run.create(std::string(fixed_pages::kLoginCheck) + run.pageExt());
   Printer out(*sink, run.vars());
   LoginCheck check;
   check.connectFile = run.pageBaseName() + "_connect";
@@ -96,7 +97,7 @@ void writeLoginCheckPage(RunContext& run) {
 
 void writeLoginInvalidPage(RunContext& run) {
   writeLoginFailedPage(
-      run, {.fileName = "login_invalid",
+      run, {.fileName = std::string(fixed_pages::kLoginInvalid),
             .styleAndBodyOpen =
                 [&run](Printer& out) {
                   out.print({{"styleLink", [&] { writeStyleLink(out, run); }},

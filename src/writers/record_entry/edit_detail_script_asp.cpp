@@ -113,7 +113,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"guard", guard},
              {"storedSearchCount",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + facts.table + " " + facts.search.where),
+                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(facts.table, facts.mysql) + " " + facts.search.where),
                                           vbStringText(facts.search.order));
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},

@@ -8,6 +8,7 @@
 
 #include "writers/stylesheets/stylesheets.h"
 
+#include "base/page_file_name.h"
 #include "base/colour.h"
 #include "generate/printer.h"
 #include "generate/run_context.h"
@@ -527,6 +528,6 @@ void writeProjectStyles(RunContext& run) {
 
 void writeGlobalStyles(RunContext& run) { writeStylesheet(run, "styles.css", Stylesheet::Global); }
 
-void writeAdminStyles(RunContext& run) { writeStylesheet(run, "admin_styles.css", Stylesheet::Admin); }
+void writeAdminStyles(RunContext& run) { writeStylesheet(run, std::string(fixed_pages::kAdminStyles), Stylesheet::Admin); }
 
 }  // namespace kelo

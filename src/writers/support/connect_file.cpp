@@ -15,6 +15,8 @@
 
 #include "writers/support/connect_file.h"
 
+#include "base/page_file_name.h"
+
 #include "generate/run_context.h"
 #include "writers/support/literals.h"
 
@@ -118,7 +120,7 @@ void writeConnectFile(RunContext& run) {
 
 void writeAdminConnectFile(RunContext& run) {
   const RunOptions& options = run.options();
-  const std::string fileName = "admin_connect" + options.pageExt;
+  const std::string fileName = std::string(fixed_pages::kAdminConnect) + options.pageExt;
   if (options.php()) {
     writePhpText(run, fileName);
     return;

@@ -36,6 +36,7 @@
 
 #include "writers/support/logout_page.h"
 
+#include "base/page_file_name.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -189,7 +190,7 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
 
 void writeLogoutPage(RunContext& run) {
   const std::string& address = run.options().layout.returnWebAddress;
-  auto sink = run.create("logout" + run.options().pageExt);
+  auto sink = run.create(std::string(fixed_pages::kLogout) + run.options().pageExt);
   Printer out(*sink, run.vars());
   if (run.options().php()) {
     writePhpLogout(out, run, address, ownStartPage(run));

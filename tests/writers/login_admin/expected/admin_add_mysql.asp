@@ -37,6 +37,7 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
      Err.Clear
      On Error GoTo 0
 End If
+If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
      keloPrint = 0
      For keloAt = 1 To Len(keloLevelPass)
@@ -48,7 +49,7 @@ End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
 Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or has a new password: logged out
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone, has a level outside 1 to 5 or a new password: logged out
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If

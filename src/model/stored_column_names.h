@@ -1,0 +1,27 @@
+#pragma once
+
+// Column names the project file cannot hold. The file keeps the chosen
+// columns in comma lists, one entry a line, with no quoting: a comma or a
+// line break in a column's name would split it, and the pages would read a
+// column the table does not have.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+class ProjectModel;
+
+// The first character of the name the project file cannot hold (",", CR or
+// LF); nothing when it holds every one.
+std::optional<char> unstorableColumnCharacter(std::string_view column);
+
+// The refusal that names the first chosen column (search, results or detail)
+// the project file cannot hold. A project read back from its file carries
+// such a column cut at the character, so the cut name counts too when the
+// table has no column of that name. Nothing when every chosen column can be
+// stored.
+std::optional<std::string> unstorableColumnRefusal(const ProjectModel& model);
+
+}  // namespace kelo
