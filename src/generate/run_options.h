@@ -220,9 +220,9 @@ struct RunOptions {
   std::string exprOpen;
   std::string pageExt;
   std::string pageBaseName;
-  // A slug of the table name and a hash of the application's identity (runToken,
-  // generation_run.h): the
-  // suffix of the pages' session keys and script variables.
+  // A slug of the table name and a hash of the application's identity
+  // (runToken, generation_run.h): the suffix of the pages' session keys and
+  // script variables.
   std::string runToken;
 
   // The Load page's type; none when the project chose none.
