@@ -787,7 +787,7 @@ const std::vector<std::string> kOwnNameColumns = {
 TEST(AwkwardNamesE2eTest, ColumnsNamedLikeThePagesOwnVariablesAreStoredAndTheRefusalsHold) {
   KELO_REQUIRE_E2E();
   std::string sql = "CREATE TABLE own (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY";
-  for (const auto& column : kOwnNameColumns) sql += ", " + quotedColumn(column) + " VARCHAR(40) NULL";
+  for (const auto& column : kOwnNameColumns) sql += ", " + quotedColumn(column) + " VARCHAR(24) NULL";
   sql += ") DEFAULT CHARSET=utf8mb4;\nINSERT INTO own (`key`) VALUES ('first');\n";
   SiteOptions options;
   options.table = "own";
