@@ -8,6 +8,7 @@
 // NO_BACKSLASH_ESCAPES still finds nothing for a quote-breaking search. A
 // table whose name cannot name a file is refused by name.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -722,6 +723,32 @@ TEST(AwkwardNamesE2eTest, ColumnNamesWithBracketsBlanksAndDotsArePostedAndStored
   expectStored(*site, id, edited_values);
   // The other record is untouched.
   expectStored(*site, "1", {{"x[1]", "x-old"}, {"slot]", "s-old"}, {"a b", "ab-old"}, {"a.b", "dot-old"}});
+
+  // In a browser, the editor takes the memo's text area and the form's
+  // check finds the emptied "a b" by the name it is posted under.
+  if (std::string(KELO_NODE).empty()) {
+    ADD_FAILURE() << "no node (scripts/install-deps installs nodejs)";
+  } else {
+    const std::string expr =
+        "(function () { var m = ''; window.alert = function (t) { m = t; };"
+        " document.edit." + postedFieldName("a b") + ".value = ''; validateForm();"
+        " return [document.getElementById('_" + postedFieldName("memo[1]") + "_editor') != null,"
+        " document.returnValue, m.indexOf('Field a b is required') >= 0]; })()";
+    const std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
+                                "/page_in_chromium.js --url '" + url("_edit_detail.php?key=" + id + "&itemNumber=1") +
+                                "' --expr \"" + expr + "\" 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 77) {
+      EXPECT_EQ(code, 0) << output;
+      EXPECT_TRUE(contains(output, "RESULT [true,false,true]")) << output;
+    }
+  }
   expectCleanServerLog(*site);
 }
 
