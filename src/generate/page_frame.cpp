@@ -11,6 +11,7 @@
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "base/text.h"
+#include "writers/record_entry/form_names.h"
 
 namespace kelo {
 namespace {
@@ -38,6 +39,15 @@ std::string fieldReach(const std::string& field) {
   return reach + "&quot;]";
 }
 
+namespace {
+
+std::string postedFocusField(const RunContext& run) {
+  const std::string field = focusField(run);
+  return field.empty() ? field : postedFieldName(field);
+}
+
+}  // namespace
+
 void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member) {
   auto focusTag = [&](std::string_view form, const std::string& field) {
     // Without a field to focus the page loads without a script error.
@@ -57,11 +67,12 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
       focusTag("search", list.empty() ? std::string() : list.front());
       return;
     }
+    // The record forms post (and name) their inputs by names of their own.
     case BodyTag::EditFocus:
-      focusTag("edit", focusField(run));
+      focusTag("edit", postedFocusField(run));
       return;
     case BodyTag::AddFocus:
-      focusTag("add", focusField(run));
+      focusTag("add", postedFocusField(run));
       return;
     case BodyTag::LinkColours: {
       const auto& link = options.layout.colours[DesignElement::datalink1Rgb];

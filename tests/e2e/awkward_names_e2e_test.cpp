@@ -9,6 +9,7 @@
 // table whose name leaves the pages no name, or the login table, is refused
 // with its reason.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "schema/wizard_connection.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "writers/record_entry/form_names.h"
 
 namespace kelo::e2e {
 namespace {
@@ -105,6 +107,14 @@ void set(Form& form, const std::string& name, const std::string& value) {
   form.emplace_back(name, value);
 }
 
+// The record forms post a column's value under a name of their own.
+void setColumn(Form& form, const std::string& column, const std::string& value) {
+  const std::string posted = postedFieldName(column);
+  EXPECT_TRUE(std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == posted; }))
+      << column << " is not posted as " << posted;
+  set(form, posted, value);
+}
+
 void expectNoFault(const Response& r) {
   EXPECT_LT(r.status, 500);
   EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
@@ -163,7 +173,7 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   expectNoFault(addForm);
   std::string action;
   Form add = postedFields(addForm.body, "add", action);
-  set(add, "first name", "Zed");
+  setColumn(add, "first name", "Zed");
   set(add, "order", "7");
   set(add, "group", "1");
   set(add, "key", "k-zed");
@@ -392,7 +402,7 @@ TEST(AwkwardNamesE2eTest, HostileColumnNamesAreEscapedOnEveryPageAndNeverRun) {
       {"it's", "Zed's"}, {"na\"me", "say \"hi\""}, {"back\\slash", "c:\\dir\\"}, {"$cost", "7"},
       {"<i>x</i>", "<b>bold</b>"}, {"</script><script>alert(1)</script>", "'); --"},
       {"z'].print('PWNED'.(6*7)).$Row['", "$Row['it\\'s']"}, {"50%>x", "?> <?php echo 1; ?>"}};
-  for (const auto& [column, value] : values) set(add, column, value);
+  for (const auto& [column, value] : values) setColumn(add, column, value);
   const auto added = visitor.post(site->url(action.empty() ? base + "_add.php" : action), add);
   expectNoFault(added);
   expectNoNameAsMarkup("add", added.body);
@@ -408,7 +418,7 @@ TEST(AwkwardNamesE2eTest, HostileColumnNamesAreEscapedOnEveryPageAndNeverRun) {
   expectNoNameAsMarkup("edit form", editForm.body);
   Form edit = postedFields(editForm.body, "edit", action);
   ASSERT_FALSE(action.empty()) << editForm.body;
-  set(edit, "back\\slash", "d:\\it's");
+  setColumn(edit, "back\\slash", "d:\\it's");
   const auto updated = visitor.post(site->url(action), edit);
   expectNoFault(updated);
   expectNoNameAsMarkup("update", updated.body);
@@ -894,6 +904,275 @@ TEST(AwkwardNamesE2eTest, AColumnNameWithACommaIsRefusedNamingTheColumn) {
   EXPECT_FALSE(generateSite(options));
   EXPECT_TRUE(contains(refusal, "The column \"price,usd\" holds a comma")) << refusal;
   EXPECT_TRUE(left.empty());
+}
+
+
+// Column names that PHP would turn into an array key or change ("[", "]",
+// a blank, a dot), and a rich-text memo among them. The forms post them
+// under names of their own; the pages map each back to its column.
+const std::vector<std::string> kPostedColumns = {"x[1]", "slot]", "a b", "a.b"};
+
+std::string postedSql() {
+  return "CREATE TABLE posted (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, `x[1]` VARCHAR(60) NULL, "
+         "`slot]` VARCHAR(60) NULL, `a b` VARCHAR(60) NOT NULL, `a.b` VARCHAR(60) NULL, `memo[1]` TEXT NULL) "
+         "DEFAULT CHARSET=utf8mb4;\n"
+         "INSERT INTO posted (`x[1]`, `slot]`, `a b`, `a.b`, `memo[1]`) VALUES ('x-old', 's-old', 'ab-old', "
+         "'dot-old', 'memo old');\n";
+}
+
+void adjustPosted(ProjectModel& m) {
+  m.frmMySQL.memoFieldsList.setItems({"memo[1]"});
+  m.frmFormatting.chosenHTMLareaList.setItems({"memo[1]"});
+  m.frmTables.orderby.setText("id");
+  m.frmTables.sortDescendingCheck.setValue(0);
+}
+
+// The values of the four columns, each with the marks that break a name.
+std::map<std::string, std::string> postedValues(const std::string& tag) {
+  return {{"x[1]", tag + " x[1]=\"q\" 'a'"},
+          {"slot]", tag + " back\\slash ]"},
+          {"a b", tag + " a b.c[d]"},
+          {"a.b", tag + " \xc3\xbcn\xc3\xaf $a['b']"}};
+}
+
+// The stored row is the values byte for byte.
+void expectStored(const Site& site, const std::string& id, const std::map<std::string, std::string>& values) {
+  std::string where = "id = " + id;
+  for (const auto& [column, value] : values) where += " AND " + quotedColumn(column) + " = " + hexLiteral(value);
+  EXPECT_EQ(site.query("SELECT COUNT(*) FROM posted WHERE " + where), "1\n") << where << "\n"
+                                                                             << site.query("SELECT * FROM posted");
+}
+
+TEST(AwkwardNamesE2eTest, ColumnNamesWithBracketsBlanksAndDotsArePostedAndStoredAsTyped) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "posted";
+  options.extraSql = postedSql();
+  options.adjust = adjustPosted;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  auto url = [&](const std::string& page) { return site->url(base + page); };
+  HttpClient visitor;
+
+  // The forms' inputs carry no name PHP would change; the rich-text editor
+  // and the form's check name the memo's input by the name it has.
+  const auto addForm = visitor.get(url("_add_form.php"));
+  expectNoFault(addForm);
+  std::string action;
+  Form add = postedFields(addForm.body, "add", action);
+  for (const auto& [name, value] : add) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << name;
+  const std::string memo = postedFieldName("memo[1]");
+  EXPECT_TRUE(contains(addForm.body, "<textarea class=\"fields\" name=\"" + memo + "\"")) << addForm.body;
+  EXPECT_TRUE(contains(addForm.body, "editor_generate('" + memo + "');")) << addForm.body;
+  EXPECT_TRUE(contains(addForm.body, "document.add." + postedFieldName("a b") + ".value == ''")) << addForm.body;
+  EXPECT_TRUE(contains(addForm.body, "Field a b is required.")) << addForm.body;
+
+  // Added: every value stored as typed.
+  const auto added_values = postedValues("new");
+  for (const auto& [column, value] : added_values) setColumn(add, column, value);
+  setColumn(add, "memo[1]", "Plain words");
+  const auto added = visitor.post(site->url(action.empty() ? base + "_add.php" : action), add);
+  expectNoFault(added);
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+  std::string id = site->query("SELECT MAX(id) FROM posted");
+  id = id.substr(0, id.find('\n'));
+  ASSERT_EQ(id, "2");
+  expectStored(*site, id, added_values);
+  EXPECT_EQ(site->query("SELECT `memo[1]` FROM posted WHERE id = 2"), "Plain words\n");
+
+  // Refused (the required "a b" left empty): the form comes back with what
+  // was typed, under the same names.
+  Form refusedForm = add;
+  setColumn(refusedForm, "a b", "");
+  const auto refused = visitor.post(site->url(action.empty() ? base + "_add.php" : action), refusedForm);
+  expectNoFault(refused);
+  EXPECT_TRUE(contains(refused.body, "a b: required")) << refused.body;
+  std::string backAction;
+  const Form back = postedFields(refused.body, "keloBack", backAction);
+  const auto retried = visitor.post(site->url(backAction), back);
+  expectNoFault(retried);
+  EXPECT_TRUE(contains(retried.body, "name=\"" + postedFieldName("x[1]") + "\" value=\"new x[1]=&quot;q&quot; &#039;a&#039;\""))
+      << retried.body;
+
+  // The edit form shows the stored values; edited, each is stored as typed.
+  const auto editForm = visitor.get(url("_edit_detail.php?key=" + id + "&itemNumber=1"));
+  expectNoFault(editForm);
+  Form edit = postedFields(editForm.body, "edit", action);
+  ASSERT_FALSE(action.empty()) << editForm.body;
+  for (const auto& [name, value] : edit) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << name;
+  for (const auto& [column, value] : added_values) {
+    const std::string posted = postedFieldName(column);
+    const auto field = std::find_if(edit.begin(), edit.end(), [&](const auto& f) { return f.first == posted; });
+    ASSERT_NE(field, edit.end()) << column;
+    EXPECT_EQ(field->second, value) << column;
+  }
+  const auto edited_values = postedValues("edited");
+  for (const auto& [column, value] : edited_values) setColumn(edit, column, value);
+  const auto updated = visitor.post(site->url(action), edit);
+  expectNoFault(updated);
+  EXPECT_EQ(updated.status, 302) << updated.body;
+  expectStored(*site, id, edited_values);
+  // The other record is untouched.
+  expectStored(*site, "1", {{"x[1]", "x-old"}, {"slot]", "s-old"}, {"a b", "ab-old"}, {"a.b", "dot-old"}});
+
+  // In a browser, the editor takes the memo's text area and the form's
+  // check finds the emptied "a b" by the name it is posted under.
+  if (std::string(KELO_NODE).empty()) {
+    ADD_FAILURE() << "no node (scripts/install-deps installs nodejs)";
+  } else {
+    const std::string expr =
+        "(function () { var m = ''; window.alert = function (t) { m = t; };"
+        " document.edit." + postedFieldName("a b") + ".value = ''; validateForm();"
+        " return [document.getElementById('_" + postedFieldName("memo[1]") + "_editor') != null,"
+        " document.returnValue, m.indexOf('Field a b is required') >= 0]; })()";
+    const std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
+                                "/page_in_chromium.js --url '" + url("_edit_detail.php?key=" + id + "&itemNumber=1") +
+                                "' --expr \"" + expr + "\" 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 77) {
+      EXPECT_EQ(code, 0) << output;
+      EXPECT_TRUE(contains(output, "RESULT [true,false,true]")) << output;
+    }
+  }
+  expectCleanServerLog(*site);
+}
+
+// ASP pages cannot run here: the same names are checked in their text. The
+// forms post no name that holds more than ASCII letters, digits and "_",
+// and the add and update pages read each column's value from the form
+// (Request.Form) by that name, never by the column's own.
+TEST(AwkwardNamesE2eTest, TheAspFormsPostBracketsBlanksAndDotsUnderNamesOfTheirOwn) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.table = "posted";
+  options.extraSql = postedSql();
+  options.adjust = adjustPosted;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  auto text = [&](const std::string& page) {
+    std::ifstream in(site->dir() / (base + page), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::vector<std::string> columns = kPostedColumns;
+  columns.push_back("memo[1]");
+  const std::regex inputName(R"~(<(?:input|select|textarea)\b[^>]*\bname=["']([^"']*)["'])~");
+  for (const std::string page : {"_add_form.asp", "_edit_detail.asp"}) {
+    const std::string form = text(page);
+    ASSERT_FALSE(form.empty()) << page;
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(form.begin(), form.end(), inputName); it != std::sregex_iterator(); ++it)
+      names.insert((*it)[1].str());
+    for (const auto& name : names) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << page << ": " << name;
+    for (const auto& column : columns) EXPECT_TRUE(names.count(postedFieldName(column))) << page << ": " << column;
+    EXPECT_TRUE(contains(form, "editor_generate('" + postedFieldName("memo[1]") + "');")) << page;
+  }
+  for (const std::string page : {"_add.asp", "_edit_update.asp"}) {
+    const std::string script = text(page);
+    ASSERT_FALSE(script.empty()) << page;
+    for (const auto& column : columns) {
+      EXPECT_TRUE(contains(script, "Request.Form(\"" + postedFieldName(column) + "\")")) << page << ": " << column;
+      EXPECT_FALSE(contains(script, "Request(\"" + column + "\")")) << page << ": " << column;
+      EXPECT_FALSE(contains(script, "Request.Form(\"" + column + "\")")) << page << ": " << column;
+    }
+  }
+  // Sent back from a refusal, the inputs of both forms are filled by the
+  // same names.
+  for (const auto& column : kPostedColumns) {
+    EXPECT_TRUE(contains(text("_add_form.asp"), "keloTyped(\"" + postedFieldName(column) + "\")")) << column;
+    EXPECT_TRUE(contains(text("_edit_detail.asp"), "Request.Form(\"" + postedFieldName(column) + "\").Count = 1")) << column;
+  }
+}
+
+// Columns named like the add and update pages' own script variables, the
+// request check's flag among them.
+const std::vector<std::string> kOwnNameColumns = {
+    "keloBadRequest", "keloValid", "keloRefused", "keloTexts", "keloColumns", "keloFacts", "keloFact", "keloWhy",
+    "keloKeySql", "keloNewKey", "keloFound", "keloCount", "keloIfr", "keloReason", "keloName", "keloValue",
+    "keloErrno", "key", "itemNumber", "whereclause", "fullOrderBy", "total_results", "updatefield", "redirect",
+    "SSS_page", "Host", "User", "Password", "DBName", "Link", "date_input", "year", "month", "day", "udfield",
+    "newudfield", "updatefields", "Query", "Row", "Result", "Recordset", "newCount", "total_changed", "fieldname",
+    "insertfield", "fieldnamestr", "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields",
+    "query1", "query2"};
+
+TEST(AwkwardNamesE2eTest, ColumnsNamedLikeThePagesOwnVariablesAreStoredAndTheRefusalsHold) {
+  KELO_REQUIRE_E2E();
+  std::string sql = "CREATE TABLE own (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY";
+  for (const auto& column : kOwnNameColumns) sql += ", " + quotedColumn(column) + " VARCHAR(24) NULL";
+  sql += ") DEFAULT CHARSET=utf8mb4;\nINSERT INTO own (`key`) VALUES ('first');\n";
+  SiteOptions options;
+  options.table = "own";
+  options.extraSql = sql;
+  options.adjust = [](ProjectModel& m) {
+    m.frmTables.orderby.setText("id");
+    m.frmTables.sortDescendingCheck.setValue(0);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  for (const std::string page : {"_add.php", "_edit_update.php", "_edit_detail.php", "_add_form.php"}) {
+    const std::string command = "php -l '" + (site->dir() / (base + page)).string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << page;
+  }
+  auto url = [&](const std::string& page) { return site->url(base + page); };
+  auto storedWhere = [&](const std::string& tag) {
+    std::string where;
+    for (const auto& column : kOwnNameColumns)
+      where += (where.empty() ? "" : " AND ") + quotedColumn(column) + " = " + hexLiteral(tag + column);
+    return where;
+  };
+  HttpClient visitor;
+
+  // Added: each column keeps its own value.
+  const auto addForm = visitor.get(url("_add_form.php"));
+  expectNoFault(addForm);
+  std::string action;
+  Form add = postedFields(addForm.body, "add", action);
+  for (const auto& column : kOwnNameColumns) setColumn(add, column, "a-" + column);
+  const auto added = visitor.post(url("_add.php"), add);
+  expectNoFault(added);
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM own WHERE id = 2 AND " + storedWhere("a-")), "1\n");
+
+  // Refused without the session's token.
+  Form forged = add;
+  set(forged, "keloToken", "0");
+  const auto refused = visitor.post(url("_add.php"), forged);
+  EXPECT_TRUE(contains(refused.body, "The form has expired or did not come from this site")) << refused.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM own"), "2\n");
+
+  // Edited: each column keeps its own value.
+  const auto editForm = visitor.get(url("_edit_detail.php?key=2&itemNumber=1"));
+  expectNoFault(editForm);
+  Form edit = postedFields(editForm.body, "edit", action);
+  ASSERT_FALSE(action.empty()) << editForm.body;
+  for (const auto& column : kOwnNameColumns) setColumn(edit, column, "e-" + column);
+  const auto updated = visitor.post(site->url(action), edit);
+  expectNoFault(updated);
+  EXPECT_EQ(updated.status, 302) << updated.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM own WHERE id = 2 AND " + storedWhere("e-")), "1\n");
+
+  // A key that names no record, and one that is not a single string: the
+  // record is not found, nothing changes; without the token the form has
+  // expired.
+  for (const std::string& query : {std::string("?key=999&itemNumber=0"), std::string("?key[]=2&itemNumber=1")}) {
+    const auto missing = visitor.post(url("_edit_update.php" + query), edit);
+    EXPECT_TRUE(contains(missing.body, "The record was not found")) << query << "\n" << missing.body;
+  }
+  Form stale = edit;
+  set(stale, "keloToken", "0");
+  const auto expired = visitor.post(site->url(action), stale);
+  EXPECT_TRUE(contains(expired.body, "The form has expired or did not come from this site")) << expired.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM own WHERE id = 2 AND " + storedWhere("e-")), "1\n");
+  EXPECT_EQ(site->query("SELECT `key` FROM own WHERE id = 1"), "first\n");
 }
 
 }  // namespace

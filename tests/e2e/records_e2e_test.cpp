@@ -19,6 +19,7 @@
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 #include "support/required_part.h"
+#include "writers/record_entry/form_names.h"
 
 namespace kelo::e2e {
 namespace {
@@ -961,7 +962,8 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
   std::string action;
   Form form = postedFields(addForm.body, "add", action);
   set(form, "key", "k3");
-  set(form, "first name", "Cy O'Neil");
+  // A name with a blank is posted under one of the form's own.
+  set(form, postedFieldName("first name"), "Cy O'Neil");
   set(form, "query", "0");
   set(form, "Link", "");
   const auto added = visitor.post(site->url(action), form);
@@ -975,7 +977,7 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
   ASSERT_EQ(edit.status, 200);
   Form changes = postedFields(edit.body, "edit", action);
   set(changes, "key", "1");
-  set(changes, "first name", "Robert");
+  set(changes, postedFieldName("first name"), "Robert");
   const auto updated = visitor.post(site->url(action), changes);
   EXPECT_EQ(updated.status, 302) << updated.body;
   EXPECT_EQ(site->query("SELECT id, `key`, `first name`, `query`, `Link` FROM people ORDER BY id"),

@@ -91,14 +91,23 @@ PageVariableNames::PageVariableNames(ScriptLanguage language, std::initializer_l
   for (std::string_view name : pageNames) taken_.insert(key(name));
 }
 
+PageVariableNames::PageVariableNames(ScriptLanguage language, const std::vector<std::string>& pageNames)
+    : language_(language) {
+  for (const std::string& name : pageNames) taken_.insert(key(name));
+}
+
 std::string PageVariableNames::key(std::string_view name) const {
   // VBScript does not tell letter case apart; PHP variables do.
   return language_ == ScriptLanguage::VbScript ? lowerAscii(name) : std::string(name);
 }
 
 bool PageVariableNames::usable(const std::string& name) const {
+  for (const auto& prefix : reservedPrefixes_)
+    if (startsWithIgnoringCase(name, prefix)) return false;
   return taken_.count(key(name)) == 0 && keepsItsName(name, language_);
 }
+
+void PageVariableNames::reservePrefix(std::string_view prefix) { reservedPrefixes_.emplace_back(prefix); }
 
 std::string PageVariableNames::claim(const std::string& wanted) {
   std::string name = wanted;

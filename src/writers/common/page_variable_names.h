@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelo {
 
@@ -49,12 +50,16 @@ class PageVariableNames {
  public:
   // pageNames: the variables the page itself uses.
   PageVariableNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames);
+  PageVariableNames(ScriptLanguage language, const std::vector<std::string>& pageNames);
 
   // The variable of a field; the same name for every call with that field.
   const std::string& field(const std::string& name);
   // One more variable of the page (a look-up's display text): the wanted
   // name when it is free and safe, else a prefixed one.
   std::string extra(const std::string& wanted);
+  // No field's variable starts with prefix (letter case aside): the names
+  // the page's shared pieces and included files keep for themselves.
+  void reservePrefix(std::string_view prefix);
 
  private:
   bool usable(const std::string& name) const;
@@ -63,6 +68,7 @@ class PageVariableNames {
 
   ScriptLanguage language_;
   std::set<std::string> taken_;
+  std::vector<std::string> reservedPrefixes_;
   std::map<std::string, std::string> fields_;
 };
 

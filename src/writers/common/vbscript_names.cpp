@@ -38,6 +38,10 @@ VbDeclarations::VbDeclarations(Printer& out, std::initializer_list<std::string_v
   for (std::string_view name : pageNames) declared_.insert(lowerAscii(name));
 }
 
+VbDeclarations::VbDeclarations(Printer& out, const std::vector<std::string>& pageNames) : out_(out) {
+  for (const std::string& name : pageNames) declared_.insert(lowerAscii(name));
+}
+
 void VbDeclarations::dim(const std::string& name) {
   if (declared_.insert(lowerAscii(name)).second) out_.print({{"name", name}}, "Dim «name»");
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generate/printer.h"
 
@@ -25,6 +26,7 @@ bool isPlainVbScriptName(std::string_view name, std::size_t maxLength = 255);
 class VbDeclarations {
  public:
   VbDeclarations(Printer& out, std::initializer_list<std::string_view> pageNames);
+  VbDeclarations(Printer& out, const std::vector<std::string>& pageNames);
   void dim(const std::string& name);
 
  private:

@@ -19,7 +19,7 @@ std::string aspTyped(const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
-  out.print({{"field", htmlText(f.name())},
+  out.print({{"field", f.posted()},
              {"valueColumn", phpSqlName(l.valueField)},
              {"displayColumn", phpSqlName(l.displayField)},
              {"linkedTable", phpSqlName(l.linkedTable)},
@@ -47,7 +47,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
 
 void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
-  out.print({{"field", htmlText(f.name())},
+  out.print({{"field", f.posted()},
              {"valueColumn", vbSqlName(l.valueField, facts.mysql)},
              {"displayColumn", vbSqlName(l.displayField, facts.mysql)},
              {"linkedTable", vbSqlName(l.linkedTable, facts.mysql)},
@@ -76,9 +76,9 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
 
 // The PHP expression of what the visitor typed into the field, HTML-encoded
 // (empty unless the add page sent the form back).
-std::string phpTyped(const AddField& f) { return "keloTyped('" + phpSingleQuotedText(phpRequestKey(f.name())) + "')"; }
+std::string phpTyped(const AddField& f) { return "keloTyped('" + f.posted() + "')"; }
 // The same in VBScript.
-std::string aspTyped(const AddField& f) { return "keloTyped(\"" + vbStringText(f.name()) + "\")"; }
+std::string aspTyped(const AddField& f) { return "keloTyped(\"" + f.posted() + "\")"; }
 
 // The inputs start empty: an unticked box, no text; after a refusal they
 // hold what the visitor typed.
@@ -86,11 +86,11 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
   const Dialect& dialect = run.dialect();
   const std::string value = dialect.pick("<?=" + phpTyped(f) + "?>", "<%=" + aspTyped(f) + "%>");
   const std::string ticked = dialect.pick("<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>",
-                                          "<%=keloTicked(\"" + vbStringText(f.name()) + "\")%>");
-  writeFieldInput(out, run.options().richText, f.input, f.name(), value,
+                                          "<%=keloTicked(\"" + f.posted() + "\")%>");
+  writeFieldInput(out, run.options().richText, f.input, f.posted(), value,
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {
-                     out.print({{"field", htmlText(f.name())}, {"ticked", ticked}},
+                     out.print({{"field", f.posted()}, {"ticked", ticked}},
                                R"(<input type="checkbox" name="«field»" value="1"«ticked»>)");
                    }});
 }

@@ -16,31 +16,36 @@
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/form_names.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
-namespace {
 
-PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = returnPageKey(run.options());
-  return pageVariables(run.dialect(),
-                       {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
-                        "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
-                        "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
-                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
-                       {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                        "keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns",
-                        "keloUnfit"});
+PageScriptNames addPageScriptNames(const RunContext& run) {
+  PageScriptNames names;
+  names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
+             "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
+             "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
+             "keloFacts", "keloFact", "keloWhy"});
+  names.php({returnPageKey(run.options())});
+  names.php(kPhpRecordPieceNames);
+  names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
+      .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
+      .aspShared({"adOpenDynamic", "adLockOptimistic"})
+      .aspShared(kAspRecordPieceNames);
+  return names;
 }
+
+namespace {
 
 // The fields the insert names: not the auto-numbered key, and not a
 // required field the form has no input for.
 bool inserted(const RecordField& f) { return !f.autoKey && !(!f.stored && !f.nullable); }
 
-void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
   const auto guard = [&] {
     if (!run.options().login.toAdd) return;
     EntryGuard entry;
@@ -108,11 +113,9 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     ?>)X");
 }
 
-void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto declarations = [&] {
-    VbDeclarations dims(out, {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
-                              "keloNumber", "keloValid", "keloRefused", "keloNative", "keloBadRequest", "keloParam",
-                              "keloColumns", "keloUnfit"});
+    VbDeclarations dims = names.declarations(out);
     for (const auto& f : r.fields) {
       if (f.autoKey) continue;
       dims.dim(f.var);
@@ -120,7 +123,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
     }
   };
   const auto key = [&] {
-    if (!r.autoNumber) out.print({{"key", vbStringText(r.uniqueKey)}}, R"(key = Request("«key»"))");
+    if (!r.autoNumber) out.print({{"key", postedFieldName(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
   const auto fields = [&] {
     for (const auto& f : r.fields) {
@@ -138,6 +141,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
+             {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},
              {"key", key},
              {"numberTest",
@@ -153,8 +157,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r) {
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     «head»
-    Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-    Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
+    «ownDims»
     «declarations»
     «key»
     %>
@@ -226,11 +229,12 @@ void writeResult(Printer& out, const RunContext& run) {
 }  // namespace
 
 void writeAddPage(RunContext& run) {
-  PageVariableNames names = pageNames(run);
-  const RecordFacts facts = recordFacts(run, names);
+  const PageScriptNames names = addPageScriptNames(run);
+  PageVariableNames variables = names.variables(run.dialect());
+  const RecordFacts facts = recordFacts(run, variables);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
-  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts); };
+  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, names); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);
 }

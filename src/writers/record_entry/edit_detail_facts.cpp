@@ -10,22 +10,24 @@
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
-namespace {
 
-PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = returnPageKey(run.options());
-  return pageVariables(run.dialect(),
-                       {"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect",
-                        "SSS_page", "Host", "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query",
-                        "Recordset", "Row", "key", "URL", "keloFound", "keloToken", "keloCount", "previousurl",
-                        "nexturl", "Query2", "Recordset2", "Query3", "Recordset3", "keloShown", sessionPage},
-                       {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
-                        "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
-                        "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount",
-                        "keloCountQuery", "keloShown"});
+PageScriptNames editDetailScriptNames(const RunContext& run) {
+  PageScriptNames names;
+  names.php({"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect", "SSS_page", "Host",
+             "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query", "Recordset", "Row", "key", "URL",
+             "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
+             "Recordset3", "PlaceQuery", "PlaceResult", "PlaceRow", "keloKeySql", "keloShown"});
+  names.php({returnPageKey(run.options())});
+  names.php(kPhpRecordPieceNames);
+  names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
+                "NoResults"})
+      .aspDim({"pageNumber", "backToSearch", "intPages", "longPages", "fullOrderBy", "keloIfr"})
+      .aspDim({"keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount", "keloShown"})
+      .aspDim({"query1", "keloSearch", "keloNamed", "keloPlaces", "keloPlace"})
+      .aspShared({"keloCountQuery"})
+      .aspShared(kAspRecordPieceNames);
+  return names;
 }
-
-}  // namespace
 
 bool EditDetailFacts::hasDateField() const {
   return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate(); });
@@ -49,7 +51,8 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.perPage = options.recordsPerPage;
   facts.search = defaultSearch(options);
 
-  PageVariableNames names = pageNames(run);
+  facts.names = editDetailScriptNames(run);
+  PageVariableNames names = facts.names.variables(run.dialect());
   for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
     std::string nullability = entryNullability(model, options, field.name);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);

@@ -9,6 +9,7 @@
 
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
+#include "writers/common/page_script_names.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/record_table.h"
@@ -30,6 +31,8 @@ struct EditField : FormField {
 };
 
 struct EditDetailFacts : RecordTable {
+  // The page's own script names; the fields' variables are none of them.
+  PageScriptNames names;
   std::vector<EditField> fields;
   bool twoColumns = false;
   bool guard = false;
@@ -41,6 +44,9 @@ struct EditDetailFacts : RecordTable {
   bool hasLoginId() const;
   bool hasLookup() const;
 };
+
+// The script names the edit form's page uses itself.
+PageScriptNames editDetailScriptNames(const RunContext& run);
 
 EditDetailFacts editDetailFacts(const RunContext& run);
 

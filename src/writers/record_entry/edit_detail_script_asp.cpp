@@ -73,11 +73,7 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
 
 void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const auto declarations = [&] {
-    VbDeclarations dims(out, {"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key",
-                              "itemNumber", "NoResults", "pageNumber", "backToSearch", "intPages", "longPages",
-                              "fullOrderBy", "keloIfr", "keloDigits", "keloNumber", "keloFound", "keloToken",
-                              "keloCount", "keloCountQuery", "query1", "keloSearch", "keloNamed", "keloPlaces",
-                              "keloPlace", "keloBadRequest", "keloParam", "keloShown"});
+    VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : facts.fields) dims.dim(f.var);
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
@@ -97,14 +93,15 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   const auto typedValues = [&] {
     for (const auto& f : facts.fields) {
       if (!f.shown()) continue;
-      out.print({{"name", vbStringText(f.name())}, {"var", f.var}},
-                R"(If Request.Form("«name»").Count = 1 Then «var» = Request.Form("«name»"))");
+      out.print({{"posted", f.posted()}, {"var", f.var}},
+                R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
     }
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
+             {"ownDims", [&] { facts.names.writeAspDims(out); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
@@ -124,10 +121,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }}},
             R"X(
     «pageOpen»
-    Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
-    Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-    Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
-    Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
+    «ownDims»
     «declarations»
     itemNumber = Request("itemNumber")
     «itemNumberCheck»

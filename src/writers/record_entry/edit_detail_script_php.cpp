@@ -63,7 +63,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const auto typedValues = [&] {
     for (const auto& f : facts.fields) {
       if (!f.shown()) continue;
-      out.print({{"posted", "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(f.name())) + "']"}, {"v", f.var}},
+      out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
                 R"(
         if (isset(«posted») && is_string(«posted»))
              $«v» = «posted»;)");

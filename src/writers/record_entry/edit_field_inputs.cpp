@@ -14,7 +14,7 @@ namespace {
 
 void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   const LookupEntry& l = f.lookup();
-  out.print({{"field", htmlText(f.name())},
+  out.print({{"field", f.posted()},
              {"v", "$" + f.var},
              {"shown", "$" + f.lookupVar},
              {"valueColumn", phpSqlName(l.valueField)},
@@ -58,7 +58,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
 
 void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
-  out.print({{"field", htmlText(f.name())},
+  out.print({{"field", f.posted()},
              {"v", f.var},
              {"shown", f.lookupVar},
              {"select", "Select * from " + vbSqlName(l.linkedTable, facts.mysql) + " WHERE " + vbSqlName(l.valueField, facts.mysql) + " = "},
@@ -112,7 +112,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
 // its hidden input off until the visitor clicks the box: unchanged, the
 // form sends nothing for it and it stays NULL.
 void writePhpCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", htmlText(f.name())}, {"v", "$" + f.var}}, R"(
+  out.print({{"field", f.posted()}, {"v", "$" + f.var}}, R"(
     <?php
     if ( «v» === null )
     {
@@ -141,7 +141,7 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 void writeAspCheckBox(Printer& out, const EditField& f) {
   // A yes/no column may read as True.
   const std::string test = f.input == FieldInput::BooleanCheckBox ? f.var + " = 1 or " + f.var + " = true" : f.var + " = 1";
-  out.print({{"field", htmlText(f.name())}, {"test", test}, {"v", f.var}}, R"(
+  out.print({{"field", f.posted()}, {"test", test}, {"v", f.var}}, R"(
     <%
     If IsNull(«v») Then%>
         <input type="hidden" name="«field»" value="0" disabled>
@@ -166,7 +166,7 @@ std::string editValue(const RunContext& run, const std::string& var, bool richTe
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input, f.name(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
+  writeFieldInput(out, run.options().richText, f.input, f.posted(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }

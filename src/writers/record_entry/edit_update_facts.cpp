@@ -6,31 +6,33 @@
 #include "writers/common/field_tests.h"
 
 namespace kelo {
-namespace {
 
-PageVariableNames pageNames(const RunContext& run) {
-  const std::string sessionPage = returnPageKey(run.options());
-  return pageVariables(run.dialect(),
-                       {"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
-                        "redirect", "SSS_page", sessionPage, "Host", "User", "Password", "DBName", "Link",
-                        "keloValid", "date_input", "year", "month", "day", "udfield", "newudfield", "updatefields",
-                        "keloKeySql", "keloNewKey", "Query", "keloFound", "keloCount", "Row", "Result", "Recordset",
-                        "newCount", "total_changed", "keloColumns", "keloFacts", "keloFact", "keloWhy",
-                        "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow", "keloStored"},
-                       {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
-                        "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber", "keloValid",
-                        "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc", "keloControl",
-                        "keloRefused", "keloNative", "keloColumns", "keloUnfit", "keloShown", "keloChanged",
-                        "keloBoth"});
+PageScriptNames editUpdateScriptNames(const RunContext& run) {
+  PageScriptNames names;
+  names.php({"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
+             "redirect", "SSS_page", "Host", "User", "Password", "DBName", "Link", "keloValid", "date_input",
+             "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
+             "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
+             "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
+             "keloStored"});
+  names.php({returnPageKey(run.options())});
+  names.php(kPhpRecordPieceNames);
+  names.aspDim({"connect", "query", "recordset", "key", "itemNumber", "updatefield"})
+      .aspDim({"allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr"})
+      .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
+               "updErr", "updDesc"})
+      .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth"})
+      .aspShared({"adOpenDynamic", "adLockOptimistic"})
+      .aspShared(kAspRecordPieceNames);
+  return names;
 }
-
-}  // namespace
 
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
   const auto& model = run.project();
   EditUpdateFacts facts;
-  PageVariableNames names = pageNames(run);
-  facts.record = recordFacts(run, names);
+  facts.names = editUpdateScriptNames(run);
+  PageVariableNames variables = facts.names.variables(run.dialect());
+  facts.record = recordFacts(run, variables);
   facts.guard = run.options().login.toModify;
   facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;
   facts.detailPage = run.options().pages.detail;

@@ -1,6 +1,7 @@
 // What the edit-update page's script works from, worked out once per page.
 #pragma once
 
+#include "writers/common/page_script_names.h"
 #include "writers/record_entry/record_facts.h"
 
 namespace kelo {
@@ -8,6 +9,8 @@ namespace kelo {
 class RunContext;
 
 struct EditUpdateFacts {
+  // The page's own script names; the fields' variables are none of them.
+  PageScriptNames names;
   RecordFacts record;
   bool guard = false;
   // The key is one of the form's fields: the visitor may change it, and the
@@ -17,6 +20,9 @@ struct EditUpdateFacts {
   // run writes it, else the edit form.
   bool detailPage = true;
 };
+
+// The script names the edit-update page uses itself.
+PageScriptNames editUpdateScriptNames(const RunContext& run);
 
 EditUpdateFacts editUpdateFacts(const RunContext& run);
 

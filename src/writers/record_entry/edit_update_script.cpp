@@ -50,7 +50,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   // was when the form did not send it).
   const auto newKey = [&] {
     if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-      out.print({{"posted", phpSingleQuotedText(phpRequestKey(key->name))}, {"v", key->var}},
+      out.print({{"posted", key->posted}, {"v", key->var}},
                 R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
     } else {
       out.print("$keloNewKey = $key;");
@@ -203,11 +203,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const auto declarations = [&] {
-    VbDeclarations dims(out, {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
-                              "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber",
-                              "keloValid", "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc",
-                              "keloRefused", "keloNative", "keloBadRequest", "keloParam", "keloColumns", "keloUnfit",
-                              "keloChanged", "keloBoth"});
+    VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : r.fields) {
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
@@ -221,8 +217,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   // was when the form did not send it).
   const auto newKey = [&] {
     if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-      out.print({{"name", vbStringText(key->name)}, {"v", key->var}}, R"(
-        If Request.Form("«name»").Count > 0 Then
+      out.print({{"posted", key->posted}, {"v", key->var}}, R"(
+        If Request.Form("«posted»").Count > 0 Then
              keloNewKey = «v»
         Else
              keloNewKey = key
@@ -247,6 +243,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"ownDims", [&] { facts.names.writeAspDims(out); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"numberTest",
@@ -270,10 +267,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
             R"X(
     «head»
-    Dim connect, query, recordset, key, itemNumber, updatefield
-    Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-    Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-    Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth
+    «ownDims»
     allRecords = Session("allRecords_«sessionKeySuffix»")
     SSS_query = Session("SSS_query_«sessionKeySuffix»")
 

@@ -1,8 +1,11 @@
 #include "writers/record_entry/form_field.h"
 
 #include "model/lookups.h"
+#include "writers/record_entry/form_names.h"
 
 namespace kelo {
+
+std::string FormField::posted() const { return postedFieldName(facts.name); }
 
 bool isAutoKey(const RunOptions& options, std::string_view field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;

@@ -25,6 +25,8 @@ struct FormField {
   bool openKey = false;
 
   const std::string& name() const { return facts.name; }
+  // The name the form posts the field's value under (postedFieldName).
+  std::string posted() const;
 };
 
 // The table's auto-numbered key: the forms give it no input, and the pages

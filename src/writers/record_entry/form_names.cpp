@@ -1,0 +1,50 @@
+#include "writers/record_entry/form_names.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace kelo {
+namespace {
+
+bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The forms' own posted names, and the prefixes of the pages' own and of
+// the written names.
+constexpr std::string_view kFormNames[] = {"add"};
+constexpr std::string_view kOwnPrefixes[] = {"kf_", "kelo"};
+
+bool keptAsItIs(std::string_view column) {
+  if (column.empty() || !asciiLetter(column.front())) return false;
+  if (!std::all_of(column.begin(), column.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; }))
+    return false;
+  for (std::string_view own : kFormNames)
+    if (equalIgnoringCase(column, own)) return false;
+  for (std::string_view prefix : kOwnPrefixes)
+    if (startsWithIgnoringCase(column, prefix)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string postedFieldName(std::string_view column) {
+  if (keptAsItIs(column)) return std::string(column);
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "kf_";
+  for (char c : column) {
+    const auto u = static_cast<unsigned char>(c);
+    if (asciiLetter(c) || asciiDigit(c)) {
+      out += c;
+    } else if (c == '_') {
+      out += "__";
+    } else {
+      out += '_';
+      out += kHex[u >> 4];
+      out += kHex[u & 0xf];
+    }
+  }
+  return out;
+}
+
+}  // namespace kelo

@@ -1,0 +1,24 @@
+// The names under which the add and edit forms post their fields, and the
+// add and update pages read them back.
+//
+// A column's name goes into the form as it is only when every place on the
+// way keeps it: PHP turns blanks, dots and "[" of a posted name into "_" or
+// an array key, ASP compares names without letter case, and the forms post
+// names of their own ("add", the submit button; "keloToken", "keloRetry").
+// Any other name is posted as "kf_" with its ASCII letters and digits kept,
+// "_" written "__" and every other byte "_" and two hex digits: two columns
+// never share a posted name, and the page maps it back to its column. A
+// name starting with "kf_" or "kelo" is written that way too, so neither a
+// written name nor one of the pages' own can be taken by a column.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+// The name the forms post the column's value under: plain ASCII letters,
+// digits and "_", safe as it is in HTML, JavaScript, PHP and VBScript.
+std::string postedFieldName(std::string_view column);
+
+}  // namespace kelo

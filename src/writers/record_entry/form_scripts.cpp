@@ -3,6 +3,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/form_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -88,7 +89,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     if (!head.stripIt) return;
     const auto indent = out.withIndent(4);
     for (const auto& f : head.fields)
-      out.print({{"input", jsFormInput(head.form, f.facts->name) + ".value"},
+      out.print({{"input", jsFormInput(head.form, postedFieldName(f.facts->name)) + ".value"},
                  {"end", head.stripItSemicolon ? ";" : ""}},
                 "«input»=stripIt(«input»)«end»");
   };
@@ -128,7 +129,8 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
   const auto scope =
-      out.withVars({{"input", jsFormInput(form, field.name) + ".value"}, {"name", jsSingleQuotedText(field.name)}});
+      out.withVars({{"input", jsFormInput(form, postedFieldName(field.name)) + ".value"},
+                    {"name", jsSingleQuotedText(field.name)}});
   fieldKindWriter(field)->writeEntryCheck(out, required);
 }
 

@@ -5,6 +5,7 @@
 #include "model/project_model.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
+#include "writers/record_entry/form_names.h"
 
 namespace kelo {
 
@@ -24,6 +25,7 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
+    field.posted = postedFieldName(f.name);
     const auto writer = fieldKindWriter(f);
     field.stored = writer->entryStored();
     field.checkBox = writer->entryCheckBox();

@@ -19,6 +19,16 @@ namespace kelo {
 class Dialect;
 class RunContext;
 
+// The names of the pieces the record pages share: the request check, the
+// guard's re-read of the visitor's level, the refusals and their view, the
+// columns' facts; VBScript's date function too.
+inline constexpr std::string_view kPhpRecordPieceNames[] = {
+    "keloBadRequest", "keloRefused", "keloTexts", "keloText", "keloErrno", "keloReason", "keloName",
+    "keloValue", "keloLevelLink", "keloLevelRow", "keloLevelRows"};
+inline constexpr std::string_view kAspRecordPieceNames[] = {
+    "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloPrint",
+    "keloAt", "mysql_date"};
+
 // The variables a record page uses itself, the PHP or the VBScript list as
 // the page's language is.
 PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
@@ -27,6 +37,8 @@ PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<st
 struct RecordField {
   std::string name;
   FieldFacts facts;
+  // The name the forms post the value under (postedFieldName).
+  std::string posted;
   // The script variable that holds the posted value.
   std::string var;
   // ASP, MySQL date: the variable holding the value as posted.

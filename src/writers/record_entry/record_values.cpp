@@ -51,7 +51,7 @@ EntryRules entryRules(const RecordFacts& facts) {
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
   const auto scope = out.withVars({{"v", "$" + field.var},
-                                   {"posted", "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(field.name)) + "']"},
+                                   {"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
                                    {"label", phpSingleQuotedText(field.label)},
@@ -85,7 +85,8 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                         const std::string& prefix, bool keepAbsent) {
   const auto scope = out.withVars({{"v", field.var},
                                    {"posted", field.postedVar},
-                                   {"request", "Request(\"" + vbStringText(field.name) + "\")"},
+                                   {"request", "Request.Form(\"" + field.posted + "\")"},
+                                   {"form", field.posted},
                                    {"list", list},
                                    {"prefix", prefix},
                                    {"label", vbStringText(field.label)},
@@ -110,7 +111,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(
-      If Request.Form("«name»").Count > 0 Then
+      If Request.Form("«form»").Count > 0 Then
            «value»
       End If)");
   } else {

@@ -104,9 +104,11 @@ TEST_F(AddFormPageTest, AspAwkwardNamesKeepThePageSound) {
     m.frmOptions.loginAdd.setValue(mysql);
     writeAddFormPage(run);
     testing::expectBalancedAndDeclaredOnce(page());
-    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"first name\" value=\"<%=keloTyped(\"first name\")%>\" size=\"40\">"),
+    // A name that is not plain is posted under a name of the form's own.
+    EXPECT_NE(page().find("<input class=\"fields\" type=\"text\" name=\"kf_first_20name\" value=\"<%=keloTyped(\"kf_first_20name\")%>\" size=\"40\">"),
               std::string::npos);
-    EXPECT_NE(page().find("isNaN(document.add.elements['first name'].value)"), std::string::npos);
+    EXPECT_NE(page().find("isNaN(document.add.kf_first_20name.value)"), std::string::npos);
+    EXPECT_NE(page().find("errors += 'Field first name is numeric."), std::string::npos);
     EXPECT_NE(page().find("<select name=\"key\">"), std::string::npos);
   }
 }

@@ -101,7 +101,8 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
     for (const char* name : {"f_key", "f_query", "f_first_name", "f_end", "f_upderr"})
       EXPECT_TRUE(declared.count(name)) << name;
     EXPECT_NE(page().find("f_first_name = mysql_date(") == std::string::npos, mysql == 1);
-    EXPECT_NE(page().find("Request(\"first name\")"), std::string::npos);
+    EXPECT_NE(page().find("Request.Form(\"kf_first_20name\")"), std::string::npos);
+    EXPECT_NE(page().find("Request.Form(\"key\")"), std::string::npos);
   }
 }
 

@@ -96,7 +96,7 @@ insertfield = ""
 keloRefused = ""
 keloNative = 0
 fieldname = fieldname + "name,"
-name = Request("name") & ""
+name = Request.Form("name") & ""
 If Trim(name) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
@@ -112,7 +112,7 @@ Else
      End If
 End If
 fieldname = fieldname + "born,"
-born = Request("born") & ""
+born = Request.Form("born") & ""
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -127,7 +127,7 @@ Else
      End If
 End If
 fieldname = fieldname + "price,"
-price = Request("price") & ""
+price = Request.Form("price") & ""
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -142,7 +142,7 @@ Else
      End If
 End If
 fieldname = fieldname + "breed_id,"
-breed_id = Request("breed_id") & ""
+breed_id = Request.Form("breed_id") & ""
 If Trim(breed_id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
@@ -158,7 +158,7 @@ Else
      End If
 End If
 fieldname = fieldname + "vaccinated,"
-vaccinated = Request("vaccinated") & ""
+vaccinated = Request.Form("vaccinated") & ""
 If vaccinated = "" Or vaccinated = "0" Then
      insertfield = insertfield + "0,"
 ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
@@ -168,7 +168,7 @@ Else
      keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
 End If
 fieldname = fieldname + "notes,"
-notes = Request("notes") & ""
+notes = Request.Form("notes") & ""
 If notes = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -183,7 +183,7 @@ Else
      End If
 End If
 fieldname = fieldname + "owner,"
-owner = Request("owner") & ""
+owner = Request.Form("owner") & ""
 If owner = "" Then
      insertfield = insertfield + "NULL,"
 Else

@@ -27,7 +27,7 @@ Dim notes
 Dim owner
 Dim picture
 Dim shape
-key = Request("id")
+key = Request.Form("id")
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
@@ -100,7 +100,7 @@ insertfield = ""
 keloRefused = ""
 keloNative = 0
 fieldname = fieldname + "id,"
-id = Request("id") & ""
+id = Request.Form("id") & ""
 If Trim(id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
@@ -116,7 +116,7 @@ Else
      End If
 End If
 fieldname = fieldname + "name,"
-name = Request("name") & ""
+name = Request.Form("name") & ""
 name = Replace(name, "\#", "#")
 If Trim(name) = "" Then
      keloValid = False
@@ -133,7 +133,7 @@ Else
      End If
 End If
 fieldname = fieldname + "born,"
-bornold = Request("born") & ""
+bornold = Request.Form("born") & ""
 bornold = Replace(bornold, "\#", "#")
 born = mysql_date("%Y/%M/%D", bornold) & ""
 If born = "" Then
@@ -147,7 +147,7 @@ Else
      End If
 End If
 fieldname = fieldname + "price,"
-price = Request("price") & ""
+price = Request.Form("price") & ""
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -162,7 +162,7 @@ Else
      End If
 End If
 fieldname = fieldname + "breed_id,"
-breed_id = Request("breed_id") & ""
+breed_id = Request.Form("breed_id") & ""
 If Trim(breed_id) = "" Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
@@ -178,7 +178,7 @@ Else
      End If
 End If
 fieldname = fieldname + "vaccinated,"
-vaccinated = Request("vaccinated") & ""
+vaccinated = Request.Form("vaccinated") & ""
 If vaccinated = "" Or vaccinated = "0" Then
      insertfield = insertfield + "0,"
 ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
@@ -188,7 +188,7 @@ Else
      keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
 End If
 fieldname = fieldname + "notes,"
-notes = Request("notes") & ""
+notes = Request.Form("notes") & ""
 notes = Replace(notes, "\#", "#")
 If notes = "" Then
      insertfield = insertfield + "NULL,"
@@ -204,7 +204,7 @@ Else
      End If
 End If
 fieldname = fieldname + "owner,"
-owner = Request("owner") & ""
+owner = Request.Form("owner") & ""
 owner = Replace(owner, "\#", "#")
 If owner = "" Then
      insertfield = insertfield + "NULL,"

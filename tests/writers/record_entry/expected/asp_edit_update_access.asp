@@ -140,7 +140,7 @@ keloNative = 0
 keloChanged = False
 keloBoth = ""
 If Request.Form("id").Count > 0 Then
-     id = Request("id") & ""
+     id = Request.Form("id") & ""
      If Trim(id) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
@@ -157,7 +157,7 @@ If Request.Form("id").Count > 0 Then
      End If
 End If
 If Request.Form("name").Count > 0 Then
-     name = Request("name") & ""
+     name = Request.Form("name") & ""
      If Trim(name) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
@@ -174,7 +174,7 @@ If Request.Form("name").Count > 0 Then
      End If
 End If
 If Request.Form("born").Count > 0 Then
-     born = Request("born") & ""
+     born = Request.Form("born") & ""
      If born = "" Then
           updatefield = updatefield + "born=NULL,"
      Else
@@ -190,7 +190,7 @@ If Request.Form("born").Count > 0 Then
      End If
 End If
 If Request.Form("price").Count > 0 Then
-     price = Request("price") & ""
+     price = Request.Form("price") & ""
      If price = "" Then
           updatefield = updatefield + "price=NULL,"
      Else
@@ -206,7 +206,7 @@ If Request.Form("price").Count > 0 Then
      End If
 End If
 If Request.Form("breed_id").Count > 0 Then
-     breed_id = Request("breed_id") & ""
+     breed_id = Request.Form("breed_id") & ""
      If Trim(breed_id) = "" Then
           keloValid = False
           keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
@@ -223,7 +223,7 @@ If Request.Form("breed_id").Count > 0 Then
      End If
 End If
 If Request.Form("vaccinated").Count > 0 Then
-     vaccinated = Request("vaccinated") & ""
+     vaccinated = Request.Form("vaccinated") & ""
      If vaccinated = "" Or vaccinated = "0" Then
           updatefield = updatefield + "vaccinated=0,"
      ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
@@ -234,7 +234,7 @@ If Request.Form("vaccinated").Count > 0 Then
      End If
 End If
 If Request.Form("notes").Count > 0 Then
-     notes = Request("notes") & ""
+     notes = Request.Form("notes") & ""
      If notes = "" Then
           updatefield = updatefield + "notes=NULL,"
      Else
@@ -250,7 +250,7 @@ If Request.Form("notes").Count > 0 Then
      End If
 End If
 If Request.Form("owner").Count > 0 Then
-     owner = Request("owner") & ""
+     owner = Request.Form("owner") & ""
      If owner = "" Then
           updatefield = updatefield + "owner=NULL,"
      Else
@@ -266,7 +266,7 @@ If Request.Form("owner").Count > 0 Then
      End If
 End If
 If Request.Form("loginID").Count > 0 Then
-     loginID = Request("loginID") & ""
+     loginID = Request.Form("loginID") & ""
      If Trim(loginID) = "" Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf

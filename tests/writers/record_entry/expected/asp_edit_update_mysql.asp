@@ -141,7 +141,7 @@ keloNative = 0
 keloChanged = False
 keloBoth = ""
 If Request.Form("name").Count > 0 Then
-     name = Request("name") & ""
+     name = Request.Form("name") & ""
      name = Replace(name, "\#", "#")
      If Trim(name) = "" Then
           keloValid = False
@@ -159,7 +159,7 @@ If Request.Form("name").Count > 0 Then
      End If
 End If
 If Request.Form("born").Count > 0 Then
-     bornold = Request("born") & ""
+     bornold = Request.Form("born") & ""
      bornold = Replace(bornold, "\#", "#")
      born = mysql_date("%Y/%M/%D", bornold) & ""
      If born = "" Then
@@ -174,7 +174,7 @@ If Request.Form("born").Count > 0 Then
      End If
 End If
 If Request.Form("price").Count > 0 Then
-     price = Request("price") & ""
+     price = Request.Form("price") & ""
      If price = "" Then
           updatefield = updatefield + "price=NULL,"
      Else
@@ -190,7 +190,7 @@ If Request.Form("price").Count > 0 Then
      End If
 End If
 If Request.Form("breed_id").Count > 0 Then
-     breed_id = Request("breed_id") & ""
+     breed_id = Request.Form("breed_id") & ""
      If breed_id = "" Or breed_id = "0" Then
           updatefield = updatefield + "breed_id=0,"
      ElseIf breed_id = "1" Or breed_id = "0, 1" Then
@@ -201,7 +201,7 @@ If Request.Form("breed_id").Count > 0 Then
      End If
 End If
 If Request.Form("vaccinated").Count > 0 Then
-     vaccinated = Request("vaccinated") & ""
+     vaccinated = Request.Form("vaccinated") & ""
      If vaccinated = "" Or vaccinated = "0" Then
           updatefield = updatefield + "vaccinated=0,"
      ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
@@ -212,7 +212,7 @@ If Request.Form("vaccinated").Count > 0 Then
      End If
 End If
 If Request.Form("notes").Count > 0 Then
-     notes = Request("notes") & ""
+     notes = Request.Form("notes") & ""
      notes = Replace(notes, "\#", "#")
      If notes = "" Then
           updatefield = updatefield + "notes=NULL,"
@@ -229,7 +229,7 @@ If Request.Form("notes").Count > 0 Then
      End If
 End If
 If Request.Form("owner").Count > 0 Then
-     owner = Request("owner") & ""
+     owner = Request.Form("owner") & ""
      owner = Replace(owner, "\#", "#")
      If owner = "" Then
           updatefield = updatefield + "owner=NULL,"
@@ -246,7 +246,7 @@ If Request.Form("owner").Count > 0 Then
      End If
 End If
 If Request.Form("loginID").Count > 0 Then
-     loginID = Request("loginID") & ""
+     loginID = Request.Form("loginID") & ""
      If Trim(loginID) = "" Then
           keloValid = False
           keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf

@@ -78,7 +78,7 @@ var errors = '';
 
       if (document.add.id.value == '' || isNaN(document.add.id.value)) errors += 'Field id is the primary key.  Please enter a number in this field and try again.\n'
       if (document.add.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
-      if (document.add.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
+      if (document.add.kf_first_20name.value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);
 
@@ -137,7 +137,7 @@ editor_generate('notes');
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="first name" value="<?=keloTyped('first_name')?>" size="40">
+<input class="fields" type="text" name="kf_first_20name" value="<?=keloTyped('kf_first_20name')?>" size="40">
           </td>
           </tr>
           <tr> 

@@ -110,9 +110,9 @@ else
 }
 }
 }
-if (isset($HTTP_POST_VARS['first_name']))
+if (isset($HTTP_POST_VARS['kf_first_20name']))
 {
-$f_first_name = (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['first_name']) : $HTTP_POST_VARS['first_name']) : "";
+$f_first_name = (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_first_20name']) : $HTTP_POST_VARS['kf_first_20name']) : "";
 $keloTexts['first name'] = array('first name', $f_first_name);
 if (trim($f_first_name) === "")
 {

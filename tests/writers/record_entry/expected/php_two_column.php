@@ -137,8 +137,8 @@ if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
      $name = $HTTP_POST_VARS['name'];
 if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
      $f_key = $HTTP_POST_VARS['key'];
-if (isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name']))
-     $f_first_name = $HTTP_POST_VARS['first_name'];
+if (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']))
+     $f_first_name = $HTTP_POST_VARS['kf_first_20name'];
 if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
      $born = $HTTP_POST_VARS['born'];
 // Sent back from a refusal: the form still carries the record it was opened on.
@@ -198,7 +198,7 @@ var errors = '';
       if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
       if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
-      if (document.edit.elements['first name'].value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
+      if (document.edit.kf_first_20name.value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
@@ -265,7 +265,7 @@ editor_generate('notes');
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="first name" value="<?=htmlspecialchars((string)$f_first_name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+<input class="fields" type="text" name="kf_first_20name" value="<?=htmlspecialchars((string)$f_first_name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
           </td>
           </tr>
           <tr> 
