@@ -91,7 +91,7 @@ std::vector<std::string> wrapped(std::span<const std::string_view> items, std::s
 
 // The named lists every language writes as sets.
 struct NamedList {
-  std::string_view name;
+  std::string_view which;
   std::span<const std::string_view> items;
 };
 
@@ -108,7 +108,7 @@ std::string attributePairs(std::span<const RichTextAttribute> attributes, std::s
   std::string text;
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     if (i > 0) text.append(", ");
-    text.append(open).append(attributes[i].name).append(close).append(arrow);
+    text.append(open).append(attributes[i].key).append(close).append(arrow);
     text.append(open).append(richTextValueName(attributes[i].rule)).append(close);
   }
   return text;
@@ -129,7 +129,7 @@ void writePhp(Printer& out, const RichTextRules& rules) {
   {
     const auto indent = out.withIndent(12);
     for (const auto& element : rules.elements) {
-      out.print({{"name", element.name}, {"attributes", attributePairs(element.attributes, "'", " => ", "'")}},
+      out.print({{"name", element.tag}, {"attributes", attributePairs(element.attributes, "'", " => ", "'")}},
                 "'«name»' => array(«attributes»),");
     }
   }
@@ -159,7 +159,7 @@ void writePhp(Printer& out, const RichTextRules& rules) {
   )");
   for (const auto& list : namedLists(rules)) {
     const auto indent = out.withIndent(12);
-    out.print({{"name", list.name}}, "'«name»' => array(");
+    out.print({{"name", list.which}}, "'«name»' => array(");
     {
       const auto inner = out.withIndent(4);
       for (const auto& line : wrapped(list.items, "'", "' => true", ", ", 96)) out.print({{"items", line}}, "«items»");
@@ -189,12 +189,12 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
         Select Case which
   )");
   std::vector<std::string_view> kept;
-  for (const auto& element : rules.elements) kept.push_back(element.name);
+  for (const auto& element : rules.elements) kept.push_back(element.tag);
   std::vector<NamedList> lists = namedLists(rules);
   lists.insert(lists.begin(), NamedList{"kept", kept});
   for (const auto& list : lists) {
     const auto indent = out.withIndent(8);
-    out.print({{"name", list.name}}, "Case \"«name»\"");
+    out.print({{"name", list.which}}, "Case \"«name»\"");
     const auto inner = out.withIndent(4);
     const auto lines = wrapped(list.items, "", "", " ", 88);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -228,7 +228,7 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
     std::vector<std::string> pairs;
     for (const auto& element : rules.elements)
       for (const auto& attribute : element.attributes)
-        if (attribute.rule == value) pairs.push_back(std::string(element.name) + "." + std::string(attribute.name));
+        if (attribute.rule == value) pairs.push_back(std::string(element.tag) + "." + std::string(attribute.key));
     if (pairs.empty()) continue;
     const auto indent = out.withIndent(8);
     std::vector<std::string_view> views(pairs.begin(), pairs.end());
@@ -249,7 +249,7 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
   )");
   for (const auto& attribute : rules.common) {
     const auto indent = out.withIndent(8);
-    out.print({{"name", attribute.name}, {"rule", richTextValueName(attribute.rule)}},
+    out.print({{"name", attribute.key}, {"rule", richTextValueName(attribute.rule)}},
               "Case \"«name»\": KeloCleanRule = \"«rule»\"");
   }
   out.print(R"(
@@ -270,7 +270,7 @@ void writeJs(Printer& out, const RichTextRules& rules) {
   for (std::size_t i = 0; i < rules.elements.size(); ++i) {
     const auto indent = out.withIndent(4);
     const auto& element = rules.elements[i];
-    out.print({{"name", element.name},
+    out.print({{"name", element.tag},
                {"attributes", attributePairs(element.attributes, "\"", ": ", "\"")},
                {"comma", i + 1 < rules.elements.size() ? "," : ""}},
               "\"«name»\": {«attributes»}«comma»");
@@ -283,7 +283,7 @@ void writeJs(Printer& out, const RichTextRules& rules) {
   const auto lists = namedLists(rules);
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const auto indent = out.withIndent(4);
-    out.print({{"name", lists[i].name}}, "\"«name»\": {");
+    out.print({{"name", lists[i].which}}, "\"«name»\": {");
     {
       const auto inner = out.withIndent(2);
       for (const auto& line : wrapped(lists[i].items, "\"", "\": 1", ", ", 96)) out.print({{"items", line}}, "«items»");

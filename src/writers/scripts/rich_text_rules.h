@@ -21,12 +21,12 @@ enum class RichTextValue { Address, Picture, Number, Colour, Align, Words, Text,
 std::string_view richTextValueName(RichTextValue rule);
 
 struct RichTextAttribute {
-  std::string_view name;
+  std::string_view key;
   RichTextValue rule;
 };
 
 struct RichTextElement {
-  std::string_view name;
+  std::string_view tag;
   std::span<const RichTextAttribute> attributes;  // its own, besides the common ones
 };
 

@@ -181,6 +181,19 @@ TEST(RichTextCleanerTest, KeepsTheEditorsMarkupAndDropsWhatRuns) {
   }
 }
 
+// A pattern PCRE cannot finish (here every one: no JIT and a backtrack
+// limit of one) keeps nothing it could not check: an attribute goes, and a
+// value whose text could not be read shows whole as escaped text.
+TEST(RichTextCleanerTest, APatternThatFailsKeepsNothingUnchecked) {
+  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  const Cleaned cleaned = cleanAll({R"~(<a href="javascript:alert(1)">y</a><a href="http://x/" title="t">z</a><font size="3">f</font>)~",
+                                    R"~(a&b <b>x</b><img src=x onerror=alert(1)>)~"},
+                                   "-d pcre.jit=0 -d pcre.backtrack_limit=1");
+  ASSERT_EQ(cleaned.once.size(), 2u);
+  EXPECT_EQ(cleaned.once[0], R"~(<a>y</a><a title="t">z</a><font>f</font>)~");
+  EXPECT_EQ(cleaned.once[1], "a&amp;b &lt;b&gt;x&lt;/b&gt;&lt;img src=x onerror=alert(1)&gt;");
+}
+
 // Whatever the input, nothing in the output can run: no script-bearing
 // element, no event attribute, no script address.
 TEST(RichTextCleanerTest, NothingThatRunsSurvivesAnyCase) {

@@ -28,11 +28,11 @@ using Sets = std::map<std::string, std::set<std::string>>;
 Rules programRules() {
   Rules rules;
   for (const auto& element : richTextRules().elements) {
-    rules[std::string(element.name) + "."] = "";
+    rules[std::string(element.tag) + "."] = "";
     for (const auto& a : element.attributes)
-      rules[std::string(element.name) + "." + std::string(a.name)] = std::string(richTextValueName(a.rule));
+      rules[std::string(element.tag) + "." + std::string(a.key)] = std::string(richTextValueName(a.rule));
   }
-  for (const auto& a : richTextRules().common) rules["*." + std::string(a.name)] = std::string(richTextValueName(a.rule));
+  for (const auto& a : richTextRules().common) rules["*." + std::string(a.key)] = std::string(richTextValueName(a.rule));
   return rules;
 }
 
