@@ -1,13 +1,10 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace kelo {
 
-class LineSink;
 class Printer;
 
 // The one allow list of rich text: what the site's cleaners (kelo_clean.php,

@@ -43,13 +43,13 @@ std::string runWithCleaner(const std::string& options, const std::string& script
 }
 
 // The processor time of cleaning each shape at 256 KB and at 1 MB, the
-// least of three runs (so another program on the machine counts little).
+// least of four runs (so another program on the machine counts little).
 TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
   KELO_REQUIRE_PHP();
   std::string script =
       "function kelo_used() { $u = getrusage(); return $u['ru_utime.tv_sec'] + $u['ru_utime.tv_usec'] / 1e6"
       " + $u['ru_stime.tv_sec'] + $u['ru_stime.tv_usec'] / 1e6; }"
-      " function kelo_cost($text) { $best = 1e9; for ($r = 0; $r < 3; $r++) { $t = kelo_used();"
+      " function kelo_cost($text) { $best = 1e9; for ($r = 0; $r < 4; $r++) { $t = kelo_used();"
       " kelo_clean_html($text); $best = min($best, kelo_used() - $t); } return $best; }";
   for (const auto& [name, shape] : kShapes) {
     for (const int size : {256 * 1024, 1024 * 1024}) {
@@ -57,7 +57,8 @@ TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
       script += " $n = " + std::to_string(size) + "; printf(\"%s|%d|%.6f\\n\", '" + name + "', $n, kelo_cost(" + shape + "));";
     }
   }
-  const std::string output = runWithCleaner("", script);
+  // A cleaner that is quadratic again fails here within a minute.
+  const std::string output = runWithCleaner("-d max_execution_time=60", script);
   std::map<std::string, std::map<int, double>> seconds;
   std::istringstream lines(output);
   std::string line;
@@ -73,9 +74,10 @@ TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
     const double small = cost.at(256 * 1024);
     const double large = cost.at(1024 * 1024);
     // Four times the text, about four times the time (a quadratic cleaner
-    // takes sixteen); the few milliseconds allow for the clock's grain.
-    EXPECT_LE(large, 6 * small + 0.01) << name << ": " << small << " s for 256 KB, " << large << " s for 1 MB";
-    EXPECT_LE(large, 5 * ordinary + 0.01) << name << ": " << large << " s for 1 MB, editor markup " << ordinary << " s";
+    // takes sixteen); the milliseconds allow for the clock's grain and for
+    // a large text no longer fitting the processor's cache.
+    EXPECT_LE(large, 6 * small + 0.03) << name << ": " << small << " s for 256 KB, " << large << " s for 1 MB";
+    EXPECT_LE(large, 5 * ordinary + 0.03) << name << ": " << large << " s for 1 MB, editor markup " << ordinary << " s";
   }
 }
 
