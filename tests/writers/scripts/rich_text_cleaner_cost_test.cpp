@@ -46,17 +46,22 @@ std::string runWithCleaner(const std::string& options, const std::string& script
 // least of four runs (so another program on the machine counts little).
 TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
   KELO_REQUIRE_PHP();
+  // Every shape at both sizes is measured once a round, four rounds, so a
+  // busy moment of the machine falls on them all alike.
   std::string script =
       "function kelo_used() { $u = getrusage(); return $u['ru_utime.tv_sec'] + $u['ru_utime.tv_usec'] / 1e6"
       " + $u['ru_stime.tv_sec'] + $u['ru_stime.tv_usec'] / 1e6; }"
-      " function kelo_cost($text) { $best = 1e9; for ($r = 0; $r < 4; $r++) { $t = kelo_used();"
-      " kelo_clean_html($text); $best = min($best, kelo_used() - $t); } return $best; }";
+      " $texts = array(); $best = array();";
   for (const auto& [name, shape] : kShapes) {
     for (const int size : {256 * 1024, 1024 * 1024}) {
       // No name holds a quote.
-      script += " $n = " + std::to_string(size) + "; printf(\"%s|%d|%.6f\\n\", '" + name + "', $n, kelo_cost(" + shape + "));";
+      script += " $n = " + std::to_string(size) + "; $texts['" + name + "|" + std::to_string(size) + "'] = " + shape + ";";
     }
   }
+  script +=
+      " for ($r = 0; $r < 4; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_html($text);"
+      " $used = kelo_used() - $t; $best[$key] = isset($best[$key]) ? min($best[$key], $used) : $used; } }"
+      " foreach ($best as $key => $used) printf(\"%s|%.6f\\n\", $key, $used);";
   // A cleaner that is quadratic again fails here within a minute.
   const std::string output = runWithCleaner("-d max_execution_time=60", script);
   std::map<std::string, std::map<int, double>> seconds;
