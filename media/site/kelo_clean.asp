@@ -3,86 +3,81 @@
 ' Every page runs a rich-text value through KeloCleanHtml() before it
 ' stores it and before it shows it, so nothing an editor or a visitor typed
 ' runs in another visitor's browser. It reads and writes like the PHP
-' pages' kelo_clean.php, rule for rule.
+' pages' kelo_clean.php, rule for rule, from the same allow list.
 '
 ' It keeps what the editor's own buttons make and rebuilds the markup from
 ' an allow list: the elements below with their listed attributes, each
 ' value checked and written again in double quotes; every other tag goes
 ' (its text stays, escaped), and script, style, frames, objects, forms and
-' the like go with their content. Addresses may be http, https, mailto (a
+' the like go with their content. Table rows and cells are kept only inside
+' a table the value opened itself. Addresses may be http, https, mailto (a
 ' picture: http or https) or relative; a style keeps only plain properties
-' whose values hold no function but a colour. Every element left open is
-' closed, so a value cannot break the page around it.
+' whose values hold no function but a colour, and nothing that moves text
+' out of its box. Control characters (but tab and line ends) go. Every
+' element left open is closed, so a value cannot break the page around it.
+'
+' It reads the text once from start to end: each of "<", ">" and the quotes
+' is looked for once, the open elements are counted by name and the output
+' is joined once at the end, so its time grows with the length of the text
+' whatever its shape. The text is handed on by reference, never copied
+' whole per tag.
 
-' True for an element that is kept.
-Function KeloCleanKept(ByVal name)
-    KeloCleanKept = InStr(" a b strong i em u s strike sub sup small big p div span br center pre blockquote code " & _
-        "hr font h1 h2 h3 h4 h5 h6 ul ol li dl dt dd img table caption thead tbody tfoot tr td th ", _
-        " " & name & " ") > 0
+' kelo:rich-text-rules
+
+' The pieces of a text, joined once at the end (joining as they come would
+' copy the text so far for every piece).
+Class KeloCleanPieces
+    Private parts, count
+
+    Private Sub Class_Initialize()
+        ReDim parts(63)
+        count = 0
+    End Sub
+
+    Public Sub Add(ByVal piece)
+        If count > UBound(parts) Then ReDim Preserve parts(2 * count - 1)
+        parts(count) = piece
+        count = count + 1
+    End Sub
+
+    Public Function Joined()
+        If count = 0 Then
+            Joined = ""
+        Else
+            ReDim Preserve parts(count - 1)
+            Joined = Join(parts, "")
+        End If
+    End Function
+End Class
+
+' How many characters of text from at on are among chars (within True) or
+' not (within False).
+Function KeloCleanRun(ByRef text, ByVal at, ByVal chars, ByVal within)
+    Dim i, n
+    n = Len(text)
+    i = at
+    Do While i <= n
+        If (InStr(chars, Mid(text, i, 1)) > 0) <> within Then Exit Do
+        i = i + 1
+    Loop
+    KeloCleanRun = i - at
 End Function
 
-' Elements that go with everything inside them, up to their end tag (the
-' browser reads most of them as plain text to there). Other elements not
-' kept (embed, form, input, svg...) lose their tags only.
-Function KeloCleanDropped(ByVal name)
-    KeloCleanDropped = InStr(" script style iframe frameset object applet noscript noembed noframes template " & _
-        "textarea title xmp plaintext select head ", " " & name & " ") > 0
+' Where ch stands in text from at on; one past the end when nowhere.
+Function KeloCleanFind(ByRef text, ByVal ch, ByVal at)
+    KeloCleanFind = InStr(at, text, ch)
+    If KeloCleanFind = 0 Then KeloCleanFind = Len(text) + 1
 End Function
 
-' Elements that never hold anything.
-Function KeloCleanVoid(ByVal name)
-    KeloCleanVoid = (name = "br" Or name = "hr" Or name = "img")
-End Function
-
-' How the value of an element's attribute is checked; "" when the
-' attribute goes.
-Function KeloCleanRule(ByVal element, ByVal attribute)
-    Select Case attribute
-        Case "align", "dir"
-            KeloCleanRule = "align"
-            Exit Function
-        Case "style"
-            KeloCleanRule = "style"
-            Exit Function
-        Case "class"
-            KeloCleanRule = "words"
-            Exit Function
-        Case "title"
-            KeloCleanRule = "text"
-            Exit Function
-    End Select
-    Select Case element & "." & attribute
-        Case "a.href"
-            KeloCleanRule = "address"
-        Case "img.src"
-            KeloCleanRule = "picture"
-        Case "img.alt"
-            KeloCleanRule = "text"
-        Case "hr.size", "hr.width", "font.size", "ol.start", "img.width", "img.height", "img.border", _
-             "img.hspace", "img.vspace", "table.border", "table.cellspacing", "table.cellpadding", _
-             "table.width", "td.colspan", "td.rowspan", "td.width", "td.height", "th.colspan", "th.rowspan", _
-             "th.width", "th.height"
-            KeloCleanRule = "number"
-        Case "hr.color", "font.color", "table.bgcolor", "tr.bgcolor", "td.bgcolor", "th.bgcolor"
-            KeloCleanRule = "colour"
-        Case "font.face", "ul.type", "ol.type"
-            KeloCleanRule = "words"
-        Case "tr.valign", "td.valign", "th.valign"
-            KeloCleanRule = "align"
-        Case "hr.noshade", "td.nowrap", "th.nowrap"
-            KeloCleanRule = "flag"
-        Case Else
-            KeloCleanRule = ""
-    End Select
-End Function
-
-Function KeloCleanMatches(ByVal pattern, ByVal text)
+' The text without control characters but tab, line feed and carriage
+' return: a page read in another character set (ISO-2022-JP shifts on ESC)
+' would read the characters after one as other markup.
+Function KeloCleanControls(ByVal text)
     Dim re
     Set re = New RegExp
     re.Global = True
-    re.IgnoreCase = False
-    re.Pattern = pattern
-    Set KeloCleanMatches = re.Execute(text)
+    re.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F]+"
+    KeloCleanControls = re.Replace(text, "")
 End Function
 
 Function KeloCleanTest(ByVal pattern, ByVal text)
@@ -93,23 +88,29 @@ Function KeloCleanTest(ByVal pattern, ByVal text)
     KeloCleanTest = re.Test(text)
 End Function
 
-' Text in double quotes or between tags, every markup character escaped.
+' Text in double quotes or between tags, every markup character escaped
+' (as PHP's htmlspecialchars writes them).
 Function KeloCleanEscape(ByVal text)
     text = Replace(text, "&", "&amp;")
     text = Replace(text, "<", "&lt;")
     text = Replace(text, ">", "&gt;")
     text = Replace(text, """", "&quot;")
-    KeloCleanEscape = Replace(text, "'", "&#39;")
+    KeloCleanEscape = Replace(text, "'", "&#039;")
 End Function
 
 ' Text between tags: "<" and ">" escaped, an "&" that starts no character
-' reference too; every other character as it is.
+' reference too, a reference to a control character dropped; every other
+' character as it is.
 Function KeloCleanText(ByVal text)
     Dim re
     Set re = New RegExp
     re.Global = True
     re.Pattern = "&(?!#[0-9]+;|#[xX][0-9a-fA-F]+;|[a-zA-Z][a-zA-Z0-9]*;)"
-    text = re.Replace(text, "&amp;")
+    text = re.Replace(KeloCleanControls(text), "&amp;")
+    ' After the escaping, so what is dropped never joins two pieces into a
+    ' reference.
+    re.Pattern = "&#0*(?:[1-8]|1[124-9]|2[0-9]|3[01]);|&#[xX]0*(?:[1-8bBcCeEfF]|1[0-9a-fA-F]);"
+    text = re.Replace(text, "")
     text = Replace(text, "<", "&lt;")
     KeloCleanText = Replace(text, ">", "&gt;")
 End Function
@@ -128,57 +129,102 @@ End Function
 ' An attribute's value as the browser reads it (plain, for the checks) and
 ' as the page will carry it (written, re-escaped), from one reading of its
 ' references: a reference this cleaner does not know is written as plain
-' text, so the browser reads exactly what was checked.
+' text, so the browser reads exactly what was checked. A number's leading
+' zeros count for nothing, as in a browser.
 Sub KeloCleanValue(ByVal raw, ByRef plain, ByRef written)
-    ' Numbers in decimal: VBScript reads a short hexadecimal literal as a
-    ' 16-bit Integer, negative from &H8000 on.
-    Dim parts, part, code, digits, named, ch
-    plain = ""
-    written = ""
-    Set parts = KeloCleanMatches("&#0*([0-9]+);?|&#[xX]0*([0-9a-fA-F]+);?|&([a-zA-Z][a-zA-Z0-9]*);|[^&]+|&", raw)
-    For Each part In parts
-        code = -1
-        named = LCase(part.SubMatches(2) & "")
-        If part.SubMatches(0) & "" <> "" Then
-            digits = part.SubMatches(0) & ""
-            If Len(digits) > 7 Then code = 1114112 Else code = CLng(digits)
-        ElseIf part.SubMatches(1) & "" <> "" Then
-            digits = part.SubMatches(1) & ""
-            If Len(digits) > 6 Then code = 1114112 Else code = KeloCleanHex(digits)
-        ElseIf named = "amp" Or named = "lt" Or named = "gt" Or named = "quot" Or named = "apos" Then
-            Select Case named
-                Case "amp": ch = "&"
-                Case "lt": ch = "<"
-                Case "gt": ch = ">"
-                Case "quot": ch = """"
-                Case Else: ch = "'"
-            End Select
-            plain = plain & ch
-            written = written & KeloCleanEscape(ch)
-            code = -2
-        ElseIf named = "nbsp" Then
-            plain = plain & " "
-            written = written & "&nbsp;"
-            code = -2
+    Dim plainPieces, writtenPieces, letters, length, at, amp, code, endAt, isHex, from, size, digits, name, ch, limit
+    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    raw = KeloCleanControls(raw)
+    Set plainPieces = New KeloCleanPieces
+    Set writtenPieces = New KeloCleanPieces
+    length = Len(raw)
+    at = 1
+    Do While at <= length
+        amp = KeloCleanFind(raw, "&", at)
+        If amp > at Then
+            ch = Mid(raw, at, amp - at)
+            plainPieces.Add ch
+            writtenPieces.Add KeloCleanEscape(ch)
+            at = amp
+        Else
+            code = -1
+            endAt = at + 1
+            If Mid(raw, endAt, 1) = "#" Then
+                isHex = (LCase(Mid(raw, endAt + 1, 1)) = "x")
+                If isHex Then
+                    from = endAt + 2
+                    size = KeloCleanRun(raw, from, "0123456789abcdefABCDEF", True)
+                    limit = 6
+                Else
+                    from = endAt + 1
+                    size = KeloCleanRun(raw, from, "0123456789", True)
+                    limit = 7
+                End If
+                If size > 0 Then
+                    digits = Mid(raw, from, size)
+                    digits = Mid(digits, KeloCleanRun(digits, 1, "0", True) + 1)
+                    If Len(digits) > limit Then
+                        code = 1114112
+                    ElseIf digits = "" Then
+                        code = 0
+                    ElseIf isHex Then
+                        code = KeloCleanHex(digits)
+                    Else
+                        code = CLng(digits)
+                    End If
+                    endAt = from + size
+                    If Mid(raw, endAt, 1) = ";" Then endAt = endAt + 1
+                End If
+            ElseIf Mid(raw, endAt, 1) <> "" And InStr(letters, Mid(raw, endAt, 1)) > 0 Then
+                size = KeloCleanRun(raw, endAt, letters & "0123456789", True)
+                name = LCase(Mid(raw, endAt, size))
+                If Mid(raw, endAt + size, 1) = ";" Then
+                    Select Case name
+                        Case "amp": ch = "&"
+                        Case "lt": ch = "<"
+                        Case "gt": ch = ">"
+                        Case "quot": ch = """"
+                        Case "apos": ch = "'"
+                        Case "nbsp": ch = " "
+                        Case Else: ch = ""
+                    End Select
+                    If ch <> "" Then
+                        plainPieces.Add ch
+                        If name = "nbsp" Then writtenPieces.Add "&nbsp;" Else writtenPieces.Add KeloCleanEscape(ch)
+                        endAt = endAt + size + 1
+                        code = -2
+                    End If
+                End If
+            End If
+            If code = -1 Then
+                ' An "&" of no reference read here: itself.
+                plainPieces.Add "&"
+                writtenPieces.Add "&amp;"
+                at = at + 1
+            Else
+                at = endAt
+                If code > 0 And code < 128 Then
+                    ' Never a control character.
+                    If code >= 32 Or code = 9 Or code = 10 Or code = 13 Then
+                        plainPieces.Add Chr(code)
+                        writtenPieces.Add KeloCleanEscape(Chr(code))
+                    End If
+                ElseIf code >= 0 Then
+                    ' Beyond ASCII: never part of an address's scheme or a style's syntax.
+                    If code = 0 Or code > 1114111 Or (code >= 55296 And code <= 57343) Then code = 65533
+                    plainPieces.Add "?"
+                    writtenPieces.Add "&#" & code & ";"
+                End If
+            End If
         End If
-        If code = -1 Then
-            plain = plain & part.Value
-            written = written & KeloCleanEscape(part.Value)
-        ElseIf code > 0 And code < 128 Then
-            plain = plain & Chr(code)
-            written = written & KeloCleanEscape(Chr(code))
-        ElseIf code >= 0 Then
-            ' Beyond ASCII: never part of an address's scheme or a style's syntax.
-            If code = 0 Or code > 1114111 Or (code >= 55296 And code <= 57343) Then code = 65533
-            plain = plain & "?"
-            written = written & "&#" & code & ";"
-        End If
-    Next
+    Loop
+    plain = plainPieces.Joined()
+    written = writtenPieces.Joined()
 End Sub
 
 ' True for an address the page may link to (picture: may load).
 Function KeloCleanAddressAllowed(ByVal plain, ByVal picture)
-    Dim re, compact, found, scheme
+    Dim re, compact, found
     Set re = New RegExp
     re.Global = True
     ' Browsers skip control characters and blanks in a scheme.
@@ -188,54 +234,77 @@ Function KeloCleanAddressAllowed(ByVal plain, ByVal picture)
     re.Pattern = "^([a-z][a-z0-9+.\-]*):"
     Set found = re.Execute(compact)
     If found.Count = 0 Then
-        KeloCleanAddressAllowed = True
-        Exit Function
+        KeloCleanAddressAllowed = True  ' relative
+    ElseIf picture Then
+        KeloCleanAddressAllowed = KeloCleanIn("picture", found(0).SubMatches(0))
+    Else
+        KeloCleanAddressAllowed = KeloCleanIn("link", found(0).SubMatches(0))
     End If
-    scheme = found(0).SubMatches(0)
-    KeloCleanAddressAllowed = (scheme = "http" Or scheme = "https" Or (scheme = "mailto" And Not picture))
+End Function
+
+' True when every "(" of a style's value opens one of the colour functions
+' and every one is closed.
+Function KeloCleanStyleCalls(ByVal value)
+    Dim at, finish, start, nameChars
+    nameChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-"
+    KeloCleanStyleCalls = False
+    If Len(Replace(value, "(", "")) <> Len(Replace(value, ")", "")) Then Exit Function
+    at = InStr(value, "(")
+    Do While at > 0
+        ' The name before it, blanks between.
+        finish = at
+        Do While finish > 1
+            If Mid(value, finish - 1, 1) <> " " Then Exit Do
+            finish = finish - 1
+        Loop
+        start = finish
+        Do While start > 1
+            If InStr(nameChars, Mid(value, start - 1, 1)) = 0 Then Exit Do
+            start = start - 1
+        Loop
+        If Not KeloCleanIn("functions", LCase(Mid(value, start, finish - start))) Then Exit Function
+        at = InStr(at + 1, value, "(")
+    Loop
+    KeloCleanStyleCalls = True
 End Function
 
 ' The style's plain declarations, written again; "" when none is left.
 Function KeloCleanStyle(ByVal plain)
-    Dim declarations, declaration, colon, property, value, kept, calls, c, plainCalls
-    kept = ""
-    declarations = Split(plain, ";")
-    For Each declaration In declarations
+    Dim kept, length, at, finish, declaration, colon, propertyName, value, first
+    ' Tabs and line ends read as blanks.
+    plain = Replace(Replace(Replace(plain, vbTab, " "), vbCr, " "), vbLf, " ")
+    Set kept = New KeloCleanPieces
+    first = True
+    length = Len(plain)
+    at = 1
+    Do While at <= length
+        finish = KeloCleanFind(plain, ";", at)
+        declaration = Mid(plain, at, finish - at)
+        at = finish + 1
         colon = InStr(declaration, ":")
         If colon > 0 Then
-            property = LCase(Trim(Left(declaration, colon - 1)))
-            value = Trim(Replace(Replace(Replace(Mid(declaration, colon + 1), vbTab, " "), vbCr, " "), vbLf, " "))
+            propertyName = LCase(Trim(Left(declaration, colon - 1)))
+            value = Trim(Mid(declaration, colon + 1))
             ' No escapes, comments, addresses or expressions: letters, digits,
-            ' quotes, "#%.,-+!" and the colour functions only.
-            If InStr(" color background-color font-family font-size font-style font-weight font-variant " & _
-                     "text-align text-decoration text-indent text-transform line-height letter-spacing " & _
-                     "vertical-align white-space direction list-style-type width height margin margin-left " & _
-                     "margin-right margin-top margin-bottom padding padding-left padding-right padding-top " & _
-                     "padding-bottom border border-width border-style border-color border-collapse ", _
-                     " " & property & " ") > 0 And value <> "" And _
-               KeloCleanTest("^[a-z0-9#%.,\s'""!+\-()]*$", value) Then
-                plainCalls = True
-                Set calls = KeloCleanMatches("([a-zA-Z\-]*)\s*\(", value)
-                For Each c In calls
-                    Select Case LCase(c.SubMatches(0))
-                        Case "rgb", "rgba", "hsl", "hsla"
-                        Case Else
-                            plainCalls = False
-                    End Select
-                Next
-                If plainCalls And Len(Replace(value, "(", "")) = Len(Replace(value, ")", "")) Then
-                    If kept <> "" Then kept = kept & "; "
-                    kept = kept & property & ": " & value
+            ' quotes, "#%.,-+!" and the colour functions only; nothing pulled
+            ' out of its box over the page around it.
+            If KeloCleanIn("style", propertyName) And value <> "" Then
+                If KeloCleanTest("^[a-z0-9#%., '""!+\-()]*$", value) And KeloCleanStyleCalls(value) And _
+                   Not (KeloCleanIn("no-negative", propertyName) And InStr(value, "-") > 0) And _
+                   Not (KeloCleanIn("words-only", propertyName) And Not KeloCleanTest("^[a-z\-]+$", value)) Then
+                    If Not first Then kept.Add "; "
+                    kept.Add propertyName & ": " & value
+                    first = False
                 End If
             End If
         End If
-    Next
-    KeloCleanStyle = kept
+    Loop
+    KeloCleanStyle = kept.Joined()
 End Function
 
 ' One attribute written again, or "" when it goes.
 Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
-    Dim plain, written, ok, style
+    Dim plain, written, ok, style, re, found
     KeloCleanValue raw, plain, written
     KeloCleanAttribute = ""
     Select Case rule
@@ -248,7 +317,11 @@ Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
         Case "colour"
             ok = KeloCleanTest("^\s*#?[a-z0-9]{1,20}\s*$", plain)
         Case "align"
-            ok = KeloCleanTest("^\s*(left|right|center|justify|top|middle|bottom|baseline|absmiddle|texttop|absbottom|ltr|rtl)\s*$", plain)
+            Set re = New RegExp
+            re.Pattern = "^\s*([a-zA-Z]+)\s*$"
+            Set found = re.Execute(plain)
+            ok = False
+            If found.Count > 0 Then ok = KeloCleanIn("align", LCase(found(0).SubMatches(0)))
         Case "words"
             ok = KeloCleanTest("^[a-z0-9 ,_'""\-]*$", plain)
         Case "flag"
@@ -264,79 +337,181 @@ Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
     If ok Then KeloCleanAttribute = " " & name & "=""" & written & """"
 End Function
 
-' The kept attributes of a tag, written again.
-Function KeloCleanAttributes(ByVal element, ByVal text)
-    Dim found, attribute, name, seen, rule, raw, i, result
-    result = ""
-    seen = " "
-    Set found = KeloCleanMatches("([^\s""'>/=]+)(?:\s*=\s*(?:""([^""]*)""|'([^']*)'|([^\s>]*)))?", text)
-    For Each attribute In found
-        name = LCase(attribute.SubMatches(0))
-        ' The browser takes the first of two attributes of one name.
-        If InStr(seen, " " & name & " ") = 0 Then
-            seen = seen & name & " "
+' The kept attributes of a tag (the text between its name and its ">"),
+' written again.
+Function KeloCleanAttributes(ByVal element, ByRef text)
+    Dim blanks, seen, result, length, at, size, name, raw, look, quote, closeAt, rule
+    blanks = " " & vbTab & vbLf & vbCr & Chr(11) & Chr(12)
+    Set result = New KeloCleanPieces
+    Set seen = CreateObject("Scripting.Dictionary")
+    length = Len(text)
+    at = 1
+    Do While at <= length
+        size = KeloCleanRun(text, at, blanks & """'>/=", False)
+        If size = 0 Then
+            at = at + 1
+        Else
+            name = LCase(Mid(text, at, size))
+            at = at + size
+            ' "=" and the value, blanks around the "=".
+            raw = ""
+            look = at + KeloCleanRun(text, at, blanks, True)
+            If Mid(text, look, 1) = "=" Then
+                look = look + 1 + KeloCleanRun(text, look + 1, blanks, True)
+                quote = Mid(text, look, 1)
+                closeAt = 0
+                If quote = """" Or quote = "'" Then closeAt = InStr(look + 1, text, quote)
+                If closeAt > 0 Then
+                    raw = Mid(text, look + 1, closeAt - look - 1)
+                    at = closeAt + 1
+                Else
+                    size = KeloCleanRun(text, look, blanks & ">", False)
+                    raw = Mid(text, look, size)
+                    at = look + size
+                End If
+            End If
+            ' The browser takes the first of two attributes of one name.
             rule = KeloCleanRule(element, name)
-            If rule <> "" Then
-                raw = ""
-                For i = 1 To 3
-                    If attribute.SubMatches(i) & "" <> "" Then raw = attribute.SubMatches(i)
-                Next
-                result = result & KeloCleanAttribute(name, rule, raw)
+            If rule <> "" And Not seen.Exists(name) Then
+                seen.Add name, True
+                result.Add KeloCleanAttribute(name, rule, raw)
             End If
         End If
-    Next
-    KeloCleanAttributes = result
+    Loop
+    KeloCleanAttributes = result.Joined()
+End Function
+
+' Where the tag whose attributes start at at ends (its ">", the first
+' outside quotes), or 0 when the text ends first. nextGt, nextDq and nextSq
+' hold where each was found last, so no part of the text is searched twice.
+Function KeloCleanTagEnd(ByRef html, ByVal at, ByRef nextGt, ByRef nextDq, ByRef nextSq)
+    Dim length, first, closeAt
+    length = Len(html)
+    KeloCleanTagEnd = 0
+    Do While at <= length
+        If nextGt < at Then nextGt = KeloCleanFind(html, ">", at)
+        If nextDq < at Then nextDq = KeloCleanFind(html, """", at)
+        If nextSq < at Then nextSq = KeloCleanFind(html, "'", at)
+        first = nextGt
+        If nextDq < first Then first = nextDq
+        If nextSq < first Then first = nextSq
+        If first > length Then Exit Function
+        If first = nextGt Then
+            KeloCleanTagEnd = first
+            Exit Function
+        End If
+        ' A quoted value, to its closing quote.
+        If first = nextDq Then
+            nextDq = KeloCleanFind(html, """", first + 1)
+            closeAt = nextDq
+        Else
+            nextSq = KeloCleanFind(html, "'", first + 1)
+            closeAt = nextSq
+        End If
+        If closeAt > length Then Exit Function
+        at = closeAt + 1
+    Loop
 End Function
 
 ' The rich text with only what the editor makes.
 Function KeloCleanHtml(ByVal html)
-    Dim tokens, token, whole, isTag, name, closing, out, opened, dropping, at, tail, names, k
-    html = html & ""
+    Dim letters, out, opened, depth, counts, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
+    Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt, last
+    If IsNull(html) Or IsEmpty(html) Then html = ""
+    html = CStr(html)
     KeloCleanHtml = ""
     If html = "" Then Exit Function
-    ' A comment, a tag, a declaration or other markup, a lone "<", text.
-    Set tokens = KeloCleanMatches("<!--[\s\S]*?(?:-->|$)|<(/?)([a-zA-Z][a-zA-Z0-9]*)((?:[^>""']|""[^""]*""|'[^']*')*)>|<[!?/][^>]*>?|<|[^<]+", html)
-    out = ""
-    ' The elements left open, each followed by ",".
-    opened = ""
+    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    Set out = New KeloCleanPieces
+    ' The kept elements left open, innermost last, and how many of each name.
+    ReDim opened(63)
+    depth = 0
+    Set counts = CreateObject("Scripting.Dictionary")
+    ' An element that goes with its content, to its end tag.
     dropping = ""
-    For Each token In tokens
-        whole = token.Value
-        name = LCase(token.SubMatches(1) & "")
-        isTag = (name <> "")
-        closing = isTag And (token.SubMatches(0) & "" = "/")
-        If dropping <> "" Then
-            ' Inside an element that goes with its content, up to its end.
-            If closing And name = dropping Then dropping = ""
-        ElseIf Not isTag Then
-            ' A comment, a declaration or other markup goes; text stays.
-            If Not (Left(whole, 1) = "<" And Len(whole) > 1) Then out = out & KeloCleanText(whole)
-        ElseIf KeloCleanDropped(name) Then
-            ' A "/" before ">" closes none of them in a browser.
-            If Not closing Then dropping = name
-        ElseIf Not KeloCleanKept(name) Then
-            ' An unknown element: its tags go, its text stays.
-        ElseIf Not closing Then
-            out = out & "<" & name & KeloCleanAttributes(name, token.SubMatches(2) & "") & ">"
-            If Not KeloCleanVoid(name) Then opened = opened & name & ","
+    length = Len(html)
+    nextLt = 0
+    nextGt = 0
+    nextDq = 0
+    nextSq = 0
+    at = 1
+    Do While at <= length
+        If nextLt < at Then nextLt = KeloCleanFind(html, "<", at)
+        If nextLt > at Then
+            If dropping = "" Then out.Add KeloCleanText(Mid(html, at, nextLt - at))
+            at = nextLt
+        ElseIf Mid(html, at, 4) = "<!--" Then
+            ' A comment, to its end or the end of the text.
+            found = InStr(at + 4, html, "-->")
+            If found = 0 Then Exit Do
+            at = found + 3
         Else
-            ' An end tag closes its element and what is still open inside
-            ' it; one without its element goes.
-            at = InStrRev("," & opened, "," & name & ",")
-            If at > 0 Then
-                tail = Mid(opened, at)
-                opened = Left(opened, at - 1)
-                names = Split(tail, ",")
-                For k = UBound(names) - 1 To 0 Step -1
-                    out = out & "</" & names(k) & ">"
-                Next
+            nextCh = Mid(html, at + 1, 1)
+            closing = (nextCh = "/")
+            If closing Then nameAt = at + 2 Else nameAt = at + 1
+            nameSize = 0
+            If Mid(html, nameAt, 1) <> "" And InStr(letters, Mid(html, nameAt, 1)) > 0 Then
+                nameSize = KeloCleanRun(html, nameAt, letters & "0123456789", True)
+            End If
+            If nameSize = 0 Then
+                If nextCh = "!" Or nextCh = "?" Or nextCh = "/" Then
+                    ' A declaration or other markup, to its ">": it goes.
+                    If nextGt < at + 1 Then nextGt = KeloCleanFind(html, ">", at + 1)
+                    If nextGt > length Then Exit Do
+                    at = nextGt + 1
+                Else
+                    ' A "<" that starts nothing is text.
+                    If dropping = "" Then out.Add "&lt;"
+                    at = at + 1
+                End If
+            Else
+                attributesAt = nameAt + nameSize
+                tagEnd = KeloCleanTagEnd(html, attributesAt, nextGt, nextDq, nextSq)
+                If tagEnd = 0 Then
+                    ' A tag that never ends: a browser reads the rest of the
+                    ' text as its inside. The rest of a start tag shows as text.
+                    If dropping = "" And Not closing Then out.Add KeloCleanText(Mid(html, at))
+                    Exit Do
+                End If
+                name = LCase(Mid(html, nameAt, nameSize))
+                at = tagEnd + 1
+                If dropping <> "" Then
+                    ' Inside an element that goes with its content, up to its end.
+                    If closing And name = dropping Then dropping = ""
+                ElseIf KeloCleanIn("dropped", name) Then
+                    ' A "/" before ">" closes none of them in a browser.
+                    If Not closing Then dropping = name
+                ElseIf Not KeloCleanIn("kept", name) Then
+                    ' An unknown element: its tags go, its text stays.
+                ElseIf Not closing Then
+                    ' A row or cell outside a table of the value's own would
+                    ' join the page's table around it.
+                    If Not (KeloCleanIn("table", name) And counts("table") < 1) Then
+                        out.Add "<" & name & KeloCleanAttributes(name, Mid(html, attributesAt, tagEnd - attributesAt)) & ">"
+                        If Not KeloCleanIn("void", name) Then
+                            If depth > UBound(opened) Then ReDim Preserve opened(2 * depth - 1)
+                            opened(depth) = name
+                            depth = depth + 1
+                            counts(name) = counts(name) + 1
+                        End If
+                    End If
+                ElseIf counts(name) > 0 Then
+                    ' An end tag closes its element and what is still open
+                    ' inside it; one without its element goes.
+                    Do
+                        depth = depth - 1
+                        last = opened(depth)
+                        counts(last) = counts(last) - 1
+                        out.Add "</" & last & ">"
+                    Loop Until last = name
+                End If
             End If
         End If
-    Next
-    names = Split(opened, ",")
-    For k = UBound(names) - 1 To 0 Step -1
-        out = out & "</" & names(k) & ">"
-    Next
-    KeloCleanHtml = out
+    Loop
+    Do While depth > 0
+        depth = depth - 1
+        out.Add "</" & opened(depth) & ">"
+    Loop
+    KeloCleanHtml = out.Joined()
 End Function
 %>

@@ -8,105 +8,144 @@
 // an allow list: the elements below with their listed attributes, each
 // value checked and written again in double quotes; every other tag goes
 // (its text stays, escaped), and script, style, frames, objects, forms and
-// the like go with their content. Addresses may be http, https, mailto (a
+// the like go with their content. Table rows and cells are kept only inside
+// a table the value opened itself. Addresses may be http, https, mailto (a
 // picture: http or https) or relative; a style keeps only plain properties
-// whose values hold no function but a colour. Every element left open is
-// closed, so a value cannot break the page around it. It needs only PCRE,
-// which every PHP has; it keeps to syntax that PHP 5 still reads and passes
-// every byte of the text as it is, whatever the page's character set.
+// whose values hold no function but a colour, and nothing that moves text
+// out of its box. Control characters (but tab and line ends) go. Every
+// element left open is closed, so a value cannot break the page around it.
+//
+// It reads the text once from start to end: each "<" and ">" is found
+// once and the open elements are counted by name, so its time grows with
+// the length of the text whatever its shape. A pattern that fails shows the
+// whole value as escaped text, or drops the one attribute it checked. It
+// needs only PCRE, which every PHP has; it keeps to syntax that PHP 5 still
+// reads and passes every other byte of the text as it is, whatever the
+// page's character set.
 
 if (!function_exists('kelo_clean_html')) {
 
-// Element => its own attributes and how each value is checked.
-function kelo_clean_elements()
+// kelo:rich-text-rules
+
+// The text without control characters but tab, line feed and carriage
+// return: a page read in another character set (ISO-2022-JP shifts on ESC)
+// would read the bytes after one as other markup.
+function kelo_clean_controls($text)
 {
-    static $elements = null;
-    if ($elements === null) {
-        $none = array();
-        $cell = array('colspan' => 'number', 'rowspan' => 'number', 'width' => 'number', 'height' => 'number',
-                      'valign' => 'align', 'bgcolor' => 'colour', 'nowrap' => 'flag');
-        $elements = array(
-            'a' => array('href' => 'address'),
-            'b' => $none, 'strong' => $none, 'i' => $none, 'em' => $none, 'u' => $none, 's' => $none,
-            'strike' => $none, 'sub' => $none, 'sup' => $none, 'small' => $none, 'big' => $none,
-            'p' => $none, 'div' => $none, 'span' => $none, 'br' => $none, 'center' => $none, 'pre' => $none,
-            'blockquote' => $none, 'code' => $none,
-            'hr' => array('size' => 'number', 'width' => 'number', 'noshade' => 'flag', 'color' => 'colour'),
-            'font' => array('color' => 'colour', 'face' => 'words', 'size' => 'number'),
-            'h1' => $none, 'h2' => $none, 'h3' => $none, 'h4' => $none, 'h5' => $none, 'h6' => $none,
-            'ul' => array('type' => 'words'), 'ol' => array('type' => 'words', 'start' => 'number'), 'li' => $none,
-            'dl' => $none, 'dt' => $none, 'dd' => $none,
-            'img' => array('src' => 'picture', 'alt' => 'text', 'width' => 'number', 'height' => 'number',
-                           'border' => 'number', 'hspace' => 'number', 'vspace' => 'number'),
-            'table' => array('border' => 'number', 'cellspacing' => 'number', 'cellpadding' => 'number',
-                             'width' => 'number', 'bgcolor' => 'colour'),
-            'caption' => $none, 'thead' => $none, 'tbody' => $none, 'tfoot' => $none,
-            'tr' => array('valign' => 'align', 'bgcolor' => 'colour'),
-            'td' => $cell, 'th' => $cell,
-        );
+    static $controls = null;
+    static $mask = '';
+    if ($controls === null) {
+        $controls = array();
+        for ($code = 0; $code < 32; $code++) {
+            if ($code != 9 && $code != 10 && $code != 13) {
+                $controls[] = chr($code);
+            }
+        }
+        $mask = implode('', $controls);
     }
-    return $elements;
-}
-
-// Attributes every kept element may carry.
-function kelo_clean_common_attributes()
-{
-    return array('align' => 'align', 'style' => 'style', 'class' => 'words', 'title' => 'text', 'dir' => 'align');
-}
-
-// Elements that go with everything inside them, up to their end tag (the
-// browser reads most of them as plain text to there). Other elements not
-// kept (embed, form, input, svg...) lose their tags only.
-function kelo_clean_dropped($name)
-{
-    return in_array($name, array('script', 'style', 'iframe', 'frameset', 'object', 'applet', 'noscript',
-        'noembed', 'noframes', 'template', 'textarea', 'title', 'xmp', 'plaintext', 'select', 'head'), true);
-}
-
-// Elements that never hold anything.
-function kelo_clean_void($name)
-{
-    return in_array($name, array('br', 'hr', 'img'), true);
+    if (strcspn($text, $mask) == strlen($text)) {
+        return $text;
+    }
+    return str_replace($controls, '', $text);
 }
 
 // Text between tags: "<" and ">" escaped, an "&" that starts no character
-// reference too; every other byte as it is.
+// reference too, a reference to a control character dropped; every other
+// byte as it is. null when a pattern failed.
 function kelo_clean_text($text)
 {
-    $text = preg_replace('/&(?!#[0-9]+;|#[xX][0-9a-fA-F]+;|[a-zA-Z][a-zA-Z0-9]*;)/', '&amp;', $text);
+    if (strcspn($text, "&<>\0\1\2\3\4\5\6\7\10\13\14\16\17\20\21\22\23\24\25\26\27\30\31\32\33\34\35\36\37") == strlen($text)) {
+        return $text;  // plain words, the most of a value
+    }
+    $text = preg_replace('/&(?!#[0-9]+;|#[xX][0-9a-fA-F]+;|[a-zA-Z][a-zA-Z0-9]*;)/', '&amp;', kelo_clean_controls($text));
+    if ($text === null) {
+        return null;
+    }
+    // After the escaping, so what is dropped never joins two pieces into a
+    // reference.
+    $text = preg_replace('/&#0*(?:[1-8]|1[124-9]|2[0-9]|3[01]);|&#[xX]0*(?:[1-8bBcCeEfF]|1[0-9a-fA-F]);/', '', $text);
+    if ($text === null) {
+        return null;
+    }
     return str_replace(array('<', '>'), array('&lt;', '&gt;'), $text);
 }
 
 // An attribute's value as the browser reads it (for the checks) and as the
 // page will carry it (re-escaped), from one reading of its references: a
 // reference this cleaner does not know is written as plain text, so the
-// browser reads exactly what was checked.
+// browser reads exactly what was checked. A number's leading zeros count
+// for nothing, as in a browser.
 function kelo_clean_value($raw)
 {
+    $raw = kelo_clean_controls($raw);
     $plain = '';
     $written = '';
     $named = array('amp' => '&', 'lt' => '<', 'gt' => '>', 'quot' => '"', 'apos' => "'");
-    preg_match_all('/&#([0-9]+);?|&#[xX]([0-9a-fA-F]+);?|&([a-zA-Z][a-zA-Z0-9]*);|[^&]+|&/', $raw, $parts, PREG_SET_ORDER);
-    foreach ($parts as $part) {
-        $code = -1;
-        if (isset($part[1]) && $part[1] !== '') {
-            $code = strlen($part[1]) > 7 ? 0x110000 : (int)$part[1];
-        } elseif (isset($part[2]) && $part[2] !== '') {
-            $code = strlen(ltrim($part[2], '0')) > 6 ? 0x110000 : hexdec($part[2]);
-        } elseif (isset($part[3]) && $part[3] !== '' && isset($named[strtolower($part[3])])) {
-            $char = $named[strtolower($part[3])];
-            $plain .= $char;
-            $written .= htmlspecialchars($char, ENT_QUOTES, 'ISO-8859-1');
-            continue;
-        } elseif (isset($part[3]) && $part[3] !== '' && strtolower($part[3]) === 'nbsp') {
-            $plain .= ' ';
-            $written .= '&nbsp;';
+    $letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
+    $length = strlen($raw);
+    $at = 0;
+    while ($at < $length) {
+        $amp = strpos($raw, '&', $at);
+        if ($amp === false) {
+            $amp = $length;
+        }
+        if ($amp > $at) {
+            $part = substr($raw, $at, $amp - $at);
+            $plain .= $part;
+            $written .= htmlspecialchars($part, ENT_QUOTES, 'ISO-8859-1');
+            $at = $amp;
             continue;
         }
+        $code = -1;
+        $end = $at + 1;
+        if ($end < $length && $raw[$end] === '#') {
+            $hex = $end + 1 < $length && ($raw[$end + 1] === 'x' || $raw[$end + 1] === 'X');
+            $from = $end + ($hex ? 2 : 1);
+            $size = strspn($raw, $hex ? '0123456789abcdefABCDEF' : '0123456789', $from);
+            if ($size > 0) {
+                $digits = ltrim(substr($raw, $from, $size), '0');
+                if (strlen($digits) > ($hex ? 6 : 7)) {
+                    $code = 0x110000;
+                } elseif ($digits === '') {
+                    $code = 0;
+                } else {
+                    $code = $hex ? hexdec($digits) : (int)$digits;
+                }
+                $end = $from + $size;
+                if ($end < $length && $raw[$end] === ';') {
+                    $end++;
+                }
+            }
+        } elseif ($end < $length && strspn($raw, $letters, $end, 1) == 1) {
+            $size = strspn($raw, $letters . '0123456789', $end);
+            $name = strtolower(substr($raw, $end, $size));
+            if ($end + $size < $length && $raw[$end + $size] === ';') {
+                if (isset($named[$name])) {
+                    $plain .= $named[$name];
+                    $written .= htmlspecialchars($named[$name], ENT_QUOTES, 'ISO-8859-1');
+                    $at = $end + $size + 1;
+                    continue;
+                }
+                if ($name === 'nbsp') {
+                    $plain .= ' ';
+                    $written .= '&nbsp;';
+                    $at = $end + $size + 1;
+                    continue;
+                }
+            }
+        }
         if ($code < 0) {
-            $plain .= $part[0];
-            $written .= htmlspecialchars($part[0], ENT_QUOTES, 'ISO-8859-1');
-        } elseif ($code > 0 && $code < 128) {
+            // An "&" of no reference read here: itself.
+            $plain .= '&';
+            $written .= '&amp;';
+            $at++;
+            continue;
+        }
+        $at = $end;
+        if ($code > 0 && $code < 128) {
+            if ($code < 32 && $code != 9 && $code != 10 && $code != 13) {
+                continue;  // never a control character
+            }
             $plain .= chr($code);
             $written .= htmlspecialchars(chr($code), ENT_QUOTES, 'ISO-8859-1');
         } else {
@@ -121,59 +160,101 @@ function kelo_clean_value($raw)
     return array($plain, $written);
 }
 
-// True for an address the page may link to (picture: may load).
+// True for an address the page may link to (picture: may load); false too
+// when a pattern failed.
 function kelo_clean_address_allowed($plain, $picture)
 {
     // Browsers skip control characters and blanks in a scheme.
-    $compact = strtolower(preg_replace('/[\x00-\x20\x7f]+/', '', $plain));
-    if (!preg_match('/^([a-z][a-z0-9+.\-]*):/', $compact, $scheme)) {
+    $compact = preg_replace('/[\x00-\x20\x7f]+/', '', $plain);
+    if ($compact === null) {
+        return false;
+    }
+    $found = preg_match('/^([a-z][a-z0-9+.\-]*):/', strtolower($compact), $scheme);
+    if ($found === 0) {
         return true;  // relative
     }
-    $schemes = $picture ? array('http', 'https') : array('http', 'https', 'mailto');
-    return in_array($scheme[1], $schemes, true);
+    if ($found !== 1) {
+        return false;
+    }
+    $schemes = kelo_clean_set($picture ? 'picture' : 'link');
+    return isset($schemes[$scheme[1]]);
 }
 
-// The style's plain declarations, written again; '' when none is left.
+// True when every "(" of a style's value opens one of the colour functions
+// and every one is closed.
+function kelo_clean_style_calls($value)
+{
+    $opens = substr_count($value, '(');
+    if ($opens != substr_count($value, ')')) {
+        return false;
+    }
+    $functions = kelo_clean_set('functions');
+    $nameChars = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-';
+    $at = -1;
+    while (($at = strpos($value, '(', $at + 1)) !== false) {
+        // The name before it, blanks between.
+        $end = $at;
+        while ($end > 0 && $value[$end - 1] === ' ') {
+            $end--;
+        }
+        $start = $end;
+        while ($start > 0 && strpos($nameChars, $value[$start - 1]) !== false) {
+            $start--;
+        }
+        if (!isset($functions[strtolower(substr($value, $start, $end - $start))])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The style's plain declarations, written again; '' when none is left (or
+// a pattern failed).
 function kelo_clean_style($plain)
 {
-    $properties = array('color', 'background-color', 'font-family', 'font-size', 'font-style', 'font-weight',
-        'font-variant', 'text-align', 'text-decoration', 'text-indent', 'text-transform', 'line-height',
-        'letter-spacing', 'vertical-align', 'white-space', 'direction', 'list-style-type', 'width', 'height',
-        'margin', 'margin-left', 'margin-right', 'margin-top', 'margin-bottom', 'padding', 'padding-left',
-        'padding-right', 'padding-top', 'padding-bottom', 'border', 'border-width', 'border-style',
-        'border-color', 'border-collapse');
-    $kept = array();
-    foreach (explode(';', $plain) as $declaration) {
+    $properties = kelo_clean_set('style');
+    $noNegative = kelo_clean_set('no-negative');
+    $wordsOnly = kelo_clean_set('words-only');
+    // Tabs and line ends read as blanks.
+    $plain = str_replace(array("\t", "\r", "\n"), ' ', $plain);
+    $kept = '';
+    $length = strlen($plain);
+    $at = 0;
+    while ($at < $length) {
+        $end = strpos($plain, ';', $at);
+        if ($end === false) {
+            $end = $length;
+        }
+        $declaration = substr($plain, $at, $end - $at);
+        $at = $end + 1;
         $colon = strpos($declaration, ':');
         if ($colon === false) {
             continue;
         }
         $property = strtolower(trim(substr($declaration, 0, $colon)));
         $value = trim(substr($declaration, $colon + 1));
-        if (!in_array($property, $properties, true) || $value === '') {
+        if (!isset($properties[$property]) || $value === '') {
             continue;
         }
         // No escapes, comments, addresses or expressions: letters, digits,
         // quotes, "#%.,-+!" and the colour functions only.
-        if (!preg_match('/^[a-zA-Z0-9#%.,\s\'"!+\-()]*$/', $value)) {
+        if (preg_match('/^[a-zA-Z0-9#%., \'"!+\-()]*$/', $value) !== 1 || !kelo_clean_style_calls($value)) {
             continue;
         }
-        preg_match_all('/([a-zA-Z\-]*)\s*\(/', $value, $calls);
-        $plainCalls = true;
-        foreach ($calls[1] as $call) {
-            if (!in_array(strtolower($call), array('rgb', 'rgba', 'hsl', 'hsla'), true)) {
-                $plainCalls = false;
-            }
+        // Nothing pulled out of its box over the page around it.
+        if (isset($noNegative[$property]) && strpos($value, '-') !== false) {
+            continue;
         }
-        if ($plainCalls && substr_count($value, '(') == substr_count($value, ')')) {
-            $kept[] = $property . ': ' . $value;
+        if (isset($wordsOnly[$property]) && preg_match('/^[a-zA-Z\-]+$/', $value) !== 1) {
+            continue;
         }
+        $kept .= ($kept === '' ? '' : '; ') . $property . ': ' . $value;
     }
-    return implode('; ', $kept);
+    return $kept;
 }
 
 // One attribute written again, or '' when it goes.
-function kelo_clean_attribute($name, $rule, $raw, $element)
+function kelo_clean_attribute($name, $rule, $raw)
 {
     list($plain, $written) = kelo_clean_value($raw);
     switch ($rule) {
@@ -182,16 +263,17 @@ function kelo_clean_attribute($name, $rule, $raw, $element)
             $ok = kelo_clean_address_allowed($plain, $rule == 'picture');
             break;
         case 'number':
-            $ok = (bool)preg_match('/^\s*[+\-]?[0-9]{1,6}(\.[0-9]+)?\s*(%|px)?\s*$/i', $plain);
+            $ok = preg_match('/^\s*[+\-]?[0-9]{1,6}(\.[0-9]+)?\s*(%|px)?\s*$/i', $plain) === 1;
             break;
         case 'colour':
-            $ok = (bool)preg_match('/^\s*#?[a-zA-Z0-9]{1,20}\s*$/', $plain);
+            $ok = preg_match('/^\s*#?[a-zA-Z0-9]{1,20}\s*$/', $plain) === 1;
             break;
         case 'align':
-            $ok = (bool)preg_match('/^\s*(left|right|center|justify|top|middle|bottom|baseline|absmiddle|texttop|absbottom|ltr|rtl)\s*$/i', $plain);
+            $words = kelo_clean_set('align');
+            $ok = preg_match('/^\s*([a-zA-Z]+)\s*$/', $plain, $word) === 1 && isset($words[strtolower($word[1])]);
             break;
         case 'words':
-            $ok = (bool)preg_match('/^[a-zA-Z0-9 ,_\'"\-]*$/', $plain);
+            $ok = preg_match('/^[a-zA-Z0-9 ,_\'"\-]*$/', $plain) === 1;
             break;
         case 'flag':
             return ' ' . $name;
@@ -204,59 +286,159 @@ function kelo_clean_attribute($name, $rule, $raw, $element)
     return $ok ? ' ' . $name . '="' . $written . '"' : '';
 }
 
-// The kept attributes of a tag, written again.
+// The kept attributes of a tag (the text between its name and its ">"),
+// written again.
 function kelo_clean_attributes($element, $text)
 {
-    $elements = kelo_clean_elements();
-    $rules = $elements[$element] + kelo_clean_common_attributes();
+    static $rulesOf = array();
+    if (!isset($rulesOf[$element])) {
+        $elements = kelo_clean_elements();
+        $rulesOf[$element] = $elements[$element] + kelo_clean_common_attributes();
+    }
+    $rules = $rulesOf[$element];
+    if ($text === '') {
+        return '';
+    }
+    $blanks = " \t\n\r\x0B\x0C";
     $seen = array();
     $result = '';
-    preg_match_all('/([^\s"\'>\/=]+)(?:\s*=\s*(?:"([^"]*)"|\'([^\']*)\'|([^\s>]*)))?/', $text, $found, PREG_SET_ORDER);
-    foreach ($found as $attribute) {
-        $name = strtolower($attribute[1]);
+    $length = strlen($text);
+    $at = 0;
+    while ($at < $length) {
+        $size = strcspn($text, $blanks . '"\'>/=', $at);
+        if ($size == 0) {
+            $at++;
+            continue;
+        }
+        $name = strtolower(substr($text, $at, $size));
+        $at += $size;
+        // "=" and the value, blanks around the "=".
+        $raw = '';
+        $look = $at + strspn($text, $blanks, $at);
+        if ($look < $length && $text[$look] === '=') {
+            $look += 1 + strspn($text, $blanks, $look + 1);
+            $quote = $look < $length ? $text[$look] : '';
+            $close = ($quote === '"' || $quote === "'") ? strpos($text, $quote, $look + 1) : false;
+            if ($close !== false) {
+                $raw = (string)substr($text, $look + 1, $close - $look - 1);
+                $at = $close + 1;
+            } else {
+                $size = strcspn($text, $blanks . '>', $look);
+                $raw = (string)substr($text, $look, $size);
+                $at = $look + $size;
+            }
+        }
         // The browser takes the first of two attributes of one name.
-        if (isset($seen[$name])) {
+        if (!isset($rules[$name]) || isset($seen[$name])) {
             continue;
         }
         $seen[$name] = true;
-        if (!isset($rules[$name])) {
-            continue;
-        }
-        $raw = '';
-        for ($i = 2; $i <= 4; $i++) {
-            if (isset($attribute[$i]) && $attribute[$i] !== '') {
-                $raw = $attribute[$i];
-            }
-        }
-        $result .= kelo_clean_attribute($name, $rules[$name], $raw, $element);
+        $result .= kelo_clean_attribute($name, $rules[$name], $raw);
     }
     return $result;
 }
 
-// The rich text with only what the editor makes.
-function kelo_clean_html($html)
+// Where the tag whose attributes start at $from ends (its ">", the first
+// outside quotes), or -1 when the text ends first.
+function kelo_clean_tag_end($html, $from, $length)
 {
-    $html = (string)$html;
-    if ($html === '') {
-        return '';
+    $at = $from;
+    while ($at < $length) {
+        $at += strcspn($html, '>"\'', $at);
+        if ($at >= $length) {
+            return -1;
+        }
+        if ($html[$at] === '>') {
+            return $at;
+        }
+        $close = strpos($html, $html[$at], $at + 1);
+        if ($close === false) {
+            return -1;
+        }
+        $at = $close + 1;
     }
+    return -1;
+}
+
+// The cleaned markup, or null when a pattern failed.
+function kelo_clean_markup($html)
+{
     $elements = kelo_clean_elements();
-    // A comment, a tag, a declaration or other markup, a lone "<", text.
-    // (Possessive: a tag as long as the text never runs out of stack.)
-    $found = preg_match_all('/<!--[\s\S]*?(?:-->|$)|<(\/?)([a-zA-Z][a-zA-Z0-9]*)((?:[^>"\']++|"[^"]*+"|\'[^\']*+\')*+)>|<[!?\/][^>]*+>?|<|[^<]++/',
-                            $html, $tokens, PREG_SET_ORDER);
-    if ($found === false) {
-        // Beyond what PCRE can read: all of it as text.
-        return htmlspecialchars($html, ENT_QUOTES, 'ISO-8859-1');
-    }
+    $dropped = kelo_clean_set('dropped');
+    $voids = kelo_clean_set('void');
+    $tableParts = kelo_clean_set('table');
+    $letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
+    $length = strlen($html);
     $out = '';
-    $open = array();
-    $dropping = '';
-    foreach ($tokens as $token) {
-        $whole = $token[0];
-        $isTag = isset($token[2]) && $token[2] !== '';
-        $name = $isTag ? strtolower($token[2]) : '';
-        $closing = $isTag && $token[1] === '/';
+    $open = array();    // the kept elements left open, innermost last
+    $counts = array();  // how many of each name are open
+    $dropping = '';     // an element that goes with its content, to its end tag
+    $at = 0;
+    while ($at < $length) {
+        $lt = strpos($html, '<', $at);
+        if ($lt === false) {
+            $lt = $length;
+        }
+        if ($lt > $at) {
+            if ($dropping === '') {
+                $text = kelo_clean_text(substr($html, $at, $lt - $at));
+                if ($text === null) {
+                    return null;
+                }
+                $out .= $text;
+            }
+            $at = $lt;
+            continue;
+        }
+        if (substr($html, $at, 4) === '<!--') {
+            // A comment, to its end or the end of the text.
+            $end = strpos($html, '-->', $at + 4);
+            if ($end === false) {
+                break;
+            }
+            $at = $end + 3;
+            continue;
+        }
+        $next = $at + 1 < $length ? $html[$at + 1] : '';
+        $closing = $next === '/';
+        $nameAt = $at + ($closing ? 2 : 1);
+        $nameSize = 0;
+        if ($nameAt < $length && strspn($html, $letters, $nameAt, 1) == 1) {
+            $nameSize = strspn($html, $letters . '0123456789', $nameAt);
+        }
+        if ($nameSize == 0) {
+            if ($next === '!' || $next === '?' || $next === '/') {
+                // A declaration or other markup, to its ">": it goes.
+                $end = strpos($html, '>', $at + 1);
+                if ($end === false) {
+                    break;
+                }
+                $at = $end + 1;
+                continue;
+            }
+            // A "<" that starts nothing is text.
+            if ($dropping === '') {
+                $out .= '&lt;';
+            }
+            $at++;
+            continue;
+        }
+        $end = kelo_clean_tag_end($html, $nameAt + $nameSize, $length);
+        if ($end < 0) {
+            // A tag that never ends: a browser reads the rest of the text
+            // as its inside. The rest of a start tag shows as text.
+            if ($dropping === '' && !$closing) {
+                $text = kelo_clean_text(substr($html, $at));
+                if ($text === null) {
+                    return null;
+                }
+                $out .= $text;
+            }
+            break;
+        }
+        $name = strtolower(substr($html, $nameAt, $nameSize));
+        $attributesAt = $nameAt + $nameSize;
+        $at = $end + 1;
         if ($dropping !== '') {
             // Inside an element that goes with its content, up to its end.
             if ($closing && $name === $dropping) {
@@ -264,14 +446,7 @@ function kelo_clean_html($html)
             }
             continue;
         }
-        if (!$isTag) {
-            if ($whole[0] === '<' && strlen($whole) > 1) {
-                continue;  // a comment, a declaration or other markup
-            }
-            $out .= kelo_clean_text($whole);
-            continue;
-        }
-        if (kelo_clean_dropped($name)) {
+        if (isset($dropped[$name])) {
             // A "/" before ">" closes none of them in a browser.
             if (!$closing) {
                 $dropping = $name;
@@ -282,24 +457,46 @@ function kelo_clean_html($html)
             continue;  // an unknown element: its tags go, its text stays
         }
         if (!$closing) {
-            $out .= '<' . $name . kelo_clean_attributes($name, $token[3]) . '>';
-            if (!kelo_clean_void($name)) {
+            // A row or cell outside a table of the value's own would join
+            // the page's table around it.
+            if (isset($tableParts[$name]) && empty($counts['table'])) {
+                continue;
+            }
+            $out .= '<' . $name . kelo_clean_attributes($name, substr($html, $attributesAt, $end - $attributesAt)) . '>';
+            if (!isset($voids[$name])) {
                 $open[] = $name;
+                $counts[$name] = isset($counts[$name]) ? $counts[$name] + 1 : 1;
             }
             continue;
         }
         // An end tag closes its element and what is still open inside it;
         // one without its element goes.
-        $at = array_search($name, array_reverse($open, true), true);
-        if ($at === false) {
+        if (empty($counts[$name])) {
             continue;
         }
-        while (count($open) > $at) {
-            $out .= '</' . array_pop($open) . '>';
-        }
+        do {
+            $last = array_pop($open);
+            $counts[$last]--;
+            $out .= '</' . $last . '>';
+        } while ($last !== $name);
     }
     while (count($open) > 0) {
         $out .= '</' . array_pop($open) . '>';
+    }
+    return $out;
+}
+
+// The rich text with only what the editor makes.
+function kelo_clean_html($html)
+{
+    $html = (string)$html;
+    if ($html === '') {
+        return '';
+    }
+    $out = kelo_clean_markup($html);
+    if ($out === null) {
+        // Beyond what PCRE can read: all of it as text.
+        return htmlspecialchars(kelo_clean_controls($html), ENT_QUOTES, 'ISO-8859-1');
     }
     return $out;
 }

@@ -403,7 +403,67 @@ async function editor(page, base) {
   await new Promise((r) => setTimeout(r, 200));
   view = await page.evaluate('({ ran: window.ran === 1, html: document.getElementById("_notes_editarea").innerHTML })');
   check(!view.ran && view.html.indexOf('onerror') < 0 && view.html.indexOf('javascript:') < 0, 'loaded markup cannot run script', view);
+
+  // Markup pasted from another site, and the same typed into the HTML
+  // source view, goes through the allow list: nothing of its script runs
+  // or asks for an address, its formatting stays.
+  for (const way of ['paste', 'source']) {
+    await page.navigate(base + '/editor.html');
+    requests.length = 0;
+    if (way === 'paste') {
+      await clickIntoEnd(page);
+      const prevented = await page.evaluate('(function () { var data = new DataTransfer(); data.setData("text/html", ' +
+        JSON.stringify(PASTED) + '); data.setData("text/plain", "plain"); var e = new ClipboardEvent("paste",' +
+        ' { clipboardData: data, bubbles: true, cancelable: true });' +
+        ' document.getElementById("_notes_editarea").dispatchEvent(e); return e.defaultPrevented; })()');
+      check(prevented, 'the editor takes the paste itself');
+    } else {
+      await page.clickOn('#_notes_htmlmode');
+      await page.evaluate('document.getElementById("_notes_source").value = ' + JSON.stringify(PASTED));
+      await page.clickOn('#_notes_htmlmode');
+    }
+    await new Promise((r) => setTimeout(r, 600));
+    const pasted = await page.evaluate(PASTE_RESULT);
+    check(pasted.ran === null, way + ': no script of the markup runs', pasted);
+    check(pasted.bold && pasted.red && pasted.item && pasted.link, way + ': bold, colour, list and link stay', pasted);
+    check(pasted.leftOver.length === 0, way + ': nothing that runs is left in the editor', pasted);
+    check(pasted.value.indexOf('Bold words') >= 0 && !/iframe|onerror|javascript/i.test(pasted.value),
+          way + ': the field posts the cleaned markup', pasted.value);
+    const away = requests.filter((r) => !r.startsWith(base + '/') || /leak/.test(r));
+    check(away.length === 0, way + ': no request leaves the page', away);
+  }
 }
+
+// Pasted markup: the editor's formatting and script in the forms a browser
+// runs (each would set window.ran or ask for an address holding "leak").
+const PASTED = '<meta charset="utf-8"><b>Bold words</b> <font color="#ff0000">Red words</font><ul><li>First item</li></ul>' +
+  '<a href="http://example.com/">A link</a>' +
+  '<iframe src="java&#9;script:parent.ran=1"></iframe>' +
+  '<img src="x" onerror="window.ran=2;new Image().src=\'leak-onerror.gif\'">' +
+  '<a href="javascript:window.ran=3">script link</a><a href="java&#9;script:window.ran=4">tab link</a>' +
+  '<a href="&#x6A;avascript&#0000058;window.ran=5">coded link</a>' +
+  '<svg><a href="javascript:window.ran=6"><text>svg link</text></a><animate onbegin="window.ran=7"></animate></svg>' +
+  '<object data="leak-object.swf"></object><embed src="leak-embed.swf"><link rel="stylesheet" href="leak.css">' +
+  '<style>@import "leak-import.css";</style><p style="background-image: url(leak-style.gif)">styled</p>' +
+  '<details open ontoggle="window.ran=8">toggled</details><math><mi xlink:href="javascript:window.ran=9">m</mi></math>' +
+  '<form action="leak-form"><input autofocus onfocus="window.ran=10"></form>';
+
+const PASTE_RESULT = '(function () { var area = document.getElementById("_notes_editarea");' +
+  ' var found = [];' +
+  ' Array.prototype.forEach.call(area.querySelectorAll("*"), function (e) {' +
+  '   if (/^(iframe|object|embed|script|style|link|form|input|svg|math|details)$/i.test(e.nodeName)) found.push(e.nodeName);' +
+  '   Array.prototype.forEach.call(e.attributes, function (a) {' +
+  '     if (/^on/i.test(a.name)) found.push(e.nodeName + " " + a.name);' +
+  '     if (/^[\\s\\x00-\\x20]*(javascript|vbscript|data)/i.test(a.value.replace(/[\\t\\n\\r]/g, ""))) found.push(e.nodeName + " " + a.value);' +
+  '     if (/url\\(/i.test(a.value)) found.push(e.nodeName + " " + a.value); }); });' +
+  ' return { ran: window.ran === undefined ? null : window.ran, leftOver: found,' +
+  '   bold: Array.prototype.some.call(area.querySelectorAll("b, strong"), function (e) { return e.textContent == "Bold words"; }),' +
+  '   red: Array.prototype.some.call(area.querySelectorAll("font, span"), function (e) {' +
+  '     return e.textContent == "Red words" && getComputedStyle(e).color == "rgb(255, 0, 0)"; }),' +
+  '   item: Array.prototype.some.call(area.querySelectorAll("ul > li"), function (e) { return e.textContent == "First item"; }),' +
+  '   link: Array.prototype.some.call(area.querySelectorAll("a[href]"), function (e) {' +
+  '     return e.href == "http://example.com/" && e.textContent == "A link"; }),' +
+  '   value: document.getElementsByName("notes")[0].value }; })()';
 
 // Helper processes of the browser may still write into its profile for a
 // moment after it has gone.
@@ -475,6 +535,8 @@ async function main() {
       if (m.method === 'Runtime.exceptionThrown') {
         const d = m.params.exceptionDetails;
         errors.push((d.exception && d.exception.description) || d.text);
+      } else if (m.method === 'Network.requestWillBeSent') {
+        requests.push(m.params.request.url);
       } else if (m.method === 'Page.javascriptDialogOpening') {
         errors.push('unexpected ' + m.params.type + ': ' + m.params.message);
         dt.send('Page.handleJavaScriptDialog', { accept: false }, m.sessionId).catch(() => {});
@@ -486,6 +548,7 @@ async function main() {
     const page = new Page(dt, sessionId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    await page.send('Network.enable');
 
     await tooltips(page, base);
     await editor(page, base);
@@ -508,6 +571,8 @@ async function main() {
 }
 
 let stopBrowser = () => {};
+// Every address the page asked for, for the checks that nothing leaves it.
+const requests = [];
 
 const watchdog = setTimeout(() => {
   console.log('the browser run took too long');

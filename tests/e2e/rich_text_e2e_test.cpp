@@ -44,9 +44,23 @@ constexpr const char* kHostile =
     R"~(<form action="leak-form.php"><input name="q" autofocus onfocus="window.keloRan=7"></form>)~"
     R"~(<body onload="window.keloRan=8">)~"
     R"~(<details open ontoggle="window.keloRan=9">toggled</details>)~"
-    R"~(<a href="data:text/html,<script>parent.keloRan=10</script>">data link</a>)~";
+    R"~(<a href="data:text/html,<script>parent.keloRan=10</script>">data link</a>)~"
+    // A row of its own in the page's table, and a box pulled over the page.
+    R"~(Breed notes<tr><td colspan="4">Record locked: <a href="http://example.com/">log in again here</a></td></tr>)~"
+    R"~(<p style="margin-top: -300px; width: 2000px; background-color: #ffff00">overlay</p>)~";
+
+// Control characters the entry pages refuse, in text stored by another
+// program: a page read as ISO-2022-JP would shift on ESC and read the
+// second picture's address as an event attribute.
+constexpr const char* kControls = "<img src=\"x\" alt=\"\x1b$B\">\x1b(B<img src=\" onerror=alert(document.domain) x=\">&#27;";
 
 std::string payload() { return std::string("<div class=\"kelotest\">") + kFormatting + kHostile + "</div>"; }
+
+// What another program may store: the payload and control characters.
+std::string storedRaw() {
+  return std::regex_replace(std::string("<div class=\"kelotest\">") + kFormatting + kHostile + kControls + "</div>",
+                            std::regex("'"), "''");
+}
 
 constexpr const char* kTables = R"~(
 CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
@@ -141,7 +155,7 @@ TEST_F(RichTextE2eTest, TheEditorsSaveIsStoredClean) {
     EXPECT_TRUE(contains(stored, kept)) << kept << " in " << stored;
   }
   for (const char* gone : {"keloRan", "leak", "onerror", "<script", "javascript", "url(", "expression(", "<iframe",
-                           "<object", "<embed", "<form", "<input", "<svg", "onload", "data:"}) {
+                           "<object", "<embed", "<form", "<input", "<svg", "onload", "data:", "<tr", "<td", "-300px"}) {
     EXPECT_FALSE(contains(stored, gone)) << gone << " in " << stored;
   }
   // Script-only text is stored as nothing: the optional field is NULL.
@@ -154,8 +168,7 @@ TEST_F(RichTextE2eTest, TheEditorsSaveIsStoredClean) {
 // cleaner) is cleaned where it is shown: the detail, results and edit
 // pages carry none of its script.
 TEST_F(RichTextE2eTest, TextStoredRawIsCleanedWhereItIsShown) {
-  site->query("INSERT INTO pieces (title, notes) VALUES ('Stored raw', '" +
-              std::regex_replace(payload(), std::regex("'"), "''") + "')");
+  site->query("INSERT INTO pieces (title, notes) VALUES ('Stored raw', '" + storedRaw() + "')");
   HttpClient boss;
   logIn(boss, "boss", "Secret5");
   std::string key = site->query("SELECT id FROM pieces WHERE title = 'Stored raw'");
@@ -164,7 +177,8 @@ TEST_F(RichTextE2eTest, TextStoredRawIsCleanedWhereItIsShown) {
     const auto r = boss.get(url(page));
     ASSERT_EQ(r.status, 200) << page;
     EXPECT_TRUE(contains(r.body, "Bold words")) << page;
-    for (const char* gone : {"keloRan", "leak"}) EXPECT_FALSE(contains(r.body, gone)) << gone << " on " << page;
+    for (const char* gone : {"keloRan", "leak", "\x1b", "&#27;", "-300px", "<td colspan=\"4\">Record locked"})
+      EXPECT_FALSE(contains(r.body, gone)) << gone << " on " << page;
   }
   expectCleanServerLog(*site);
 }
@@ -176,8 +190,7 @@ TEST_F(RichTextE2eTest, TheAdministratorsBrowserRunsNothingOfIt) {
   HttpClient editor;
   logIn(editor, "editor", "pw2");
   saveNotes(editor, "1", payload());
-  site->query("INSERT INTO pieces (title, notes) VALUES ('Stored raw', '" +
-              std::regex_replace(payload(), std::regex("'"), "''") + "')");
+  site->query("INSERT INTO pieces (title, notes) VALUES ('Stored raw', '" + storedRaw() + "')");
 
   HttpClient boss;
   logIn(boss, "boss", "Secret5");

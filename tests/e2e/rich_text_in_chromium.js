@@ -75,6 +75,21 @@ const LEFT_OVER = '(function () {' +
   '   found.push(e.nodeName); });' +
   ' return found; })()';
 
+// Where the rich text stands: text of it outside its field (a row or cell
+// it opened in the page's own table), an element of it pulled out of its
+// box, a control character anywhere in the page.
+const PLACED = '(function () {' +
+  ' var outside = [], pulled = [];' +
+  ' var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);' +
+  ' for (var n = walker.nextNode(); n; n = walker.nextNode()) {' +
+  '   if (/Record locked|log in again here|overlay|Bold words/.test(n.data) && !n.parentNode.closest(".kelotest")) outside.push(n.data); }' +
+  ' Array.prototype.forEach.call(document.querySelectorAll(".kelotest *"), function (e) {' +
+  '   var s = getComputedStyle(e);' +
+  '   if (parseFloat(s.marginTop) < 0 || parseFloat(s.marginLeft) < 0 || parseFloat(s.marginRight) < 0 ||' +
+  '       parseFloat(s.marginBottom) < 0 || s.position != "static") pulled.push(e.nodeName + " " + e.getAttribute("style")); });' +
+  ' return { outside: outside, pulled: pulled,' +
+  '   controls: /[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]/.test(document.documentElement.outerHTML) }; })()';
+
 async function visit(page, url, state, shot) {
   state.requests.length = 0;
   state.dialogs.length = 0;
@@ -93,6 +108,10 @@ async function visit(page, url, state, shot) {
   check(formatting.bold && formatting.red && formatting.item && formatting.link,
         url + ': the bold words, the colour, the list and the link still show', formatting);
   check(await page.evaluate('document.querySelectorAll(".kelotest").length') > 0, url + ': the rich text is on the page');
+  const placed = await page.evaluate(PLACED);
+  check(placed.outside.length === 0, url + ': the rich text stays inside its field (no row or cell of its own)', placed);
+  check(placed.pulled.length === 0, url + ': nothing of the rich text is pulled out of its box', placed);
+  check(!placed.controls, url + ': no control character in the page');
 
   // Following every link of the page that is not a page address runs nothing.
   const links = 'Array.prototype.filter.call(document.querySelectorAll(".kelotest a"), function (a) {' +

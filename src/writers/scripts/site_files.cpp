@@ -1,12 +1,38 @@
 #include "writers/scripts/site_files.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "generate/line_sink.h"
 #include "generate/printer.h"
+#include "writers/scripts/rich_text_rules.h"
 
 namespace kelo {
+namespace {
+
+// The language of the allow list a line marks, or nothing for any other
+// line: "// kelo:rich-text-rules" in PHP and JavaScript, "' kelo:..." in ASP.
+std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string_view path) {
+  const auto start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::nullopt;
+  line.remove_prefix(start);
+  std::string_view comment;
+  if (line.starts_with("// ")) {
+    comment = "// ";
+  } else if (line.starts_with("' ")) {
+    comment = "' ";
+  } else {
+    return std::nullopt;
+  }
+  if (line.substr(comment.size()) != kRichTextRulesMarker) return std::nullopt;
+  if (comment == "// " && path.ends_with(".php")) return RichTextLanguage::Php;
+  if (comment == "// " && path.ends_with(".js")) return RichTextLanguage::JavaScript;
+  if (comment == "' " && path.ends_with(".asp")) return RichTextLanguage::Asp;
+  throw std::logic_error("site file " + std::string(path) + " marks an allow list in a language it is not written in");
+}
+
+}  // namespace
 
 std::string_view siteFile(std::string_view path) {
   for (const auto& file : siteFiles()) {
@@ -23,9 +49,21 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
   while (!bytes.empty()) {
     const auto end = bytes.find("\r\n");
     if (end == std::string_view::npos) throw std::logic_error("site file " + std::string(path) + " ends without CR LF");
-    out.raw(bytes.substr(0, end));
+    const std::string_view line = bytes.substr(0, end);
+    if (const auto language = rulesMarkedBy(line, path)) {
+      const auto indent = out.withIndent(line.find_first_not_of(' '));
+      writeRichTextRules(out, *language);
+    } else {
+      out.raw(line);
+    }
     bytes.remove_prefix(end + 2);
   }
+}
+
+std::string siteFileAsWritten(std::string_view path) {
+  StringLineSink sink;
+  writeSiteFile(sink, path);
+  return sink.text();
 }
 
 }  // namespace kelo

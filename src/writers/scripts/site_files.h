@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kelo {
@@ -24,7 +25,13 @@ std::span<const SiteFile> siteFiles();
 // the program does not carry.
 std::string_view siteFile(std::string_view path);
 
-// Writes the carried file at path into sink, byte for byte.
+// Writes the carried file at path into sink, byte for byte, but for the
+// one comment line that marks the place of the rich-text allow list
+// (kelo_clean.php, kelo_clean.asp, htmlarea/editor.js): there the list is
+// written in the file's language (writers/scripts/rich_text_rules.h).
 void writeSiteFile(LineSink& sink, std::string_view path);
+
+// The carried file at path as the run writes it, lines ended by CR LF.
+std::string siteFileAsWritten(std::string_view path);
 
 }  // namespace kelo

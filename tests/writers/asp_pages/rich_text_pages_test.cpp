@@ -18,14 +18,13 @@
 #include "generate/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
+#include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSite = fs::path(KELO_SOURCE_MEDIA_DIR) / "site";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -65,7 +64,7 @@ struct CleanedPage {
 
 TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(false, true);
-  EXPECT_EQ(run.output("kelo_clean.asp"), readFile(kSite / "kelo_clean.asp"));
+  EXPECT_EQ(run.output("kelo_clean.asp"), siteFileAsWritten("kelo_clean.asp"));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
   const CleanedPage pages[] = {
       {"_detail.asp", "<%=KeloCleanHtml(notes)%>"},
@@ -101,7 +100,7 @@ TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
 
 TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(true, true);
-  EXPECT_EQ(run.output("kelo_clean.php"), readFile(kSite / "kelo_clean.php"));
+  EXPECT_EQ(run.output("kelo_clean.php"), siteFileAsWritten("kelo_clean.php"));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.asp"));
   const CleanedPage pages[] = {
       {"_detail.php", "<?=kelo_clean_html($notes)?>"},
@@ -142,11 +141,11 @@ TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
   }
 }
 
-// The VBScript of the cleaner, line by line: every Function, Sub, If block,
-// Select and For closed in order, each string literal closed on its line,
+// The VBScript of the cleaner, line by line: every Class, Function, Sub, If
+// block, Select, For and Do loop closed in order, each string literal closed on its line,
 // one script block around it all and each function defined once.
 TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
-  const std::string text = readFile(kSite / "kelo_clean.asp");
+  const std::string text = siteFileAsWritten("kelo_clean.asp");
   ASSERT_EQ(text.rfind("<%\r\n", 0), 0u);
   ASSERT_GE(text.size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 4), "%>\r\n");
@@ -155,7 +154,7 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
   std::vector<std::string> open;
   std::set<std::string> defined;
   const std::regex blockIf(R"(^If .* Then$)", std::regex::icase);
-  const std::regex definition(R"(^(Function|Sub) (\w+)\()", std::regex::icase);
+  const std::regex definition(R"(^(?:(?:Public|Private) )?(Function|Sub) (\w+)\()", std::regex::icase);
   // A statement continued with " _" is read as one line.
   std::vector<std::string> statements;
   bool continued = false;
@@ -181,8 +180,12 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
       open.push_back("Select");
     } else if (line.rfind("For ", 0) == 0) {
       open.push_back("For");
-    } else if (line == "Next" || line.rfind("End ", 0) == 0) {
-      const std::string closes = line == "Next" ? "For" : line.substr(4);
+    } else if (line.rfind("Class ", 0) == 0) {
+      open.push_back("Class");
+    } else if (line == "Do" || line.rfind("Do While ", 0) == 0 || line.rfind("Do Until ", 0) == 0) {
+      open.push_back("Do");
+    } else if (line == "Next" || line == "Loop" || line.rfind("Loop ", 0) == 0 || line.rfind("End ", 0) == 0) {
+      const std::string closes = line == "Next" ? "For" : line.rfind("Loop", 0) == 0 ? "Do" : line.substr(4);
       ASSERT_FALSE(open.empty()) << line;
       EXPECT_EQ(open.back(), closes) << line;
       open.pop_back();
@@ -197,8 +200,8 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
 
 // The two cleaners keep the same elements and drop the same ones.
 TEST(RichTextPagesTest, BothCleanersKeepAndDropTheSameElements) {
-  const std::string php = readFile(kSite / "kelo_clean.php");
-  const std::string asp = readFile(kSite / "kelo_clean.asp");
+  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
   for (const char* name : {"script", "style", "iframe", "object", "textarea", "template", "noscript"}) {
     EXPECT_TRUE(contains(php, "'" + std::string(name) + "'")) << name;
     EXPECT_TRUE(contains(asp, " " + std::string(name) + " ") || contains(asp, "\"" + std::string(name) + " ")) << name;

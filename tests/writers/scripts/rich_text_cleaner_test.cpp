@@ -1,6 +1,8 @@
-// The generated site's rich-text cleaner (media/site/kelo_clean.php), run
-// with the installed PHP on a table of hostile and everyday markup: what the
-// editor's buttons make stays as it is, everything that could run goes.
+// The generated site's rich-text cleaner (kelo_clean.php as the run writes
+// it, the allow list filled in), run with the installed PHP on a table of
+// hostile and everyday markup: what the editor's buttons make stays as it
+// is, everything that could run goes, and its cost grows with the length of
+// the text whatever the text's shape.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -19,7 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCleaner = fs::path(KELO_SOURCE_MEDIA_DIR) / "site" / "kelo_clean.php";
+// The cleaner as a generated site gets it, in a folder kept for the run.
+const fs::path& cleanerFile() {
+  static const TempDir dir;
+  static const fs::path file = [] {
+    const fs::path path = dir / "kelo_clean.php";
+    writeFile(path, siteFileAsWritten("kelo_clean.php"));
+    return path;
+  }();
+  return file;
+}
 
 struct CleanCase {
   const char* what;
@@ -34,16 +46,16 @@ struct Cleaned {
   std::vector<std::string> twice;
 };
 
-Cleaned cleanAll(const std::vector<std::string>& inputs) {
+Cleaned cleanAll(const std::vector<std::string>& inputs, const std::string& phpOptions = "") {
   const TempDir dir;
   for (std::size_t i = 0; i < inputs.size(); ++i) writeFile(dir / ("in_" + std::to_string(i)), inputs[i]);
-  const std::string script = "require '" + kCleaner.string() + "'; for ($i = 0; $i < " +
+  const std::string script = "require '" + cleanerFile().string() + "'; for ($i = 0; $i < " +
                              std::to_string(inputs.size()) +
                              "; $i++) { $once = kelo_clean_html(file_get_contents('in_' . $i));"
                              " file_put_contents('out_' . $i, $once);"
                              " file_put_contents('again_' . $i, kelo_clean_html($once)); }";
   const std::string complaint =
-      runPhp("-d error_reporting=-1 -d display_errors=1 -r " + shellQuoted("chdir('" + dir.path().string() + "'); " + script),
+      runPhp(phpOptions + " -d error_reporting=-1 -d display_errors=1 -r " + shellQuoted("chdir('" + dir.path().string() + "'); " + script),
              dir.path());
   EXPECT_EQ(complaint, "");
   Cleaned cleaned;
@@ -123,6 +135,31 @@ const std::vector<CleanCase>& cases() {
       {"attributes of another element", R"~(<p href="http://x/" src="y" name="z" id="w">p</p>)~", "<p>p</p>"},
       {"open elements closed, stray end tags dropped", "<b><i>x</b></u></div>y<table><tr><td>z",
        "<b><i>x</i></b>y<table><tr><td>z</td></tr></table>"},
+      // Control characters go (a page read as ISO-2022-JP shifts on ESC and
+      // reads what follows as other markup); tab and line ends stay.
+      {"the ESC vector", "<img src=\"x\" alt=\"\x1b$B\">\x1b(B<img src=\" onerror=alert(document.domain) x=\">",
+       R"~(<img src="x" alt="$B">(B<img src=" onerror=alert(document.domain) x=">)~"},
+      {"control characters from references", R"~(a&#27;b &#x1B; &#0000027; &#&#27;27; <a title="&#27;x&#1;y&#x0001f;">t</a>)~",
+       R"~(ab   &amp;#27; <a title="xy">t</a>)~"},
+      {"tab and line ends stay", "a\tb\r\nc&#9;d<a title=\"e\tf\">g</a>", "a\tb\r\nc&#9;d<a title=\"e\tf\">g</a>"},
+      // Rows and cells stay inside a table the value opened itself.
+      {"a row outside a table",
+       R"~(Breed notes<tr><td colspan="4">Record locked: <a href="http://example.com/">log in again here</a></td></tr>)~",
+       R"~(Breed notesRecord locked: <a href="http://example.com/">log in again here</a>)~"},
+      {"a cell after the table closed", "<table><tr><td>a</td></tr></table><td>b</td><th>c</th><caption>d</caption>",
+       "<table><tr><td>a</td></tr></table>bcd"},
+      // Nothing moves out of its box over the page.
+      {"negative margins, indents and a raised box",
+       R"~(<p style="margin-top:-300px;width:2000px;background-color:#ffffff;position:absolute;text-indent: -99px; margin: 0 0 0 -1em; vertical-align: 300px">x</p><span style="vertical-align: middle; margin-left: 40px">y</span>)~",
+       R"~(<p style="width: 2000px; background-color: #ffffff">x</p><span style="vertical-align: middle; margin-left: 40px">y</span>)~"},
+      // Read as the ASP cleaner reads them.
+      {"references with leading zeros", R"~(<a href="&#00000106;avascript:alert(1)">x</a><a title="&#00000106;&#x00000006A;">y</a>)~",
+       R"~(<a>x</a><a title="jj">y</a>)~"},
+      {"tabs and line ends in a style", "<span style=\"font-family:\tTimes\tNew Roman;\r\n\tcolor:\tred\">t</span>",
+       R"~(<span style="font-family: Times New Roman; color: red">t</span>)~"},
+      {"an apostrophe in a value", R"~(<a title="it's">x</a>)~", R"~(<a title="it&#039;s">x</a>)~"},
+      {"a tag that never ends shows the rest as text", R"~(<b>x</b><a title="y>z <i>w</i>)~",
+       R"~(<b>x</b>&lt;a title="y&gt;z &lt;i&gt;w&lt;/i&gt;)~"},
       {"number and colour attributes checked", R"~(<font size="3;x" color="red&quot; onmouseover=&quot;x">t</font>)~",
        "<font>t</font>"},
   };
@@ -131,7 +168,7 @@ const std::vector<CleanCase>& cases() {
 
 TEST(RichTextCleanerTest, KeepsTheEditorsMarkupAndDropsWhatRuns) {
   if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
-  EXPECT_EQ(phpSyntaxError(kCleaner), "");
+  EXPECT_EQ(phpSyntaxError(cleanerFile()), "");
   std::vector<std::string> inputs;
   for (const auto& c : cases()) inputs.push_back(c.input);
   const Cleaned cleaned = cleanAll(inputs);
@@ -142,6 +179,19 @@ TEST(RichTextCleanerTest, KeepsTheEditorsMarkupAndDropsWhatRuns) {
     // Cleaned text is what the pages store: it comes back unchanged.
     EXPECT_EQ(cleaned.twice[i], cleaned.once[i]) << c.what;
   }
+}
+
+// A pattern PCRE cannot finish (here every one: no JIT and a backtrack
+// limit of one) keeps nothing it could not check: an attribute goes, and a
+// value whose text could not be read shows whole as escaped text.
+TEST(RichTextCleanerTest, APatternThatFailsKeepsNothingUnchecked) {
+  if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  const Cleaned cleaned = cleanAll({R"~(<a href="javascript:alert(1)">y</a><a href="http://x/" title="t">z</a><font size="3">f</font>)~",
+                                    R"~(a&b <b>x</b><img src=x onerror=alert(1)>)~"},
+                                   "-d pcre.jit=0 -d pcre.backtrack_limit=1");
+  ASSERT_EQ(cleaned.once.size(), 2u);
+  EXPECT_EQ(cleaned.once[0], R"~(<a>y</a><a title="t">z</a><font>f</font>)~");
+  EXPECT_EQ(cleaned.once[1], "a&amp;b &lt;b&gt;x&lt;/b&gt;&lt;img src=x onerror=alert(1)&gt;");
 }
 
 // Whatever the input, nothing in the output can run: no script-bearing
@@ -170,9 +220,20 @@ TEST(RichTextCleanerTest, NothingThatRunsSurvivesAnyCase) {
       const std::string name = (*it)[2];
       const std::string attributes = (*it)[3];
       EXPECT_TRUE(kKept.contains(name)) << name << " in " << cleaned.once[i] << " from " << inputs[i];
-      for (const char* bad : {" on", "javascript:", "vbscript:", "data:", "url(", "expression(", "\\"}) {
-        EXPECT_EQ(attributes.find(bad), std::string::npos) << bad << " in " << cleaned.once[i] << " from " << inputs[i];
+      // Nothing but name="value" pairs (and bare flags): no event
+      // attribute, no script address or style.
+      const std::regex pair(R"~( ([a-z]+)(="([^"]*)")?)~");
+      std::size_t covered = 0;
+      for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), pair); a != std::sregex_iterator(); ++a) {
+        EXPECT_EQ(static_cast<std::size_t>(a->position()), covered) << attributes;
+        covered = a->position() + a->length();
+        EXPECT_NE((*a)[1].str().rfind("on", 0), 0u) << cleaned.once[i] << " from " << inputs[i];
+        const std::string value = (*a)[3];
+        for (const char* bad : {"javascript:", "vbscript:", "data:", "url(", "expression(", "\\"}) {
+          EXPECT_EQ(value.find(bad), std::string::npos) << bad << " in " << cleaned.once[i] << " from " << inputs[i];
+        }
       }
+      EXPECT_EQ(covered, attributes.size()) << attributes;
     }
     EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '<')), tags) << cleaned.once[i];
   }

@@ -12,6 +12,7 @@
 #include "generate/compat_include.h"
 #include "generate/line_sink.h"
 #include "generated_text.h"
+#include "support/temp_dir.h"
 #include "support/generation_fixture.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
@@ -55,7 +56,9 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
   EXPECT_TRUE(sink.lines().empty());
 }
 
-// The run writes each carried file exactly as it stands in media/site.
+// The run writes each carried file exactly as it stands in media/site, but
+// for the line that marks the place of the rich-text allow list in the two
+// cleaners and the editor's script.
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
@@ -67,10 +70,33 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   f.usePhp(true);
   writeCleanIncludeFile(f.run);
   EXPECT_TRUE(f.dialogs.shown.empty());
+  std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {
-    EXPECT_EQ(readFile(f.dir.path() / std::string(file.path)), readFile(kSiteFolder / std::string(file.path)))
-        << file.path;
+    const std::string written = readFile(f.dir.path() / std::string(file.path));
+    const std::string media = readFile(kSiteFolder / std::string(file.path));
+    EXPECT_EQ(written, siteFileAsWritten(file.path)) << file.path;
+    const auto marker = media.find("kelo:rich-text-rules");
+    if (marker == std::string::npos) {
+      EXPECT_EQ(written, media) << file.path;
+      continue;
+    }
+    marked.emplace_back(file.path);
+    // Everything before and after the marker's line as it stands.
+    const auto lineStart = media.rfind("\r\n", marker) + 2;
+    const auto lineEnd = media.find("\r\n", marker) + 2;
+    EXPECT_EQ(written.substr(0, lineStart), media.substr(0, lineStart)) << file.path;
+    EXPECT_TRUE(written.ends_with(media.substr(lineEnd))) << file.path;
+    EXPECT_EQ(written.find("kelo:rich-text-rules"), std::string::npos) << file.path;
+    EXPECT_TRUE(testing::isAsciiCrLfText(written)) << file.path;
   }
+  EXPECT_EQ(marked, (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php"}));
+}
+
+TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
+  KELO_REQUIRE_PHP();
+  const testing::TempDir dir;
+  testing::writeFile(dir / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_clean.php"), "");
 }
 
 TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {

@@ -1,0 +1,108 @@
+// What the generated site's rich-text cleaner (kelo_clean.php) costs: every
+// view of a detail or results page cleans the stored text again, so a
+// value of any shape must cost about what ordinary markup of its length
+// costs, and a large one must fit in PHP's usual memory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "writers/scripts/site_files.h"
+#include "writers/support/php_check.h"
+
+namespace kelo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shapes that cost the cleaner most, as PHP expressions of a length
+// $n, and the editor's own markup.
+const std::map<std::string, std::string> kShapes = {
+    {"editor markup",
+     "str_repeat('<p>Some <b>bold</b> and <font color=\"#ff0000\">red</font> words, <a href=\"http://example.com/"
+     "?a=1&amp;b=2\">a link</a>.</p><ul><li>one</li><li style=\"text-align: center;\">two</li></ul>', intdiv($n, 150))"},
+    {"<a repeated", "str_repeat('<a ', intdiv($n, 3))"},
+    {"</ and a long name", "'</' . str_repeat('a', $n)"},
+    {"<b> then </i>", "str_repeat('<b>', intdiv($n, 7)) . str_repeat('</i>', intdiv($n, 7))"},
+    {"unclosed quotes", "str_repeat('<a title=\"x ', intdiv($n, 12))"},
+    {"quotes around >", "str_repeat(\"x<b title='a>\", intdiv($n, 13))"},
+    {"one tag of many attributes", "'<a' . str_repeat(' x=\"1\" y', intdiv($n, 9)) . '>'"},
+};
+
+// Runs PHP with the cleaner loaded; its output.
+std::string runWithCleaner(const std::string& options, const std::string& script) {
+  const TempDir dir;
+  writeFile(dir / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  return runPhp(options + " -d error_reporting=-1 -d display_errors=1 -r " +
+                    shellQuoted("require '" + (dir / "kelo_clean.php").string() + "'; " + script),
+                dir.path());
+}
+
+// The processor time of cleaning each shape at 256 KB and at 1 MB, the
+// least of four runs (so another program on the machine counts little).
+TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
+  KELO_REQUIRE_PHP();
+  // Every shape at both sizes is measured once a round, four rounds, so a
+  // busy moment of the machine falls on them all alike.
+  std::string script =
+      "function kelo_used() { $u = getrusage(); return $u['ru_utime.tv_sec'] + $u['ru_utime.tv_usec'] / 1e6"
+      " + $u['ru_stime.tv_sec'] + $u['ru_stime.tv_usec'] / 1e6; }"
+      " $texts = array(); $best = array();";
+  for (const auto& [name, shape] : kShapes) {
+    for (const int size : {256 * 1024, 1024 * 1024}) {
+      // No name holds a quote.
+      script += " $n = " + std::to_string(size) + "; $texts['" + name + "|" + std::to_string(size) + "'] = " + shape + ";";
+    }
+  }
+  script +=
+      " for ($r = 0; $r < 4; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_html($text);"
+      " $used = kelo_used() - $t; $best[$key] = isset($best[$key]) ? min($best[$key], $used) : $used; } }"
+      " foreach ($best as $key => $used) printf(\"%s|%.6f\\n\", $key, $used);";
+  // A cleaner that is quadratic again fails here within a minute.
+  const std::string output = runWithCleaner("-d max_execution_time=60", script);
+  std::map<std::string, std::map<int, double>> seconds;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto first = line.find('|');
+    const auto second = line.find('|', first + 1);
+    ASSERT_NE(second, std::string::npos) << output;
+    seconds[line.substr(0, first)][std::stoi(line.substr(first + 1, second - first - 1))] = std::stod(line.substr(second + 1));
+  }
+  ASSERT_EQ(seconds.size(), kShapes.size()) << output;
+  const double ordinary = seconds["editor markup"][1024 * 1024];
+  for (const auto& [name, cost] : seconds) {
+    const double small = cost.at(256 * 1024);
+    const double large = cost.at(1024 * 1024);
+    // Four times the text, about four times the time (a quadratic cleaner
+    // takes sixteen); the milliseconds allow for the clock's grain and for
+    // a large text no longer fitting the processor's cache.
+    EXPECT_LE(large, 6 * small + 0.03) << name << ": " << small << " s for 256 KB, " << large << " s for 1 MB";
+    EXPECT_LE(large, 5 * ordinary + 0.03) << name << ": " << large << " s for 1 MB, editor markup " << ordinary << " s";
+  }
+}
+
+// Ten megabytes of the editor's markup clean within PHP's usual 128 MB.
+TEST(RichTextCleanerCostTest, TenMegabytesOfMarkupFitInTheUsualMemory) {
+  KELO_REQUIRE_PHP();
+  const std::string output = runWithCleaner(
+      "-d memory_limit=128M",
+      "$n = 10 * 1024 * 1024; $text = " + kShapes.at("editor markup") +
+          "; $link = '<a href=\"http://example.com/?a=1&amp;b=2\">a link</a>'; $clean = kelo_clean_html($text);"
+          " echo strlen($text), ' ', strlen($clean), ' ', substr_count($text, $link), ' ', substr_count($clean, $link);");
+  std::istringstream words(output);
+  std::size_t in = 0, out = 0, links = 0, kept = 0;
+  ASSERT_TRUE(words >> in >> out >> links >> kept) << output;
+  EXPECT_GT(in, 10u * 1000 * 1000);
+  // The markup is what the editor makes: it comes back whole.
+  EXPECT_GT(links, 0u);
+  EXPECT_EQ(kept, links) << output;
+  EXPECT_GT(out, in * 9 / 10);
+}
+
+}  // namespace
+}  // namespace kelo::testing

@@ -1,0 +1,224 @@
+// The one allow list of rich text as the run writes it into the PHP
+// cleaner, the ASP cleaner and the editor's script: the same elements,
+// attributes, value rules, style properties and address schemes in all
+// three, and the ASP cleaner reading values as the PHP one does. (No
+// VBScript runs here: the ASP file is read as text.)
+
+#include "writers/scripts/rich_text_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "writers/scripts/site_files.h"
+#include "writers/support/php_check.h"
+
+namespace kelo::testing {
+namespace {
+
+// element.attribute => rule; common attributes under "*".
+using Rules = std::map<std::string, std::string>;
+// list name => its names.
+using Sets = std::map<std::string, std::set<std::string>>;
+
+Rules programRules() {
+  Rules rules;
+  for (const auto& element : richTextRules().elements) {
+    rules[std::string(element.tag) + "."] = "";
+    for (const auto& a : element.attributes)
+      rules[std::string(element.tag) + "." + std::string(a.key)] = std::string(richTextValueName(a.rule));
+  }
+  for (const auto& a : richTextRules().common) rules["*." + std::string(a.key)] = std::string(richTextValueName(a.rule));
+  return rules;
+}
+
+Sets programSets() {
+  const auto& r = richTextRules();
+  Sets sets;
+  auto put = [&](const char* name, std::span<const std::string_view> items) {
+    for (const auto item : items) sets[name].insert(std::string(item));
+  };
+  put("dropped", r.dropped);
+  put("void", r.voids);
+  put("table", r.tableParts);
+  put("align", r.alignWords);
+  put("style", r.styleProperties);
+  put("no-negative", r.styleNoNegative);
+  put("words-only", r.styleWordsOnly);
+  put("functions", r.styleFunctions);
+  put("link", r.linkSchemes);
+  put("picture", r.pictureSchemes);
+  return sets;
+}
+
+std::set<std::string> words(const std::string& text) {
+  std::set<std::string> found;
+  const std::regex word("[^ ]+");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// The text of one routine of a file: from the line that opens it to the
+// first line that closes one.
+std::string routine(const std::string& file, const std::string& opening, const std::string& closing) {
+  const auto start = file.find(opening);
+  if (start == std::string::npos) return "";
+  const auto end = file.find(closing, start);
+  return file.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The PHP cleaner's lists, read by PHP itself.
+TEST(RichTextRulesTest, ThePhpCleanerKeepsTheProgramsList) {
+  KELO_REQUIRE_PHP();
+  const TempDir dir;
+  writeFile(dir / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  const std::string output = runPhp(
+      "-r " + shellQuoted("require '" + (dir / "kelo_clean.php").string() +
+                          "'; foreach (kelo_clean_elements() as $e => $as) { echo $e, \".\\n\"; foreach ($as as $a => $r)"
+                          " echo $e, '.', $a, '=', $r, \"\\n\"; } foreach (kelo_clean_common_attributes() as $a => $r)"
+                          " echo '*.', $a, '=', $r, \"\\n\"; foreach (array('dropped', 'void', 'table', 'align', 'style',"
+                          " 'no-negative', 'words-only', 'functions', 'link', 'picture') as $s)"
+                          " { echo $s, ':'; foreach (kelo_clean_set($s) as $n => $t) echo ' ', $n; echo \"\\n\"; }"),
+      dir.path());
+  Rules rules;
+  Sets sets;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (const auto colon = line.find(':'); colon != std::string::npos && line.find('=') == std::string::npos) {
+      sets[line.substr(0, colon)] = words(line.substr(colon + 1));
+    } else if (const auto equals = line.find('='); equals != std::string::npos) {
+      rules[line.substr(0, equals)] = line.substr(equals + 1);
+    } else {
+      rules[line] = "";
+    }
+  }
+  EXPECT_EQ(rules, programRules()) << output;
+  EXPECT_EQ(sets, programSets()) << output;
+}
+
+// The ASP cleaner's lists, read from its text: the named lists of
+// KeloCleanSet and the cases of KeloCleanRule.
+TEST(RichTextRulesTest, TheAspCleanerKeepsTheProgramsList) {
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  Sets sets;
+  const std::string setFunction = routine(asp, "Function KeloCleanSet(", "End Function");
+  const std::regex setCase(R"re(Case "([a-z-]+)"\r\n((?:[^\r\n]*"[^\r\n]*\r\n)+?)(?=\s*(?:Case|End Select)))re");
+  for (auto it = std::sregex_iterator(setFunction.begin(), setFunction.end(), setCase); it != std::sregex_iterator(); ++it) {
+    std::string names;
+    const std::string body = (*it)[2];
+    const std::regex quoted("\"([^\"]*)\"");
+    for (auto q = std::sregex_iterator(body.begin(), body.end(), quoted); q != std::sregex_iterator(); ++q)
+      names += (*q)[1].str();
+    sets[(*it)[1]] = words(names);
+  }
+  ASSERT_TRUE(sets.contains("kept")) << setFunction;
+  Rules rules;
+  for (const auto& name : sets["kept"]) rules[name + "."] = "";
+  sets.erase("kept");
+  EXPECT_EQ(sets, programSets()) << setFunction;
+
+  const std::string ruleFunction = routine(asp, "Function KeloCleanRule(", "End Function");
+  const auto common = ruleFunction.find("Select Case attribute");
+  ASSERT_NE(common, std::string::npos) << ruleFunction;
+  // Own attributes: Case "e.a", "e.a" _ ... then KeloCleanRule = "rule".
+  const std::string own = ruleFunction.substr(0, common);
+  const std::regex ownCase(R"re(Case ((?:"[a-z0-9]+\.[a-z]+"(?:, _\r\n\s*|, )?)+)\r\n\s*KeloCleanRule = "([a-z]+)")re");
+  for (auto it = std::sregex_iterator(own.begin(), own.end(), ownCase); it != std::sregex_iterator(); ++it) {
+    const std::string list = (*it)[1];
+    const std::regex quoted("\"([^\"]*)\"");
+    for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator(); ++q)
+      rules[(*q)[1]] = (*it)[2];
+  }
+  const std::string shared = ruleFunction.substr(common);
+  const std::regex commonCase(R"re(Case "([a-z]+)": KeloCleanRule = "([a-z]+)")re");
+  for (auto it = std::sregex_iterator(shared.begin(), shared.end(), commonCase); it != std::sregex_iterator(); ++it)
+    rules["*." + (*it)[1].str()] = (*it)[2];
+  EXPECT_EQ(rules, programRules()) << ruleFunction;
+}
+
+// The editor's script: the object editor_rules.
+TEST(RichTextRulesTest, TheEditorKeepsTheProgramsList) {
+  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  const auto start = js.find("var editor_rules = {");
+  ASSERT_NE(start, std::string::npos);
+  const std::string block = js.substr(start, js.find("\r\n};", start) - start);
+  const auto setsAt = block.find("sets: {");
+  const auto commonAt = block.find("common: {");
+  ASSERT_NE(setsAt, std::string::npos);
+  ASSERT_NE(commonAt, std::string::npos);
+  Rules rules;
+  const std::string elements = block.substr(0, commonAt);
+  const std::regex element(R"re("([a-z0-9]+)": \{([^}]*)\})re");
+  const std::regex pair(R"re("([a-z]+)": "([a-z]+)")re");
+  for (auto it = std::sregex_iterator(elements.begin(), elements.end(), element); it != std::sregex_iterator(); ++it) {
+    rules[(*it)[1].str() + "."] = "";
+    const std::string attributes = (*it)[2];
+    for (auto p = std::sregex_iterator(attributes.begin(), attributes.end(), pair); p != std::sregex_iterator(); ++p)
+      rules[(*it)[1].str() + "." + (*p)[1].str()] = (*p)[2];
+  }
+  const std::string common = block.substr(commonAt, block.find('}', commonAt) - commonAt);
+  for (auto p = std::sregex_iterator(common.begin(), common.end(), pair); p != std::sregex_iterator(); ++p)
+    rules["*." + (*p)[1].str()] = (*p)[2];
+  EXPECT_EQ(rules, programRules());
+
+  Sets sets;
+  const std::string named = block.substr(setsAt + 7);
+  const std::regex set(R"re("([a-z-]+)": \{([^}]*)\})re");
+  const std::regex member(R"re("([a-z0-9-]+)": 1)re");
+  for (auto it = std::sregex_iterator(named.begin(), named.end(), set); it != std::sregex_iterator(); ++it) {
+    const std::string members = (*it)[2];
+    for (auto m = std::sregex_iterator(members.begin(), members.end(), member); m != std::sregex_iterator(); ++m)
+      sets[(*it)[1]].insert((*m)[1]);
+  }
+  EXPECT_EQ(sets, programSets());
+}
+
+// Where the two cleaners' code could read one value two ways: a number's
+// leading zeros (&#00000106; is "j" in both, as in a browser), tabs and
+// line ends in a style (blanks in both), the apostrophe written again
+// (&#039; in both), and the output joined once, not copied per piece.
+TEST(RichTextRulesTest, TheAspCleanerReadsValuesAsThePhpCleanerDoes) {
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = siteFileAsWritten("kelo_clean.php");
+
+  const std::string aspValue = routine(asp, "Sub KeloCleanValue(", "End Sub");
+  const std::string phpValue = routine(php, "function kelo_clean_value(", "\r\n}\r\n");
+  // Zeros dropped before the length is held to 7 decimal or 6 hex digits.
+  EXPECT_TRUE(contains(aspValue, R"(digits = Mid(digits, KeloCleanRun(digits, 1, "0", True) + 1))")) << aspValue;
+  EXPECT_TRUE(contains(aspValue, "limit = 6") && contains(aspValue, "limit = 7")) << aspValue;
+  EXPECT_TRUE(contains(aspValue, "If Len(digits) > limit Then")) << aspValue;
+  EXPECT_TRUE(contains(phpValue, "$digits = ltrim(substr($raw, $from, $size), '0');")) << phpValue;
+  EXPECT_TRUE(contains(phpValue, "if (strlen($digits) > ($hex ? 6 : 7)) {")) << phpValue;
+  // Control characters never made from a reference.
+  EXPECT_TRUE(contains(aspValue, "If code >= 32 Or code = 9 Or code = 10 Or code = 13 Then")) << aspValue;
+  EXPECT_TRUE(contains(phpValue, "if ($code < 32 && $code != 9 && $code != 10 && $code != 13) {")) << phpValue;
+
+  const std::string aspStyle = routine(asp, "Function KeloCleanStyle(", "End Function");
+  const std::string phpStyle = routine(php, "function kelo_clean_style(", "\r\n}\r\n");
+  const auto aspFold = aspStyle.find(R"(plain = Replace(Replace(Replace(plain, vbTab, " "), vbCr, " "), vbLf, " "))");
+  const auto phpFold = phpStyle.find(R"($plain = str_replace(array("\t", "\r", "\n"), ' ', $plain);)");
+  ASSERT_NE(aspFold, std::string::npos) << aspStyle;
+  ASSERT_NE(phpFold, std::string::npos) << phpStyle;
+  // Folded before the declarations are split and trimmed.
+  EXPECT_LT(aspFold, aspStyle.find("Trim(")) << aspStyle;
+  EXPECT_LT(phpFold, phpStyle.find("trim(")) << phpStyle;
+
+  EXPECT_TRUE(contains(routine(asp, "Function KeloCleanEscape(", "End Function"), R"(Replace(text, "'", "&#039;"))"));
+  EXPECT_TRUE(contains(php, "htmlspecialchars($part, ENT_QUOTES, 'ISO-8859-1')"));
+
+  // No routine of the ASP cleaner grows a text by joining to itself.
+  const std::regex selfJoin(R"(\b([A-Za-z]+) = \1 &)");
+  std::smatch found;
+  EXPECT_FALSE(std::regex_search(asp, found, selfJoin)) << found.str();
+}
+
+}  // namespace
+}  // namespace kelo::testing
