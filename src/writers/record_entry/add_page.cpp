@@ -30,10 +30,10 @@ PageVariableNames pageNames(const RunContext& run) {
                        {"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr",
                         "newfieldname", "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host",
                         "User", "Password", "DBName", "Link", "query1", "query2", "Query", "Result", "redirect",
-                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
+                        "SSS_page", sessionPage, "keloValid", "keloColumns", "keloFacts", "keloFact", "keloWhy", "keloNamed"},
                        {"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield",
                         "keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns",
-                        "keloUnfit"});
+                        "keloUnfit", "keloBlank"});
 }
 
 // The fields the insert names: not the auto-numbered key, and not a

@@ -15,11 +15,11 @@ PageVariableNames pageNames(const RunContext& run) {
                         "redirect", "SSS_page", sessionPage, "Host", "User", "Password", "DBName", "Link",
                         "keloValid", "date_input", "year", "month", "day", "udfield", "newudfield", "updatefields",
                         "keloKeySql", "keloNewKey", "Query", "keloFound", "keloCount", "Row", "Result", "Recordset",
-                        "newCount", "total_changed", "keloColumns", "keloFacts", "keloFact", "keloWhy"},
+                        "newCount", "total_changed", "keloColumns", "keloFacts", "keloFact", "keloWhy", "keloNamed"},
                        {"connect", "query", "recordset", "key", "itemNumber", "updatefield", "allRecords",
                         "SSS_query", "newTotal", "total_changed", "keloIfr", "keloDigits", "keloNumber", "keloValid",
                         "keloKeySql", "keloNewKey", "keloFound", "updErr", "updDesc", "keloControl",
-                        "keloRefused", "keloNative", "keloColumns", "keloUnfit"});
+                        "keloRefused", "keloNative", "keloColumns", "keloUnfit", "keloBlank"});
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
              {"viewGuard", viewGuard},
              {"reads", reads}},
             R"(
-    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
+    «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
     «scriptOpen»
     Option Explicit
     Response.Buffer = True

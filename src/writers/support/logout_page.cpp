@@ -62,7 +62,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
              {"runSuffix", "_" + run.options().runToken},
              {"redirect", redirect}},
             R"(
-    <%@ LANGUAGE=VBScript %>
+    <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <% 
     Option Explicit
     Response.Buffer = True 
