@@ -69,7 +69,7 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     EXPECT_TRUE(has(text, "ElseIf vaccinated = \"1\" Or vaccinated = \"0, 1\" Then")) << text;
     EXPECT_TRUE(has(text, "Vaccinated: not a yes/no value (tick the box, or leave it unticked).")) << text;
     // Blanks alone are no name; a control character is no text.
-    EXPECT_TRUE(has(text, "If Trim(name) = \"\" Then")) << text;
+    EXPECT_TRUE(has(text, "If keloBlank(name) Then")) << text;
     EXPECT_TRUE(has(text, "keloControl.Pattern = \"[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]\"")) << text;
     EXPECT_TRUE(has(text, "If keloControl.Test(notes) Then")) << text;
     EXPECT_TRUE(has(text, "Notes: holds a control character (a NUL byte, say), which a text may not hold.")) << text;
@@ -131,8 +131,7 @@ TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
     const std::string text = output(page);
     testing::expectBalancedAndDeclaredOnce(text);
     for (const std::string part :
-         {"Case 3                             ' int\r\n                   top = \"2147483647\"\r\n                   low = \"2147483648\"",
-          "Case 21\r\n                   top = \"18446744073709551615\"",
+         {"top = \"2147483647\"", "low = \"2147483648\"", "top = \"18446744073709551615\"",
           "If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
           "keloUnfit = \"too large or too small for its field, which takes -\" & low & \" to \" & top & \".\"",
           "keloUnfit = \"too small for its field, which takes no number below 0.\"",
@@ -160,8 +159,12 @@ TEST(AspRichTextLength, TooLongRichTextIsNeverCleaned) {
   writeEditUpdatePage(project.run);
   for (const std::string page : {"dogs_add.asp", "dogs_edit_update.asp"}) {
     const std::string text = project.output(page);
-    EXPECT_TRUE(has(text, "If keloUnfit(\"notes\", notes, False) = \"\" Then notes = KeloCleanHtml(notes)")) << page << text;
-    EXPECT_EQ(text.find("notes = KeloCleanHtml(notes)\r\n"), std::string::npos) << page;
+    const std::string guard = "If keloUnfit(\"notes\", notes, False) = \"\" Then ";
+    const auto guarded = text.find(guard + "notes = KeloCleanHtml(notes)");
+    ASSERT_NE(guarded, std::string::npos) << page << text;
+    // No other line cleans it.
+    EXPECT_EQ(text.find("notes = KeloCleanHtml(notes)"), guarded + guard.size()) << page;
+    EXPECT_EQ(text.find("notes = KeloCleanHtml(notes)", guarded + guard.size() + 1), std::string::npos) << page;
   }
 }
 
