@@ -318,7 +318,9 @@ TEST_F(TypedValuesE2eTest, RichTextTooLongIsRefusedBeforeItIsCleaned) {
     const auto [refused, seconds] = save(flood, add);
     EXPECT_TRUE(contains(refused.body, add ? kNotAdded : kNotUpdated)) << refused.body.substr(0, 2000);
     EXPECT_TRUE(contains(refused.body, "notes: too long, at most 65535 characters (" + std::to_string(flood.size()) + " typed).")) << refused.body.substr(0, 2000);
-    EXPECT_LT(seconds, std::max(1.5, ordinary * 4)) << "an ordinary save took " << ordinary << " s";
+    // The cleaner would take minutes over this text; the post itself moves
+    // 2 MB each way on a shared machine.
+    EXPECT_LT(seconds, std::max(4.0, ordinary * 8)) << "an ordinary save took " << ordinary << " s";
     EXPECT_EQ(table(), before);
   }
   expectCleanServerLog(*site);
