@@ -4,8 +4,12 @@
 // output folder and a run context over them. Header-only, so test programs
 // that do not link the generation library are not touched.
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "generate/driver.h"
 #include "generate/run_context.h"
@@ -55,8 +59,34 @@ inline std::string crlf(std::initializer_list<std::string_view> lines) {
 namespace kelo::testing {
 
 // An expected file written by hand with LF line ends, read as the CR LF text
-// a writer produces.
-inline std::string expectedText(const std::filesystem::path& path) {
+// a writer produces. It compares equal to a writer's output as that text
+// would; with KELO_UPDATE_EXPECTED=1 a differing output is written into the
+// file instead (with LF line ends) and counts as equal, so a deliberate change
+// to a page updates its expected copies in one run, to be read in the diff.
+struct ExpectedFile {
+  std::filesystem::path path;
+  std::string text;
+
+  operator const std::string&() const { return text; }
+  bool matches(const std::string& actual) const {
+    if (actual == text) return true;
+    const char* update = std::getenv("KELO_UPDATE_EXPECTED");
+    if (update == nullptr || std::string_view(update) != "1") return false;
+    std::string lf;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      if (actual[i] == '\r' && i + 1 < actual.size() && actual[i + 1] == '\n') continue;
+      lf += actual[i];
+    }
+    std::ofstream(path, std::ios::binary) << lf;
+    return true;
+  }
+};
+
+inline bool operator==(const std::string& actual, const ExpectedFile& expected) { return expected.matches(actual); }
+inline bool operator==(const ExpectedFile& expected, const std::string& actual) { return expected.matches(actual); }
+inline std::ostream& operator<<(std::ostream& out, const ExpectedFile& expected) { return out << expected.text; }
+
+inline ExpectedFile expectedText(const std::filesystem::path& path) {
   const std::string raw = readFile(path);
   std::string text;
   for (char c : raw) {
@@ -64,7 +94,7 @@ inline std::string expectedText(const std::filesystem::path& path) {
     if (c == '\n') text += '\r';
     text += c;
   }
-  return text;
+  return {path, text};
 }
 
 }  // namespace kelo::testing

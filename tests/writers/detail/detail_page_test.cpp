@@ -21,7 +21,7 @@ namespace {
 
 using testing::expectedText;
 
-std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
 
 // The dogs table: a numeric key, a date, a currency, a yes/no, a picture, a
 // hyperlink and a rich-text memo field, relations to owners, vets and

@@ -14,7 +14,7 @@
 
 namespace kelo::testing {
 
-inline std::string expectedPage(const std::string& name) {
+inline kelo::testing::ExpectedFile expectedPage(const std::string& name) {
   return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name);
 }
 

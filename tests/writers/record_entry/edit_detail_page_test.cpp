@@ -14,7 +14,7 @@ namespace {
 
 using testing::expectedText;
 
-std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
 
 // The dogs table: an auto-numbered key, a required name, a date, a price, a
 // look-up of the breed, a yes/no field, a rich-text memo and an owner.

@@ -14,7 +14,7 @@ namespace {
 using testing::expectedText;
 using testing::writeFile;
 
-std::string expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::filesystem::path(KELO_EXPECTED_DIR) / name); }
 
 // The dogs table of a MySQL project: a text name, a numeric range, a date
 // range, a plain date, a memo, a check box, a currency column, a rich-text

@@ -9,7 +9,7 @@
 namespace kelo::testing {
 namespace {
 
-std::string expected(const char* name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
+kelo::testing::ExpectedFile expected(const char* name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
 
 std::size_t count(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));

@@ -11,7 +11,7 @@
 namespace kelo::testing {
 namespace {
 
-std::string expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
 
 struct ConnectCase {
   const char* name;

@@ -8,7 +8,7 @@
 namespace kelo::testing {
 namespace {
 
-std::string expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
 
 TEST(MenuPageTest, AspPageWithCompanyRemarksAndBothHeaders) {
   GenerationFixture f;

@@ -11,7 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
+kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
 
 TEST(CopyHtmlBodyTest, CopiesBetweenTheBodyTags) {
   const struct {
