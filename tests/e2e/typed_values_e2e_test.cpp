@@ -60,6 +60,22 @@ struct TypedValuesE2eTest : ::testing::Test {
 
   std::string url(const std::string& page) const { return site->url(base + page); }
 
+  // A search from the form (posted) or from an address: the results, or the
+  // search form a refused search is sent back to.
+  Response search(HttpClient& visitor, bool posted, Form criteria) const {
+    Response r;
+    if (posted) {
+      criteria.emplace_back("begin_search", "1");
+      criteria.emplace_back("submit", "SEARCH");
+      r = visitor.post(url("_search_results.php"), criteria);
+    } else {
+      r = visitor.get(url("_search_results.php?begin_search=1&" + HttpClient::encode(criteria)));
+    }
+    if (r.status != 302) return r;
+    EXPECT_EQ(r.location, base + "_search_form.php");
+    return visitor.get(url("_search_form.php"));
+  }
+
   std::unique_ptr<Site> site;
   std::string base;
 };
@@ -246,9 +262,12 @@ TEST_F(TypedValuesE2eTest, SearchDatesAreReadInTheProjectsForm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    const auto r = visitor.post(url("_search_results.php"), {{"bought", c.typed}, {"begin_search", "1"}, {"submit", "SEARCH"}});
+    const auto r = search(visitor, true, {{"bought", c.typed}});
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(contains(r.body, "bought: not a date in the form MM/DD/YYYY."), c.refused) << r.body.substr(0, 3000);
+    if (c.refused) {
+      EXPECT_TRUE(contains(r.body, "name=\"bought\" value=\"" + c.typed + "\"")) << r.body.substr(0, 6000);
+    }
     EXPECT_EQ(contains(r.body, "Tent"), c.found) << r.body.substr(0, 3000);
   }
   expectCleanServerLog(*site);
@@ -279,15 +298,50 @@ TEST_F(TypedValuesE2eTest, SearchNumbersAndYesNoAreReadAsEntryValuesAre) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field + "=" + c.typed);
     for (const bool form : {true, false}) {
-      const auto r = form ? visitor.post(url("_search_results.php"), {{c.field, c.typed}, {"begin_search", "1"}, {"submit", "SEARCH"}})
-                          : visitor.get(url("_search_results.php?begin_search=1&" + HttpClient::encode({{c.field, c.typed}})));
+      const auto r = search(visitor, form, {{c.field, c.typed}});
       EXPECT_EQ(r.status, 200);
       EXPECT_EQ(contains(r.body, c.refusal.empty() ? c.field + ": not a" : c.refusal), !c.refusal.empty()) << r.body.substr(0, 3000);
+      // Refused: the search form again, the box holding what was typed.
+      EXPECT_EQ(contains(r.body, "<form name=\"search\""), !c.refusal.empty()) << r.body.substr(0, 3000);
+      if (!c.refusal.empty() && c.field != "sealed") {
+        EXPECT_TRUE(contains(r.body, "name=\"" + c.field + "\" value=\"" + c.typed + "\"")) << r.body.substr(0, 6000);
+      }
       for (const std::string title : {"Tent", "Lamp", "Rope"}) {
         const bool wanted = std::find(c.found.begin(), c.found.end(), title) != c.found.end();
         EXPECT_EQ(contains(r.body, title), wanted) << title << r.body.substr(0, 3000);
       }
     }
+  }
+  expectCleanServerLog(*site);
+}
+
+// A refused search comes back as the search form: the reasons name their
+// fields, every box and list holds what was typed (as text, whatever it
+// holds), and only once: the form opened again is empty.
+TEST_F(TypedValuesE2eTest, TheSearchFormKeepsWhatWasTyped) {
+  const std::string hostile = "\"><script>alert(1)</script>";
+  const Form typed = {{"title", hostile}, {"qty", "1.5"}, {"price", "2.5"}, {"sealed", "yes"}, {"bought", "05/17/2020"}};
+  for (const bool form : {true, false}) {
+    SCOPED_TRACE(form ? "posted" : "in the address");
+    HttpClient visitor;
+    const auto r = search(visitor, form, typed);
+    ASSERT_EQ(r.status, 200);
+    EXPECT_TRUE(contains(r.body, "qty: not a whole number")) << r.body.substr(0, 6000);
+    EXPECT_TRUE(contains(r.body, "sealed: not a yes/no value (Any, Yes or No).")) << r.body.substr(0, 6000);
+    EXPECT_FALSE(contains(r.body, "price: not")) << r.body.substr(0, 6000);
+    EXPECT_TRUE(contains(r.body, "name=\"title\" value=\"&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\"")) << r.body.substr(0, 6000);
+    EXPECT_FALSE(contains(r.body, "<script>alert(1)")) << r.body.substr(0, 6000);
+    for (const std::string box : {"name=\"qty\" value=\"1.5\"", "name=\"price\" value=\"2.5\"", "name=\"bought\" value=\"05/17/2020\""})
+      EXPECT_TRUE(contains(r.body, box)) << box << r.body.substr(0, 6000);
+    // "yes" is none of the list's values: it shows Any.
+    EXPECT_TRUE(contains(r.body, "<option value=\"\" selected>Any</option>")) << r.body.substr(0, 6000);
+    // A value the list has is chosen again.
+    const auto again = search(visitor, form, {{"qty", "x"}, {"sealed", "0"}});
+    EXPECT_TRUE(contains(again.body, "<option value=\"0\" selected>No</option>")) << again.body.substr(0, 6000);
+    EXPECT_TRUE(contains(again.body, "<option value=\"\">Any</option>")) << again.body.substr(0, 6000);
+    const auto fresh = visitor.get(url("_search_form.php"));
+    EXPECT_FALSE(contains(fresh.body, "not a whole number")) << fresh.body.substr(0, 6000);
+    EXPECT_TRUE(contains(fresh.body, "name=\"qty\" value=\"\"")) << fresh.body.substr(0, 6000);
   }
   expectCleanServerLog(*site);
 }

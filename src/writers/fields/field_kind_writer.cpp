@@ -37,6 +37,11 @@ bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRul
   return !dialect.php() || rules.mysqlServer;
 }
 
+std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
+  if (yesNoSearch(dialect) || !field_.isRange()) return {field_.name};
+  return {field_.name, field_.name + "_range2"};
+}
+
 std::string FieldKindWriter::searchLabel() const {
   return field_.label.empty() || field_.label == "unknown" ? field_.name : field_.label;
 }

@@ -285,6 +285,9 @@ class FieldKindWriter {
   // The search criterion is a number read against its column's facts: the
   // page reads them (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
+  // The request keys the search form sends for the field: its name, and
+  // the upper bound's ("_range2" after it) for a range.
+  std::vector<std::string> searchKeys(const Dialect& dialect) const;
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
