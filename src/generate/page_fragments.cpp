@@ -79,7 +79,7 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
              {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
              {"constants", [&] { if (open.adoConstants) out.print("Const adOpenDynamic = 2\nConst adLockOptimistic = 3"); }}},
             R"(
-    <%@ LANGUAGE=VBScript %>
+    <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     «dates»
     <%
     «optionExplicit»
@@ -90,6 +90,9 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
 
 void writeAspSingleValueCheck(Printer& out) {
   out.print(R"(
+      ' The page is UTF-8, as its text is written and its forms are read.
+      Response.CodePage = 65001
+      Response.CharSet = "utf-8"
       ' A value sent twice is not a single string: the request is refused.
       Dim keloBadRequest, keloParam
       keloBadRequest = False

@@ -26,7 +26,9 @@ struct AspPageOpen {
 };
 void writeAspPageOpen(Printer& out, const AspPageOpen& open = {});
 
-// ASP: a request value sent more than once (in the address or the posted
+// ASP: the page's code page and character set, UTF-8 (the page's
+// directive names the same code page, in which its text is written). Then
+// a request value sent more than once (in the address or the posted
 // form) is not a single string. keloBadRequest says so, and the answer's
 // status is 400; the page then gives its normal view without the values
 // that name a record or carry the change token. Written right after

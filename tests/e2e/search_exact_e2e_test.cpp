@@ -65,6 +65,17 @@ class SearchExactE2eTest : public ::testing::Test {
     ASSERT_TRUE(site);
   }
 
+  // The search is refused: the search form again, the reason on it and
+  // the value as typed in its box or list.
+  void expectRefused(HttpClient& browser, const Form& form, const std::string& reason) const {
+    const auto sent = browser.post(results(), post(form));
+    ASSERT_EQ(sent.status, 302) << sent.body.substr(0, 3000);
+    EXPECT_EQ(sent.location, site->pageBaseName() + "_search_form.php");
+    const auto page = browser.get(site->url(site->pageBaseName() + "_search_form.php"));
+    EXPECT_NE(page.body.find(form.front().first + ": " + reason), std::string::npos) << page.body.substr(0, 4000);
+    EXPECT_TRUE(detailKeys(page.body).empty());
+  }
+
   std::string results(const std::string& query = "") const {
     return site->url(site->pageBaseName() + "_search_results.php" + query);
   }
@@ -97,7 +108,6 @@ TEST_F(SearchExactE2eTest, ANumberWithOneValueFindsEqualValuesOnly) {
   const std::vector<Case> cases = {
       {{{"quantity", "1"}}, {"41", "45"}},
       {{{"quantity", "10"}}, {"10", "42"}},
-      {{{"quantity", "1' OR '1'='1"}}, {}},
       {{{"kind_id", "1"}}, ids("WHERE kind_id = 1")},
   };
   for (const auto& c : cases) {
@@ -107,6 +117,9 @@ TEST_F(SearchExactE2eTest, ANumberWithOneValueFindsEqualValuesOnly) {
     ASSERT_EQ(page.status, 200);
     EXPECT_EQ(detailKeys(page.body), c.want);
   }
+  // A value that is not a number goes back to the search form, named.
+  HttpClient browser;
+  expectRefused(browser, {{"quantity", "1' OR '1'='1"}}, "not a whole number");
   expectCleanServerLog(*site);
 }
 
@@ -185,7 +198,6 @@ TEST_F(SearchExactE2eTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
       {"BIT yes", {{"stocked", "1"}}, "WHERE stocked = b'1'"},
       {"BIT no", {{"stocked", "0"}}, "WHERE stocked = b'0'"},
       {"both", {{"stocked", "1"}, {"active", "1"}}, "WHERE stocked = b'1' AND active = 1"},
-      {"forged", {{"active", "1' OR '1'='1"}}, "WHERE 1 = 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,8 +207,9 @@ TEST_F(SearchExactE2eTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
     const auto want = ids(c.where);
     EXPECT_EQ(detailKeys(page.body), want);
   }
-  // A BIT(1) value shows as yes or no like a TINYINT(1) one.
   HttpClient visitor;
+  expectRefused(visitor, {{"active", "1' OR '1'='1"}}, "not a yes/no value (Any, Yes or No).");
+  // A BIT(1) value shows as yes or no like a TINYINT(1) one.
   const auto page = visitor.post(results(), post({{"quantity", "21"}}));
   EXPECT_TRUE(std::regex_search(page.body, std::regex(R"(<td class="data\d">\s*yes\s*</td>\s*<td class="data\d">\s*yes\s*</td>)")))
       << page.body;

@@ -201,6 +201,9 @@ TEST_F(SearchResultsCriteriaE2eTest, HostileCriteriaFindNothingAndChangeNothing)
     // compared as MySQL converts it, which may find rows but cannot widen
     // the search beyond the column.
     bool findsNothing;
+    // A number, yes/no value or date the page cannot read sends the
+    // visitor back to the search form, which names it.
+    std::string refused = "";
   };
   const std::vector<Attack> attacks = {
       {"union", {{"name", "' UNION SELECT id, name, 1, 1, 1, 1, 1, 1, 1, 1 FROM items -- "}}, true},
@@ -208,14 +211,24 @@ TEST_F(SearchResultsCriteriaE2eTest, HostileCriteriaFindNothingAndChangeNothing)
       {"backslash quote", {{"name", "\\' OR 1=1 -- "}, {"active", "1"}}, true},
       {"stacked drop", {{"name", "a'; DROP TABLE items; -- "}, {"active", "1"}}, true},
       {"script", {{"name", "<script>alert(1)</script>"}, {"active", "1"}}, true},
-      {"check box that is not", {{"active", "1' OR '1'='1"}}, true},
-      {"numbers that are not", {{"price", "1' OR '1'='1"}, {"price_range2", "9) UNION SELECT 1 -- "}}, false},
-      {"dates that are not", {{"born", "1/2/2003' OR '1'='1"}, {"born_range2", "<b>"}}, false},
+      {"check box that is not", {{"active", "1' OR '1'='1"}}, true, "not a yes/no value"},
+      {"numbers that are not", {{"price", "1' OR '1'='1"}, {"price_range2", "9) UNION SELECT 1 -- "}}, false, "not a number"},
+      {"dates that are not", {{"born", "1/2/2003' OR '1'='1"}, {"born_range2", "<b>"}}, false, "not a date"},
   };
   for (const auto& attack : attacks) {
     SCOPED_TRACE(attack.what);
     HttpClient browser;
-    const auto page = parse(browser.post(results(), formPost(attack.form)));
+    const auto sent = browser.post(results(), formPost(attack.form));
+    if (!attack.refused.empty()) {
+      ASSERT_EQ(sent.status, 302);
+      EXPECT_EQ(sent.location, site->pageBaseName() + "_search_form.php");
+      const auto form = browser.get(site->url(site->pageBaseName() + "_search_form.php"));
+      EXPECT_NE(form.body.find(attack.refused), std::string::npos) << form.body.substr(0, 4000);
+      EXPECT_EQ(form.body.find("<b>\""), std::string::npos);
+      EXPECT_EQ(form.body.find("SQL syntax"), std::string::npos);
+      continue;
+    }
+    const auto page = parse(sent);
     EXPECT_EQ(page.status, 200);
     EXPECT_GE(page.records, 0);
     EXPECT_EQ(page.records, static_cast<int>(page.keys.size()));

@@ -6,7 +6,10 @@
 // administration pages name each refusal and keep the typed name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e_support.h"
@@ -17,9 +20,12 @@ namespace kelo::e2e {
 namespace {
 
 // Keys 1, 16 and 1000: what " 1e3", "1.0" and "0x10" would turn into.
+// The database alone refuses a FLOAT out of its range and a sign beyond
+// utf8mb3; notes is rich text.
 constexpr const char* kKitSql = R"(
 CREATE TABLE kit (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, qty INT NULL, price DECIMAL(8,2) NULL,
-  bought DATE NULL, sealed TINYINT(1) NULL, title TEXT NOT NULL) DEFAULT CHARSET=utf8mb4;
+  bought DATE NULL, sealed TINYINT(1) NULL, title TEXT NOT NULL, weight FLOAT NULL,
+  remark VARCHAR(20) CHARACTER SET utf8mb3 NULL, notes TEXT NULL) DEFAULT CHARSET=utf8mb4;
 INSERT INTO kit (id, qty, price, bought, sealed, title) VALUES
   (1, 3, 2.50, '2020-05-17', NULL, 'Tent'), (16, 1000, 1.00, NULL, 1, 'Lamp'),
   (1000, NULL, NULL, NULL, 0, 'Rope');
@@ -37,6 +43,8 @@ struct TypedValuesE2eTest : ::testing::Test {
     options.adjust = [](ProjectModel& m) {
       m.frmMySQL.checkboxFieldsList.setItems({"sealed"});
       m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY");
+      m.frmMySQL.memoFieldsList.setItems({"notes"});
+      m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
     };
     site = generateSite(options);
     ASSERT_TRUE(site);
@@ -46,11 +54,27 @@ struct TypedValuesE2eTest : ::testing::Test {
   // Every stored byte, NULLs as "-".
   std::string table() const {
     return site->query(
-        "SELECT id, IFNULL(qty, '-'), IFNULL(price, '-'), IFNULL(bought, '-'), IFNULL(sealed, '-'), HEX(title) "
-        "FROM kit ORDER BY id");
+        "SELECT id, IFNULL(qty, '-'), IFNULL(price, '-'), IFNULL(bought, '-'), IFNULL(sealed, '-'), HEX(title), "
+        "IFNULL(weight, '-'), IFNULL(HEX(remark), '-'), IFNULL(HEX(notes), '-') FROM kit ORDER BY id");
   }
 
   std::string url(const std::string& page) const { return site->url(base + page); }
+
+  // A search from the form (posted) or from an address: the results, or the
+  // search form a refused search is sent back to.
+  Response search(HttpClient& visitor, bool posted, Form criteria) const {
+    Response r;
+    if (posted) {
+      criteria.emplace_back("begin_search", "1");
+      criteria.emplace_back("submit", "SEARCH");
+      r = visitor.post(url("_search_results.php"), criteria);
+    } else {
+      r = visitor.get(url("_search_results.php?begin_search=1&" + HttpClient::encode(criteria)));
+    }
+    if (r.status != 302) return r;
+    EXPECT_EQ(r.location, base + "_search_form.php");
+    return visitor.get(url("_search_form.php"));
+  }
 
   std::unique_ptr<Site> site;
   std::string base;
@@ -81,6 +105,17 @@ TEST_F(TypedValuesE2eTest, EachOddValueIsRefusedWithItsOwnMessage) {
       {"title", "caf\xC3\x28 latin1 \xE9", "title: holds bytes that are not text (not UTF-8)"},
       {"title", std::string("nul\0byte", 8), "title: holds a control character"},
       {"title", " ", "title: required"},
+      // Any white space is blank, a non-breaking space among it.
+      {"title", "\xC2\xA0", "title: required"},
+      {"title", " \xC2\xA0\t\xE3\x80\x80", "title: required"},
+      // Out of the column's range, before any SQL.
+      {"qty", "99999999999999", "qty: too large or too small for its field, which takes -2147483648 to 2147483647."},
+      {"qty", "-2147483649", "qty: too large or too small for its field, which takes -2147483648 to 2147483647."},
+      {"price", "99999999999999", "price: too large for its field, at most 6 digits before the point (14 typed)."},
+      {"price", "-0001000000", "price: too large for its field, at most 6 digits before the point (7 typed)."},
+      // Refused by the database, named by its error.
+      {"weight", "1" + std::string(40, '0'), "weight: too large or too small for its field."},
+      {"remark", "\xF0\x9F\x98\x80", "remark: holds characters its field cannot store."},
   };
   const std::string before = table();
   for (const auto& c : cases) {
@@ -124,6 +159,9 @@ TEST_F(TypedValuesE2eTest, NumbersAndBoxesTheColumnTakesAreStored) {
   const std::vector<Case> cases = {
       {"qty", "007", "7"},      {"qty", "-0", "0"},       {"qty", "+12", "12"},   {"price", "1.5", "1.50"},
       {"price", "-.25", "-0.25"}, {"price", "12.", "12.00"}, {"sealed", "1", "1"}, {"sealed", "0", "0"},
+      // The ends of the columns' ranges.
+      {"qty", "2147483647", "2147483647"}, {"qty", "-2147483648", "-2147483648"},
+      {"price", "999999.99", "999999.99"}, {"price", "-000999999.5", "-999999.50"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field + " " + c.typed);
@@ -224,10 +262,120 @@ TEST_F(TypedValuesE2eTest, SearchDatesAreReadInTheProjectsForm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    const auto r = visitor.post(url("_search_results.php"), {{"bought", c.typed}, {"begin_search", "1"}, {"submit", "SEARCH"}});
+    const auto r = search(visitor, true, {{"bought", c.typed}});
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(contains(r.body, "bought: not a date in the form MM/DD/YYYY."), c.refused) << r.body.substr(0, 3000);
+    if (c.refused) {
+      EXPECT_TRUE(contains(r.body, "name=\"bought\" value=\"" + c.typed + "\"")) << r.body.substr(0, 6000);
+    }
     EXPECT_EQ(contains(r.body, "Tent"), c.found) << r.body.substr(0, 3000);
+  }
+  expectCleanServerLog(*site);
+}
+
+// A number, decimal or yes/no criterion that cannot be read is named and
+// finds nothing; the form's own values find their rows.
+TEST_F(TypedValuesE2eTest, SearchNumbersAndYesNoAreReadAsEntryValuesAre) {
+  struct Case {
+    std::string field;
+    std::string typed;
+    std::string refusal;  // empty: none
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"qty", "abc", "qty: not a whole number", {}},
+      {"qty", "1.5", "qty: not a whole number", {}},
+      {"qty", "3", "", {"Tent"}},
+      {"price", "abc", "price: not a number", {}},
+      {"price", "1e3", "price: not a number", {}},
+      {"price", "2.5", "", {"Tent"}},
+      {"sealed", "yes", "sealed: not a yes/no value (Any, Yes or No).", {}},
+      {"sealed", "1", "", {"Lamp"}},
+      {"sealed", "0", "", {"Rope"}},
+      {"sealed", "", "", {"Tent", "Lamp", "Rope"}},
+  };
+  HttpClient visitor;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + "=" + c.typed);
+    for (const bool form : {true, false}) {
+      const auto r = search(visitor, form, {{c.field, c.typed}});
+      EXPECT_EQ(r.status, 200);
+      EXPECT_EQ(contains(r.body, c.refusal.empty() ? c.field + ": not a" : c.refusal), !c.refusal.empty()) << r.body.substr(0, 3000);
+      // Refused: the search form again, the box holding what was typed.
+      EXPECT_EQ(contains(r.body, "<form name=\"search\""), !c.refusal.empty()) << r.body.substr(0, 3000);
+      if (!c.refusal.empty() && c.field != "sealed") {
+        EXPECT_TRUE(contains(r.body, "name=\"" + c.field + "\" value=\"" + c.typed + "\"")) << r.body.substr(0, 6000);
+      }
+      for (const std::string title : {"Tent", "Lamp", "Rope"}) {
+        const bool wanted = std::find(c.found.begin(), c.found.end(), title) != c.found.end();
+        EXPECT_EQ(contains(r.body, title), wanted) << title << r.body.substr(0, 3000);
+      }
+    }
+  }
+  expectCleanServerLog(*site);
+}
+
+// A refused search comes back as the search form: the reasons name their
+// fields, every box and list holds what was typed (as text, whatever it
+// holds), and only once: the form opened again is empty.
+TEST_F(TypedValuesE2eTest, TheSearchFormKeepsWhatWasTyped) {
+  const std::string hostile = "\"><script>alert(1)</script>";
+  const Form typed = {{"title", hostile}, {"qty", "1.5"}, {"price", "2.5"}, {"sealed", "yes"}, {"bought", "05/17/2020"}};
+  for (const bool form : {true, false}) {
+    SCOPED_TRACE(form ? "posted" : "in the address");
+    HttpClient visitor;
+    const auto r = search(visitor, form, typed);
+    ASSERT_EQ(r.status, 200);
+    EXPECT_TRUE(contains(r.body, "qty: not a whole number")) << r.body.substr(0, 6000);
+    EXPECT_TRUE(contains(r.body, "sealed: not a yes/no value (Any, Yes or No).")) << r.body.substr(0, 6000);
+    EXPECT_FALSE(contains(r.body, "price: not")) << r.body.substr(0, 6000);
+    EXPECT_TRUE(contains(r.body, "name=\"title\" value=\"&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\"")) << r.body.substr(0, 6000);
+    EXPECT_FALSE(contains(r.body, "<script>alert(1)")) << r.body.substr(0, 6000);
+    for (const std::string box : {"name=\"qty\" value=\"1.5\"", "name=\"price\" value=\"2.5\"", "name=\"bought\" value=\"05/17/2020\""})
+      EXPECT_TRUE(contains(r.body, box)) << box << r.body.substr(0, 6000);
+    // "yes" is none of the list's values: it shows Any.
+    EXPECT_TRUE(contains(r.body, "<option value=\"\" selected>Any</option>")) << r.body.substr(0, 6000);
+    // A value the list has is chosen again.
+    const auto again = search(visitor, form, {{"qty", "x"}, {"sealed", "0"}});
+    EXPECT_TRUE(contains(again.body, "<option value=\"0\" selected>No</option>")) << again.body.substr(0, 6000);
+    EXPECT_TRUE(contains(again.body, "<option value=\"\">Any</option>")) << again.body.substr(0, 6000);
+    const auto fresh = visitor.get(url("_search_form.php"));
+    EXPECT_FALSE(contains(fresh.body, "not a whole number")) << fresh.body.substr(0, 6000);
+    EXPECT_TRUE(contains(fresh.body, "name=\"qty\" value=\"\"")) << fresh.body.substr(0, 6000);
+  }
+  expectCleanServerLog(*site);
+}
+
+// Rich text longer than its column is refused as posted, before the cleaner
+// reads it: about as fast as an ordinary save, the row unchanged.
+TEST_F(TypedValuesE2eTest, RichTextTooLongIsRefusedBeforeItIsCleaned) {
+  using Clock = std::chrono::steady_clock;
+  HttpClient visitor;
+  const auto save = [&](const std::string& notes, bool add) {
+    std::string action;
+    const auto page = visitor.get(url(add ? "_add_form.php" : "_edit_detail.php?key=16&itemNumber=1"));
+    Form form = postedFields(page.body, add ? "add" : "edit", action);
+    if (add) set(form, "title", "New");
+    set(form, "notes", notes);
+    const auto start = Clock::now();
+    const auto r = visitor.post(site->url(action), form);
+    return std::make_pair(r, std::chrono::duration<double>(Clock::now() - start).count());
+  };
+  // An ordinary save, for the time it takes.
+  const auto [saved, ordinary] = save("<b>Bold</b> and <a href=\"https://example.com/\">a link</a>", false);
+  ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+  const std::string before = table();
+  std::string flood;
+  while (flood.size() < 1024 * 1024) flood += "<a ";
+  for (const bool add : {false, true}) {
+    SCOPED_TRACE(add ? "add" : "update");
+    const auto [refused, seconds] = save(flood, add);
+    EXPECT_TRUE(contains(refused.body, add ? kNotAdded : kNotUpdated)) << refused.body.substr(0, 2000);
+    EXPECT_TRUE(contains(refused.body, "notes: too long, at most 65535 characters (" + std::to_string(flood.size()) + " typed).")) << refused.body.substr(0, 2000);
+    // The cleaner would take minutes over this text; the post itself moves
+    // 2 MB each way on a shared machine.
+    EXPECT_LT(seconds, std::max(4.0, ordinary * 8)) << "an ordinary save took " << ordinary << " s";
+    EXPECT_EQ(table(), before);
   }
   expectCleanServerLog(*site);
 }

@@ -111,6 +111,10 @@ TEST_F(OptionsFixture, NextRefusesLettersInTheForcedSizesAsEveryNumberBoxDoes) {
       {"150px", "", "Please enter a number in the Forced Width field and try again."},
       {"", "tall", "Please enter a number in the Forced Height field and try again."},
       {"1.5", "20", "Please enter a number in the Forced Width field and try again."},
+      {"%", "", "Please enter a number in the Forced Width field and try again."},
+      {"5%0", "", "Please enter a number in the Forced Width field and try again."},
+      {"50%%", "", "Please enter a number in the Forced Width field and try again."},
+      {"", "50%", "Please enter a number in the Forced Height field and try again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.height);
@@ -123,12 +127,17 @@ TEST_F(OptionsFixture, NextRefusesLettersInTheForcedSizesAsEveryNumberBoxDoes) {
     EXPECT_EQ(shown(), PageId::Options);
     EXPECT_EQ(o.forcedWidth.text(), c.width);
   }
-  fakes.dialogs.shown.clear();
-  o.forcedWidth.setText(" 150 ");
-  o.forcedHeight.setText("");
-  EXPECT_TRUE(logic.next());
-  EXPECT_TRUE(fakes.dialogs.shown.empty());
-  EXPECT_EQ(shown(), PageId::Generate);
+  // A width in digits, or in digits and "%" as <img width> takes it.
+  for (const char* width : {" 150 ", "50%", "100 %"}) {
+    SCOPED_TRACE(width);
+    fakes.dialogs.shown.clear();
+    if (shown() != PageId::Options) fakes.windows.change(*shown(), PageId::Options);
+    o.forcedWidth.setText(width);
+    o.forcedHeight.setText("");
+    EXPECT_TRUE(logic.next());
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+    EXPECT_EQ(shown(), PageId::Generate);
+  }
 }
 
 TEST_F(OptionsFixture, NextRefusesWhatTheLoginTableCannotHoldBeforeAnyDatabaseWork) {

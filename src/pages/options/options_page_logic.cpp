@@ -120,7 +120,7 @@ void OptionsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHel
 bool OptionsPageLogic::next() {
   OptionsPage& o = m_.frmOptions;
   Dialogs& dialogs = services_.dialogs;
-  if (!numberBoxesAccepted(dialogs, {{o.forcedWidth, "Forced Width"}, {o.forcedHeight, "Forced Height"}},
+  if (!numberBoxesAccepted(dialogs, {{o.forcedWidth, "Forced Width", NumberRule::WholeOrPercent}, {o.forcedHeight, "Forced Height"}},
                            "Image Options"))
     return false;
   o.indCheck.setValue(0);

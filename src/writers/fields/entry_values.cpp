@@ -95,16 +95,22 @@ void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
 }
 
 // Rich text is stored as the cleaner leaves it; what it drops entirely
-// (a script alone) leaves the field empty.
+// (a script alone) leaves the field empty. A value that does not fit its
+// column as posted (too long, or not text) never reaches the cleaner, whose
+// time grows with the text: the check after it refuses the value as posted.
 void FieldKindWriter::writePhpRichTextClean(Printer& out, const EntryRules& rules) {
-  if (rules.richText) out.print(R"(«v» = kelo_clean_html(«v»);)");
+  if (!rules.richText) return;
+  out.print(R"(
+    if (keloUnfit($keloColumns, '«name»', «v», false) == "")
+         «v» = kelo_clean_html(«v»);)");
 }
 
 void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
-    if (rules.richText) out.print(R"(«v» = KeloCleanHtml(«v»))");
+    // Too long as posted: refused below without cleaning (see writePhpRichTextClean).
+    if (rules.richText) out.print(R"(If keloUnfit("«name»", «v», False) = "" Then «v» = KeloCleanHtml(«v»))");
   };
   const auto given = [&] {
     out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
@@ -130,10 +136,12 @@ void FieldKindWriter::writePhpTypedEntry(Printer& out, const EntryRules& rules, 
   writePhpPlainRead(out);
   writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
-  // A required field of blanks only is empty.
+  // A required field of blanks only (any white space, a non-breaking space
+  // among them) is empty.
   out.print({{"empty", rules.empty},
              {"given", given},
-             {"isEmpty", rules.required ? "trim(" + out.get("v") + ") === \"\"" : out.get("v") + " === \"\""}},
+             {"isEmpty", rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + out.get("v") + ")"
+                                        : out.get("v") + " === \"\""}},
             R"(
     if («isEmpty»)
     {
@@ -152,7 +160,9 @@ void FieldKindWriter::writeAspTypedEntry(Printer& out, const EntryRules& rules, 
     given();
     return;
   }
-  out.print({{"empty", rules.empty}, {"given", given}, {"isEmpty", rules.required ? "Trim(" + out.get("v") + ") = \"\"" : out.get("v") + " = \"\""}},
+  out.print({{"empty", rules.empty},
+             {"given", given},
+             {"isEmpty", rules.required ? "keloBlank(" + out.get("v") + ")" : out.get("v") + " = \"\""}},
             R"(
     If «isEmpty» Then
          «empty»

@@ -20,7 +20,7 @@ void writeAspLookup(Printer& out) {
     «scriptOpen»
     Do While Not recordset2.EOF
     «scriptClose»
-                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField»") & "")«scriptClose»">«exprOpen»Server.HTMLEncode(recordset2("«displayField»") & "")«scriptClose»</option>
+                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField»") & "")«scriptClose»"«scriptOpen» If keloTyped("«key»") <> "" And keloTyped("«key»") = (recordset2("«valueField»") & "") Then Response.Write " selected" «scriptClose»>«exprOpen»Server.HTMLEncode(recordset2("«displayField»") & "")«scriptClose»</option>
     «scriptOpen»
     recordset2.MoveNext
     Loop
@@ -43,7 +43,7 @@ void writePhpLookup(Printer& out) {
     while ($Row = mysql_fetch_assoc ($Recordset2))
     {
     «scriptClose»
-                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField»'], ENT_QUOTES); «scriptClose»">«scriptOpen» echo htmlspecialchars((string) $Row['«displayField»'], ENT_QUOTES); «scriptClose»</option>
+                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField»'], ENT_QUOTES); «scriptClose»"«scriptOpen» if (keloTyped('«key»') !== '' && keloTyped('«key»') === (string) $Row['«valueField»']) echo ' selected'; «scriptClose»>«scriptOpen» echo htmlspecialchars((string) $Row['«displayField»'], ENT_QUOTES); «scriptClose»</option>
     «scriptOpen»
     } 
     mysql_free_result($Recordset2);
@@ -168,7 +168,10 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 // The inputs carry the field's name as the form sends it; a name with a
 // quote or an angle bracket stays one attribute value.
 void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
-  const auto scope = out.withVars({{"field", htmlText(field_.name)}});
+  // «key»: the field's name inside a string of the page's script, for the
+  // value a refused search came back with (keloTyped).
+  const auto scope = out.withVars({{"field", htmlText(field_.name)},
+                                   {"key", dialect.php() ? phpSingleQuotedText(field_.name) : vbStringText(field_.name)}});
   // The look-up query names the linked table and its columns quoted for the
   // server (a name with a blank or a reserved word), inside the script's
   // string literal; the row keys are the bare column names in a string of
@@ -193,24 +196,41 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   }
   const bool yesNo = yesNoSearch(dialect);
   if (yesNo) {
-    out.print(R"(
+    // The list shows the value a refused search came back with when it is
+    // one of the list's own; Any otherwise.
+    out.print(dialect.pick(R"(
       <select name="«field»">
-        <option value="" selected>Any</option>
-        <option value="1">Yes</option>
-        <option value="0">No</option>
+        <option value=""«scriptOpen» if (keloTyped('«key»') !== '1' && keloTyped('«key»') !== '0') echo ' selected'; «scriptClose»>Any</option>
+        <option value="1"«scriptOpen» if (keloTyped('«key»') === '1') echo ' selected'; «scriptClose»>Yes</option>
+        <option value="0"«scriptOpen» if (keloTyped('«key»') === '0') echo ' selected'; «scriptClose»>No</option>
       </select>
-    )");
+    )", R"(
+      <select name="«field»">
+        <option value=""«scriptOpen» If keloTyped("«key»") <> "1" And keloTyped("«key»") <> "0" Then Response.Write " selected" «scriptClose»>Any</option>
+        <option value="1"«scriptOpen» If keloTyped("«key»") = "1" Then Response.Write " selected" «scriptClose»>Yes</option>
+        <option value="0"«scriptOpen» If keloTyped("«key»") = "0" Then Response.Write " selected" «scriptClose»>No</option>
+      </select>
+    )"));
   }
+  // A box holds what a refused search came back with, as text.
   // A yes/no field has no bounds: the list is its one criterion.
   for (int i = 0; i < (yesNo ? 0 : field_.rangeCount); ++i) {
     const auto indent = out.withIndent(13);
-    out.print(R"(
-      <input class="fields" type="text" name="«field»" value=""><span class='data3'>-Lower</span><br>
-      <input class="fields" type="text" name="«field»_range2" value=""><span class='data3'>-Upper</span>
-    )");
+    out.print(dialect.pick(R"(
+      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«field»_range2" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»_range2'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Upper</span>
+    )", R"(
+      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«field»_range2" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»_range2"))«scriptClose»"><span class='data3'>-Upper</span>
+    )"));
   }
   if (!field_.hasLookup() && !yesNo && !field_.isRange()) {
-    out.line("             <input class=\"fields\" type=\"text\" name=\"«field»\" value=\"\">");
+    const auto indent = out.withIndent(13);
+    out.print(dialect.pick(R"(
+      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»">
+    )", R"(
+      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»">
+    )"));
   }
 }
 

@@ -9,6 +9,11 @@
 #include "writers/support/literals.h"
 
 namespace kelo {
+namespace {
+
+constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No).";
+
+}  // namespace
 
 // «col» goes into a double-quoted PHP string: PHP pages speak to MySQL.
 Printer::VarList FieldKindWriter::phpNameVars(std::string_view name) {
@@ -25,6 +30,20 @@ Printer::VarList FieldKindWriter::aspNameVars(std::string_view name, bool mysqlS
 
 bool FieldKindWriter::yesNoSearch(const Dialect& dialect) const {
   return dialect.php() ? phpYesNoSearch() : aspYesNoSearch();
+}
+
+bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
+  if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
+  return !dialect.php() || rules.mysqlServer;
+}
+
+std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
+  if (yesNoSearch(dialect) || !field_.isRange()) return {field_.name};
+  return {field_.name, field_.name + "_range2"};
+}
+
+std::string FieldKindWriter::searchLabel() const {
+  return field_.label.empty() || field_.label == "unknown" ? field_.name : field_.label;
 }
 
 bool FieldKindWriter::phpYesNoSearch() const { return field_.isBoolean() || mysqlPageCheckBox(); }
@@ -58,6 +77,9 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
     writeAspKindRead(out, rules);
     return;
   }
+  // The form's own values: "" (Any), "1" (Yes) and "0" (No).
+  out.print({{"refusal", vbStringText(searchLabel() + ": " + std::string(kNotYesNoSearch))}}, R"(
+    If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal»" & vbCrLf)");
   writeAspNewSearchTest(out, var);
 }
 
@@ -70,6 +92,10 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
     return;
   }
   writePhpReadBlock(out, from, field_.name);
+  // The form's own values: "" (Any), "1" (Yes) and "0" (No).
+  out.print({{"refusal", phpSingleQuotedText(searchLabel() + ": " + std::string(kNotYesNoSearch))}}, R"(
+    if (isset($«vars»['«key»']) && «p» !== "" && «p» !== "0" && «p» !== "1")
+         $keloRefused[] = '«refusal»';)");
   if (from.post) return;
   out.line("if (!isset($«vars»['«key»']))");
   out.line("     «p» = \"\";");
@@ -159,6 +185,19 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
     }
     «unsent»
   )");
+}
+
+void FieldKindWriter::writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
+                                              std::string_view label) {
+  writePhpReadBlock(out, from, name);
+  auto vars = phpNameVars(name);
+  vars.emplace_back("vars", from.vars);
+  vars.emplace_back("name", phpSingleQuotedText(name));
+  vars.emplace_back("label", phpSingleQuotedText(label));
+  const auto scope = out.withVars(std::move(vars));
+  out.print(R"(
+    if (isset($«vars»['«key»']) && «p» !== "" && ($keloWhy = keloUnfit($keloColumns, '«name»', «p», true)) != "")
+         $keloRefused[] = '«label»: ' . $keloWhy;)");
 }
 
 // A form posted without the field searches as if it were left empty.

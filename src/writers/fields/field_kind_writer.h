@@ -257,6 +257,14 @@ class FieldKindWriter {
   // field named by label, to $keloRefused, and the search finds nothing.
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
                                     std::string_view name, std::string_view label);
+  // A number that cannot be read, or does not fit its column (keloUnfit,
+  // from the column's facts the page reads), adds its refusal, the field
+  // named by label, to $keloRefused, and the search finds nothing.
+  static void writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
+                                      std::string_view label);
+  // The field's name in a search refusal: its label, or the column's name
+  // without one.
+  std::string searchLabel() const;
   // PHP: the else of a read block, for a form that did not send the field.
   static void writePhpUnsentField(Printer& out, const PhpSource& from);
   // PHP: «field» like the criterion (a date, the visitor's % and _ taken
@@ -272,6 +280,14 @@ class FieldKindWriter {
   bool yesNoSearch(const Dialect& dialect) const;
   bool phpYesNoSearch() const;
   bool aspYesNoSearch() const;
+
+ public:
+  // The search criterion is a number read against its column's facts: the
+  // page reads them (keloColumns, keloUnfit) before its criteria.
+  bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
+  // The request keys the search form sends for the field: its name, and
+  // the upper bound's ("_range2" after it) for a range.
+  std::vector<std::string> searchKeys(const Dialect& dialect) const;
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»

@@ -147,15 +147,34 @@ class NumericWriter : public OrderedWriter {
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
     const std::string var = out.get("var");
+    writeAspNumberFormCheck(out, var);
     writeAspNewSearchTest(out, var);
     if (!facts().isRange()) return;
     out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
+    writeAspNumberFormCheck(out, var + "_range2");
     writeAspNewSearchTest(out, var + "_range2");
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpReadBlock(out, from, facts().name);
-    for (int i = 0; i < facts().rangeCount; ++i) writePhpReadBlock(out, from, facts().name + "_range2");
+    writePhpNumberReadBlock(out, from, facts().name, searchLabel());
+    for (int i = 0; i < facts().rangeCount; ++i)
+      writePhpNumberReadBlock(out, from, facts().name + "_range2", searchLabel());
+  }
+  // A criterion that is not a number, or does not fit its column, is named
+  // and finds nothing (the page's keloNumber and keloUnfit read it).
+  void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
+    out.print({{"bound", var},
+               {"name", vbStringText(facts().name)},
+               {"label", vbStringText(searchLabel())},
+               {"refusal", vbStringText(searchLabel() + ": " + std::string(kNotANumber))}},
+              R"(
+      If «bound» <> "" Then
+           If Not keloNumber.Test(«bound») Then
+                keloRefused = keloRefused & "«refusal»" & vbCrLf
+           ElseIf keloUnfit("«name»", «bound», True) <> "" Then
+                keloRefused = keloRefused & "«label»: " & keloUnfit("«name»", «bound», True) & vbCrLf
+           End If
+      End If)");
   }
   void writeAspKindCondition(Printer& out, const SearchRules&) const override {
     writeAspEqualOrBetween(out, "", "sqlNumber");

@@ -56,7 +56,7 @@ void writeAdminLoginForm(RunContext& run) {
     <title>Admin Login</title>
     <link rel="stylesheet" href="admin_styles.css" type="text/css">
     «browserTest»
-    <meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">
+    <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
     </head>
 
     «bodyOpen»

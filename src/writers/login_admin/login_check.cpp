@@ -41,7 +41,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     writeAspPasswordFingerprint(out, "password");
   });
   out.print(std::move(vars), R"(
-    <%@ LANGUAGE=VBScript %>
+    <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <%«openerTail»
     Option Explicit
     Response.Buffer = True 

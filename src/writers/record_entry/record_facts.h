@@ -27,7 +27,7 @@ inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloValue", "keloLevelLink", "keloLevelRow", "keloLevelRows"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
     "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloPrint",
-    "keloAt", "mysql_date"};
+    "keloAt", "keloBlank", "mysql_date"};
 
 // The variables a record page uses itself, the PHP or the VBScript list as
 // the page's language is.

@@ -15,32 +15,77 @@ std::string keyTakenReason(const RecordFacts& facts) {
   return "This record already exists: a value that must be unique is already taken.";
 }
 
+// The page's fields as the PHP array literal of name => label.
+std::string phpLabels(const RecordFacts& facts) {
+  std::string list;
+  for (const auto& f : facts.fields) {
+    if (f.autoKey || !f.stored) continue;
+    if (!list.empty()) list += ", ";
+    list += "'" + phpSingleQuotedText(f.name) + "' => '" + phpSingleQuotedText(f.label) + "'";
+  }
+  return "array(" + list + ")";
+}
+
 }  // namespace
 
-void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))}}, R"X(
+void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
+
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts) { writeAspColumnFacts(out, facts.table, facts.mysql); }
+
+void writePhpColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(table))}}, R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any
     // SQL runs.
     $keloColumns = array();
-    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
+    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
     while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
          $keloColumns[$keloFact[0]] = $keloFact;
     // Why a value does not fit its column, in the visitor's words; "" when it fits.
     function keloUnfit($columns, $name, $value, $number)
     {
-         $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null);
+         $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
          $type = strtolower($column[1]);
          $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
          if ($number)
          {
               if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
-                   return preg_match('/^[-+]?[0-9]+$/D', $value) ? '' : 'not a whole number (digits only, without a point: 12).';
-              if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
-                   return 'not a number (digits, with a point before any decimals: 12.50).';
-              $point = strpos($value, '.');
-              if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-                   return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+              {
+                   if (!preg_match('/^[-+]?[0-9]+$/D', $value))
+                        return 'not a whole number (digits only, without a point: 12).';
+              }
+              else
+              {
+                   if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+                        return 'not a number (digits, with a point before any decimals: 12.50).';
+                   $point = strpos($value, '.');
+                   if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+                        return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+              }
+              // The column's range, its digits compared as text: no number
+              // is too long to be read.
+              $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
+              $negative = $value[0] === '-';
+              $digits = ltrim($value, '+-');
+              if (($point = strpos($digits, '.')) !== false)
+                   $digits = substr($digits, 0, $point);
+              $digits = ltrim($digits, '0');
+              if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+                   return 'too small for its field, which takes no number below 0.';
+              if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
+                   return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
+              // Each whole-number type's largest value, its smallest (as
+              // digits after the minus sign) and its largest unsigned.
+              $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
+                   'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
+                   'integer' => array('2147483647', '2147483648', '4294967295'),
+                   'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
+              if (isset($limits[$type]))
+              {
+                   $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
+                   if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
+                        return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
+              }
               return '';
          }
          if (!preg_match('//u', $value))
@@ -59,8 +104,8 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts) {
     })X");
 }
 
-void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", vbSqlName(facts.table, facts.mysql)}}, R"X(
+void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql) {
+  out.print({{"table", vbSqlName(table, mysql)}}, R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.
@@ -72,7 +117,7 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
     On Error GoTo 0
     ' Why a value does not fit its column, in the visitor's words; "" when it fits.
     Function keloUnfit(name, value, number)
-         Dim column, places, point, bytes, i, c
+         Dim column, places, point, bytes, i, c, digits, top, low
          keloUnfit = ""
          If keloColumns Is Nothing Then Exit Function
          On Error Resume Next
@@ -96,6 +141,55 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
                    keloUnfit = "not a whole number (digits only, without a point: 12)."
               ElseIf places > 0 And point > 0 And Len(value) - point > places Then
                    keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+              End If
+              If keloUnfit <> "" Then Exit Function
+              ' The column's range, its digits compared as text: no number
+              ' is too long to be read.
+              digits = value
+              If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+              If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+              Do While Left(digits, 1) = "0"
+                   digits = Mid(digits, 2)
+              Loop
+              top = ""
+              Select Case column.Type
+              Case 16                            ' tinyint
+                   top = "127"
+                   low = "128"
+              Case 17
+                   top = "255"
+              Case 2                             ' smallint
+                   top = "32767"
+                   low = "32768"
+              Case 18
+                   top = "65535"
+              Case 3                             ' int
+                   top = "2147483647"
+                   low = "2147483648"
+              Case 19
+                   top = "4294967295"
+              Case 20                            ' bigint
+                   top = "9223372036854775807"
+                   low = "9223372036854775808"
+              Case 21
+                   top = "18446744073709551615"
+              Case 14, 131
+                   If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+              End Select
+              If top <> "" Then
+                   If low = "" Then
+                        If Left(value, 1) = "-" And digits <> "" Then
+                             keloUnfit = "too small for its field, which takes no number below 0."
+                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                             keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
+                        End If
+                   Else
+                        If Left(value, 1) = "-" Then
+                             If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                             keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+                        End If
+                   End If
               End If
          ElseIf column.DefinedSize > 0 Then
               Select Case column.Type
@@ -124,13 +218,21 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))}},
+             {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))},
+             {"labels", phpLabels(facts)}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's
-    // refusal is read from its error number, never from its text.
+    // refusal is read from its error number, never from its text, in
+    // which only the page's own column names are looked for, to name the
+    // field by its label.
     if (count($keloRefused) == 0)
     {
     $keloErrno = «ran» ? mysql_errno($Link) : 0;
+    $keloNamed = '';
+    if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+         foreach («labels» as $keloName => $keloLabel)
+              if (strpos(mysql_error($Link), "'" . $keloName . "' at row") !== false || strpos(mysql_error($Link), '`' . $keloName . '` at row') !== false)
+                   $keloNamed = $keloLabel . ': ';
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
@@ -138,15 +240,17 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          foreach ($keloTexts as $keloName => $keloText)
               if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
                    $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
+         if (count($keloRefused) == 0 && $keloNamed != '')
+              $keloRefused[] = $keloNamed . 'too long for its field.';
     }
     elseif ($keloErrno == 1062 || $keloErrno == 1586)
          $keloRefused[] = '«keyTaken»';
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
          $keloRefused[] = 'A required field was left empty.';
     elseif ($keloErrno == 1366)
-         $keloRefused[] = 'A text holds characters its field cannot store.';
+         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'holds characters its field cannot store.' : 'A text holds characters its field cannot store.';
     elseif ($keloErrno == 1264)
-         $keloRefused[] = 'A number is too large or too small for its field.';
+         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
     elseif ($keloErrno == 1292)
          $keloRefused[] = 'A date is not one its field takes.';
     if (count($keloRefused) == 0)
@@ -162,19 +266,40 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
       ElseIf «test» Then
            keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
   };
+  // The field the database's refusal names, found by the page's own column
+  // names only and shown by its label.
+  const auto named = [&](const std::string& reason) {
+    return [&out, &facts, reason] {
+      for (const auto& f : facts.fields) {
+        if (f.autoKey || !f.stored) continue;
+        out.print({{"quoted", vbStringText("'" + f.name + "' at row")},
+                   {"ticked", vbStringText("`" + f.name + "` at row")},
+                   {"reason", vbStringText(f.label + ": " + reason)}},
+                  R"X(
+          If InStr(connect.Errors(0).Description, "«quoted»") > 0 Or InStr(connect.Errors(0).Description, "«ticked»") > 0 Then keloRefused = "«reason»")X");
+      }
+    };
+  };
   const auto databaseReasons = [&] {
     if (!facts.mysql) return;
-    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))}}, R"X(
+    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))},
+               {"tooLong", named("too long for its field.")},
+               {"notStored", named("holds characters its field cannot store.")},
+               {"outOfRange", named("too large or too small for its field.")}},
+              R"X(
       ElseIf keloNative = 1406 Or keloNative = 1265 Then
            keloRefused = "A text is too long for its field."
+           «tooLong»
       ElseIf keloNative = 1062 Or keloNative = 1586 Then
            keloRefused = "«keyTaken»"
       ElseIf keloNative = 1048 Or keloNative = 1364 Then
            keloRefused = "A required field was left empty."
       ElseIf keloNative = 1366 Then
            keloRefused = "A text holds characters its field cannot store."
+           «notStored»
       ElseIf keloNative = 1264 Then
            keloRefused = "A number is too large or too small for its field."
+           «outOfRange»
       ElseIf keloNative = 1292 Then
            keloRefused = "A date is not one its field takes.")X");
   };

@@ -38,6 +38,12 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // have, or no recordset, passes.
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 
+// The same for the table (its name as the database has it) of another page
+// that reads values against their columns (the search results page); mysql:
+// the Database page's MySQL box.
+void writePhpColumnFacts(Printer& out, const std::string& table);
+void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql);
+
 // PHP, where the statement failed or did not run: when no check gave a
 // reason, $keloRefused gets one: an expired form (no change token), a
 // record that is gone (update), or the database's refusal by its error

@@ -107,6 +107,13 @@ void writeAspControlTest(Printer& out) {
   out.print(R"(
     Set keloControl = New RegExp
     keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+    ' Blanks only: any white space, a non-breaking space among them.
+    Function keloBlank(value)
+         With New RegExp
+              .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
+              keloBlank = .Test(value)
+         End With
+    End Function
     )");
 }
 

@@ -36,7 +36,9 @@ void writeAspItemNumber(Printer& out, std::string_view fallback);
 // keloNumber: the regular expression of a number as the pages accept it.
 void writeAspNumberTest(Printer& out);
 // keloControl: the regular expression of a control character (a NUL among
-// them), which a text may not hold; tab and line breaks are text.
+// them), which a text may not hold; tab and line breaks are text. And
+// keloBlank(value): the value is white space only (a non-breaking space
+// among it), which a required field takes as empty.
 void writeAspControlTest(Printer& out);
 
 }  // namespace kelo

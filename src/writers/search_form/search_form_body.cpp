@@ -126,6 +126,19 @@ void writeTwoColumnRow(Printer& out, const RunContext& run, const FieldFacts& le
   )");
 }
 
+// The reasons a search the results page refused came back with, each
+// naming its field, above the form that holds the values as typed.
+void writeRefusedSearch(Printer& out, const RunContext& run) {
+  out.print(run.dialect().pick(R"(
+    «scriptOpen»
+    foreach ($keloRefused as $keloReason)
+         echo "<div class='pagetext' align='center'>" . htmlspecialchars((string) $keloReason, ENT_QUOTES) . "</div>\n";
+    «scriptClose»
+  )", R"(
+    «scriptOpen» If keloAgainRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloAgainRefused), vbCrLf, "<br>") & "</div>" & vbCrLf «scriptClose»
+  )"));
+}
+
 }  // namespace
 
 void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields& fields) {
@@ -150,7 +163,8 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
                 writeFormRowsEnd(out);
               }},
              {"submit", [&] { writeFormSubmit(out, "submit", "SEARCH"); }},
-             {"banner", [&] { writeGeneratedBanner(out, run); }}},
+             {"banner", [&] { writeGeneratedBanner(out, run); }},
+             {"refused", [&] { writeRefusedSearch(out, run); }}},
             R"(
     <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
     <script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
@@ -159,6 +173,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
     <table width="«width»" cellpadding="0" cellspacing="0">
     <tr> 
     <td>
+    «refused»
     <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
     «rows»
     <input name='begin_search' type='hidden' id='begin_search' value='1'>

@@ -19,9 +19,9 @@ namespace kelo {
 namespace {
 
 // The page's own variables: no field variable may take their names.
-constexpr std::array<std::string_view, 9> kPageNames = {"connect",    "query", "query2",     "recordset",
-                                                        "recordset2", "key",   "itemnumber", "kelobadrequest",
-                                                        "keloparam"};
+constexpr std::array<std::string_view, 12> kPageNames = {
+    "connect",        "query",     "query2",          "recordset",      "recordset2", "key",
+    "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped"};
 
 void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
   // One declaration per name: VBScript compares names without letter case.
@@ -58,7 +58,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
              {"viewGuard", viewGuard},
              {"reads", reads}},
             R"(
-    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
+    «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
     «scriptOpen»
     Option Explicit
     Response.Buffer = True
@@ -75,6 +75,21 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     recordset2.CursorType = 3  ' adOpenStatic
     «viewGuard»
     «reads»
+    ' A search the results page refused comes back once: its reasons, and
+    ' the values as they were typed for the inputs (keloTyped).
+    Dim keloAgainRefused, keloAgainTyped
+    keloAgainRefused = Session("keloSearchRefused_«sessionKeySuffix»") & ""
+    keloAgainTyped = Session("keloSearchTyped_«sessionKeySuffix»")
+    Session.Contents.Remove "keloSearchRefused_«sessionKeySuffix»"
+    Session.Contents.Remove "keloSearchTyped_«sessionKeySuffix»"
+    Function keloTyped(keloKey)
+         Dim i
+         keloTyped = ""
+         If Not IsArray(keloAgainTyped) Then Exit Function
+         For i = 0 To UBound(keloAgainTyped) - 1 Step 2
+              If keloAgainTyped(i) = keloKey Then keloTyped = keloAgainTyped(i + 1) & ""
+         Next
+    End Function
     «scriptClose»
   )");
 }
@@ -94,6 +109,17 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
     session_start();
 
     «viewGuard»
+    // A search the results page refused comes back once: its reasons, and
+    // the values as they were typed for the inputs (keloTyped).
+    $keloAgain = isset($HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] : array();
+    unset($HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»']);
+    $keloRefused = isset($keloAgain['refused']) && is_array($keloAgain['refused']) ? $keloAgain['refused'] : array();
+    $keloTyped = isset($keloAgain['typed']) && is_array($keloAgain['typed']) ? $keloAgain['typed'] : array();
+    function keloTyped($key)
+    {
+         global $keloTyped;
+         return isset($keloTyped[$key]) ? (string) $keloTyped[$key] : '';
+    }
     «sessionRelease»
     require("«pageBaseName»_connect.php");
     $Link = mysql_pconnect ($Host, $User, $Password);

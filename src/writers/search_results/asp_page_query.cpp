@@ -4,6 +4,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/common/asp_record_position.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -202,6 +203,26 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
 
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeSearches(out, plan);
+  // The search form shows the refusals and the values once, from the
+  // session, so the request's values never reach it as text of a link.
+  if (plan.searchFormBack && !plan.search.empty()) {
+    std::string pairs;
+    for (const auto& field : plan.search) {
+      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) {
+        const std::string text = vbStringText(key);
+        pairs += (pairs.empty() ? "\"" : ", \"") + text + "\", Request(\"" + text + "\") & \"\"";
+      }
+    }
+    out.print({{"pairs", pairs}}, R"(
+      ' A criterion the page could not read sends the visitor back to the
+      ' search form, which names it and holds every value as it was typed.
+      If Not keloBadRequest And keloRefused <> "" Then
+           Session("keloSearchRefused_«sessionKeySuffix»") = keloRefused
+           Session("keloSearchTyped_«sessionKeySuffix»") = Array(«pairs»)
+           Response.Redirect "«pageBaseName»_search_form«pageExt»"
+      End If
+    )");
+  }
   // A request the single-value check refused, or a criterion the page
   // could not read (keloRefused), finds nothing.
   out.print(R"(

@@ -16,6 +16,8 @@
 #include "writers/common/search_form_guard.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -27,7 +29,7 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
     if (plan.rules.mysqlServer) out.line(R"(<!--#include file="mysql_date.asp" -->)");
   };
   out.print({{"mysqlDate", mysqlDate}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
-    «scriptOpen»@ LANGUAGE=VBScript «scriptClose»
+    «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
     «mysqlDate»
     «scriptOpen»
     Response.Buffer = True
@@ -41,11 +43,24 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     if (!plan.viewGuard) return;
     writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
-  out.print({{"viewGuard", viewGuard}, {"cleaner", [&] { writeAspCleanInclude(out, run); }}}, R"(
+  // A number criterion is read against its column, as the add and update
+  // pages read a number.
+  const auto columnFacts = [&] {
+    for (const auto& field : plan.search) {
+      if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
+      out.line("Dim keloColumns, keloNumber");
+      writeAspColumnFacts(out, plan.table, plan.rules.mysqlServer);
+      writeAspNumberTest(out);
+      return;
+    }
+  };
+  out.print({{"viewGuard", viewGuard}, {"cleaner", [&] { writeAspCleanInclude(out, run); }}, {"columnFacts", columnFacts}},
+            R"(
     <!--#include file="«pageBaseName»_connect.asp" -->
     «cleaner»
     «scriptOpen»
     «viewGuard»
+    «columnFacts»
   )");
 }
 
@@ -150,7 +165,8 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
                             "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix",
-                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm"});
+                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm", "keloColumns",
+                            "keloNumber", "keloUnfit"});
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   };

@@ -6,6 +6,7 @@
 #include "writers/common/session_release.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -24,8 +25,42 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   // globals are taken as they stand now): the session is released before
   // the totals and the page query, so the visitor's other tabs and the
   // frames of a detail page do not wait for them.
-  out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}, {"release", [&] { writePhpSessionRelease(out); }}},
+  // The search form shows the refusals and the values once, from the
+  // session, so the request's values never reach it as text of a link.
+  const auto backToForm = [&] {
+    if (!plan.searchFormBack || plan.search.empty()) return;
+    std::string keys;
+    for (const auto& field : plan.search) {
+      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect))
+        keys += (keys.empty() ? "'" : ", '") + phpSingleQuotedText(key) + "'";
+    }
+    out.print({{"keys", keys}}, R"(
+      // A criterion the page could not read sends the visitor back to the
+      // search form, which names it and holds every value as it was typed.
+      if (!$keloBadRequest && count($keloRefused) > 0)
+      {
+           $keloTyped = array();
+           foreach (array(«keys») as $keloKey)
+           {
+                if (isset($HTTP_POST_VARS[$keloKey]))
+                     $keloTyped[$keloKey] = (string) $HTTP_POST_VARS[$keloKey];
+                else if (isset($HTTP_GET_VARS[$keloKey]))
+                     $keloTyped[$keloKey] = (string) $HTTP_GET_VARS[$keloKey];
+           }
+           $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
+           session_write_close();
+           header("Location: «pageBaseName»_search_form«pageExt»");
+           die();
+      }
+
+    )");
+  };
+  out.print({{"storeTotal", storeTotal},
+             {"pageCount", pageCount},
+             {"release", [&] { writePhpSessionRelease(out); }},
+             {"backToForm", backToForm}},
             R"(
+    «backToForm»
     // A criterion the page could not read finds nothing, and says why.
     if ($keloBadRequest || count($keloRefused) > 0)
          $whereclause = "WHERE 1 = 0";

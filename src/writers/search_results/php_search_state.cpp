@@ -8,6 +8,7 @@
 #include "generate/run_context.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
 
@@ -74,7 +75,16 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
   const auto rowsPerPage = [&] {
     if (plan.rowsPerPage) out.print({{"rpp", std::to_string(*plan.rowsPerPage)}}, "$rows_per_page = «rpp»;");
   };
-  out.print({{"rowsPerPage", rowsPerPage}}, R"(
+  // A number criterion is read against its column, as the add and update
+  // pages read a number.
+  const auto columnFacts = [&] {
+    for (const auto& field : plan.search) {
+      if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
+      writePhpColumnFacts(out, plan.table);
+      return;
+    }
+  };
+  out.print({{"rowsPerPage", rowsPerPage}, {"columnFacts", columnFacts}}, R"(
     require("«pageBaseName»_connect.php");
 
     // the criteria are escaped by the connection, so it is opened first //
@@ -90,6 +100,7 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
     $post = 0;
     $newID = 0;
     $keloRefused = array();
+    «columnFacts»
     $prefix = "";
     $suffix = "";
     «rowsPerPage»

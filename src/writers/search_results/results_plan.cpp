@@ -145,6 +145,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
+  plan.searchFormBack = options.pages.searchForm;
   plan.directSessionStore = options.directSessionStore;
   plan.rowsLayout = options.layout.resultsInRows;
   plan.thumbnails = options.pictures.thumbnailsOnResults;

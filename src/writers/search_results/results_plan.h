@@ -45,6 +45,9 @@ struct ResultsPlan {
   SearchRules rules;
   // Viewing needs a login.
   bool viewGuard = false;
+  // The project has a search form: a criterion the page cannot read sends
+  // the visitor back to it, named, with every value as typed.
+  bool searchFormBack = false;
   // PHP: first session stores assign $HTTP_SESSION_VARS directly.
   bool directSessionStore = false;
   bool rowsLayout = false;

@@ -95,7 +95,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
                                 address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : htmlText(address));
               }}},
             R"(
-    <%@ LANGUAGE=VBScript %>
+    <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <% 
     Option Explicit
     Response.Buffer = True 

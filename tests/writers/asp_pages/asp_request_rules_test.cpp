@@ -151,7 +151,7 @@ TEST_F(AspRequestRulesTest, TheLoginFormsSayOnceWhyAVisitorIsBack) {
   for (const char* name : {"login_form.asp", "admin_login_form.asp"}) {
     SCOPED_TRACE(name);
     const std::string& page = pages.at(name);
-    EXPECT_TRUE(page.starts_with("<%@ LANGUAGE=VBScript %>\r\n<%\r\nOption Explicit\r\nResponse.Buffer = True\r\n"));
+    EXPECT_TRUE(page.starts_with("<%@ LANGUAGE=VBScript CODEPAGE=65001 %>\r\n<%\r\nOption Explicit\r\nResponse.Buffer = True\r\n"));
     EXPECT_EQ(count(page, read), 1u);
     EXPECT_EQ(count(page, note), 1u);
     EXPECT_LT(page.find(read), page.find(note));
@@ -243,6 +243,9 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
 // buffered response.
 const std::string kSingleValueCheck =
     "Response.Buffer = True\r\n"
+    "' The page is UTF-8, as its text is written and its forms are read.\r\n"
+    "Response.CodePage = 65001\r\n"
+    "Response.CharSet = \"utf-8\"\r\n"
     "' A value sent twice is not a single string: the request is refused.\r\n"
     "Dim keloBadRequest, keloParam\r\n"
     "keloBadRequest = False\r\n"

@@ -121,7 +121,10 @@ TEST(FieldKindWriterTest, TextFromTheFormMatchesAnywhereWithItsWildcardsTakenLit
 TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
   const auto access = rulesOf(Database::Access);
   const auto mysql = rulesOf(Database::MySql, true);
-  const std::string aspRead = "v = Trim(Request(\"f\"))\nIf v <> \"\" Then\n newID = 1\nEnd If\n";
+  // A value none of the form's own ("", "1", "0") is named.
+  const std::string aspRead =
+      "v = Trim(Request(\"f\"))\nIf v <> \"\" And v <> \"0\" And v <> \"1\" Then keloRefused = keloRefused & "
+      "\"f: not a yes/no value (Any, Yes or No).\" & vbCrLf\nIf v <> \"\" Then\n newID = 1\nEnd If\n";
   const std::string aspCondition = "If v = \"1\" Then\n     whereclause = whereclause & \"t.f <> 0 AND \"\n"
                                    "ElseIf v = \"0\" Then\n     whereclause = whereclause & \"t.f = 0 AND \"\n"
                                    "ElseIf v <> \"\" Then\n     whereclause = whereclause & \"1 = 0 AND \"\nEnd If\n";
@@ -387,9 +390,10 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     const auto writer = fieldKindWriter(text);
     const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
     const std::string asp = entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
-    EXPECT_EQ(has(php, "if (trim(v) === \"\")"), required) << php;
+    // Any white space, a non-breaking space among it.
+    EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', v))"), required) << php;
     EXPECT_EQ(has(php, "if (v === \"\")"), !required) << php;
-    EXPECT_EQ(has(asp, "If Trim(v) = \"\" Then"), required) << asp;
+    EXPECT_EQ(has(asp, "If keloBlank(v) Then"), required) << asp;
   }
 }
 

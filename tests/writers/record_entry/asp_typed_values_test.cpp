@@ -69,7 +69,7 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     EXPECT_TRUE(has(text, "ElseIf vaccinated = \"1\" Or vaccinated = \"0, 1\" Then")) << text;
     EXPECT_TRUE(has(text, "Vaccinated: not a yes/no value (tick the box, or leave it unticked).")) << text;
     // Blanks alone are no name; a control character is no text.
-    EXPECT_TRUE(has(text, "If Trim(name) = \"\" Then")) << text;
+    EXPECT_TRUE(has(text, "If keloBlank(name) Then")) << text;
     EXPECT_TRUE(has(text, "keloControl.Pattern = \"[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]\"")) << text;
     EXPECT_TRUE(has(text, "If keloControl.Test(notes) Then")) << text;
     EXPECT_TRUE(has(text, "Notes: holds a control character (a NUL byte, say), which a text may not hold.")) << text;
@@ -119,6 +119,76 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
           "keloRefused = keloRefused & \"Name: \" & keloUnfit(\"name\", name, False) & vbCrLf"})
       EXPECT_TRUE(has(text, part)) << part;
   }
+}
+
+// A number is held to its column's range before any SQL, a required field
+// of white space only (a non-breaking space among it) is empty, rich text
+// too long for its column is refused before it is cleaned, and a refusal of
+// the database names the field its text names, by the page's own names.
+TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
+  for (const std::string page : {"dogs_add.asp", "dogs_edit_update.asp"}) {
+    SCOPED_TRACE(page);
+    const std::string text = output(page);
+    testing::expectBalancedAndDeclaredOnce(text);
+    for (const std::string part :
+         {"top = \"2147483647\"", "low = \"2147483648\"", "top = \"18446744073709551615\"",
+          "If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
+          "keloUnfit = \"too large or too small for its field, which takes -\" & low & \" to \" & top & \".\"",
+          "keloUnfit = \"too small for its field, which takes no number below 0.\"",
+          ".Pattern = \"^[\\s\\u00A0\\u1680\\u2000-\\u200A\\u2028\\u2029\\u202F\\u205F\\u3000]*$\"",
+          "If keloBlank(name) Then",
+          "ElseIf keloNative = 1264 Then",
+          "If InStr(connect.Errors(0).Description, \"'price' at row\") > 0 Or InStr(connect.Errors(0).Description, \"`price` at row\") > 0 Then keloRefused = \"Price: too large or too small for its field.\"",
+          "Then keloRefused = \"Notes: holds characters its field cannot store.\"",
+          "Then keloRefused = \"Name: too long for its field.\"",
+          "Response.CodePage = 65001\r\n", "Response.CharSet = \"utf-8\"\r\n"})
+      EXPECT_TRUE(has(text, part)) << part << text;
+    EXPECT_TRUE(text.rfind("<%@ LANGUAGE=VBScript CODEPAGE=65001 %>", 0) == 0) << text.substr(0, 200);
+    EXPECT_FALSE(has(text, "Trim(name) = \"\""));
+  }
+}
+
+// Rich text is cleaned only once it fits its column as posted.
+TEST(AspRichTextLength, TooLongRichTextIsNeverCleaned) {
+  testing::DogsProject project;
+  project.setDetailFields({"id", "name", "notes"});
+  project.model.frmGenerate.GenDetailCheck.setValue(1);
+  project.model.frmDatabase.MySQLCheck.setValue(1);
+  project.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  writeAddPage(project.run);
+  writeEditUpdatePage(project.run);
+  for (const std::string page : {"dogs_add.asp", "dogs_edit_update.asp"}) {
+    const std::string text = project.output(page);
+    const std::string guard = "If keloUnfit(\"notes\", notes, False) = \"\" Then ";
+    const auto guarded = text.find(guard + "notes = KeloCleanHtml(notes)");
+    ASSERT_NE(guarded, std::string::npos) << page << text;
+    // No other line cleans it.
+    EXPECT_EQ(text.find("notes = KeloCleanHtml(notes)"), guarded + guard.size()) << page;
+    EXPECT_EQ(text.find("notes = KeloCleanHtml(notes)", guarded + guard.size() + 1), std::string::npos) << page;
+  }
+}
+
+// A number or yes/no search criterion that cannot be read is named and
+// finds nothing, as a date not in the project's form is.
+TEST(AspSearchValues, NumbersAndYesNoAreReadAsEntryValuesAre) {
+  testing::DogsProject project;
+  project.model.frmDatabase.MySQLCheck.setValue(1);
+  project.model.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
+  project.model.frmFields.searchColumnsList.setItems({"price", "vaccinated"});
+  writeSearchResultsPage(project.run);
+  const std::string text = project.output("dogs_search_results.asp");
+  testing::expectBalancedAndDeclaredOnce(text);
+  for (const std::string part :
+       {"keloColumns.Open \"SELECT * FROM dogs WHERE 1 = 0\", connect", "keloNumber.Pattern = ",
+        "If Not keloNumber.Test(price) Then\r\n",
+        "keloRefused = keloRefused & \"Price: not a number (digits, with a point before any decimals: 12.50).\" & vbCrLf",
+        "ElseIf keloUnfit(\"price\", price, True) <> \"\" Then",
+        "If vaccinated <> \"\" And vaccinated <> \"0\" And vaccinated <> \"1\" Then keloRefused = keloRefused & \"Vaccinated: not a yes/no value (Any, Yes or No).\" & vbCrLf",
+        "If keloBadRequest Or keloRefused <> \"\" Then"})
+    EXPECT_TRUE(has(text, part)) << part << text;
+  // The columns' facts are read over the page's connection, before the criteria.
+  EXPECT_LT(text.find("<!--#include file=\"dogs_connect.asp\" -->"), text.find("keloColumns.Open"));
+  EXPECT_LT(text.find("keloColumns.Open"), text.find("price = Trim(Request(\"price\"))"));
 }
 
 // A search date not in the project's form is named and finds nothing; the

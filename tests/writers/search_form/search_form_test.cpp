@@ -141,13 +141,14 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   EXPECT_EQ(linesStartingWith(page, "Dim "),
             (std::vector<std::string>{"Dim keloBadRequest, keloParam",
                                       "Dim connect, query, query2, recordset, recordset2, key, itemNumber",
-                                      "Dim breed", "Dim size_cm"}));
+                                      "Dim breed", "Dim size_cm", "Dim keloAgainRefused, keloAgainTyped"}));
   EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
   EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(Request(\"size_cm\"))"}));
   EXPECT_TRUE(linesStartingWith(page, "key = ").empty());
   // Every field is still on the form under its own name.
-  EXPECT_NE(page.find("name=\"first name\" value=\"\">"), std::string::npos);
-  EXPECT_NE(page.find("name=\"key\" value=\"\">"), std::string::npos);
+  EXPECT_NE(page.find("name=\"first name\" value=\"<%=Server.HTMLEncode(keloTyped(\"first name\"))%>\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("name=\"key\" value=\"<%=Server.HTMLEncode(keloTyped(\"key\"))%>\">"), std::string::npos);
   // The validation script reaches a name with a blank by index.
   EXPECT_NE(page.find("      if (document.search.elements['first name'].value.indexOf('\\'') != -1 || "
                       "document.search.elements['first name'].value.indexOf('\\\"') != -1)"),
@@ -164,11 +165,18 @@ TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
     f.search({"breed", "size \"cm\" </script>'s"});
     writeSearchFormPage(f.run);
     const std::string page = f.page();
+    // The value a refused search came back with is looked up by the name
+    // as a string of the server's script, which the browser never sees.
+    const std::string typed = php ? "<?php echo htmlspecialchars(keloTyped('size \"cm\" </script>\\'s'), ENT_QUOTES); ?>"
+                                  : "<%=Server.HTMLEncode(keloTyped(\"size \"\"cm\"\" </script>'s\"))%>";
     EXPECT_NE(page.find("<input class=\"fields\" type=\"text\" name=\"size &quot;cm&quot; &lt;/script&gt;&#39;s\" "
-                        "value=\"\">"),
+                        "value=\"" + typed + "\">"),
               std::string::npos)
         << (php ? "PHP" : "ASP");
-    EXPECT_EQ(page.find("</script>'s"), std::string::npos) << (php ? "PHP" : "ASP");
+    // Outside the server's script the name is never written raw.
+    std::string outside = page;
+    for (auto at = outside.find(typed); at != std::string::npos; at = outside.find(typed)) outside.erase(at, typed.size());
+    EXPECT_EQ(outside.find("</script>'s"), std::string::npos) << (php ? "PHP" : "ASP");
     if (!php) {
       EXPECT_NE(page.find("document.search.elements['size \"cm\" \\x3C/script>\\'s'].value.indexOf('\\'')"), std::string::npos);
     }

@@ -1,7 +1,10 @@
-<%@ LANGUAGE=VBScript %>
+<%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
 Option Explicit
 Response.Buffer = True
+' The page is UTF-8, as its text is written and its forms are read.
+Response.CodePage = 65001
+Response.CharSet = "utf-8"
 ' A value sent twice is not a single string: the request is refused.
 Dim keloBadRequest, keloParam
 keloBadRequest = False

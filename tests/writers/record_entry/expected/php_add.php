@@ -57,24 +57,54 @@ $keloTexts = array();
 // does not fit is refused, its field and the reason named, before any
 // SQL runs.
 $keloColumns = array();
-$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
 while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
      $keloColumns[$keloFact[0]] = $keloFact;
 // Why a value does not fit its column, in the visitor's words; "" when it fits.
 function keloUnfit($columns, $name, $value, $number)
 {
-     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null);
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
      $type = strtolower($column[1]);
      $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
      if ($number)
      {
           if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
-               return preg_match('/^[-+]?[0-9]+$/D', $value) ? '' : 'not a whole number (digits only, without a point: 12).';
-          if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
-               return 'not a number (digits, with a point before any decimals: 12.50).';
-          $point = strpos($value, '.');
-          if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-               return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+          {
+               if (!preg_match('/^[-+]?[0-9]+$/D', $value))
+                    return 'not a whole number (digits only, without a point: 12).';
+          }
+          else
+          {
+               if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+                    return 'not a number (digits, with a point before any decimals: 12.50).';
+               $point = strpos($value, '.');
+               if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+                    return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+          }
+          // The column's range, its digits compared as text: no number
+          // is too long to be read.
+          $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
+          $negative = $value[0] === '-';
+          $digits = ltrim($value, '+-');
+          if (($point = strpos($digits, '.')) !== false)
+               $digits = substr($digits, 0, $point);
+          $digits = ltrim($digits, '0');
+          if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+               return 'too small for its field, which takes no number below 0.';
+          if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
+               return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
+          // Each whole-number type's largest value, its smallest (as
+          // digits after the minus sign) and its largest unsigned.
+          $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
+               'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
+               'integer' => array('2147483647', '2147483648', '4294967295'),
+               'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
+          if (isset($limits[$type]))
+          {
+               $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
+               if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
+                    return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
+          }
           return '';
      }
      if (!preg_match('//u', $value))
@@ -96,7 +126,7 @@ function keloUnfit($columns, $name, $value, $number)
 $fieldname = $fieldname . "name,";
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if (trim($name) === "")
+if (preg_match('/^[\s\p{Z}]*$/Du', $name))
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';
@@ -230,10 +260,17 @@ if ($Query != "")
 if (!$Result)
 {
 // Why nothing was stored, in the visitor's words; the database's
-// refusal is read from its error number, never from its text.
+// refusal is read from its error number, never from its text, in
+// which only the page's own column names are looked for, to name the
+// field by its label.
 if (count($keloRefused) == 0)
 {
 $keloErrno = $Query != "" ? mysql_errno($Link) : 0;
+$keloNamed = '';
+if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+     foreach (array('name' => 'Name', 'born' => 'Born', 'price' => 'Price', 'breed_id' => 'Breed', 'vaccinated' => 'Vaccinated', 'notes' => 'Notes', 'owner' => 'Owner') as $keloName => $keloLabel)
+          if (strpos(mysql_error($Link), "'" . $keloName . "' at row") !== false || strpos(mysql_error($Link), '`' . $keloName . '` at row') !== false)
+               $keloNamed = $keloLabel . ': ';
 if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
@@ -241,15 +278,17 @@ elseif ($keloErrno == 1406 || $keloErrno == 1265)
      foreach ($keloTexts as $keloName => $keloText)
           if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
                $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
+     if (count($keloRefused) == 0 && $keloNamed != '')
+          $keloRefused[] = $keloNamed . 'too long for its field.';
 }
 elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
 elseif ($keloErrno == 1366)
-     $keloRefused[] = 'A text holds characters its field cannot store.';
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'holds characters its field cannot store.' : 'A text holds characters its field cannot store.';
 elseif ($keloErrno == 1264)
-     $keloRefused[] = 'A number is too large or too small for its field.';
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
      $keloRefused[] = 'A date is not one its field takes.';
 if (count($keloRefused) == 0)

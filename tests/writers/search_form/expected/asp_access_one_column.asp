@@ -1,7 +1,10 @@
-<%@ LANGUAGE=VBScript %>
+<%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
 Option Explicit
 Response.Buffer = True
+' The page is UTF-8, as its text is written and its forms are read.
+Response.CodePage = 65001
+Response.CharSet = "utf-8"
 ' A value sent twice is not a single string: the request is refused.
 Dim keloBadRequest, keloParam
 keloBadRequest = False
@@ -33,6 +36,21 @@ kind = Trim(Request("kind"))
 active = Trim(Request("active"))
 weight = Trim(Request("weight"))
 End If
+' A search the results page refused comes back once: its reasons, and
+' the values as they were typed for the inputs (keloTyped).
+Dim keloAgainRefused, keloAgainTyped
+keloAgainRefused = Session("keloSearchRefused_dogs_57") & ""
+keloAgainTyped = Session("keloSearchTyped_dogs_57")
+Session.Contents.Remove "keloSearchRefused_dogs_57"
+Session.Contents.Remove "keloSearchTyped_dogs_57"
+Function keloTyped(keloKey)
+     Dim i
+     keloTyped = ""
+     If Not IsArray(keloAgainTyped) Then Exit Function
+     For i = 0 To UBound(keloAgainTyped) - 1 Step 2
+          If keloAgainTyped(i) = keloKey Then keloTyped = keloAgainTyped(i + 1) & ""
+     Next
+End Function
 %>
 <html>
 <head>
@@ -105,6 +123,7 @@ function callJavaScript(functionName)
 <table width="650" cellpadding="0" cellspacing="0">
 <tr> 
 <td>
+<% If keloAgainRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloAgainRefused), vbCrLf, "<br>") & "</div>" & vbCrLf %>
 <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.asp?pageNumber=0">
 <div align="center">
   <table width="100%" class="report" cellpadding="0" cellspacing="0">
@@ -132,7 +151,7 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="breed" value="">
+             <input class="fields" type="text" name="breed" value="<%=Server.HTMLEncode(keloTyped("breed"))%>">
           </td>
           </tr>
           <tr> 
@@ -154,7 +173,7 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="born" value="">
+             <input class="fields" type="text" name="born" value="<%=Server.HTMLEncode(keloTyped("born"))%>">
           </td>
           </tr>
           <tr> 
@@ -184,7 +203,7 @@ recordset2.Open query2, connect
 <%
 Do While Not recordset2.EOF
 %>
-                <option value="<%=Server.HTMLEncode(recordset2("kind_id") & "")%>"><%=Server.HTMLEncode(recordset2("kind") & "")%></option>
+                <option value="<%=Server.HTMLEncode(recordset2("kind_id") & "")%>"<% If keloTyped("kind") <> "" And keloTyped("kind") = (recordset2("kind_id") & "") Then Response.Write " selected" %>><%=Server.HTMLEncode(recordset2("kind") & "")%></option>
 <%
 recordset2.MoveNext
 Loop
@@ -212,9 +231,9 @@ recordset2.Close
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <select name="active">
-  <option value="" selected>Any</option>
-  <option value="1">Yes</option>
-  <option value="0">No</option>
+  <option value=""<% If keloTyped("active") <> "1" And keloTyped("active") <> "0" Then Response.Write " selected" %>>Any</option>
+  <option value="1"<% If keloTyped("active") = "1" Then Response.Write " selected" %>>Yes</option>
+  <option value="0"<% If keloTyped("active") = "0" Then Response.Write " selected" %>>No</option>
 </select>
           </td>
           </tr>
@@ -236,8 +255,8 @@ recordset2.Close
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="weight" value=""><span class='data3'>-Lower</span><br>
-             <input class="fields" type="text" name="weight_range2" value=""><span class='data3'>-Upper</span>
+             <input class="fields" type="text" name="weight" value="<%=Server.HTMLEncode(keloTyped("weight"))%>"><span class='data3'>-Lower</span><br>
+             <input class="fields" type="text" name="weight_range2" value="<%=Server.HTMLEncode(keloTyped("weight_range2"))%>"><span class='data3'>-Upper</span>
           </td>
           </tr>
         </table>

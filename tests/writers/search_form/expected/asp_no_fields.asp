@@ -1,7 +1,10 @@
-<%@ LANGUAGE=VBScript %>
+<%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
 Option Explicit
 Response.Buffer = True
+' The page is UTF-8, as its text is written and its forms are read.
+Response.CodePage = 65001
+Response.CharSet = "utf-8"
 ' A value sent twice is not a single string: the request is refused.
 Dim keloBadRequest, keloParam
 keloBadRequest = False
@@ -21,6 +24,21 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
+' A search the results page refused comes back once: its reasons, and
+' the values as they were typed for the inputs (keloTyped).
+Dim keloAgainRefused, keloAgainTyped
+keloAgainRefused = Session("keloSearchRefused_dogs_57") & ""
+keloAgainTyped = Session("keloSearchTyped_dogs_57")
+Session.Contents.Remove "keloSearchRefused_dogs_57"
+Session.Contents.Remove "keloSearchTyped_dogs_57"
+Function keloTyped(keloKey)
+     Dim i
+     keloTyped = ""
+     If Not IsArray(keloAgainTyped) Then Exit Function
+     For i = 0 To UBound(keloAgainTyped) - 1 Step 2
+          If keloAgainTyped(i) = keloKey Then keloTyped = keloAgainTyped(i + 1) & ""
+     Next
+End Function
 %>
 <html>
 <head>
@@ -90,6 +108,7 @@ function callJavaScript(functionName)
 <table width="650" cellpadding="0" cellspacing="0">
 <tr> 
 <td>
+<% If keloAgainRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloAgainRefused), vbCrLf, "<br>") & "</div>" & vbCrLf %>
 <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.asp?pageNumber=0">
 <div align="center">
   <table width="100%" class="report" cellpadding="0" cellspacing="0">

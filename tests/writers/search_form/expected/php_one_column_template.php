@@ -46,6 +46,17 @@ else
 header("Location:$redirect");  // Send him/her to the login page!
 exit;
 }
+// A search the results page refused comes back once: its reasons, and
+// the values as they were typed for the inputs (keloTyped).
+$keloAgain = isset($HTTP_SESSION_VARS['keloSearchAgain_dogs_57']) ? $HTTP_SESSION_VARS['keloSearchAgain_dogs_57'] : array();
+unset($HTTP_SESSION_VARS['keloSearchAgain_dogs_57']);
+$keloRefused = isset($keloAgain['refused']) && is_array($keloAgain['refused']) ? $keloAgain['refused'] : array();
+$keloTyped = isset($keloAgain['typed']) && is_array($keloAgain['typed']) ? $keloAgain['typed'] : array();
+function keloTyped($key)
+{
+     global $keloTyped;
+     return isset($keloTyped[$key]) ? (string) $keloTyped[$key] : '';
+}
 // every session value is stored: released, so the visitor's other pages need not wait //
 session_write_close();
 require("dogs_connect.php");
@@ -122,6 +133,10 @@ require("dogs_personal_header.inc");
 <table width="100%" cellpadding="0" cellspacing="0">
 <tr> 
 <td>
+<?php
+foreach ($keloRefused as $keloReason)
+     echo "<div class='pagetext' align='center'>" . htmlspecialchars((string) $keloReason, ENT_QUOTES) . "</div>\n";
+?>
 <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.php">
 <div align="center">
   <table width="100%" class="report" cellpadding="0" cellspacing="0">
@@ -149,7 +164,7 @@ require("dogs_personal_header.inc");
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="breed" value="">
+             <input class="fields" type="text" name="breed" value="<?php echo htmlspecialchars(keloTyped('breed'), ENT_QUOTES); ?>">
           </td>
           </tr>
           <tr> 
@@ -181,7 +196,7 @@ $Recordset2 = mysql_query($Query2, $Link);
 while ($Row = mysql_fetch_assoc ($Recordset2))
 {
 ?>
-                <option value="<?php echo htmlspecialchars((string) $Row['kind_id'], ENT_QUOTES); ?>"><?php echo htmlspecialchars((string) $Row['kind'], ENT_QUOTES); ?></option>
+                <option value="<?php echo htmlspecialchars((string) $Row['kind_id'], ENT_QUOTES); ?>"<?php if (keloTyped('kind') !== '' && keloTyped('kind') === (string) $Row['kind_id']) echo ' selected'; ?>><?php echo htmlspecialchars((string) $Row['kind'], ENT_QUOTES); ?></option>
 <?php
 } 
 mysql_free_result($Recordset2);
@@ -208,9 +223,9 @@ mysql_free_result($Recordset2);
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <select name="neutered">
-  <option value="" selected>Any</option>
-  <option value="1">Yes</option>
-  <option value="0">No</option>
+  <option value=""<?php if (keloTyped('neutered') !== '1' && keloTyped('neutered') !== '0') echo ' selected'; ?>>Any</option>
+  <option value="1"<?php if (keloTyped('neutered') === '1') echo ' selected'; ?>>Yes</option>
+  <option value="0"<?php if (keloTyped('neutered') === '0') echo ' selected'; ?>>No</option>
 </select>
           </td>
           </tr>
@@ -233,7 +248,7 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-             <input class="fields" type="text" name="born" value="">
+             <input class="fields" type="text" name="born" value="<?php echo htmlspecialchars(keloTyped('born'), ENT_QUOTES); ?>">
           </td>
           </tr>
           <tr> 
@@ -255,9 +270,9 @@ mysql_free_result($Recordset2);
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <select name="active">
-  <option value="" selected>Any</option>
-  <option value="1">Yes</option>
-  <option value="0">No</option>
+  <option value=""<?php if (keloTyped('active') !== '1' && keloTyped('active') !== '0') echo ' selected'; ?>>Any</option>
+  <option value="1"<?php if (keloTyped('active') === '1') echo ' selected'; ?>>Yes</option>
+  <option value="0"<?php if (keloTyped('active') === '0') echo ' selected'; ?>>No</option>
 </select>
           </td>
           </tr>

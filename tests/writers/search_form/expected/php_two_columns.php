@@ -2,6 +2,17 @@
 <?php
 session_start();
 
+// A search the results page refused comes back once: its reasons, and
+// the values as they were typed for the inputs (keloTyped).
+$keloAgain = isset($HTTP_SESSION_VARS['keloSearchAgain_dogs_57']) ? $HTTP_SESSION_VARS['keloSearchAgain_dogs_57'] : array();
+unset($HTTP_SESSION_VARS['keloSearchAgain_dogs_57']);
+$keloRefused = isset($keloAgain['refused']) && is_array($keloAgain['refused']) ? $keloAgain['refused'] : array();
+$keloTyped = isset($keloAgain['typed']) && is_array($keloAgain['typed']) ? $keloAgain['typed'] : array();
+function keloTyped($key)
+{
+     global $keloTyped;
+     return isset($keloTyped[$key]) ? (string) $keloTyped[$key] : '';
+}
 // every session value is stored: released, so the visitor's other pages need not wait //
 session_write_close();
 require("dogs_connect.php");
@@ -74,6 +85,10 @@ require("dogs_header.inc");
 <table width="650" cellpadding="0" cellspacing="0">
 <tr> 
 <td>
+<?php
+foreach ($keloRefused as $keloReason)
+     echo "<div class='pagetext' align='center'>" . htmlspecialchars((string) $keloReason, ENT_QUOTES) . "</div>\n";
+?>
 <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="dogs_search_results.php">
 <div align="center">
   <table width="100%" class="report" cellpadding="0" cellspacing="0">
@@ -92,13 +107,13 @@ require("dogs_header.inc");
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
                     <span class="fieldname2">Breed <a class="tooltips2" href="#" onMouseOver="stm(Text[5],Style[3])" onMouseOut="htm()">[?]</a></span><br>
-             <input class="fields" type="text" name="breed" value="">
+             <input class="fields" type="text" name="breed" value="<?php echo htmlspecialchars(keloTyped('breed'), ENT_QUOTES); ?>">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
                     <span class="fieldname2">Born on <a class="tooltips2" href="#" onMouseOver="stm(Text[2],Style[3])" onMouseOut="htm()">[?]</a></span><br>
 <span class='data3'>(mm/dd/yyyy)</span><br>
-             <input class="fields" type="text" name="born" value="">
+             <input class="fields" type="text" name="born" value="<?php echo htmlspecialchars(keloTyped('born'), ENT_QUOTES); ?>">
           </td>
           </tr>
           <tr> 
@@ -121,7 +136,7 @@ $Recordset2 = mysql_query($Query2, $Link);
 while ($Row = mysql_fetch_assoc ($Recordset2))
 {
 ?>
-                <option value="<?php echo htmlspecialchars((string) $Row['kind_id'], ENT_QUOTES); ?>"><?php echo htmlspecialchars((string) $Row['kind'], ENT_QUOTES); ?></option>
+                <option value="<?php echo htmlspecialchars((string) $Row['kind_id'], ENT_QUOTES); ?>"<?php if (keloTyped('kind') !== '' && keloTyped('kind') === (string) $Row['kind_id']) echo ' selected'; ?>><?php echo htmlspecialchars((string) $Row['kind'], ENT_QUOTES); ?></option>
 <?php
 } 
 mysql_free_result($Recordset2);
