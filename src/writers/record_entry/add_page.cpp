@@ -29,7 +29,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
              "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
              "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
-             "keloFacts", "keloFact", "keloWhy", "keloNamed"});
+             "keloFacts", "keloFact", "keloWhy"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})

@@ -24,7 +24,7 @@ class RunContext;
 // columns' facts; VBScript's date function too.
 inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloBadRequest", "keloRefused", "keloTexts", "keloText", "keloErrno", "keloReason", "keloName",
-    "keloValue", "keloLevelLink", "keloLevelRow", "keloLevelRows"};
+    "keloValue", "keloNamed", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
     "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloPrint",
     "keloAt", "keloBlank", "mysql_date"};

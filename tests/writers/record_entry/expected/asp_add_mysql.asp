@@ -1,7 +1,10 @@
-<%@ LANGUAGE=VBScript %>
+<%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
+' The page is UTF-8, as its text is written and its forms are read.
+Response.CodePage = 65001
+Response.CharSet = "utf-8"
 ' A value sent twice is not a single string: the request is refused.
 Dim keloBadRequest, keloParam
 keloBadRequest = False
@@ -42,7 +45,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c
+     Dim column, places, point, bytes, i, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -66,6 +69,55 @@ Function keloUnfit(name, value, number)
                keloUnfit = "not a whole number (digits only, without a point: 12)."
           ElseIf places > 0 And point > 0 And Len(value) - point > places Then
                keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+          End If
+          If keloUnfit <> "" Then Exit Function
+          ' The column's range, its digits compared as text: no number
+          ' is too long to be read.
+          digits = value
+          If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+          If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+          Do While Left(digits, 1) = "0"
+               digits = Mid(digits, 2)
+          Loop
+          top = ""
+          Select Case column.Type
+          Case 16                            ' tinyint
+               top = "127"
+               low = "128"
+          Case 17
+               top = "255"
+          Case 2                             ' smallint
+               top = "32767"
+               low = "32768"
+          Case 18
+               top = "65535"
+          Case 3                             ' int
+               top = "2147483647"
+               low = "2147483648"
+          Case 19
+               top = "4294967295"
+          Case 20                            ' bigint
+               top = "9223372036854775807"
+               low = "9223372036854775808"
+          Case 21
+               top = "18446744073709551615"
+          Case 14, 131
+               If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+          End Select
+          If top <> "" Then
+               If low = "" Then
+                    If Left(value, 1) = "-" And digits <> "" Then
+                         keloUnfit = "too small for its field, which takes no number below 0."
+                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                         keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
+                    End If
+               Else
+                    If Left(value, 1) = "-" Then
+                         If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                         keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+                    End If
+               End If
           End If
      ElseIf column.DefinedSize > 0 Then
           Select Case column.Type
@@ -93,6 +145,13 @@ Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+' Blanks only: any white space, a non-breaking space among them.
+Function keloBlank(value)
+     With New RegExp
+          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
+          keloBlank = .Test(value)
+     End With
+End Function
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
@@ -101,7 +160,7 @@ keloRefused = ""
 keloNative = 0
 fieldname = fieldname + "id,"
 id = Request.Form("id") & ""
-If Trim(id) = "" Then
+If keloBlank(id) Then
      keloValid = False
      keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
 Else
@@ -118,7 +177,7 @@ End If
 fieldname = fieldname + "name,"
 name = Request.Form("name") & ""
 name = Replace(name, "\#", "#")
-If Trim(name) = "" Then
+If keloBlank(name) Then
      keloValid = False
      keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
 Else
@@ -163,7 +222,7 @@ Else
 End If
 fieldname = fieldname + "breed_id,"
 breed_id = Request.Form("breed_id") & ""
-If Trim(breed_id) = "" Then
+If keloBlank(breed_id) Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
 Else
@@ -283,14 +342,38 @@ If keloRefused = "" Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      ElseIf keloNative = 1406 Or keloNative = 1265 Then
           keloRefused = "A text is too long for its field."
+          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: too long for its field."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: too long for its field."
+          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: too long for its field."
+          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: too long for its field."
+          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: too long for its field."
+          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too long for its field."
+          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too long for its field."
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too long for its field."
      ElseIf keloNative = 1062 Or keloNative = 1586 Then
           keloRefused = "Dog No: this value is already taken by another record."
      ElseIf keloNative = 1048 Or keloNative = 1364 Then
           keloRefused = "A required field was left empty."
      ElseIf keloNative = 1366 Then
           keloRefused = "A text holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: holds characters its field cannot store."
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: holds characters its field cannot store."
      ElseIf keloNative = 1264 Then
           keloRefused = "A number is too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too large or too small for its field."
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
      Else
