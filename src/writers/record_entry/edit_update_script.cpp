@@ -165,13 +165,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 }
 
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  // Each field the update writes: its label, what the visitor typed and
-  // what is stored now.
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
       out.print({{"label", phpSingleQuotedText(fieldLabelHtml(f))},
-                 {"posted", "$HTTP_POST_VARS['" + phpSingleQuotedText(phpRequestKey(f.name)) + "']"},
+                 {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
                  {"name", phpSingleQuotedText(f.name)}},
                 R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name»']);)");
     }
@@ -231,13 +231,13 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  // Each field the update writes: its label, what the visitor typed and
-  // what is stored now.
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
     for (const auto& f : r.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", vbStringText(f.name)}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«name»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name»").Value & "") & "</td></tr>" & vbCrLf)");
+      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", vbStringText(f.name)}, {"posted", f.posted}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name»").Value & "") & "</td></tr>" & vbCrLf)");
     }
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},

@@ -261,7 +261,7 @@ if ($keloChanged)
      }
      keloBothRow('Name', isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']) ? $HTTP_POST_VARS['name'] : "", $keloStored['name']);
      keloBothRow('key', isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']) ? $HTTP_POST_VARS['key'] : "", $keloStored['key']);
-     keloBothRow('first name', isset($HTTP_POST_VARS['first_name']) && is_string($HTTP_POST_VARS['first_name']) ? $HTTP_POST_VARS['first_name'] : "", $keloStored['first name']);
+     keloBothRow('first name', isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']) ? $HTTP_POST_VARS['kf_first_20name'] : "", $keloStored['first name']);
      keloBothRow('Born', isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']) ? $HTTP_POST_VARS['born'] : "", $keloStored['born']);
 }
 // A key that is not one (key[]=5 among them) names no record.
