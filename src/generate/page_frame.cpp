@@ -11,7 +11,7 @@
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "base/text.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 
 namespace kelo {
 namespace {
@@ -64,10 +64,10 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
       break;
     case BodyTag::SearchFocus: {
       const auto& list = options.searchFields;
-      focusTag("search", list.empty() ? std::string() : list.front());
+      focusTag("search", list.empty() ? std::string() : postedFieldName(list.front()));
       return;
     }
-    // The record forms post (and name) their inputs by names of their own.
+    // The forms post (and name) their inputs by names of their own.
     case BodyTag::EditFocus:
       focusTag("edit", postedFocusField(run));
       return;

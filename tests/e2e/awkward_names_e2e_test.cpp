@@ -30,7 +30,7 @@
 #include "schema/wizard_connection.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 
 namespace kelo::e2e {
 namespace {
@@ -141,14 +141,16 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   HttpClient visitor;
 
   // Searched: the text anywhere, the number exactly, the yes/no list; the
-  // names' sort link is refused nothing.
-  const auto found = visitor.post(url("_search_results.php"), {{"first name", "Ad"}, {"order", ""}, {"group", "1"},
+  // names' sort link is refused nothing. "first name" is posted under a
+  // name of the form's own.
+  const std::string firstName = postedFieldName("first name");
+  const auto found = visitor.post(url("_search_results.php"), {{firstName, "Ad"}, {"order", ""}, {"group", "1"},
                                                                 {"key", ""}, {"begin_search", "1"}});
   expectNoFault(found);
   EXPECT_TRUE(contains(found.body, ">Ada<")) << found.body;
   EXPECT_TRUE(contains(found.body, ">Adam<"));
   EXPECT_FALSE(contains(found.body, ">Brook<"));
-  const auto exact = visitor.post(url("_search_results.php"), {{"first name", ""}, {"order", "10"}, {"group", ""},
+  const auto exact = visitor.post(url("_search_results.php"), {{firstName, ""}, {"order", "10"}, {"group", ""},
                                                                 {"key", "k-"}, {"begin_search", "1"}});
   expectNoFault(exact);
   EXPECT_TRUE(contains(exact.body, ">Brook<")) << exact.body;
@@ -241,7 +243,7 @@ TEST(AwkwardNamesE2eTest, ALookUpListAndColumnTotalsWorkWithAwkwardNames) {
 
   // Searched by the kind chosen there; the totals row sums the found records.
   const auto bolts = visitor.post(site->url(base + "_search_results.php"),
-                                  {{"item", ""}, {"kind id", "1"}, {"begin_search", "1"}});
+                                  {{"item", ""}, {postedFieldName("kind id"), "1"}, {"begin_search", "1"}});
   expectNoFault(bolts);
   EXPECT_TRUE(contains(bolts.body, ">M4 bolt<")) << bolts.body;
   EXPECT_TRUE(contains(bolts.body, ">M6 bolt<"));
@@ -356,12 +358,14 @@ TEST(AwkwardNamesE2eTest, HostileColumnNamesAreEscapedOnEveryPageAndNeverRun) {
   EXPECT_TRUE(contains(form.body, "&lt;i&gt;x&lt;/i&gt;")) << form.body;
   std::string action;
   Form search = postedFields(form.body, "search", action);
-  for (const auto& column : kHostileColumns)
-    EXPECT_TRUE(std::any_of(search.begin(), search.end(), [&](const auto& f) { return f.first == column; }))
+  for (const auto& column : kHostileColumns) {
+    const std::string posted = postedFieldName(column);
+    EXPECT_TRUE(std::any_of(search.begin(), search.end(), [&](const auto& f) { return f.first == posted; }))
         << column << "\n" << form.body;
+  }
 
   // Searched: the text, anywhere in the column named it's.
-  set(search, "it's", "a");
+  setColumn(search, "it's", "a");
   const auto found = visitor.post(site->url(action.empty() ? base + "_search_results.php" : action), search);
   expectNoFault(found);
   expectNoNameAsMarkup("results", found.body);
@@ -1089,6 +1093,138 @@ TEST(AwkwardNamesE2eTest, TheAspFormsPostBracketsBlanksAndDotsUnderNamesOfTheirO
   for (const auto& column : kPostedColumns) {
     EXPECT_TRUE(contains(text("_add_form.asp"), "keloTyped(\"" + postedFieldName(column) + "\")")) << column;
     EXPECT_TRUE(contains(text("_edit_detail.asp"), "Request.Form(\"" + postedFieldName(column) + "\").Count = 1")) << column;
+  }
+}
+
+// The search form posts every control (a text box, a range's two boxes, a
+// yes/no list) under the same names, and the results page reads them by
+// these: a search by each column finds its own row. A value the page
+// refuses comes back to the form in the box it was typed in.
+const char kSoughtSql[] =
+    "CREATE TABLE sought (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, `x[1]` VARCHAR(60) NULL, "
+    "`slot]` VARCHAR(60) NULL, `a b` VARCHAR(60) NULL, `a.b` VARCHAR(60) NULL, `n[2]` INT NULL, "
+    "`ok[1]` TINYINT(1) NOT NULL DEFAULT 0) DEFAULT CHARSET=utf8mb4;\n"
+    "INSERT INTO sought (`x[1]`, `slot]`, `a b`, `a.b`, `n[2]`, `ok[1]`) VALUES\n"
+    "  ('x-one', 's-one', 'ab-one', 'dot-one', 5, 1), ('x-two', 's-two', 'ab-two', 'dot-two', 50, 0);\n";
+
+void adjustSought(ProjectModel& m) {
+  const std::vector<std::string> columns = {"x[1]", "slot]", "a b", "a.b", "n[2]", "ok[1]"};
+  m.frmFields.searchColumnsList.setItems(columns);
+  m.frmFields.reportColumnsList.setItems(columns);
+  m.frmMySQL.checkboxFieldsList.setItems({"ok[1]"});
+  m.frmAdvanced.chosenSearchRangesList.setItems({"n[2]"});
+  m.frmTables.orderby.setText("id");
+  m.frmTables.sortDescendingCheck.setValue(0);
+}
+
+TEST(AwkwardNamesE2eTest, TheSearchFormPostsBracketsBlanksAndDotsUnderNamesTheResultsPageReads) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "sought";
+  options.extraSql = kSoughtSql;
+  options.adjust = adjustSought;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  auto url = [&](const std::string& page) { return site->url(base + page); };
+  HttpClient visitor;
+
+  const auto formPage = visitor.get(url("_search_form.php"));
+  expectNoFault(formPage);
+  std::string action;
+  const Form blank = postedFields(formPage.body, "search", action);
+  const std::string results = action.empty() ? url("_search_results.php") : site->url(action);
+  for (const auto& [name, value] : blank) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << name;
+  const std::string upper = postedFieldName("n[2]") + "_range2";
+  EXPECT_TRUE(std::any_of(blank.begin(), blank.end(), [&](const auto& f) { return f.first == upper; })) << formPage.body;
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> given;  // column (or upper box), value
+    bool one;
+    bool two;
+  } cases[] = {
+      {"x[1]", {{"x[1]", "x-tw"}}, false, true},
+      {"slot]", {{"slot]", "s-on"}}, true, false},
+      {"a b", {{"a b", "ab-two"}}, false, true},
+      {"a.b", {{"a.b", "dot-on"}}, true, false},
+      {"n[2] between", {{"n[2]", "10"}, {"upper", "100"}}, false, true},
+      {"n[2] lower alone", {{"n[2]", "5"}}, true, false},
+      {"ok[1] yes", {{"ok[1]", "1"}}, true, false},
+      {"ok[1] no", {{"ok[1]", "0"}}, false, true},
+      {"nothing given", {}, true, true},
+  };
+  for (const auto& c : cases) {
+    Form form = blank;
+    for (const auto& [column, value] : c.given) {
+      if (column == "upper") {
+        set(form, upper, value);
+      } else {
+        setColumn(form, column, value);
+      }
+    }
+    const auto found = visitor.post(results, form);
+    expectNoFault(found);
+    EXPECT_EQ(contains(found.body, "ab-one"), c.one) << c.what << "\n" << found.body;
+    EXPECT_EQ(contains(found.body, "ab-two"), c.two) << c.what << "\n" << found.body;
+  }
+
+  // A number the page cannot read: back to the form, named, with what was
+  // typed in its box under the same name.
+  Form wrong = blank;
+  setColumn(wrong, "n[2]", "many");
+  const auto refused = visitor.post(results, wrong);
+  ASSERT_EQ(refused.status, 302) << refused.body.substr(0, 3000);
+  EXPECT_EQ(refused.location, base + "_search_form.php");
+  const auto again = visitor.get(url("_search_form.php"));
+  expectNoFault(again);
+  EXPECT_TRUE(contains(again.body, "n[2]: ")) << again.body;
+  std::string againAction;
+  const Form kept = postedFields(again.body, "search", againAction);
+  const auto box = std::find_if(kept.begin(), kept.end(), [&](const auto& f) { return f.first == postedFieldName("n[2]"); });
+  ASSERT_NE(box, kept.end());
+  EXPECT_EQ(box->second, "many");
+  expectCleanServerLog(*site);
+}
+
+// ASP: the search form's inputs are named by the posted names, and the
+// results page reads (and keeps for a refused search) each by that name,
+// never by the column's own.
+TEST(AwkwardNamesE2eTest, TheAspSearchPagesPostAndReadBracketsBlanksAndDotsUnderNamesOfTheirOwn) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.table = "sought";
+  options.extraSql = kSoughtSql;
+  options.adjust = adjustSought;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  auto text = [&](const std::string& page) {
+    std::ifstream in(site->dir() / (base + page), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string form = text("_search_form.asp");
+  const std::string results = text("_search_results.asp");
+  ASSERT_FALSE(form.empty());
+  ASSERT_FALSE(results.empty());
+  const std::regex inputName(R"~(<(?:input|select|textarea)\b[^>]*\bname=["']([^"']*)["'])~");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(form.begin(), form.end(), inputName); it != std::sregex_iterator(); ++it)
+    names.insert((*it)[1].str());
+  for (const auto& name : names) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << name;
+  std::vector<std::string> keys;
+  for (const std::string column : {"x[1]", "slot]", "a b", "a.b", "n[2]", "ok[1]"}) keys.push_back(postedFieldName(column));
+  keys.push_back(postedFieldName("n[2]") + "_range2");
+  for (const auto& key : keys) {
+    EXPECT_TRUE(names.count(key)) << key;
+    EXPECT_TRUE(contains(form, "keloTyped(\"" + key + "\")")) << key;
+    EXPECT_TRUE(contains(results, "Trim(Request(\"" + key + "\"))")) << key;
+    EXPECT_TRUE(contains(results, "\"" + key + "\", Request(\"" + key + "\") & \"\"")) << key;
+  }
+  for (const std::string column : {"x[1]", "slot]", "a b", "a.b", "n[2]", "ok[1]"}) {
+    EXPECT_FALSE(contains(results, "Request(\"" + column)) << column;
+    EXPECT_FALSE(contains(form, "name=\"" + column)) << column;
   }
 }
 

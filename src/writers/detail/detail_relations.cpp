@@ -5,6 +5,7 @@
 
 #include "generate/run_context.h"
 #include "base/text.h"
+#include "writers/common/form_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 
@@ -22,13 +23,14 @@ class RelationWriter {
   RelationWriter(Printer& out, const RunContext& run, const DetailFacts& facts)
       : out_(out), run_(run), frameAttributes_(facts.frameAttributes), targetAttribute_(facts.linkTarget) {}
 
-  // The address of the related results page asked for the related records;
+  // The address of the related results page asked for the related records,
+  // the criterion under the name that page reads it by (postedFieldName);
   // the relational field's value is URL-encoded when the page runs.
   std::string address(const Relation& r) const {
     const Dialect d = run_.dialect();
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.local) + ")?>"
                                          : "<%=Server.URLEncode(" + d.variable(r.local) + " & \"\")%>";
-    return urlParameter(r.related) + "_search_results" + run_.pageExt() + "?" + urlParameter(r.foreign) + "=" + value;
+    return urlParameter(r.related) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreign) + "=" + value;
   }
   void link(const Relation& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", htmlText(r.related)}},

@@ -165,13 +165,14 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 
 }  // namespace
 
-// The inputs carry the field's name as the form sends it; a name with a
-// quote or an angle bracket stays one attribute value.
+// The inputs carry the name the form posts the field under
+// (postedFieldName), which PHP and ASP keep as it is.
 void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
-  // «key»: the field's name inside a string of the page's script, for the
-  // value a refused search came back with (keloTyped).
-  const auto scope = out.withVars({{"field", htmlText(field_.name)},
-                                   {"key", dialect.php() ? phpSingleQuotedText(field_.name) : vbStringText(field_.name)}});
+  // «key»: the same inside a string of the page's script, for the value a
+  // refused search came back with (keloTyped).
+  const std::string posted = postedName();
+  const auto scope = out.withVars({{"field", htmlText(posted)},
+                                   {"key", dialect.php() ? phpSingleQuotedText(posted) : vbStringText(posted)}});
   // The look-up query names the linked table and its columns quoted for the
   // server (a name with a blank or a reserved word), inside the script's
   // string literal; the row keys are the bare column names in a string of
@@ -251,7 +252,7 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
-    auto vars = phpNameVars(field_.name);
+    auto vars = phpNameVars(field_.name, postedName());
     vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
     writeYesNoValue(out, std::move(vars), columns);
   } else {

@@ -3,6 +3,7 @@
 
 #include "writers/fields/field_kind_writer.h"
 
+#include "writers/common/form_names.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
@@ -16,11 +17,11 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 }  // namespace
 
 // «col» goes into a double-quoted PHP string: PHP pages speak to MySQL.
-Printer::VarList FieldKindWriter::phpNameVars(std::string_view name) {
+Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted) {
   return {{"col", phpDoubleQuotedText(sqlName(name, true))},
           {"p", scriptVariable(name, ScriptLanguage::Php)},
           {"p2", scriptVariable(std::string(name) + "_range2", ScriptLanguage::Php)},
-          {"key", phpSingleQuotedText(phpRequestKey(name))}};
+          {"key", phpSingleQuotedText(posted)}};
 }
 
 // «col» goes into a VBScript string.
@@ -38,9 +39,13 @@ bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRul
 }
 
 std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
-  if (yesNoSearch(dialect) || !field_.isRange()) return {field_.name};
-  return {field_.name, field_.name + "_range2"};
+  if (yesNoSearch(dialect) || !field_.isRange()) return {postedName()};
+  return {postedName(), postedUpperName()};
 }
+
+std::string FieldKindWriter::postedName() const { return postedFieldName(field_.name); }
+
+std::string FieldKindWriter::postedUpperName() const { return postedName() + "_range2"; }
 
 std::string FieldKindWriter::searchLabel() const {
   return field_.label.empty() || field_.label == "unknown" ? field_.name : field_.label;
@@ -71,7 +76,7 @@ void FieldKindWriter::declareAsp(VbDeclarations& dims, const std::string& var, c
 // A yes/no criterion is "1", "0" or empty (Any); writeAspCheckBoxCondition
 // turns any other value into a search that finds nothing.
 void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const {
-  const auto scope = out.withVars({{"field", vbStringText(field_.name)}, {"var", var}});
+  const auto scope = out.withVars({{"field", vbStringText(postedName())}, {"var", var}});
   out.line("«var» = Trim(Request(\"«field»\"))");
   if (!aspYesNoSearch()) {
     writeAspKindRead(out, rules);
@@ -84,14 +89,14 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name);
+  auto vars = phpNameVars(field_.name, postedName());
   vars.emplace_back("vars", from.vars);
   const auto scope = out.withVars(std::move(vars));
   if (!phpYesNoSearch()) {
     if (rules.mysqlServer) writePhpKindRead(out, rules, from);
     return;
   }
-  writePhpReadBlock(out, from, field_.name);
+  writePhpReadBlock(out, from, field_.name, postedName());
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
   out.print({{"refusal", phpSingleQuotedText(searchLabel() + ": " + std::string(kNotYesNoSearch))}}, R"(
     if (isset($«vars»['«key»']) && «p» !== "" && «p» !== "0" && «p» !== "1")
@@ -114,7 +119,7 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name);
+  auto vars = phpNameVars(field_.name, postedName());
   const auto scope = out.withVars(std::move(vars));
   if (!phpYesNoSearch()) {
     writePhpKindCondition(out, from);
@@ -171,8 +176,9 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
   )");
 }
 
-void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name) {
-  auto vars = phpNameVars(name);
+void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name,
+                                        std::string_view posted) {
+  auto vars = phpNameVars(name, posted);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
@@ -188,9 +194,9 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
 }
 
 void FieldKindWriter::writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
-                                              std::string_view label) {
-  writePhpReadBlock(out, from, name);
-  auto vars = phpNameVars(name);
+                                              std::string_view posted, std::string_view label) {
+  writePhpReadBlock(out, from, name, posted);
+  auto vars = phpNameVars(name, posted);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("name", phpSingleQuotedText(name));
   vars.emplace_back("label", phpSingleQuotedText(label));
@@ -212,12 +218,13 @@ void FieldKindWriter::writePhpUnsentField(Printer& out, const PhpSource& from) {
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates.
 void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                            std::string_view name, std::string_view label) {
+                                            std::string_view name, std::string_view posted,
+                                            std::string_view label) {
   if (rules.dateSplit.empty()) {
-    writePhpReadBlock(out, from, name);
+    writePhpReadBlock(out, from, name, posted);
     return;
   }
-  auto vars = phpNameVars(name);
+  auto vars = phpNameVars(name, posted);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("split", rules.dateSplit);

@@ -251,17 +251,22 @@ class FieldKindWriter {
   // (either alone: equal to it), quoted with `mark` and made safe by the
   // function `safe`.
   void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe) const;
-  // PHP: the read of one criterion `name`, plain or as a date.
-  static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name);
+  // PHP: the read of one criterion `name`, plain or as a date, from the
+  // request's value posted (postedFieldName) under `posted`.
+  static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name, std::string_view posted);
   // A date that is not a day in the chosen format adds its refusal, the
   // field named by label, to $keloRefused, and the search finds nothing.
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                    std::string_view name, std::string_view label);
+                                    std::string_view name, std::string_view posted, std::string_view label);
   // A number that cannot be read, or does not fit its column (keloUnfit,
   // from the column's facts the page reads), adds its refusal, the field
   // named by label, to $keloRefused, and the search finds nothing.
   static void writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
-                                      std::string_view label);
+                                      std::string_view posted, std::string_view label);
+  // The name the search form posts the field's criterion under, and its
+  // upper bound's.
+  std::string postedName() const;
+  std::string postedUpperName() const;
   // The field's name in a search refusal: its label, or the column's name
   // without one.
   std::string searchLabel() const;
@@ -285,15 +290,15 @@ class FieldKindWriter {
   // The search criterion is a number read against its column's facts: the
   // page reads them (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
-  // The request keys the search form sends for the field: its name, and
-  // the upper bound's ("_range2" after it) for a range.
+  // The request keys the search form sends for the field: its posted
+  // name, and the upper bound's ("_range2" after it) for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
   // (MySQL's), «p», «p2» (the upper bound's variable, both scriptVariable)
-  // and «key» beside «field».
-  static Printer::VarList phpNameVars(std::string_view name);
+  // and «key», the request's key `posted`, beside «field».
+  static Printer::VarList phpNameVars(std::string_view name, std::string_view posted);
   // ASP: «col» for an Access or SQL Server name, or MySQL's.
   static Printer::VarList aspNameVars(std::string_view name, bool mysqlServer);
 

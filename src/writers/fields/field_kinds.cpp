@@ -37,7 +37,7 @@ class WordsWriter : public FieldKindWriter {
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override { writeAspTextEntry(out, rules); }
   void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpReadBlock(out, from, facts().name);
+    writePhpReadBlock(out, from, facts().name, postedName());
   }
   // The form's criterion is found anywhere, "|" escaping the visitor's
   // wildcards; the address's (a related-table frame's link) is the value.
@@ -156,9 +156,9 @@ class NumericWriter : public OrderedWriter {
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpNumberReadBlock(out, from, facts().name, searchLabel());
+    writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpNumberReadBlock(out, from, facts().name + "_range2", searchLabel());
+      writePhpNumberReadBlock(out, from, facts().name + "_range2", postedUpperName(), searchLabel());
   }
   // A criterion that is not a number, or does not fit its column, is named
   // and finds nothing (the page's keloNumber and keloUnfit read it).
@@ -198,7 +198,7 @@ class DateWriter : public OrderedWriter {
   }
 
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
-    auto vars = phpNameVars(facts().name);
+    auto vars = phpNameVars(facts().name, postedName());
     vars.emplace_back("fmt", datePattern);
     out.print(std::move(vars), R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
   }
@@ -314,9 +314,9 @@ class DateWriter : public OrderedWriter {
   }
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
     const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
-    writePhpDateReadBlock(out, rules, from, facts().name, label);
+    writePhpDateReadBlock(out, rules, from, facts().name, postedName(), label);
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", label);
+      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", postedUpperName(), label);
   }
   // Access writes date literals between # marks.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {

@@ -16,7 +16,7 @@
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"

@@ -165,8 +165,8 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 }
 
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  // Each field the update writes: its label, what the visitor typed and
-  // what is stored now.
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
@@ -231,8 +231,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  // Each field the update writes: its label, what the visitor typed and
-  // what is stored now.
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
     for (const auto& f : r.fields) {
       if (!inSetList(f)) continue;

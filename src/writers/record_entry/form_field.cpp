@@ -1,7 +1,7 @@
 #include "writers/record_entry/form_field.h"
 
 #include "model/lookups.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 
 namespace kelo {
 

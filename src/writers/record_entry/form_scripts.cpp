@@ -3,7 +3,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {

@@ -5,7 +5,7 @@
 #include "model/project_model.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 
 namespace kelo {
 

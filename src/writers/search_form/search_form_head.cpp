@@ -3,6 +3,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
+#include "writers/common/form_names.h"
 #include "writers/search_form/search_form_parts.h"
 #include "writers/support/literals.h"
 
@@ -25,7 +26,7 @@ void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields
       const auto poundCheck = [&] {
         if (mysql) out.line("if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
       };
-      out.print({{"input", jsFormInput("search", field.name)}, {"poundCheck", poundCheck}}, R"(
+      out.print({{"input", jsFormInput("search", postedFieldName(field.name))}, {"poundCheck", poundCheck}}, R"(
         «poundCheck»
         if («input».value.indexOf('\'') != -1 || «input».value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
       )");

@@ -9,6 +9,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "base/text.h"
+#include "writers/common/form_names.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/vbscript_names.h"
@@ -43,7 +44,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     if (declared.empty()) return;
     const auto fieldReads = [&] {
       for (const auto* field : declared) {
-        out.print({{"var", run.dialect().variable(field->name)}, {"field", vbStringText(field->name)}},
+        out.print({{"var", run.dialect().variable(field->name)}, {"field", postedFieldName(field->name)}},
                   R"(«var» = Trim(Request("«field»")))");
       }
     };

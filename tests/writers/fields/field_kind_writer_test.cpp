@@ -150,12 +150,15 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
 }
 
 // A name with a blank or a reserved word is quoted in the SQL; PHP keeps it
-// in a variable it can name and reads it under the key PHP gives it.
+// in a variable it can name and reads it (and its upper bound) under the
+// name the search form posts it by.
 TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   FieldFacts f = field("numeric", 1);
   f.name = "unit price";
   const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rulesOf(Database::MySql, true), kPhpForm); });
-  EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['unit_price']))"), std::string::npos) << read;
+  EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['kf_unit_20price']))"), std::string::npos) << read;
+  EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['kf_unit_20price_range2']))"), std::string::npos) << read;
+  EXPECT_EQ(read.find("unit_price"), std::string::npos) << read;
   EXPECT_NE(read.find("$kf_unit_20price = mysql_real_escape_string("), std::string::npos) << read;
   EXPECT_NE(read.find("$kf_unit_20price__range2 = "), std::string::npos) << read;
   EXPECT_EQ(read.find("addslashes"), std::string::npos) << read;

@@ -145,19 +145,21 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
   EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(Request(\"size_cm\"))"}));
   EXPECT_TRUE(linesStartingWith(page, "key = ").empty());
-  // Every field is still on the form under its own name.
-  EXPECT_NE(page.find("name=\"first name\" value=\"<%=Server.HTMLEncode(keloTyped(\"first name\"))%>\">"),
+  // Every field is still on the form, under the name it is posted by.
+  EXPECT_NE(page.find("name=\"kf_first_20name\" value=\"<%=Server.HTMLEncode(keloTyped(\"kf_first_20name\"))%>\">"),
             std::string::npos);
+  EXPECT_NE(page.find("name=\"kf_KeloBadRequest\""), std::string::npos);
   EXPECT_NE(page.find("name=\"key\" value=\"<%=Server.HTMLEncode(keloTyped(\"key\"))%>\">"), std::string::npos);
-  // The validation script reaches a name with a blank by index.
-  EXPECT_NE(page.find("      if (document.search.elements['first name'].value.indexOf('\\'') != -1 || "
-                      "document.search.elements['first name'].value.indexOf('\\\"') != -1)"),
+  // The validation script reaches every input by the posted name.
+  EXPECT_NE(page.find("      if (document.search.kf_first_20name.value.indexOf('\\'') != -1 || "
+                      "document.search.kf_first_20name.value.indexOf('\\\"') != -1)"),
             std::string::npos);
 }
 
-// A column name may hold quotes and angle brackets: the input keeps it as
-// one attribute value and the validation script as one string, with no
-// "</script>" to end the script block early.
+// A column name may hold quotes and angle brackets: the input is posted
+// under a name of plain letters, digits and "_", so neither the attribute
+// nor the validation script holds the name, and no "</script>" ends the
+// script block early.
 TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
   for (const bool php : {false, true}) {
     SearchFormFixture f;
@@ -165,12 +167,12 @@ TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
     f.search({"breed", "size \"cm\" </script>'s"});
     writeSearchFormPage(f.run);
     const std::string page = f.page();
-    // The value a refused search came back with is looked up by the name
-    // as a string of the server's script, which the browser never sees.
-    const std::string typed = php ? "<?php echo htmlspecialchars(keloTyped('size \"cm\" </script>\\'s'), ENT_QUOTES); ?>"
-                                  : "<%=Server.HTMLEncode(keloTyped(\"size \"\"cm\"\" </script>'s\"))%>";
-    EXPECT_NE(page.find("<input class=\"fields\" type=\"text\" name=\"size &quot;cm&quot; &lt;/script&gt;&#39;s\" "
-                        "value=\"" + typed + "\">"),
+    // The value a refused search came back with is looked up by the same
+    // name.
+    const std::string posted = "kf_size_20_22cm_22_20_3c_2fscript_3e_27s";
+    const std::string typed = php ? "<?php echo htmlspecialchars(keloTyped('" + posted + "'), ENT_QUOTES); ?>"
+                                  : "<%=Server.HTMLEncode(keloTyped(\"" + posted + "\"))%>";
+    EXPECT_NE(page.find("<input class=\"fields\" type=\"text\" name=\"" + posted + "\" value=\"" + typed + "\">"),
               std::string::npos)
         << (php ? "PHP" : "ASP");
     // Outside the server's script the name is never written raw.
@@ -178,7 +180,7 @@ TEST(SearchFormInputs, ANameWithQuotesOrBracketsStaysInItsAttributeAndString) {
     for (auto at = outside.find(typed); at != std::string::npos; at = outside.find(typed)) outside.erase(at, typed.size());
     EXPECT_EQ(outside.find("</script>'s"), std::string::npos) << (php ? "PHP" : "ASP");
     if (!php) {
-      EXPECT_NE(page.find("document.search.elements['size \"cm\" \\x3C/script>\\'s'].value.indexOf('\\'')"), std::string::npos);
+      EXPECT_NE(page.find("document.search." + posted + ".value.indexOf('\\'')"), std::string::npos);
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "writers/record_entry/form_names.h"
+#include "writers/common/form_names.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
-// The names under which the add and edit forms post their fields, and the
-// add and update pages read them back.
+// The names under which the add, edit and search forms post their fields,
+// and the add, update and results pages (and the detail page's links to a
+// related results page) read them back; a range's upper box is the posted
+// name and "_range2".
 //
 // A column's name goes into the form as it is only when every place on the
 // way keeps it: PHP turns blanks, dots and "[" of a posted name into "_" or
