@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "writers/common/page_variable_names.h"
 
 namespace kelo {
 namespace {
@@ -30,21 +31,7 @@ bool keptAsItIs(std::string_view column) {
 
 std::string postedFieldName(std::string_view column) {
   if (keptAsItIs(column)) return std::string(column);
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "kf_";
-  for (char c : column) {
-    const auto u = static_cast<unsigned char>(c);
-    if (asciiLetter(c) || asciiDigit(c)) {
-      out += c;
-    } else if (c == '_') {
-      out += "__";
-    } else {
-      out += '_';
-      out += kHex[u >> 4];
-      out += kHex[u & 0xf];
-    }
-  }
-  return out;
+  return kfEncodedName(column);
 }
 
 }  // namespace kelo

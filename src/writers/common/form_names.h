@@ -7,9 +7,9 @@
 // way keeps it: PHP turns blanks, dots and "[" of a posted name into "_" or
 // an array key, ASP compares names without letter case, and the forms post
 // names of their own ("add", the submit button; "keloToken", "keloRetry").
-// Any other name is posted as "kf_" with its ASCII letters and digits kept,
-// "_" written "__" and every other byte "_" and two hex digits: two columns
-// never share a posted name, and the page maps it back to its column. A
+// Any other name is posted as its kfEncodedName (page_variable_names.h):
+// two columns never share a posted name, and the page maps it back to its
+// column. A
 // name starting with "kf_" or "kelo" is written that way too, so neither a
 // written name nor one of the pages' own can be taken by a column.
 #pragma once

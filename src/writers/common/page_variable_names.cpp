@@ -40,8 +40,7 @@ bool keepsItsName(std::string_view name, ScriptLanguage language) {
   return isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);
 }
 
-std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
-  if (keepsItsName(name, language) && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
+std::string kfEncodedName(std::string_view name) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string out = "kf_";
   for (char c : name) {
@@ -57,6 +56,11 @@ std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
     }
   }
   return out;
+}
+
+std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
+  if (keepsItsName(name, language) && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
+  return kfEncodedName(name);
 }
 
 std::string scriptVariable(std::string_view name, ScriptLanguage language) {

@@ -30,13 +30,15 @@ bool isPhpReservedName(std::string_view name);
 // test behind scriptVariableName and PageVariableNames.
 bool keepsItsName(std::string_view name, ScriptLanguage language);
 
+// "kf_" and the name with its ASCII letters and digits kept, "_" written
+// "__" and every other byte "_" and two hex digits: a plain name that no two
+// names share, for a variable or a posted field.
+std::string kfEncodedName(std::string_view name);
+
 // The script variable that holds the value of a table's column (or of
 // any name the database gives): the name itself when it keepsItsName; any
-// other name, whatever it
-// holds (quotes, "$", brackets, "]", PHP or VBScript code), becomes "kf_"
-// with its ASCII letters and digits kept, "_" written "__" and every other
-// byte "_" and two hex digits, so two names never share a variable. A name
-// starting with "kf_" is written that way too. Without the "$" of PHP.
+// other name, whatever it holds (quotes, "$", brackets, "]", PHP or VBScript
+// code), and any name starting with "kf_" becomes its kfEncodedName. Without the "$" of PHP.
 std::string scriptVariableName(std::string_view name, ScriptLanguage language);
 // The same variable as a script expression: with the "$" of PHP. Writers
 // reach it through Dialect::variable, or here where a text is PHP's alone.
