@@ -75,8 +75,11 @@ TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProj
   EXPECT_TRUE(fs::exists(project / "site" / "dogs_search_form.asp") || fs::exists(project / "site" / "dogs_search_form.php"));
   EXPECT_TRUE(fs::exists(project / "site" / "dogs_connect.asp") || fs::exists(project / "site" / "dogs_connect.php"));
   // So does the connection include, which holds the database password.
-  for (const char* include : {"dogs_connect.asp", "dogs_connect.php"})
-    if (fs::exists(project / "site" / include)) EXPECT_TRUE(ownerOnly(project / "site" / include)) << include;
+  for (const char* include : {"dogs_connect.asp", "dogs_connect.php"}) {
+    if (fs::exists(project / "site" / include)) {
+      EXPECT_TRUE(ownerOnly(project / "site" / include)) << include;
+    }
+  }
   EXPECT_TRUE(projectFilesUnder(project / "site").empty());
   EXPECT_FALSE(contains(testing::readFile(err), "project file")) << testing::readFile(err);
 

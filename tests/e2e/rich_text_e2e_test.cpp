@@ -202,7 +202,7 @@ TEST_F(RichTextE2eTest, TheAdministratorsBrowserRunsNothingOfIt) {
 
   std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
                         "/rich_text_in_chromium.js --cookie '" + cookie + "'";
-  for (const std::string& page : {"_detail.php?key=1", "_detail.php?key=2", "_search_results.php?screen=1"})
+  for (const char* page : {"_detail.php?key=1", "_detail.php?key=2", "_search_results.php?screen=1"})
     command += " --url '" + url(page) + "'";
   if (const char* shots = std::getenv("KELO_E2E_SCREENSHOT_DIR")) command += std::string(" --screenshot-dir '") + shots + "'";
   std::string output;

@@ -221,7 +221,7 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
   const auto ended = logout.find("Response.End", asked);
   ASSERT_NE(ended, std::string::npos) << logout;
   const std::string page = logout.substr(asked, ended - asked);
-  for (const std::string line : {std::string("If rootPattern.Test(root) Then keloAction = keloAction & \"?root=\" & root"),
+  for (const std::string& line : {std::string("If rootPattern.Test(root) Then keloAction = keloAction & \"?root=\" & root"),
                                  std::string("Response.AddHeader \"X-Frame-Options\", \"SAMEORIGIN\""),
                                  std::string("<form name=\"keloLogout\" method=\"post\" action=\"<%=Server.HTMLEncode(keloAction)%>\""),
                                  "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\">",
