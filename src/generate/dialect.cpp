@@ -36,6 +36,10 @@ std::string Dialect::variable(std::string_view name) const {
   return scriptVariable(name, php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
 }
 
+std::string Dialect::pageVariable(std::string_view name) const {
+  return (php() ? "$" : "") + std::string(name);
+}
+
 std::string Dialect::echo(std::string_view expression) const {
   return (php() ? "<?=" : "<%=") + std::string(expression) + std::string(exprClose());
 }

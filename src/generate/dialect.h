@@ -76,6 +76,9 @@ class Dialect {
   // VBScript; a name the language does not take as it is, or that it
   // reserves, gets the writers' safe form (scriptVariableName).
   std::string variable(std::string_view name) const;
+  // One of the page's own variables, or one already chosen for a field, as
+  // an expression: "$name" in PHP, "name" in VBScript.
+  std::string pageVariable(std::string_view name) const;
   // An expression's value written into the page's text.
   std::string echo(std::string_view expression) const;
   // An expression's value as text encoded for a URL, and for HTML (PHP:

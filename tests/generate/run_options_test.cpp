@@ -192,10 +192,14 @@ TEST(DialectTest, ValuesAndConditionalBlocksInEachLanguage) {
     f.usePhp(c.php);
     const Dialect d = f.run.dialect();
     SCOPED_TRACE(c.php ? "PHP" : "ASP");
-    EXPECT_EQ(d.echo(d.variable("itemNumber")), c.echoed);
-    EXPECT_EQ(d.urlEncode(d.variable("key")), c.url);
-    EXPECT_EQ(d.htmlEncode(d.variable("key")), c.html);
-    EXPECT_EQ(d.ifBlock(d.variable("keloFound")), c.ifBlock);
+    EXPECT_EQ(d.echo(d.pageVariable("itemNumber")), c.echoed);
+    EXPECT_EQ(d.urlEncode(d.pageVariable("key")), c.url);
+    EXPECT_EQ(d.htmlEncode(d.pageVariable("key")), c.html);
+    EXPECT_EQ(d.ifBlock(d.pageVariable("keloFound")), c.ifBlock);
+    // A column named like the page's own "key" gets a variable of its own
+    // on PHP; ASP pages keep their own names apart by their lists.
+    EXPECT_EQ(d.variable("key"), c.php ? "$kf_key" : "key");
+    EXPECT_EQ(d.variable("breed"), c.php ? "$breed" : "breed");
     EXPECT_EQ(d.elseBlock(), c.elseBlock);
     EXPECT_EQ(d.endIfBlock(), c.endIf);
     EXPECT_EQ(d.pick("php", "asp"), c.php ? "php" : "asp");

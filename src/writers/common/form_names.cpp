@@ -11,9 +11,10 @@ namespace {
 bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The forms' own posted names, and the prefixes of the pages' own and of
-// the written names.
-constexpr std::string_view kFormNames[] = {"add"};
+// The forms' own posted names (the entry forms' button; the search form's
+// button and its mark of a new search), and the prefixes of the pages' own
+// and of the written names.
+constexpr std::string_view kFormNames[] = {"add", "submit", "begin_search"};
 constexpr std::string_view kOwnPrefixes[] = {"kf_", "kelo"};
 
 bool keptAsItIs(std::string_view column) {

@@ -6,7 +6,8 @@
 // A column's name goes into the form as it is only when every place on the
 // way keeps it: PHP turns blanks, dots and "[" of a posted name into "_" or
 // an array key, ASP compares names without letter case, and the forms post
-// names of their own ("add", the submit button; "keloToken", "keloRetry").
+// names of their own ("add" and "submit", the buttons; "begin_search",
+// "keloToken", "keloRetry").
 // Any other name is posted as its kfEncodedName (page_variable_names.h):
 // two columns never share a posted name, and the page maps it back to its
 // column. A

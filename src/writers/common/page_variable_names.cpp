@@ -17,6 +17,34 @@ constexpr std::string_view kPhpReserved[] = {
     "argv",
 };
 
+// The variables the PHP pages keep for themselves at the top of their
+// script (the connection, the queries, the paging, the record's key, the
+// where clause...): a field's variable of the same name would overwrite
+// one of them, or be overwritten. PHP tells letter case apart.
+constexpr std::string_view kPhpPageNames[] = {
+    "Chapter", "Chapters", "Count", "CountResult", "CountRow", "DBName", "Found", "FoundRow", "Host", "Link",
+    "Next", "Password", "PlaceQuery", "PlaceResult", "PlaceRow", "Previous", "Query", "Query2", "Query3",
+    "Recordset", "Recordset2", "Recordset3", "Result", "Row", "THISuniqueID", "URL", "User", "backToSearch",
+    "column", "columns", "date_input", "day", "decimal", "digits", "fieldname", "fieldnames", "fieldnamestr",
+    "found", "fullOrderBy", "get", "i", "insertfield", "insertfields", "insertfieldstr", "itemNumber", "key",
+    "label", "length", "limits", "lineIndex", "linkCount", "month", "negative", "newCount", "newID",
+    "newfieldname", "newinsertfield", "newitemNumber", "newudfield", "next1", "nexturl", "number", "pages",
+    "point", "post", "preOrder", "prefix", "previous1", "previousurl", "query1", "query2", "redirect", "rows",
+    "rows_per_page", "screen", "start", "start10", "stop10", "stored", "storedPassword", "suffix",
+    "top", "total_changed", "total_records", "total_results", "type", "typed", "udfield", "uniqueID",
+    "unsigned", "updatefield", "updatefields", "userId", "value", "whereclause", "year",
+};
+// The pages' own families of names: the helpers and values of the shared
+// pieces, the log-in guard's and the ones a run's token ends.
+constexpr std::string_view kPhpPagePrefixes[] = {"kelo", "SSS_", "whereclause_", "fullOrderBy_", "uniqueID_",
+                                                 "total_results_"};
+
+bool isPhpPageName(std::string_view name) {
+  if (std::find(std::begin(kPhpPageNames), std::end(kPhpPageNames), name) != std::end(kPhpPageNames)) return true;
+  return std::any_of(std::begin(kPhpPagePrefixes), std::end(kPhpPagePrefixes),
+                     [&](std::string_view prefix) { return startsWithIgnoringCase(name, prefix); });
+}
+
 bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,7 +62,7 @@ bool isPlainPhpName(std::string_view name) {
 }
 
 bool keepsItsName(std::string_view name, ScriptLanguage language) {
-  if (language == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name);
+  if (language == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name) && !isPhpPageName(name);
   // 200 of VBScript's 255 characters: room for the "_range2" and such a
   // page puts after a field's variable.
   return isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);

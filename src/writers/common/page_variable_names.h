@@ -26,8 +26,9 @@ bool isPlainPhpName(std::string_view name);
 bool isPhpReservedName(std::string_view name);
 
 // Whether the language takes the name as a variable as it is: a plain name
-// (isPlainPhpName, isPlainVbScriptName) that it does not reserve. The one
-// test behind scriptVariableName and PageVariableNames.
+// (isPlainPhpName, isPlainVbScriptName) that it does not reserve and that
+// the generated pages do not keep for their own values. The one test behind
+// scriptVariableName and PageVariableNames.
 bool keepsItsName(std::string_view name, ScriptLanguage language);
 
 // "kf_" and the name with its ASCII letters and digits kept, "_" written

@@ -17,6 +17,25 @@ constexpr std::string_view kReserved[] = {
     "raiseevent", "redim", "rem", "resume", "rset", "select", "set", "shared", "single", "static", "step",
     "stop", "sub", "then", "to", "true", "type", "typeof", "until", "variant", "wend", "while", "with", "xor",
     "default", "request", "response", "session", "server", "application", "objectcontext", "trim",
+    // VBScript's own functions and statements: a variable of that name
+    // hides the function from the rest of the page, and Option Explicit
+    // pages stop on the first call.
+    "abs", "array", "asc", "atn", "cbool", "cbyte", "ccur", "cdate", "cdbl", "chr", "cint", "clng", "cos",
+    "createobject", "csng", "cstr", "dateadd", "datediff", "datepart", "dateserial", "datevalue", "date", "day",
+    "escape", "eval", "execute", "executeglobal", "exp", "filter", "fix", "formatcurrency", "formatdatetime",
+    "formatnumber", "formatpercent", "getlocale", "getobject", "getref", "hex", "hour", "inputbox", "instr",
+    "instrrev", "int", "isarray", "isdate", "isempty", "isnull", "isnumeric", "isobject", "join", "lbound",
+    "lcase", "left", "len", "loadpicture", "log", "ltrim", "mid", "minute", "month", "monthname", "msgbox",
+    "now", "oct", "randomize", "replace", "rgb", "right", "rnd", "round", "rtrim", "scriptengine",
+    "scriptenginebuildversion", "scriptenginemajorversion", "scriptengineminorversion", "second", "setlocale",
+    "sgn", "sin", "space", "split", "sqr", "strcomp", "string", "strreverse", "tan", "time", "timer",
+    "timeserial", "timevalue", "typename", "ubound", "ucase", "unescape", "vartype", "weekday",
+    "weekdayname", "year", "err", "regexp",
+    // Its constants, which cannot be declared again.
+    "vbcr", "vblf", "vbcrlf", "vbtab", "vbnewline", "vbnullchar", "vbnullstring", "vbbinarycompare",
+    "vbtextcompare", "vbtrue", "vbfalse", "vbobjecterror", "vbstring", "vbinteger", "vblong", "vbdate",
+    // The functions the pages' shared includes define.
+    "mysql_date", "sqltext", "sqlnumber", "sqllike", "sqlaccessdate",
 };
 
 bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -12,8 +12,9 @@
 
 namespace kelo {
 
-// VBScript's keywords and the ASP objects every page's script uses
-// (Request, Response, Session, Server, ...), compared without letter case.
+// VBScript's keywords, functions and constants, the ASP objects every
+// page's script uses (Request, Response, Session, Server, ...) and the
+// functions of the pages' includes, compared without letter case.
 bool isVbScriptReservedName(std::string_view name);
 
 // A name VBScript takes as a variable: an ASCII letter, then ASCII letters,

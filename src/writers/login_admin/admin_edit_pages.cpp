@@ -216,7 +216,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"boxClose", [&] { writeBoxClose(out); }},
              {"tokenField", changeTokenField(run)},
              {"deleteLink", deleteLinkScript()},
-             {"deleteForm", deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.variable("ID"))}})}},
+             {"deleteForm", deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
             R"(
     <form method="post" action="admin_edit_update«pageExt»" name="main">
     «boxOpen»

@@ -17,7 +17,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
   writeEntryFormBodyStart(out, run, HeaderForm::IframeAware);
   // A record that is no longer at its position (deleted meanwhile, or a
   // position past the end) gets a line saying so and no form.
-  out.print({{"ifFound", [&] { out.lines(d.ifBlock(d.variable("keloFound"))); }},
+  out.print({{"ifFound", [&] { out.lines(d.ifBlock(d.pageVariable("keloFound"))); }},
              {"form", [&] {
                 out.line(d.pick(
                     R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
@@ -62,7 +62,7 @@ void writeBackLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   out.print({{"else", [&] { out.lines(d.elseBlock()); }},
              {"endIf", [&] { out.lines(d.endIfBlock()); }},
-             {"back", [&] { writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.variable("backToSearch"))); }},
+             {"back", [&] { writeBackToResults(out, d, d.pick("<p>", ""), d.echo(d.pageVariable("backToSearch"))); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
             R"(
     «else»

@@ -16,7 +16,7 @@ void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   const std::string form =
       deleteForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
-                 {{"itemNumber", d.echo(d.variable("itemNumber"))}, {"key", d.echo(d.htmlEncode(d.variable("key")))}});
+                 {{"itemNumber", d.echo(d.pageVariable("itemNumber"))}, {"key", d.echo(d.htmlEncode(d.pageVariable("key")))}});
   const auto indent = out.withIndent(17);
   out.print({{"form", form}, {"script", deleteLinkScript()}},
             R"(«form»<p><a class="button" href="«script»">Delete This Record</a></p>)");

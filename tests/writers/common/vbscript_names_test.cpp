@@ -15,6 +15,9 @@ TEST(VbScriptNamesTest, PlainAndReservedNames) {
       {"breed", true, false},  {"Breed_2", true, false}, {"2breed", false, false}, {"unit price", false, false},
       {"prix\xC3\xA9", false, false}, {"_x", false, false}, {"", false, false},   {"Dim", true, true},
       {"REQUEST", true, true}, {"currency", true, true},  {"next", true, true},
+      // Functions and constants a column would hide, and the includes' own.
+      {"Date", true, true},    {"Len", true, true},       {"MONTH", true, true},   {"vbCrLf", true, true},
+      {"mysql_date", true, true}, {"SqlText", true, true}, {"Dated", true, false}, {"Length", true, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isPlainVbScriptName(c.name), c.plain) << c.name;

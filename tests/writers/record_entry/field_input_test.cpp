@@ -93,7 +93,8 @@ TEST(PageVariableNamesTest, SafeNamesStayOthersGetTheirOwn) {
 
   PageVariableNames vb(ScriptLanguage::VbScript, {"key", "recordset"});
   EXPECT_EQ(vb.field("KEY"), "f_KEY");
-  EXPECT_EQ(vb.field("Date"), "Date");
+  EXPECT_EQ(vb.field("Dated"), "Dated");
+  EXPECT_EQ(vb.field("Date"), "f_Date");  // VBScript's function
   EXPECT_EQ(vb.field("end"), "f_end");
   EXPECT_EQ(vb.field("Recordset"), "f_Recordset");
   EXPECT_EQ(vb.field("f_key"), "f_f_key");
@@ -112,6 +113,12 @@ TEST(PageVariableNamesTest, OneRuleDecidesWhichNamesStay) {
       {ScriptLanguage::Php, "breed", true},        {ScriptLanguage::Php, "this", false},
       {ScriptLanguage::Php, "GLOBALS", false},     {ScriptLanguage::Php, "_GET", false},
       {ScriptLanguage::Php, "argv", false},        {ScriptLanguage::Php, "first name", false},
+      // What the pages keep for themselves: the connection, the where
+      // clause, the pages' helpers; PHP tells "link" from "Link".
+      {ScriptLanguage::Php, "Link", false},        {ScriptLanguage::Php, "link", true},
+      {ScriptLanguage::Php, "whereclause", false}, {ScriptLanguage::Php, "keloRefused", false},
+      {ScriptLanguage::Php, "SSS_page", false},    {ScriptLanguage::Php, "whereclause_x", false},
+      {ScriptLanguage::VbScript, "Len", false},    {ScriptLanguage::VbScript, "mysql_date", false},
       {ScriptLanguage::VbScript, "breed", true},   {ScriptLanguage::VbScript, "Response", false},
       {ScriptLanguage::VbScript, "end", false},    {ScriptLanguage::VbScript, "_x", false},
       {ScriptLanguage::VbScript, std::string(200, 'a'), true},
