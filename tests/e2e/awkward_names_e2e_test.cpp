@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "e2e_support.h"
+#include "page_forms.h"
 #include "model/project_model.h"
 #include "model/projectfile/project_writer.h"
 #include "schema/field_reader.h"
@@ -41,86 +42,6 @@ CREATE TABLE awkward (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, `first name` V
 INSERT INTO awkward (`first name`, `order`, `group`, `key`) VALUES
   ('Ada', 1, 1, 'k-one'), ('Brook', 10, 0, 'k-two'), ('Adam', 100, 1, NULL);
 )";
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string decoded(std::string text) {
-  for (const auto& [entity, c] : std::vector<std::pair<std::string, std::string>>{
-           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}}) {
-    for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + c.size()))
-      text.replace(at, entity.size(), c);
-  }
-  return text;
-}
-
-std::string attribute(const std::string& tag, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(tag, m, std::regex("\\s" + name + "=(\"([^\"]*)\"|'([^']*)')", std::regex::icase))) return {};
-  return decoded(m[2].matched ? m[2].str() : m[3].str());
-}
-
-// What a browser posts for the form: its inputs (ticked boxes only), text
-// areas and each list's selected (or first) option; action: its address.
-Form postedFields(const std::string& html, const std::string& formName, std::string& action) {
-  Form form;
-  std::smatch m;
-  if (!std::regex_search(html, m, std::regex("<form[^>]*name=\"" + formName + "\"[^>]*>"))) {
-    ADD_FAILURE() << "no form " << formName << "\n" << html;
-    return form;
-  }
-  action = attribute(m.str(), "action");
-  const std::size_t start = static_cast<std::size_t>(m.position());
-  const std::string body = html.substr(start, html.find("</form>", start) - start);
-  const std::regex element("<(input|textarea|select)\\b[^>]*>");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), element); it != std::sregex_iterator(); ++it) {
-    const std::string tag = it->str();
-    const std::string name = attribute(tag, "name");
-    const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
-    if ((*it)[1] == "input") {
-      const std::string type = attribute(tag, "type");
-      if (type == "submit" || type == "button" || (type == "checkbox" && !contains(tag, "checked"))) continue;
-      form.emplace_back(name, attribute(tag, "value"));
-    } else if ((*it)[1] == "textarea") {
-      form.emplace_back(name, decoded(body.substr(after, body.find("</textarea>", after) - after)));
-    } else {
-      const std::string options = body.substr(after, body.find("</select>", after) - after);
-      std::smatch o;
-      std::string chosen;
-      if (std::regex_search(options, o, std::regex("<option[^>]*selected[^>]*>"))) {
-        chosen = attribute(o.str(), "value");
-      } else if (std::regex_search(options, o, std::regex("<option[^>]*>"))) {
-        chosen = attribute(o.str(), "value");
-      }
-      form.emplace_back(name, chosen);
-    }
-  }
-  return form;
-}
-
-void set(Form& form, const std::string& name, const std::string& value) {
-  for (auto& [n, v] : form) {
-    if (n == name) {
-      v = value;
-      return;
-    }
-  }
-  form.emplace_back(name, value);
-}
-
-// The record forms post a column's value under a name of their own.
-void setColumn(Form& form, const std::string& column, const std::string& value) {
-  const std::string posted = postedFieldName(column);
-  EXPECT_TRUE(std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == posted; }))
-      << column << " is not posted as " << posted;
-  set(form, posted, value);
-}
-
-void expectNoFault(const Response& r) {
-  EXPECT_LT(r.status, 500);
-  EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
-  EXPECT_FALSE(contains(r.body, "Fatal error")) << r.body;
-  EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
-}
 
 TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   KELO_REQUIRE_E2E();

@@ -49,20 +49,6 @@ void adjustOwn(ProjectModel& m) {
   m.frmTables.sortDescendingCheck.setValue(0);
 }
 
-void expectNoFault(const Response& r) {
-  EXPECT_LT(r.status, 500);
-  EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
-  EXPECT_FALSE(contains(r.body, "Fatal error")) << r.body;
-  EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
-}
-
-void setColumn(Form& form, const std::string& column, const std::string& value) {
-  const std::string name = postedFieldName(column);
-  EXPECT_TRUE(std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == name; }))
-      << column << " is not posted as " << name;
-  set(form, name, value);
-}
-
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(OwnNamesE2eTest, ColumnsNamedLikeThePagesOwnValuesKeepTheirOwn) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <regex>
 #include <utility>
 #include <vector>
+
+#include "writers/common/form_names.h"
 
 namespace kelo::e2e {
 namespace {
@@ -145,5 +148,19 @@ std::string posted(const Form& form, const std::string& name) {
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+void setColumn(Form& form, const std::string& column, const std::string& value) {
+  const std::string name = postedFieldName(column);
+  EXPECT_TRUE(std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == name; }))
+      << column << " is not posted as " << name;
+  set(form, name, value);
+}
+
+void expectNoFault(const Response& r) {
+  EXPECT_LT(r.status, 500);
+  EXPECT_FALSE(contains(r.body, "SQL syntax")) << r.body;
+  EXPECT_FALSE(contains(r.body, "Fatal error")) << r.body;
+  EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
+}
 
 }  // namespace kelo::e2e

@@ -28,4 +28,12 @@ std::string posted(const Form& form, const std::string& name);
 
 bool contains(const std::string& text, const std::string& part);
 
+// The column's value set under the name the record and search forms post
+// it by (postedFieldName); a failure when the form has no such field.
+void setColumn(Form& form, const std::string& column, const std::string& value);
+
+// The page answered without an error status, a PHP error or warning, or an
+// SQL error shown.
+void expectNoFault(const Response& r);
+
 }  // namespace kelo::e2e
