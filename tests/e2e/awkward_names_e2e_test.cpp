@@ -1050,45 +1050,26 @@ TEST(AwkwardNamesE2eTest, TheSearchFormPostsBracketsBlanksAndDotsUnderNamesTheRe
   auto url = [&](const std::string& page) { return site->url(base + page); };
   HttpClient visitor;
 
-  const auto formPage = visitor.get(url("_search_form.php"));
-  expectNoFault(formPage);
-  std::string action;
-  const Form blank = postedFields(formPage.body, "search", action);
-  const std::string results = action.empty() ? url("_search_results.php") : site->url(action);
+  const SearchForm search = openSearchForm(*site, visitor);
+  const Form& blank = search.blank;
+  const std::string& results = search.results;
   for (const auto& [name, value] : blank) EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z0-9_]+"))) << name;
   const std::string upper = postedFieldName("n[2]") + "_range2";
-  EXPECT_TRUE(std::any_of(blank.begin(), blank.end(), [&](const auto& f) { return f.first == upper; })) << formPage.body;
+  EXPECT_TRUE(std::any_of(blank.begin(), blank.end(), [&](const auto& f) { return f.first == upper; }));
 
-  struct Case {
-    const char* what;
-    std::vector<std::pair<std::string, std::string>> given;  // column (or upper box), value
-    bool one;
-    bool two;
-  } cases[] = {
-      {"x[1]", {{"x[1]", "x-tw"}}, false, true},
-      {"slot]", {{"slot]", "s-on"}}, true, false},
-      {"a b", {{"a b", "ab-two"}}, false, true},
-      {"a.b", {{"a.b", "dot-on"}}, true, false},
-      {"n[2] between", {{"n[2]", "10"}, {"upper", "100"}}, false, true},
-      {"n[2] lower alone", {{"n[2]", "5"}}, true, false},
-      {"ok[1] yes", {{"ok[1]", "1"}}, true, false},
-      {"ok[1] no", {{"ok[1]", "0"}}, false, true},
-      {"nothing given", {}, true, true},
-  };
-  for (const auto& c : cases) {
-    Form form = blank;
-    for (const auto& [column, value] : c.given) {
-      if (column == "upper") {
-        set(form, upper, value);
-      } else {
-        setColumn(form, column, value);
-      }
-    }
-    const auto found = visitor.post(results, form);
-    expectNoFault(found);
-    EXPECT_EQ(contains(found.body, "ab-one"), c.one) << c.what << "\n" << found.body;
-    EXPECT_EQ(contains(found.body, "ab-two"), c.two) << c.what << "\n" << found.body;
-  }
+  expectSearchesFind(visitor, search,
+                     {
+                         {"x[1]", {{"x[1]", "x-tw"}}, false, true},
+                         {"slot]", {{"slot]", "s-on"}}, true, false},
+                         {"a b", {{"a b", "ab-two"}}, false, true},
+                         {"a.b", {{"a.b", "dot-on"}}, true, false},
+                         {"n[2] between", {{"n[2]", "10"}}, false, true, {{upper, "100"}}},
+                         {"n[2] lower alone", {{"n[2]", "5"}}, true, false},
+                         {"ok[1] yes", {{"ok[1]", "1"}}, true, false},
+                         {"ok[1] no", {{"ok[1]", "0"}}, false, true},
+                         {"nothing given", {}, true, true},
+                     },
+                     "ab-one", "ab-two");
 
   // A number the page cannot read: back to the form, named, with what was
   // typed in its box under the same name.

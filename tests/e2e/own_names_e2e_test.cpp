@@ -65,43 +65,27 @@ TEST(OwnNamesE2eTest, ColumnsNamedLikeThePagesOwnValuesKeepTheirOwn) {
 
   // Searched: each column by its own value, as the form posts it when its
   // button is pressed.
-  const auto formPage = visitor.get(url("_search_form.php"));
-  expectNoFault(formPage);
-  std::string action;
-  const Form blank = postedFields(formPage.body, "search", action);
-  const std::string results = action.empty() ? url("_search_results.php") : site->url(action);
-  struct Case {
-    const char* what;
-    std::vector<std::pair<std::string, std::string>> given;
-    bool one;
-    bool two;
-  } cases[] = {
-      {"Link", {{"Link", "l-on"}}, true, false},
-      {"URL", {{"URL", "u-tw"}}, false, true},
-      {"whereclause beside another", {{"Link", "l-"}, {"whereclause", "w-one"}}, true, false},
-      {"get", {{"get", "g-two"}}, false, true},
-      {"month beside a date", {{"month", "m-one"}, {"born", "03/02/2001"}}, true, false},
-      {"month against the date's month", {{"month", "m-two"}, {"born", "03/02/2001"}}, false, false},
-      {"submit", {{"submit", "s-two"}}, false, true},
-      {"begin_search", {{"begin_search", "b-one"}}, true, false},
-      {"keloRefused", {{"keloRefused", "r-two"}}, false, true},
-      {"Query", {{"Query", "q-one"}}, true, false},
-      {"start", {{"start", "50"}}, false, true},
-      {"nothing given", {}, true, true},
-  };
-  for (const auto& c : cases) {
-    Form form = blank;
-    for (const auto& [column, value] : c.given) setColumn(form, column, value);
-    form.emplace_back("submit", "Search");
-    const auto found = visitor.post(results, form);
-    expectNoFault(found);
-    EXPECT_EQ(contains(found.body, "l-one"), c.one) << c.what << "\n" << found.body;
-    EXPECT_EQ(contains(found.body, "l-two"), c.two) << c.what << "\n" << found.body;
-  }
+  const SearchForm search = openSearchForm(*site, visitor);
+  expectSearchesFind(visitor, search,
+                     {
+                         {"Link", {{"Link", "l-on"}}, true, false},
+                         {"URL", {{"URL", "u-tw"}}, false, true},
+                         {"whereclause beside another", {{"Link", "l-"}, {"whereclause", "w-one"}}, true, false},
+                         {"get", {{"get", "g-two"}}, false, true},
+                         {"month beside a date", {{"month", "m-one"}, {"born", "03/02/2001"}}, true, false},
+                         {"month against the date's month", {{"month", "m-two"}, {"born", "03/02/2001"}}, false, false},
+                         {"submit", {{"submit", "s-two"}}, false, true},
+                         {"begin_search", {{"begin_search", "b-one"}}, true, false},
+                         {"keloRefused", {{"keloRefused", "r-two"}}, false, true},
+                         {"Query", {{"Query", "q-one"}}, true, false},
+                         {"start", {{"start", "50"}}, false, true},
+                         {"nothing given", {}, true, true},
+                     },
+                     "l-one", "l-two");
 
   // Shown: every value of the record on its detail page, after a search
   // that found both.
-  visitor.post(results, blank);
+  visitor.post(search.results, search.blank);
   const std::string one = firstLine(site->query("SELECT id FROM own WHERE `Link` = 'l-one'"));
   const auto detail = visitor.get(url("_detail.php?key=" + one + "&itemNumber=0"));
   expectNoFault(detail);
@@ -112,6 +96,7 @@ TEST(OwnNamesE2eTest, ColumnsNamedLikeThePagesOwnValuesKeepTheirOwn) {
   // Added and edited: stored as typed.
   const auto addForm = visitor.get(url("_add_form.php"));
   expectNoFault(addForm);
+  std::string action;
   Form add = postedFields(addForm.body, "add", action);
   for (const auto& column : kOwnColumns) setColumn(add, column, column == "start" ? "7" : "new " + column);
   setColumn(add, "born", "05/06/2007");

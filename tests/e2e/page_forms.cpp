@@ -163,4 +163,29 @@ void expectNoFault(const Response& r) {
   EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
 }
 
+SearchForm openSearchForm(const Site& site, HttpClient& visitor) {
+  const std::string page = site.pageBaseName() + "_search_form.php";
+  const auto response = visitor.get(site.url(page));
+  expectNoFault(response);
+  SearchForm search;
+  std::string action;
+  search.blank = postedFields(response.body, "search", action);
+  search.results = site.url(action.empty() ? site.pageBaseName() + "_search_results.php" : action);
+  return search;
+}
+
+void expectSearchesFind(HttpClient& visitor, const SearchForm& search, const std::vector<TwoRowSearch>& searches,
+                        const std::string& firstMark, const std::string& secondMark) {
+  for (const auto& s : searches) {
+    Form form = search.blank;
+    for (const auto& [column, value] : s.columns) setColumn(form, column, value);
+    for (const auto& [field, value] : s.fields) set(form, field, value);
+    form.emplace_back("submit", "Search");
+    const auto found = visitor.post(search.results, form);
+    expectNoFault(found);
+    EXPECT_EQ(contains(found.body, firstMark), s.first) << s.what << "\n" << found.body;
+    EXPECT_EQ(contains(found.body, secondMark), s.second) << s.what << "\n" << found.body;
+  }
+}
+
 }  // namespace kelo::e2e

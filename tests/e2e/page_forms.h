@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e_support.h"
 
@@ -35,5 +37,28 @@ void setColumn(Form& form, const std::string& column, const std::string& value);
 // The page answered without an error status, a PHP error or warning, or an
 // SQL error shown.
 void expectNoFault(const Response& r);
+
+// A generated PHP site's search form as a browser first gets it: what it posts
+// unchanged, and the results page it posts to.
+struct SearchForm {
+  Form blank;
+  std::string results;
+};
+SearchForm openSearchForm(const Site& site, HttpClient& visitor);
+
+// One search of a table of two rows: the values typed into the columns'
+// boxes (and into boxes of the form's own, by their posted names), and
+// whether the results show the first row and the second.
+struct TwoRowSearch {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> columns;
+  bool first;
+  bool second;
+  std::vector<std::pair<std::string, std::string>> fields = {};
+};
+// Sends each search as the form posts it when its button is pressed; a row
+// is shown when its mark is on the results page.
+void expectSearchesFind(HttpClient& visitor, const SearchForm& search, const std::vector<TwoRowSearch>& searches,
+                        const std::string& firstMark, const std::string& secondMark);
 
 }  // namespace kelo::e2e
