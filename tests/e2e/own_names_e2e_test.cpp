@@ -5,7 +5,7 @@
 // helpers ("keloRefused"). Each column's value stays its own on PHP 8.2 and
 // MariaDB: a search by it finds its row, the detail page shows it, and add
 // and edit store it as typed. On ASP, no column hides one of VBScript's
-// functions or the includes' own.
+// functions or the includes' own, or takes one of the pages' variables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,34 +124,39 @@ TEST(OwnNamesE2eTest, ColumnsNamedLikeThePagesOwnValuesKeepTheirOwn) {
   expectCleanServerLog(*site);
 }
 
-// ASP pages cannot run here: their text is checked. A column named like one
-// of VBScript's functions or constants, or like a function the pages'
+// ASP pages cannot run here: their text is checked. A column named like
+// one of VBScript's functions or constants, or like a function the pages'
 // includes define, is never declared or set as a variable: it would hide
-// the function from the rest of the page.
-TEST(OwnNamesE2eTest, NoAspPageDeclaresAColumnOverAVbScriptFunction) {
+// the function from the rest of the page. A column named like the pages'
+// connection, recordset or record key is never read into it.
+TEST(OwnNamesE2eTest, NoAspPageTakesAColumnIntoAFunctionOrAVariableOfItsOwn) {
   KELO_REQUIRE_E2E();
   SiteOptions options;
   options.php = false;
   options.table = "builtins";
   options.extraSql =
       "CREATE TABLE builtins (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, `Date` DATE NULL, `Len` INT NULL, "
-      "`Month` VARCHAR(20) NULL, `mysql_date` VARCHAR(20) NULL, `vbCrLf` VARCHAR(20) NULL) "
-      "DEFAULT CHARSET=utf8mb4;\n"
-      "INSERT INTO builtins (`Date`, `Len`, `Month`, `mysql_date`, `vbCrLf`) VALUES ('2001-02-03', 4, 'May', 'x', 'y');\n";
+      "`Month` VARCHAR(20) NULL, `mysql_date` VARCHAR(20) NULL, `vbCrLf` VARCHAR(20) NULL, `key` VARCHAR(20) NULL, "
+      "`Connect` VARCHAR(20) NULL, `recordset` VARCHAR(20) NULL, `itemNumber` INT NULL) DEFAULT CHARSET=utf8mb4;\n"
+      "INSERT INTO builtins (`Date`, `Len`, `Month`, `mysql_date`, `vbCrLf`, `key`, `Connect`, `recordset`, "
+      "`itemNumber`) VALUES ('2001-02-03', 4, 'May', 'x', 'y', 'k', 'c', 'r', 9);\n";
   const std::set<std::string> functions = {"date", "len", "month", "mysql_date", "vbcrlf"};
+  const std::set<std::string> own = {"key", "connect", "recordset", "itemnumber"};
   const auto site = generateSite(options);
   ASSERT_TRUE(site);
+  const std::regex dim(R"(^\s*Dim\s+(.*)$)", std::regex::icase);
+  const std::regex assigned(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=[^=])");
+  const std::regex function(R"(^\s*(?:Public\s+|Private\s+)?Function\s+([A-Za-z_][A-Za-z0-9_]*))", std::regex::icase);
+  const std::regex readColumn(R"re(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*recordset[0-9]?\("([^"]*)"\))re", std::regex::icase);
   int pages = 0;
   for (const auto& entry : fs::directory_iterator(site->dir())) {
     if (entry.path().extension() != ".asp") continue;
     ++pages;
+    const std::string file = entry.path().filename().string();
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
     std::istringstream lines(text.str());
-    const std::regex dim(R"(^\s*Dim\s+(.*)$)", std::regex::icase);
-    const std::regex assigned(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=[^=])");
-    const std::regex function(R"(^\s*(?:Public\s+|Private\s+)?Function\s+([A-Za-z_][A-Za-z0-9_]*))", std::regex::icase);
     // A function sets its result under its own name.
     std::string inFunction;
     for (std::string line; std::getline(lines, line);) {
@@ -165,10 +170,13 @@ TEST(OwnNamesE2eTest, NoAspPageDeclaresAColumnOverAVbScriptFunction) {
         for (std::string name; std::getline(names, name, ',');) {
           name.erase(0, name.find_first_not_of(" \t"));
           name.erase(name.find_last_not_of(" \t\r") + 1);
-          EXPECT_FALSE(functions.count(lowerAscii(name))) << entry.path().filename() << ": " << line;
+          EXPECT_FALSE(functions.count(lowerAscii(name))) << file << ": " << line;
         }
+      } else if (std::regex_search(line, m, readColumn) && own.count(lowerAscii(m[1].str()))) {
+        // Only the record's key goes into the page's own "key".
+        EXPECT_EQ(m[2].str(), "id") << file << ": " << line;
       } else if (std::regex_search(line, m, assigned) && lowerAscii(m[1].str()) != inFunction) {
-        EXPECT_FALSE(functions.count(lowerAscii(m[1].str()))) << entry.path().filename() << ": " << line;
+        EXPECT_FALSE(functions.count(lowerAscii(m[1].str()))) << file << ": " << line;
       }
     }
   }

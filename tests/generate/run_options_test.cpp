@@ -196,9 +196,8 @@ TEST(DialectTest, ValuesAndConditionalBlocksInEachLanguage) {
     EXPECT_EQ(d.urlEncode(d.pageVariable("key")), c.url);
     EXPECT_EQ(d.htmlEncode(d.pageVariable("key")), c.html);
     EXPECT_EQ(d.ifBlock(d.pageVariable("keloFound")), c.ifBlock);
-    // A column named like the page's own "key" gets a variable of its own
-    // on PHP; ASP pages keep their own names apart by their lists.
-    EXPECT_EQ(d.variable("key"), c.php ? "$kf_key" : "key");
+    // A column named like the page's own "key" gets a variable of its own.
+    EXPECT_EQ(d.variable("key"), c.php ? "$kf_key" : "kf_key");
     EXPECT_EQ(d.variable("breed"), c.php ? "$breed" : "breed");
     EXPECT_EQ(d.elseBlock(), c.elseBlock);
     EXPECT_EQ(d.endIfBlock(), c.endIf);

@@ -39,6 +39,27 @@ constexpr std::string_view kPhpPageNames[] = {
 constexpr std::string_view kPhpPagePrefixes[] = {"kelo", "SSS_", "whereclause_", "fullOrderBy_", "uniqueID_",
                                                  "total_results_"};
 
+// The same for the ASP pages, whose VBScript does not tell letter case
+// apart: the connection and recordsets, the queries, the record's key and
+// the paging. The ADO constants the pages declare cannot be declared again.
+constexpr std::string_view kAspPageNames[] = {
+    "Chapter", "Chapters", "Nextbutton", "NoResults", "Pages", "Previousbutton", "URL", "added", "affected",
+    "allRecords", "backToSearch", "begin_search", "connect", "edit", "fieldname", "found", "fullOrderBy",
+    "insertfield", "intPages", "itemNumber", "key", "lineIndex", "longPages", "newID", "newTotal", "next1",
+    "nexturl", "pageNumber", "preOrder", "prefix", "previous1", "previousurl", "query", "query1", "query2",
+    "query3", "recordset", "recordset1", "recordset2", "recordset3", "root", "rootFiles", "rootPattern",
+    "rooturl", "start10", "stop10", "suffix", "total_changed", "uniqueID", "updDesc", "updErr", "updatefield",
+    "whereclause", "zTmp1", "zTmp2", "zTmpDate1", "adOpenDynamic", "adLockOptimistic",
+};
+constexpr std::string_view kAspPagePrefixes[] = {"kelo", "SSS_"};
+
+bool isAspPageName(std::string_view name) {
+  for (std::string_view own : kAspPageNames)
+    if (equalIgnoringCase(name, own)) return true;
+  return std::any_of(std::begin(kAspPagePrefixes), std::end(kAspPagePrefixes),
+                     [&](std::string_view prefix) { return startsWithIgnoringCase(name, prefix); });
+}
+
 bool isPhpPageName(std::string_view name) {
   if (std::find(std::begin(kPhpPageNames), std::end(kPhpPageNames), name) != std::end(kPhpPageNames)) return true;
   return std::any_of(std::begin(kPhpPagePrefixes), std::end(kPhpPagePrefixes),
@@ -65,7 +86,7 @@ bool keepsItsName(std::string_view name, ScriptLanguage language) {
   if (language == ScriptLanguage::Php) return isPlainPhpName(name) && !isPhpReservedName(name) && !isPhpPageName(name);
   // 200 of VBScript's 255 characters: room for the "_range2" and such a
   // page puts after a field's variable.
-  return isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name);
+  return isPlainVbScriptName(name, 200) && !isVbScriptReservedName(name) && !isAspPageName(name);
 }
 
 std::string kfEncodedName(std::string_view name) {

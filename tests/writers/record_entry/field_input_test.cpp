@@ -119,6 +119,7 @@ TEST(PageVariableNamesTest, OneRuleDecidesWhichNamesStay) {
       {ScriptLanguage::Php, "whereclause", false}, {ScriptLanguage::Php, "keloRefused", false},
       {ScriptLanguage::Php, "SSS_page", false},    {ScriptLanguage::Php, "whereclause_x", false},
       {ScriptLanguage::VbScript, "Len", false},    {ScriptLanguage::VbScript, "mysql_date", false},
+      {ScriptLanguage::VbScript, "RecordSet", false}, {ScriptLanguage::VbScript, "keloX", false},
       {ScriptLanguage::VbScript, "breed", true},   {ScriptLanguage::VbScript, "Response", false},
       {ScriptLanguage::VbScript, "end", false},    {ScriptLanguage::VbScript, "_x", false},
       {ScriptLanguage::VbScript, std::string(200, 'a'), true},
