@@ -18,6 +18,12 @@ constexpr std::array<std::string_view, 19> kFixedPageFiles{
     fixed_pages::kSpacer,
 };
 
+constexpr std::array<std::string_view, 15> kProjectPageSuffixes{
+    "_search_form", "_search_results",      "_detail",              "_edit_detail", "_edit_update",
+    "_add_form",    "_add",                 "_delete",              "_menu",        "_connect",
+    "_header.inc",  "_personal_header.inc", "_personal_footer.inc", "_styles.css",  "_readme.txt",
+};
+
 bool plainAscii(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
          c == '.';
@@ -65,19 +71,24 @@ std::string shownCharacter(char character) {
   return shown;
 }
 
-// The fixed page that keeps a file under the base name, or nothing. File
-// names are compared without regard to case: Windows and its web servers
-// do not tell "Admin_menu.asp" from "admin_menu.asp".
+// The fixed page whose file one of the project's pages would take, or
+// nothing. File names are compared without regard to case: Windows and its
+// web servers do not tell "Admin_menu.asp" from "admin_menu.asp".
 std::optional<std::string_view> fixedPageUnder(std::string_view baseName) {
-  const std::string prefix = lowerAscii(baseName) + "_";
-  for (const std::string_view file : kFixedPageFiles)
-    if (lowerAscii(file).rfind(prefix, 0) == 0) return file;
+  const std::string base = lowerAscii(baseName);
+  for (const std::string_view file : kFixedPageFiles) {
+    const std::string fixed = lowerAscii(file);
+    for (const std::string_view suffix : kProjectPageSuffixes)
+      if (fixed == base + std::string(suffix)) return file;
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
 std::span<const std::string_view> fixedPageFiles() { return kFixedPageFiles; }
+
+std::span<const std::string_view> projectPageSuffixes() { return kProjectPageSuffixes; }
 
 std::optional<char> unsafePageNameCharacter(std::string_view name) {
   for (char c : name) {

@@ -8,9 +8,9 @@
 // a page's strings would read as more than a letter becomes "_".
 //
 // Whatever the base name, it is refused when it starts with "." or "-"
-// (hidden files, names read as options) or when the log-in, log-out and
-// administration pages keep files under its name ("admin" would write
-// "admin_add_form.php" over the administration's own).
+// (hidden files, names read as options) or when one of the project's pages
+// would take the name of a log-in, log-out or administration page's file
+// ("admin" would write "admin_add_form.php" over the administration's own).
 
 #include <optional>
 #include <span>
@@ -47,6 +47,11 @@ inline constexpr std::string_view kSpacer = "transparent.gif";
 // Every name of fixed_pages.
 std::span<const std::string_view> fixedPageFiles();
 
+// The files a project's own pages keep after its base name ("_search_form"
+// in "pets_search_form.php"), without the page extension where they take
+// one.
+std::span<const std::string_view> projectPageSuffixes();
+
 // The table the log-in and administration pages read and write: never the
 // table a project's own pages are made for.
 inline constexpr std::string_view kLoginTable = "login";
@@ -71,8 +76,8 @@ std::string identifierSlug(std::string_view name);
 // when the project has none.
 std::string pageBaseNameOf(std::string_view projectName, std::string_view table);
 
-// The refusal of a base name: one that starts with "." or "-", or under
-// which the fixed pages keep a file ("admin": "admin_menu"). `what` names
+// The refusal of a base name: one that starts with "." or "-", or whose
+// pages would take a fixed page's file ("admin": "admin_menu"). `what` names
 // its source in the message ("The table name \"x\"", "The project name
 // \"x\""). Nothing when the name can name the pages.
 std::optional<std::string> baseNameRefusal(std::string_view baseName, std::string_view what);

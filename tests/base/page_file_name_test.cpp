@@ -77,6 +77,8 @@ TEST(PageFileNameTest, TablesThatCannotNameThePagesOrAreTheLoginTableAreRefused)
       {"admin", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
       {"Admin", "", "\"Admin_...\", where the log-in, log-out and administration pages keep their own files"},
       {"admin_edit", "", "\"admin_edit_search_form\" among them"},
+      {"admin_login", "", ""},  // its pages are "admin_login_search_form"...: no fixed page's
+      {"Admin_Edit_Search", "", ""},
       {"..", "pets", ""},
       {"admin", "pets", ""},
       {"login", "", "The table \"login\" is the login table"},
@@ -116,6 +118,9 @@ TEST(PageFileNameTest, AProjectNameThatCannotNameAFileIsRefusedByItsCharacter) {
       {std::string("a\x01"), "a control character (code 1)"},
       {"-dogs", "The project name \"-dogs\" starts with the character -"},
       {"admin", "The project name \"admin\" would name the generated pages"},
+      {"ADMIN_edit", "\"admin_edit_search_form\" among them"},
+      {"login", ""},
+      {"logout", ""},
   };
   for (const auto& c : cases) {
     const auto refusal = pageBaseNameRefusal(c.name);

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "base/page_file_name.h"
 #include "generate/driver.h"
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
 #include "support/generation_fixture.h"
+#include "support/temp_dir.h"
 
 namespace kelo::testing {
 namespace {
@@ -45,6 +49,46 @@ TEST(LoginAdminRunTest, LoginAndAdministrationFilesAreWrittenAndListedUnderTheir
         EXPECT_EQ(f.run.produced(name), login && admin) << name << ", " << when;
       }
     }
+  }
+}
+
+// The base-name rule refuses a name only when one of the project's pages
+// would take a fixed page's file: it must know every file a run writes
+// under the base name.
+TEST(LoginAdminRunTest, EveryFileARunWritesUnderTheBaseNameHasASuffixTheRuleKnows) {
+  for (bool php : {false, true}) {
+    GenerationFixture f;
+    auto& m = f.model;
+    m.frmGenerate.PHP.setValue(php ? 1 : 0);
+    m.frmDatabase.MySQLCheck.setValue(1);
+    m.frmDatabase.dbName.setText("dogs");
+    m.frmTables.tableName.setText("dogs");
+    m.frmTables.uniqueKey.setText("id");
+    f.setDetailFields({"id", "name"});
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+    const TempDir own;
+    std::ofstream(own.path() / "header.html") << "<p>Our header</p>\n";
+    std::ofstream(own.path() / "footer.html") << "<p>Our footer</p>\n";
+    m.frmDesign.personalheader.setText((own.path() / "header.html").string());
+    m.frmDesign.personalfooter.setText((own.path() / "footer.html").string());
+    ASSERT_EQ(generatePages(f.run, installedWriters(), nullptr), DriverOutcome::Completed);
+
+    const std::string ext = php ? ".php" : ".asp";
+    const auto suffixes = projectPageSuffixes();
+    int underBase = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path())) {
+      std::string name = entry.path().filename().string();
+      if (name.rfind("dogs_", 0) != 0) continue;
+      ++underBase;
+      std::string suffix = name.substr(4);
+      if (suffix.size() > ext.size() && suffix.compare(suffix.size() - ext.size(), ext.size(), ext) == 0)
+        suffix.resize(suffix.size() - ext.size());
+      EXPECT_NE(std::find(suffixes.begin(), suffixes.end(), suffix), suffixes.end()) << name;
+    }
+    EXPECT_GE(underBase, 12) << (php ? "PHP" : "ASP");
+    EXPECT_TRUE(f.run.produced("dogs_personal_header.inc"));
+    EXPECT_TRUE(f.run.produced("dogs_readme.txt"));
   }
 }
 
