@@ -44,7 +44,7 @@ constexpr std::string_view kPhpPagePrefixes[] = {"kelo", "SSS_", "whereclause_",
 // the paging. The ADO constants the pages declare cannot be declared again.
 constexpr std::string_view kAspPageNames[] = {
     "Chapter", "Chapters", "Nextbutton", "NoResults", "Pages", "Previousbutton", "URL", "added", "affected",
-    "allRecords", "backToSearch", "begin_search", "connect", "edit", "fieldname", "found", "fullOrderBy",
+    "allRecords", "backToSearch", "begin_search", "connect", "edit", "fieldname", "found", "fullOrderBy", "i",
     "insertfield", "intPages", "itemNumber", "key", "lineIndex", "longPages", "newID", "newTotal", "next1",
     "nexturl", "pageNumber", "preOrder", "prefix", "previous1", "previousurl", "query", "query1", "query2",
     "query3", "recordset", "recordset1", "recordset2", "recordset3", "root", "rootFiles", "rootPattern",

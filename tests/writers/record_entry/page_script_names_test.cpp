@@ -20,6 +20,9 @@
 #include "writers/record_entry/edit_update_facts.h"
 #include "writers/record_entry/edit_update_page.h"
 #include "writers/record_entry/record_facts.h"
+#include "writers/detail/detail_page.h"
+#include "writers/search_form/search_form_page.h"
+#include "writers/search_results/search_results_page.h"
 
 namespace kelo {
 namespace {
@@ -180,6 +183,56 @@ TEST_P(PageScriptNamesTest, EveryNameThePageUsesIsInItsList) {
       }
     }
     for (const auto& n : used) EXPECT_TRUE(known.count(key(n))) << n << " is not in the page's list";
+  }
+}
+
+// The search, results and detail pages name a field's variable by the one
+// rule (Dialect::variable): every variable of their own is one that rule
+// never gives a column, so no column can overwrite it. A new variable of
+// those pages must join the rule's list.
+TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldTake) {
+  const std::vector<std::string> fields = {"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner"};
+  setDetailFields(fields);
+  model.frmFields.searchColumnsList.setItems({"name", "born", "price", "vaccinated", "notes"});
+  model.frmFields.reportColumnsList.setItems({"name", "born", "price", "vaccinated", "owner"});
+  model.frmAdvanced.chosenSearchRangesList.setItems({"price", "born"});
+  model.frmAdvanced.chosenColumnTotals.setItems({"price"});
+  model.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
+  // What a field's variable starts every variable derived from it with.
+  std::vector<std::string> fieldVariables;
+  for (const auto& f : fields) fieldVariables.push_back(run.dialect().variable(f).substr(GetParam() ? 1 : 0));
+  const auto derived = [&](const std::string& name) {
+    return std::any_of(fieldVariables.begin(), fieldVariables.end(), [&](const std::string& v) {
+      return key(name).rfind(key(v), 0) == 0 || key(name).rfind(key("img_" + v), 0) == 0 ||
+             key(name).rfind(key("fld_" + v), 0) == 0;
+    });
+  };
+  const std::vector<std::pair<std::string, std::function<void(RunContext&)>>> pages = {
+      {"dogs_search_form", writeSearchFormPage},
+      {"dogs_search_results", writeSearchResultsPage},
+      {"dogs_detail", writeDetailPage},
+  };
+  for (const auto& [file, write] : pages) {
+    SCOPED_TRACE(file);
+    write(run);
+    const std::string text = withoutFunctions(output(file + (GetParam() ? ".php" : ".asp")), GetParam());
+    std::set<std::string> used;
+    if (GetParam()) {
+      const std::regex variable(R"(\$([A-Za-z_][A-Za-z0-9_]*))");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), variable); it != std::sregex_iterator(); ++it)
+        used.insert((*it)[1].str());
+    } else {
+      for (const auto& n : testing::expectBalancedAndDeclaredOnce(text)) used.insert(n);
+      const std::regex assigned(R"(^(?:Set |For Each |For )?([A-Za-z][A-Za-z0-9_]*)\s*(?:=|In ))", std::regex::icase);
+      for (const std::string& s : testing::aspStatementLines(text)) {
+        std::smatch m;
+        if (std::regex_search(s, m, assigned)) used.insert(m[1].str());
+      }
+    }
+    for (const auto& n : used) {
+      if (derived(n) || isPhpReservedName(n)) continue;
+      EXPECT_FALSE(keepsItsName(n, language())) << n << " would be a column's variable as it is";
+    }
   }
 }
 
