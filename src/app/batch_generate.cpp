@@ -10,6 +10,7 @@
 #include "generate/writer_table.h"
 #include "base/app_paths.h"
 #include "model/project_model.h"
+#include "model/table_keys.h"
 #include "schema/table_list.h"
 #include "schema/wizard_connection.h"
 
@@ -31,6 +32,12 @@ int runBatchGenerate(int argc, char** argv) {
   if (!schema::loadTableList(schemaContext).listed) return batchFailure("the project's database could not be read");
   if (schema::rereadChosenTable(schemaContext) != 0 || model.frmFields.chooseSearchColumns.empty())
     return batchFailure("the table \"" + model.frmTables.tableName.text() + "\" could not be read");
+
+  // Said, not refused: the pages still remove and change only the record
+  // they show.
+  if (const auto notice = keyNotUniqueNotice(model)) {
+    dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
+  }
 
   const auto folder = batchOutputFolder(model, args->out);
   if (!folder) return 1;

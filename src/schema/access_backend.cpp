@@ -48,6 +48,7 @@ struct AccessTable {
   };
   std::vector<Column> columns;
   std::vector<std::string> primaryKey;  // index order
+  std::vector<std::vector<std::string>> uniqueIndexes;  // other unique indexes, each in index order
 };
 
 class AccessBackend final : public SchemaBackend {
@@ -112,6 +113,12 @@ class AccessBackend final : public SchemaBackend {
     return info;
   }
 
+  std::optional<TableKeys> keys(const std::string& table) override {
+    const auto t = read(table);
+    if (!t) return std::nullopt;
+    return TableKeys{t->primaryKey, t->uniqueIndexes};
+  }
+
   void execute(const std::string&) override {
     throw SchemaError("Access files are opened read-only; statements cannot be run on them");
   }
@@ -154,15 +161,22 @@ class AccessBackend final : public SchemaBackend {
     if (def->indices) {
       for (unsigned i = 0; i < def->indices->len; ++i) {
         const auto* idx = static_cast<const MdbIndex*>(g_ptr_array_index(def->indices, i));
-        if (idx->index_type != 1) continue;  // 1: the primary key
+        const bool primary = idx->index_type == 1;
+        // Index type 2 is a relationship's own index, not one of the table's.
+        if (!primary && (idx->index_type != 0 || (idx->flags & MDB_IDX_UNIQUE) == 0)) continue;
+        std::vector<std::string> names;
         for (unsigned k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
           const int number = idx->key_col_num[k] - 1;
           const auto col = std::find_if(t.columns.begin(), t.columns.end(),
                                         [number](const auto& c) { return c.number == number; });
-          if (col != t.columns.end()) t.primaryKey.push_back(col->name);
+          if (col != t.columns.end()) names.push_back(col->name);
         }
-        break;
+        if (primary && t.primaryKey.empty())
+          t.primaryKey = std::move(names);
+        else if (!primary && !names.empty())
+          t.uniqueIndexes.push_back(std::move(names));
       }
+      std::erase(t.uniqueIndexes, t.primaryKey);
     }
     return t;
   }

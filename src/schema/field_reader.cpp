@@ -7,6 +7,7 @@
 #include "model/help_topics.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/table_keys.h"
 #include "schema/key_detection.h"
 #include "schema/saved_choices.h"
 #include "schema/type_mapping.h"
@@ -46,6 +47,7 @@ void resetTableChoices(ProjectModel& m) {
 }
 
 void emptyFieldLists(ProjectModel& m) {
+  setTableKeys(m, std::nullopt);
   for (ListBox* list : {&m.frmFields.databaseFieldsList, &m.frmMySQL.choosememoFields,
                         &m.frmMySQL.chooseCheckboxFields, &m.frmAdvanced.chooseWhereField,
                         &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmFormatting.formattingList,
@@ -226,6 +228,13 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     }
 
     const bool compositeKey = applyKeyDetection(m, schema);
+    std::optional<std::vector<std::vector<std::string>>> keys;
+    if (schema.keys) {
+      keys.emplace();
+      if (!schema.keys->primaryKey.empty()) keys->push_back(schema.keys->primaryKey);
+      for (const auto& index : schema.keys->uniqueIndexes) keys->push_back(index);
+    }
+    setTableKeys(m, keys);
     restoreSavedChoices(m);
 
     if (warn) {

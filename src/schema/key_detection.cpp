@@ -64,6 +64,13 @@ TableSchema readTableSchema(SchemaBackend& backend, const std::string& table) {
   TableSchema schema;
   schema.columns = backend.columns(table);
   schema.catalog = backend.catalog(table);
+  // Only a warning rests on the keys: a database that cannot list them still
+  // gives its columns.
+  try {
+    schema.keys = backend.keys(table);
+  } catch (const SchemaError&) {
+    schema.keys.reset();
+  }
   return schema;
 }
 

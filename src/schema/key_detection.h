@@ -62,6 +62,7 @@ AccessKeyInfo readAccessKeyInfo(const std::optional<CatalogInfo>& catalog, bool 
 struct TableSchema {
   std::vector<ColumnInfo> columns;
   std::optional<CatalogInfo> catalog;  // Access files only
+  std::optional<TableKeys> keys;       // none: the database cannot tell
 };
 
 TableSchema readTableSchema(SchemaBackend& backend, const std::string& table);

@@ -231,7 +231,13 @@ class OdbcBackend final : public SchemaBackend {
     }
     SQLFreeStmt(stmt.get(), SQL_CLOSE);
 
-    const auto key = primaryKey(live);
+    // MySQL and MariaDB: from the server's own index list, which also finds
+    // the key of a table whose name the driver's key list does not take.
+    std::optional<std::vector<std::string>> key;
+    if (mysqlFamily_) {
+      if (auto keys = mysqlKeys(live)) key = std::move(keys->primaryKey);
+    }
+    if (!key) key = primaryKey(live);
     const auto defaults = columnDefaults(live);
     std::vector<ColumnInfo> out;
     out.reserve(raw.size());
@@ -253,6 +259,19 @@ class OdbcBackend final : public SchemaBackend {
   }
 
   std::optional<CatalogInfo> catalog(const std::string&) override { return std::nullopt; }
+
+  std::optional<TableKeys> keys(const std::string& table) override {
+    const std::string live = liveTable(table);
+    if (mysqlFamily_) return mysqlKeys(live);
+    auto primary = primaryKey(live);
+    auto unique = uniqueIndexes(live);
+    if (!primary || !unique) return std::nullopt;
+    TableKeys keys;
+    keys.primaryKey = std::move(*primary);
+    for (auto& index : *unique)
+      if (index != keys.primaryKey) keys.uniqueIndexes.push_back(std::move(index));
+    return keys;
+  }
 
   void execute(const std::string& sql) override {
     Handle stmt = statement();
@@ -420,6 +439,86 @@ class OdbcBackend final : public SchemaBackend {
     std::vector<std::string> out;
     for (auto& k : keyed) out.push_back(std::move(k.second));
     return out;
+  }
+
+  // Unique indexes of the table (SQLStatistics), each its columns in index
+  // order; nullopt when the driver cannot tell.
+  std::optional<std::vector<std::vector<std::string>>> uniqueIndexes(const std::string& table) const {
+    Handle stmt = statement();
+    const bool restrict = catalogsSupported_ && catalog_.has_value();
+    const SQLRETURN rc = SQLStatistics(stmt.get(), restrict ? sqlText(*catalog_) : nullptr, restrict ? SQL_NTS : 0,
+                                       nullptr, 0, sqlText(table), SQL_NTS, SQL_INDEX_UNIQUE, SQL_QUICK);
+    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
+    std::map<std::string, std::vector<std::pair<int, std::string>>> byName;
+    for (;;) {
+      const SQLRETURN f = SQLFetch(stmt.get());
+      if (f == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(f)) return std::nullopt;
+      const auto nonUnique = getText(stmt, 4);
+      const auto index = getText(stmt, 6);
+      const auto position = getText(stmt, 8);
+      const auto column = getText(stmt, 9);
+      // The table's own statistics row names no index.
+      if (!index || !column || (nonUnique && *nonUnique != "0")) continue;
+      int n = 0;
+      try {
+        n = position ? std::stoi(*position) : 0;
+      } catch (const std::exception&) {
+      }
+      byName[*index].emplace_back(n, *column);
+    }
+    std::vector<std::vector<std::string>> out;
+    for (auto& [name, columns] : byName) {
+      std::stable_sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<std::string> names;
+      for (auto& c : columns) names.push_back(std::move(c.second));
+      out.push_back(std::move(names));
+    }
+    return out;
+  }
+
+  // MySQL and MariaDB: the primary key and unique indexes from the server's
+  // index list, the table named by a bound value; nullopt when it cannot be
+  // read.
+  std::optional<TableKeys> mysqlKeys(const std::string& table) const {
+    Handle stmt = statement();
+    const std::string sql =
+        "SELECT INDEX_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.STATISTICS "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND NON_UNIQUE = 0 "
+        "ORDER BY INDEX_NAME <> 'PRIMARY', INDEX_NAME, SEQ_IN_INDEX";
+    if (!SQL_SUCCEEDED(SQLPrepare(stmt.get(), sqlText(sql), SQL_NTS))) return std::nullopt;
+    std::string value = table;
+    SQLLEN length = static_cast<SQLLEN>(value.size());
+    if (!SQL_SUCCEEDED(SQLBindParameter(stmt.get(), 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                        std::max<SQLULEN>(1, value.size()), 0, value.data(), length, &length)) ||
+        !SQL_SUCCEEDED(SQLExecute(stmt.get())))
+      return std::nullopt;
+    TableKeys keys;
+    std::string current;
+    std::vector<std::string> columns;
+    const auto flush = [&] {
+      if (columns.empty()) return;
+      if (current == "PRIMARY")
+        keys.primaryKey = std::move(columns);
+      else
+        keys.uniqueIndexes.push_back(std::move(columns));
+      columns.clear();
+    };
+    for (;;) {
+      const SQLRETURN f = SQLFetch(stmt.get());
+      if (f == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(f)) return std::nullopt;
+      const auto index = getText(stmt, 1);
+      const auto column = getText(stmt, 2);
+      if (!index || !column) continue;
+      if (*index != current) {
+        flush();
+        current = *index;
+      }
+      columns.push_back(*column);
+    }
+    flush();
+    return keys;
   }
 
   // Which columns of the table have a declared default (SQLColumns'

@@ -47,6 +47,8 @@ std::vector<ColumnInfo> SchemaBackend::column(const std::string& table, const st
   return out;
 }
 
+std::optional<TableKeys> SchemaBackend::keys(const std::string&) { return std::nullopt; }
+
 void SchemaBackend::executeBound(const std::string&, const std::vector<std::string>&) {
   throw SchemaError("this database cannot run a statement with bound values");
 }

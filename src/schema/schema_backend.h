@@ -63,6 +63,14 @@ struct CatalogInfo {
   std::vector<std::pair<std::string, bool>> nullable;    // column order
 };
 
+// What makes a row of a table one of its kind: the primary key's columns
+// (key order; empty without one) and each other unique index's columns
+// (index order).
+struct TableKeys {
+  std::vector<std::string> primaryKey;
+  std::vector<std::vector<std::string>> uniqueIndexes;
+};
+
 class SchemaBackend {
  public:
   virtual ~SchemaBackend() = default;
@@ -83,6 +91,10 @@ class SchemaBackend {
   // Primary key and column nullability from an Access catalog; nullopt for
   // other backends and for a table the catalog does not have.
   virtual std::optional<CatalogInfo> catalog(const std::string& table) = 0;
+
+  // The table's primary key and unique indexes; nullopt when the database
+  // cannot tell.
+  virtual std::optional<TableKeys> keys(const std::string& table);
 
   // Runs one statement; results are discarded.
   virtual void execute(const std::string& sql) = 0;

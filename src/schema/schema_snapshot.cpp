@@ -45,6 +45,13 @@ class SnapshotBackend : public SchemaBackend {
     return answer(found == s_->catalogs.end() ? nullptr : &found->second, "catalog of \"" + table + "\"");
   }
 
+  // Keys that were not read are not known: the readers go on without them.
+  std::optional<TableKeys> keys(const std::string& table) override {
+    const auto found = s_->keys.find(table);
+    if (found == s_->keys.end() || !found->second.value) return std::nullopt;
+    return *found->second.value;
+  }
+
   void execute(const std::string&) override { throw SchemaError("a statement cannot run on a snapshot"); }
 
   std::string quoteIdentifier(const std::string&) const override {
@@ -77,6 +84,7 @@ SchemaSnapshot takeSnapshot(const BackendOpener& open, const SnapshotRequest& re
     if (table.empty() || snapshot.columns.contains(table)) continue;
     snapshot.columns[table] = attempt<std::vector<ColumnInfo>>([&] { return backend->columns(table); });
     snapshot.catalogs[table] = attempt<std::optional<CatalogInfo>>([&] { return backend->catalog(table); });
+    snapshot.keys[table] = attempt<std::optional<TableKeys>>([&] { return backend->keys(table); });
   }
   return snapshot;
 }

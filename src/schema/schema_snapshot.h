@@ -35,6 +35,7 @@ struct SchemaSnapshot {
   SnapshotRead<std::vector<TableRow>> tables;
   std::map<std::string, SnapshotRead<std::vector<ColumnInfo>>> columns;
   std::map<std::string, SnapshotRead<std::optional<CatalogInfo>>> catalogs;
+  std::map<std::string, SnapshotRead<std::optional<TableKeys>>> keys;
 };
 
 // Opens the request's connection and reads everything it names, keeping each

@@ -118,9 +118,10 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
 
   // Deleted, as the edit form's delete form posts it.
   const auto again = visitor.get(url("_edit_detail.php?key=" + ada + "&itemNumber=0"));
-  std::smatch token;
-  ASSERT_TRUE(std::regex_search(again.body, token, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~"))) << again.body;
-  const auto deleted = visitor.post(url("_delete.php"), {{"key", ada}, {"keloToken", token[1].str()}});
+  const auto removal = deleteFormOf(again.body);
+  ASSERT_TRUE(removal) << again.body;
+  EXPECT_EQ(posted(removal->fields, "key"), ada);
+  const auto deleted = visitor.post(site->url(removal->action), removal->fields);
   expectNoFault(deleted);
   EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM awkward WHERE id = " + ada), "0\n");

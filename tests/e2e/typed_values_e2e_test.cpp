@@ -238,10 +238,15 @@ TEST_F(TypedValuesE2eTest, KeysOfAnotherFormNameNoRecord) {
   for (const Form& removal : {Form{{"key", " 1e3"}}, Form{{"key", "1.0"}}, Form{{"key", "0x10"}},
                               Form{{"key[]", "1000"}}, Form{{"key", "16 "}}}) {
     SCOPED_TRACE(removal.front().first + "=" + removal.front().second);
+    // Posted as the delete button posts it, the key changed.
+    const auto button = deleteFormOf(edit.body);
+    ASSERT_TRUE(button) << edit.body.substr(0, 2000);
     Form posted = removal;
-    posted.emplace_back("keloToken", token);
+    for (const auto& [name, value] : button->fields)
+      if (name != "key") posted.emplace_back(name, value);
     const auto r = visitor.post(url("_delete.php"), posted);
-    EXPECT_TRUE(contains(r.body, "Record not successfully deleted.")) << r.body.substr(0, 2000);
+    EXPECT_TRUE(contains(r.body, "The record was not found")) << r.body.substr(0, 2000);
+    EXPECT_FALSE(contains(r.body, "Record successfully deleted!")) << r.body.substr(0, 2000);
     EXPECT_EQ(table(), before);
   }
   expectCleanServerLog(*site);

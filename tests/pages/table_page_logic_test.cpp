@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/table_keys.h"
 #include "schema_pages_bench.h"
 
 namespace kelo {
@@ -160,6 +161,47 @@ TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlO
     EXPECT_EQ(b.m.frmTables.autoNumberKey.value(), c.autoNumber);
     const auto detail = ticked(b.m.frmFields.DetailColumnsCheckList);
     EXPECT_EQ(std::find(detail.begin(), detail.end(), "id") != detail.end(), c.keyTicked);
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
+  }
+}
+
+// A key field that does not identify a record of the table is said, naming
+// the table's key, and Next goes on: the user may keep it.
+TEST(TablePageNext, SaysWhenTheKeyFieldDoesNotIdentifyARecord) {
+  using Keys = std::optional<std::vector<std::vector<std::string>>>;
+  const struct {
+    const char* what;
+    Keys keys;
+    std::string field;
+    std::string said;  // "": no word of it
+  } cases[] = {
+      {"one column of a two-column key", Keys{{{"id", "name"}}}, "id",
+       "The unique key id does not identify one record of the table dogs: the table's key is id, name."},
+      {"the primary key", Keys{{{"id"}}}, "id", ""},
+      {"a unique index of one column", Keys{{{"id"}, {"name"}}}, "name", ""},
+      {"a column of neither, with a one-column key to offer", Keys{{{"id"}}}, "name",
+       "the table's key is id.\r\n\r\nThe pages delete and change only the record they show, but records that share "
+       "a value of name may be taken for one another. Fields whose values are unique: id."},
+      {"a table without keys", Keys{std::vector<std::vector<std::string>>{}}, "name",
+       "the table has no primary key or unique index."},
+      {"keys the database could not tell", std::nullopt, "name", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SchemaPagesBench b(3, true);
+    b.chooseTable("dogs");
+    setTableKeys(b.m, c.keys);
+    b.table.chooseKey(keyIndex(b.m, c.field));
+    b.fake.dialogs.shown.clear();
+    ASSERT_TRUE(b.table.next());
+    std::string notice;
+    for (const auto& prompt : b.prompts())
+      if (prompt.find("does not identify") != std::string::npos) notice = prompt;
+    if (c.said.empty()) {
+      EXPECT_EQ(notice, "");
+    } else {
+      EXPECT_NE(notice.find(c.said), std::string::npos) << notice;
+    }
     EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
   }
 }

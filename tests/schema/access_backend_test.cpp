@@ -156,6 +156,23 @@ TEST_F(AccessFile, CatalogGivesKeyAndNullability) {
   EXPECT_FALSE(nwind->catalog("No Such Table"));
 }
 
+// The primary key and the table's own unique indexes; the indexes a
+// relationship keeps are none of them.
+TEST_F(AccessFile, KeysAreThePrimaryKeyAndTheUniqueIndexes) {
+  const struct {
+    const char* table;
+    std::vector<std::string> primary;
+  } cases[] = {{"Order Details", {"OrderID", "ProductID"}}, {"Products", {"ProductID"}}, {"Categories", {"CategoryID"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const auto keys = nwind->keys(c.table);
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->primaryKey, c.primary);
+    for (const auto& index : keys->uniqueIndexes) EXPECT_NE(index, c.primary);
+  }
+  EXPECT_FALSE(nwind->keys("No Such Table"));
+}
+
 TEST_F(AccessFile, KeyShapesOfANewProject) {
   auto dates = openAccess("DateTestDatabase.mdb");
   const struct {

@@ -204,6 +204,8 @@ TEST_F(MariaDb, KeyShapes) {
       {"no_key", std::nullopt, std::nullopt, false, "", false},
       // The key column comes first, the auto-increment column last: last write wins.
       {"auto_not_key", "n", true, true, "n", false},
+      // A primary key the database does not number, in a table named with a dash.
+      {"dog-list", "id", std::nullopt, false, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
@@ -221,6 +223,31 @@ TEST_F(MariaDb, KeyShapes) {
     EXPECT_EQ(d.autonumberField, c.autonumberField);
     EXPECT_EQ(d.compositeKey, c.composite);
     EXPECT_FALSE(db->catalog(c.table));  // the catalog pass is for Access only
+  }
+}
+
+// What identifies a row: the primary key and the unique indexes, each its
+// columns in order; a plain index is none of them.
+TEST_F(MariaDb, KeysAreThePrimaryKeyAndTheUniqueIndexes) {
+  using Columns = std::vector<std::string>;
+  const struct {
+    const char* table;
+    Columns primary;
+    std::vector<Columns> unique;
+  } cases[] = {
+      {"auto_key", {"id"}, {}},
+      {"composite_key", {"order_id", "product_id"}, {}},
+      {"no_key", {}, {}},
+      {"auto_not_key", {"code"}, {{"n"}}},
+      {"dog-list", {"id"}, {}},
+      {"unique_indexes", {"id"}, {{"code"}, {"b", "a"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const auto keys = db->keys(c.table);
+    ASSERT_TRUE(keys.has_value());
+    EXPECT_EQ(keys->primaryKey, c.primary);
+    EXPECT_EQ(keys->uniqueIndexes, c.unique);
   }
 }
 

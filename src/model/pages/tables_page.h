@@ -7,7 +7,11 @@ namespace kelo {
 
 // Table page: the table, its unique key and the sort order.
 struct TablesPage : Page {
-  TablesPage() : Page(PageId::Tables) { autonumberField.setVisible(false); }
+  TablesPage() : Page(PageId::Tables) {
+    autonumberField.setVisible(false);
+    tableKeys.setVisible(false);
+    tableKeysKnown.setVisible(false);
+  }
 
   Label latestVersion{*this, "latestVersion"};
   TextBox tableName{*this, "tableName"};
@@ -24,6 +28,11 @@ struct TablesPage : Page {
   ListBox SortFieldList{*this, "SortFieldList"};
   // The table's auto-increment field as the field reader found it; never stored.
   TextBox autonumberField{*this, "autonumberField"};
+  // The table's own keys as the field reader found them, each one's columns
+  // joined by tabs, the primary key first; ticked Known when the database
+  // could tell them (an empty list is then a table without any). Never stored.
+  ListBox tableKeys{*this, "tableKeys"};
+  CheckBox tableKeysKnown{*this, "tableKeysKnown"};
 };
 
 }  // namespace kelo

@@ -3,6 +3,7 @@
 #include "base/page_file_name.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/table_keys.h"
 #include "pages/database/database_page_logic.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
@@ -118,6 +119,11 @@ bool TablePageLogic::next() {
     services_.dialogs.msgBox(messageBox("Please choose a unique key and try again.", MessageStyle::Information,
                                         "Unique Key", ShadowLevel::Soft));
     return false;
+  }
+  // A key field that does not identify a record is the user's to keep: the
+  // pages still remove and change only the record they show.
+  if (const auto notice = keyNotUniqueNotice(m_)) {
+    services_.dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
   }
   if (!t.autoNumberKey.ticked()) {
     services_.dialogs.msgBox(

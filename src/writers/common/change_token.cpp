@@ -53,6 +53,14 @@ std::string deleteForm(const RunContext& run, const std::string& action,
   return form + changeTokenField(run) + "</form>";
 }
 
+std::string deleteButtonForm(const RunContext& run, const std::string& action,
+                             const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string form = "<form name=\"keloDelete\" method=\"post\" action=\"" + action +
+                     "\" style=\"margin:0\" onsubmit=\"return confirm(&quot;Delete this record?&quot;)\">";
+  for (const auto& [name, value] : fields) form += "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
+  return form + changeTokenField(run) + "<p><button type=\"submit\" class=\"button\">Delete This Record</button></p></form>";
+}
+
 std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {
   const std::string key = changeTokenSessionKey(run);
   const std::string param = kChangeTokenParam;

@@ -44,6 +44,18 @@ std::string deleteLinkScript();
 std::string deleteForm(const RunContext& run, const std::string& action,
                        const std::vector<std::pair<std::string, std::string>>& fields);
 
+// The record pages' delete control: a form of its own whose button posts
+// the hidden fields (name, then the value as page text) and the token to the
+// action page, with or without script; where script runs, the browser asks
+// "Delete this record?" first.
+std::string deleteButtonForm(const RunContext& run, const std::string& action,
+                             const std::vector<std::pair<std::string, std::string>>& fields);
+
+// What a page says when its form came without the session's token (expired,
+// or from another site).
+inline constexpr const char* kExpiredFormReason =
+    "The form has expired or did not come from this site: open it again and send it once more.";
+
 // A server-script condition that is true only when the request carries the
 // session's token. PHP: the array to read it from ("$HTTP_POST_VARS" or
 // "$HTTP_GET_VARS"). ASP: false as well for a request the page's

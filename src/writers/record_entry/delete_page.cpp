@@ -15,9 +15,19 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
+#include "writers/record_entry/shown_record.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
+
+// What the page says when it deleted nothing; the expired form and the
+// changed record in the words the add and update pages use.
+constexpr const char* kRecordGoneReason = "The record was not found: it may have been deleted meanwhile.";
+constexpr const char* kStillUsedReason = "This record is still used by other records, so it was not deleted.";
+constexpr const char* kNotDeletedReason =
+    "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
+    "persists.";
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto guard = [&] {
@@ -35,7 +45,13 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"keySql", [&] { writePhpKeySql(out, facts); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", phpSqlName(facts.table)},
-             {"keyColumn", phpKeyColumn(facts)}},
+             {"keyColumn", phpKeyColumn(facts)},
+             {"shown", phpShownRecordSql(shownColumns(run))},
+             {"expired", phpSingleQuotedText(kExpiredFormReason)},
+             {"notFound", phpSingleQuotedText(kRecordGoneReason)},
+             {"changed", phpSingleQuotedText(kRecordChangedReason)},
+             {"stillUsed", phpSingleQuotedText(kStillUsedReason)},
+             {"notDeleted", phpSingleQuotedText(kNotDeletedReason)}},
             R"(
     <?php
 
@@ -68,9 +84,40 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
 
     «connect»
     «keySql»
-    $Query = "";
-    if («tokenOk» && $keloKeySql != "")
-         $Query = "DELETE FROM «table» WHERE «keyColumn» = " . $keloKeySql;
+    // What the edit form showed of the record: only a record that still
+    // holds it is deleted, and one at most, even where others share its key.
+    $keloShown = "";
+    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
+         $keloShown = $HTTP_POST_VARS['keloShown'];
+    $keloRefused = array();
+    $keloDeleted = false;
+    if (!«tokenOk» || $keloShown == "")
+         $keloRefused[] = '«expired»';
+    elseif ($keloKeySql == "")
+         $keloRefused[] = '«notFound»';
+    elseif (mysql_query("DELETE FROM «table» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
+    {
+         if (mysql_affected_rows($Link) > 0)
+              $keloDeleted = true;
+         else
+         {
+              // Nothing deleted: the record is gone, or holds other values now.
+              $keloNow = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+              $Row = $keloNow ? mysql_fetch_assoc($keloNow) : false;
+              $keloRefused[] = ($Row && $Row['n'] > 0) ? '«changed»' : '«notFound»';
+         }
+    }
+    elseif (in_array(mysql_errno($Link), array(1451, 1217)))
+    {
+         // Other records refer to it; the database names their table as
+         // `database`.`table`, where it names it.
+         if (preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', mysql_error($Link), $keloMatch))
+              $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloMatch[1]) . '), so it was not deleted.';
+         else
+              $keloRefused[] = '«stillUsed»';
+    }
+    else
+         $keloRefused[] = '«notDeleted»';
     ?>)");
 }
 
@@ -106,12 +153,28 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"keySql", [&] { writeAspKeySql(out, facts); }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"table", vbSqlName(facts.table, facts.mysql)},
-             {"keyColumn", aspKeyColumn(facts)}},
+             {"keyColumn", aspKeyColumn(facts)},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
+             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
+             // MySQL by its error numbers; Access (Jet's 3200) and SQL Server (547)
+             // by theirs, or by what Jet says.
+             {"stillUsedTest", facts.mysql ? "keloNative = 1451 Or keloNative = 1217"
+                                           : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
+             {"referringPattern", vbStringText(facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"']([^\"']+)[\"']")},
+             {"referringTable",
+              facts.mysql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
+                          : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
+             {"expired", vbStringText(kExpiredFormReason)},
+             {"notFound", vbStringText(kRecordGoneReason)},
+             {"changed", vbStringText(kRecordChangedReason)},
+             {"stillUsed", vbStringText(kStillUsedReason)},
+             {"notDeleted", vbStringText(kNotDeletedReason)}},
             R"X(
     «pageOpen»
     Dim connect, query, recordset, key
     Dim itemNumber, backToSearch, pageNumber
-    Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
+    Dim keloDigits, keloNumber, keloKeySql, keloIfr
+    Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
     key = Request("key") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
     itemNumber = Request("itemNumber") & ""
@@ -129,24 +192,74 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     «guard»
     «numberTest»
     «keySql»
-    query = ""
-    If «tokenOk» And keloKeySql <> "" Then
-         query = "DELETE FROM «table» WHERE «keyColumn» = " & keloKeySql
-    End If
-    keloAffected = 0
+    «shownFunctions»
+    keloRefused = ""
+    keloDeleted = False
+    keloFound = False
+    keloNative = 0
+    keloState = ""
+    keloDesc = ""
     On Error Resume Next
     Err.Clear
-    If query <> "" Then
-         connect.execute query, keloAffected
-    End If
-    If Err.Number = 0 And keloAffected = 0 Then
-         Err.Raise vbObjectError + 513, "Kelo", "No record was deleted."
+    If Not «tokenOk» Or Request.Form("keloShown") & "" = "" Then
+         keloRefused = "«expired»"
+    ElseIf keloKeySql = "" Then
+         keloRefused = "«notFound»"
+    Else
+         ' Only a record that still holds what the edit form showed of it is
+         ' deleted, and one at most, even where others share its key.
+         connect.BeginTrans
+         Set recordset = Server.CreateObject("ADODB.Recordset")
+         recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
+         If Err.Number = 0 Then
+              keloFound = Not recordset.EOF
+              Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
+                   If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                        recordset.Delete
+                        If Err.Number = 0 Then keloDeleted = True
+                   Else
+                        recordset.MoveNext
+                   End If
+              Loop
+         End If
+         If Err.Number <> 0 Then
+              keloDeleted = False
+              keloDesc = Err.Description
+              If connect.Errors.Count > 0 Then
+                   keloNative = connect.Errors(0).NativeError
+                   keloState = connect.Errors(0).SQLState & ""
+                   keloDesc = connect.Errors(0).Description
+              End If
+         End If
+         If keloDeleted Then
+              connect.CommitTrans
+         Else
+              connect.RollbackTrans
+         End If
+         Err.Clear
+         If keloDeleted Then
+              keloRefused = ""
+         ElseIf «stillUsedTest» Then
+              ' Other records refer to it; the database names their table
+              ' where it names it.
+              Set keloMatch = New RegExp
+              keloMatch.Pattern = "«referringPattern»"
+              keloRefused = "«stillUsed»"
+              If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & «referringTable» & "), so it was not deleted."
+         ElseIf keloDesc <> "" Then
+              keloRefused = "«notDeleted»"
+         ElseIf keloFound Then
+              keloRefused = "«changed»"
+         Else
+              keloRefused = "«notFound»"
+         End If
     End If
     %>)X");
 }
 
+// The outcome: deleted, or why not (each reason as page text).
 constexpr std::string_view kPhpResult = R"(<?php
-if ($Query != "" && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
+if ($keloDeleted)
 {
 ?>
 <p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
@@ -165,14 +278,17 @@ if (isset($itemNumber))
 }
 else
 {
+     foreach ($keloRefused as $keloReason)
+     {
 ?>
-<p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
+<p><div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
 <?php
+     }
 }
 ?>)";
 
 constexpr std::string_view kAspResult = R"X(<%
-If Err.Number = 0 Then
+If keloDeleted Then
 %>
 <p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
 <%
@@ -186,7 +302,7 @@ End If
 Else
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
-<p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
+<p><div class='pagetext' align='center'><%=Server.HTMLEncode(keloRefused & "")%></div>
 <%
 End If ' there was an error
 %>)X";

@@ -9,17 +9,18 @@
 namespace kelo {
 namespace {
 
-// The delete button: after the browser's confirmation, its hidden form
-// posts the record's position, its key and the session's change token to
-// the delete page.
+// The delete button: a form of its own (script asks first where it runs)
+// that posts the record's position, its key, what the form showed of it
+// (so only that record goes, and only while it still holds that) and the
+// session's change token to the delete page.
 void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  const std::string form =
-      deleteForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
-                 {{"itemNumber", d.echo(d.pageVariable("itemNumber"))}, {"key", d.echo(d.htmlEncode(d.pageVariable("key")))}});
+  const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
+                                            {{"itemNumber", d.echo(d.pageVariable("itemNumber"))},
+                                             {"key", d.echo(d.htmlEncode(d.pageVariable("key")))},
+                                             {"keloShown", d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
   const auto indent = out.withIndent(17);
-  out.print({{"form", form}, {"script", deleteLinkScript()}},
-            R"(«form»<p><a class="button" href="«script»">Delete This Record</a></p>)");
+  out.line(form);
 }
 
 // A button of the bar, in the same width as the others.

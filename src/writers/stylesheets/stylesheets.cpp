@@ -178,7 +178,7 @@ class StyleWriter {
       color: #000000; 
       width: 100%;
       }
-      a.button 
+      a.button, button.button 
       {  
       «family»
       «size12»
@@ -188,7 +188,11 @@ class StyleWriter {
       width: 100%; 
       text-align: center
       }
-      a.button:hover 
+      button.button 
+      {
+      border: 0px; padding: 0px; cursor: pointer;
+      }
+      a.button:hover, button.button:hover 
       {
       «buttonHoverFamily»
       «buttonHoverSize»

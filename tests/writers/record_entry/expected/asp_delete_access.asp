@@ -19,7 +19,8 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
-Dim keloDigits, keloNumber, keloKeySql, keloAffected, keloIfr
+Dim keloDigits, keloNumber, keloKeySql, keloIfr
+Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
 key = Request("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request("itemNumber") & ""
@@ -51,18 +52,83 @@ keloDigits.Pattern = "^[-+]?\d+$"
 If keloDigits.Test(key) Then
      keloKeySql = key
 End If
-query = ""
-If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And keloKeySql <> "" Then
-     query = "DELETE FROM dogs WHERE dogs.id = " & keloKeySql
-End If
-keloAffected = 0
+' The record's values as the edit form shows them, in one text: each
+' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+Function keloShownOf(rs)
+     Dim s
+     s = ""
+     s = s & keloShownPart(rs("name").Value)
+     s = s & keloShownPart(rs("born").Value)
+     s = s & keloShownPart(rs("price").Value)
+     keloShownOf = Server.URLEncode(s)
+End Function
+Function keloShownPart(v)
+     If IsNull(v) Then
+          keloShownPart = "-;"
+     Else
+          keloShownPart = Len(v & "") & ":" & v & ";"
+     End If
+End Function
+keloRefused = ""
+keloDeleted = False
+keloFound = False
+keloNative = 0
+keloState = ""
+keloDesc = ""
 On Error Resume Next
 Err.Clear
-If query <> "" Then
-     connect.execute query, keloAffected
-End If
-If Err.Number = 0 And keloAffected = 0 Then
-     Err.Raise vbObjectError + 513, "Kelo", "No record was deleted."
+If Not (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Or Request.Form("keloShown") & "" = "" Then
+     keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+ElseIf keloKeySql = "" Then
+     keloRefused = "The record was not found: it may have been deleted meanwhile."
+Else
+     ' Only a record that still holds what the edit form showed of it is
+     ' deleted, and one at most, even where others share its key.
+     connect.BeginTrans
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect, adOpenDynamic, adLockOptimistic
+     If Err.Number = 0 Then
+          keloFound = Not recordset.EOF
+          Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
+               If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                    recordset.Delete
+                    If Err.Number = 0 Then keloDeleted = True
+               Else
+                    recordset.MoveNext
+               End If
+          Loop
+     End If
+     If Err.Number <> 0 Then
+          keloDeleted = False
+          keloDesc = Err.Description
+          If connect.Errors.Count > 0 Then
+               keloNative = connect.Errors(0).NativeError
+               keloState = connect.Errors(0).SQLState & ""
+               keloDesc = connect.Errors(0).Description
+          End If
+     End If
+     If keloDeleted Then
+          connect.CommitTrans
+     Else
+          connect.RollbackTrans
+     End If
+     Err.Clear
+     If keloDeleted Then
+          keloRefused = ""
+     ElseIf keloState = "3200" Or keloNative = 547 Or InStr(keloDesc, "includes related records") > 0 Then
+          ' Other records refer to it; the database names their table
+          ' where it names it.
+          Set keloMatch = New RegExp
+          keloMatch.Pattern = "table [""']([^""']+)[""']"
+          keloRefused = "This record is still used by other records, so it was not deleted."
+          If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & keloMatch.Execute(keloDesc)(0).SubMatches(0) & "), so it was not deleted."
+     ElseIf keloDesc <> "" Then
+          keloRefused = "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists."
+     ElseIf keloFound Then
+          keloRefused = "This record was changed by someone else after you opened it."
+     Else
+          keloRefused = "The record was not found: it may have been deleted meanwhile."
+     End If
 End If
 %>
 <html>
@@ -73,7 +139,7 @@ End If
 <body>
 <td>
 <%
-If Err.Number = 0 Then
+If keloDeleted Then
 %>
 <p><div class='pagetext' align='center'><b>Record successfully deleted!</b></div>
 <%
@@ -87,7 +153,7 @@ End If
 Else
 %>
 <p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
-<p><div class='pagetext' align='center'>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.</div>
+<p><div class='pagetext' align='center'><%=Server.HTMLEncode(keloRefused & "")%></div>
 <%
 End If ' there was an error
 %>

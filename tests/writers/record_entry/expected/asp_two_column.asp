@@ -408,7 +408,7 @@ If IsNull(vaccinated) Then%>
           <tr> 
             <td class="button"> 
               <div align="center"> 
-                 <form name="keloDelete" method="post" action="dogs_delete.asp" style="margin:0"><input type="hidden" name="itemNumber" value="<%=itemNumber%>"><input type="hidden" name="key" value="<%=Server.HTMLEncode(key & "")%>"><input type="hidden" name="keloToken" value="<%=keloToken%>"></form><p><a class="button" href="javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()">Delete This Record</a></p>
+                 <form name="keloDelete" method="post" action="dogs_delete.asp" style="margin:0" onsubmit="return confirm(&quot;Delete this record?&quot;)"><input type="hidden" name="itemNumber" value="<%=itemNumber%>"><input type="hidden" name="key" value="<%=Server.HTMLEncode(key & "")%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>"><input type="hidden" name="keloToken" value="<%=keloToken%>"><p><button type="submit" class="button">Delete This Record</button></p></form>
               </div>
             </td>
           </tr>

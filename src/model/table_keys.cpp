@@ -1,0 +1,66 @@
+#include "model/table_keys.h"
+
+#include "base/text.h"
+#include "model/project_model.h"
+
+namespace kelo {
+namespace {
+
+constexpr char kColumnSeparator = '\t';
+
+std::string joined(const std::vector<std::string>& columns, const std::string& separator) {
+  std::string out;
+  for (const auto& column : columns) out += (out.empty() ? "" : separator) + column;
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> tableKeysOf(const ProjectModel& m) {
+  std::vector<std::vector<std::string>> keys;
+  for (const std::string& item : m.frmTables.tableKeys.items()) {
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t tab = item.find(kColumnSeparator, start);
+      columns.push_back(item.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    keys.push_back(std::move(columns));
+  }
+  return keys;
+}
+
+void setTableKeys(ProjectModel& m, const std::optional<std::vector<std::vector<std::string>>>& keys) {
+  std::vector<std::string> items;
+  if (keys)
+    for (const auto& key : *keys)
+      if (!key.empty()) items.push_back(joined(key, std::string(1, kColumnSeparator)));
+  m.frmTables.tableKeys.setItems(std::move(items));
+  m.frmTables.tableKeysKnown.setValue(keys ? 1 : 0);
+}
+
+std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
+  const std::string& field = m.frmTables.uniqueKey.text();
+  if (field.empty() || !m.frmTables.tableKeysKnown.ticked()) return std::nullopt;
+  const auto keys = tableKeysOf(m);
+  std::vector<std::string> single;
+  for (const auto& key : keys) {
+    if (key.size() != 1) continue;
+    // Column names are not case-sensitive in MySQL or Access.
+    if (equalIgnoringCase(key.front(), field)) return std::nullopt;
+    single.push_back(key.front());
+  }
+  const std::string& table = m.frmTables.tableName.text();
+  std::string text = "The unique key " + field + " does not identify one record of the table " + table + ": ";
+  text += keys.empty() ? "the table has no primary key or unique index."
+                       : "the table's key is " + joined(keys.front(), ", ") + ".";
+  text +=
+      "\r\n\r\nThe pages delete and change only the record they show, but records that share a value of " + field +
+      " may be taken for one another.";
+  if (!single.empty()) text += " Fields whose values are unique: " + joined(single, ", ") + ".";
+  return text;
+}
+
+}  // namespace kelo
