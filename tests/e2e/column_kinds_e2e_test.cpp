@@ -5,12 +5,23 @@
 // search covers whole days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
 #include "page_forms.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "schema/wizard_connection.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 
 namespace kelo::e2e {
 namespace {
@@ -227,6 +238,76 @@ TEST(ColumnKindsE2eTest, ADateAndTimeSearchCoversWholeDays) {
     }
   }
   expectCleanServerLog(*site);
+}
+
+// The ASP pages of Northwind's Categories (Picture is an OLE Object), read
+// as text: the results and detail pages write a note of the bytes, the
+// forms have no input for them and no page reads a posted value for them.
+TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
+  namespace fs = std::filesystem;
+  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+  ProjectModel m;
+  m.frmLoad.newProjectCheck.setValue(1);
+  m.frmLoad.accessOption.select();
+  m.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
+  m.frmDatabase.fileText.setText("nwind.mdb");
+  m.frmDatabase.dbName.setText("nwind");
+  testing::ScriptedDialogs quiet;
+  schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(), {}};
+  ASSERT_TRUE(schema::loadTableList(context).listed);
+  const auto& tables = m.frmTables.tables.items();
+  const auto it = std::find(tables.begin(), tables.end(), "Categories");
+  ASSERT_NE(it, tables.end());
+  m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+  ASSERT_TRUE(schema::loadTableFields(context, true).ok);
+  for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                          &m.frmFields.DetailColumnsCheckList}) {
+    for (std::size_t i = 0; i < list->size(); ++i) list->setChecked(i, true);
+    list->syncMirror();
+  }
+  for (CheckBox* page : {&m.frmGenerate.GenSearchFormCheck, &m.frmGenerate.GenSearchResultsCheck,
+                         &m.frmGenerate.GenDetailCheck, &m.frmGenerate.GenEditDetailCheck,
+                         &m.frmGenerate.GenAddFormCheck, &m.frmGenerate.GenDeleteCheck})
+    page->setValue(1);
+  m.frmLoad.projectFile.setText("cats");
+  testing::TempDir out;
+  const fs::path site = out.path() / "site";
+  fs::create_directories(site);
+  m.frmGenerate.generateDir.setPath(site.string());
+  m.frmSave.saveDir.setPath(out.path().string());
+  m.frmSave.projectName.setText("nwind_cats");
+  ASSERT_TRUE(saveProject(m, quiet));
+  const std::string command = "XDG_DATA_HOME='" + (out.path() / "data").string() + "' '" + KELO_KELOGEN +
+                              "' --generate '" + (out.path() / "nwind_cats.sss").string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto page = [&](const std::string& name) {
+    std::ifstream in(site / ("cats" + name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    std::string page;
+    std::vector<std::string> holds;
+    std::vector<std::string> lacks;
+  };
+  const std::string note = R"X(If IsNull(recordset("Picture")) Then Response.Write "(OLE OBJECT, empty)" Else )X"
+                           R"X(Response.Write "(OLE OBJECT, " & recordset("Picture").ActualSize & " bytes)")X";
+  const std::vector<Case> cases = {
+      {"_search_results.asp", {note}, {R"X(Server.HTMLEncode(recordset("Picture"))X"}},
+      {"_detail.asp", {R"X(If IsNull(recordset("Picture")) Then)X", R"X(.ActualSize & " bytes)")X"},
+       {R"X(= recordset("Picture"))X"}},
+      {"_edit_detail.asp", {R"X(name="CategoryName")X"}, {R"X(name="Picture")X"}},
+      {"_add_form.asp", {R"X(name="CategoryName")X"}, {R"X(name="Picture")X"}},
+      {"_edit_update.asp", {R"X(Request.Form("CategoryName"))X"}, {R"X(Request.Form("Picture"))X"}},
+      {"_add.asp", {R"X(Request.Form("CategoryName"))X"}, {R"X(Request.Form("Picture"))X"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string text = page(c.page);
+    ASSERT_FALSE(text.empty());
+    for (const auto& held : c.holds) EXPECT_TRUE(contains(text, held)) << held;
+    for (const auto& lacked : c.lacks) EXPECT_FALSE(contains(text, lacked)) << lacked;
+  }
 }
 
 }  // namespace
