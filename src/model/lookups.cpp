@@ -21,6 +21,25 @@ std::string getColumnType(const ProjectModel& model, std::string_view field) {
   return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.chooseSearchColumnTypes, field);
 }
 
+std::string getColumnSqlType(const ProjectModel& model, std::string_view field) {
+  return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.columnSqlTypes, field);
+}
+
+ColumnStore columnStoreOf(std::string_view sqlType) {
+  static constexpr std::string_view kDateTimes[] = {"datetime", "timestamp", "datetime2", "smalldatetime",
+                                                    "datetimeoffset", "date/time"};
+  static constexpr std::string_view kBytes[] = {
+      "binary", "varbinary", "blob", "tinyblob", "mediumblob", "longblob", "long varbinary", "image",
+      "ole object", "geometry", "point", "linestring", "polygon", "multipoint", "multilinestring",
+      "multipolygon", "geometrycollection", "geography", "bytea", "long binary"};
+  for (const std::string_view name : kDateTimes)
+    if (sqlType == name) return ColumnStore::DateTime;
+  if (sqlType == "time") return ColumnStore::Time;
+  for (const std::string_view name : kBytes)
+    if (sqlType == name) return ColumnStore::Bytes;
+  return ColumnStore::Plain;
+}
+
 std::string getColumnNullability(const ProjectModel& model, std::string_view field) {
   return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.NullableList, field);
 }

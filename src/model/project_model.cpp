@@ -49,6 +49,7 @@ void ProjectModel::trackChanges() {
   const std::set<std::string, std::less<>> untracked{
       "frmDatabase.chosenDBFile",       "frmDatabase.databaseDrive",     "frmDatabase.databaseDir",
       "frmDatabase.databaseFile",       "frmFields.chooseSearchColumns", "frmFields.chooseSearchColumnTypes",
+      "frmFields.columnSqlTypes",
       "frmFields.NullableList",         "frmFields.fieldTypesList",      "frmFields.searchColumnTypeList",
       "frmAdvanced.chooseWhereField",   "frmDropDown.LinkedType",        "frmOptions.adminUserLoaded",
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",

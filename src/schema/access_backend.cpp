@@ -94,6 +94,7 @@ class AccessBackend final : public SchemaBackend {
       ColumnInfo c;
       c.name = col.name;
       c.adoType = adoTypeFromAccess(col.colType, col.fixed);
+      c.typeName = accessTypeName(col.colType);
       c.attributes = nullable(col) ? (kAdoIsNullable | kAdoMayBeNull) : 0;
       c.baseName = col.name;
       c.autoIncrement = col.autoNumber;

@@ -54,7 +54,8 @@ void emptyFieldLists(ProjectModel& m) {
                         &m.frmFormatting.editFormattingList, &m.frmFormatting.searchFormattingList,
                         &m.frmFields.chooseSearchColumns, &m.frmRelations.fieldsToRelate,
                         &m.frmDropDown.dropdownFieldsList, &m.frmFields.chooseReportColumns,
-                        &m.frmFields.chooseSearchColumnTypes, &m.frmOptions.choosePictureFromList,
+                        &m.frmFields.chooseSearchColumnTypes, &m.frmFields.columnSqlTypes,
+                        &m.frmOptions.choosePictureFromList,
                         &m.frmOptions.chooseThumnailsFromList, &m.frmOptions.chooseHyperlinkFromList,
                         // Emptied with the others so a failed read cannot leave it
                         // longer than the field list it runs beside.
@@ -93,6 +94,7 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   m.frmFormatting.editFormattingList.addItem(name);
   m.frmFormatting.searchFormattingList.addItem(name);
   m.frmFields.chooseSearchColumnTypes.addItem(adoTypeCategory(column.adoType));
+  m.frmFields.columnSqlTypes.addItem(columnSqlType(column.adoType, column.typeName));
   m.frmOptions.choosePictureFromList.addItem(name);
   m.frmOptions.chooseThumnailsFromList.addItem(name);
   m.frmOptions.chooseHyperlinkFromList.addItem(name);

@@ -207,7 +207,7 @@ class OdbcBackend final : public SchemaBackend {
     if (!SQL_SUCCEEDED(SQLNumResultCols(stmt.get(), &count))) stmt.fail("cannot count columns");
 
     struct Raw {
-      std::string name, base;
+      std::string name, base, typeName;
       int type;
       bool isUnsigned;
       int nullable;
@@ -221,6 +221,7 @@ class OdbcBackend final : public SchemaBackend {
       r.base = textAttribute(stmt, col, SQL_DESC_BASE_COLUMN_NAME).value_or("");
       if (r.base.empty()) r.base = r.name;
       r.type = static_cast<int>(numericAttribute(stmt, col, SQL_DESC_CONCISE_TYPE).value_or(0));
+      r.typeName = textAttribute(stmt, col, SQL_DESC_TYPE_NAME).value_or("");
       r.isUnsigned = numericAttribute(stmt, col, SQL_DESC_UNSIGNED).value_or(SQL_FALSE) == SQL_TRUE;
       r.nullable = static_cast<int>(
           numericAttribute(stmt, col, SQL_DESC_NULLABLE).value_or(SQL_NULLABLE_UNKNOWN));
@@ -245,6 +246,7 @@ class OdbcBackend final : public SchemaBackend {
       ColumnInfo c;
       c.name = r.name;
       c.adoType = adoTypeFromOdbc(r.type, r.isUnsigned);
+      c.typeName = r.typeName;
       c.attributes = adoAttributesFromOdbcNullable(r.nullable);
       c.baseName = r.base;
       c.autoIncrement = r.autoIncrement;

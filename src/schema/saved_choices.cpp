@@ -56,6 +56,14 @@ void dropByType(CheckList& list, const ProjectModel& model, const std::function<
   if (kept.size() != list.size()) refill(list, kept);
 }
 
+// Drops the items whose column holds bytes: no page takes them as text.
+void dropBytes(CheckList& list, const ProjectModel& model) {
+  Items kept;
+  for (const auto& item : list.items())
+    if (columnStoreOf(getColumnSqlType(model, item.text)) != ColumnStore::Bytes) kept.push_back(item);
+  if (kept.size() != list.size()) refill(list, kept);
+}
+
 void rebuildSearchRanges(ProjectModel& m) {
   Items ranges;
   for (const std::string& field : m.frmFields.searchColumnsList.items()) {
@@ -121,6 +129,7 @@ void restoreSavedChoices(ProjectModel& m) {
   if (mysql) {
     dropByType(m.frmMySQL.MySQLmemoCheckList, m,
                [](const std::string& type) { return type == "numeric" || type == "date"; });
+    dropBytes(m.frmMySQL.MySQLmemoCheckList, m);
   }
   restoreInPlace(m.frmMySQL.MySQLcheckboxCheckList, m.frmMySQL.checkboxFieldsList);
   if (mysql) {

@@ -45,6 +45,9 @@ struct TableRow {
 struct ColumnInfo {
   std::string name;
   int adoType = 0;
+  // The database's own name of the column's type, as the driver gives it
+  // ("datetime", "blob", "geometry"); empty where it gives none.
+  std::string typeName;
   std::uint32_t attributes = 0;
   // The table column the result column comes from.
   std::optional<std::string> baseName;

@@ -1,5 +1,10 @@
 #include "schema/type_mapping.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "model/lookups.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -86,6 +91,24 @@ int adoTypeFromAccess(int accessColType, bool isFixed) {
     case 0x10: return 131;                  // Decimal
     default: return 0;                      // complex (attachments, multi-value)
   }
+}
+
+std::string accessTypeName(int accessColType) {
+  switch (accessColType) {
+    case 0x08: return "Date/Time";
+    case 0x09: return "Binary";
+    case 0x0b: return "OLE Object";
+    default: return {};
+  }
+}
+
+std::string columnSqlType(int adoType, const std::string& typeName) {
+  std::string name = typeName;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool bytes = adoType == 128 || adoType == 204 || adoType == 205;
+  if (!bytes) return name;
+  return columnStoreOf(name) == ColumnStore::Bytes ? name : "binary";
 }
 
 }  // namespace kelo::schema

@@ -37,4 +37,15 @@ std::uint32_t adoAttributesFromOdbcNullable(int odbcNullable);
 // reports it. Binary columns are adBinary when fixed, adVarBinary otherwise.
 int adoTypeFromAccess(int accessColType, bool isFixed);
 
+// The name of an Access column type as Access's table design shows it
+// ("Date/Time", "OLE Object", "Binary"); empty for the types no page tells
+// apart by their name.
+std::string accessTypeName(int accessColType);
+
+// The column's SQL type as the wizard keeps it beside its type word: the
+// type's name in lower case, or "binary" for a column whose values are
+// bytes (ADO 128, 204, 205) under a name that does not say so (SQL
+// Server's rowversion "timestamp", say). Empty when the name is unknown.
+std::string columnSqlType(int adoType, const std::string& typeName);
+
 }  // namespace kelo::schema

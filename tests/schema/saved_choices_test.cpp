@@ -177,6 +177,21 @@ TEST(SavedChoices, MySqlProjectsOfferOnlyFittingFieldsForMemosAndCheckboxes) {
   }
 }
 
+// Bytes read as "text", "memo" or "numeric" by their type number; their SQL
+// type tells them apart, and no page takes them as a memo's text.
+TEST(SavedChoices, MySqlProjectsOfferNoBytesAsMemos) {
+  const Names fields = {"picture", "hash", "location", "uuid", "title", "notes", "paid"};
+  const Names types = {"text", "memo", "text", "numeric", "text", "memo", "date"};
+  const Names sqlTypes = {"blob", "varbinary", "geometry", "binary", "varchar", "text", "datetime"};
+  ProjectModel m;
+  m.frmLoad.mySqlOption.select();
+  freshlyRead(m, fields, types);
+  m.frmFields.columnSqlTypes.setItems(sqlTypes);
+  m.frmMySQL.memoFieldsList.setItems({"picture", "notes"});
+  restoreSavedChoices(m);
+  EXPECT_EQ(show(m.frmMySQL.MySQLmemoCheckList), "title notes+");
+}
+
 TEST(SavedChoices, EmptyMirrorsLeaveTheListsAsRead) {
   ProjectModel m;
   freshlyRead(m, {"a", "b"}, {"text", "text"});

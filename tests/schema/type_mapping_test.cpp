@@ -1,5 +1,7 @@
 #include "schema/type_mapping.h"
 
+#include "model/lookups.h"
+
 #include <gtest/gtest.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -107,6 +109,41 @@ TEST(TypeMapping, AccessTypesMapAsJetReportedThem) {
     const int ado = adoTypeFromAccess(c.colType, c.fixed);
     EXPECT_EQ(ado, c.ado) << "Access type " << c.colType;
     EXPECT_EQ(adoTypeCategory(ado), c.word) << "Access type " << c.colType;
+  }
+}
+
+// The SQL type kept beside the type word: what tells a date and time, a
+// time or bytes apart where the type word cannot.
+TEST(TypeMapping, SqlTypesTellDateTimesTimesAndBytesApart) {
+  struct Case {
+    int adoType;
+    std::string typeName;
+    std::string kept;
+    ColumnStore store;
+  };
+  const Case cases[] = {
+      {135, "datetime", "datetime", ColumnStore::DateTime},
+      {135, "TIMESTAMP", "timestamp", ColumnStore::DateTime},
+      {133, "date", "date", ColumnStore::Plain},
+      {134, "time", "time", ColumnStore::Time},
+      {7, "Date/Time", "date/time", ColumnStore::DateTime},
+      {205, "blob", "blob", ColumnStore::Bytes},
+      {205, "geometry", "geometry", ColumnStore::Bytes},
+      {204, "varbinary", "varbinary", ColumnStore::Bytes},
+      {128, "binary", "binary", ColumnStore::Bytes},
+      {205, "OLE Object", "ole object", ColumnStore::Bytes},
+      // SQL Server's rowversion is called timestamp: bytes, not a date.
+      {128, "timestamp", "binary", ColumnStore::Bytes},
+      {204, "", "binary", ColumnStore::Bytes},
+      {201, "text", "text", ColumnStore::Plain},
+      {200, "varchar", "varchar", ColumnStore::Plain},
+      {3, "", "", ColumnStore::Plain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typeName + " " + std::to_string(c.adoType));
+    const std::string kept = columnSqlType(c.adoType, c.typeName);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(columnStoreOf(kept), c.store);
   }
 }
 

@@ -10,7 +10,7 @@ struct FieldsPage : Page {
   FieldsPage() : Page(PageId::Fields) {
     for (Control* c : std::initializer_list<Control*>{&fieldNamesList, &searchColumnsList, &reportColumnsList,
                                                     &chosenCurrencyList, &UseAdvancedQuery, &chooseSearchColumns,
-                                                    &chooseSearchColumnTypes, &NullableList, &databaseFieldsList,
+                                                    &chooseSearchColumnTypes, &columnSqlTypes, &NullableList, &databaseFieldsList,
                                                     &chooseReportColumns})
       c->setVisible(false);
   }
@@ -19,6 +19,10 @@ struct FieldsPage : Page {
   // Every field of the chosen table with its type word and nullability, in step.
   ListBox chooseSearchColumns{*this, "chooseSearchColumns"};
   ListBox chooseSearchColumnTypes{*this, "chooseSearchColumnTypes"};
+  // The exact SQL type of each ("datetime", "time", "blob", "geometry"),
+  // read with the type words: what tells a date from a date and time, or
+  // bytes from text, where the type word cannot.
+  ListBox columnSqlTypes{*this, "columnSqlTypes"};
   ListBox NullableList{*this, "NullableList"};
   CheckList SearchColumnsCheckList{*this, "SearchColumnsCheckList"};
   CheckList ReportColumnsCheckList{*this, "ReportColumnsCheckList"};

@@ -3,9 +3,9 @@
 namespace kelo {
 
 std::optional<DateOrder> dateOrderOf(std::string_view format) {
-  if (format == "MM/DD/YYYY") return DateOrder{"$month, $day, $year", "%m/%d/%Y", "(mm/dd/yyyy)"};
-  if (format == "DD/MM/YYYY") return DateOrder{"$day, $month, $year", "%d/%m/%Y", "(dd/mm/yyyy)"};
-  if (format == "YYYY/MM/DD") return DateOrder{"$year, $month, $day", "%Y/%m/%d", "(yyyy/mm/dd)"};
+  if (format == "MM/DD/YYYY") return DateOrder{"$month, $day, $year", "%m/%d/%Y", "(mm/dd/yyyy)", "%M/%D/%Y"};
+  if (format == "DD/MM/YYYY") return DateOrder{"$day, $month, $year", "%d/%m/%Y", "(dd/mm/yyyy)", "%D/%M/%Y"};
+  if (format == "YYYY/MM/DD") return DateOrder{"$year, $month, $day", "%Y/%m/%d", "(yyyy/mm/dd)", "%Y/%M/%D"};
   return std::nullopt;
 }
 

@@ -15,6 +15,8 @@ struct DateOrder {
   std::string_view mysqlPattern;
   // The order as the forms show it under a date's label: "(mm/dd/yyyy)".
   std::string_view hint;
+  // The ASP pages' mysql_date form of it: "%M/%D/%Y".
+  std::string_view aspPattern;
 };
 
 // The order of "MM/DD/YYYY", "DD/MM/YYYY" or "YYYY/MM/DD"; none for any

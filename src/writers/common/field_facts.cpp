@@ -59,8 +59,13 @@ class FieldIndex {
     if (e.column) {
       const auto& types = model.frmFields.chooseSearchColumnTypes;
       result.typeWord = *e.column < types.size() ? types.item(*e.column) : std::string();
+      const auto& sqlTypes = model.frmFields.columnSqlTypes;
+      result.sqlType = *e.column < sqlTypes.size() ? sqlTypes.item(*e.column) : std::string();
     }
     result.kind = fieldKindOf(result.typeWord);
+    result.store = columnStoreOf(result.sqlType);
+    if (result.store == ColumnStore::Bytes) result.kind = FieldKind::Binary;
+    if (result.kind != FieldKind::Date && result.store != ColumnStore::Bytes) result.store = ColumnStore::Plain;
     result.label = e.label ? getListItem(2, model.frmFormatting.formattingList.item(*e.label)) : "unknown";
     result.labelTyped = e.label && result.label != result.name;
     result.searchTooltip = e.searchTooltip;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/lookups.h"
+
 namespace kelo {
 
 class ProjectModel;
@@ -29,9 +31,12 @@ struct LookupEntry {
 
 // What a field holds, from its column type. A search range is no kind of
 // its own: it is a modifier of any kind (see FieldFacts::rangeCount).
-enum class FieldKind { Text, Memo, Numeric, Date, YesNo, Other };
+// Binary: bytes (BLOB, BINARY, GEOMETRY, an Access OLE Object), whatever
+// the type word says; no page shows or writes them.
+enum class FieldKind { Text, Memo, Numeric, Date, YesNo, Binary, Other };
 
 FieldKind fieldKindOf(std::string_view typeWord);
+
 
 // Why a field shows as a check box: the MySQL page lists it (MySQL
 // databases), or it is a yes/no column (the other databases).
@@ -41,7 +46,13 @@ struct FieldFacts {
   std::string name;
   // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
   std::string typeWord;
-  // The kind of typeWord, looked up once.
+  // The column's SQL type in lower case ("datetime", "blob"), empty or
+  // "unknown" when the reader gave none.
+  std::string sqlType;
+  // What the SQL type adds (columnStoreOf); DateTime and Time only for a
+  // field of the date kind.
+  ColumnStore store = ColumnStore::Plain;
+  // The kind of typeWord (Binary for bytes), looked up once.
   FieldKind kind = FieldKind::Other;
   // The check-box rule (checkBoxIn) for the project's database.
   CheckBoxRule checkBox = CheckBoxRule::None;
@@ -73,6 +84,10 @@ struct FieldFacts {
   bool isNumeric() const { return kind == FieldKind::Numeric; }
   bool isDate() const { return kind == FieldKind::Date; }
   bool isBoolean() const { return kind == FieldKind::YesNo; }
+  bool isBinary() const { return kind == FieldKind::Binary; }
+  // A date with its time of day, and a time alone.
+  bool isDateTime() const { return isDate() && store == ColumnStore::DateTime; }
+  bool isTimeOfDay() const { return isDate() && store == ColumnStore::Time; }
   bool isCheckBox() const { return checkBox != CheckBoxRule::None; }
   bool hasLookup() const { return !lookups.empty(); }
   bool isRange() const { return rangeCount > 0; }

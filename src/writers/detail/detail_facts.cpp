@@ -17,7 +17,7 @@ bool contains(const std::vector<std::string>& list, const std::string& name) {
 }  // namespace
 
 bool DetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate(); });
+  return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate() || f.facts.isBinary(); });
 }
 
 DetailFacts detailFacts(const RunContext& run) {

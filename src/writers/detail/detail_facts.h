@@ -99,6 +99,8 @@ struct DetailFacts {
   std::string frameAttributes;
   std::string linkTarget;
 
+  // A field the query selects in a form of its own: a date in the
+  // project's format, or the note that stands for bytes.
   bool hasDateField() const;
 };
 

@@ -14,6 +14,7 @@
 #include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -33,7 +34,15 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
     out.print({{"variable", variable}, {"recordset", recordset}, {"column", vbStringText(column)}},
               R"(«variable» = «recordset»("«column»"))");
   };
-  for (const auto& field : facts.fields) read(d.variable(field.name()), field.name());
+  for (const auto& field : facts.fields) {
+    if (field.facts.isBinary()) {
+      // A note of the bytes' kind and size stands for them.
+      out.line(fieldKindWriter(field.facts)->aspBytesNote(recordset + "(\"" + vbStringText(field.name()) + "\")",
+                                                          d.variable(field.name())));
+      continue;
+    }
+    read(d.variable(field.name()), field.name());
+  }
   for (const auto& local : facts.relationLocals) read(d.variable(local), local);
   read("key", run.options().table.uniqueKey);
   if (!facts.pictureField.empty()) read(pictureVariable(facts, ScriptLanguage::VbScript), facts.pictureField);

@@ -14,7 +14,9 @@ CheckBoxRule formCheckBox(const FieldFacts& field) {
 
 // A field of the MySQL memo list gets a text area even when it is in the
 // check-box list too.
+// Bytes get no input whatever the lists say: nobody types them.
 FieldInput FieldKindWriter::entryInput(bool htmlArea) const {
+  if (field_.isBinary()) return FieldInput::None;
   if (field_.hasLookup()) return FieldInput::Lookup;
   if (field_.inMysqlMemoList()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
   switch (formCheckBox(field_)) {

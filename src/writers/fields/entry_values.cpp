@@ -17,10 +17,12 @@ constexpr std::string_view kControlCharacter = "holds a control character (a NUL
 // is in the check-box list too. (A ticked item of the check-box list is an
 // item of the list: formCheckBox finds it.)
 bool FieldKindWriter::entryCheckBox() const {
-  return !field_.inMysqlMemoList() && formCheckBox(field_) != CheckBoxRule::None;
+  return !field_.isBinary() && !field_.inMysqlMemoList() && formCheckBox(field_) != CheckBoxRule::None;
 }
 
+// Bytes are never written: the stored value stays as it is.
 bool FieldKindWriter::entryStored() const {
+  if (field_.isBinary()) return false;
   return field_.inMysqlMemoList() || entryCheckBox() || kindEntryInput(false) != FieldInput::None;
 }
 
@@ -29,7 +31,9 @@ bool FieldKindWriter::keepsPostedValue(bool mysql) const {
 }
 
 void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) const {
-  if (field_.inMysqlMemoList()) {
+  if (field_.isBinary()) {
+    writePhpKindEntry(out, rules);
+  } else if (field_.inMysqlMemoList()) {
     writePhpTextEntry(out, rules);
   } else if (entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it.
@@ -49,7 +53,9 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
 }
 
 void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) const {
-  if (field_.inMysqlMemoList()) {
+  if (field_.isBinary()) {
+    writeAspKindEntry(out, rules);
+  } else if (field_.inMysqlMemoList()) {
     writeAspTextEntry(out, rules);
   } else if (entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it

@@ -237,6 +237,22 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
 
 std::string FieldKindWriter::inputHint(const std::string&) const { return {}; }
 
+std::string FieldKindWriter::bytesKind() const {
+  std::string kind;
+  for (const char c : field_.sqlType)
+    kind += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : (c == ' ' || (c >= 'A' && c <= 'Z')) ? c : '_';
+  return kind.empty() ? "BINARY" : kind;
+}
+
+// ActualSize: the bytes the field holds, read without reading them.
+std::string FieldKindWriter::aspBytesNote(const std::string& source, const std::string& target) const {
+  const std::string kind = bytesKind();
+  const bool write = target == "Response.Write";
+  const std::string set = write ? "Response.Write " : target + " = ";
+  return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
+         ", \" & " + source + ".ActualSize & \" bytes)\"";
+}
+
 void FieldKindWriter::writePhpResultSelect(Printer&, const std::string&) const {}
 
 // The ASP page shows a check box's stored value as it is.
@@ -245,7 +261,10 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
   const auto scope =
       out.withVars({{"field", dialect.php() ? phpSingleQuotedText(field_.name) : vbStringText(field_.name)}});
   const bool columns = layout == ResultLayout::Columns;
-  if (field_.isCurrency()) {
+  if (field_.isBinary()) {
+    // The note that stands for the bytes, as any value.
+    out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
+  } else if (field_.isCurrency()) {
     if (columns) {
       writeCurrencyCell(out, dialect);
     } else {

@@ -155,10 +155,30 @@ void FieldKindWriter::writeAspNewSearchTest(Printer& out, std::string_view var) 
   )");
 }
 
-void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe) const {
-  const auto scope = out.withVars({{"m", mark}, {"safe", safe}});
+void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe,
+                                             const NextDay& nextDay) const {
+  // A day of a date and time runs from its midnight up to the next one's:
+  // «dayOf» a day's span, «between» the span from the lower bound's day to
+  // the end of the upper's.
+  const std::string column = out.get("table") + "." + out.get("col");
+  const std::string var = out.get("var");
+  const std::string m(mark);
+  const auto bound = [&](const std::string& v) { return m + "\" & " + std::string(safe) + "(" + v + ") & \"" + m; };
+  const auto span = [&](const std::string& low, const std::string& high) {
+    return "\"(" + column + " >= " + bound(low) + " AND " + column + " < " + std::string(nextDay.open) + bound(high) +
+           std::string(nextDay.close) + ") AND \"";
+  };
+  const bool days = !nextDay.open.empty();
+  const auto scope = out.withVars({{"m", mark},
+                                   {"safe", safe},
+                                   {"dayOf", days ? span(var, var) : ""},
+                                   {"between", days ? span(var, var + "_range2") : ""}});
   if (!field_.isRange()) {
-    out.print(R"(
+    out.print(days ? R"(
+      If «var» <> "" Then
+           whereclause = whereclause & «dayOf»
+      End If
+    )" : R"(
       If «var» <> "" Then
            whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
       End If
@@ -171,7 +191,13 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
     ElseIf «var» = "" AND «var»_range2 <> "" Then
          whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var»_range2) & "«m» AND "
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
+  )");
+  out.print(days ? R"(
+         whereclause = whereclause & «between»
+  )" : R"(
          whereclause = whereclause & "«table».«col» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
+  )");
+  out.print(R"(
     End If
   )");
 }
@@ -287,7 +313,15 @@ void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from
      elseif («p» <> "" && «p2» <> "")
          $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
-  const std::string_view bounds = field_.isNumeric() ? kNumberBounds : kDateBounds;
+  // A date and time on the last day is in the range: up to, not including,
+  // the next day's midnight.
+  std::string dateBounds(kDateBounds);
+  if (field_.isDateTime()) {
+    const std::string between = R"("«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
+    dateBounds.replace(dateBounds.rfind(between), between.size(),
+                       R"("(«table».«col» >= '" . «p» . "' AND «table».«col» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
+  }
+  const std::string_view bounds = field_.isNumeric() ? kNumberBounds : std::string_view(dateBounds);
   for (int i = 0; i < field_.rangeCount; ++i) {
     if (from.post) {
       out.lines(bounds);

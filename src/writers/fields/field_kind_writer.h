@@ -159,6 +159,14 @@ class FieldKindWriter {
   // the column is "Required" (else the field is the key the visitor gives).
   virtual void writeEntryCheck(Printer& out, bool required) const;
 
+  // A column of bytes: the note that stands for its value on the pages,
+  // "(BLOB, 12 bytes)" or "(BLOB, empty)". PHP: what the query selects in
+  // the column's place (writePhpResultSelect does); ASP: the statement that
+  // sets `target` (a variable, or Response.Write) from the recordset's
+  // field expression `source`.
+  std::string bytesKind() const;
+  std::string aspBytesNote(const std::string& source, const std::string& target) const;
+
   // The field's value in a results row, with «value» (the encoded value
   // expression) and «rowClass» set by the page: a currency amount, the
   // yes/no word of a PHP check box, or the value as it is.
@@ -250,7 +258,15 @@ class FieldKindWriter {
   // ASP: «field» equal to the criterion, or between it and its upper bound
   // (either alone: equal to it), quoted with `mark` and made safe by the
   // function `safe`.
-  void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe) const;
+  // With nextDay (a date and time), a day is the span from its midnight up
+  // to the next day's: nextDay's open and close stand around a day to give
+  // the next one in the server's SQL.
+  struct NextDay {
+    std::string_view open;
+    std::string_view close;
+  };
+  void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe,
+                              const NextDay& nextDay = {}) const;
   // PHP: the read of one criterion `name`, plain or as a date, from the
   // request's value posted (postedFieldName) under `posted`.
   static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name, std::string_view posted);

@@ -11,6 +11,12 @@ constexpr std::string_view kNotANumber = "not a number (digits, with a point bef
 
 std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
 
+std::string notADateTime(const EntryRules& rules) {
+  return "not a date and time in the form " + rules.dateFormat + " HH:MM:SS (a date alone is midnight).";
+}
+
+constexpr std::string_view kNotATime = "not a time in the form HH:MM:SS.";
+
 // The PHP statement that splits a posted date by the chosen format; empty
 // for a format the pages do not know. A value with fewer parts gives empty
 // parts, not undefined keys.
@@ -191,15 +197,23 @@ class DateWriter : public OrderedWriter {
     out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
   }
 
+  // A date and time shows its time after the date; a time alone its own
+  // form.
   std::string inputHint(const std::string& dateFormat) const override {
+    if (facts().isTimeOfDay()) return "<span class='data3'>(hh:mm:ss)</span>";
     const auto order = dateOrderOf(dateFormat);
     if (!order) return {};
-    return "<span class='data3'>" + std::string(order->hint) + "</span>";
+    std::string hint(order->hint);
+    if (facts().isDateTime()) hint.insert(hint.size() - 1, " hh:mm:ss");
+    return "<span class='data3'>" + hint + "</span>";
   }
 
+  // A time alone comes as MySQL writes it; a date and time keeps its time
+  // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
+    if (facts().isTimeOfDay()) return;
     auto vars = phpNameVars(facts().name, postedName());
-    vars.emplace_back("fmt", datePattern);
+    vars.emplace_back("fmt", facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern);
     out.print(std::move(vars), R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
   }
 
@@ -214,10 +228,18 @@ class DateWriter : public OrderedWriter {
       writePhpTextEntry(out, rules);
       return;
     }
+    if (facts().isTimeOfDay()) {
+      writePhpTypedEntry(out, rules, false, [&] { writePhpTimeValue(out, rules); });
+      return;
+    }
     const std::string split = phpEntryDateSplit(rules.dateFormat);
     const auto given = [&] {
       if (split.empty()) {
         writePhpQuotedValue(out);
+        return;
+      }
+      if (facts().isDateTime()) {
+        writePhpDateTimeValue(out, rules, split);
         return;
       }
       out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
@@ -235,20 +257,61 @@ class DateWriter : public OrderedWriter {
     };
     writePhpTypedEntry(out, rules, false, given);
   }
+  // A date and time: the date, a blank and the time of day, the time
+  // 00:00:00 when the visitor typed none; a time that cannot be read is
+  // refused.
+  void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const std::string& split) const {
+    out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}, R"(
+      $keloClock = preg_split('/\s+/', trim(«v»));
+      $date_input = $keloClock[0];
+      if (count($keloClock) == 1)
+           $keloClock[] = "00:00:00";
+           «split»
+      if (count($keloClock) == 2 && preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+      {
+      «v» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+      }
+      else
+      {
+           «refusal»
+      })");
+  }
+  // A time alone, as MySQL's TIME takes it: hours (up to 838, a duration
+  // may pass a day), minutes and perhaps seconds.
+  static void writePhpTimeValue(Printer& out, const EntryRules& rules) {
+    out.print({{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}, R"(
+      if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«v»)))
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«v»), $Link) . "',";
+      else
+      {
+           «refusal»
+      })");
+  }
   // mysql_date turns the posted date into year-month-day, with a four-digit
-  // year, and hands back what is not a date unchanged.
+  // year (and a date and time's time after it, midnight when none was
+  // typed), and hands back what is not a date unchanged. A time alone is
+  // stored as typed once it reads as one.
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
     if (!rules.mysql) {
       writeAspTextEntry(out, rules);
       return;
     }
+    const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
       out.print(R"(«posted» = «request» & "")");
       if (rules.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
-      out.print(R"(«v» = mysql_date("%Y/%M/%D", «posted») & "")");
+      if (facts().isTimeOfDay()) {
+        out.print(R"(«v» = Trim(«posted»))");
+      } else {
+        out.print({{"form", form}}, R"(«v» = mysql_date("«form»", «posted») & "")");
+      }
     };
+    const std::string reason = facts().isTimeOfDay() ? std::string(kNotATime)
+                               : facts().isDateTime() ? notADateTime(rules)
+                                                      : notADate(rules);
     const auto given = [&] {
-      out.print({{"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
+      out.print({{"refusal", [&] { rules.refuse(reason); }}}, R"(
         If IsDate(«posted») Then
              «list» = «list» + "«prefix»'" + «text» + "',"
         Else
@@ -319,12 +382,39 @@ class DateWriter : public OrderedWriter {
       writePhpDateReadBlock(out, rules, from, facts().name + "_range2", postedUpperName(), label);
   }
   // Access writes date literals between # marks.
+  // A date and time matches a whole day: up to the next day's midnight.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    if (!rules.mysqlServer && rules.database == Database::Access) {
-      writeAspEqualOrBetween(out, "#", "sqlAccessDate");
-    } else {
-      writeAspEqualOrBetween(out, "'", "sqlText");
+    const bool access = !rules.mysqlServer && rules.database == Database::Access;
+    NextDay next;
+    if (facts().isDateTime()) {
+      if (access) {
+        next = {"DateAdd('d', 1, ", ")"};
+      } else if (rules.mysqlServer) {
+        next = {"DATE_ADD(", ", INTERVAL 1 DAY)"};
+      } else {
+        next = {"DATEADD(day, 1, ", ")"};
+      }
     }
+    if (access) {
+      writeAspEqualOrBetween(out, "#", "sqlAccessDate", next);
+    } else {
+      writeAspEqualOrBetween(out, "'", "sqlText", next);
+    }
+  }
+};
+
+// Bytes (BLOB, BINARY, GEOMETRY, an OLE Object): the pages show a note of
+// their kind and size in their place, the forms give them no input, no page
+// writes them and no search reads them.
+class BinaryWriter : public FieldKindWriter {
+ public:
+  using FieldKindWriter::FieldKindWriter;
+
+  void writePhpResultSelect(Printer& out, const std::string&) const override {
+    auto vars = phpNameVars(facts().name, postedName());
+    vars.emplace_back("kind", bytesKind());
+    out.print(std::move(vars),
+              R"($Query = $Query . ", IF(«col» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col»), ' bytes)')) as «col»";)");
   }
 };
 
@@ -338,6 +428,7 @@ std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
     case FieldKind::Memo: return std::make_unique<MemoWriter>(facts);
     case FieldKind::Numeric: return std::make_unique<NumericWriter>(facts);
     case FieldKind::Date: return std::make_unique<DateWriter>(facts);
+    case FieldKind::Binary: return std::make_unique<BinaryWriter>(facts);
     case FieldKind::YesNo:
     case FieldKind::Other: break;
   }

@@ -101,7 +101,8 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
-    layout.push_back({!f.autoKey, false, f.htmlArea});
+    // Bytes get no row: nobody types them.
+    layout.push_back({!f.autoKey && !f.facts.isBinary(), false, f.htmlArea});
     labels.push_back(formLabelOf(f.facts, run.options().dateFormat));
   }
   const auto rows = [&] {

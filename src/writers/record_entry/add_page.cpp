@@ -17,6 +17,7 @@
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/common/form_names.h"
+#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -29,7 +30,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
              "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
              "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
-             "keloFacts", "keloFact", "keloWhy"});
+             "keloFacts", "keloFact", "keloWhy", "keloClock"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
@@ -41,9 +42,19 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
 
 namespace {
 
-// The fields the insert names: not the auto-numbered key, and not a
-// required field the form has no input for.
-bool inserted(const RecordField& f) { return !f.autoKey && !(!f.stored && !f.nullable); }
+// The fields the insert names: not the auto-numbered key, not a required
+// field the form has no input for, and not bytes (the database gives them
+// their default).
+bool inserted(const RecordField& f) { return !f.autoKey && !f.facts.isBinary() && !(!f.stored && !f.nullable); }
+
+// Bytes the table requires (NOT NULL, no default): no form can give them,
+// so the record is refused before any SQL, naming the column.
+bool requiredBytes(const RecordField& f) { return f.facts.isBinary() && !f.nullable; }
+
+std::string requiredBytesReason(const RecordField& f) {
+  return "required, and holds " + fieldKindWriter(f.facts)->bytesKind() +
+         " data, which this form cannot enter. Add the record another way.";
+}
 
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
   const auto guard = [&] {
@@ -55,6 +66,10 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   };
   const auto fields = [&] {
     for (const auto& f : r.fields) {
+      if (requiredBytes(f))
+        out.print({{"reason", phpSingleQuotedText(f.label + ": " + requiredBytesReason(f))}}, R"(
+          $keloValid = false;
+          $keloRefused[] = '«reason»';)");
       if (!inserted(f)) continue;
       out.print({{"column", phpSqlName(f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
       writePhpFieldValue(out, r, f, "$insertfield", "");
@@ -127,6 +142,10 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   };
   const auto fields = [&] {
     for (const auto& f : r.fields) {
+      if (requiredBytes(f))
+        out.print({{"reason", vbStringText(f.label + ": " + requiredBytesReason(f))}}, R"(
+          keloValid = False
+          keloRefused = keloRefused & "«reason»" & vbCrLf)");
       if (!inserted(f)) continue;
       out.print({{"column", vbSqlName(f.name, r.mysql)}}, R"(fieldname = fieldname + "«column»,")");
       writeAspFieldValue(out, r, f, "insertfield", "");

@@ -30,7 +30,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
 }
 
 bool EditDetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate(); });
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate() || f.facts.isBinary(); });
 }
 
 bool EditDetailFacts::hasLoginId() const {

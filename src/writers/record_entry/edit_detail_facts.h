@@ -26,7 +26,8 @@ struct EditField : FormField {
   // The look-up's display-text variable (input Lookup only).
   std::string lookupVar;
 
-  bool shown() const { return !autoKey; }
+  // The form gives the auto-numbered key and bytes no row.
+  bool shown() const { return !autoKey && !facts.isBinary(); }
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };
 
@@ -40,6 +41,8 @@ struct EditDetailFacts : RecordTable {
   std::optional<int> perPage;
   DefaultSearch search;
 
+  // A field the query selects in a form of its own: a date in the
+  // project's format, or the note that stands for bytes.
   bool hasDateField() const;
   bool hasLoginId() const;
   bool hasLookup() const;

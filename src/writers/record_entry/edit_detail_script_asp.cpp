@@ -1,11 +1,14 @@
 // The ASP server script of the edit form. Its changed lines are listed at
 // the top of edit_detail_page.cpp.
 
+#include <algorithm>
+
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
+#include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
@@ -21,6 +24,13 @@
 
 namespace kelo {
 namespace {
+
+// mysql_date's form of the project's date format followed by the time;
+// empty for a format the pages do not know.
+std::string aspDateTimeForm(const std::string& dateFormat) {
+  const auto order = dateOrderOf(dateFormat);
+  return order ? std::string(order->aspPattern) + " %H:%t:%T" : std::string();
+}
 
 // A link names its record by key and by its place in the search; when the
 // search was sorted or changed since, the place holds another record: the
@@ -84,9 +94,23 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
+  // On MySQL a date and time shows in the project's date format with its
+  // time after the date, as the update stores it back.
+  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
+  const auto shownAsDateTime = [&](const EditField& f) {
+    return facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
+  };
+  const bool dateTimes =
+      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return shownAsDateTime(f); });
   const auto fieldValues = [&] {
-    for (const auto& f : facts.fields)
+    for (const auto& f : facts.fields) {
+      if (shownAsDateTime(f)) {
+        out.print({{"v", f.var}, {"name", vbStringText(f.name())}, {"form", dateTimeForm}},
+                  R"(«v» = mysql_date("«form»", recordset("«name»")))");
+        continue;
+      }
       out.print({{"v", f.var}, {"name", vbStringText(f.name())}}, R"(«v» = recordset("«name»"))");
+    }
   };
   // Sent back from a refusal of the update: the form shows what the visitor
   // typed.
@@ -97,7 +121,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                 R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
     }
   };
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = dateTimes}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},

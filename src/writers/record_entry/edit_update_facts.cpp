@@ -14,7 +14,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
-             "keloStored"});
+             "keloStored", "keloClock"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query", "recordset", "key", "itemNumber", "updatefield"})

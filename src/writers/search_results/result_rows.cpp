@@ -38,6 +38,9 @@ class RowExpressions {
       return script(column.richText ? "echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"
                                     : "echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
+    // Bytes are never written out: a note of their kind and size is.
+    if (column.facts.isBinary())
+      return "<%" + fieldKindWriter(column.facts)->aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
     return column.richText ? "<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>"
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }

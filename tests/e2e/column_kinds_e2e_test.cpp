@@ -1,0 +1,314 @@
+// Columns a text box cannot carry keep what they hold, on a real stack
+// (PHP 8.2, MariaDB): a date and time keeps its time through every save, a
+// time alone its value; bytes (GEOMETRY, BLOB) are never shown nor written
+// and an add that would need them is refused by name; a date-and-time
+// search covers whole days.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
+#include "page_forms.h"
+#include "schema/field_reader.h"
+#include "schema/table_list.h"
+#include "schema/wizard_connection.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+// seen is updated by the server whenever a statement leaves it out, as a
+// real schema's last_update is.
+constexpr const char* kStampsSql = R"(
+CREATE TABLE stamps (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, note VARCHAR(20) NULL, paid DATETIME NULL,
+  seen TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP, opens TIME NULL, day DATE NULL);
+INSERT INTO stamps VALUES (1, 'first', '2005-05-25 11:30:37', '2006-02-15 04:34:33', '09:15:07', '2005-05-25');
+)";
+
+struct Stamps {
+  std::unique_ptr<Site> site;
+  std::string base;
+
+  std::string row() const {
+    return site->query("SELECT note, IFNULL(paid, '-'), seen, IFNULL(opens, '-'), IFNULL(day, '-') FROM stamps");
+  }
+};
+
+Stamps stampsSite() {
+  SiteOptions options;
+  options.table = "stamps";
+  options.extraSql = kStampsSql;
+  options.adjust = [](ProjectModel& m) { m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY"); };
+  Stamps s;
+  s.site = generateSite(options);
+  if (s.site) s.base = s.site->pageBaseName();
+  return s;
+}
+
+// Each save goes through the edit form as a browser posts it, with one
+// field typed (none: unchanged); the row is then as expected, or the save
+// is refused naming the field and the row stays.
+TEST(ColumnKindsE2eTest, DatesAndTimesKeepTheirTimeThroughEverySave) {
+  KELO_REQUIRE_E2E();
+  const Stamps s = stampsSite();
+  ASSERT_TRUE(s.site);
+  const std::string original = "first\t2005-05-25 11:30:37\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n";
+  ASSERT_EQ(s.row(), original);
+
+  HttpClient visitor;
+  const auto edit = visitor.get(s.site->url(s.base + "_edit_detail.php?key=1&itemNumber=0"));
+  ASSERT_EQ(edit.status, 200);
+  std::string action;
+  const Form shown = postedFields(edit.body, "edit", action);
+  // The form shows what it stores: the time after the date, in the
+  // project's format; a time alone as it is; a date alone as before.
+  EXPECT_EQ(posted(shown, "paid"), "05/25/2005 11:30:37");
+  EXPECT_EQ(posted(shown, "seen"), "02/15/2006 04:34:33");
+  EXPECT_EQ(posted(shown, "opens"), "09:15:07");
+  EXPECT_EQ(posted(shown, "day"), "05/25/2005");
+
+  struct Case {
+    const char* what;
+    std::string field;
+    std::string typed;
+    // The row after the save, or empty: refused with `refusal`.
+    std::string row;
+    std::string refusal = "";
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", "", "", original},
+      {"another field", "note", "second", "second\t2005-05-25 11:30:37\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
+      {"a new time", "paid", "05/25/2005 17:45:01",
+       "second\t2005-05-25 17:45:01\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
+      {"a date alone", "paid", "05/26/2005", "second\t2005-05-26 00:00:00\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
+      {"a time without seconds", "opens", "23:05",
+       "second\t2005-05-26 00:00:00\t2006-02-15 04:34:33\t23:05:00\t2005-05-25\n"},
+      {"a time that cannot be read", "opens", "25:99", "", "opens: not a time"},
+      {"a date with such a time", "paid", "05/26/2005 25:99", "", "paid: not a date and time"},
+      {"a timestamp with such a time", "seen", "02/15/2006 12:60", "", "seen: not a date and time"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = s.row();
+    const auto page = visitor.get(s.site->url(s.base + "_edit_detail.php?key=1&itemNumber=0"));
+    Form form = postedFields(page.body, "edit", action);
+    if (!c.field.empty()) set(form, c.field, c.typed);
+    const auto done = visitor.post(s.site->url(action), form);
+    if (c.row.empty()) {
+      EXPECT_TRUE(contains(done.body, c.refusal)) << done.body.substr(0, 3000);
+      EXPECT_EQ(s.row(), before);
+    } else {
+      EXPECT_EQ(done.status, 302) << done.body.substr(0, 3000);
+      EXPECT_EQ(s.row(), c.row);
+    }
+  }
+
+  // The results and detail pages show the time after the date too.
+  const auto detail = visitor.get(s.site->url(s.base + "_detail.php?key=1&itemNumber=0"));
+  EXPECT_TRUE(contains(detail.body, "05/26/2005 00:00:00")) << detail.body;
+  EXPECT_TRUE(contains(detail.body, "23:05:00")) << detail.body;
+  const auto results = visitor.get(s.site->url(s.base + "_search_results.php"));
+  EXPECT_TRUE(contains(results.body, "02/15/2006 04:34:33")) << results.body;
+  EXPECT_TRUE(contains(results.body, "05/25/2005")) << results.body;
+  expectCleanServerLog(*s.site);
+}
+
+// A point (its stored form holds NUL bytes) and a BLOB with bytes that are
+// no text.
+constexpr const char* kPlacesSql = R"(
+CREATE TABLE places (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(20) NOT NULL,
+  location GEOMETRY NOT NULL, picture BLOB NULL);
+INSERT INTO places VALUES (1, 'Home', ST_GeomFromText('POINT(1 2)'), 0x4B454C4F00FF3C623E00);
+)";
+
+TEST(ColumnKindsE2eTest, BytesAreNeverShownNorWrittenAndAnAddNeedingThemIsRefused) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "places";
+  options.extraSql = kPlacesSql;
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  const auto stored = [&] { return site->query("SELECT id, name, HEX(location), HEX(picture) FROM places ORDER BY id"); };
+  const std::string before = stored();
+
+  HttpClient visitor;
+  // Every page that shows the record: a note of the bytes, never the bytes.
+  for (const std::string page : {"_search_results.php", "_detail.php?key=1&itemNumber=0",
+                                 "_edit_detail.php?key=1&itemNumber=0", "_add_form.php"}) {
+    SCOPED_TRACE(page);
+    const auto r = visitor.get(site->url(base + page));
+    expectNoFault(r);
+    EXPECT_EQ(r.body.find('\0'), std::string::npos);
+    EXPECT_FALSE(contains(r.body, "KELO")) << r.body;
+    EXPECT_FALSE(contains(r.body, "name=\"location\"")) << r.body;
+    EXPECT_FALSE(contains(r.body, "name=\"picture\"")) << r.body;
+    if (page.starts_with("_search") || page.starts_with("_detail")) {
+      EXPECT_TRUE(contains(r.body, "(GEOMETRY, 25 bytes)")) << r.body;
+      EXPECT_TRUE(contains(r.body, "(BLOB, 10 bytes)")) << r.body;
+    }
+  }
+
+  // Another field changed: stored, and both byte values stay as they were.
+  const auto edit = visitor.get(site->url(base + "_edit_detail.php?key=1&itemNumber=0"));
+  std::string action;
+  Form form = postedFields(edit.body, "edit", action);
+  set(form, "name", "Away");
+  const auto done = visitor.post(site->url(action), form);
+  EXPECT_EQ(done.status, 302) << done.body.substr(0, 3000);
+  std::string after = before;
+  after.replace(after.find("Home"), 4, "Away");
+  EXPECT_EQ(stored(), after);
+
+  // An add cannot give the required point: refused, naming it, nothing
+  // added.
+  const auto addForm = visitor.get(site->url(base + "_add_form.php"));
+  form = postedFields(addForm.body, "add", action);
+  set(form, "name", "Shed");
+  const auto refused = visitor.post(site->url(action), form);
+  EXPECT_TRUE(contains(refused.body, "Record was not successfully added")) << refused.body.substr(0, 3000);
+  EXPECT_TRUE(contains(refused.body, "location: required")) << refused.body.substr(0, 3000);
+  EXPECT_FALSE(contains(refused.body, "picture:")) << refused.body.substr(0, 3000);
+  EXPECT_EQ(stored(), after);
+  expectCleanServerLog(*site);
+}
+
+// Rows at the start, middle and very end of the range's last day, and one
+// on each side of the range; the DATE column holds the same days.
+constexpr const char* kRentsSql = R"(
+CREATE TABLE rents (id INT NOT NULL PRIMARY KEY, mark VARCHAR(10) NOT NULL, rented DATETIME NOT NULL,
+  stamped DATETIME NOT NULL, day DATE NOT NULL);
+INSERT INTO rents VALUES
+  (1, 'mk-early', '2005-05-24 23:59:59', '2005-05-24 23:59:59', '2005-05-24'),
+  (2, 'mk-first', '2005-05-25 00:00:00', '2005-05-25 00:00:00', '2005-05-25'),
+  (3, 'mk-dawn', '2005-05-31 00:00:00', '2005-05-31 00:00:00', '2005-05-31'),
+  (4, 'mk-noon', '2005-05-31 11:30:00', '2005-05-31 11:30:00', '2005-05-31'),
+  (5, 'mk-night', '2005-05-31 23:59:59', '2005-05-31 23:59:59', '2005-05-31'),
+  (6, 'mk-late', '2005-06-01 00:00:00', '2005-06-01 00:00:00', '2005-06-01');
+)";
+
+TEST(ColumnKindsE2eTest, ADateAndTimeSearchCoversWholeDays) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "rents";
+  options.extraSql = kRentsSql;
+  options.adjust = [](ProjectModel& m) {
+    m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY");
+    m.frmAdvanced.chosenSearchRangesList.setItems({"rented", "day"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const SearchForm search = openSearchForm(*site, visitor);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> typed;
+    std::vector<std::string> found;
+  };
+  const std::vector<std::string> marks = {"mk-early", "mk-first", "mk-dawn", "mk-noon", "mk-night", "mk-late"};
+  const std::vector<Case> cases = {
+      {"a date-and-time range", {{"rented", "05/25/2005"}, {"rented_range2", "05/31/2005"}},
+       {"mk-first", "mk-dawn", "mk-noon", "mk-night"}},
+      {"a one-day date-and-time range", {{"rented", "05/31/2005"}, {"rented_range2", "05/31/2005"}},
+       {"mk-dawn", "mk-noon", "mk-night"}},
+      {"an exact date on a date and time", {{"stamped", "05/31/2005"}}, {"mk-dawn", "mk-noon", "mk-night"}},
+      {"a DATE range", {{"day", "05/25/2005"}, {"day_range2", "05/31/2005"}},
+       {"mk-first", "mk-dawn", "mk-noon", "mk-night"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form form = search.blank;
+    for (const auto& [field, value] : c.typed) set(form, field, value);
+    form.emplace_back("submit", "Search");
+    const auto found = visitor.post(search.results, form);
+    expectNoFault(found);
+    EXPECT_TRUE(contains(found.body, "Records =&nbsp;" + std::to_string(c.found.size()))) << found.body;
+    for (const auto& mark : marks) {
+      const bool wanted = std::find(c.found.begin(), c.found.end(), mark) != c.found.end();
+      EXPECT_EQ(contains(found.body, mark + "<"), wanted) << mark;
+    }
+  }
+  expectCleanServerLog(*site);
+}
+
+// The ASP pages of Northwind's Categories (Picture is an OLE Object), read
+// as text: the results and detail pages write a note of the bytes, the
+// forms have no input for them and no page reads a posted value for them.
+TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
+  namespace fs = std::filesystem;
+  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+  ProjectModel m;
+  m.frmLoad.newProjectCheck.setValue(1);
+  m.frmLoad.accessOption.select();
+  m.frmDatabase.dirText.setText(KELO_TESTDATA_DIR);
+  m.frmDatabase.fileText.setText("nwind.mdb");
+  m.frmDatabase.dbName.setText("nwind");
+  testing::ScriptedDialogs quiet;
+  schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(), {}};
+  ASSERT_TRUE(schema::loadTableList(context).listed);
+  const auto& tables = m.frmTables.tables.items();
+  const auto it = std::find(tables.begin(), tables.end(), "Categories");
+  ASSERT_NE(it, tables.end());
+  m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
+  ASSERT_TRUE(schema::loadTableFields(context, true).ok);
+  for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
+                          &m.frmFields.DetailColumnsCheckList}) {
+    for (std::size_t i = 0; i < list->size(); ++i) list->setChecked(i, true);
+    list->syncMirror();
+  }
+  for (CheckBox* page : {&m.frmGenerate.GenSearchFormCheck, &m.frmGenerate.GenSearchResultsCheck,
+                         &m.frmGenerate.GenDetailCheck, &m.frmGenerate.GenEditDetailCheck,
+                         &m.frmGenerate.GenAddFormCheck, &m.frmGenerate.GenDeleteCheck})
+    page->setValue(1);
+  m.frmLoad.projectFile.setText("cats");
+  testing::TempDir out;
+  const fs::path site = out.path() / "site";
+  fs::create_directories(site);
+  m.frmGenerate.generateDir.setPath(site.string());
+  m.frmSave.saveDir.setPath(out.path().string());
+  m.frmSave.projectName.setText("nwind_cats");
+  ASSERT_TRUE(saveProject(m, quiet));
+  const std::string command = "XDG_DATA_HOME='" + (out.path() / "data").string() + "' '" + KELO_KELOGEN +
+                              "' --generate '" + (out.path() / "nwind_cats.sss").string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto page = [&](const std::string& name) {
+    std::ifstream in(site / ("cats" + name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    std::string page;
+    std::vector<std::string> holds;
+    std::vector<std::string> lacks;
+  };
+  const std::string note = R"X(If IsNull(recordset("Picture")) Then Response.Write "(OLE OBJECT, empty)" Else )X"
+                           R"X(Response.Write "(OLE OBJECT, " & recordset("Picture").ActualSize & " bytes)")X";
+  const std::vector<Case> cases = {
+      {"_search_results.asp", {note}, {R"X(Server.HTMLEncode(recordset("Picture"))X"}},
+      {"_detail.asp", {R"X(If IsNull(recordset("Picture")) Then)X", R"X(.ActualSize & " bytes)")X"},
+       {R"X(= recordset("Picture"))X"}},
+      {"_edit_detail.asp", {R"X(name="CategoryName")X"}, {R"X(name="Picture")X"}},
+      {"_add_form.asp", {R"X(name="CategoryName")X"}, {R"X(name="Picture")X"}},
+      {"_edit_update.asp", {R"X(Request.Form("CategoryName"))X"}, {R"X(Request.Form("Picture"))X"}},
+      {"_add.asp", {R"X(Request.Form("CategoryName"))X"}, {R"X(Request.Form("Picture"))X"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string text = page(c.page);
+    ASSERT_FALSE(text.empty());
+    for (const auto& held : c.holds) EXPECT_TRUE(contains(text, held)) << held;
+    for (const auto& lacked : c.lacks) EXPECT_FALSE(contains(text, lacked)) << lacked;
+  }
+}
+
+}  // namespace
+}  // namespace kelo::e2e
