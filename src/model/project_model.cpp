@@ -54,6 +54,7 @@ void ProjectModel::trackChanges() {
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
+      "frmTables.primaryKeyList",
       "frmDatabase.MySQLPath",         "frmDatabase.scriptStatements",  "frmFormatting.LabelsOption",
       "frmFormatting.TooltipsOption",  "frmAdvanced.chooseWhereOperator", "frmAdvanced.WhereValue",
       "frmAdvanced.AdvancedQuery"};

@@ -48,7 +48,7 @@ void resetTableChoices(ProjectModel& m) {
 void emptyFieldLists(ProjectModel& m) {
   for (ListBox* list : {&m.frmFields.databaseFieldsList, &m.frmMySQL.choosememoFields,
                         &m.frmMySQL.chooseCheckboxFields, &m.frmAdvanced.chooseWhereField,
-                        &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmFormatting.formattingList,
+                        &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmTables.primaryKeyList, &m.frmFormatting.formattingList,
                         &m.frmFormatting.editFormattingList, &m.frmFormatting.searchFormattingList,
                         &m.frmFields.chooseSearchColumns, &m.frmRelations.fieldsToRelate,
                         &m.frmDropDown.dropdownFieldsList, &m.frmFields.chooseReportColumns,
@@ -226,6 +226,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     }
 
     const bool compositeKey = applyKeyDetection(m, schema);
+    m.frmTables.primaryKeyList.setItems(primaryKeyColumns(schema));
     restoreSavedChoices(m);
 
     if (warn) {

@@ -24,6 +24,9 @@ struct TablesPage : Page {
   ListBox SortFieldList{*this, "SortFieldList"};
   // The table's auto-increment field as the field reader found it; never stored.
   TextBox autonumberField{*this, "autonumberField"};
+  // The table's primary-key columns, in column order, as the field reader
+  // found them (empty when the table has none); never stored.
+  ListBox primaryKeyList{*this, "primaryKeyList"};
 };
 
 }  // namespace kelo
