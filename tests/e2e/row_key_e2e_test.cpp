@@ -93,7 +93,7 @@ TEST_F(RowKeyE2eTest, ASharedKeyFieldStillNamesTheRowShown) {
     m.frmTables.orderby.setText("emp_no");
     relateToItself(m, "emp_no", "emp_no");
   };
-  serve(options);
+  ASSERT_NO_FATAL_FAILURE(serve(options));
   const std::string allRows = "SELECT emp_no, from_date, salary, to_date FROM salaries ORDER BY emp_no, from_date";
   const std::string before = site->query(allRows);
 
@@ -187,7 +187,7 @@ TEST_F(RowKeyE2eTest, PagesSortedOnRepeatedValuesShowEveryRowOnce) {
   options.table = "tracks";
   options.extraSql = sql.str();
   options.adjust = [](ProjectModel& m) { m.frmDesign.recordsPerPage.setText("10"); };
-  serve(options);
+  ASSERT_NO_FATAL_FAILURE(serve(options));
   const int pages = (kTracks + 9) / 10;
   static const std::regex key("_detail\\.php\\?key=(\\d+)&");
 
@@ -237,7 +237,7 @@ INSERT INTO staff VALUES (1, 'Adams', NULL), (2, 'Edwards', 1), (3, 'Peacock', 2
     m.frmDesign.recordsPerPage.setText("3");
     relateToItself(m, "id", "reports_to");
   };
-  serve(options);
+  ASSERT_NO_FATAL_FAILURE(serve(options));
 
   const auto all = visitor.get(page(base + "_search_results.php"));
   ASSERT_EQ(all.status, 200);

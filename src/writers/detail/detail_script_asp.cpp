@@ -198,8 +198,8 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                   ElseIf Not keloRowMatches(recordset) Then
                        keloNamed = True)");
               }},
-             {"namedLink", rowKey.empty() ? "" : "keloRowLink = keloRowArg(recordset1)"},
-             {"placedLink", rowKey.empty() ? "" : "keloRowLink = keloRowArg(recordset)"},
+             {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
+             {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, options); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},

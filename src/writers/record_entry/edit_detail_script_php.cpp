@@ -88,7 +88,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
                 writePhpConnect(out, {run.pageBaseName() + "_connect.php"});
                 writePhpRowKeySql(out, rowKey, false);
               }},
-             {"rowArgStart", rowKey.empty() ? "" : "$keloRowArg = \"\";"},
+             {"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
              {"rowArgument",
               [&] {
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
