@@ -15,10 +15,18 @@ std::optional<Database> loadPageType(const LoadPage& load) {
   return std::nullopt;
 }
 
+// The primary key's columns as the field reader found them; the unique
+// key alone when the table has none (or was not read).
+std::vector<std::string> rowKeyColumns(const TablesPage& tables) {
+  std::vector<std::string> key = tables.primaryKeyList.items();
+  if (key.empty() && !tables.uniqueKey.text().empty()) key.push_back(tables.uniqueKey.text());
+  return key;
+}
+
 TableOptions tableOptions(const TablesPage& tables, const AdvancedPage& advanced) {
-  return {tables.tableName.text(),       tables.uniqueKey.text(), tables.keyNumeric.ticked(),
-          tables.autoNumberKey.ticked(), tables.orderby.text(),   tables.sortDescendingCheck.ticked(),
-          advanced.AdvancedQueryList.items()};
+  return {tables.tableName.text(),       tables.uniqueKey.text(), rowKeyColumns(tables),
+          tables.keyNumeric.ticked(),    tables.autoNumberKey.ticked(), tables.orderby.text(),
+          tables.sortDescendingCheck.ticked(), advanced.AdvancedQueryList.items()};
 }
 
 LoginOptions loginOptions(const OptionsPage& options) {

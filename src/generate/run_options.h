@@ -42,6 +42,10 @@ struct ConnectionOptions {
 struct TableOptions {
   std::string name;
   std::string uniqueKey;
+  // The columns that name one row: the table's primary key (all its
+  // columns, in column order), or the unique key alone when the schema
+  // marks none.
+  std::vector<std::string> keyColumns;
   bool keyNumeric = false;
   bool autoNumberKey = false;
   // The default sort field, or empty.

@@ -56,6 +56,7 @@ void ProjectModel::trackChanges() {
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
       "frmTables.tableKeys",            "frmTables.tableKeysKnown",
+      "frmTables.primaryKeyList",
       "frmDatabase.MySQLPath",         "frmDatabase.scriptStatements",  "frmFormatting.LabelsOption",
       "frmFormatting.TooltipsOption",  "frmAdvanced.chooseWhereOperator", "frmAdvanced.WhereValue",
       "frmAdvanced.AdvancedQuery"};

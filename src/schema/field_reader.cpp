@@ -50,7 +50,7 @@ void emptyFieldLists(ProjectModel& m) {
   setTableKeys(m, std::nullopt);
   for (ListBox* list : {&m.frmFields.databaseFieldsList, &m.frmMySQL.choosememoFields,
                         &m.frmMySQL.chooseCheckboxFields, &m.frmAdvanced.chooseWhereField,
-                        &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmFormatting.formattingList,
+                        &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmTables.primaryKeyList, &m.frmFormatting.formattingList,
                         &m.frmFormatting.editFormattingList, &m.frmFormatting.searchFormattingList,
                         &m.frmFields.chooseSearchColumns, &m.frmRelations.fieldsToRelate,
                         &m.frmDropDown.dropdownFieldsList, &m.frmFields.chooseReportColumns,
@@ -237,6 +237,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
       for (const auto& index : schema.keys->uniqueIndexes) keys->push_back(index);
     }
     setTableKeys(m, keys);
+    m.frmTables.primaryKeyList.setItems(primaryKeyColumns(schema));
     restoreSavedChoices(m);
 
     if (warn) {

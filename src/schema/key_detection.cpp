@@ -60,6 +60,18 @@ AccessKeyInfo readAccessKeyInfo(const std::optional<CatalogInfo>& catalog, bool 
   return out;
 }
 
+std::vector<std::string> primaryKeyColumns(const TableSchema& schema) {
+  if (schema.catalog && !schema.catalog->pkColumns.empty()) return schema.catalog->pkColumns;
+  std::vector<std::string> key;
+  std::string current;
+  for (const auto& column : schema.columns) {
+    if (column.baseName) current = *column.baseName;
+    if (column.keyColumn.value_or(false) && std::find(key.begin(), key.end(), current) == key.end())
+      key.push_back(current);
+  }
+  return key;
+}
+
 TableSchema readTableSchema(SchemaBackend& backend, const std::string& table) {
   TableSchema schema;
   schema.columns = backend.columns(table);

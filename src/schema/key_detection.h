@@ -65,6 +65,11 @@ struct TableSchema {
   std::optional<TableKeys> keys;       // none: the database cannot tell
 };
 
+// The table's primary-key columns in column order: the Access catalog's
+// key where the file has one, else the columns the backend marks; empty
+// when neither names any.
+std::vector<std::string> primaryKeyColumns(const TableSchema& schema);
+
 TableSchema readTableSchema(SchemaBackend& backend, const std::string& table);
 
 }  // namespace kelo::schema

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace kelo::schema {
 namespace {
@@ -144,6 +146,31 @@ TEST(ReadAccessKeyInfo, UnknownTableLeavesNullabilityEmpty) {
   EXPECT_EQ(info.uniqueKey, std::nullopt);
   EXPECT_FALSE(info.keyNumeric);
   EXPECT_TRUE(info.nullableList.empty());
+}
+
+// The columns a page names one row by: the catalog's key where an Access
+// file has one, else the marked columns once each, in column order (a
+// column without a base name counts for the last one named).
+TEST(PrimaryKeyColumns, TheCatalogOrTheMarkedColumns) {
+  struct Case {
+    const char* what;
+    TableSchema schema;
+    std::vector<std::string> key;
+  };
+  const auto catalog = [](std::vector<std::string> key) {
+    CatalogInfo info;
+    info.pkColumns = std::move(key);
+    return info;
+  };
+  const std::vector<Case> cases = {
+      {"no key", {{col("a", false, false), col("b", false, false)}, std::nullopt}, {}},
+      {"one column", {{col("id", true, true), col("name", false, false)}, std::nullopt}, {"id"}},
+      {"two columns", {{col("emp", false, true), col("from", false, true), col("pay", false, false)}, std::nullopt},
+       {"emp", "from"}},
+      {"a column without a base name", {{col("a", false, true), col(std::nullopt, false, true)}, std::nullopt}, {"a"}},
+      {"the catalog's key", {{col("a", false, false), col("b", false, false)}, catalog({"b", "a"})}, {"b", "a"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(primaryKeyColumns(c.schema), c.key) << c.what;
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ struct TablesPage : Page {
   // could tell them (an empty list is then a table without any). Never stored.
   ListBox tableKeys{*this, "tableKeys"};
   CheckBox tableKeysKnown{*this, "tableKeysKnown"};
+  // The table's primary-key columns, in column order, as the field reader
+  // found them (empty when the table has none); never stored.
+  ListBox primaryKeyList{*this, "primaryKeyList"};
 };
 
 }  // namespace kelo

@@ -12,10 +12,15 @@ DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nam
   DefaultSearch search;
   for (const std::string& condition : t.fixedConditions)
     search.where += (search.where.empty() ? "WHERE " : " AND ") + name(t.name) + "." + condition;
-  if (!t.orderBy.empty()) {
-    search.order = " ORDER BY " + name(t.name) + "." + name(t.orderBy);
-    if (t.sortDescending) search.order += " DESC";
+  for (const std::string& column : t.keyColumns) search.tieBreak.push_back(name(t.name) + "." + name(column));
+  const std::string direction = !t.orderBy.empty() && t.sortDescending ? " DESC" : "";
+  std::string columns;
+  if (!t.orderBy.empty()) columns = name(t.name) + "." + name(t.orderBy) + direction;
+  for (const std::string& column : t.keyColumns) {
+    if (column == t.orderBy) continue;
+    columns += (columns.empty() ? "" : ", ") + name(t.name) + "." + name(column) + direction;
   }
+  if (!columns.empty()) search.order = " ORDER BY " + columns;
   return search;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelo {
 
@@ -15,8 +16,15 @@ struct RunOptions;
 struct DefaultSearch {
   // "WHERE t.a AND t.b", or empty.
   std::string where;
-  // " ORDER BY t.f [DESC]", or empty.
+  // " ORDER BY t.f [DESC]" followed by the table's key columns (in the
+  // same direction) that break its ties, or " ORDER BY" the key alone when
+  // no sort field is chosen; empty without either. Rows that share a sort
+  // value would otherwise come back in any order, differently for each
+  // page of a LIMIT, so some would show twice and others never.
   std::string order;
+  // Every key column, each "t.k": a sort request puts them after the
+  // column it sorts by.
+  std::vector<std::string> tieBreak;
 };
 
 // How the table's and the sort field's names are written into the search:

@@ -19,7 +19,14 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
                   out.line(R"($keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";)");
                 }
               }},
-             {"query", [&] { out.print({{"from", queryStart()}}, R"(«from»«namedTable» WHERE «namedKey» = " . $keloKeySql;)"); }},
+             {"query",
+              [&] {
+                out.print({{"from", queryStart()}, {"rest", named.rowKey.empty() ? "" : " . $keloRowSql"}},
+                          R"(«from»«namedTable» WHERE «namedKey» = " . $keloKeySql«rest»;)");
+              }},
+             {"rowDiffers", named.rowKey.empty() ? "" : " || !(" + named.rowKey.phpRowMatches("$Row") + ")"},
+             {"placeSelect", named.rowKey.empty() ? "" : named.rowKey.phpSelect()},
+             {"placeRest", named.rowKey.empty() ? "" : " . $keloPlaceSql"},
              {"page",
               [&] {
                 if (!named.perPage) return;
@@ -29,13 +36,13 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
                 )");
               }}},
             R"(
-    if ($key != "" && (!$Row || (string)$Row['«namedRowKey»'] !== (string)$key))
+    if ($key != "" && (!$Row || (string)$Row['«namedRowKey»'] !== (string)$key«rowDiffers»))
     {
     «keySql»
     «query»
     «namedResult» = mysql_query($Query, $Link);
     $Row = mysql_fetch_assoc(«namedResult»);
-    $PlaceQuery = "SELECT keloPlace FROM (SELECT «namedKey» AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «namedTable» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
+    $PlaceQuery = "SELECT keloPlace FROM (SELECT «namedKey» AS keloKey«placeSelect», ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «namedTable» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql«placeRest»;
     $PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
     $PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
     if ($PlaceRow)
@@ -48,7 +55,15 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
 }
 
 void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const std::string& recordset) {
-  out.print({{"namedKey", named.keyColumn},
+  // With the rest of the table's key each place's row is read whole, and
+  // must hold that too.
+  const std::string places = named.rowKey.empty() ? R"(Replace(keloSearch, "SELECT * FROM", "SELECT )" +
+                                                       named.keyColumn + R"( FROM", 1, 1))"
+                                                 : "keloSearch";
+  out.print({{"places", places},
+             {"placeKey", named.rowKey.empty() ? "keloPlaces(0)" : "keloPlaces(\"" + named.keyInRow + "\")"},
+             {"rowToo", named.rowKey.empty() ? "" : " And keloRowMatches(keloPlaces)"},
+             {"namedKey", named.keyColumn},
              {"namedRowKey", named.keyInRow},
              {"named", recordset},
              {"page",
@@ -62,10 +77,10 @@ void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const st
             R"X(
     If keloNamed Then
          Set keloPlaces = Server.CreateObject("ADODB.Recordset")
-         keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT «namedKey» FROM", 1, 1) + fullOrderBy, connect
+         keloPlaces.Open «places» + fullOrderBy, connect
          keloPlace = 0
          Do While Not keloPlaces.EOF
-              If keloPlaces(0) & "" = «named»("«namedRowKey»") & "" Then Exit Do
+              If «placeKey» & "" = «named»("«namedRowKey»") & ""«rowToo» Then Exit Do
               keloPlace = keloPlace + 1
               keloPlaces.MoveNext
          Loop

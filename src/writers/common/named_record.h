@@ -11,6 +11,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "writers/common/row_key.h"
 
 namespace kelo {
 
@@ -25,6 +26,9 @@ struct NamedRecord {
   bool keyNumeric = false;
   // Records per results page; none without paging.
   std::optional<int> perPage;
+  // The rest of the table's key (PHP): the record must hold it too, and is
+  // read and placed by it ($keloRowSql, $keloPlaceSql).
+  RowKey rowKey;
 };
 
 // PHP: after the record at $itemNumber is fetched into $Row from result

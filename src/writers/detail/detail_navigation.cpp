@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generate/run_context.h"
+#include "writers/common/row_key.h"
 #include "writers/common/back_to_results.h"
 #include "writers/common/record_navigation.h"
 #include "writers/common/report_frame.h"
@@ -77,7 +78,8 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
     writeCentred(out, " ", [&] {
       if (!facts.editButton) return;
       const std::string href = run.options().pageBaseName + "_edit_detail" + run.options().pageExt +
-                               "?key=<%=Server.URLEncode(key & \"\")%>&itemNumber=<%=itemNumber%>";
+                               "?key=<%=Server.URLEncode(key & \"\")%>" +
+                               (rowKeyOf(run.options()).empty() ? "" : "<%=keloRowLink%>") + "&itemNumber=<%=itemNumber%>";
       writeNavigationButton(out, linkButton(out, widths.edit[size], href, "Edit This Record", true, 17));
     });
   };

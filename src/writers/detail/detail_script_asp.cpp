@@ -11,6 +11,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
+#include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
@@ -48,20 +49,21 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   if (!facts.pictureField.empty()) read(pictureVariable(facts, ScriptLanguage::VbScript), facts.pictureField);
 }
 
-void writeKeyQuery(Printer& out, const RunContext& run) {
+void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest) {
   const RunOptions& options = run.options();
+  const auto scope = out.withVars({{"rest", rest}});
   if (options.table.keyNumeric) {
     out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", kAspNumericKeyPattern}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»
       End If
-      query1 = "Select * from «table» WHERE «uniqueKey» = " & key
+      query1 = "Select * from «table» WHERE «uniqueKey» = " & key«rest»
     )X");
   } else if (options.mysqlServer) {
-    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'")");
+    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"«rest»)");
   } else {
-    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'")");
+    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'"«rest»)");
   }
 }
 
@@ -157,7 +159,10 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
                                     "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
                                     "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
+  const RowKey rowKey = rowKeyOf(run);
+  if (!rowKey.empty()) declarations.dim("keloRowLink");
   NamedRecord named;
+  named.rowKey = rowKey;
   named.keyColumn = vbSqlName(options.table.uniqueKey, options.mysqlServer);
   named.keyInRow = vbStringText(options.table.uniqueKey);
   named.perPage = facts.perPage;
@@ -194,7 +199,17 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                                           vbStringText(facts.search.order));
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
-             {"keyQuery", [&] { writeKeyQuery(out, run); }},
+             {"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
+             {"rowDiffers",
+              [&] {
+                if (rowKey.empty()) return;
+                out.print(R"(
+                  ElseIf Not keloRowMatches(recordset) Then
+                       keloNamed = True)");
+              }},
+             {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
+             {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, options); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
@@ -255,6 +270,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
               keloNamed = True
          ElseIf recordset("«keyInRow»") & "" <> key Then
               keloNamed = True
+    «rowDiffers»
          End If
     End If
     If edit = "1" Or keloNamed Then
@@ -265,17 +281,20 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     End If
     «placeOfNamed»
     «namedValues»
+    «namedLink»
     Else
     If recordset.EOF Then
          «redirect»
     End If
     «placedValues»
+    «placedLink»
     End If
     «lookups»
     «currencies»
     «pictureName»
 
     «countQuery»
+    «rowKeyFunctions»
     %>
   )X");
 }

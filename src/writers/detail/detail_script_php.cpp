@@ -9,6 +9,7 @@
 #include "writers/common/numeric_key.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
@@ -29,40 +30,45 @@ void writeGuard(Printer& out, const RunContext& run) {
 // The query's text up to FROM: the date fields come back formatted under
 // their own names («fmt», the date format's pattern), as on the results
 // page. Returns what the rest of the query starts with.
-std::string writeQueryStart(Printer& out, const DetailFacts& facts) {
-  if (!facts.hasDateField()) return "$Query = \"SELECT * FROM ";
+// The rest of the table's key comes back as stored under names of its own
+// (RowKey).
+std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
+  if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect() + " FROM ";
   out.line("$Query = \"SELECT *\";");
   const std::string pattern = out.get("fmt");
   for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, pattern);
+  if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
 
-void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const std::string start = writeQueryStart(out, facts);
+void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  const std::string start = writeQueryStart(out, facts, rowKey);
+  const std::string rest = rowKey.empty() ? "" : " . $keloRowSql";
   if (run.options().table.keyNumeric) {
     // A key of another form names no record.
-    out.print({{"from", start}, {"isKey", phpNumericKeyTest("$key")}},
-              R"(«from»«table» WHERE «uniqueKey» = " . («isKey» ? $key : "NULL");)");
+    out.print({{"from", start}, {"isKey", phpNumericKeyTest("$key")}, {"rest", rest}},
+              R"(«from»«table» WHERE «uniqueKey» = " . («isKey» ? $key : "NULL")«rest»;)");
   } else {
-    out.print({{"from", start}},
-              R"(«from»«table» WHERE «uniqueKey» = '" . mysql_real_escape_string($key, $Link) . "'";)");
+    out.print({{"from", start}, {"rest", rest}},
+              R"(«from»«table» WHERE «uniqueKey» = '" . mysql_real_escape_string($key, $Link) . "'"«rest»;)");
   }
 }
 
-void writePositionQuery(Printer& out, const DetailFacts& facts) {
-  const std::string start = writeQueryStart(out, facts);
+void writePositionQuery(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
+  const std::string start = writeQueryStart(out, facts, rowKey);
   out.print({{"from", start}}, R"(«from»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The named record when the link's place holds another one.
-void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts) {
+void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   NamedRecord named;
+  named.rowKey = rowKey;
   named.table = phpSqlName(run.options().table.name);
   named.keyColumn = phpSqlName(run.options().table.uniqueKey);
   named.keyInRow = phpSingleQuotedText(run.options().table.uniqueKey);
   named.keyNumeric = run.options().table.keyNumeric;
   named.perPage = facts.perPage;
-  writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts); });
+  writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts, rowKey); });
 }
 
 // No record there (a stale position or key), or a request the
@@ -212,7 +218,15 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
-  out.print({{"table", phpSqlName(options.table.name)},
+  const RowKey rowKey = rowKeyOf(options);
+  out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }},
+             {"rowKeySql", [&] { writePhpRowKeySql(out, rowKey, false); }},
+             {"rowArgument",
+              [&] {
+                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
+              }},
+             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
+             {"table", phpSqlName(options.table.name)},
              {"uniqueKey", phpSqlName(options.table.uniqueKey)},
              {"keyInRow", phpSingleQuotedText(options.table.uniqueKey)},
              {"fmt", std::string(mysqlDatePattern(options.dateFormat))},
@@ -223,7 +237,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
              {"screen", [&] { writeScreen(out, facts); }},
              {"recordByKey",
               [&] {
-                writeKeyQuery(out, run, facts);
+                writeKeyQuery(out, run, facts, rowKey);
                 out.print(R"(
                   $Result = mysql_query($Query, $Link);
                   $Row = mysql_fetch_assoc($Result);
@@ -233,12 +247,12 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
               }},
              {"recordAtPlace",
               [&] {
-                writePositionQuery(out, facts);
+                writePositionQuery(out, facts, rowKey);
                 out.print(R"(
                   $Result = mysql_query($Query, $Link);
                   $Row = mysql_fetch_assoc($Result);
                 )");
-                writeNamedRecord(out, run, facts);
+                writeNamedRecord(out, run, facts, rowKey);
                 writeBackWhenNoRow(out);
                 out.line("$key = $Row['«keyInRow»'];");
                 writeValueLines(out, facts);
@@ -264,6 +278,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     {
      $key = $HTTP_GET_VARS['key'];
     }
+    «rowKeyRequest»
     $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
     $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
@@ -284,6 +299,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
     «release»
     «connect»
+    «rowKeySql»
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
@@ -311,8 +327,9 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     «recordAtPlace»
     }
     «lookups»
+    «rowArgument»
     «currencies»
-    $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+    $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
     «scriptClose»
   )");
 }

@@ -50,10 +50,10 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
                     $screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
                     }
                     $start = ($screen - 1) * $rows_per_page;
-                    $Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username LIMIT $start, $rows_per_page";
+                    $Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID LIMIT $start, $rows_per_page";
                   )");
                 } else {
-                  out.line(R"($Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username";)");
+                  out.line(R"($Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID";)");
                 }
               }}},
             R"(
@@ -205,7 +205,7 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
          Else
          whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
          End If
-         query = "SELECT * FROM login " & whereclause & "ORDER BY login.username"
+         query = "SELECT * FROM login " & whereclause & "ORDER BY login.username, login.ID"
          Session("«queryKey»") = query
     else
          query = Session("«queryKey»")

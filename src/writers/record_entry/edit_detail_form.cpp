@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "writers/common/back_to_results.h"
 #include "writers/common/change_token.h"
+#include "writers/common/row_key.h"
 #include "writers/common/report_frame.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
@@ -21,7 +22,9 @@ void writeFormStart(Printer& out, const RunContext& run) {
              {"form", [&] {
                 out.line(d.pick(
                     R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
-                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>&itemNumber=<%=itemNumber%>" name="edit">)"));
+                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>)" +
+                        std::string(rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>") +
+                        R"(&itemNumber=<%=itemNumber%>" name="edit">)"));
               }}},
             R"(
     <tr>

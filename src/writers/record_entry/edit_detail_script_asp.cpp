@@ -12,6 +12,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/row_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -35,27 +36,36 @@ std::string aspDateTimeForm(const std::string& dateFormat) {
 // A link names its record by key and by its place in the search; when the
 // search was sorted or changed since, the place holds another record: the
 // record of the key is opened instead and its place taken from the search.
-void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
+void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& rowKey) {
   const std::string table = vbSqlName(facts.table, facts.mysql);
+  const auto scope = out.withVars({{"rest", rowKey.empty() ? "" : " & keloRowSql()"}});
   const auto byKey = [&] {
     if (facts.keyNumeric) {
       out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
         keloDigits.Pattern = "«keyPattern»"
         If keloDigits.Test(key) Then
-             query1 = "SELECT * FROM «table» WHERE «keyColumn» = " & key
+             query1 = "SELECT * FROM «table» WHERE «keyColumn» = " & key«rest»
         Else
              query1 = "SELECT * FROM «table» WHERE 1 = 0"
         End If)X");
     } else {
       out.print({{"key", aspSqlText("key", facts.mysql)}},
-                R"X(query1 = "SELECT * FROM «table» WHERE «keyColumn» = '" & «key» & "'")X");
+                R"X(query1 = "SELECT * FROM «table» WHERE «keyColumn» = '" & «key» & "'"«rest»)X");
     }
   };
   NamedRecord named;
   named.keyColumn = vbSqlName(facts.uniqueKey, facts.mysql);
   named.keyInRow = vbStringText(facts.uniqueKey);
   named.perPage = facts.perPage;
-  out.print({{"keyInRow", vbStringText(facts.uniqueKey)},
+  named.rowKey = rowKey;
+  out.print({{"rowDiffers",
+              [&] {
+                if (rowKey.empty()) return;
+                out.print(R"(
+                  ElseIf Not keloRowMatches(recordset) Then
+                       keloNamed = True)");
+              }},
+             {"keyInRow", vbStringText(facts.uniqueKey)},
              {"table", table},
              {"keyColumn", table + "." + vbSqlName(facts.uniqueKey, facts.mysql)},
              {"byKey", byKey},
@@ -67,6 +77,7 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
               keloNamed = True
          ElseIf recordset("«keyInRow»") & "" <> key Then
               keloNamed = True
+    «rowDiffers»
          End If
     End If
     If keloNamed Then
@@ -82,8 +93,10 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts) {
 }  // namespace
 
 void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  const RowKey rowKey = rowKeyOf(run);
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
+    if (!rowKey.empty()) dims.dim("keloRowLink");
     for (const auto& f : facts.fields) dims.dim(f.var);
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
@@ -138,7 +151,10 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                                           vbStringText(facts.search.order));
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
-             {"namedRecord", [&] { writeNamedRecord(out, facts); }},
+             {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
+             {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
+             {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }},
              {"key", vbStringText(facts.uniqueKey)},
              {"fieldValues", fieldValues},
              {"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
@@ -180,9 +196,11 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     ' A refused request gets the not-found view, never the record at its place.
     If keloBadRequest Then keloFound = False
     key = ""
+    «rowLinkStart»
     If keloFound Then
     key = recordset("«key»")
     Session("key_«sessionKeySuffix»") = key
+    «rowLink»
     «fieldValues»
     keloShown = keloShownOf(recordset)
     End If
@@ -194,6 +212,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
 
     «countQueryFunction»
     «shownFunctions»
+    «rowKeyFunctions»
     %>)X");
 }
 

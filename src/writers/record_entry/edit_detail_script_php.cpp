@@ -8,6 +8,7 @@
 #include "writers/common/named_record.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
@@ -24,11 +25,14 @@ namespace {
 // The query's text up to FROM: the record's fingerprint (shown_record.h)
 // as keloShown, and the date fields formatted under their own names.
 // Returns what the assignment that adds the rest starts with.
+// The rest of the table's key comes back as stored under names of its own
+// (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(shownColumns(run));
-  if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown FROM ";
+  const std::string keySelect = rowKeyOf(run.options()).phpSelect();
+  if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
-  out.print({{"shown", shown}}, R"($Query = "SELECT *, «shown» AS keloShown";)");
+  out.print({{"shown", shown}, {"keySelect", keySelect}}, R"($Query = "SELECT *, «shown» AS keloShown«keySelect»";)");
   for (const auto& f : facts.fields) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
@@ -47,6 +51,7 @@ void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts
   named.keyInRow = phpSingleQuotedText(facts.uniqueKey);
   named.keyNumeric = facts.keyNumeric;
   named.perPage = facts.perPage;
+  named.rowKey = rowKeyOf(run.options());
   writePhpNamedRecord(out, named, "$Recordset", [&] { return writeQueryStart(out, run, facts); });
 }
 
@@ -72,14 +77,29 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   // Without a stored search the position counts in the search the results
   // page starts with. Sent back from a refusal of the update, the form shows
   // what the visitor typed.
-  out.print({{"request", [&] { writePhpRecordRequest(out, false); }},
+  const RowKey rowKey = rowKeyOf(run.options());
+  out.print({{"request",
+              [&] {
+                writePhpRecordRequest(out, false);
+                writePhpRowKeyRequest(out, rowKey);
+              }},
+             {"connect",
+              [&] {
+                writePhpConnect(out, {run.pageBaseName() + "_connect.php"});
+                writePhpRowKeySql(out, rowKey, false);
+              }},
+             {"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
+             {"rowArgument",
+              [&] {
+                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
+              }},
+             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
              {"where", phpDoubleQuotedText(facts.search.where)},
              {"order", phpDoubleQuotedText(facts.search.order)},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
-             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
              {"table", phpSqlName(facts.table)},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
@@ -129,10 +149,12 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     // not-found view, never the record at its place.
     $keloFound = false;
     $key = "";
+    «rowArgStart»
     if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
     $key = $Row['«key»'];
+    «rowArgument»
     «fieldValues»
     $keloShown = $Row['keloShown'];
     }
@@ -143,7 +165,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
          $keloShown = $HTTP_POST_VARS['keloShown'];
     }
-    $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+    $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
     «scriptClose»)");
 }
 

@@ -10,6 +10,7 @@
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/row_key.h"
 #include "writers/common/page_member.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/record_refusals.h"
@@ -48,12 +49,15 @@ void writeEditUpdatePage(RunContext& run) {
       if (d.php()) {
         // The reasons, and the form again with what the visitor typed (after
         // a stale form: both values, and the record as it is now).
+        // The form again on the row it showed (RowKey).
+        const std::string rowArg = rowKeyOf(run.options()).empty() ? "" : " . $keloRowArg";
         writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
-                                     "_edit_detail.php?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber",
+                                     "_edit_detail.php?key=\" . urlencode($key)" + rowArg + " . \"&itemNumber=\" . $itemNumber",
                             true);
       } else {
+        const std::string rowArg = rowKeyOf(run.options()).empty() ? "" : " & keloRowRequestArg()";
         writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
-                                     "_edit_detail.asp?key=\" & Server.URLEncode(key) & \"&itemNumber=\" & itemNumber",
+                                     "_edit_detail.asp?key=\" & Server.URLEncode(key)" + rowArg + " & \"&itemNumber=\" & itemNumber",
                             true);
       }
     };

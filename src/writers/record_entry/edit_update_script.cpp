@@ -9,6 +9,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_variable_names.h"
+#include "writers/common/row_key.h"
 #include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
@@ -57,7 +58,26 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     }
   };
   const std::string shown = phpShownRecordSql(shownColumns(run));
-  out.print({{"request", [&] { writePhpRecordRequest(out, true); }},
+  const RowKey rowKey = rowKeyOf(run.options());
+  // The rest of the table's key: the update, its count and its re-read
+  // reach the one row the form showed, and the page after it shows that row.
+  const auto rowKeySql = [&] {
+    writePhpRowKeySql(out, rowKey, true);
+    if (rowKey.empty()) return;
+    out.print(R"(
+      $keloRowArg = "";
+      foreach ($keloRowKey as $keloPart => $keloValue)
+           $keloRowArg .= "&" . $keloPart . "=" . urlencode($keloValue);
+    )");
+  };
+  out.print({{"request",
+              [&] {
+                writePhpRecordRequest(out, true);
+                writePhpRowKeyRequest(out, rowKey);
+              }},
+             {"rowKeySql", rowKeySql},
+             {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
+             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
              {"shown", shown},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
@@ -95,8 +115,9 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 
     $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
     «keySql»
+    «rowKeySql»
     «newKey»
-    $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
+    $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey)«rowArg» . "&itemNumber=" . $itemNumber;
     // What the form showed of the record: the UPDATE changes it only while
     // it still holds that, so a form opened before another visitor's save
     // writes none of its older values over the newer ones.
@@ -106,13 +127,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
-         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "'";
+         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
 
     // A key that names no record changes nothing: that is a failure.
     $keloFound = false;
     if ($Query != "")
     {
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
           $keloFound = true;
     }
@@ -128,7 +149,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
      $keloSaved = true;
      if (mysql_affected_rows($Link) < 1)
      {
-          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
           $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
           if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
           {
@@ -202,6 +223,14 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
 
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
+  const RowKey rowKey = rowKeyOf(run);
+  // The rest of the table's key: the update, its count and its re-read
+  // reach the one row the form showed, and the page after it shows that row.
+  const auto rowKeyCheck = [&] {
+    if (rowKey.empty()) return;
+    out.print(R"(
+      If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
+  };
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : r.fields) {
@@ -254,7 +283,14 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               }},
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
-             {"keySql", [&] { writeAspKeySql(out, r); }},
+             {"keySql",
+              [&] {
+                writeAspKeySql(out, r);
+                rowKeyCheck();
+              }},
+             {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
+             {"rowArg", rowKey.empty() ? "" : " + keloRowRequestArg()"},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }},
              {"newKey", newKey},
              {"guard", guard},
              {"table", vbSqlName(r.table, r.mysql)},
@@ -283,6 +319,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     <%
     «numberTest»
     «shownFunctions»
+    «rowKeyFunctions»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""
@@ -297,7 +334,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «keySql»
     «newKey»
     «guard»
-    query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql
+    query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
     updErr = 0
     updDesc = ""
     On Error Resume Next
@@ -309,7 +346,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
          keloFound = False
-         recordset.Open "SELECT COUNT(*) FROM «table» WHERE «keyColumn» = " & keloKeySql, connect
+         recordset.Open "SELECT COUNT(*) FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
          If Err.Number = 0 Then
               keloFound = CLng(recordset(0)) > 0
               recordset.Close
@@ -322,7 +359,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               ' read again in the same transaction, so a form opened before
               ' another visitor's save writes none of its older values.
               connect.BeginTrans
-              recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect
+              recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
               If Err.Number = 0 Then
                    If recordset.EOF Then
                         updErr = vbObjectError + 514
@@ -375,7 +412,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «refusals»
     End If
     If updErr = 0 Then
-        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber)))X");
+        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber)))X");
 }
 
 }  // namespace kelo

@@ -35,12 +35,33 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
       whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
     )");
   };
+  // Rows that share the value come in the key's order, the same on every
+  // page.
+  std::string ties;
+  for (const auto& column : plan.tieBreak) ties += " + \", " + column + "\" + keloDesc";
   out.print({{"order", plan.order},
+             {"ties", ties},
              {"totalQueries", totalQueries},
              {"fixedConditions", fixedConditions},
              {"storedTotalQueries", storedTotalQueries}},
             R"(
-    If Session("SSS_query_«sessionKeySuffix»") = "" Then
+    If keloIfr <> "" Then
+         ' a related frame's search is its own: the visitor's stays stored
+         If begin_search <> 1 Then
+              fullOrderBy = "«order»"
+              whereclause = ""
+              «fixedConditions»
+              query = "SELECT * FROM «table» " & whereclause
+              keloSearch = query
+              «totalQueries»
+         End If
+         If keloOrder <> "" Then
+              fullOrderBy = preOrder + keloOrder + keloDesc«ties»
+              keloIfrOrderArg = "&keloOrder=" + Server.URLEncode(keloOrder)
+              If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&keloDesc=1"
+         End If
+         query = keloSearch + fullOrderBy
+    ElseIf Session("SSS_query_«sessionKeySuffix»") = "" Then
     fullOrderBy = "«order»"
     Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
          «fixedConditions»
@@ -54,7 +75,7 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
              fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
              query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
          Else
-             fullOrderBy = preOrder + keloOrder + keloDesc
+             fullOrderBy = preOrder + keloOrder + keloDesc«ties»
              Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
              query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
          End If
@@ -107,10 +128,11 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
   out.print({{"openPage", openPage}}, R"(
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
-    recordset.Open keloCountQuery(Session("SSS_query_«sessionKeySuffix»")), connect
+    If keloIfr = "" Then keloSearch = Session("SSS_query_«sessionKeySuffix»")
+    recordset.Open keloCountQuery(keloSearch), connect
     allRecords = CLng(recordset(0))
     recordset.close
-    Session("allRecords_«sessionKeySuffix»") = allRecords
+    If keloIfr = "" Then Session("allRecords_«sessionKeySuffix»") = allRecords
     «openPage»
 
   )");
@@ -196,7 +218,7 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
     out.print({{"total", plan.totalStem(total)}, {"totalCol", plan.sqlText(total)}}, R"(
       «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
-      Session("«total»Query_«sessionKeySuffix»") = «total»Query
+      If keloIfr = "" Then Session("«total»Query_«sessionKeySuffix»") = «total»Query
     )");
   }
 }
@@ -228,12 +250,15 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   out.print(R"(
     If keloBadRequest Or keloRefused <> "" Then
          query = "SELECT * FROM «table» WHERE 1 = 0"
-         Session("SSS_query_«sessionKeySuffix»") = query
+         keloSearch = query
+         If keloIfr = "" Then Session("SSS_query_«sessionKeySuffix»") = query
     End If
   )");
   writeRecords(out, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
+  writeAspRowKeyFunctions(out, plan.rowKey, plan.table, plan.rules.mysqlServer,
+                          plan.rules.database == Database::Access && !plan.rules.mysqlServer);
   out.print(R"(
 
     «scriptClose»

@@ -119,7 +119,7 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
             R"(
     Dim connect, recordset, whereclause, query, key, itemNumber
     Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
-    Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, prefix, suffix
+    Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, keloIfrOrderArg, keloSearch, prefix, suffix
     Dim keloRefused
     keloRefused = ""
     «dateFormTest»
@@ -149,11 +149,21 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
     End Select
 
     ' iframe stuff here: for this request and the links of this page ----------
+    ' A related frame's search travels in its own links, never in the
+    ' session: the visitor's search, its NEXT and its way back stay as they were.
     keloIfr = ""
     keloIfrArg = ""
+    keloIfrOrderArg = ""
     If Request("keloIfr") <> "" Then
          keloIfr = "1"
          keloIfrArg = "&keloIfr=1"
+         For Each keloParam In Request.QueryString
+              Select Case keloParam
+              Case "pageNumber", "keloIfr", "keloOrder", "keloDesc"
+              Case Else
+                   keloIfrArg = keloIfrArg & "&" & Server.URLEncode(keloParam) & "=" & Server.URLEncode(Request.QueryString(keloParam) & "")
+              End Select
+         Next
     End If
 
     lineIndex = 0
@@ -164,7 +174,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // One declaration per name, whatever the lists repeat.
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "prefix", "suffix",
+                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix", "suffix",
                             "keloBadRequest", "keloParam", "keloRefused", "keloDateForm", "keloColumns",
                             "keloNumber", "keloUnfit"});
   const auto criteria = [&] {
@@ -244,7 +254,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     End If
     If begin_search = 1 Then
     fullOrderBy = "«order»"
-    Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+    If keloIfr = "" Then Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
     whereclause = "WHERE "
          «fixedConditions»
     «conditions»
@@ -254,7 +264,8 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
          whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
     End If
          query = "SELECT * FROM «table» " & whereclause
-         Session("SSS_query_«sessionKeySuffix»") = query
+         keloSearch = query
+         If keloIfr = "" Then Session("SSS_query_«sessionKeySuffix»") = query
 
          «totalQueries»
     End If

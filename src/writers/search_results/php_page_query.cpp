@@ -73,12 +73,15 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
 
          $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
          $total_results = $total_records - 1;
+         if (!isset($keloIfr))  // a related frame's count is not the visitor's
+         {
          $total_results_«sessionKeySuffix» = $total_results;  // sets unique total_results
 
          if (!isset($HTTP_SESSION_VARS['total_results_«sessionKeySuffix»']))
                  «storeTotal»
          else
                  $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;
+         }
     «pageCount»
     mysql_free_result($Recordset);
 
@@ -136,6 +139,8 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
     if (plan.columns.empty()) return;
     out.line("$Query = \"SELECT *\";");
     for (const auto& column : plan.columns) fieldKindWriter(column.facts)->writePhpResultSelect(out, plan.datePattern);
+    // The rest of the table's key as stored, for the detail links.
+    if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");
   };
   out.print({{"select", select},
              {"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
@@ -171,8 +176,8 @@ void writeChapters(Printer& out) {
     $next1 = $stop10 + 1;
     $previous1 = $start10 - 1;
 
-    $Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg;
-    $Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg;
+    $Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg . $keloIfrOrderArg;
+    $Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg . $keloIfrOrderArg;
     «scriptClose»
   )");
 }

@@ -118,11 +118,18 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
 void writeIframeFlagAndLinkArg(Printer& out) {
   out.print(R"(
     // iframe stuff here ------------------------------
+    // A related frame's search travels in its own links, never in the
+    // session: the visitor's search, its NEXT and its way back stay as
+    // they were.
     $keloIfrArg = "";
+    $keloIfrOrderArg = "";
     if (isset($HTTP_GET_VARS['keloIfr']))
     {
         $keloIfr = 1;
         $keloIfrArg = "&keloIfr=1";
+        foreach ($HTTP_GET_VARS as $keloPart => $keloValue)
+            if (is_string($keloValue) && !in_array((string)$keloPart, array('screen', 'keloIfr', 'keloOrder', 'keloDesc'), true))
+                $keloIfrArg .= "&" . urlencode((string)$keloPart) . "=" . urlencode($keloValue);
     }
 
   )");
@@ -189,22 +196,25 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
          «advanced»
     «conditions»
          «strip»
-
-             $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
-    «formBlank»
-         if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-             «storeWhere»
-         else
-             $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
-
          $fullOrderBy = "«order»";
 
-         $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
+         // a related frame's search is its own: the visitor's stays stored //
+         if (!isset($keloIfr))
+         {
+             $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
+    «formBlank»
+             if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+                 «storeWhere»
+             else
+                 $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
 
-         if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-             «storeOrder»
-         else
-             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
+
+             if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+                 «storeOrder»
+             else
+                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+         }
     }
 
   )");
@@ -218,7 +228,11 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
     if (!allowed.empty()) allowed += ", ";
     allowed += "'" + phpSingleQuotedText(name) + "' => \"" + plan.sqlText(name) + "\"";
   }
-  out.print({{"allowed", allowed}}, R"(
+  // Rows that share the value come in the key's order, the same on every
+  // page.
+  std::string ties;
+  for (const auto& column : plan.tieBreak) ties += " . \", " + column + "\" . $keloDesc";
+  out.print({{"allowed", allowed}, {"ties", ties}}, R"(
     // looking to see if we've received some commands to orderby a certain field //
     if (isset($HTTP_GET_VARS['keloOrder']))
     {
@@ -226,9 +240,14 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
          $keloOrderOK = array(«allowed»);
          if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
          {
-             $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc;
-             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-             $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+             $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc«ties»;
+             if (isset($keloIfr))
+                 $keloIfrOrderArg = "&keloOrder=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['keloDesc']) ? "&keloDesc=1" : "");
+             else
+             {
+                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+                 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+             }
          }
     }
 
@@ -242,8 +261,17 @@ void writeReuse(Printer& out, const ResultsPlan& plan) {
              {"strip", [&] { writeStrip(out); }},
              {"storeWhere", firstStore(out, plan, "whereclause")}},
             R"(
+    // a related frame that asks for nothing lists the default search, kept nowhere //
+    if ($get == 0 && $post == 0 && isset($keloIfr))
+    {
+         «advanced»
+         «strip»
+         if (!isset($fullOrderBy))
+             $fullOrderBy = "«order»";
+    }
+
     // looking to see if search without search form and reusing session if set //
-    if ($get == 0 && $post == 0)
+    if ($get == 0 && $post == 0 && !isset($keloIfr))
     {
          if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
          {

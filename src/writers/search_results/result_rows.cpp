@@ -53,8 +53,16 @@ class RowExpressions {
   }
 
   std::string key() const {
-    if (dialect_.php()) return script("echo urlencode((string)$Row['" + rowKey(plan_.uniqueKey) + "']);");
-    return "<%=Server.URLEncode(recordset(\"" + rowKey(plan_.uniqueKey) + "\") & \"\")%>";
+    if (dialect_.php()) {
+      std::string text = script("echo urlencode((string)$Row['" + rowKey(plan_.uniqueKey) + "']);");
+      for (std::size_t i = 0; i < plan_.rowKey.columns.size(); ++i) {
+        const std::string p = RowKey::parameter(i);
+        text += "&" + p + "=" + script("echo urlencode((string)$Row['" + p + "']);");
+      }
+      return text;
+    }
+    return "<%=Server.URLEncode(recordset(\"" + rowKey(plan_.uniqueKey) + "\") & \"\")%>" +
+           (plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>");
   }
 
   std::string number() const {

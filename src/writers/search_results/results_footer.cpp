@@ -39,11 +39,11 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
 void writeRecordCount(Printer& out, const ResultsPlan& plan) {
   const auto pageAddresses = [&] {
     out.print(plan.dialect.pick(R"(
-      $previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg;
-      $nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg;
+      $previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg . $keloIfrOrderArg;
+      $nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg . $keloIfrOrderArg;
     )", R"(
-      previousurl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber - 1) + keloIfrArg
-      nexturl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber + 1) + keloIfrArg
+      previousurl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber - 1) + keloIfrArg + keloIfrOrderArg
+      nexturl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber + 1) + keloIfrArg + keloIfrOrderArg
     )"));
   };
   out.print({{"count", plan.dialect.pick("total_records", "allRecords")}, {"pageAddresses", pageAddresses}}, R"(
@@ -207,8 +207,8 @@ void writeAspChapters(Printer& out) {
     End If
     next1 = stop10 + 1
     previous1 = start10 - 1
-    Nextbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(next1) + keloIfrArg
-    Previousbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(previous1) + keloIfrArg
+    Nextbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(next1) + keloIfrArg + keloIfrOrderArg
+    Previousbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(previous1) + keloIfrArg + keloIfrOrderArg
     %>
     <tr>
     <%
@@ -221,7 +221,7 @@ void writeAspChapters(Printer& out) {
     End If
     ' loops through entire range of numbers
     For i = start10 to stop10
-    URL = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(i) + keloIfrArg
+    URL = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(i) + keloIfrArg + keloIfrOrderArg
     If i = pageNumber Then
     %>
     <td>
@@ -271,7 +271,7 @@ void writePhpChapters(Printer& out) {
 
     for ($i = $start10; $i <= $stop10; $i++)
     {
-    $URL = "«pageBaseName»_search_results.php?screen=" . $i . $keloIfrArg;
+    $URL = "«pageBaseName»_search_results.php?screen=" . $i . $keloIfrArg . $keloIfrOrderArg;
       if ($i == $screen)
         {
         «scriptClose»

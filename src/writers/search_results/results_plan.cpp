@@ -141,7 +141,10 @@ ResultsPlan planResults(const RunContext& run) {
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
   plan.rules.mysqlServer = options.mysqlServer;
-  plan.order = defaultSearch(options, [&plan](std::string_view name) { return plan.sqlText(name); }).order;
+  const DefaultSearch search = defaultSearch(options, [&plan](std::string_view name) { return plan.sqlText(name); });
+  plan.order = search.order;
+  plan.tieBreak = search.tieBreak;
+  plan.rowKey = rowKeyOf(run);
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;

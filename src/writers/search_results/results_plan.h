@@ -15,6 +15,7 @@
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/records_per_page.h"
+#include "writers/common/row_key.h"
 #include "writers/fields/field_kind_writer.h"
 
 namespace kelo {
@@ -36,9 +37,15 @@ struct ResultsPlan {
   Dialect dialect;
   std::string table;
   std::string uniqueKey;
-  // The default order: " ORDER BY «table».«orderby»" (and " DESC"), or
-  // empty without a sort field.
+  // The default order: " ORDER BY «table».«orderby»" (and " DESC") and
+  // the key columns that break its ties (DefaultSearch::order).
   std::string order;
+  // Those key columns, each "«table».«column»": a sort request ends with
+  // them, in its own direction.
+  std::vector<std::string> tieBreak;
+  // The rest of the table's key, which the detail links carry beside the
+  // key field.
+  RowKey rowKey;
   // Records per page as a positive whole number; none turns paging off.
   std::optional<int> rowsPerPage;
   // The search criteria's database rules, for quoting, escaping and dates.

@@ -66,7 +66,7 @@ recordset.CursorType = 3  ' adOpenStatic
 query = Session("SSS_query_dogs_57")
 If query = "" Then
      query = "SELECT * FROM dogs WHERE dogs.shown = 1"
-     fullOrderBy = " ORDER BY dogs.name"
+     fullOrderBy = " ORDER BY dogs.name, dogs.id"
 End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))

@@ -62,7 +62,7 @@ $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
 if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
 {
      $whereclause = "WHERE dogs.shown = 1";
-     $fullOrderBy = " ORDER BY dogs.name";
+     $fullOrderBy = " ORDER BY dogs.name, dogs.id";
      unset($total_results);
 }
 if (isset($HTTP_SESSION_VARS['total_changed_dogs_57']))

@@ -94,7 +94,7 @@ If Session("SSS_query_admin_fa24826dd086434d") = "" Then
      Else
      whereclause = Left(whereclause, Len(whereclause) - 6)     ' strip off 'WHERE '
      End If
-     query = "SELECT * FROM login " & whereclause & "ORDER BY login.username"
+     query = "SELECT * FROM login " & whereclause & "ORDER BY login.username, login.ID"
      Session("SSS_query_admin_fa24826dd086434d") = query
 else
      query = Session("SSS_query_admin_fa24826dd086434d")

@@ -116,7 +116,7 @@ else
 $screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
 }
 $start = ($screen - 1) * $rows_per_page;
-$Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username LIMIT $start, $rows_per_page";
+$Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID LIMIT $start, $rows_per_page";
 $Recordset = mysql_query($Query, $Link);
 $rows = mysql_num_rows($Recordset);
 // total of chapters

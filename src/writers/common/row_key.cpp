@@ -1,0 +1,207 @@
+#include "writers/common/row_key.h"
+
+#include "generate/run_context.h"
+#include "generate/run_options.h"
+#include "model/lookups.h"
+#include "writers/common/numeric_key.h"
+#include "writers/common/sql_names.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+
+std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
+
+std::string RowKey::phpSelect() const {
+  std::string text;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    text += ", " + table + "." + phpSqlName(columns[i]) + " AS " + parameter(i);
+  return text;
+}
+
+std::string RowKey::phpArgument(const std::string& rowVariable) const {
+  std::string text;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    text += (text.empty() ? "\"&" : " . \"&") + parameter(i) + "=\" . urlencode((string)" + rowVariable + "['" +
+            parameter(i) + "'])";
+  }
+  return text.empty() ? "\"\"" : text;
+}
+
+std::string RowKey::phpRowMatches(const std::string& rowVariable) const {
+  std::string text;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::string p = parameter(i);
+    text += (text.empty() ? "" : " && ") + std::string("(!isset($keloRowKey['") + p + "']) || (string)" +
+            rowVariable + "['" + p + "'] === $keloRowKey['" + p + "'])";
+  }
+  return text.empty() ? "true" : text;
+}
+
+RowKey rowKeyOf(const RunOptions& options) {
+  RowKey key;
+  key.table = phpSqlName(options.table.name);
+  const auto& columns = options.table.keyColumns;
+  // The key field alone is the table's key: it names one row by itself.
+  if (columns.size() == 1 && columns.front() == options.table.uniqueKey) return key;
+  for (const auto& column : columns)
+    if (column != options.table.uniqueKey) key.columns.push_back(column);
+  return key;
+}
+
+RowKey rowKeyOf(const RunContext& run) {
+  RowKey key = rowKeyOf(run.options());
+  for (const auto& column : key.columns) key.typeWords.push_back(getColumnType(run.project(), column));
+  return key;
+}
+
+void writePhpRowKeyRequest(Printer& out, const RowKey& key) {
+  if (key.empty()) return;
+  std::string parts;
+  for (std::size_t i = 0; i < key.columns.size(); ++i) parts += (i ? ", '" : "'") + RowKey::parameter(i) + "'";
+  out.print({{"parts", parts}}, R"(
+    // The rest of the table's key: with the key field it names one row of
+    // those that share the key field.
+    $keloRowKey = array();
+    foreach (array(«parts») as $keloPart)
+         if (isset($HTTP_GET_VARS[$keloPart]) && is_string($HTTP_GET_VARS[$keloPart]))
+              $keloRowKey[$keloPart] = $HTTP_GET_VARS[$keloPart];
+  )");
+}
+
+void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
+  if (key.empty()) return;
+  out.print(R"(
+    $keloRowSql = "";
+    $keloPlaceSql = "";
+  )");
+  for (std::size_t i = 0; i < key.columns.size(); ++i) {
+    out.print({{"p", RowKey::parameter(i)}, {"column", key.table + "." + phpSqlName(key.columns[i])}}, R"(
+      if (isset($keloRowKey['«p»']))
+      {
+           $keloRowSql .= " AND «column» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
+           $keloPlaceSql .= " AND «p» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
+      }
+    )");
+  }
+  if (needsAll) {
+    out.print({{"count", std::to_string(key.columns.size())}}, R"(
+      // Without every part the request names no one row.
+      if (count($keloRowKey) < «count»)
+           $keloKeySql = "";
+    )");
+  }
+}
+
+namespace {
+
+// The VBScript expression of the part p's value as SQL.
+std::string aspPartSql(const std::string& p, const std::string& typeWord, bool mysql, bool access) {
+  const std::string value = "Request.QueryString(\"" + p + "\")";
+  if (typeWord == "numeric") return "keloRowNumber(" + value + ")";
+  if (typeWord == "date") {
+    return "keloRowDate(" + value + (access ? R"(, "#"))" : R"(, "'"))");
+  }
+  if (mysql) return R"("'" & Replace(Replace()" + value + R"(, "\", "\\"), "'", "''") & "'")";
+  return R"("'" & Replace()" + value + R"(, "'", "''") & "'")";
+}
+
+}  // namespace
+
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options) {
+  writeAspRowKeyFunctions(out, key, options.table.name, options.mysqlServer,
+                          options.is(Database::Access) && !options.mysqlServer);
+}
+
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
+  if (key.empty()) return;
+  const auto each = [&](const char* text) {
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+      const std::string typeWord = i < key.typeWords.size() ? key.typeWords[i] : "";
+      out.print({{"p", RowKey::parameter(i)},
+                 {"name", vbStringText(key.columns[i])},
+                 {"column", vbSqlName(table, mysql) + "." + vbSqlName(key.columns[i], mysql)},
+                 {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql, access)}},
+                text);
+    }
+  };
+  out.print({{"arg", [&] { each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name»").Value)))"); }},
+             {"matches",
+              [&] {
+                each(R"(
+                  If Request.QueryString("«p»").Count = 1 Then
+                       If keloKeyText(rs("«name»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
+                  End If)");
+              }},
+             {"sql",
+              [&] {
+                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «column» = " & «value»)");
+              }},
+             {"complete", [&] { each(R"(If Request.QueryString("«p»").Count <> 1 Then keloRowComplete = False)"); }},
+             {"requestArg",
+              [&] {
+                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowRequestArg = keloRowRequestArg & "&«p»=" & Server.URLEncode(Request.QueryString("«p»") & ""))");
+              }},
+             {"numberPattern", kAspNumericKeyPattern}},
+            R"X(
+
+    ' The rest of the table's key: with the key field it names one row of
+    ' those that share the key field. A link carries a date as
+    ' year-month-day and time, which every server reads back.
+    Function keloKeyText(value)
+         If VarType(value) = vbDate Then
+              keloKeyText = Year(value) & "-" & Right("0" & Month(value), 2) & "-" & Right("0" & Day(value), 2) & " " & Right("0" & Hour(value), 2) & ":" & Right("0" & Minute(value), 2) & ":" & Right("0" & Second(value), 2)
+         Else
+              keloKeyText = value & ""
+         End If
+    End Function
+
+    Function keloRowArg(rs)
+         keloRowArg = ""
+         «arg»
+    End Function
+
+    Function keloRowMatches(rs)
+         keloRowMatches = True
+         «matches»
+    End Function
+
+    Function keloRowNumber(value)
+         With New RegExp
+              .Pattern = "«numberPattern»"
+              If .Test(value & "") Then
+                   keloRowNumber = value & ""
+              Else
+                   keloRowNumber = "NULL"
+              End If
+         End With
+    End Function
+
+    Function keloRowDate(value, mark)
+         With New RegExp
+              .Pattern = "^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$"
+              If .Test(value & "") Then
+                   keloRowDate = mark & value & mark
+              Else
+                   keloRowDate = "NULL"
+              End If
+         End With
+    End Function
+
+    Function keloRowSql()
+         keloRowSql = ""
+         «sql»
+    End Function
+
+    Function keloRowComplete()
+         keloRowComplete = True
+         «complete»
+    End Function
+
+    Function keloRowRequestArg()
+         keloRowRequestArg = ""
+         «requestArg»
+    End Function
+  )X");
+}
+
+}  // namespace kelo

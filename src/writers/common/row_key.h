@@ -1,0 +1,70 @@
+// The row a page showed, named where the project's key field alone does not
+// name one: the rest of the table's key travels with every link after
+// key=, as keloKey1, keloKey2, ..., so the detail, edit and update pages
+// reach the row the visitor saw and never the first one that shares the
+// key field. A table whose key is the key field alone writes none of it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+struct RunOptions;
+
+struct RowKey {
+  // The table's key columns besides the key field, in column order.
+  std::vector<std::string> columns;
+  // ASP: each column's type word ("numeric", "date", or a text's), for the
+  // form its value takes in SQL.
+  std::vector<std::string> typeWords;
+  // The table as SQL names it inside a PHP double-quoted text.
+  std::string table;
+
+  bool empty() const { return columns.empty(); }
+  // "keloKey1" for the first column: the link's parameter and the alias
+  // the queries give its stored value (a shown date comes back formatted
+  // under its own name, so the stored value needs a name of its own).
+  static std::string parameter(std::size_t i);
+  // ", «table».«column» AS keloKey1, ...": what a PHP query selects beside
+  // its columns, inside its double-quoted text.
+  std::string phpSelect() const;
+  // PHP: the link text of the row in rowVariable ($Row), each part
+  // URL-encoded: "&keloKey1=" . urlencode(...) ...; "" when empty.
+  std::string phpArgument(const std::string& rowVariable) const;
+  // PHP: true when the row in rowVariable holds every part the request
+  // gave ($keloRowKey).
+  std::string phpRowMatches(const std::string& rowVariable) const;
+};
+
+RowKey rowKeyOf(const RunOptions& options);
+// The same with the columns' type words, which the ASP pages need.
+RowKey rowKeyOf(const RunContext& run);
+
+// PHP: $keloRowKey, the parts the request names (each a single string),
+// keyed by parameter.
+void writePhpRowKeyRequest(Printer& out, const RowKey& key);
+// PHP, after the connection is open: $keloRowSql (" AND «table».«column» =
+// '…'" for each part given, escaped by the connection) and $keloPlaceSql
+// (the same on the aliases, for a query over keloKey1, ...). needsAll: a
+// request that leaves a part out names no row ($keloKeySql emptied).
+void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll);
+
+// ASP: the page's functions over the parts a request names
+// (Request.QueryString("keloKey1"), ...): keloRowArg(rs) the link text of
+// the row open in rs; keloRowMatches(rs) the row holds every part given;
+// keloRowSql() " AND «table».«column» = «value»" for each part given (a
+// number only when it is one, a date only in the form the links carry it,
+// a text quoted); keloRowComplete() every part given; keloRowRequestArg()
+// the parts given, as a link carries them. Nothing for an empty key.
+// table: the table's name; mysql: the server is MySQL; access: an Access
+// file without it (dates written between "#").
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
+// The same for the run's table and server.
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options);
+
+}  // namespace kelo
