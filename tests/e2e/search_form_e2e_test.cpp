@@ -172,7 +172,7 @@ TEST(SearchFormE2eTest, ADropDownFieldWithARangeHasOneControlThatFindsItsChoice)
   const std::vector<Case> cases = {
       {"the list first", {"kind_id", "name", "price"}, "kind_id:SELECT"},
       {"a range first", {"price", "kind_id", "name"}, "price:INPUT"},
-      {"a yes/no list first", {"active", "kind_id"}, "active:SELECT"},
+      {"a yes/no list first", {"active", "kind_id", "price"}, "active:SELECT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
