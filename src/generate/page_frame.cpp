@@ -62,11 +62,13 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
   switch (member.bodyTag) {
     case BodyTag::Plain:
       break;
-    case BodyTag::SearchFocus: {
-      const auto& list = options.searchFields;
-      focusTag("search", list.empty() ? std::string() : postedFieldName(list.front()));
+    // The first field's first control, whatever it is (a list, a range's
+    // lower box): the form holds nothing before it.
+    case BodyTag::SearchFocus:
+      if (options.searchFields.empty()) break;
+      out.print({{"margins", kMargins}},
+                R"-(<body onLoad="callJavaScript('document.search.elements[0].focus()')" «margins»>)-");
       return;
-    }
     // The forms post (and name) their inputs by names of their own.
     case BodyTag::EditFocus:
       focusTag("edit", postedFocusField(run));

@@ -176,7 +176,8 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   // refuses.
   const std::string workers =
       options.phpWorkers > 0 ? "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.phpWorkers) + " " : "";
-  const auto [started, startOut] = run(workers + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+  const std::string display = options.displayErrors ? "KELO_PHP_DISPLAY=1 " : "";
+  const auto [started, startOut] = run(workers + display + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
                                        shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
   if (started != 0) {
     ADD_FAILURE() << "php-start: " << startOut;

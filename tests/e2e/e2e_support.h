@@ -57,6 +57,9 @@ struct SiteOptions {
   // Requests PHP's web server answers at once (PHP_CLI_SERVER_WORKERS);
   // 0: PHP's own default, one at a time.
   int phpWorkers = 0;
+  // PHP writes its warnings, notices and deprecations into the pages too
+  // (display_errors on), besides its log.
+  bool displayErrors = false;
   // Set: a generation run that fails is the outcome the test looks at, not
   // a failure of the harness; what kelogen printed on its error stream goes
   // here and generateSite gives nullptr.

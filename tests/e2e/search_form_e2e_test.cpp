@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "page_forms.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -138,6 +142,85 @@ TEST(SearchFormE2eTest, ServedFormListsTheLinkedValuesEncodedAndPostsToTheResult
     else posted.emplace_back(c.name, c.value);
   }
   EXPECT_NE(visitor.post(site->url(form[1].str()), posted).status, 404);
+}
+
+// What page_in_chromium.js says of the expression on the page, and its exit
+// status (0: no script error; 77: no Chromium).
+std::pair<int, std::string> inChromium(const std::string& url, const std::string& expr) {
+  const std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) + "/page_in_chromium.js --url '" +
+                              url + "' --expr \"" + expr + "\" 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, "no pipe"};
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A field in the drop-down list and in the range list gets the list alone,
+// under its name: what the visitor chooses is what is searched, the run
+// says what it left out, and the form's first field takes the focus
+// whatever control it is.
+TEST(SearchFormE2eTest, ADropDownFieldWithARangeHasOneControlThatFindsItsChoice) {
+  KELO_REQUIRE_E2E();
+  struct Case {
+    const char* what;
+    std::vector<std::string> search;
+    std::string focused;
+  };
+  const std::vector<Case> cases = {
+      {"the list first", {"kind_id", "name", "price"}, "kind_id:SELECT"},
+      {"a range first", {"price", "kind_id", "name"}, "price:INPUT"},
+      {"a yes/no list first", {"active", "kind_id", "price"}, "active:SELECT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SiteOptions options;
+    options.adjust = [&c](ProjectModel& m) {
+      m.frmFields.searchColumnsList.setItems(c.search);
+      m.frmDropDown.selectedDropDownList.setItems({"kind_id,kinds,kind_id,kind"});
+      m.frmAdvanced.chosenSearchRangesList.setItems({"kind_id", "price"});
+      m.frmMySQL.checkboxFieldsList.setItems({"active"});
+      m.frmDesign.recordsPerPage.setText("100");
+    };
+    auto site = generateSite(options);
+    ASSERT_TRUE(site);
+    EXPECT_NE(site->runMessages().find("\"kind_id\" has a drop-down list and a range"), std::string::npos)
+        << site->runMessages();
+
+    HttpClient visitor;
+    const auto page = visitor.get(site->url(site->pageBaseName() + "_search_form.php"));
+    ASSERT_EQ(page.status, 200);
+    const auto controls = formControls(page.body);
+    const auto named = [&](const std::string& name) {
+      return std::count_if(controls.begin(), controls.end(), [&](const Control& k) { return k.name == name; });
+    };
+    EXPECT_EQ(named("kind_id"), 1);
+    EXPECT_EQ(named("kind_id_range2"), 0);
+    EXPECT_EQ(named("price"), 1);
+    EXPECT_EQ(named("price_range2"), 1);
+
+    // Choosing Music finds the Music items only, the other boxes left as
+    // shown.
+    const SearchForm search = openSearchForm(*site, visitor);
+    Form form = search.blank;
+    set(form, "kind_id", "3");
+    const auto found = visitor.post(search.results, form);
+    ASSERT_EQ(found.status, 200);
+    std::smatch records;
+    ASSERT_TRUE(std::regex_search(found.body, records, std::regex(R"(Records =&nbsp;(\d+))")));
+    const std::string music = site->query("SELECT COUNT(*) FROM items WHERE kind_id = 3");
+    EXPECT_EQ(records[1].str(), music.substr(0, music.find('\n')));
+    expectCleanServerLog(*site);
+
+    if (std::string(KELO_NODE).empty()) continue;
+    const auto [code, output] = inChromium(site->url(site->pageBaseName() + "_search_form.php"),
+                                           "document.activeElement.name + ':' + document.activeElement.tagName");
+    if (code == 77) continue;
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("RESULT \"" + c.focused + "\""), std::string::npos) << output;
+  }
 }
 
 }  // namespace

@@ -155,11 +155,11 @@ TEST_F(SearchResultsCriteriaE2eTest, EachKindOfCriterionFindsTheRowsOfTheEquival
       {"text", {{"name", "an"}}, "WHERE name LIKE '%an%'"},
       {"text with a quote", {{"name", "O'Brien"}}, "WHERE name LIKE '%O''Brien%'"},
       {"numeric range", {{"price", "10"}, {"price_range2", "30"}}, "WHERE price between '10' AND '30'"},
-      {"numeric lower bound only", {{"price", "15"}}, "WHERE price = 15"},
+      {"numeric lower bound only", {{"price", "15"}}, "WHERE price >= 15"},
       {"date range", {{"born", "01/01/2012"}, {"born_range2", "12/31/2016"}, {"active", "1"}},
        "WHERE born between '2012-01-01' AND '2016-12-31' AND active <> 0"},
       {"date without leading zeros", {{"born", "6/16/2015"}, {"active", "1"}},
-       "WHERE born LIKE '%2015-06-16%' AND active <> 0"},
+       "WHERE born >= '2015-06-16' AND active <> 0"},
       {"date and time column", {{"updated", "3/12/2024"}}, "WHERE updated LIKE '%2024-03-12%'"},
       {"memo", {{"notes", "line one"}, {"active", "1"}}, "WHERE notes LIKE '%line one%' AND active <> 0"},
       {"yes", {{"active", "1"}}, "WHERE active <> 0"},
@@ -173,6 +173,41 @@ TEST_F(SearchResultsCriteriaE2eTest, EachKindOfCriterionFindsTheRowsOfTheEquival
     ASSERT_EQ(page.status, 200);
     const auto want = ids(c.where + " ORDER BY id");
     ASSERT_FALSE(want.empty()) << "the case should find rows";
+    EXPECT_EQ(page.records, static_cast<int>(want.size()));
+    EXPECT_EQ(page.keys, want);
+  }
+  expectCleanServerLog(*site);
+}
+
+// A range's bound given alone is that bound, on a number and a date column:
+// what the page finds is what SQL's >=, <= and BETWEEN find; a bound that
+// equals a stored value keeps its row.
+TEST_F(SearchResultsCriteriaE2eTest, ARangeBoundGivenAloneIsThatBound) {
+  struct Case {
+    std::string field;
+    std::string lower;
+    std::string upper;
+    std::string where;
+  };
+  const std::vector<Case> cases = {
+      {"price", "20", "", "WHERE price >= 20"},
+      {"price", "", "20", "WHERE price <= 20"},
+      {"price", "20", "60", "WHERE price BETWEEN 20 AND 60"},
+      {"price", "22.25", "", "WHERE price >= 22.25"},
+      {"price", "", "22.25", "WHERE price <= 22.25"},
+      {"born", "01/01/2016", "", "WHERE born >= '2016-01-01'"},
+      {"born", "", "01/01/2016", "WHERE born <= '2016-01-01'"},
+      {"born", "", "7/19/2016", "WHERE born <= '2016-07-19'"},
+      {"born", "03/07/2012", "07/19/2016", "WHERE born BETWEEN '2012-03-07' AND '2016-07-19'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + " " + c.lower + ".." + c.upper);
+    HttpClient browser;
+    const auto page = parse(browser.post(results(), formPost({{c.field, c.lower}, {c.field + "_range2", c.upper}})));
+    ASSERT_EQ(page.status, 200);
+    const auto want = ids(c.where + " ORDER BY id");
+    ASSERT_FALSE(want.empty());
+    ASSERT_LT(want.size(), 30u) << "the case should leave rows out";
     EXPECT_EQ(page.records, static_cast<int>(want.size()));
     EXPECT_EQ(page.keys, want);
   }

@@ -63,7 +63,7 @@ TEST_F(PageFrameTest, BuiltInFrameWithPersonalFooterInAsp) {
   writePageFrame(run, searchMember());
   EXPECT_EQ(output("dogs_search_form.asp"),
             crlf({"PRE", "<html>", "<head>", "<title>Acmedogs Search</title>", "HEAD", "</head>",
-                  "<body onLoad=\"callJavaScript('document.search.name.focus()')\" topmargin=0 leftmargin=0 "
+                  "<body onLoad=\"callJavaScript('document.search.elements[0].focus()')\" topmargin=0 leftmargin=0 "
                   "marginheight=0 marginwidth=0>",
                   "BODY", "<p>", "<div align=\"center\">", "<!--#include file=\"dogs_personal_footer.inc\" -->",
                   "</div>", "</body>", "</html>"}));

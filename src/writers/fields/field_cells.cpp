@@ -183,7 +183,12 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   const auto rowKey = [&](const std::string& name) {
     return dialect.php() ? phpSingleQuotedText(name) : vbStringText(name);
   };
-  for (const auto& lookup : field_.lookups) {
+  // One control under each posted name (searchFieldFacts): a yes/no
+  // field's Any/Yes/No list, else the first look-up list, else one range
+  // pair, else a text box.
+  const bool yesNo = yesNoSearch(dialect);
+  if (!yesNo && field_.hasLookup()) {
+    const auto& lookup = field_.lookups.front();
     const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
                                            {"displayField", rowKey(lookup.displayField)},
                                            {"linkedTableSql", sql(lookup.linkedTable)},
@@ -195,7 +200,6 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
       writeAspLookup(out);
     }
   }
-  const bool yesNo = yesNoSearch(dialect);
   if (yesNo) {
     // The list shows the value a refused search came back with when it is
     // one of the list's own; Any otherwise.
@@ -214,8 +218,7 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
     )"));
   }
   // A box holds what a refused search came back with, as text.
-  // A yes/no field has no bounds: the list is its one criterion.
-  for (int i = 0; i < (yesNo ? 0 : field_.rangeCount); ++i) {
+  if (!yesNo && !field_.hasLookup() && field_.isRange()) {
     const auto indent = out.withIndent(13);
     out.print(dialect.pick(R"(
       <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>

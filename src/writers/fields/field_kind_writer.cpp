@@ -172,7 +172,10 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
   const auto scope = out.withVars({{"m", mark},
                                    {"safe", safe},
                                    {"dayOf", days ? span(var, var) : ""},
-                                   {"between", days ? span(var, var + "_range2") : ""}});
+                                   {"between", days ? span(var, var + "_range2") : ""},
+                                   {"upTo", days ? "\"" + column + " < " + std::string(nextDay.open) +
+                                                       bound(var + "_range2") + std::string(nextDay.close) + " AND \""
+                                                 : ""}});
   if (!field_.isRange()) {
     out.print(days ? R"(
       If «var» <> "" Then
@@ -185,11 +188,25 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
     )");
     return;
   }
-  out.print(R"(
-    If «var» <> "" AND «var»_range2 = "" Then
+  out.print({{"upper", vbStringText(postedUpperName())}}, R"(
+    If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
+  )");
+  out.print(days ? R"(
+         whereclause = whereclause & «dayOf»
+  )" : R"(
          whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
+  )");
+  out.print(R"(
+    ElseIf «var» <> "" AND «var»_range2 = "" Then
+         whereclause = whereclause & "«table».«col» >= «m»" & «safe»(«var») & "«m» AND "
     ElseIf «var» = "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var»_range2) & "«m» AND "
+  )");
+  out.print(days ? R"(
+         whereclause = whereclause & «upTo»
+  )" : R"(
+         whereclause = whereclause & "«table».«col» <= «m»" & «safe»(«var»_range2) & "«m» AND "
+  )");
+  out.print(R"(
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
   )");
   out.print(days ? R"(
@@ -295,45 +312,56 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
   out.line("         $whereclause = $whereclause . \"«table».«col» = \" . (is_numeric(«p») ? «p» : \"NULL\") . \" AND \";");
 }
 
-// Either bound alone is matched like a single criterion: a number equal to
-// it, a date like it. The blocks stand indented inside the clause of their
-// source; the URL's also test that the criterion came.
+// A bound given alone is that bound: at least the lower, at most the upper.
+// The blocks stand indented inside the clause of their source. The URL's
+// stand inside the test that a criterion came: a value the address gives
+// without an upper bound (the detail page's related-table link) is matched
+// exactly, as a field without a range.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
+         $whereclause = $whereclause . "«table».«col» >= '" . «p» . "' AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p2», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";
+         $whereclause = $whereclause . "«table».«col» <= '" . «p2» . "' AND ";
      elseif («p» <> "" && «p2» <> "")
          $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
   constexpr std::string_view kNumberBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col» >= " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col» <= " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
      elseif («p» <> "" && «p2» <> "")
          $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
-  // A date and time on the last day is in the range: up to, not including,
-  // the next day's midnight.
+  constexpr std::string_view kDateValue =
+      R"(         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
+  constexpr std::string_view kNumberValue =
+      R"(         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
+  // A date and time on the upper bound's day is in the range: up to, not
+  // including, the next day's midnight.
   std::string dateBounds(kDateBounds);
   if (field_.isDateTime()) {
+    const std::string upper = R"("«table».«col» <= '" . «p2» . "' AND ";)";
+    dateBounds.replace(dateBounds.find(upper), upper.size(),
+                       R"("«table».«col» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY) AND ";)");
     const std::string between = R"("«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
     dateBounds.replace(dateBounds.rfind(between), between.size(),
                        R"("(«table».«col» >= '" . «p» . "' AND «table».«col» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
   }
-  const std::string_view bounds = field_.isNumeric() ? kNumberBounds : std::string_view(dateBounds);
-  for (int i = 0; i < field_.rangeCount; ++i) {
-    if (from.post) {
-      out.lines(bounds);
-      continue;
-    }
-    out.lines("     if (isset(«p»))\n     {");
-    {
-      const auto indent = out.withIndent(4);
-      out.lines(bounds);
-    }
-    out.line("     }");
+  const bool number = field_.isNumeric();
+  const std::string_view bounds = number ? kNumberBounds : std::string_view(dateBounds);
+  if (!field_.isRange()) return;
+  if (from.post) {
+    out.lines(bounds);
+    return;
   }
+  out.lines("     if (isset(«p») && !isset(«p2»))");
+  out.lines(number ? kNumberValue : kDateValue);
+  out.lines("     elseif (isset(«p2»))\n     {\n         if (!isset(«p»))\n             «p» = \"\";");
+  {
+    const auto indent = out.withIndent(4);
+    out.lines(bounds);
+  }
+  out.line("     }");
 }
 
 }  // namespace kelo

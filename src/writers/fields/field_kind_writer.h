@@ -39,7 +39,9 @@
 // columns filter alike. A number with one value matches equal values; the
 // address's criteria (the detail page's related-table frame) match their
 // field exactly; the form's text and memo criteria match anywhere, the
-// visitor's % and _ taken literally.
+// visitor's % and _ taken literally. A range's bound given alone is that
+// bound: the lower one finds values at least as great, the upper one
+// values at most as great.
 
 #include <functional>
 #include <memory>
@@ -137,9 +139,9 @@ class FieldKindWriter {
   // PHP: the same for the criteria of one source.
   void writePhpCondition(Printer& out, const PhpSource& from) const;
 
-  // The search form's controls: a list per look-up entry, the check box,
-  // a lower and upper box per range entry, or a plain text box when none
-  // of these applies.
+  // The search form's controls, one under each posted name: the Any/Yes/No
+  // list of a yes/no field, else the first look-up list, else a lower and
+  // upper box for a range, else a plain text box.
   // mysqlNames: the ASP pages' server is MySQL (PHP pages always run on
   // MySQL), which quotes names with backticks, not brackets.
   void writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const;
@@ -255,9 +257,10 @@ class FieldKindWriter {
   void writeAspCheckBoxCondition(Printer& out, const SearchRules& rules) const;
   // ASP: newID = 1 when the variable holds a criterion.
   static void writeAspNewSearchTest(Printer& out, std::string_view var);
-  // ASP: «field» equal to the criterion, or between it and its upper bound
-  // (either alone: equal to it), quoted with `mark` and made safe by the
-  // function `safe`.
+  // ASP: «field» equal to the criterion, or for a range at least its lower
+  // bound, at most its upper or between both, quoted with `mark` and made
+  // safe by the function `safe`. A lower bound that came without an upper
+  // one under its name (a related table's link) is the value itself.
   // With nextDay (a date and time), a day is the span from its midnight up
   // to the next day's: nextDay's open and close stand around a day to give
   // the next one in the server's SQL.
@@ -289,20 +292,21 @@ class FieldKindWriter {
   // PHP: the else of a read block, for a form that did not send the field.
   static void writePhpUnsentField(Printer& out, const PhpSource& from);
   // PHP: «field» like the criterion (a date, the visitor's % and _ taken
-  // literally), equal to it (a number), or (ranged) equal to either bound
-  // or between both.
+  // literally), equal to it (a number), or (ranged) at least the lower
+  // bound, at most the upper or between both.
   static void writePhpLikeCondition(Printer& out, const PhpSource& from);
   static void writePhpNumberCondition(Printer& out, const PhpSource& from);
   void writePhpRangeCondition(Printer& out, const PhpSource& from) const;
   // PHP pages speak to MySQL: the MySQL page's check boxes.
   bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
-  // The field is searched as Any / Yes / No on the dialect's pages; the
-  // PHP and ASP forms for the writers of one language's text.
-  bool yesNoSearch(const Dialect& dialect) const;
+  // The PHP and ASP forms of yesNoSearch for the writers of one
+  // language's text.
   bool phpYesNoSearch() const;
   bool aspYesNoSearch() const;
 
  public:
+  // The field is searched as Any / Yes / No on the dialect's pages.
+  bool yesNoSearch(const Dialect& dialect) const;
   // The search criterion is a number read against its column's facts: the
   // page reads them (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;

@@ -7,13 +7,19 @@
 
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "services/dialogs.h"
 #include "writers/common/page_member.h"
+#include "writers/fields/search_controls.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
 
 void writeSearchFormPage(RunContext& run) {
-  const SearchFields fields = fieldFactsOf(run.project(), FieldList::Search);
+  const SearchFields fields = searchFieldFacts(run.project(), run.dialect());
+  // A choice the form cannot offer beside another is named, not dropped
+  // silently.
+  for (const auto& notice : searchControlNotices(run.project(), run.dialect()))
+    run.dialogs.msgBox(messageBox(notice, MessageStyle::Information, "Search Form", ShadowLevel::Darker));
 
   PageMember member = projectPageMember("_search_form", " Search", "The Search Form Page already exists.  Overwrite it.",
                                         BodyTag::SearchFocus);

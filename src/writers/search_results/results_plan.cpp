@@ -16,6 +16,7 @@
 #include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 #include "writers/common/vbscript_names.h"
+#include "writers/fields/search_controls.h"
 
 namespace kelo {
 namespace {
@@ -161,7 +162,8 @@ ResultsPlan planResults(const RunContext& run) {
     plan.datePattern = order->mysqlPattern;
   }
 
-  plan.search = fieldFactsOf(m, FieldList::Search);
+  // The controls the search form posts (one under each name).
+  plan.search = searchFieldFacts(m, plan.dialect);
   for (auto& facts : fieldFactsOf(m, FieldList::Results)) {
     ResultColumn column;
     column.richText = options.richText.holds(facts.name);

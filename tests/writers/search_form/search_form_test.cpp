@@ -195,24 +195,64 @@ TEST(SearchFormAspNames, PlainNamesOnly) {
   for (const auto& c : cases) EXPECT_EQ(aspDeclarableName(c.name), c.declarable) << c.name;
 }
 
-TEST(SearchFormInputs, EachLookupEntryGivesItsOwnListBeforeTheRange) {
-  SearchFormFixture f;
-  f.usePhp(true);
-  f.model.frmLoad.mySqlOption.select();
-  f.model.frmDropDown.selectedDropDownList.setItems(
-      {"weight,scales,scale_id,label", "kind,kinds,kind_id,kind", "weight,units,unit,unit_name"});
-  f.search({"weight"});
-  writeSearchFormPage(f.run);
-  const std::string page = f.page();
-  const auto first = page.find("from scales ORDER BY label");
-  const auto second = page.find("from units ORDER BY unit_name");
-  const auto range = page.find("name=\"weight\" value=\"\"><span class='data3'>-Lower</span><br>");
-  ASSERT_NE(first, std::string::npos);
-  ASSERT_NE(second, std::string::npos);
-  EXPECT_LT(first, second);
-  EXPECT_LT(second, range);
-  EXPECT_EQ(page.find("from kinds"), std::string::npos);
-  EXPECT_EQ(linesStartingWith(page, "              <select name=\"weight\">").size(), 2u);
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Each posted name belongs to one control, so what the visitor chooses is
+// what the results page reads: a field's first look-up list wins over its
+// other lists and its range, a yes/no field's Any/Yes/No list over both, a
+// range named twice gives one pair; the run names what it left out.
+TEST(SearchFormInputs, OneControlUnderEachPostedName) {
+  struct Case {
+    const char* what;
+    bool php;
+    std::vector<std::string> lookups;
+    std::vector<std::string> ranges;
+    std::vector<std::string> fields;
+    // Occurrences in the page.
+    std::size_t lists;
+    std::size_t lowerBoxes;
+    std::size_t upperBoxes;
+    std::vector<std::string> absent;
+    std::size_t notices;
+  };
+  const std::vector<Case> cases = {
+      {"two lists and a range", true,
+       {"weight,scales,scale_id,label", "kind,kinds,kind_id,kind", "weight,units,unit,unit_name"},
+       {"weight"}, {"weight"}, 1, 0, 0, {"from units", "weight_range2"}, 2},
+      {"a list and a range, ASP", false, {"weight,scales,scale_id,label"}, {"weight"}, {"weight"}, 1, 0, 0,
+       {"weight_range2"}, 1},
+      {"a yes/no field with a list and a range", true, {"neutered,yesno,v,label"}, {"neutered"}, {"neutered"}, 1, 0,
+       0, {"from yesno", "neutered_range2"}, 1},
+      {"a range named twice", true, {}, {"weight", "weight"}, {"weight"}, 0, 1, 1, {}, 0},
+      {"a list alone", false, {"kind,kinds,kind_id,kind"}, {"weight"}, {"kind", "weight"}, 1, 1, 1, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SearchFormFixture f;
+    f.usePhp(c.php);
+    f.model.frmLoad.mySqlOption.select();
+    f.model.frmDropDown.selectedDropDownList.setItems(c.lookups);
+    f.model.frmAdvanced.chosenSearchRangesList.setItems(c.ranges);
+    f.search(c.fields);
+    writeSearchFormPage(f.run);
+    const std::string page = f.page();
+    const std::string field = c.fields.front();
+    EXPECT_EQ(occurrences(page, "<select name=\"" + field + "\">"), c.lists);
+    EXPECT_EQ(occurrences(page, "name=\"weight\" value="), c.lowerBoxes);
+    EXPECT_EQ(occurrences(page, "name=\"weight_range2\""), c.upperBoxes);
+    for (const auto& part : c.absent) EXPECT_EQ(page.find(part), std::string::npos) << part;
+    std::size_t notices = 0;
+    for (const auto& box : f.dialogs.shown) {
+      if (box.title != "Search Form") continue;
+      ++notices;
+      EXPECT_NE(box.prompt.find("\"" + field + "\""), std::string::npos) << box.prompt;
+    }
+    EXPECT_EQ(notices, c.notices);
+  }
 }
 
 TEST(SearchFormPage, AnsweringNoKeepsTheExistingPage) {

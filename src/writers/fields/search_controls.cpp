@@ -1,0 +1,67 @@
+#include "writers/fields/search_controls.h"
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+namespace {
+
+// What a field's controls leave out of its choices.
+struct LeftOut {
+  bool lookups = false;
+  bool extraLookups = false;
+  bool range = false;
+};
+
+LeftOut leftOutOf(const FieldFacts& field, const Dialect& dialect) {
+  LeftOut out;
+  if (fieldKindWriter(field)->yesNoSearch(dialect)) {
+    // The form never gave a yes/no field bounds; only its look-ups are news.
+    out.lookups = field.hasLookup();
+    return out;
+  }
+  out.extraLookups = field.lookups.size() > 1;
+  out.range = field.hasLookup() && field.isRange();
+  return out;
+}
+
+}  // namespace
+
+std::vector<FieldFacts> searchFieldFacts(const ProjectModel& model, const Dialect& dialect) {
+  auto fields = fieldFactsOf(model, FieldList::Search);
+  for (auto& field : fields) {
+    if (fieldKindWriter(field)->yesNoSearch(dialect)) {
+      field.lookups.clear();
+      field.rangeCount = 0;
+      continue;
+    }
+    if (field.lookups.size() > 1) field.lookups.resize(1);
+    if (field.hasLookup()) {
+      field.rangeCount = 0;
+    } else if (field.rangeCount > 1) {
+      field.rangeCount = 1;
+    }
+  }
+  return fields;
+}
+
+std::vector<std::string> searchControlNotices(const ProjectModel& model, const Dialect& dialect) {
+  std::vector<std::string> notices;
+  for (const auto& field : fieldFactsOf(model, FieldList::Search)) {
+    const LeftOut left = leftOutOf(field, dialect);
+    const std::string name = "The search field \"" + field.name + "\"";
+    if (left.lookups) {
+      notices.push_back(name + " is searched as Any, Yes or No; its drop-down list is left out of the search form.");
+      continue;
+    }
+    if (left.extraLookups)
+      notices.push_back(name + " has " + std::to_string(field.lookups.size()) +
+                        " drop-down lists; the search form shows the first (" + field.lookups.front().linkedTable +
+                        ") and leaves out the others.");
+    if (left.range)
+      notices.push_back(name + " has a drop-down list and a range; the search form shows the drop-down list, "
+                        "whose choice is matched exactly, and leaves out the range.");
+  }
+  return notices;
+}
+
+}  // namespace kelo
