@@ -9,8 +9,11 @@
 ' an allow list: the elements below with their listed attributes, each
 ' value checked and written again in double quotes; every other tag goes
 ' (its text stays, escaped), and script, style, frames, objects, forms and
-' the like go with their content. Table rows and cells are kept only inside
-' a table the value opened itself. Addresses may be http, https, mailto (a
+' the like go with their content. Table parts are kept only in their place
+' in a table the value opened itself, and the elements are nested and
+' closed as a browser's parser builds them, so the value's markup never
+' closes or extends the page's own elements; a class is kept only when the
+' editor's own controls make it. Addresses may be http, https, mailto (a
 ' picture: http or https) or relative; a style keeps only plain properties
 ' whose values hold no function but a colour, and nothing that moves text
 ' out of its box. Control characters (but tab and line ends) go. Every
@@ -27,24 +30,28 @@
 ' The pieces of a text, joined once at the end (joining as they come would
 ' copy the text so far for every piece).
 Class KeloCleanPieces
-    Private parts, count
+    Private parts, used
 
     Private Sub Class_Initialize()
         ReDim parts(63)
-        count = 0
+        used = 0
     End Sub
 
     Public Sub Add(ByVal piece)
-        If count > UBound(parts) Then ReDim Preserve parts(2 * count - 1)
-        parts(count) = piece
-        count = count + 1
+        If used > UBound(parts) Then ReDim Preserve parts(2 * used - 1)
+        parts(used) = piece
+        used = used + 1
     End Sub
 
+    Public Property Get Count()
+        Count = used
+    End Property
+
     Public Function Joined()
-        If count = 0 Then
+        If used = 0 Then
             Joined = ""
         Else
-            ReDim Preserve parts(count - 1)
+            ReDim Preserve parts(used - 1)
             Joined = Join(parts, "")
         End If
     End Function
@@ -219,7 +226,9 @@ Sub KeloCleanValue(ByVal raw, ByRef plain, ByRef written)
         End If
     Loop
     plain = plainPieces.Joined()
-    written = writtenPieces.Joined()
+    ' A carriage return as a reference: a browser reads a raw one as a line
+    ' feed, and the value would change when it comes back.
+    written = Replace(writtenPieces.Joined(), vbCr, "&#13;")
 End Sub
 
 ' True for an address the page may link to (picture: may load).
@@ -304,7 +313,7 @@ End Function
 
 ' One attribute written again, or "" when it goes.
 Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
-    Dim plain, written, ok, style, re, found
+    Dim plain, written, ok, style, re, found, kept, word
     KeloCleanValue raw, plain, written
     KeloCleanAttribute = ""
     Select Case rule
@@ -326,6 +335,19 @@ Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
             ok = KeloCleanTest("^[a-z0-9 ,_'""\-]*$", plain)
         Case "flag"
             KeloCleanAttribute = " " & name
+            Exit Function
+        Case "classes"
+            ' Only the classes the editor's own controls make: one of the
+            ' page's or the editor's would style the value as part of the
+            ' page (a page without a DOCTYPE matches classes in any case).
+            Set kept = New KeloCleanPieces
+            For Each word In Split(Replace(Replace(Replace(LCase(plain), vbTab, " "), vbCr, " "), vbLf, " "), " ")
+                If KeloCleanIn("classes", word) Then
+                    If kept.Count > 0 Then kept.Add " "
+                    kept.Add word
+                End If
+            Next
+            If kept.Count > 0 Then KeloCleanAttribute = " class=""" & KeloCleanEscape(kept.Joined()) & """"
             Exit Function
         Case "style"
             style = KeloCleanStyle(plain)
@@ -413,20 +435,209 @@ Function KeloCleanTagEnd(ByRef html, ByVal at, ByRef nextGt, ByRef nextDq, ByRef
     Loop
 End Function
 
+' The larger of two numbers.
+Function KeloCleanMax(ByVal a, ByVal b)
+    If a > b Then KeloCleanMax = a Else KeloCleanMax = b
+End Function
+
+' The tree of the kept elements as a browser's parser builds it from the
+' cleaned markup, as kelo_clean.php builds it: the open elements,
+' innermost last; for each key the innermost open element it names (an
+' element's own name, "#bound" for a table, caption or cell, "#table",
+' "#stop" for what ends the search for an open list item) and the one
+' before it; and the output, one piece list for the value and one for each
+' open table, so that text a browser would put before a table goes there.
+Class KeloCleanTree
+    Private opened, depth, lastAt, prevAt, outs, outCount
+
+    Private Sub Class_Initialize()
+        ReDim opened(63)
+        depth = 0
+        Set lastAt = CreateObject("Scripting.Dictionary")
+        Set prevAt = CreateObject("Scripting.Dictionary")
+        ReDim outs(7)
+        Set outs(0) = New KeloCleanPieces
+        outCount = 1
+    End Sub
+
+    ' The keys an element is found by, between blanks.
+    Public Function Keys(ByVal name)
+        Dim bound, table, stopKey
+        bound = ""
+        table = ""
+        stopKey = ""
+        If KeloCleanIn("bounds", name) Then bound = " #bound"
+        If name = "table" Then table = " #table"
+        If KeloCleanIn("list-stops", name) Then stopKey = " #stop"
+        Keys = name & bound & table & stopKey
+    End Function
+
+    ' Where the innermost open element of a key stands; -1 when none is open.
+    Public Function Last(ByVal key)
+        If lastAt.Exists(key) Then Last = lastAt(key) Else Last = -1
+    End Function
+
+    ' The innermost open element's name; "" at the value's top.
+    Public Function Current()
+        If depth > 0 Then Current = opened(depth - 1) Else Current = ""
+    End Function
+
+    Public Sub OpenElement(ByVal name, ByVal tag)
+        Dim key
+        If depth > UBound(opened) Then ReDim Preserve opened(2 * depth - 1)
+        opened(depth) = name
+        For Each key In Split(Keys(name), " ")
+            prevAt(depth & " " & key) = Last(key)
+            lastAt(key) = depth
+        Next
+        depth = depth + 1
+        If name = "table" Then
+            If outCount > UBound(outs) Then ReDim Preserve outs(2 * outCount - 1)
+            Set outs(outCount) = New KeloCleanPieces
+            outCount = outCount + 1
+        End If
+        outs(outCount - 1).Add tag
+    End Sub
+
+    ' Closes the innermost open element.
+    Public Sub Pop()
+        Dim name, key
+        depth = depth - 1
+        name = opened(depth)
+        For Each key In Split(Keys(name), " ")
+            lastAt(key) = prevAt(depth & " " & key)
+            prevAt.Remove depth & " " & key
+        Next
+        outs(outCount - 1).Add "</" & name & ">"
+        If name = "table" Then
+            outCount = outCount - 1
+            outs(outCount - 1).Add outs(outCount).Joined()
+            Set outs(outCount) = Nothing
+        End If
+    End Sub
+
+    ' Closes the element at at and everything open inside it.
+    Public Sub PopTo(ByVal at)
+        Do While depth > at
+            Pop
+        Loop
+    End Sub
+
+    ' Text where a browser puts it: in a table but outside its cells and
+    ' caption, anything but blanks goes before the table.
+    Public Sub PutText(ByVal text)
+        Dim top
+        top = outCount - 1
+        If top > 0 And KeloCleanIn("in-table", Current()) Then
+            If KeloCleanRun(text, 1, " " & vbTab & vbLf & vbCr, True) < Len(text) Then top = top - 1
+        End If
+        outs(top).Add text
+    End Sub
+
+    ' A kept element's start tag, placed as a browser's parser places it
+    ' (as kelo_clean.php's kelo_clean_start_tag): the markup holds every end
+    ' tag the browser would imply, so a browser builds from it the tree
+    ' built here, and cleaning it again changes nothing. Table parts stand
+    ' only in their place in a table of the value's own; a second table
+    ' started in a table closes the first. attributes is the text after the
+    ' tag's name, Null for a part a browser implies.
+    Public Sub StartTag(ByVal name, ByVal attributes)
+        Dim here, bound, stopAt, item, tag
+        Do
+            here = Current()
+            If KeloCleanIn("in-table", here) Then
+                If name = "table" Then
+                    PopTo Last("#table")
+                ElseIf Not KeloCleanIn("table", name) Then
+                    Exit Sub  ' its tag goes; its text goes before the table
+                Else
+                    If name = "tr" Or name = "td" Or name = "th" Then
+                        If here = "table" Then
+                            OpenElement "tbody", "<tbody>"
+                        ElseIf here = "tr" And name = "tr" Then
+                            Pop
+                        End If
+                        If name <> "tr" And here <> "tr" Then OpenElement "tr", "<tr>"
+                    Else
+                        ' A caption or a row group starts in the table itself.
+                        PopTo Last("#table") + 1
+                    End If
+                    Exit Do
+                End If
+            Else
+                bound = Last("#bound")
+                If KeloCleanIn("table", name) Then
+                    If bound < 0 Then Exit Sub  ' no table of the value's own: its tag goes
+                    PopTo bound  ' the cell or caption ends first
+                Else
+                    If name = "li" Or name = "dd" Or name = "dt" Then
+                        ' An open item of its kind ends, unless a list or block stands between.
+                        stopAt = Last("#stop")
+                        If name = "li" Then
+                            item = Last("li")
+                            stopAt = KeloCleanMax(stopAt, KeloCleanMax(Last("dd"), Last("dt")))
+                        Else
+                            item = KeloCleanMax(Last("dd"), Last("dt"))
+                            stopAt = KeloCleanMax(stopAt, Last("li"))
+                        End If
+                        If item > stopAt Then PopTo item
+                    End If
+                    If KeloCleanIn("closes-p", name) And Last("p") > bound Then PopTo Last("p")
+                    If KeloCleanIn("headings", name) And KeloCleanIn("headings", Current()) Then Pop
+                    ' A link never holds a link.
+                    If name = "a" And Last("a") > bound Then PopTo Last("a")
+                    ' Tables nest 32 deep at most, so the cost stays linear.
+                    If name = "table" And outCount > 32 Then Exit Sub
+                    Exit Do
+                End If
+            End If
+        Loop
+        If IsNull(attributes) Then
+            tag = "<" & name & ">"
+        Else
+            tag = "<" & name & KeloCleanAttributes(name, attributes) & ">"
+        End If
+        If KeloCleanIn("void", name) Then
+            outs(outCount - 1).Add tag
+        Else
+            OpenElement name, tag
+        End If
+    End Sub
+
+    ' An end tag closes its element and what is still open inside it when a
+    ' browser's would: a table part within the innermost table, anything
+    ' else within its cell or caption. Any other end tag goes.
+    Public Sub EndTag(ByVal name)
+        Dim at
+        If name = "table" Then
+            at = Last("#table")
+        ElseIf KeloCleanIn("table", name) Then
+            at = Last(name)
+            If at <= Last("#table") Then at = -1
+        Else
+            at = Last(name)
+            If at <= Last("#bound") Then at = -1
+        End If
+        If at >= 0 Then PopTo at
+    End Sub
+
+    ' The markup, every element left open closed.
+    Public Function Result()
+        PopTo 0
+        Result = outs(0).Joined()
+    End Function
+End Class
+
 ' The rich text with only what the editor makes.
 Function KeloCleanHtml(ByVal html)
-    Dim letters, out, opened, depth, counts, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
-    Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt, last
+    Dim letters, tree, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
+    Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt
     If IsNull(html) Or IsEmpty(html) Then html = ""
     html = CStr(html)
     KeloCleanHtml = ""
     If html = "" Then Exit Function
     letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    Set out = New KeloCleanPieces
-    ' The kept elements left open, innermost last, and how many of each name.
-    ReDim opened(63)
-    depth = 0
-    Set counts = CreateObject("Scripting.Dictionary")
+    Set tree = New KeloCleanTree
     ' An element that goes with its content, to its end tag.
     dropping = ""
     length = Len(html)
@@ -438,7 +649,7 @@ Function KeloCleanHtml(ByVal html)
     Do While at <= length
         If nextLt < at Then nextLt = KeloCleanFind(html, "<", at)
         If nextLt > at Then
-            If dropping = "" Then out.Add KeloCleanText(Mid(html, at, nextLt - at))
+            If dropping = "" Then tree.PutText KeloCleanText(Mid(html, at, nextLt - at))
             at = nextLt
         ElseIf Mid(html, at, 4) = "<!--" Then
             ' A comment, to its end or the end of the text.
@@ -461,7 +672,7 @@ Function KeloCleanHtml(ByVal html)
                     at = nextGt + 1
                 Else
                     ' A "<" that starts nothing is text.
-                    If dropping = "" Then out.Add "&lt;"
+                    If dropping = "" Then tree.PutText "&lt;"
                     at = at + 1
                 End If
             Else
@@ -470,7 +681,7 @@ Function KeloCleanHtml(ByVal html)
                 If tagEnd = 0 Then
                     ' A tag that never ends: a browser reads the rest of the
                     ' text as its inside. The rest of a start tag shows as text.
-                    If dropping = "" And Not closing Then out.Add KeloCleanText(Mid(html, at))
+                    If dropping = "" And Not closing Then tree.PutText KeloCleanText(Mid(html, at))
                     Exit Do
                 End If
                 name = LCase(Mid(html, nameAt, nameSize))
@@ -483,35 +694,15 @@ Function KeloCleanHtml(ByVal html)
                     If Not closing Then dropping = name
                 ElseIf Not KeloCleanIn("kept", name) Then
                     ' An unknown element: its tags go, its text stays.
-                ElseIf Not closing Then
-                    ' A row or cell outside a table of the value's own would
-                    ' join the page's table around it.
-                    If Not (KeloCleanIn("table", name) And counts("table") < 1) Then
-                        out.Add "<" & name & KeloCleanAttributes(name, Mid(html, attributesAt, tagEnd - attributesAt)) & ">"
-                        If Not KeloCleanIn("void", name) Then
-                            If depth > UBound(opened) Then ReDim Preserve opened(2 * depth - 1)
-                            opened(depth) = name
-                            depth = depth + 1
-                            counts(name) = counts(name) + 1
-                        End If
-                    End If
-                ElseIf counts(name) > 0 Then
-                    ' An end tag closes its element and what is still open
-                    ' inside it; one without its element goes.
-                    Do
-                        depth = depth - 1
-                        last = opened(depth)
-                        counts(last) = counts(last) - 1
-                        out.Add "</" & last & ">"
-                    Loop Until last = name
+                ElseIf closing Then
+                    tree.EndTag name
+                Else
+                    tree.StartTag name, Mid(html, attributesAt, tagEnd - attributesAt)
                 End If
             End If
         End If
     Loop
-    Do While depth > 0
-        depth = depth - 1
-        out.Add "</" & opened(depth) & ">"
-    Loop
-    KeloCleanHtml = out.Joined()
+    ' Every element left open is closed.
+    KeloCleanHtml = tree.Result()
 End Function
 %>

@@ -8,8 +8,11 @@
 // an allow list: the elements below with their listed attributes, each
 // value checked and written again in double quotes; every other tag goes
 // (its text stays, escaped), and script, style, frames, objects, forms and
-// the like go with their content. Table rows and cells are kept only inside
-// a table the value opened itself. Addresses may be http, https, mailto (a
+// the like go with their content. Table parts are kept only in their place
+// in a table the value opened itself, and the elements are nested and
+// closed as a browser's parser builds them, so the value's markup never
+// closes or extends the page's own elements; a class is kept only when the
+// editor's own controls make it. Addresses may be http, https, mailto (a
 // picture: http or https) or relative; a style keeps only plain properties
 // whose values hold no function but a colour, and nothing that moves text
 // out of its box. Control characters (but tab and line ends) go. Every
@@ -157,7 +160,9 @@ function kelo_clean_value($raw)
             $written .= '&#' . $code . ';';
         }
     }
-    return array($plain, $written);
+    // A carriage return as a reference: a browser reads a raw one as a line
+    // feed, and the value would change when it comes back.
+    return array($plain, str_replace("\r", '&#13;', $written));
 }
 
 // True for an address the page may link to (picture: may load); false too
@@ -277,6 +282,18 @@ function kelo_clean_attribute($name, $rule, $raw)
             break;
         case 'flag':
             return ' ' . $name;
+        case 'classes':
+            // Only the classes the editor's own controls make: one of the
+            // page's or the editor's would style the value as part of the
+            // page (a page without a DOCTYPE matches classes in any case).
+            $classes = kelo_clean_set('classes');
+            $kept = array();
+            foreach (explode(' ', str_replace(array("\t", "\r", "\n"), ' ', strtolower($plain))) as $class) {
+                if ($class !== '' && isset($classes[$class])) {
+                    $kept[] = $class;
+                }
+            }
+            return count($kept) == 0 ? '' : ' class="' . htmlspecialchars(implode(' ', $kept), ENT_QUOTES, 'ISO-8859-1') . '"';
         case 'style':
             $style = kelo_clean_style($plain);
             return $style === '' ? '' : ' style="' . htmlspecialchars($style, ENT_QUOTES, 'ISO-8859-1') . '"';
@@ -360,18 +377,220 @@ function kelo_clean_tag_end($html, $from, $length)
     return -1;
 }
 
+// The tree of the kept elements as a browser's parser builds it from the
+// cleaned markup. $t holds the open elements (innermost last), for each key
+// the innermost open element it names (an element's own name, '#bound' for
+// a table, caption or cell, '#table', '#stop' for what ends the search for
+// an open list item) and, key by key, the ones they named before each open
+// element; and the output: one piece for the value and one for each open
+// table, so that text a browser would put before a table goes there.
+function kelo_clean_tree()
+{
+    return array('open' => array(), 'last' => array(), 'prev' => array(), 'out' => array(''));
+}
+
+// The keys an element is found by.
+function kelo_clean_keys($name)
+{
+    static $keys = array();
+    if (!isset($keys[$name])) {
+        $bounds = kelo_clean_set('bounds');
+        $stops = kelo_clean_set('list-stops');
+        $keys[$name] = array($name);
+        if (isset($bounds[$name])) {
+            $keys[$name][] = '#bound';
+        }
+        if ($name === 'table') {
+            $keys[$name][] = '#table';
+        }
+        if (isset($stops[$name])) {
+            $keys[$name][] = '#stop';
+        }
+    }
+    return $keys[$name];
+}
+
+// Where the innermost open element of a key stands; -1 when none is open.
+function kelo_clean_last(&$t, $key)
+{
+    return isset($t['last'][$key]) ? $t['last'][$key] : -1;
+}
+
+// The innermost open element's name; '' at the value's top.
+function kelo_clean_current(&$t)
+{
+    $depth = count($t['open']);
+    return $depth > 0 ? $t['open'][$depth - 1] : '';
+}
+
+function kelo_clean_open_element(&$t, $name, $tag)
+{
+    $at = count($t['open']);
+    $t['open'][] = $name;
+    foreach (kelo_clean_keys($name) as $key) {
+        $t['prev'][] = isset($t['last'][$key]) ? $t['last'][$key] : -1;
+        $t['last'][$key] = $at;
+    }
+    if ($name === 'table') {
+        $t['out'][] = $tag;
+    } else {
+        $t['out'][count($t['out']) - 1] .= $tag;
+    }
+}
+
+// Closes the innermost open element.
+function kelo_clean_pop(&$t)
+{
+    $name = array_pop($t['open']);
+    foreach (array_reverse(kelo_clean_keys($name)) as $key) {
+        $t['last'][$key] = array_pop($t['prev']);
+    }
+    $top = count($t['out']) - 1;
+    $t['out'][$top] .= '</' . $name . '>';
+    if ($name === 'table') {
+        $t['out'][$top - 1] .= array_pop($t['out']);
+    }
+}
+
+// Closes the element at $at and everything open inside it.
+function kelo_clean_pop_to(&$t, $at)
+{
+    while (count($t['open']) > $at) {
+        kelo_clean_pop($t);
+    }
+}
+
+// Text where a browser puts it: in a table but outside its cells and
+// caption, anything but blanks goes before the table.
+function kelo_clean_put_text(&$t, $text)
+{
+    static $inTable = null;
+    if ($inTable === null) {
+        $inTable = kelo_clean_set('in-table');
+    }
+    $top = count($t['out']) - 1;
+    if ($top > 0 && isset($inTable[kelo_clean_current($t)]) && strspn($text, " \t\n\r") < strlen($text)) {
+        $top--;
+    }
+    $t['out'][$top] .= $text;
+}
+
+// A kept element's start tag, placed as a browser's parser places it; the
+// markup holds every end tag the browser would imply, so a browser builds
+// from it the tree built here, and cleaning it again changes nothing. Table
+// parts stand only in their place in a table of the value's own (a
+// browser would close the page's cell or add a row to the page's table
+// with them); a second table started in a table closes the first.
+// $attributes is the text after the tag's name, null for a part a browser
+// implies.
+function kelo_clean_start_tag(&$t, $name, $attributes)
+{
+    static $inTable = null, $tableParts, $closesP, $headings, $voids;
+    if ($inTable === null) {
+        $inTable = kelo_clean_set('in-table');
+        $tableParts = kelo_clean_set('table');
+        $closesP = kelo_clean_set('closes-p');
+        $headings = kelo_clean_set('headings');
+        $voids = kelo_clean_set('void');
+    }
+    while (true) {
+        $current = kelo_clean_current($t);
+        if (isset($inTable[$current])) {
+            if ($name === 'table') {
+                kelo_clean_pop_to($t, kelo_clean_last($t, '#table'));
+                continue;
+            }
+            if (!isset($tableParts[$name])) {
+                return;  // its tag goes; its text goes before the table
+            }
+            if ($name === 'tr' || $name === 'td' || $name === 'th') {
+                if ($current === 'table') {
+                    kelo_clean_open_element($t, 'tbody', '<tbody>');
+                } elseif ($current === 'tr' && $name === 'tr') {
+                    kelo_clean_pop($t);
+                }
+                if ($name !== 'tr' && $current !== 'tr') {
+                    kelo_clean_open_element($t, 'tr', '<tr>');
+                }
+            } else {
+                // A caption or a row group starts in the table itself.
+                kelo_clean_pop_to($t, kelo_clean_last($t, '#table') + 1);
+            }
+            break;
+        }
+        $bound = kelo_clean_last($t, '#bound');
+        if (isset($tableParts[$name])) {
+            if ($bound < 0) {
+                return;  // no table of the value's own: its tag goes
+            }
+            kelo_clean_pop_to($t, $bound);  // the cell or caption ends first
+            continue;
+        }
+        if ($name === 'li' || $name === 'dd' || $name === 'dt') {
+            // An open item of its kind ends, unless a list or block stands between.
+            $stop = kelo_clean_last($t, '#stop');
+            if ($name === 'li') {
+                $item = kelo_clean_last($t, 'li');
+                $stop = max($stop, kelo_clean_last($t, 'dd'), kelo_clean_last($t, 'dt'));
+            } else {
+                $item = max(kelo_clean_last($t, 'dd'), kelo_clean_last($t, 'dt'));
+                $stop = max($stop, kelo_clean_last($t, 'li'));
+            }
+            if ($item > $stop) {
+                kelo_clean_pop_to($t, $item);
+            }
+        }
+        if (isset($closesP[$name]) && kelo_clean_last($t, 'p') > $bound) {
+            kelo_clean_pop_to($t, kelo_clean_last($t, 'p'));
+        }
+        if (isset($headings[$name]) && isset($headings[kelo_clean_current($t)])) {
+            kelo_clean_pop($t);
+        }
+        if ($name === 'a' && kelo_clean_last($t, 'a') > $bound) {
+            kelo_clean_pop_to($t, kelo_clean_last($t, 'a'));  // a link never holds a link
+        }
+        if ($name === 'table' && count($t['out']) > 32) {
+            return;  // tables nest 32 deep at most, so the cost stays linear
+        }
+        break;
+    }
+    $tag = '<' . $name . ($attributes === null ? '' : kelo_clean_attributes($name, $attributes)) . '>';
+    if (isset($voids[$name])) {
+        $t['out'][count($t['out']) - 1] .= $tag;
+    } else {
+        kelo_clean_open_element($t, $name, $tag);
+    }
+}
+
+// An end tag closes its element and what is still open inside it when a
+// browser's would: a table part within the innermost table, anything else
+// within its cell or caption. Any other end tag goes.
+function kelo_clean_end_tag(&$t, $name)
+{
+    static $tableParts = null;
+    if ($tableParts === null) {
+        $tableParts = kelo_clean_set('table');
+    }
+    if ($name === 'table') {
+        $at = kelo_clean_last($t, '#table');
+    } elseif (isset($tableParts[$name])) {
+        $at = kelo_clean_last($t, $name) > kelo_clean_last($t, '#table') ? kelo_clean_last($t, $name) : -1;
+    } else {
+        $at = kelo_clean_last($t, $name) > kelo_clean_last($t, '#bound') ? kelo_clean_last($t, $name) : -1;
+    }
+    if ($at >= 0) {
+        kelo_clean_pop_to($t, $at);
+    }
+}
+
 // The cleaned markup, or null when a pattern failed.
 function kelo_clean_markup($html)
 {
     $elements = kelo_clean_elements();
     $dropped = kelo_clean_set('dropped');
-    $voids = kelo_clean_set('void');
-    $tableParts = kelo_clean_set('table');
     $letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
     $length = strlen($html);
-    $out = '';
-    $open = array();    // the kept elements left open, innermost last
-    $counts = array();  // how many of each name are open
+    $t = kelo_clean_tree();
     $dropping = '';     // an element that goes with its content, to its end tag
     $at = 0;
     while ($at < $length) {
@@ -385,7 +604,7 @@ function kelo_clean_markup($html)
                 if ($text === null) {
                     return null;
                 }
-                $out .= $text;
+                kelo_clean_put_text($t, $text);
             }
             $at = $lt;
             continue;
@@ -418,7 +637,7 @@ function kelo_clean_markup($html)
             }
             // A "<" that starts nothing is text.
             if ($dropping === '') {
-                $out .= '&lt;';
+                kelo_clean_put_text($t, '&lt;');
             }
             $at++;
             continue;
@@ -432,7 +651,7 @@ function kelo_clean_markup($html)
                 if ($text === null) {
                     return null;
                 }
-                $out .= $text;
+                kelo_clean_put_text($t, $text);
             }
             break;
         }
@@ -456,34 +675,15 @@ function kelo_clean_markup($html)
         if (!isset($elements[$name])) {
             continue;  // an unknown element: its tags go, its text stays
         }
-        if (!$closing) {
-            // A row or cell outside a table of the value's own would join
-            // the page's table around it.
-            if (isset($tableParts[$name]) && empty($counts['table'])) {
-                continue;
-            }
-            $out .= '<' . $name . kelo_clean_attributes($name, substr($html, $attributesAt, $end - $attributesAt)) . '>';
-            if (!isset($voids[$name])) {
-                $open[] = $name;
-                $counts[$name] = isset($counts[$name]) ? $counts[$name] + 1 : 1;
-            }
-            continue;
+        if ($closing) {
+            kelo_clean_end_tag($t, $name);
+        } else {
+            kelo_clean_start_tag($t, $name, substr($html, $attributesAt, $end - $attributesAt));
         }
-        // An end tag closes its element and what is still open inside it;
-        // one without its element goes.
-        if (empty($counts[$name])) {
-            continue;
-        }
-        do {
-            $last = array_pop($open);
-            $counts[$last]--;
-            $out .= '</' . $last . '>';
-        } while ($last !== $name);
     }
-    while (count($open) > 0) {
-        $out .= '</' . array_pop($open) . '>';
-    }
-    return $out;
+    // Every element left open is closed.
+    kelo_clean_pop_to($t, 0);
+    return $t['out'][0];
 }
 
 // The rich text with only what the editor makes.

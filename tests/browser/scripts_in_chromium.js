@@ -404,10 +404,10 @@ async function editor(page, base) {
   view = await page.evaluate('({ ran: window.ran === 1, html: document.getElementById("_notes_editarea").innerHTML })');
   check(!view.ran && view.html.indexOf('onerror') < 0 && view.html.indexOf('javascript:') < 0, 'loaded markup cannot run script', view);
 
-  // Markup pasted from another site, and the same typed into the HTML
-  // source view, goes through the allow list: nothing of its script runs
-  // or asks for an address, its formatting stays.
-  for (const way of ['paste', 'source']) {
+  // Markup pasted from another site, dropped on the editing area, or typed
+  // into the HTML source view goes through the allow list: nothing of its
+  // script runs or asks for an address, its formatting stays.
+  for (const way of ['paste', 'drop', 'source']) {
     await page.navigate(base + '/editor.html');
     requests.length = 0;
     if (way === 'paste') {
@@ -417,6 +417,13 @@ async function editor(page, base) {
         ' { clipboardData: data, bubbles: true, cancelable: true });' +
         ' document.getElementById("_notes_editarea").dispatchEvent(e); return e.defaultPrevented; })()');
       check(prevented, 'the editor takes the paste itself');
+    } else if (way === 'drop') {
+      const prevented = await page.evaluate('(function () { var area = document.getElementById("_notes_editarea");' +
+        ' var r = area.getBoundingClientRect(); var data = new DataTransfer(); data.setData("text/html", ' +
+        JSON.stringify(PASTED) + '); data.setData("text/plain", "plain"); var e = new DragEvent("drop",' +
+        ' { dataTransfer: data, bubbles: true, cancelable: true, clientX: r.right - 8, clientY: r.bottom - 8 });' +
+        ' area.dispatchEvent(e); return e.defaultPrevented; })()');
+      check(prevented, 'the editor takes the drop itself');
     } else {
       await page.clickOn('#_notes_htmlmode');
       await page.evaluate('document.getElementById("_notes_source").value = ' + JSON.stringify(PASTED));
@@ -432,7 +439,82 @@ async function editor(page, base) {
     const away = requests.filter((r) => !r.startsWith(base + '/') || /leak/.test(r));
     check(away.length === 0, way + ': no request leaves the page', away);
   }
+
+  // A web link's address goes through the allow list: one that would run
+  // script or open a page made of the address makes no link (as typed, or
+  // read with its references decoded); an ordinary one links the selection.
+  const LINKS = [
+    ['java&#09;script:window.ran=11', null],
+    ['data:text/html,<script>parent.ran=12</script>', null],
+    [' JavaScript:window.ran=13', null],
+    ['http://example.com/made?a=1&b=2', 'http://example.com/made?a=1&b=2'],
+    ['page.php?id=3', 'page.php?id=3'],
+  ];
+  for (const [address, href] of LINKS) {
+    await page.navigate(base + '/editor.html');
+    await page.evaluate('(function () { window.prompt = function () { return ' + JSON.stringify(address) + '; };' +
+      ' var area = document.getElementById("_notes_editarea"); area.focus(); var r = document.createRange();' +
+      ' r.selectNodeContents(area); var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); })()');
+    await page.clickOn('#_notes_createlink');
+    await new Promise((r) => setTimeout(r, 200));
+    const link = await page.evaluate('(function () { var a = document.querySelectorAll("#_notes_editarea a");' +
+      ' return { count: a.length, href: a.length ? a[0].getAttribute("href") : null,' +
+      ' text: document.getElementById("_notes_editarea").textContent, value: document.getElementsByName("notes")[0].value,' +
+      ' ran: window.ran === undefined ? null : window.ran }; })()');
+    if (href) {
+      check(link.count === 1 && link.href === href && link.text === 'Hello there', 'a link to ' + address + ' is made', link);
+    } else {
+      check(link.count === 0 && link.ran === null && link.text === 'Hello there' && !/script|data:/i.test(link.value),
+            'no link to ' + address + ' is made', link);
+    }
+  }
+
+  // Cleaning twice gives what cleaning once gave (a carriage return in an
+  // attribute is written as a reference, which a browser reads back as
+  // itself); a class is kept only when the editor's own controls make it.
+  await page.navigate(base + '/editor.html');
+  const cleaned = await page.evaluate('(function () { var out = {}; ' + JSON.stringify(CLEANED_TWICE) + '.forEach(function (x) {' +
+    ' var once = editor_clean(x); out[x] = [once, editor_clean(once)]; }); return out; })()');
+  for (const input of CLEANED_TWICE) {
+    check(cleaned[input][0] === cleaned[input][1], 'cleaning again changes nothing: ' + input, cleaned[input]);
+    check(!/class=/.test(cleaned[input][0]), 'no class of the page or the editor is kept: ' + input, cleaned[input]);
+  }
+  check(/title="&#13;\n\t"/.test(cleaned[CLEANED_TWICE[0]][0]), 'a carriage return is kept as a reference',
+        cleaned[CLEANED_TWICE[0]]);
+
+  // Whatever the editing area holds, even markup no cleaner would keep (a
+  // fixed box over the window, a class of the editor's own menu), draws
+  // inside the area: the toolbar, the other field and the form's button
+  // are still what a click at their centre reaches.
+  for (const cover of COVERS) {
+    await page.navigate(base + '/editor.html');
+    await page.evaluate('document.getElementById("_notes_editarea").innerHTML = ' + JSON.stringify(cover));
+    const reached = await page.evaluate('(function () { var missed = [];' +
+      ' ["#_notes_bold", "#_notes_createlink", "input[name=title]", "#send"].forEach(function (s) {' +
+      '   var e = document.querySelector(s); e.scrollIntoView({ block: "center" }); var r = e.getBoundingClientRect();' +
+      '   var hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);' +
+      '   if (hit !== e && !e.contains(hit)) missed.push(s + " " + (hit ? hit.outerHTML.slice(0, 80) : null)); });' +
+      ' return missed; })()');
+    check(reached.length === 0, 'the editing area holds ' + cover.slice(0, 50), reached);
+  }
 }
+
+// Markup cleaned twice by the editor.
+const CLEANED_TWICE = [
+  '<b title="&#13;&#10;&#9;">t</b>',
+  '<div class="editor_cmenu EDITOR_CMENU button headerlink editor_btn">x</div><span class="fieldname">y</span>',
+  '<table><table></table><tr><td>row</td></tr></table><b>after</b>',
+];
+
+// What would cover the page if the editing area did not hold it.
+const COVERS = [
+  '<div class="editor_cmenu" style="width: 3000px; height: 3000px; background-color: white">' +
+    '<a href="http://x.test/">Your session ended: click here to log in again</a></div>',
+  '<div style="position: fixed; left: 0; top: 0; width: 3000px; height: 3000px; z-index: 2147483647; background: red">fixed</div>',
+  '<a href="http://x.test/" style="padding: 3000px; background-color: white">click</a>' +
+    '<span style="border: 2000px solid red">x</span>' +
+    '<span style="font-size: 3000px; line-height: 0px; background-color: red">&nbsp;</span>',
+];
 
 // Pasted markup: the editor's formatting and script in the forms a browser
 // runs (each would set window.ran or ask for an address holding "leak").

@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The formatting the editor's buttons make, inside a div of class
-// "kelotest" the browser check finds it by.
+// The formatting the editor's buttons make, inside a div whose class no
+// page keeps (the browser check finds the value by the page's box).
 constexpr const char* kFormatting =
     R"~(<b>Bold words</b> <font color="#ff0000">Red words</font><ul><li>First item</li></ul>)~"
     R"~(<a href="http://example.com/">A link</a>)~";
@@ -204,6 +204,98 @@ TEST_F(RichTextE2eTest, TheAdministratorsBrowserRunsNothingOfIt) {
                         "/rich_text_in_chromium.js --cookie '" + cookie + "'";
   for (const char* page : {"_detail.php?key=1", "_detail.php?key=2", "_search_results.php?screen=1"})
     command += " --url '" + url(page) + "'";
+  if (const char* shots = std::getenv("KELO_E2E_SCREENSHOT_DIR")) command += std::string(" --screenshot-dir '") + shots + "'";
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
+  expectCleanServerLog(*site);
+}
+
+// One stored value of the field-box table: its name (the record's title),
+// its markup, words of it that must stand in its field, and for a value
+// made with the editor's buttons what of its look is checked.
+struct BoxCase {
+  const char* name;
+  std::string markup;
+  const char* marks;
+  const char* look;  // "" for a hostile value
+};
+
+const std::vector<BoxCase>& boxCases() {
+  static const std::vector<BoxCase> cases = {
+      // A second table started in a table, and end tags of tables the value
+      // no longer has open: a browser closes the value's own table first.
+      {"tables",
+       "<table><table></table><tr><td>INJECTED-ROW</td></tr></table><table><table></table></table><b>ESCAPED-TEXT</b>",
+       "INJECTED-ROW,ESCAPED-TEXT", ""},
+      // Classes of the editor's fixed menu and of the page's own buttons.
+      {"borrowed class",
+       R"~(<div class="editor_cmenu" style="width: 3000px; height: 3000px; background-color: white">)~"
+       R"~(<a href="http://x.test/">Your session ended: click here to log in again</a></div>)~"
+       R"~(<a class="EDITOR_CMENU button headerlink" href="http://x.test/">Borrowed button</a>)~",
+       "Your session ended,Borrowed button", ""},
+      // Boxes that grow without a position: padding, border, a huge font
+      // on a line of no height, a wide block written right to left.
+      {"boxes",
+       R"~(<a href="http://x.test/" style="padding: 3000px; background-color: white">click padding</a>)~"
+       R"~(<span style="border: 2000px solid red">bordered</span>)~"
+       R"~(<span style="font-size: 3000px; line-height: 0px; background-color: red">&nbsp;</span>)~"
+       R"~(<div style="direction: rtl; width: 3000px; background-color: yellow">right to left</div>)~",
+       "click padding,bordered,right to left", ""},
+      // What the editor's buttons make, as its editing area writes it.
+      {"formatting",
+       R"~(<p><b>Bold words</b> and <font color="#0000ff">Blue words</font></p>)~"
+       "<ul><li>First item</li><li>Second item</li></ul>",
+       "Bold words,Blue words,Second item", "bold,colour,list"},
+      {"link and table",
+       R"~(<p><a href="http://example.com/">A link</a></p><table border="1" cellspacing="1" cellpadding="2" width="100%">)~"
+       "<tbody><tr><td>Left</td><td>Right</td></tr><tr><td>One</td><td>Two</td></tr></tbody></table>",
+       "A link,Right,Two", "link,table"},
+      {"picture", R"~(<p><b>Bold words</b> beside a picture</p><img src="picture.svg" alt="A picture" width="300">)~",
+       "beside a picture", "bold,picture"},
+  };
+  return cases;
+}
+
+// The administrator opens the detail page and the edit form of each value
+// in Chromium: whatever the value holds, it stays inside its field's box,
+// a click on each of the page's own controls reaches that control, and a
+// value made with the editor looks as the editor made it.
+TEST_F(RichTextE2eTest, EveryValueStaysInsideItsField) {
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
+  testing::writeFile(site->dir() / "picture.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="120"><rect width="300" height="120" fill="#37a"/></svg>)");
+  for (const auto& c : boxCases())
+    site->query("INSERT INTO pieces (title, notes) VALUES ('" + std::string(c.name) + "', '" +
+                std::regex_replace(c.markup, std::regex("'"), "''") + "')");
+  // A record after them, so that each has a next one as well as a previous one.
+  site->query("INSERT INTO pieces (title, notes) VALUES ('The last one', '<p>plain</p>')");
+  HttpClient boss;
+  logIn(boss, "boss", "Secret5");
+  const auto results = boss.post(url("_search_results.php"), {{"title", ""}});
+  ASSERT_EQ(results.status, 200) << results.body;
+
+  std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
+                        "/rich_text_boxes_in_chromium.js --cookie '" + cookie + "'";
+  for (const auto& c : boxCases()) {
+    std::string key = site->query("SELECT id FROM pieces WHERE title = '" + std::string(c.name) + "'");
+    key = key.substr(0, key.find('\n'));
+    std::string item = site->query("SELECT COUNT(*) FROM pieces WHERE id < " + key);
+    item = item.substr(0, item.find('\n'));
+    const std::string look = *c.look ? "ordinary" : "hostile";
+    for (const auto& [kind, page] : {std::pair<std::string, std::string>{"detail", "_detail.php?key=" + key + "&itemNumber=" + item},
+                                     {"edit", "_edit_detail.php?key=" + key + "&itemNumber=" + item}}) {
+      command += " --case '" + std::string(c.name) + "|" + kind + "|" + url(page) + "|" + c.marks + "|" + look + "|" +
+                 c.look + "'";
+    }
+  }
   if (const char* shots = std::getenv("KELO_E2E_SCREENSHOT_DIR")) command += std::string(" --screenshot-dir '") + shots + "'";
   std::string output;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");

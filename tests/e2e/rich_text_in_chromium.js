@@ -10,9 +10,8 @@
 // each of which would set window.keloRan, open a dialog or ask for an
 // address holding "leak", and the editor's own formatting: bold "Bold
 // words", the colour #ff0000 on "Red words", a list item "First item" and
-// a link to http://example.com/, all inside a div of class "kelotest". On
-// each page: no script of the rich text
-// runs, no request leaves for another site or a "leak" address, nothing is
+// a link to http://example.com/, which the page shows in its rich-text box
+// (class "richtext"). On each page: no script of the rich text runs, no request leaves for another site or a "leak" address, nothing is
 // posted, and the formatting still shows. Exit 0 when every check passed,
 // 1 when one failed, 77 when there is no Chromium (unless
 // KELO_REQUIRE_SERVICES=1).
@@ -59,11 +58,11 @@ const FORMATTING = '(function () {' +
   ' return { bold: bold, red: red, item: item, link: link }; })()';
 
 // Whatever of the rich text's script is still in the page: in the rich
-// text (each record's text is a div of class "kelotest"), and script
+// text (each record's text is in a box of class "richtext"), and script
 // elements and frames anywhere.
 const LEFT_OVER = '(function () {' +
   ' var found = [];' +
-  ' Array.prototype.forEach.call(document.querySelectorAll(".kelotest, .kelotest *"), function (e) {' +
+  ' Array.prototype.forEach.call(document.querySelectorAll(".richtext, .richtext *"), function (e) {' +
   '   Array.prototype.forEach.call(e.attributes, function (a) {' +
   '     if (/^on/i.test(a.name)) found.push(e.nodeName + " " + a.name);' +
   '     if (/^\\s*(javascript|vbscript|data):/i.test(a.value)) found.push(e.nodeName + " " + a.name + "=" + a.value);' +
@@ -82,8 +81,8 @@ const PLACED = '(function () {' +
   ' var outside = [], pulled = [];' +
   ' var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);' +
   ' for (var n = walker.nextNode(); n; n = walker.nextNode()) {' +
-  '   if (/Record locked|log in again here|overlay|Bold words/.test(n.data) && !n.parentNode.closest(".kelotest")) outside.push(n.data); }' +
-  ' Array.prototype.forEach.call(document.querySelectorAll(".kelotest *"), function (e) {' +
+  '   if (/Record locked|log in again here|overlay|Bold words/.test(n.data) && !n.parentNode.closest(".richtext")) outside.push(n.data); }' +
+  ' Array.prototype.forEach.call(document.querySelectorAll(".richtext *"), function (e) {' +
   '   var s = getComputedStyle(e);' +
   '   if (parseFloat(s.marginTop) < 0 || parseFloat(s.marginLeft) < 0 || parseFloat(s.marginRight) < 0 ||' +
   '       parseFloat(s.marginBottom) < 0 || s.position != "static") pulled.push(e.nodeName + " " + e.getAttribute("style")); });' +
@@ -107,14 +106,14 @@ async function visit(page, url, state, shot) {
   const formatting = await page.evaluate(FORMATTING);
   check(formatting.bold && formatting.red && formatting.item && formatting.link,
         url + ': the bold words, the colour, the list and the link still show', formatting);
-  check(await page.evaluate('document.querySelectorAll(".kelotest").length') > 0, url + ': the rich text is on the page');
+  check(await page.evaluate('document.querySelectorAll(".richtext").length') > 0, url + ': the rich text is on the page');
   const placed = await page.evaluate(PLACED);
   check(placed.outside.length === 0, url + ': the rich text stays inside its field (no row or cell of its own)', placed);
   check(placed.pulled.length === 0, url + ': nothing of the rich text is pulled out of its box', placed);
   check(!placed.controls, url + ': no control character in the page');
 
   // Following every link of the page that is not a page address runs nothing.
-  const links = 'Array.prototype.filter.call(document.querySelectorAll(".kelotest a"), function (a) {' +
+  const links = 'Array.prototype.filter.call(document.querySelectorAll(".richtext a"), function (a) {' +
     ' return !/^https?:/.test(a.href); })';
   const count = await page.evaluate(links + '.length');
   for (let i = 0; i < count; i++) await page.evaluate(links + '[' + i + '].click()');

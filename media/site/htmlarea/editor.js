@@ -137,8 +137,11 @@ function editor_addStyles() {
     ".editor_sep { width: 0; height: 18px; margin: 0 3px; border-left: 1px solid #808080;" +
     " border-right: 1px solid #FFFFFF; }\n" +
     ".editor_select { font: 11px Verdana, Arial, sans-serif; margin: 0 2px 0 0; }\n" +
+    // The editing area holds the field's markup: nothing in it draws outside
+    // it or over the toolbar and the page (its own stacking context, the
+    // box of anything fixed inside it, and clipped).
     ".editor_area { box-sizing: border-box; width: 100%; overflow: auto; border: 1px solid #808080;" +
-    " padding: 2px 4px; cursor: text; }\n" +
+    " padding: 2px 4px; cursor: text; contain: strict; isolation: isolate; }\n" +
     ".editor_source { box-sizing: border-box; width: 100%; font: 12px monospace; border: 1px solid #808080; }\n" +
     ".editor_dialog { padding: 0; border: 1px solid #808080; background: #D4D0C8; }\n" +
     ".editor_dialog::backdrop { background: rgba(0, 0, 0, 0.2); }\n" +
@@ -202,6 +205,13 @@ function editor_size(ta, config) {
 
 function editor_escapeHTML(text) {
   return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
+// An attribute's value in double quotes: a carriage return as a reference,
+// since a browser reads a raw one as a line feed and the value would change
+// when it is read again.
+function editor_escapeAttribute(text) {
+  return editor_escapeHTML(text).replace(/\r/g, "&#13;");
 }
 
 // kelo:rich-text-rules
@@ -282,12 +292,23 @@ function editor_cleanAttribute(name, rule, value) {
       break;
     case "flag":
       return " " + name;
+    case "classes":
+      // Only the classes the editor's own controls make: one of the page's
+      // or the editor's would style the markup as part of the page.
+      var kept = [];
+      var classes = value.toLowerCase().split(/[\t\r\n\f ]+/);
+      for (var c = 0; c < classes.length; c++) {
+        if (classes[c] != "" && editor_has(editor_rules.sets.classes, classes[c])) kept.push(classes[c]);
+      }
+      value = kept.join(" ");
+      ok = value != "";
+      break;
     case "style":
       value = editor_cleanStyle(value);
       ok = value != "";
       break;
   }
-  return ok ? " " + name + '="' + editor_escapeHTML(value) + '"' : "";
+  return ok ? " " + name + '="' + editor_escapeAttribute(value) + '"' : "";
 }
 
 // The markup of node's children as the allow list keeps it, pushed onto
@@ -344,19 +365,51 @@ function editor_clean(html) {
   return out.join("");
 }
 
-// A paste keeps the clipboard's markup through the allow list, or its
-// plain text.
-function editor_paste(objname, e) {
-  var data = e.clipboardData;
-  if (!data) return;
+// Markup handed over by a paste or a drop: its HTML through the allow
+// list, or its plain text.
+function editor_insertData(objname, data) {
   var html = data.getData("text/html");
   var text = data.getData("text/plain");
-  e.preventDefault();
   if (html) {
     editor_insertHTML(objname, html);
   } else if (text) {
     editor_insertHTML(objname, editor_escapeHTML(text).replace(/\r?\n/g, "<br>"));
   }
+}
+
+function editor_paste(objname, e) {
+  var data = e.clipboardData;
+  if (!data) return;
+  e.preventDefault();
+  editor_insertData(objname, data);
+}
+
+// A drop from outside the editing area is taken as a paste at the point of
+// the drop; a move inside the area is left to the browser, its markup is
+// the area's own.
+function editor_drop(objname, e) {
+  var ed = editor_get(objname);
+  if (!ed || ed.dragging || !e.dataTransfer) return;
+  e.preventDefault();
+  var range = null;
+  if (document.caretRangeFromPoint) {
+    range = document.caretRangeFromPoint(e.clientX, e.clientY);
+  } else if (document.caretPositionFromPoint) {
+    var point = document.caretPositionFromPoint(e.clientX, e.clientY);
+    if (point) {
+      range = document.createRange();
+      range.setStart(point.offsetNode, point.offset);
+      range.collapse(true);
+    }
+  }
+  if (range && ed.area.contains(range.startContainer)) {
+    ed.area.focus();
+    var sel = window.getSelection();
+    sel.removeAllRanges();
+    sel.addRange(range);
+    ed.range = range.cloneRange();
+  }
+  editor_insertData(objname, e.dataTransfer);
 }
 
 // True when the markup shows nothing: no text and no picture, rule or table.
@@ -491,7 +544,8 @@ function editor_generate(objname, userConfig) {
   ta.config = config;
   editor_addStyles();
 
-  var ed = { objname: objname, textarea: ta, config: config, mode: "wysiwyg", range: null, controls: {}, timer: null };
+  var ed = { objname: objname, textarea: ta, config: config, mode: "wysiwyg", range: null, controls: {}, timer: null,
+             dragging: false };
   editor_objects[objname] = ed;
   var size = editor_size(ta, config);
 
@@ -536,6 +590,15 @@ function editor_generate(objname, userConfig) {
   source.addEventListener("input", handler, false);
   area.addEventListener("paste", function (e) {
     editor_paste(objname, e);
+  }, false);
+  area.addEventListener("dragstart", function () {
+    ed.dragging = true;
+  }, false);
+  area.addEventListener("dragend", function () {
+    ed.dragging = false;
+  }, false);
+  area.addEventListener("drop", function (e) {
+    editor_drop(objname, e);
   }, false);
   document.addEventListener("selectionchange", function () {
     if (ed.mode == "wysiwyg") editor_saveRange(ed);
@@ -703,6 +766,9 @@ function editor_imageHTML(img) {
   return html + ">";
 }
 
+// The link goes in through the allow list like any other markup. An
+// address the list refuses, as typed or read as markup (its references
+// decoded), makes no link.
 function editor_createLink(ed) {
   editor_saveRange(ed);
   var url = prompt("Web address of the link:", "http://");
@@ -710,11 +776,19 @@ function editor_createLink(ed) {
     editor_restoreRange(ed);
     return;
   }
-  if (/^\s*(javascript|vbscript)\s*:/i.test(url)) return;
+  var read = url;
+  try {
+    var doc = new DOMParser().parseFromString('<a href="' + String(url).replace(/"/g, "&quot;") + '"></a>', "text/html");
+    read = doc.body.firstChild.getAttribute("href");
+  } catch (e) {
+    read = url;
+  }
+  if (!editor_addressAllowed(editor_noControls(url), false) || !editor_addressAllowed(editor_noControls(read), false)) return;
   editor_restoreRange(ed);
   var sel = window.getSelection();
-  if (sel.rangeCount && !sel.getRangeAt(0).collapsed) editor_exec("createLink", url);
-  else editor_insertHTML(ed.objname, '<a href="' + editor_escapeHTML(url) + '">' + editor_escapeHTML(url) + "</a>");
+  var open = '<a href="' + editor_escapeAttribute(url) + '">';
+  if (sel.rangeCount && !sel.getRangeAt(0).collapsed) editor_insertHTML(ed.objname, open, "</a>");
+  else editor_insertHTML(ed.objname, open + editor_escapeHTML(url) + "</a>");
   editor_event(ed.objname);
 }
 

@@ -5,6 +5,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
+#include "writers/common/rich_text_box.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/support/literals.h"
 
@@ -65,10 +66,11 @@ void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, c
     return;
   }
   const auto indent = out.withIndent(12);
+  const std::string value = field.richText ? richTextBox(shownValue(run, field)) : shownValue(run, field);
   if (oneColumn) {
-    out.print({{"value", shownValue(run, field)}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
+    out.print({{"value", value}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
   } else {
-    out.print({{"value", shownValue(run, field)}}, "«value»");
+    out.print({{"value", value}}, "«value»");
   }
 }
 

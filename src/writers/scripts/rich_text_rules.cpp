@@ -43,13 +43,23 @@ constexpr std::array<RichTextElement, 43> kElements{{
 }};
 
 constexpr std::array<RichTextAttribute, 5> kCommon{
-    {{"align", V::Align}, {"style", V::Style}, {"class", V::Words}, {"title", V::Text}, {"dir", V::Align}}};
+    {{"align", V::Align}, {"style", V::Style}, {"class", V::Classes}, {"title", V::Text}, {"dir", V::Align}}};
 
 constexpr std::array<std::string_view, 16> kDropped{"script",   "style",   "iframe",   "frameset", "object",   "applet",
                                                     "noscript", "noembed", "noframes", "template", "textarea", "title",
                                                     "xmp",      "plaintext", "select", "head"};
 constexpr std::array<std::string_view, 3> kVoids{"br", "hr", "img"};
 constexpr std::array<std::string_view, 7> kTableParts{"caption", "thead", "tbody", "tfoot", "tr", "td", "th"};
+constexpr std::array<std::string_view, 5> kInTable{"table", "thead", "tbody", "tfoot", "tr"};
+constexpr std::array<std::string_view, 4> kBounds{"table", "caption", "td", "th"};
+constexpr std::array<std::string_view, 19> kClosesParagraph{"p",  "div", "center", "pre",   "blockquote", "h1", "h2",
+                                                            "h3", "h4",  "h5",     "h6",    "ul",         "ol", "dl",
+                                                            "hr", "table", "li",   "dd",    "dt"};
+constexpr std::array<std::string_view, 20> kListStops{"blockquote", "center", "dl",    "h1",    "h2",    "h3",    "h4",
+                                                      "h5",         "h6",     "ol",    "pre",   "ul",    "table", "caption",
+                                                      "thead",      "tbody",  "tfoot", "tr",    "td",    "th"};
+constexpr std::array<std::string_view, 6> kHeadings{"h1", "h2", "h3", "h4", "h5", "h6"};
+constexpr std::span<const std::string_view> kClasses{};
 constexpr std::array<std::string_view, 13> kAlignWords{"left",     "right",    "center",   "justify", "top",
                                                        "middle",   "bottom",   "baseline", "absmiddle", "texttop",
                                                        "absbottom", "ltr",     "rtl"};
@@ -99,7 +109,10 @@ struct NamedList {
 
 std::vector<NamedList> namedLists(const RichTextRules& rules) {
   return {{"dropped", rules.dropped},           {"void", rules.voids},
-          {"table", rules.tableParts},          {"align", rules.alignWords},
+          {"table", rules.tableParts},          {"in-table", rules.inTable},
+          {"bounds", rules.bounds},             {"closes-p", rules.closesParagraph},
+          {"list-stops", rules.listStops},      {"headings", rules.headings},
+          {"classes", rules.classes},           {"align", rules.alignWords},
           {"style", rules.styleProperties},     {"no-negative", rules.styleNoNegative},
           {"words-only", rules.styleWordsOnly}, {"functions", rules.styleFunctions},
           {"link", rules.linkSchemes},          {"picture", rules.pictureSchemes}};
@@ -149,7 +162,9 @@ void writePhp(Printer& out, const RichTextRules& rules) {
 
     // A named list as a set (name => true): dropped (elements that go with
     // everything inside them), void (elements that never hold anything),
-    // table (parts kept only inside a table the value opened), align,
+    // table (parts kept only inside a table the value opened), in-table,
+    // bounds, closes-p, list-stops and headings (how a browser builds the
+    // tree), classes (the only classes kept), align,
     // style (properties kept), no-negative and words-only (properties whose
     // values are held to more), functions (of a style value), link and
     // picture (address schemes).
@@ -184,7 +199,9 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
     ' A named list, each name framed by blanks: kept (elements), dropped
     ' (elements that go with everything inside them), void (elements that
     ' never hold anything), table (parts kept only inside a table the value
-    ' opened), align, style (properties kept), no-negative and words-only
+    ' opened), in-table, bounds, closes-p, list-stops and headings (how a
+    ' browser builds the tree), classes (the only classes kept), align,
+    ' style (properties kept), no-negative and words-only
     ' (properties whose values are held to more), functions (of a style
     ' value), link and picture (address schemes).
     Function KeloCleanSet(ByVal which)
@@ -199,6 +216,7 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
     out.print({{"name", list.which}}, "Case \"«name»\"");
     const auto inner = out.withIndent(4);
     const auto lines = wrapped(list.items, "", "", " ", 88);
+    if (lines.empty()) out.print("KeloCleanSet = \" \"");
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
       const bool last = i + 1 == lines.size();
@@ -226,7 +244,8 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
         If Not KeloCleanIn("kept", element) Then Exit Function
         Select Case element & "." & attribute
   )");
-  for (const auto value : {V::Address, V::Picture, V::Number, V::Colour, V::Align, V::Words, V::Text, V::Flag, V::Style}) {
+  for (const auto value :
+       {V::Address, V::Picture, V::Number, V::Colour, V::Align, V::Words, V::Text, V::Flag, V::Style, V::Classes}) {
     std::vector<std::string> pairs;
     for (const auto& element : rules.elements)
       for (const auto& attribute : element.attributes)
@@ -311,14 +330,16 @@ std::string_view richTextValueName(RichTextValue rule) {
     case V::Text: return "text";
     case V::Flag: return "flag";
     case V::Style: return "style";
+    case V::Classes: return "classes";
   }
   throw std::logic_error("unknown rich-text value rule");
 }
 
 const RichTextRules& richTextRules() {
-  static const RichTextRules rules{kElements,       kCommon,           kDropped,         kVoids,
-                                   kTableParts,     kAlignWords,       kStyleProperties, kStyleNoNegative,
-                                   kStyleWordsOnly, kStyleFunctions,   kLinkSchemes,     kPictureSchemes};
+  static const RichTextRules rules{kElements,        kCommon,    kDropped,    kVoids,         kTableParts,
+                                   kInTable,         kBounds,    kClosesParagraph, kListStops, kHeadings,
+                                   kClasses,         kAlignWords, kStyleProperties, kStyleNoNegative,
+                                   kStyleWordsOnly,  kStyleFunctions, kLinkSchemes, kPictureSchemes};
   return rules;
 }
 

@@ -14,7 +14,7 @@ class Printer;
 // browser and both servers always agree on them.
 
 // How the value of a kept attribute is checked (the names the cleaners use).
-enum class RichTextValue { Address, Picture, Number, Colour, Align, Words, Text, Flag, Style };
+enum class RichTextValue { Address, Picture, Number, Colour, Align, Words, Text, Flag, Style, Classes };
 std::string_view richTextValueName(RichTextValue rule);
 
 struct RichTextAttribute {
@@ -33,6 +33,19 @@ struct RichTextRules {
   std::span<const std::string_view> dropped;          // go with everything inside them
   std::span<const std::string_view> voids;            // never hold anything
   std::span<const std::string_view> tableParts;       // kept only inside a table the value opened
+  // How a browser's parser builds the tree, for the elements kept: where
+  // only table parts may stand, what closes a cell's or caption's content,
+  // what closes an open paragraph, what ends the search for an open list
+  // item, and the headings.
+  std::span<const std::string_view> inTable;
+  std::span<const std::string_view> bounds;
+  std::span<const std::string_view> closesParagraph;
+  std::span<const std::string_view> listStops;
+  std::span<const std::string_view> headings;
+  // The only classes a class attribute keeps: those the editor's own
+  // controls make (none with its shipped toolbar). Never a class of the
+  // site's stylesheets or of the editor's own chrome.
+  std::span<const std::string_view> classes;
   std::span<const std::string_view> alignWords;       // the values of an "align" attribute
   std::span<const std::string_view> styleProperties;  // kept in a style attribute
   std::span<const std::string_view> styleNoNegative;  // a value holding "-" goes: nothing moves out of its box

@@ -1,10 +1,12 @@
 // The record loop: a row per record, the first row form for odd records and
 // the second for even ones (raw pages take the first for every record).
 // Values from the database are encoded for HTML (rich-text memos hold HTML
-// on purpose: they go through the site's allow-list cleaner instead) and the
-// key is URL-encoded in the detail links.
+// on purpose: they go through the site's allow-list cleaner instead, and
+// stand in a box of their own) and the key is URL-encoded in the detail
+// links.
 
 #include "generate/run_context.h"
+#include "writers/common/rich_text_box.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/support/literals.h"
@@ -35,13 +37,13 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.facts.name);
     if (dialect_.php()) {
-      return script(column.richText ? "echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"
-                                    : "echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
+      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"))
+                             : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
     if (column.facts.isBinary())
       return "<%" + fieldKindWriter(column.facts)->aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
-    return column.richText ? "<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>"
+    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>")
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 

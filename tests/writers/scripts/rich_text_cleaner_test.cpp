@@ -92,7 +92,7 @@ const std::vector<CleanCase>& cases() {
        R"~(<img src="https://example.com/a.gif" alt="a &quot;b&quot;" align="left" border="1" hspace="2" vspace="3">)~"},
       {"table from the table dialog",
        R"~(<table border="1" cellspacing="2" cellpadding="3" width="100%" align="center"><tr><td>&nbsp;</td></tr></table>)~",
-       R"~(<table border="1" cellspacing="2" cellpadding="3" width="100%" align="center"><tr><td>&nbsp;</td></tr></table>)~"},
+       R"~(<table border="1" cellspacing="2" cellpadding="3" width="100%" align="center"><tbody><tr><td>&nbsp;</td></tr></tbody></table>)~"},
       {"rule, headings, breaks", "<h1>t</h1><p>a<br>b</p><hr>", "<h1>t</h1><p>a<br>b</p><hr>"},
       {"text with entities and bytes beyond ASCII", "caf\xe9 &eacute; &amp; &#233; 1 < 2 && 3 > 2",
        "caf\xe9 &eacute; &amp; &#233; 1 &lt; 2 &amp;&amp; 3 &gt; 2"},
@@ -134,7 +134,7 @@ const std::vector<CleanCase>& cases() {
       {"first of two attributes", R"~(<a href="http://x/" href="javascript:alert(1)">x</a>)~", R"~(<a href="http://x/">x</a>)~"},
       {"attributes of another element", R"~(<p href="http://x/" src="y" name="z" id="w">p</p>)~", "<p>p</p>"},
       {"open elements closed, stray end tags dropped", "<b><i>x</b></u></div>y<table><tr><td>z",
-       "<b><i>x</i></b>y<table><tr><td>z</td></tr></table>"},
+       "<b><i>x</i></b>y<table><tbody><tr><td>z</td></tr></tbody></table>"},
       // Control characters go (a page read as ISO-2022-JP shifts on ESC and
       // reads what follows as other markup); tab and line ends stay.
       {"the ESC vector", "<img src=\"x\" alt=\"\x1b$B\">\x1b(B<img src=\" onerror=alert(document.domain) x=\">",
@@ -147,7 +147,40 @@ const std::vector<CleanCase>& cases() {
        R"~(Breed notes<tr><td colspan="4">Record locked: <a href="http://example.com/">log in again here</a></td></tr>)~",
        R"~(Breed notesRecord locked: <a href="http://example.com/">log in again here</a>)~"},
       {"a cell after the table closed", "<table><tr><td>a</td></tr></table><td>b</td><th>c</th><caption>d</caption>",
-       "<table><tr><td>a</td></tr></table>bcd"},
+       "<table><tbody><tr><td>a</td></tr></tbody></table>bcd"},
+      // Tables as a browser builds them: nothing of a value closes or
+      // extends the page's table around it.
+      {"a second table in a table closes the first", "<table><table></table><tr><td>INJECTED-ROW</td></tr></table>",
+       "<table></table><table></table>INJECTED-ROW"},
+      {"an end tag of a closed table", "<table><table></table></table><b>ESCAPED-TEXT</b>",
+       "<table></table><table></table><b>ESCAPED-TEXT</b>"},
+      {"text in a table goes before it", "<table>text<b>bold</b><tr><td>c</td>more</tr>\n</table>",
+       "textboldmore<table><tbody><tr><td>c</td></tr>\n</tbody></table>"},
+      {"rows and row groups implied", "<table><td>a<td>b<tr><td>c</table>",
+       "<table><tbody><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></tbody></table>"},
+      {"a caption ends at the first row", "<table><caption>c<tr><th>d</table>",
+       "<table><caption>c</caption><tbody><tr><th>d</th></tr></tbody></table>"},
+      {"a cell's end tag is for a cell of its own table", "<table><tr><td><table><tr><td>in</td></tr></td><td>out</table>",
+       "<table><tbody><tr><td><table><tbody><tr><td>in</td></tr><tr><td>out</td></tr></tbody></table></td></tr></tbody></table>"},
+      {"an end tag from outside the table goes", "<b><table><tr><td>q</b>r</td></tr></table>s</b>",
+       "<b><table><tbody><tr><td>qr</td></tr></tbody></table>s</b>"},
+      {"a table closes the paragraph", "<p>a<table><tr><td>x</td></tr></table>b</p>",
+       "<p>a</p><table><tbody><tr><td>x</td></tr></tbody></table>b"},
+      {"end tags of the page's table go", "</td></tr></table></div>x<td>y</td></tr>", "xy"},
+      // The other elements a browser closes by itself.
+      {"list items end at the next", "<ul><li>a<li>b<ul><li>c</ul></ul><dl><dt>t<dd>d<dt>u</dl>",
+       "<ul><li>a</li><li>b<ul><li>c</li></ul></li></ul><dl><dt>t</dt><dd>d</dd><dt>u</dt></dl>"},
+      {"a link ends at the next", R"~(<a href="/1">x<b>y<a href="/2">z</a>)~",
+       R"~(<a href="/1">x<b>y</b></a><a href="/2">z</a>)~"},
+      {"headings and blocks end paragraphs", "<p>a<h1>b<h2>c</h2><p>d<div>e</div>",
+       "<p>a</p><h1>b</h1><h2>c</h2><p>d</p><div>e</div>"},
+      // Classes: only what the editor's controls make, whatever the case.
+      {"classes of the page and the editor go",
+       R"~(<div class="editor_cmenu" style="width: 3000px">m</div><a href="/x" class="EDITOR_CMENU button headerlink">l</a><span class=" fieldname editor_area ">s</span>)~",
+       R"~(<div style="width: 3000px">m</div><a href="/x">l</a><span>s</span>)~"},
+      // A carriage return read from a reference stays one when read again.
+      {"carriage return in an attribute", R"~(<b title="&#13;&#10;&#9;">t</b><i title="a)~" "\r\n" R"~(b">u</i>)~",
+       "<b title=\"&#13;\n\t\">t</b><i title=\"a&#13;\nb\">u</i>"},
       // Nothing moves out of its box over the page.
       {"negative margins, indents and a raised box",
        R"~(<p style="margin-top:-300px;width:2000px;background-color:#ffffff;position:absolute;text-indent: -99px; margin: 0 0 0 -1em; vertical-align: 300px">x</p><span style="vertical-align: middle; margin-left: 40px">y</span>)~",
@@ -236,6 +269,107 @@ TEST(RichTextCleanerTest, NothingThatRunsSurvivesAnyCase) {
       EXPECT_EQ(covered, attributes.size()) << attributes;
     }
     EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '<')), tags) << cleaned.once[i];
+  }
+}
+
+// Where a browser's parser would not put an element of the markup where
+// the markup's own nesting says (it would close an element by itself, put
+// it or text before a table, or take an end tag for another element's), a
+// description of the first such place; "" when a browser builds exactly the
+// tree the markup spells, so that an end tag of it can only ever close its
+// own element, never the page's.
+std::string notAsABrowserBuildsIt(const std::string& markup) {
+  static const std::set<std::string> inTable = {"table", "thead", "tbody", "tfoot", "tr"};
+  static const std::set<std::string> groups = {"thead", "tbody", "tfoot", "caption"};
+  static const std::set<std::string> closesP = {"p",  "div", "center", "pre", "blockquote", "h1", "h2",    "h3", "h4", "h5",
+                                                "h6", "ul",  "ol",     "dl",  "hr",         "li", "table", "dd", "dt"};
+  static const std::set<std::string> headings = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  static const std::set<std::string> bounds = {"td", "th", "caption", "table"};
+  // What ends the search for an open list item (the parser's special
+  // elements but div and p).
+  static const std::set<std::string> special = {"blockquote", "center", "dl", "h1",    "h2",    "h3",    "h4",      "h5",
+                                                "h6",         "ol",     "ul", "pre",   "table", "thead", "tbody",   "tfoot",
+                                                "tr",         "td",     "th", "caption", "li",  "dd",    "dt"};
+  static const std::set<std::string> voids = {"br", "hr", "img"};
+  std::vector<std::string> open;
+  // Open in the part of the tree up to the innermost cell, caption or table.
+  auto openHere = [&](const std::string& name) {
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+      if (*it == name) return true;
+      if (bounds.contains(*it)) return false;
+    }
+    return false;
+  };
+  auto listItemOpen = [&](const std::set<std::string>& items) {
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+      if (items.contains(*it)) return true;
+      if (special.contains(*it)) return false;
+    }
+    return false;
+  };
+  const std::regex token("<(/?)([a-z0-9]+)[^>]*>|[^<]+");
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), token); it != std::sregex_iterator(); ++it) {
+    const std::string parent = open.empty() ? "" : open.back();
+    if ((*it)[2].length() == 0) {
+      if (inTable.contains(parent) && it->str().find_first_not_of(" \t\r\n") != std::string::npos)
+        return "text in a " + parent + ": " + it->str();
+      continue;
+    }
+    const std::string name = (*it)[2];
+    if ((*it)[1].length() > 0) {
+      if (open.empty() || open.back() != name) return "</" + name + "> where " + parent + " is open";
+      open.pop_back();
+      continue;
+    }
+    const std::string where = "<" + name + "> in " + (parent.empty() ? "the value" : parent);
+    if (groups.contains(name) && parent != "table") return where;
+    if (name == "tr" && !(parent == "thead" || parent == "tbody" || parent == "tfoot")) return where;
+    if ((name == "td" || name == "th") && parent != "tr") return where;
+    if (!groups.contains(name) && name != "tr" && name != "td" && name != "th" && inTable.contains(parent)) return where;
+    if (closesP.contains(name) && openHere("p")) return where + " of an open paragraph";
+    if (headings.contains(name) && headings.contains(parent)) return where;
+    if (name == "a" && openHere("a")) return where + " of an open link";
+    if (name == "li" && listItemOpen({"li"})) return where + " of an open list item";
+    if ((name == "dd" || name == "dt") && listItemOpen({"dd", "dt"})) return where + " of an open definition";
+    if (!voids.contains(name)) open.push_back(name);
+  }
+  return open.empty() ? "" : "left open: " + open.back();
+}
+
+// Table parts, blocks, lists and links in every order (a fixed choice, so
+// every run tries the same), and the hostile shapes inside the page's own
+// kind of table: whatever the markup, the cleaned markup is the tree a
+// browser builds from it, and cleaning it again changes nothing.
+TEST(RichTextCleanerTest, TheMarkupIsTheTreeABrowserBuilds) {
+  KELO_REQUIRE_PHP();
+  const std::vector<std::string> pieces = {"<table>", "</table>", "<tr>",     "</tr>", "<td>",  "</td>", "<th>",
+                                           "<tbody>", "</tbody>", "<caption>", "</caption>", "x", " ", "<b>",
+                                           "</b>",    "<p>",      "</p>",     "<li>",  "<ul>",  "</ul>", "<a href=/x>",
+                                           "</a>",    "<h1>",     "<h2>",     "<div>", "</div>", "<dd>", "<dt>",
+                                           "<hr>",    "<font>",   "</font>"};
+  std::vector<std::string> inputs;
+  for (const auto& c : cases()) {
+    inputs.push_back(c.input);
+    inputs.push_back("<table><tr><td>" + c.input + "</td></tr></table>");
+  }
+  unsigned state = 52;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % 1000u;
+  };
+  for (int m = 0; m < 3000; ++m) {
+    std::string input;
+    for (unsigned n = 1 + next() % 14; n > 0; --n) input += pieces[next() % pieces.size()];
+    inputs.push_back(input);
+  }
+  const Cleaned cleaned = cleanAll(inputs);
+  ASSERT_EQ(cleaned.once.size(), inputs.size());
+  int wrong = 0;
+  for (std::size_t i = 0; i < inputs.size() && wrong < 10; ++i) {
+    const std::string fault = notAsABrowserBuildsIt(cleaned.once[i]);
+    EXPECT_EQ(fault, "") << cleaned.once[i] << " from " << inputs[i];
+    EXPECT_EQ(cleaned.twice[i], cleaned.once[i]) << inputs[i];
+    wrong += !fault.empty() || cleaned.twice[i] != cleaned.once[i];
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "writers/stylesheets/stylesheets.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
 
@@ -40,11 +41,18 @@ Sets programSets() {
   const auto& r = richTextRules();
   Sets sets;
   auto put = [&](const char* name, std::span<const std::string_view> items) {
+    sets[name];  // an empty list is a list too
     for (const auto item : items) sets[name].insert(std::string(item));
   };
   put("dropped", r.dropped);
   put("void", r.voids);
   put("table", r.tableParts);
+  put("in-table", r.inTable);
+  put("bounds", r.bounds);
+  put("closes-p", r.closesParagraph);
+  put("list-stops", r.listStops);
+  put("headings", r.headings);
+  put("classes", r.classes);
   put("align", r.alignWords);
   put("style", r.styleProperties);
   put("no-negative", r.styleNoNegative);
@@ -83,7 +91,8 @@ TEST(RichTextRulesTest, ThePhpCleanerKeepsTheProgramsList) {
       "-r " + shellQuoted("require '" + (dir / "kelo_clean.php").string() +
                           "'; foreach (kelo_clean_elements() as $e => $as) { echo $e, \".\\n\"; foreach ($as as $a => $r)"
                           " echo $e, '.', $a, '=', $r, \"\\n\"; } foreach (kelo_clean_common_attributes() as $a => $r)"
-                          " echo '*.', $a, '=', $r, \"\\n\"; foreach (array('dropped', 'void', 'table', 'align', 'style',"
+                          " echo '*.', $a, '=', $r, \"\\n\"; foreach (array('dropped', 'void', 'table', 'in-table', 'bounds', 'closes-p',"
+                          " 'list-stops', 'headings', 'classes', 'align', 'style',"
                           " 'no-negative', 'words-only', 'functions', 'link', 'picture') as $s)"
                           " { echo $s, ':'; foreach (kelo_clean_set($s) as $n => $t) echo ' ', $n; echo \"\\n\"; }"),
       dir.path());
@@ -175,6 +184,7 @@ TEST(RichTextRulesTest, TheEditorKeepsTheProgramsList) {
   const std::regex member(R"re("([a-z0-9-]+)": 1)re");
   for (auto it = std::sregex_iterator(named.begin(), named.end(), set); it != std::sregex_iterator(); ++it) {
     const std::string members = (*it)[2];
+    sets[(*it)[1]];
     for (auto m = std::sregex_iterator(members.begin(), members.end(), member); m != std::sregex_iterator(); ++m)
       sets[(*it)[1]].insert((*m)[1]);
   }
@@ -218,6 +228,100 @@ TEST(RichTextRulesTest, TheAspCleanerReadsValuesAsThePhpCleanerDoes) {
   const std::regex selfJoin(R"(\b([A-Za-z]+) = \1 &)");
   std::smatch found;
   EXPECT_FALSE(std::regex_search(asp, found, selfJoin)) << found.str();
+}
+
+// The classes a value may keep are none of the site's stylesheets' and
+// none of the editor's own: such a class would give the value the look and
+// place of the page's buttons and links or of the editor's fixed menu.
+TEST(RichTextRulesTest, NoClassOfThePageOrTheEditorIsKept) {
+  std::set<std::string> taken;
+  const std::regex selectorClass(R"re(^[A-Za-z]*\.([A-Za-z_][A-Za-z0-9_-]*))re");
+  for (const auto which : {Stylesheet::Project, Stylesheet::Global, Stylesheet::Admin}) {
+    for (const auto& line : stylesheetLines(which, StyleSettings{})) {
+      std::smatch m;
+      if (std::regex_search(line, m, selectorClass)) taken.insert(m[1]);
+    }
+  }
+  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  const std::regex editorClass("(editor_[A-Za-z]+)");
+  for (auto it = std::sregex_iterator(js.begin(), js.end(), editorClass); it != std::sregex_iterator(); ++it)
+    taken.insert((*it)[1]);
+  taken.insert("richtext");  // the box a page shows the value in
+  ASSERT_TRUE(taken.contains("headerlink") && taken.contains("button") && taken.contains("editor_cmenu"));
+  auto lower = [](std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+  };
+  for (const auto kept : richTextRules().classes)
+    for (const auto& name : taken) EXPECT_NE(lower(std::string(kept)), lower(name)) << kept;
+}
+
+// The steps of one routine of the tree a cleaner builds, in their order:
+// the element names and keys it names, and where it opens or closes an
+// element; and the named lists it reads. PHP's kelo_clean_pop_to is the
+// ASP cleaner's PopTo, and so on.
+struct TreeSteps {
+  std::vector<std::string> steps;
+  std::set<std::string> lists;
+};
+
+TreeSteps treeSteps(std::string body, bool asp) {
+  // Without comments.
+  body = std::regex_replace(body, std::regex(asp ? R"re('[^"\r\n]*)re" : R"re(//[^\r\n]*)re"), "");
+  TreeSteps found;
+  const std::regex lists(asp ? R"re(KeloCleanIn\("([a-z-]+)")re" : R"re(kelo_clean_set\('([a-z-]+)'\))re");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), lists); it != std::sregex_iterator(); ++it)
+    found.lists.insert((*it)[1]);
+  body = std::regex_replace(body, lists, "");
+  const std::regex step(asp ? R"re(" ?(#?[a-z0-9]+)"|\b(PopTo|Pop|OpenElement)\b)re"
+                            : R"re('(#?[a-z0-9]+)'|kelo_clean_(pop_to|pop|open_element)\()re");
+  const std::map<std::string, std::string> named = {{"pop_to", "PopTo"}, {"pop", "Pop"}, {"open_element", "OpenElement"}};
+  std::set<std::string> elements;
+  for (const auto& element : richTextRules().elements) elements.insert(std::string(element.tag));
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), step); it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].matched) {
+      const std::string name = (*it)[1];
+      if (name[0] == '#' || elements.contains(name)) found.steps.push_back(name);
+    } else {
+      const std::string call = (*it)[2];
+      found.steps.push_back(asp ? call : named.at(call));
+    }
+  }
+  return found;
+}
+
+// The ASP cleaner builds the tree with the PHP cleaner's steps, routine for
+// routine (no VBScript runs here: its text is read).
+TEST(RichTextRulesTest, TheAspCleanerBuildsTheTreeAsThePhpCleanerDoes) {
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::vector<std::pair<std::string, std::string>> routines = {
+      {"function kelo_clean_keys(", "Public Function Keys("},
+      {"function kelo_clean_open_element(", "Public Sub OpenElement("},
+      {"function kelo_clean_pop(", "Public Sub Pop("},
+      {"function kelo_clean_pop_to(", "Public Sub PopTo("},
+      {"function kelo_clean_put_text(", "Public Sub PutText("},
+      {"function kelo_clean_start_tag(", "Public Sub StartTag("},
+      {"function kelo_clean_end_tag(", "Public Sub EndTag("},
+  };
+  for (const auto& [phpName, aspName] : routines) {
+    const std::string phpBody = routine(php, phpName, "\r\n}\r\n");
+    const std::string aspBody = routine(asp, aspName, aspName.find("Function") != std::string::npos ? "End Function" : "End Sub");
+    ASSERT_FALSE(phpBody.empty()) << phpName;
+    ASSERT_FALSE(aspBody.empty()) << aspName;
+    const TreeSteps fromPhp = treeSteps(phpBody, false);
+    const TreeSteps fromAsp = treeSteps(aspBody, true);
+    EXPECT_EQ(fromAsp.steps, fromPhp.steps) << phpName << "\n" << phpBody << "\n" << aspBody;
+    EXPECT_EQ(fromAsp.lists, fromPhp.lists) << phpName;
+  }
+  // Both nest tables 32 deep at most, and both end with every element closed.
+  EXPECT_TRUE(contains(routine(php, "function kelo_clean_start_tag(", "\r\n}\r\n"), "count($t['out']) > 32"));
+  EXPECT_TRUE(contains(routine(asp, "Public Sub StartTag(", "End Sub"), "outCount > 32"));
+  EXPECT_TRUE(contains(php, "kelo_clean_pop_to($t, 0);\r\n    return $t['out'][0];"));
+  EXPECT_TRUE(contains(routine(asp, "Public Function Result(", "End Function"), "PopTo 0"));
+  // A class is kept only from the list, in lower case, in both.
+  EXPECT_TRUE(contains(php, "isset($classes[$class])") && contains(php, "strtolower($plain)"));
+  EXPECT_TRUE(contains(asp, R"(KeloCleanIn("classes", word))") && contains(asp, "LCase(plain)"));
 }
 
 }  // namespace

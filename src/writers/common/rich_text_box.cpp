@@ -1,0 +1,14 @@
+#include "writers/common/rich_text_box.h"
+
+namespace kelo {
+
+std::string richTextBox(std::string_view shownValue) {
+  std::string box = "<div class=\"";
+  box.append(kRichTextBoxClass);
+  box.append("\" style=\"display: block; overflow: auto; max-width: 90vw; contain: layout paint; isolation: isolate\">");
+  box.append(shownValue);
+  box.append("</div>");
+  return box;
+}
+
+}  // namespace kelo
