@@ -277,6 +277,7 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
 // without an upper bound (the detail page's related-table link) is matched
 // exactly, as a field without a range.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
+  if (!field_.isRange()) return;
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
          $whereclause = $whereclause . "«table».«col» >= '" . «p» . "' AND ";
      elseif («p» == "" && «p2» <> "")
@@ -297,7 +298,6 @@ void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from
       R"(         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
   const bool number = field_.isNumeric();
   const std::string_view bounds = number ? kNumberBounds : kDateBounds;
-  if (!field_.isRange()) return;
   if (from.post) {
     out.lines(bounds);
     return;
