@@ -318,6 +318,7 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
 // without an upper bound (the detail page's related-table link) is matched
 // exactly, as a field without a range.
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
+  if (!field_.isRange()) return;
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
          $whereclause = $whereclause . "«table».«col» >= '" . «p» . "' AND ";
      elseif («p» == "" && «p2» <> "")
@@ -349,7 +350,6 @@ void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from
   }
   const bool number = field_.isNumeric();
   const std::string_view bounds = number ? kNumberBounds : std::string_view(dateBounds);
-  if (!field_.isRange()) return;
   if (from.post) {
     out.lines(bounds);
     return;
