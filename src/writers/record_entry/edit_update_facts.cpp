@@ -22,6 +22,8 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
                "updErr", "updDesc"})
       .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth"})
+      .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspShared({"adOpenDynamic", "adLockOptimistic"})
       .aspShared(kAspRecordPieceNames);
   return names;
