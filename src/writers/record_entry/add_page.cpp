@@ -32,6 +32,9 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
              "keloFacts", "keloFact", "keloWhy"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
+  // The refusals' own: the database's refusal read, the rich text as typed.
+  names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
+             "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
       .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})

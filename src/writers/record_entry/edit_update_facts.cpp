@@ -17,6 +17,9 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "keloStored"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
+  // The refusals' own: the database's refusal read, the rich text as typed.
+  names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
+             "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query", "recordset", "key", "itemNumber", "updatefield"})
       .aspDim({"allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr"})
       .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
