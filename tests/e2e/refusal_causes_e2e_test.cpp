@@ -23,7 +23,7 @@ CREATE TABLE hulls (id INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
 INSERT INTO hulls VALUES (1), (2);
 CREATE TABLE vessels (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL,
   hull_id INT NULL, rating ENUM('G','PG','R') NULL, features SET('Trailers','Commentaries') NULL,
-  tonnage DECIMAL(10,2) NULL, yard INT NULL, slip INT NULL, callsign VARCHAR(10) NULL, photo VARCHAR(40) NULL,
+  tonnage DECIMAL(10,2) NULL, yard INT NULL, slip INT NULL, callsign VARCHAR(10) NULL, photo VARCHAR(40) NULL, log TEXT NULL,
   UNIQUE KEY berth (yard, slip), UNIQUE KEY sign (callsign),
   CONSTRAINT vessel_hull FOREIGN KEY (hull_id) REFERENCES hulls (id)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 INSERT INTO vessels (name, hull_id, rating, features, tonnage, yard, slip, callsign, photo) VALUES
@@ -172,7 +172,7 @@ TEST_F(RefusalCausesE2eTest, EachRefusalNamesItsCauseAndItsFields) {
 TEST_F(RefusalCausesE2eTest, AViewTheDatabaseCannotChangeIsNamedAsSuch) {
   ASSERT_EQ(site_->query("RENAME TABLE vessels TO vessels_stored;"
                          "CREATE VIEW vessels AS SELECT id, name, hull_id, rating, features, tonnage, yard, slip, callsign,"
-                         " photo FROM vessels_stored GROUP BY id"),
+                         " photo, log FROM vessels_stored GROUP BY id"),
             "");
   const std::string before = site_->query("SELECT * FROM vessels_stored ORDER BY id");
   const char* const reason =

@@ -104,11 +104,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     $keloShown = "";
     if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
          $keloShown = $HTTP_POST_VARS['keloShown'];
-    // Without it the form is incomplete, not changed meanwhile.
+    // Without it the form is incomplete, not changed meanwhile (the
+    // fields' own refusals, where there are any, say more).
     if ($keloShown == "" && «tokenOk»)
     {
          $keloValid = false;
-         $keloRefused = array('«incomplete»');
+         if (count($keloRefused) == 0)
+              $keloRefused[] = '«incomplete»';
     }
 
     $Query = "";

@@ -217,11 +217,13 @@ $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=
 $keloShown = "";
 if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
      $keloShown = $HTTP_POST_VARS['keloShown'];
-// Without it the form is incomplete, not changed meanwhile.
+// Without it the form is incomplete, not changed meanwhile (the
+// fields' own refusals, where there are any, say more).
 if ($keloShown == "" && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
      $keloValid = false;
-     $keloRefused = array('The form arrived incomplete: open the record again and send it once more.');
+     if (count($keloRefused) == 0)
+          $keloRefused[] = 'The form arrived incomplete: open the record again and send it once more.';
 }
 
 $Query = "";
