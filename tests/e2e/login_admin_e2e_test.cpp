@@ -395,6 +395,43 @@ TEST_F(LoginAdminE2eTest, AVisitorBelowAdministrationIsSentToTheAdministrationLo
 // A stored privilege outside 1 to 5 is no log-in, as a deleted user is:
 // the session opened before the change is sent to the log-in form on its
 // next request, on the project's pages and on the administration pages.
+// A name or password no one could type at the log-in (a NUL, an ESC, a
+// bell) is refused by the add and update pages, naming the field; nothing
+// is stored.
+TEST_F(LoginAdminE2eTest, TheAdministrationPagesRefuseControlCharactersNamingTheField) {
+  const Site& site = *site_;
+  HttpClient admin;
+  ASSERT_EQ(logIn(site, admin, "admin_login.php", "boss", "Secret5").status, 302);
+  const std::string token = tokenOf(admin.get(site.url("admin_add_form.php")).body);
+  ASSERT_FALSE(token.empty());
+  const std::string id = site.query("SELECT ID FROM login WHERE username = 'adder'");
+  const std::string adder = id.substr(0, id.find('\n'));
+  const std::string nameReason = "Username: holds a control character (a NUL byte, say), which a text may not hold.";
+  const std::string passwordReason = "Password: holds a control character (a NUL byte, say), which a text may not hold.";
+  const struct {
+    const char* page;
+    std::string username, password, reason;
+  } cases[] = {
+      {"admin_add.php", std::string("nul\0name", 8), "pw", nameReason},
+      {"admin_add.php", "esc\x1bname", "pw", nameReason},
+      {"admin_add.php", "bellpw", std::string("p\aw"), passwordReason},
+      {"admin_edit_update.php", std::string("add\0er", 6), "", nameReason},
+      {"admin_edit_update.php", "adder", "p\x1bw", passwordReason},
+  };
+  const std::string before = site.query("SELECT ID, username, password, privilege FROM login ORDER BY ID");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.reason);
+    Form form = {{"username", c.username}, {"password", c.password}, {"privilege", "2"}, {"keloToken", token}};
+    if (std::string(c.page) == "admin_edit_update.php") form.push_back({"ID", adder});
+    const auto r = admin.post(site.url(c.page), form);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(contains(r.body, c.reason)) << r.body;
+    EXPECT_FALSE(contains(r.body, "Record successfully")) << r.body;
+    EXPECT_EQ(site.query("SELECT ID, username, password, privilege FROM login ORDER BY ID"), before);
+  }
+  expectCleanServerLog(site);
+}
+
 TEST_F(LoginAdminE2eTest, AStoredPrivilegeOutsideOneToFiveEndsTheSessionOnItsNextRequest) {
   const Site& site = *site_;
   const std::string searchForm = site.pageBaseName() + "_search_form.php";

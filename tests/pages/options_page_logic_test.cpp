@@ -102,41 +102,22 @@ TEST_F(OptionsFixture, NextWithAMissingAdministratorWarnsAfterTheImageMessageAnd
   EXPECT_TRUE(db.opened.empty());
 }
 
-TEST_F(OptionsFixture, NextRefusesLettersInTheForcedSizesAsEveryNumberBoxDoes) {
-  struct Case {
-    const char *width, *height, *message;
-  };
-  const Case cases[] = {
-      {"abc", "", "Please enter a number in the Forced Width field and try again."},
-      {"150px", "", "Please enter a number in the Forced Width field and try again."},
-      {"", "tall", "Please enter a number in the Forced Height field and try again."},
-      {"1.5", "20", "Please enter a number in the Forced Width field and try again."},
-      {"%", "", "Please enter a number in the Forced Width field and try again."},
-      {"5%0", "", "Please enter a number in the Forced Width field and try again."},
-      {"50%%", "", "Please enter a number in the Forced Width field and try again."},
-      {"", "50%", "Please enter a number in the Forced Height field and try again."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
-    fakes.dialogs.shown.clear();
-    o.forcedWidth.setText(c.width);
-    o.forcedHeight.setText(c.height);
-    EXPECT_FALSE(logic.next());
-    ASSERT_EQ(titles(), std::vector<std::string>{"Image Options"});
-    EXPECT_EQ(fakes.dialogs.shown[0].prompt, c.message);
-    EXPECT_EQ(shown(), PageId::Options);
-    EXPECT_EQ(o.forcedWidth.text(), c.width);
-  }
-  // A width in digits, or in digits and "%" as <img width> takes it.
-  for (const char* width : {" 150 ", "50%", "100 %"}) {
-    SCOPED_TRACE(width);
-    fakes.dialogs.shown.clear();
-    if (shown() != PageId::Options) fakes.windows.change(*shown(), PageId::Options);
-    o.forcedWidth.setText(width);
-    o.forcedHeight.setText("");
-    EXPECT_TRUE(logic.next());
-    EXPECT_TRUE(fakes.dialogs.shown.empty());
-    EXPECT_EQ(shown(), PageId::Generate);
+TEST_F(OptionsFixture, NextTakesTheForcedSizesAsFreeText) {
+  // Whatever is typed is kept as typed and the page is left; the pages
+  // escape it where they write it.
+  const char* sizes[] = {"150", "50%", "150px", " 150 ", "abc", "150\" onerror=\"alert(1)"};
+  for (const bool height : {false, true}) {
+    for (const char* size : sizes) {
+      SCOPED_TRACE(std::string(height ? "height " : "width ") + size);
+      fakes.dialogs.shown.clear();
+      if (shown() != PageId::Options) fakes.windows.change(*shown(), PageId::Options);
+      o.forcedWidth.setText(height ? "" : size);
+      o.forcedHeight.setText(height ? size : "");
+      EXPECT_TRUE(logic.next());
+      EXPECT_TRUE(fakes.dialogs.shown.empty());
+      EXPECT_EQ(shown(), PageId::Generate);
+      EXPECT_EQ((height ? o.forcedHeight : o.forcedWidth).text(), size);
+    }
   }
 }
 

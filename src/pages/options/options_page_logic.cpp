@@ -2,7 +2,6 @@
 
 #include "model/project_model.h"
 #include "pages/wizard/help_texts.h"
-#include "pages/wizard/number_boxes.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
 #include "schema/login_table.h"
@@ -120,9 +119,8 @@ void OptionsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHel
 bool OptionsPageLogic::next() {
   OptionsPage& o = m_.frmOptions;
   Dialogs& dialogs = services_.dialogs;
-  if (!numberBoxesAccepted(dialogs, {{o.forcedWidth, "Forced Width", NumberRule::WholeOrPercent}, {o.forcedHeight, "Forced Height"}},
-                           "Image Options"))
-    return false;
+  // Forced Width and Forced Height are free text ("150", "50%", "150px"):
+  // the pages write them as attribute values, escaped.
   o.indCheck.setValue(0);
   if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
     dialogs.msgBox(

@@ -6,6 +6,7 @@
 #include "model/project_model.h"
 #include "base/text.h"
 #include "writers/common/field_tests.h"
+#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -59,8 +60,10 @@ DetailFacts detailFacts(const RunContext& run) {
   // it is not beside the fields.
   facts.pictureBeside = !facts.pictureField.empty() && !pictures.atBottomOfPage;
   facts.picturePopup = pictures.popup;
-  if (!pictures.forcedWidth.empty()) facts.pictureSize += " width=\"" + pictures.forcedWidth + "\"";
-  if (!pictures.forcedHeight.empty()) facts.pictureSize += " height=\"" + pictures.forcedHeight + "\"";
+  // The sizes are free text: each is an attribute value, escaped, so no
+  // typed quote can end it and add an attribute of its own.
+  if (!pictures.forcedWidth.empty()) facts.pictureSize += " width=\"" + htmlText(pictures.forcedWidth) + "\"";
+  if (!pictures.forcedHeight.empty()) facts.pictureSize += " height=\"" + htmlText(pictures.forcedHeight) + "\"";
   facts.hyperlinkNewWindow = pictures.hyperlinkNewWindow;
   facts.hyperlinkMail = pictures.hyperlinkMail;
   facts.hyperlinkBase = pictures.hyperlinkBase;

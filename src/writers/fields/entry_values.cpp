@@ -89,9 +89,12 @@ bool FieldKindWriter::kindKeepsPosted(bool) const { return false; }
 // database finds one too long.
 void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
   writePhpTypedEntry(out, rules, true, [&] {
-    out.print({{"quoted", [&] { writePhpQuotedValue(out); }}, {"refusal", [&] { rules.refuseWith("$keloWhy"); }}},
+    // A rich text too long once cleaned names both lengths.
+    out.print({{"quoted", [&] { writePhpQuotedValue(out); }},
+               {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
+               {"typed", rules.richText ? ", $keloTyped" : ""}},
               R"(
-      if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», false)) == "")
+      if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», false«typed»)) == "")
            «quoted»
       else
       {
@@ -107,6 +110,7 @@ void FieldKindWriter::writePhpTextEntry(Printer& out, const EntryRules& rules) {
 void FieldKindWriter::writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!rules.richText) return;
   out.print(R"(
+    $keloTyped = «v»;
     if (keloUnfit($keloColumns, '«name»', «v», false) == "")
          «v» = kelo_clean_html(«v»);)");
 }
@@ -116,14 +120,27 @@ void FieldKindWriter::writeAspTextEntry(Printer& out, const EntryRules& rules) {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
     // Too long as posted: refused below without cleaning (see writePhpRichTextClean).
-    if (rules.richText) out.print(R"(If keloUnfit("«name»", «v», False) = "" Then «v» = KeloCleanHtml(«v»))");
+    if (rules.richText) {
+      out.print(R"(
+        keloTyped = «v»
+        If keloUnfit("«name»", «v», False) = "" Then «v» = KeloCleanHtml(«v»))");
+    }
   };
   const auto given = [&] {
     out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
-               {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)"); }}},
+               {"unfit",
+                [&] {
+                  // A rich text too long once cleaned names both lengths.
+                  const std::string unfit = "keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)";
+                  rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + out.get("v") + ")"
+                                                  : unfit);
+                }},
+               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.get("name") + "\", " + out.get("v") + ")"); }}},
               R"(
       If keloControl.Test(«v») Then
            «refusal»
+      ElseIf keloOutside("«name»", «v») <> "" Then
+           «outside»
       ElseIf keloUnfit("«name»", «v», False) <> "" Then
            «unfit»
       Else

@@ -58,7 +58,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
             R"~(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
-    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
+    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
     Dim username
     Dim password
     Dim privilege

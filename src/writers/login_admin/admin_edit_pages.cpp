@@ -315,7 +315,7 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
             R"~(
     «head»
     Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
-    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
+    Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
     Dim ID
     Dim username
     Dim password

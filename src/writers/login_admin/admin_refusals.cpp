@@ -23,6 +23,8 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
          $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
          if (trim($keloText) == "" && ($keloName == 'username' || «passwordChecked»))
               $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
+         elseif (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $keloText))
+              $keloRefused[] = $keloLabel . ': holds a control character (a NUL byte, say), which a text may not hold.';
          elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
               $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
     }
@@ -87,6 +89,9 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
     ' Why the account is refused, each reason naming its field; the limits
     ' are the login table's own, read from an empty recordset of it.
     keloRefused = ""
+    ' A name or password no one can type at the log-in: control characters.
+    Set keloControl = New RegExp
+    keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
     Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
     For Each keloName In Array("username", "password")
          keloText = Request(keloName) & ""
@@ -95,6 +100,8 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
          If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
          If Trim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
+         ElseIf keloControl.Test(keloText) Then
+              keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
          ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
               keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
          End If

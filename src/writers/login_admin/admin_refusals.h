@@ -14,7 +14,8 @@ class RunContext;
 // PHP, right after the account check (writePhpAccountCheck) on the open
 // connection: each reason in $keloRefused, checked before any SQL: the
 // name or password empty (an update may leave the password empty), the
-// name taken, the name or password longer than its column (read from the
+// name taken, the name or password holding a control character (a NUL, an
+// ESC: no one could type it at the log-in) or longer than its column (read from the
 // database's catalogue, counted in characters), the privilege not a level
 // from 1 to 5 (writePhpPostedUser's $keloPrivilegeOk); any reason makes
 // $keloAccountOk false. The trimmed name is kept in $keloTypedName.
@@ -43,10 +44,11 @@ std::string phpLevelTicked(const RunContext& run, const std::string& level);
 // ASP, after On Error Resume Next and before the name-taken check
 // (writeAspNameTakenCheck, which adds its own reason): keloRefused gets a
 // line per reason, the name or password empty (an update may leave the
-// password empty) or longer than its column (the DefinedSize of an empty
-// recordset of the login table, in characters); any reason makes
-// keloAccountOk false. Declares nothing: the page Dims keloRefused,
-// keloLimits, keloName, keloText, keloLabel and keloLimit.
+// password empty), holding a control character, or longer than its column
+// (the DefinedSize of an empty recordset of the login table, in
+// characters); any reason makes keloAccountOk false. Declares nothing: the
+// page Dims keloRefused, keloLimits, keloName, keloText, keloLabel,
+// keloLimit and keloControl.
 void writeAspAccountRefusals(Printer& out, bool passwordRequired);
 
 // ASP error view lines: the expired form when no check gave a reason, each

@@ -33,8 +33,13 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
              "keloFacts", "keloFact", "keloWhy", "keloClock"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
+  // The refusals' own: the database's refusal read, the rich text as typed.
+  names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
+             "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
       .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
+      .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspShared({"adOpenDynamic", "adLockOptimistic"})
       .aspShared(kAspRecordPieceNames);
   return names;
@@ -190,6 +195,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     insertfield = ""
     keloRefused = ""
     keloNative = 0
+    keloError = ""
     «fields»
     If Len(fieldname) > 0 Then
     fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
@@ -203,7 +209,10 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     Err.Clear
     If keloValid And fieldname <> "" Then
          connect.execute query
-         If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+         If Err.Number <> 0 And connect.Errors.Count > 0 Then
+              keloNative = connect.Errors(0).NativeError
+              keloError = connect.Errors(0).Description
+         End If
     Else
          Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
     End If

@@ -17,11 +17,16 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "keloStored", "keloClock"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
+  // The refusals' own: the database's refusal read, the rich text as typed.
+  names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
+             "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query", "recordset", "key", "itemNumber", "updatefield"})
       .aspDim({"allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr"})
       .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
                "updErr", "updDesc"})
       .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth"})
+      .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspShared({"adOpenDynamic", "adLockOptimistic"})
       .aspShared(kAspRecordPieceNames);
   return names;

@@ -88,6 +88,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
+             {"incomplete", phpSingleQuotedText(kIncompleteFormReason)},
              {"table", phpSqlName(r.table)},
              {"keyColumn", phpKeyColumn(r)}},
             R"(
@@ -124,6 +125,14 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     $keloShown = "";
     if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
          $keloShown = $HTTP_POST_VARS['keloShown'];
+    // Without it the form is incomplete, not changed meanwhile (the
+    // fields' own refusals, where there are any, say more).
+    if ($keloShown == "" && «tokenOk»)
+    {
+         $keloValid = false;
+         if (count($keloRefused) == 0)
+              $keloRefused[] = '«incomplete»';
+    }
 
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
@@ -299,6 +308,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
              {"bothRows", bothRows},
              {"changed", vbStringText(kRecordChangedReason)},
+             {"incomplete", vbStringText(kIncompleteFormReason)},
              {"forUpdate", r.mysql ? " FOR UPDATE" : ""},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
             R"X(
@@ -325,6 +335,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     updatefield = ""
     keloRefused = ""
     keloNative = 0
+    keloError = ""
     keloChanged = False
     keloBoth = ""
     «fieldValues»
@@ -342,6 +353,11 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
          updErr = vbObjectError + 513
          updDesc = "The record was not changed: the request is not valid."
+    ElseIf Request.Form("keloShown") & "" = "" Then
+         ' Without what the form showed, the form is incomplete.
+         updErr = vbObjectError + 516
+         updDesc = "«incomplete»"
+         keloRefused = "«incomplete»"
     Else
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
@@ -374,7 +390,10 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               End If
               If updErr = 0 And Err.Number = 0 Then
                    connect.execute query
-                   If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+                   If Err.Number <> 0 And connect.Errors.Count > 0 Then
+                        keloNative = connect.Errors(0).NativeError
+                        keloError = connect.Errors(0).Description
+                   End If
               End If
               If updErr = 0 Then
                    updErr = Err.Number

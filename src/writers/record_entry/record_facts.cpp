@@ -6,6 +6,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/common/form_names.h"
+#include "writers/common/label_text.h"
 
 namespace kelo {
 
@@ -37,7 +38,8 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // A memo edited with the rich-text editor: stored through the cleaner.
     field.richText = options.richText.holds(f.name) && writer->entryInput(true) == FieldInput::RichTextArea;
-    field.label = f.label.empty() || f.label == "unknown" ? f.name : f.label;
+    // Refusals name the field by its label as text; the form keeps it as typed.
+    field.label = labelText(f);
     field.var = names.field(f.name);
     field.facts = f;
     facts.fields.push_back(std::move(field));

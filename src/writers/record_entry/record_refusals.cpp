@@ -8,12 +8,10 @@
 namespace kelo {
 namespace {
 
-std::string keyTakenReason(const RecordFacts& facts) {
-  for (const auto& f : facts.fields)
-    if (f.name == facts.uniqueKey && !f.autoKey && f.stored)
-      return f.label + ": this value is already taken by another record.";
-  return "This record already exists: a value that must be unique is already taken.";
-}
+constexpr const char* kViewFixedReason =
+    "These records are shown through a view that the database does not let change: nothing was stored.";
+constexpr const char* kNoParentReason = "A value refers to a record that does not exist.";
+constexpr const char* kTakenReason = "This record already exists: a value that must be unique is already taken.";
 
 // The page's fields as the PHP array literal of name => label.
 std::string phpLabels(const RecordFacts& facts) {
@@ -30,7 +28,82 @@ std::string phpLabels(const RecordFacts& facts) {
 
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
 
-void writeAspColumnFacts(Printer& out, const RecordFacts& facts) { writeAspColumnFacts(out, facts.table, facts.mysql); }
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
+  writeAspColumnFacts(out, facts.table, facts.mysql);
+  // Only MySQL's catalogue tells an ENUM's or a SET's list.
+  const auto readLists = [&] {
+    if (!facts.mysql) return;
+    out.print({{"table", vbStringText(sqlTextLiteral(facts.table))}}, R"X(
+      On Error Resume Next
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND DATA_TYPE IN ('enum', 'set')")
+      If Err.Number = 0 Then
+           Do Until keloLists.EOF
+                keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
+                keloLists.MoveNext
+           Loop
+      End If
+      Err.Clear
+      On Error GoTo 0)X");
+  };
+  out.print({{"readLists", readLists}}, R"X(
+    ' The list of each ENUM and SET column, from the catalogue: a value
+    ' outside it is refused, its field and the list named, before any SQL.
+    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+    keloChoices.CompareMode = 1
+    «readLists»
+    ' Why a value is not one its ENUM or SET column takes; "" when it is, or
+    ' the column has no list. The database compares without case or
+    ' trailing blanks, and takes a position in the list (ENUM) or a sum of
+    ' the positions' bits (SET) too.
+    Function keloOutside(name, value)
+         Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+         keloOutside = ""
+         If Not keloChoices.Exists(name) Then Exit Function
+         keloKind = keloChoices(name)(0)
+         keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+         keloListed = Left(keloListed, Len(keloListed) - 2)
+         keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+         keloList = ""
+         For keloI = 0 To UBound(keloMembers)
+              keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+              keloList = keloList & ", " & keloMembers(keloI)
+         Next
+         keloList = Mid(keloList, 3)
+         With New RegExp
+              .Pattern = "^[0-9]{1,9}$"
+              If .Test(value) Then
+                   If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
+                   If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+              End If
+         End With
+         If keloKind = "set" Then
+              If value = "" Then Exit Function
+              keloParts = Split(value, ",")
+         Else
+              keloParts = Array(value)
+         End If
+         For keloI = 0 To UBound(keloParts)
+              keloIn = False
+              For keloJ = 0 To UBound(keloMembers)
+                   If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+              Next
+              If Not keloIn Then
+                   If keloKind = "enum" Then
+                        keloOutside = "not one of the values its field takes: " & keloList & "."
+                   Else
+                        keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+                   End If
+                   Exit Function
+              End If
+         Next
+    End Function
+    ' A rich text's length refusal with its length as typed beside the
+    ' length once cleaned, which the refusal counted.
+    Function keloAfterCleaning(reason, typed, cleaned)
+         keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
+         If typed = cleaned Then keloAfterCleaning = reason
+    End Function)X");
+}
 
 void writePhpColumnFacts(Printer& out, const std::string& table) {
   out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(table))}}, R"X(
@@ -41,8 +114,9 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
     $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
     while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
          $keloColumns[$keloFact[0]] = $keloFact;
-    // Why a value does not fit its column, in the visitor's words; "" when it fits.
-    function keloUnfit($columns, $name, $value, $number)
+    // Why a value does not fit its column, in the visitor's words; "" when it
+    // fits. typed: a rich text as the visitor typed it, before cleaning.
+    function keloUnfit($columns, $name, $value, $number, $typed = null)
     {
          $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
          $type = strtolower($column[1]);
@@ -92,11 +166,39 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
               return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
          if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
               return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         // An ENUM takes one of its list's values, a SET any of them joined
+         // by commas; the database compares them without case or trailing
+         // blanks, and takes a position in the list (ENUM) or a sum of the
+         // positions' bits (SET) too.
+         if ($type == 'enum' || $type == 'set')
+         {
+              preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
+              $listed = str_replace("''", "'", $found[1]);
+              $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
+              $members = array();
+              foreach ($listed as $member)
+                   $members[] = $lower(rtrim($member, ' '));
+              $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+              if (!$fits)
+              {
+                   $fits = true;
+                   foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
+                        if (!in_array($lower(rtrim($one, ' ')), $members, true))
+                             $fits = false;
+              }
+              if (!$fits)
+                   return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
+                        : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+         }
          if ($column[2] !== null)
          {
               $length = preg_match_all('/./su', $value);
+              if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
+                   return 'too long, at most ' . $column[2] . ' characters (' . preg_match_all('/./su', $typed) . ' typed, ' . $length . ' after cleaning).';
               if ($length > (int)$column[2])
                    return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+              if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
+                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
               if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
                    return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
          }
@@ -218,21 +320,52 @@ void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql) {
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"keyTaken", phpSingleQuotedText(keyTakenReason(facts))},
-             {"labels", phpLabels(facts)}},
+             {"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))},
+             {"tableName", phpDoubleQuotedText(facts.table)},
+             {"labels", phpLabels(facts)},
+             {"viewFixed", phpSingleQuotedText(kViewFixedReason)},
+             {"noParent", phpSingleQuotedText(kNoParentReason)},
+             {"taken", phpSingleQuotedText(kTakenReason)}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's
     // refusal is read from its error number, never from its text, in
-    // which only the page's own column names are looked for, to name the
-    // field by its label.
+    // which only the page's own column names and the table's own index
+    // names (from the catalogue) are looked for, to name the fields by
+    // their labels.
     if (count($keloRefused) == 0)
     {
     $keloErrno = «ran» ? mysql_errno($Link) : 0;
+    $keloError = $keloErrno ? mysql_error($Link) : '';
+    $keloLabels = «labels»;
     $keloNamed = '';
     if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
-         foreach («labels» as $keloName => $keloLabel)
-              if (strpos(mysql_error($Link), "'" . $keloName . "' at row") !== false || strpos(mysql_error($Link), '`' . $keloName . '` at row') !== false)
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                    $keloNamed = $keloLabel . ': ';
+    // The columns of a foreign key that found no parent: those of the
+    // page's columns the key's column list names.
+    $keloParent = array();
+    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
+    {
+         $keloList = substr($keloError, $keloAt + 13);
+         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
+                   $keloParent[] = $keloLabel;
+    }
+    // The columns of the unique index the database names, from the
+    // catalogue's list of the table's unique indexes.
+    $keloTaken = array();
+    if ($keloErrno == 1062 || $keloErrno == 1586)
+    {
+         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
+         {
+              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«tableName»." . $keloIndex[0] . "'") as $keloEnd)
+                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
+                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
+         }
+    }
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
@@ -243,8 +376,14 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          if (count($keloRefused) == 0 && $keloNamed != '')
               $keloRefused[] = $keloNamed . 'too long for its field.';
     }
+    elseif (($keloErrno == 1062 || $keloErrno == 1586) && count($keloTaken) == 1)
+         $keloRefused[] = implode('', $keloTaken) . ': this value is already taken by another record.';
     elseif ($keloErrno == 1062 || $keloErrno == 1586)
-         $keloRefused[] = '«keyTaken»';
+         $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : '«taken»';
+    elseif ($keloErrno == 1452 || $keloErrno == 1216)
+         $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : '«noParent»');
+    elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
+         $keloRefused[] = '«viewFixed»';
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
          $keloRefused[] = 'A required field was left empty.';
     elseif ($keloErrno == 1366)
@@ -280,18 +419,88 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
       }
     };
   };
+  // The labels of the page's columns, by the column's name in keloLabel;
+  // another column keeps its name.
+  const auto labelCases = [&] {
+    out.line("Select Case keloLabel");
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored) continue;
+      out.print({{"name", vbStringText(f.name)}, {"label", vbStringText(f.label)}}, R"X(
+        Case "«name»"
+             keloLabel = "«label»")X");
+    }
+    out.line("End Select");
+  };
+  // The page's columns that the foreign key's column list names.
+  const auto parentColumns = [&] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored) continue;
+      out.print({{"ticked", vbStringText("`" + f.name + "`")}, {"label", vbStringText(f.label)}}, R"X(
+        If InStr(keloTaken, "«ticked»") > 0 Then keloParent = keloParent & ", «label»")X");
+    }
+  };
   const auto databaseReasons = [&] {
     if (!facts.mysql) return;
-    out.print({{"keyTaken", vbStringText(keyTakenReason(facts))},
-               {"tooLong", named("too long for its field.")},
+    out.print({{"tooLong", named("too long for its field.")},
                {"notStored", named("holds characters its field cannot store.")},
-               {"outOfRange", named("too large or too small for its field.")}},
+               {"outOfRange", named("too large or too small for its field.")},
+               {"table", vbStringText(sqlTextLiteral(facts.table))},
+               {"tableName", vbStringText(facts.table)},
+               {"labelCases", labelCases},
+               {"parentColumns", parentColumns},
+               {"taken", vbStringText(kTakenReason)},
+               {"noParent", vbStringText(kNoParentReason)},
+               {"viewFixed", vbStringText(kViewFixedReason)}},
               R"X(
       ElseIf keloNative = 1406 Or keloNative = 1265 Then
            keloRefused = "A text is too long for its field."
            «tooLong»
       ElseIf keloNative = 1062 Or keloNative = 1586 Then
-           keloRefused = "«keyTaken»"
+           ' The columns of the unique index the database names, from the
+           ' catalogue's list of the table's unique indexes (keloError: the
+           ' error's text, kept when the statement failed).
+           keloTaken = ""
+           keloCount = 0
+           Set keloIndexes = Nothing
+           Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+           If Not keloIndexes Is Nothing Then
+                Do Until keloIndexes.EOF
+                     If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key '«tableName»." & keloIndexes(0) & "'")) = "for key '«tableName»." & keloIndexes(0) & "'" Then
+                          keloLabel = keloIndexes(1) & ""
+                          «labelCases»
+                          keloTaken = keloTaken & ", " & keloLabel
+                          keloCount = keloCount + 1
+                     End If
+                     keloIndexes.MoveNext
+                Loop
+           End If
+           If keloCount = 1 Then
+                keloRefused = Mid(keloTaken, 3) & ": this value is already taken by another record."
+           ElseIf keloCount > 1 Then
+                keloRefused = Mid(keloTaken, 3) & ": this combination of values is already taken by another record."
+           Else
+                keloRefused = "«taken»"
+           End If
+      ElseIf keloNative = 1452 Or keloNative = 1216 Then
+           ' The page's columns in the list of the foreign key that found no parent.
+           keloTaken = keloError
+           keloParent = ""
+           If InStr(keloTaken, "FOREIGN KEY (") > 0 Then
+                keloTaken = Mid(keloTaken, InStr(keloTaken, "FOREIGN KEY (") + 13)
+                If InStr(keloTaken, ")") > 0 Then keloTaken = Left(keloTaken, InStr(keloTaken, ")") - 1)
+                «parentColumns»
+           Else
+                keloTaken = ""
+           End If
+           If keloParent = "" Then
+                keloRefused = "«noParent»"
+           ElseIf InStr(Mid(keloParent, 3), ", ") > 0 Then
+                keloRefused = Mid(keloParent, 3) & ": no record they refer to has these values."
+           Else
+                keloRefused = Mid(keloParent, 3) & ": no record it refers to has this value."
+           End If
+      ElseIf keloNative = 1288 Or keloNative = 1348 Or keloNative = 1368 Or keloNative = 1393 Or keloNative = 1394 Or keloNative = 1395 Or keloNative = 1443 Or keloNative = 1471 Then
+           keloRefused = "«viewFixed»"
       ElseIf keloNative = 1048 Or keloNative = 1364 Then
            keloRefused = "A required field was left empty."
       ElseIf keloNative = 1366 Then

@@ -22,8 +22,10 @@ class RunContext;
 // number, not a whole number where the column holds whole numbers, more
 // decimals than its scale, or not a number (no blanks, exponents or
 // hexadecimal); for a text, bytes that are not UTF-8, a control character
-// (a NUL among them), or too long, counted in characters as the visitor
-// counts them, or in bytes where the column's limit is in bytes.
+// (a NUL among them), a value outside an ENUM's or a SET's list (the list
+// named), or too long, counted in characters as the visitor counts them,
+// or in bytes where the column's limit is in bytes (a rich text with its
+// length as typed and once cleaned, keloUnfit's fifth argument).
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 
 // ASP, after the connection is open and before the fields are read: an
@@ -35,7 +37,11 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // counts them) or, for a long text, in the bytes UTF-8 takes. The posted
 // text is already Unicode here (the page's code page decoded it), so there
 // are no bytes left to check for UTF-8. A column the recordset does not
-// have, or no recordset, passes.
+// have, or no recordset, passes. On MySQL, keloOutside(name, value) too:
+// a value outside its ENUM's or SET's list, from the catalogue (the
+// database's own rules of case, blanks and positions); and
+// keloAfterCleaning(reason, typed, cleaned), a rich text's length refusal
+// with both lengths.
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 
 // The same for the table (its name as the database has it) of another page
@@ -48,10 +54,14 @@ void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql);
 // reason, $keloRefused gets one: an expired form (no change token), a
 // record that is gone (update), or the database's refusal by its error
 // number: a text too long for its column (each text over its limit named,
-// by keloUnfit), a key already taken, an empty required field, a text
+// by keloUnfit), a value already taken (the columns of the unique index
+// the error names, found among the table's unique indexes in the
+// catalogue, by their labels), a value whose parent record does not exist
+// (the page's columns in the failed foreign key's column list), a view
+// the database does not let change, an empty required field, a text
 // with characters its column cannot store, a number out of its column's
 // range, a date the column does not take; anything else a plain "could not
-// be stored".
+// be stored". The database's text is only searched, never shown.
 // ran: a PHP condition true when the statement was sent to the database.
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran);
 

@@ -28,6 +28,10 @@ class RunContext;
 
 inline constexpr const char* kShownParam = "keloShown";
 inline constexpr const char* kRecordChangedReason = "This record was changed by someone else after you opened it.";
+// An update posted without the fingerprint did not come whole from the
+// edit form: like a missing token, nothing is changed.
+inline constexpr const char* kIncompleteFormReason =
+    "The form arrived incomplete: open the record again and send it once more.";
 
 // The columns the fingerprint covers, in the Fields page's order.
 std::vector<std::string> shownColumns(const RunContext& run);

@@ -80,6 +80,35 @@ TEST_F(DetailPageTest, AspOneColumnWithTextKeyOnMysql) {
   EXPECT_EQ(page(), expected("asp_one_column.asp"));
 }
 
+// The forced sizes are free text, each written as one attribute value:
+// escaped, so no quote typed into a project line adds an attribute.
+TEST_F(DetailPageTest, TheForcedSizesAreEscapedAttributeValues) {
+  useAll();
+  struct Case {
+    const char *width, *height, *attributes;
+  } cases[] = {
+      {"50%", "150px", R"x( width="50%" height="150px">)x"},
+      {"150px", "50%", R"x( width="150px" height="50%">)x"},
+      {"150", "", R"x( width="150">)x"},
+      {"", "150", R"x( height="150">)x"},
+      {"150\" onerror=\"alert(1)", "", R"x( width="150&quot; onerror=&quot;alert(1)">)x"},
+      {"", "1'><script>x</script>", R"x( height="1&#39;&gt;&lt;script&gt;x&lt;/script&gt;">)x"},
+  };
+  for (const bool php : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(php ? "PHP " : "ASP ") + c.width + " x " + c.height);
+      usePhp(php);
+      model.frmOptions.forcedWidth.setText(c.width);
+      model.frmOptions.forcedHeight.setText(c.height);
+      writeDetailPage(run);
+      const std::string text = page();
+      EXPECT_NE(text.find(c.attributes), std::string::npos) << text;
+      EXPECT_EQ(text.find("onerror=\""), std::string::npos);
+      EXPECT_EQ(text.find("<script>x"), std::string::npos);
+    }
+  }
+}
+
 // Two columns with "loginID" in the pairing, inline frames, the picture
 // below the page, no paging, an e-mail link, no edit button, and a template.
 TEST_F(DetailPageTest, PhpTwoColumnInTemplateWithFramesAndPictureBelow) {

@@ -351,7 +351,7 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
       {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", v, True)"}},
       {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
-      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloUnfit(\"f\", v, False)"}},
+      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", v)", "keloUnfit(\"f\", v, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
        {"not a yes/no value (tick the box, or leave it unticked).",
         "not a yes/no value (tick the box, or leave it unticked)."},

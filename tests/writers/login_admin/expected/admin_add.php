@@ -90,6 +90,8 @@ foreach (array('username' => $username, 'password' => $password) as $keloName =>
      $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
      if (trim($keloText) == "" && ($keloName == 'username' || true))
           $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
+     elseif (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $keloText))
+          $keloRefused[] = $keloLabel . ': holds a control character (a NUL byte, say), which a text may not hold.';
      elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
           $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
 }

@@ -18,7 +18,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
-Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit
+Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
 Dim username
 Dim password
 Dim privilege
@@ -97,6 +97,9 @@ On Error Resume Next
 ' Why the account is refused, each reason naming its field; the limits
 ' are the login table's own, read from an empty recordset of it.
 keloRefused = ""
+' A name or password no one can type at the log-in: control characters.
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
 For Each keloName In Array("username", "password")
      keloText = Request(keloName) & ""
@@ -105,6 +108,8 @@ For Each keloName In Array("username", "password")
      If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
      If Trim(keloText) = "" And (keloName = "username" Or True) Then
           keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
+     ElseIf keloControl.Test(keloText) Then
+          keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
      ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
           keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
      End If

@@ -18,6 +18,8 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
+Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
+Dim keloChoices, keloLists, keloTyped
 Dim name
 Dim born
 Dim price
@@ -137,6 +139,62 @@ Function keloUnfit(name, value, number)
           End Select
      End If
 End Function
+' The list of each ENUM and SET column, from the catalogue: a value
+' outside it is refused, its field and the list named, before any SQL.
+Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+' Why a value is not one its ENUM or SET column takes; "" when it is, or
+' the column has no list. The database compares without case or
+' trailing blanks, and takes a position in the list (ENUM) or a sum of
+' the positions' bits (SET) too.
+Function keloOutside(name, value)
+     Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+     keloOutside = ""
+     If Not keloChoices.Exists(name) Then Exit Function
+     keloKind = keloChoices(name)(0)
+     keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+     keloListed = Left(keloListed, Len(keloListed) - 2)
+     keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+     keloList = ""
+     For keloI = 0 To UBound(keloMembers)
+          keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+          keloList = keloList & ", " & keloMembers(keloI)
+     Next
+     keloList = Mid(keloList, 3)
+     With New RegExp
+          .Pattern = "^[0-9]{1,9}$"
+          If .Test(value) Then
+               If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
+               If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+          End If
+     End With
+     If keloKind = "set" Then
+          If value = "" Then Exit Function
+          keloParts = Split(value, ",")
+     Else
+          keloParts = Array(value)
+     End If
+     For keloI = 0 To UBound(keloParts)
+          keloIn = False
+          For keloJ = 0 To UBound(keloMembers)
+               If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+          Next
+          If Not keloIn Then
+               If keloKind = "enum" Then
+                    keloOutside = "not one of the values its field takes: " & keloList & "."
+               Else
+                    keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+               End If
+               Exit Function
+          End If
+     Next
+End Function
+' A rich text's length refusal with its length as typed beside the
+' length once cleaned, which the refusal counted.
+Function keloAfterCleaning(reason, typed, cleaned)
+     keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
+     If typed = cleaned Then keloAfterCleaning = reason
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -154,6 +212,7 @@ fieldname = ""
 insertfield = ""
 keloRefused = ""
 keloNative = 0
+keloError = ""
 fieldname = fieldname + "name,"
 name = Request.Form("name") & ""
 If keloBlank(name) Then
@@ -163,6 +222,9 @@ Else
      If keloControl.Test(name) Then
           keloValid = False
           keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("name", name) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
      ElseIf keloUnfit("name", name, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
@@ -178,6 +240,9 @@ Else
      If keloControl.Test(born) Then
           keloValid = False
           keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("born", born) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Born: " & keloOutside("born", born) & vbCrLf
      ElseIf keloUnfit("born", born, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Born: " & keloUnfit("born", born, False) & vbCrLf
@@ -234,6 +299,9 @@ Else
      If keloControl.Test(notes) Then
           keloValid = False
           keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("notes", notes) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
      ElseIf keloUnfit("notes", notes, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
@@ -249,6 +317,9 @@ Else
      If keloControl.Test(owner) Then
           keloValid = False
           keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("owner", owner) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
      ElseIf keloUnfit("owner", owner, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
@@ -269,7 +340,10 @@ On Error Resume Next
 Err.Clear
 If keloValid And fieldname <> "" Then
      connect.execute query
-     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+     If Err.Number <> 0 And connect.Errors.Count > 0 Then
+          keloNative = connect.Errors(0).NativeError
+          keloError = connect.Errors(0).Description
+     End If
 Else
      Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
 End If

@@ -19,6 +19,8 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
+Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
+Dim keloChoices, keloLists, keloTyped
 Dim id
 Dim name
 Dim born
@@ -141,6 +143,72 @@ Function keloUnfit(name, value, number)
           End Select
      End If
 End Function
+' The list of each ENUM and SET column, from the catalogue: a value
+' outside it is refused, its field and the list named, before any SQL.
+Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+On Error Resume Next
+Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
+If Err.Number = 0 Then
+     Do Until keloLists.EOF
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
+          keloLists.MoveNext
+     Loop
+End If
+Err.Clear
+On Error GoTo 0
+' Why a value is not one its ENUM or SET column takes; "" when it is, or
+' the column has no list. The database compares without case or
+' trailing blanks, and takes a position in the list (ENUM) or a sum of
+' the positions' bits (SET) too.
+Function keloOutside(name, value)
+     Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+     keloOutside = ""
+     If Not keloChoices.Exists(name) Then Exit Function
+     keloKind = keloChoices(name)(0)
+     keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+     keloListed = Left(keloListed, Len(keloListed) - 2)
+     keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+     keloList = ""
+     For keloI = 0 To UBound(keloMembers)
+          keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+          keloList = keloList & ", " & keloMembers(keloI)
+     Next
+     keloList = Mid(keloList, 3)
+     With New RegExp
+          .Pattern = "^[0-9]{1,9}$"
+          If .Test(value) Then
+               If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
+               If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+          End If
+     End With
+     If keloKind = "set" Then
+          If value = "" Then Exit Function
+          keloParts = Split(value, ",")
+     Else
+          keloParts = Array(value)
+     End If
+     For keloI = 0 To UBound(keloParts)
+          keloIn = False
+          For keloJ = 0 To UBound(keloMembers)
+               If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+          Next
+          If Not keloIn Then
+               If keloKind = "enum" Then
+                    keloOutside = "not one of the values its field takes: " & keloList & "."
+               Else
+                    keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+               End If
+               Exit Function
+          End If
+     Next
+End Function
+' A rich text's length refusal with its length as typed beside the
+' length once cleaned, which the refusal counted.
+Function keloAfterCleaning(reason, typed, cleaned)
+     keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
+     If typed = cleaned Then keloAfterCleaning = reason
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -158,6 +226,7 @@ fieldname = ""
 insertfield = ""
 keloRefused = ""
 keloNative = 0
+keloError = ""
 fieldname = fieldname + "id,"
 id = Request.Form("id") & ""
 If keloBlank(id) Then
@@ -184,6 +253,9 @@ Else
      If keloControl.Test(name) Then
           keloValid = False
           keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("name", name) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
      ElseIf keloUnfit("name", name, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
@@ -255,6 +327,9 @@ Else
      If keloControl.Test(notes) Then
           keloValid = False
           keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("notes", notes) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
      ElseIf keloUnfit("notes", notes, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
@@ -271,6 +346,9 @@ Else
      If keloControl.Test(owner) Then
           keloValid = False
           keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloOutside("owner", owner) <> "" Then
+          keloValid = False
+          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
      ElseIf keloUnfit("owner", owner, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
@@ -330,7 +408,10 @@ On Error Resume Next
 Err.Clear
 If keloValid And fieldname <> "" Then
      connect.execute query
-     If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+     If Err.Number <> 0 And connect.Errors.Count > 0 Then
+          keloNative = connect.Errors(0).NativeError
+          keloError = connect.Errors(0).Description
+     End If
 Else
      Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
 End If
@@ -351,7 +432,75 @@ If keloRefused = "" Then
           If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too long for its field."
           If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too long for its field."
      ElseIf keloNative = 1062 Or keloNative = 1586 Then
-          keloRefused = "Dog No: this value is already taken by another record."
+          ' The columns of the unique index the database names, from the
+          ' catalogue's list of the table's unique indexes (keloError: the
+          ' error's text, kept when the statement failed).
+          keloTaken = ""
+          keloCount = 0
+          Set keloIndexes = Nothing
+          Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+          If Not keloIndexes Is Nothing Then
+               Do Until keloIndexes.EOF
+                    If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key 'dogs." & keloIndexes(0) & "'")) = "for key 'dogs." & keloIndexes(0) & "'" Then
+                         keloLabel = keloIndexes(1) & ""
+                         Select Case keloLabel
+                         Case "id"
+                              keloLabel = "Dog No"
+                         Case "name"
+                              keloLabel = "Name"
+                         Case "born"
+                              keloLabel = "Born"
+                         Case "price"
+                              keloLabel = "Price"
+                         Case "breed_id"
+                              keloLabel = "Breed"
+                         Case "vaccinated"
+                              keloLabel = "Vaccinated"
+                         Case "notes"
+                              keloLabel = "Notes"
+                         Case "owner"
+                              keloLabel = "Owner"
+                         End Select
+                         keloTaken = keloTaken & ", " & keloLabel
+                         keloCount = keloCount + 1
+                    End If
+                    keloIndexes.MoveNext
+               Loop
+          End If
+          If keloCount = 1 Then
+               keloRefused = Mid(keloTaken, 3) & ": this value is already taken by another record."
+          ElseIf keloCount > 1 Then
+               keloRefused = Mid(keloTaken, 3) & ": this combination of values is already taken by another record."
+          Else
+               keloRefused = "This record already exists: a value that must be unique is already taken."
+          End If
+     ElseIf keloNative = 1452 Or keloNative = 1216 Then
+          ' The page's columns in the list of the foreign key that found no parent.
+          keloTaken = keloError
+          keloParent = ""
+          If InStr(keloTaken, "FOREIGN KEY (") > 0 Then
+               keloTaken = Mid(keloTaken, InStr(keloTaken, "FOREIGN KEY (") + 13)
+               If InStr(keloTaken, ")") > 0 Then keloTaken = Left(keloTaken, InStr(keloTaken, ")") - 1)
+               If InStr(keloTaken, "`id`") > 0 Then keloParent = keloParent & ", Dog No"
+               If InStr(keloTaken, "`name`") > 0 Then keloParent = keloParent & ", Name"
+               If InStr(keloTaken, "`born`") > 0 Then keloParent = keloParent & ", Born"
+               If InStr(keloTaken, "`price`") > 0 Then keloParent = keloParent & ", Price"
+               If InStr(keloTaken, "`breed_id`") > 0 Then keloParent = keloParent & ", Breed"
+               If InStr(keloTaken, "`vaccinated`") > 0 Then keloParent = keloParent & ", Vaccinated"
+               If InStr(keloTaken, "`notes`") > 0 Then keloParent = keloParent & ", Notes"
+               If InStr(keloTaken, "`owner`") > 0 Then keloParent = keloParent & ", Owner"
+          Else
+               keloTaken = ""
+          End If
+          If keloParent = "" Then
+               keloRefused = "A value refers to a record that does not exist."
+          ElseIf InStr(Mid(keloParent, 3), ", ") > 0 Then
+               keloRefused = Mid(keloParent, 3) & ": no record they refer to has these values."
+          Else
+               keloRefused = Mid(keloParent, 3) & ": no record it refers to has this value."
+          End If
+     ElseIf keloNative = 1288 Or keloNative = 1348 Or keloNative = 1368 Or keloNative = 1393 Or keloNative = 1394 Or keloNative = 1395 Or keloNative = 1443 Or keloNative = 1471 Then
+          keloRefused = "These records are shown through a view that the database does not let change: nothing was stored."
      ElseIf keloNative = 1048 Or keloNative = 1364 Then
           keloRefused = "A required field was left empty."
      ElseIf keloNative = 1366 Then

@@ -20,6 +20,8 @@ Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth
+Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
+Dim keloChoices, keloLists, keloTyped
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -157,6 +159,62 @@ Function keloUnfit(name, value, number)
           End Select
      End If
 End Function
+' The list of each ENUM and SET column, from the catalogue: a value
+' outside it is refused, its field and the list named, before any SQL.
+Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+' Why a value is not one its ENUM or SET column takes; "" when it is, or
+' the column has no list. The database compares without case or
+' trailing blanks, and takes a position in the list (ENUM) or a sum of
+' the positions' bits (SET) too.
+Function keloOutside(name, value)
+     Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+     keloOutside = ""
+     If Not keloChoices.Exists(name) Then Exit Function
+     keloKind = keloChoices(name)(0)
+     keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+     keloListed = Left(keloListed, Len(keloListed) - 2)
+     keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+     keloList = ""
+     For keloI = 0 To UBound(keloMembers)
+          keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+          keloList = keloList & ", " & keloMembers(keloI)
+     Next
+     keloList = Mid(keloList, 3)
+     With New RegExp
+          .Pattern = "^[0-9]{1,9}$"
+          If .Test(value) Then
+               If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
+               If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+          End If
+     End With
+     If keloKind = "set" Then
+          If value = "" Then Exit Function
+          keloParts = Split(value, ",")
+     Else
+          keloParts = Array(value)
+     End If
+     For keloI = 0 To UBound(keloParts)
+          keloIn = False
+          For keloJ = 0 To UBound(keloMembers)
+               If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+          Next
+          If Not keloIn Then
+               If keloKind = "enum" Then
+                    keloOutside = "not one of the values its field takes: " & keloList & "."
+               Else
+                    keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+               End If
+               Exit Function
+          End If
+     Next
+End Function
+' A rich text's length refusal with its length as typed beside the
+' length once cleaned, which the refusal counted.
+Function keloAfterCleaning(reason, typed, cleaned)
+     keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
+     If typed = cleaned Then keloAfterCleaning = reason
+End Function
 Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
 Set keloControl = New RegExp
@@ -196,6 +254,7 @@ keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And 
 updatefield = ""
 keloRefused = ""
 keloNative = 0
+keloError = ""
 keloChanged = False
 keloBoth = ""
 If Request.Form("id").Count > 0 Then
@@ -224,6 +283,9 @@ If Request.Form("name").Count > 0 Then
           If keloControl.Test(name) Then
                keloValid = False
                keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloOutside("name", name) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
           ElseIf keloUnfit("name", name, False) <> "" Then
                keloValid = False
                keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
@@ -240,6 +302,9 @@ If Request.Form("born").Count > 0 Then
           If keloControl.Test(born) Then
                keloValid = False
                keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloOutside("born", born) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Born: " & keloOutside("born", born) & vbCrLf
           ElseIf keloUnfit("born", born, False) <> "" Then
                keloValid = False
                keloRefused = keloRefused & "Born: " & keloUnfit("born", born, False) & vbCrLf
@@ -300,6 +365,9 @@ If Request.Form("notes").Count > 0 Then
           If keloControl.Test(notes) Then
                keloValid = False
                keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloOutside("notes", notes) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
           ElseIf keloUnfit("notes", notes, False) <> "" Then
                keloValid = False
                keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
@@ -316,6 +384,9 @@ If Request.Form("owner").Count > 0 Then
           If keloControl.Test(owner) Then
                keloValid = False
                keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+          ElseIf keloOutside("owner", owner) <> "" Then
+               keloValid = False
+               keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
           ElseIf keloUnfit("owner", owner, False) <> "" Then
                keloValid = False
                keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
@@ -362,6 +433,11 @@ Err.Clear
 If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
      updErr = vbObjectError + 513
      updDesc = "The record was not changed: the request is not valid."
+ElseIf Request.Form("keloShown") & "" = "" Then
+     ' Without what the form showed, the form is incomplete.
+     updErr = vbObjectError + 516
+     updDesc = "The form arrived incomplete: open the record again and send it once more."
+     keloRefused = "The form arrived incomplete: open the record again and send it once more."
 Else
      Set recordset = Server.CreateObject("ADODB.Recordset")
      recordset.CursorType = 3  ' adOpenStatic
@@ -402,7 +478,10 @@ Else
           End If
           If updErr = 0 And Err.Number = 0 Then
                connect.execute query
-               If Err.Number <> 0 And connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError
+               If Err.Number <> 0 And connect.Errors.Count > 0 Then
+                    keloNative = connect.Errors(0).NativeError
+                    keloError = connect.Errors(0).Description
+               End If
           End If
           If updErr = 0 Then
                updErr = Err.Number

@@ -39,8 +39,9 @@ $keloColumns = array();
 $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
 while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
      $keloColumns[$keloFact[0]] = $keloFact;
-// Why a value does not fit its column, in the visitor's words; "" when it fits.
-function keloUnfit($columns, $name, $value, $number)
+// Why a value does not fit its column, in the visitor's words; "" when it
+// fits. typed: a rich text as the visitor typed it, before cleaning.
+function keloUnfit($columns, $name, $value, $number, $typed = null)
 {
      $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
      $type = strtolower($column[1]);
@@ -90,11 +91,39 @@ function keloUnfit($columns, $name, $value, $number)
           return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
      if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
           return 'holds a control character (a NUL byte, say), which a text may not hold.';
+     // An ENUM takes one of its list's values, a SET any of them joined
+     // by commas; the database compares them without case or trailing
+     // blanks, and takes a position in the list (ENUM) or a sum of the
+     // positions' bits (SET) too.
+     if ($type == 'enum' || $type == 'set')
+     {
+          preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
+          $listed = str_replace("''", "'", $found[1]);
+          $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
+          $members = array();
+          foreach ($listed as $member)
+               $members[] = $lower(rtrim($member, ' '));
+          $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+          if (!$fits)
+          {
+               $fits = true;
+               foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
+                    if (!in_array($lower(rtrim($one, ' ')), $members, true))
+                         $fits = false;
+          }
+          if (!$fits)
+               return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
+                    : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+     }
      if ($column[2] !== null)
      {
           $length = preg_match_all('/./su', $value);
+          if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
+               return 'too long, at most ' . $column[2] . ' characters (' . preg_match_all('/./su', $typed) . ' typed, ' . $length . ' after cleaning).';
           if ($length > (int)$column[2])
                return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+          if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
+               return 'too long, at most ' . $column[3] . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
           if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
                return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
      }
@@ -188,6 +217,14 @@ $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=
 $keloShown = "";
 if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
      $keloShown = $HTTP_POST_VARS['keloShown'];
+// Without it the form is incomplete, not changed meanwhile (the
+// fields' own refusals, where there are any, say more).
+if ($keloShown == "" && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+{
+     $keloValid = false;
+     if (count($keloRefused) == 0)
+          $keloRefused[] = 'The form arrived incomplete: open the record again and send it once more.';
+}
 
 $Query = "";
 if ($keloValid && $keloKeySql != "" && $updatefields != "")
@@ -269,16 +306,43 @@ if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['k
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text, in
-// which only the page's own column names are looked for, to name the
-// field by its label.
+// which only the page's own column names and the table's own index
+// names (from the catalogue) are looked for, to name the fields by
+// their labels.
 if (count($keloRefused) == 0)
 {
 $keloErrno = ($keloFound && $Query != "") ? mysql_errno($Link) : 0;
+$keloError = $keloErrno ? mysql_error($Link) : '';
+$keloLabels = array('name' => 'Name', 'key' => 'key', 'first name' => 'first name', 'born' => 'Born');
 $keloNamed = '';
 if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
-     foreach (array('name' => 'Name', 'key' => 'key', 'first name' => 'first name', 'born' => 'Born') as $keloName => $keloLabel)
-          if (strpos(mysql_error($Link), "'" . $keloName . "' at row") !== false || strpos(mysql_error($Link), '`' . $keloName . '` at row') !== false)
+     foreach ($keloLabels as $keloName => $keloLabel)
+          if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                $keloNamed = $keloLabel . ': ';
+// The columns of a foreign key that found no parent: those of the
+// page's columns the key's column list names.
+$keloParent = array();
+if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
+{
+     $keloList = substr($keloError, $keloAt + 13);
+     $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
+     foreach ($keloLabels as $keloName => $keloLabel)
+          if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
+               $keloParent[] = $keloLabel;
+}
+// The columns of the unique index the database names, from the
+// catalogue's list of the table's unique indexes.
+$keloTaken = array();
+if ($keloErrno == 1062 || $keloErrno == 1586)
+{
+     $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+     while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
+     {
+          foreach (array("for key '" . $keloIndex[0] . "'", "for key 'dogs." . $keloIndex[0] . "'") as $keloEnd)
+               if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
+                    $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
+     }
+}
 if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
@@ -289,8 +353,14 @@ elseif ($keloErrno == 1406 || $keloErrno == 1265)
      if (count($keloRefused) == 0 && $keloNamed != '')
           $keloRefused[] = $keloNamed . 'too long for its field.';
 }
+elseif (($keloErrno == 1062 || $keloErrno == 1586) && count($keloTaken) == 1)
+     $keloRefused[] = implode('', $keloTaken) . ': this value is already taken by another record.';
 elseif ($keloErrno == 1062 || $keloErrno == 1586)
-     $keloRefused[] = 'Name: this value is already taken by another record.';
+     $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : 'This record already exists: a value that must be unique is already taken.';
+elseif ($keloErrno == 1452 || $keloErrno == 1216)
+     $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : 'A value refers to a record that does not exist.');
+elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
+     $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
 elseif ($keloErrno == 1366)
