@@ -43,9 +43,9 @@ Class KeloCleanPieces
         used = used + 1
     End Sub
 
-    Public Property Get Count()
+    Public Function Count()
         Count = used
-    End Property
+    End Function
 
     Public Function Joined()
         If used = 0 Then

@@ -152,7 +152,10 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
   EXPECT_EQ(text.find("<%", 2), std::string::npos);
   EXPECT_EQ(text.find("%>"), text.size() - 4);
   std::vector<std::string> open;
+  // Routine names, a class's own under its class's name (each class has
+  // its Class_Initialize).
   std::set<std::string> defined;
+  std::string inClass;
   const std::regex blockIf(R"(^If .* Then$)", std::regex::icase);
   const std::regex definition(R"(^(?:(?:Public|Private) )?(Function|Sub) (\w+)\()", std::regex::icase);
   // A statement continued with " _" is read as one line.
@@ -173,7 +176,8 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
     std::smatch m;
     if (std::regex_search(line, m, definition)) {
       open.push_back(m[1].str());
-      EXPECT_TRUE(defined.insert(m[2].str()).second) << "defined twice: " << m[2];
+      const std::string name = inClass.empty() ? m[2].str() : inClass + "." + m[2].str();
+      EXPECT_TRUE(defined.insert(name).second) << "defined twice: " << name;
     } else if (std::regex_match(line, blockIf)) {
       open.push_back("If");
     } else if (line.rfind("Select Case", 0) == 0) {
@@ -182,12 +186,14 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
       open.push_back("For");
     } else if (line.rfind("Class ", 0) == 0) {
       open.push_back("Class");
+      inClass = line.substr(6);
     } else if (line == "Do" || line.rfind("Do While ", 0) == 0 || line.rfind("Do Until ", 0) == 0) {
       open.push_back("Do");
     } else if (line == "Next" || line == "Loop" || line.rfind("Loop ", 0) == 0 || line.rfind("End ", 0) == 0) {
       const std::string closes = line == "Next" ? "For" : line.rfind("Loop", 0) == 0 ? "Do" : line.substr(4);
       ASSERT_FALSE(open.empty()) << line;
       EXPECT_EQ(open.back(), closes) << line;
+      if (closes == "Class") inClass.clear();
       open.pop_back();
     }
   }
