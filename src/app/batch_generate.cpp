@@ -30,8 +30,9 @@ int runBatchGenerate(int argc, char** argv) {
   schema::SchemaReaderContext schemaContext{model, dialogs, schema::realBackendOpener(), {}};
   schemaContext.diagnostic = [](const std::string& text) { std::cerr << "kelogen: " << text << '\n'; };
   if (!schema::loadTableList(schemaContext).listed) return batchFailure("the project's database could not be read");
+  const std::string table = model.frmTables.tableName.text();
   if (schema::rereadChosenTable(schemaContext) != 0 || model.frmFields.chooseSearchColumns.empty())
-    return batchFailure("the table \"" + model.frmTables.tableName.text() + "\" could not be read");
+    return batchFailure("the table \"" + table + "\" could not be read");
 
   // Said, not refused: the pages still remove and change only the record
   // they show.

@@ -1,4 +1,5 @@
 #include "generate/generation_run.h"
+#include "generate/overwrite_question.h"
 
 #include <cctype>
 #include <filesystem>
@@ -138,8 +139,13 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
   }
   page.generating = true;
   try {
+    // The page choices close (FILE OPTIONS then opens them on one click
+    // after the run) and the last run's display goes: only this run's
+    // shows once it is over.
     page.GenPagesFrame.setVisible(false);
     page.genSelectOn.setVisible(false);
+    page.genSelectOff.setVisible(false);
+    page.WebBrowser1.setVisible(false);
     settleAdminChoice(model);
 
     if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
@@ -214,6 +220,11 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
     result.written = run.written();
     settled.uploadList = uploadListFor(run);
     result.outcome = RunOutcome::Completed;
+  } catch (const RunCancelled&) {
+    // Ended at a File Exists box: as Close's Stop ends a run, what was
+    // written stays and nothing is reported as a failure.
+    result.written = run.written();
+    result.outcome = RunOutcome::Stopped;
   } catch (const std::exception& e) {
     result.written = run.written();
     result.failure = e.what();

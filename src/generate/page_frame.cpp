@@ -1,4 +1,5 @@
 #include "generate/page_frame.h"
+#include "generate/overwrite_question.h"
 
 #include <algorithm>
 #include <fstream>
@@ -242,17 +243,9 @@ std::string focusField(const RunContext& run) {
 
 bool writePageFrame(RunContext& run, const PageMember& member) {
   const std::string fileName = pageFileName(run, member);
-  if (member.overwrite && pageFileExists(run, fileName)) {
-    MessageBoxRequest box;
-    box.prompt = member.overwrite->prompt;
-    box.style = member.overwrite->style;
-    box.title = member.overwrite->title;
-    box.noPointer = true;
-    box.shadowLevel = ShadowLevel::Light;
-    if (run.dialogs.msgBox(box) == MessageButton::No) {
-      run.keep(fileName);
-      return false;
-    }
+  if (member.overwrite && pageFileExists(run, fileName) && !replaceExistingPage(run, fileName, *member.overwrite)) {
+    run.keep(fileName);
+    return false;
   }
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());

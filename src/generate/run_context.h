@@ -59,6 +59,9 @@ class RunContext {
 
   // Creates (or replaces) a file of the run and records it as written.
   std::unique_ptr<FileLineSink> create(const std::string& fileName, FileAccess access = FileAccess::Usual);
+  // The answer of a File Exists box's "Yes to all" (true) or "No to all"
+  // (false) for every later page of the run; empty until one is given.
+  std::optional<bool> replaceAllExisting;
   // A page the user chose to keep: it stays part of the site.
   void keep(const std::string& fileName) { kept_.insert(fileName); }
   // Told the name of every file the run is about to write (the Generate

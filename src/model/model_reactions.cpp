@@ -89,6 +89,9 @@ void wireTablePage(ProjectModel& m) {
     const std::string& project = m.frmLoad.projectFile.text();
     m.shared.pageBaseName = pageBaseNameOf(project, m.frmTables.tableName.text());
     m.frmTables.tblLabel.setCaption(m.frmTables.tableName.text());
+    // A run's display on the Generate page belongs to the table it wrote.
+    m.frmGenerate.generatedThisVisit = false;
+    m.frmGenerate.WebBrowser1.setVisible(false);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "publish/ftp_session.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -56,7 +58,16 @@ std::string failedName(const FtpCommand& command) {
 }  // namespace
 
 void FtpSession::beginOperation() {
-  if (busy_++ == 0) failures_.clear();
+  if (busy_++ == 0) {
+    failures_.clear();
+    // An upload or a remote operation is timed as a log-on is; the page
+    // shows it with the operation's next change.
+    if (!display_.counting) {
+      counterStart_ = now_();
+      display_.seconds = 0;
+      display_.counting = true;
+    }
+  }
   counting_ = true;
 }
 
@@ -64,6 +75,10 @@ void FtpSession::endOperation() {
   if (--busy_ == 0) {
     counting_ = false;
     connectionLost_ = false;
+    if (display_.counting) {
+      display_.seconds = secondsCounted();
+      display_.counting = false;
+    }
   }
 }
 
@@ -99,14 +114,28 @@ void FtpSession::setSessionControls(bool enabled) {
 }
 
 void FtpSession::startCounter() {
+  counterStart_ = now_();
   display_.seconds = 0;
   display_.counting = true;
   changed();
 }
 
+int FtpSession::secondsCounted() const {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now_() - counterStart_).count();
+  return static_cast<int>(std::clamp<long long>(elapsed, 0, 32767));
+}
+
 void FtpSession::counterTick() {
   if (!display_.counting) return;
-  ++display_.seconds;
+  display_.seconds = secondsCounted();
+  changed();
+}
+
+// The counter keeps the time it reached.
+void FtpSession::stopCounter() {
+  if (!display_.counting) return;
+  display_.seconds = secondsCounted();
+  display_.counting = false;
   changed();
 }
 
@@ -117,7 +146,8 @@ void FtpSession::startAnimation() {
 
 void FtpSession::stopFtpAnimation() {
   display_.animation = false;
-  display_.counting = false;
+  // An upload that logged on first goes on counting until it ends.
+  if (busy_ == 0) stopCounter();
   changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -95,8 +96,12 @@ class FtpSession : private JobSession {
   // Ends what is under way after the command the server is carrying out:
   // the commands queued behind it are dropped and the jobs end quietly.
   void stop();
-  // One tick of the seconds counter.
+  // One tick of the seconds counter: it shows the whole seconds since it
+  // started, measured by the clock, however late or few the ticks came.
   void counterTick();
+  // The clock the counter reads (the steady clock unless a test sets one).
+  using Clock = std::chrono::steady_clock;
+  void setClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
 
   // The Log On button: needs server, user and password.
   void logOnClicked(SessionDone done = {});
@@ -198,6 +203,8 @@ class FtpSession : private JobSession {
   void setStatus(std::string text) override;
   void setSessionControls(bool enabled);
   void startCounter();
+  void stopCounter();
+  int secondsCounted() const;
   void startAnimation();
   void stopFtpAnimation();
   void requestListing() override;
@@ -252,6 +259,8 @@ class FtpSession : private JobSession {
   bool errorShown_ = false;
   int busy_ = 0;
   bool counting_ = false;
+  std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+  Clock::time_point counterStart_;
 
   StepQueue<QueuedCommand> queue_;
   UploadJobs jobs_{*this};

@@ -4,13 +4,27 @@
 
 namespace kelo {
 
+namespace {
+
+// The folders' pieces joined by "/", each followed by one: an empty sub
+// folder or a doubled "/" adds no empty piece ("www/" rather than "www//"),
+// so the path and the pieces always agree.
+std::string joinedPath(const std::string& serverFolder, const std::string& subFolder) {
+  std::string path;
+  for (const auto& piece : strSplit(serverFolder + "/" + subFolder, '/'))
+    if (!piece.empty()) path += piece + "/";
+  return path;
+}
+
+}  // namespace
+
 void RemoteFolderStack::logOn(const std::string& serverFolder, const std::string& subFolder) {
-  start_ = serverFolder + "/" + subFolder + "/";
+  start_ = joinedPath(serverFolder, subFolder);
   reset(serverFolder, subFolder);
 }
 
 void RemoteFolderStack::reset(const std::string& serverFolder, const std::string& subFolder) {
-  path_ = serverFolder + "/" + subFolder + "/";
+  path_ = joinedPath(serverFolder, subFolder);
   pieces_.clear();
   for (auto& piece : strSplit("root/" + serverFolder + "/" + subFolder, '/'))
     if (!piece.empty()) pieces_.push_back(std::move(piece));

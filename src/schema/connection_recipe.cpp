@@ -79,11 +79,21 @@ std::string ConnectionRecipe::odbcConnectionString(std::string_view mysqlDriver)
       add("CHARSET", "utf8mb4");
       break;
     }
-    case Kind::Dsn:
-      add("DSN", dsn);
-      add("UID", user);
-      add("PWD", password);
+    case Kind::Dsn: {
+      // Some drivers keep braces as part of the value (the SQLite driver
+      // then looks for a data source named "{name}"): a data source's
+      // values are braced only when they could not stand plain.
+      auto addPlain = [&text](std::string_view key, std::string_view value) {
+        if (!text.empty()) text += ';';
+        text += key;
+        text += '=';
+        text += odbcValue(value);
+      };
+      addPlain("DSN", dsn);
+      addPlain("UID", user);
+      addPlain("PWD", password);
       break;
+    }
     case Kind::Access:
       break;
   }
@@ -105,6 +115,17 @@ std::string odbcBraceQuote(std::string_view value) {
   }
   out += '}';
   return out;
+}
+
+bool odbcValueNeedsBraces(std::string_view value) {
+  if (value.empty()) return false;
+  if (value.find_first_of(";{}=") != std::string_view::npos) return true;
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  return blank(value.front()) || blank(value.back());
+}
+
+std::string odbcValue(std::string_view value) {
+  return odbcValueNeedsBraces(value) ? odbcBraceQuote(value) : std::string(value);
 }
 
 HostPort splitHostPort(std::string_view server) {

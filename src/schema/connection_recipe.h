@@ -49,9 +49,11 @@ struct ConnectionRecipe {
   // not consulted.
   static ConnectionRecipe forScriptImport(const ConnectionSettings& settings);
 
-  // The unixODBC connection string: every value brace-quoted, so a ";" or
-  // "}" in a value stays inside it. mysqlDriver names the installed driver
-  // used for Kind::MySql. Not meaningful for Kind::Access.
+  // The unixODBC connection string. To the MySQL driver every value goes
+  // brace-quoted; a data source's name, user and password go plain unless
+  // they need the braces (odbcValue), as every driver reads them. Either way
+  // a ";" or "}" in a value stays inside it. mysqlDriver names the installed
+  // driver used for Kind::MySql. Not meaningful for Kind::Access.
   std::string odbcConnectionString(std::string_view mysqlDriver) const;
 
   bool operator==(const ConnectionRecipe&) const = default;
@@ -62,6 +64,13 @@ std::string joinAccessPath(std::string_view folder, std::string_view file);
 
 // "{" + value with every "}" doubled + "}".
 std::string odbcBraceQuote(std::string_view value);
+
+// Whether a value cannot stand plain in a connection text: it holds a ";",
+// a brace or "=", or starts or ends with a blank (which a driver would
+// drop). An empty value stands plain.
+bool odbcValueNeedsBraces(std::string_view value);
+// The value plain, or brace-quoted when it needs the braces.
+std::string odbcValue(std::string_view value);
 
 // "host:port" with a decimal port splits in two; anything else (a plain
 // host, an IPv6 address, a trailing ":" or a non-numeric tail) is the host.

@@ -28,6 +28,10 @@ std::string upper(std::string_view text) {
 // The table's own choices, cleared when another table is chosen.
 void resetTableChoices(ProjectModel& m) {
   m.frmRelations.relatedTablesFieldsList.clear();
+  // Each drop-down entry starts with a field of the table it was made for.
+  m.frmDropDown.selectedDropDownList.clear();
+  m.frmDropDown.LinkedType.clear();
+  m.frmDropDown.dropdownField.setText("");
   m.frmTables.uniqueKey.setText("");
   m.frmTables.orderby.setText("");
   m.frmTables.keyNumeric.setValue(0);
@@ -138,6 +142,14 @@ bool applyKeyDetection(ProjectModel& m, const TableSchema& schema) {
 
 }  // namespace
 
+void forgetChosenTable(ProjectModel& m) {
+  resetTableChoices(m);
+  emptyFieldLists(m);
+  clearStagedLabels(m);
+  m.frmTables.autonumberField.setText("");
+  m.frmTables.tableName.setText("");
+}
+
 int fieldNameProblems(std::string_view name, const std::vector<std::string>& reservedWords) {
   int problems = 0;
   if (name.find(' ') != std::string_view::npos) ++problems;
@@ -149,6 +161,25 @@ int fieldNameProblems(std::string_view name, const std::vector<std::string>& res
   for (char c : name)
     if (kSpecialCharacters.find(c) != std::string_view::npos) ++problems;
   return problems;
+}
+
+std::string fieldNameWarning(std::string_view name, const std::vector<std::string>& reservedWords) {
+  std::vector<std::string> why;
+  if (name.find(' ') != std::string_view::npos) why.push_back("a blank");
+  if (name.find('-') != std::string_view::npos) why.push_back("a dash");
+  const std::string upperName = upper(name);
+  if (std::any_of(reservedWords.begin(), reservedWords.end(),
+                  [&upperName](const std::string& word) { return upper(word) == upperName; }))
+    why.push_back("a reserved word");
+  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front()))) why.push_back("starts with a digit");
+  std::string specials;
+  for (char c : name)
+    if (kSpecialCharacters.find(c) != std::string_view::npos && specials.find(c) == std::string::npos) specials += c;
+  if (!specials.empty()) why.push_back((specials.size() == 1 ? "the character " : "the characters ") + specials);
+  if (why.empty()) return {};
+  std::string line = std::string(name) + " (";
+  for (std::size_t i = 0; i < why.size(); ++i) line += (i ? ", " : "") + why[i];
+  return line + ")";
 }
 
 std::string reservedWordsMessage(const std::vector<std::string>& reminders) {
@@ -221,11 +252,15 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
     // A new project takes over no saved labels or tooltips.
     if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);
-    bool warn = false;
+    // The box names each field once, with what is wrong with it; the
+    // reminder list keeps an entry per failed check.
+    std::vector<std::string> warnings;
     for (const ColumnInfo& column : schema.columns) {
       const int problems = fieldNameProblems(column.name, reserved);
       for (int i = 0; i < problems; ++i) m.frmDatabase.reminderList.addItem(column.name);
-      warn = warn || problems > 0;
+      if (std::string line = fieldNameWarning(column.name, reserved);
+          !line.empty() && std::find(warnings.begin(), warnings.end(), line) == warnings.end())
+        warnings.push_back(std::move(line));
       addField(m, column, withNullability);
     }
 
@@ -240,8 +275,8 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     m.frmTables.primaryKeyList.setItems(primaryKeyColumns(schema));
     restoreSavedChoices(m);
 
-    if (warn) {
-      context.dialogs.msgBox(centredBox(reservedWordsMessage(m.frmDatabase.reminderList.items()),
+    if (!warnings.empty()) {
+      context.dialogs.msgBox(centredBox(reservedWordsMessage(warnings),
                                         MessageStyle::Critical, "SQL Reserved Words", ShadowLevel::Lighter));
     }
     if (compositeKey) {

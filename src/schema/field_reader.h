@@ -23,6 +23,11 @@ struct FieldReadResult {
 // Fields page's frames are shown afterwards, after a failed read too.
 FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableChosen);
 
+// Lets go of the chosen table: its name, its key and sort choices, the
+// choices made for its fields and the field lists, as when the database
+// no longer holds it.
+void forgetChosenTable(ProjectModel& model);
+
 // Reads the columns of frmTables.tableName and fills the lists. Everything is
 // read before any list is filled, so a failure leaves the field lists empty
 // and in step with each other; the failure is shown and never thrown.
@@ -35,7 +40,11 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
 // character among #~!$%^&*()+`={}[]|\<>,.?/;':.
 int fieldNameProblems(std::string_view name, const std::vector<std::string>& reservedWords);
 
-// The warning that lists the troublesome field names.
+// The field's line in the warning: the name and what is wrong with it
+// ("price (a reserved word)"), or empty when nothing is.
+std::string fieldNameWarning(std::string_view name, const std::vector<std::string>& reservedWords);
+
+// The warning that lists the troublesome field names, one line each.
 std::string reservedWordsMessage(const std::vector<std::string>& reminders);
 
 // Shown when a new project's table has a primary key of several fields.

@@ -1,8 +1,11 @@
 #include "schema/table_list.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
 
 #include "model/help_topics.h"
+#include "base/text.h"
 #include "model/project_model.h"
 #include "schema/field_reader.h"
 
@@ -44,6 +47,14 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
     return {false, helpTopic(PageId::Database)};
   }
 
+  // A source that opens and holds no table is not a failed connection:
+  // the settings reached it, and checking them would not help.
+  if (std::none_of(rows.begin(), rows.end(), [](const TableRow& row) { return isListedUserTable(row); })) {
+    context.dialogs.msgBox(centredBox(kNoTablesText, MessageStyle::Exclamation, "Database Connection",
+                                      ShadowLevel::Faintest));
+    return {false, 0};
+  }
+
   for (const TableRow& row : rows) {
     if (!isListedUserTable(row)) continue;
     warnAboutName(context, row.name);
@@ -55,7 +66,22 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
 }
 
 int rereadChosenTable(const SchemaReaderContext& context) {
-  if (context.model.frmTables.tableName.text().empty()) return 0;
+  ProjectModel& m = context.model;
+  const std::string chosen = m.frmTables.tableName.text();
+  if (chosen.empty()) return 0;
+  // Another database (or one that lost the table) does not hold the chosen
+  // table: that is the cause to name, not the connection, and the choices
+  // made for it cannot stay. Some databases ignore the case of names.
+  const auto& listed = m.frmTables.tables.items();
+  const bool held = std::any_of(listed.begin(), listed.end(),
+                                [&chosen](const std::string& name) { return equalIgnoringCase(name, chosen); });
+  if (!held) {
+    forgetChosenTable(m);
+    context.dialogs.msgBox(centredBox("The table [" + chosen + "] chosen before is not in this database.  " +
+                                          "Please choose a table from the list.",
+                                      MessageStyle::Exclamation, "Table Not Found", ShadowLevel::Faintest));
+    return 0;
+  }
   return loadTableFields(context, false).helpTopic;
 }
 

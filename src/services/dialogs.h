@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/colour.h"
 #include "services/message_style.h"
@@ -11,8 +12,10 @@
 namespace kelo {
 
 // The button that closed a message box; with own captions, the first,
-// second or third button.
-enum class MessageButton { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, First, Second, Third };
+// second or third button. YesToAll and NoToAll come from a box's second
+// row (MessageBoxRequest::moreButtons); Closed is a box that went without a
+// button when its request asks to hear that.
+enum class MessageButton { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, First, Second, Third, YesToAll, NoToAll, Closed };
 
 // What a message box answers: the button, and whether its check box (shown
 // when the request names one) was ticked. Compared with a button, only the
@@ -70,6 +73,9 @@ struct MessageBoxRequest {
   MessageButton dismissAnswer = MessageButton::None;
   // Set when the program may close the box itself (see BoxCloser).
   std::shared_ptr<BoxCloser> closer;
+  // A second row of buttons below the style's own, left to right (at most
+  // two): a caption and the answer its button gives.
+  std::vector<std::pair<std::string, MessageButton>> moreButtons;
 };
 
 // The usual box: the balloon with its pointer, in the default colour.

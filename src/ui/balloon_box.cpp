@@ -1,5 +1,6 @@
 #include "ui/balloon_box.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -162,38 +163,77 @@ void BalloonBox::paintEvent(QPaintEvent*) {
   }
 }
 
-void BalloonBox::beginDrag(QPoint globalPos) {
-  // A dragged box no longer points at anything.
-  if (pointerStyle_ != 0) {
-    pointerStyle_ = 0;
-    applyMask();
-    update();
-  }
-  dragging_ = true;
+void BalloonBox::pressAt(QPoint globalPos) {
+  pressed_ = true;
+  dragging_ = false;
+  pressAt_ = globalPos;
   dragOffset_ = globalPos - pos();
-  if (windowHandle() && windowHandle()->startSystemMove()) dragging_ = false;
+}
+
+void BalloonBox::dragTo(QPoint globalPos) {
+  if (!dragging_) {
+    // The window manager is handed the move once the pointer has moved with
+    // the button down, never on the press: a quick click's release can pass
+    // before the manager takes the pointer, and the manager (openbox) then
+    // moves the box with every later motion, no button held.
+    if ((globalPos - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragging_ = true;
+    // A dragged box no longer points at anything.
+    if (pointerStyle_ != 0) {
+      pointerStyle_ = 0;
+      applyMask();
+      update();
+    }
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+      pressed_ = false;
+      dragging_ = false;
+      return;
+    }
+  }
+  move(globalPos - dragOffset_);
+}
+
+void BalloonBox::releaseDrag() {
+  pressed_ = false;
+  dragging_ = false;
 }
 
 void BalloonBox::mousePressEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::LeftButton) beginDrag(event->globalPosition().toPoint());
+  if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton)
+    pressAt(event->globalPosition().toPoint());
 }
 
 void BalloonBox::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
+  if (pressed_ && (event->buttons() & Qt::LeftButton)) dragTo(event->globalPosition().toPoint());
 }
 
-void BalloonBox::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void BalloonBox::mouseReleaseEvent(QMouseEvent*) { releaseDrag(); }
 
 bool BalloonBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    auto* me = static_cast<QMouseEvent*>(event);
-    if (me->buttons() == Qt::LeftButton) {
-      if (!dragging_) beginDrag(me->globalPosition().toPoint());
-      if (dragging_) move(me->globalPosition().toPoint() - dragOffset_);
-      return true;
+  // The frame, title and message drag the box as its margin does.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (me->button() == Qt::LeftButton && me->buttons() == Qt::LeftButton) {
+        pressAt(me->globalPosition().toPoint());
+        return true;
+      }
+      break;
     }
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (pressed_ && (me->buttons() & Qt::LeftButton)) {
+        dragTo(me->globalPosition().toPoint());
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      releaseDrag();
+      break;
+    default:
+      break;
   }
-  if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -56,7 +56,11 @@ class BalloonBox : public QDialog {
 
  private:
   void applyMask();
-  void beginDrag(QPoint globalPos);
+  // A drag starts on a left press and moves the box only once the pointer
+  // has gone the drag distance with the button held.
+  void pressAt(QPoint globalPos);
+  void dragTo(QPoint globalPos);
+  void releaseDrag();
   void paintShadow();
 
   QColor box_;
@@ -67,7 +71,9 @@ class BalloonBox : public QDialog {
   QLabel icon_;
   QLabel message_;
   QImage shadow_;
+  bool pressed_ = false;
   bool dragging_ = false;
+  QPoint pressAt_;
   QPoint dragOffset_;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/exception_boundary.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "model/controls.h"
@@ -12,6 +13,9 @@ namespace kelo {
 CheckListWidget::CheckListWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(false);
+  // The view itself never scrolls to the current row (it would on a press
+  // at the edge of the visible rows); refill() decides.
+  setAutoScroll(false);
   // Long field names scroll sideways instead of being cut.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -85,8 +89,19 @@ void CheckListWidget::refill() {
     row->setText(QString::fromStdString(from.text));
     row->setCheckState(from.checked ? Qt::Checked : Qt::Unchecked);
   }
-  setCurrentRow(list_->listIndex());
-  if (list_->listIndex() >= 0) scrollToItem(item(list_->listIndex()));
+  // A tick or a click keeps the list where the user scrolled it: the next
+  // click must find the row it aims at. Only a current row out of sight
+  // (set by the program) brings the list to it.
+  const int scrolled = verticalScrollBar()->value();
+  const int index = list_->listIndex();
+  const bool moved = index != shownIndex_;
+  shownIndex_ = index;
+  setCurrentRow(index);
+  verticalScrollBar()->setValue(scrolled);
+  if (moved && index >= 0) {
+    QListWidgetItem* current = item(index);
+    if (!visualItemRect(current).intersects(viewport()->rect())) scrollToItem(current);
+  }
   keepNoCurrentRowOnFocus(*this);
   refilling_ = false;
 }

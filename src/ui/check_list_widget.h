@@ -41,6 +41,7 @@ class CheckListWidget : public QListWidget {
   bool markToggled_ = false;
   bool refilling_ = false;
   bool touched_ = false;  // the user clicked or typed since the focus came
+  int shownIndex_ = -2;   // the model's current row as last shown
   std::function<void()> focusLost_;
   std::function<void()> mouseUp_;
 };

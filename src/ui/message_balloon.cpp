@@ -11,7 +11,14 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
       buttons_{QPushButton(&frame()), QPushButton(&frame()), QPushButton(&frame())},
       dismissAnswer_(request.dismissAnswer) {
   const int messageHeight = setHeading(request.title, request.style, request.prompt, balloon::kMessageTop);
-  const balloon::MessageHeights heights = balloon::messageHeights(messageHeight * balloon::kTwipsPerPixel);
+  balloon::MessageHeights heights = balloon::messageHeights(messageHeight * balloon::kTwipsPerPixel);
+  // A second row of buttons stands below the first, as far below it as the
+  // first stands from the frame's bottom; the box grows by that much.
+  const int rowStep = balloon::kButtonHeight + 100;
+  if (!request.moreButtons.empty()) {
+    heights.frame += toPixels(rowStep);
+    heights.window += toPixels(rowStep);
+  }
   frame().setFixedHeight(heights.frame);
 
   check_.setVisible(!request.checkCaption.empty());
@@ -30,6 +37,21 @@ MessageBalloon::MessageBalloon(const MessageBoxRequest& request, int previousDef
     button.setAutoDefault(true);
     const MessageButton code = b.code;
     connect(&button, &QPushButton::clicked, this, guarded([this, code] { finish(code); }));
+  }
+  if (!request.moreButtons.empty()) {
+    // Placed as a row of one or two buttons of the usual width.
+    const balloon::ButtonRow places = balloon::buttonRow(
+        request.moreButtons.size() == 1 ? MessageStyle::OkOnly : MessageStyle::OkCancel);
+    for (std::size_t i = 0; i < request.moreButtons.size() && i < 2; ++i) {
+      auto button = std::make_unique<QPushButton>(&frame());
+      button->setText(QString::fromStdString(request.moreButtons[i].first));
+      button->setGeometry(toPixels(places.buttons[i].left), toPixels(heights.buttonTop + rowStep),
+                          toPixels(balloon::kButtonWidth), toPixels(balloon::kButtonHeight));
+      button->setAutoDefault(true);
+      const MessageButton code = request.moreButtons[i].second;
+      connect(button.get(), &QPushButton::clicked, this, guarded([this, code] { finish(code); }));
+      more_.push_back(std::move(button));
+    }
   }
   defaultButton_ = balloon::defaultButton(request.style, previousDefault);
 

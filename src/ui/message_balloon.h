@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "services/dialogs.h"
 #include "ui/balloon_box.h"
@@ -12,7 +14,8 @@
 namespace kelo {
 
 // The balloon message box: bold title, icon, word-wrapped message, one to
-// three buttons and an optional check box. run() returns the pressed
+// three buttons (and a second row of up to two
+// more when the request has them) and an optional check box. run() returns the pressed
 // button and whether the check box is ticked.
 class MessageBalloon : public BalloonBox {
  public:
@@ -23,6 +26,9 @@ class MessageBalloon : public BalloonBox {
   int defaultButtonNumber() const { return defaultButton_; }
 
   QPushButton& button(int index) { return buttons_[static_cast<std::size_t>(index)]; }
+  // The buttons of the request's second row, left to right.
+  int moreButtonCount() const { return static_cast<int>(more_.size()); }
+  QPushButton& moreButton(int index) { return *more_[static_cast<std::size_t>(index)]; }
   QCheckBox& checkBox() { return check_; }
 
  protected:
@@ -36,6 +42,7 @@ class MessageBalloon : public BalloonBox {
 
   QCheckBox check_;
   std::array<QPushButton, 3> buttons_;
+  std::vector<std::unique_ptr<QPushButton>> more_;
   balloon::ButtonRow row_;
   int defaultButton_ = 0;
   MessageButton dismissAnswer_ = MessageButton::None;

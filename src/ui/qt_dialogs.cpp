@@ -88,6 +88,8 @@ MessageAnswer plainMessageBox(const MessageBoxRequest& request) {
   std::vector<std::pair<QPushButton*, MessageButton>> codes;
   for (const balloon::Button& b : row.buttons)
     if (b.shown) codes.emplace_back(box.addButton(QString::fromStdString(b.caption), QMessageBox::AcceptRole), b.code);
+  for (const auto& [caption, code] : request.moreButtons)
+    codes.emplace_back(box.addButton(QString::fromStdString(caption), QMessageBox::AcceptRole), code);
   const int focus = balloon::defaultButton(request.style, 1);
   if (focus >= 1 && static_cast<std::size_t>(focus) <= codes.size())
     box.setDefaultButton(codes[static_cast<std::size_t>(focus - 1)].first);

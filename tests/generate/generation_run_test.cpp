@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -361,19 +363,28 @@ TEST_F(GenerationRunTest, ARunIntoAFolderHoldingAProjectFileWarns) {
   EXPECT_TRUE(clean.dialogs.shown.empty());
 }
 
-TEST_F(GenerationRunTest, RunHidesThePageChoicesPanel) {
-  model.frmGenerate.GenPagesFrame.setVisible(true);
-  model.frmGenerate.genSelectOff.setVisible(true);
-  startGeneration(model, dialogs, WriterTable{}, services);
-  EXPECT_FALSE(model.frmGenerate.GenPagesFrame.visible());
-  EXPECT_FALSE(model.frmGenerate.genSelectOn.visible());
-  EXPECT_TRUE(model.frmGenerate.genSelectOff.visible());
-
-  // Started with the panel closed: FILE OPTIONS stays reachable.
-  model.frmGenerate.genSelectOff.setVisible(false);
-  startGeneration(model, dialogs, WriterTable{}, services);
-  EXPECT_FALSE(model.frmGenerate.GenPagesFrame.visible());
-  EXPECT_TRUE(model.frmGenerate.genSelectOn.visible());
+// A run closes the page choices and hides the last run's display while it
+// writes; afterwards FILE OPTIONS is the button that opens the panel, so one
+// click opens it, however the run started.
+TEST_F(GenerationRunTest, RunClosesThePageChoicesAndHidesTheLastRunsDisplayWhileItWrites) {
+  for (const bool panelOpen : {true, false}) {
+    SCOPED_TRACE(panelOpen ? "panel open" : "panel closed");
+    GeneratePage& page = model.frmGenerate;
+    page.GenPagesFrame.setVisible(panelOpen);
+    page.genSelectOff.setVisible(panelOpen);
+    page.genSelectOn.setVisible(!panelOpen);
+    page.WebBrowser1.setVisible(true);  // the last run's display
+    model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    WriterTable writers;
+    std::optional<bool> shownWhileWriting;
+    writers.installEditorFiles([&](RunContext&) { shownWhileWriting = page.WebBrowser1.visible(); });
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+    ASSERT_TRUE(shownWhileWriting.has_value());
+    EXPECT_FALSE(*shownWhileWriting) << "the last run's display showed during the run";
+    EXPECT_FALSE(page.GenPagesFrame.visible());
+    EXPECT_TRUE(page.genSelectOn.visible());
+    EXPECT_FALSE(page.genSelectOff.visible());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "generate/generation_error.h"
 #include "generate/login_keys.h"
+#include "generate/overwrite_question.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {
@@ -128,8 +129,12 @@ TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {
   EXPECT_FALSE(writePageFrame(run, searchMember()));
   EXPECT_EQ(readFile(path), "old page\r\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");
-  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
+  EXPECT_EQ(dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.\n\ndogs_search_form.asp");
+  // The question's own Yes and No, with the answers that end the questions.
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNoCancel | MessageStyle::Question);
+  EXPECT_EQ(dialogs.shown[0].moreButtons,
+            (std::vector<std::pair<std::string, MessageButton>>{{"Yes to all", MessageButton::YesToAll},
+                                                                {"No to all", MessageButton::NoToAll}}));
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_TRUE(dialogs.shown[0].noPointer);
   EXPECT_EQ(dialogs.shown[0].shadowLevel, ShadowLevel::Light);
@@ -138,6 +143,56 @@ TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {
   dialogs.answer(MessageButton::Yes);
   EXPECT_TRUE(writePageFrame(run, searchMember()));
   EXPECT_EQ(readFile(path).substr(0, 5), "PRE\r\n");
+}
+
+// Three pages that exist, asked about in turn: what each answer does to
+// them and to the questions that follow.
+TEST_F(PageFrameTest, TheAnswersThatEndTheQuestionsAnswerTheRestOrEndTheRun) {
+  struct Case {
+    const char* what;
+    std::vector<MessageAnswer> answers;
+    std::size_t asked;
+    std::vector<bool> replaced;  // page by page
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"Yes to all", {MessageButton::No, MessageButton::YesToAll}, 2, {false, true, true}, false},
+      {"No to all", {MessageButton::Yes, MessageButton::NoToAll}, 2, {true, false, false}, false},
+      {"Cancel", {MessageButton::Yes, MessageButton::Cancel}, 2, {true, false, false}, true},
+      // Closed without a button: the Stop question; No asks again.
+      {"closed, then not stopped",
+       {MessageButton::Closed, MessageButton::No, MessageButton::Yes, MessageButton::No, MessageButton::No},
+       5, {true, false, false}, false},
+      {"closed, then stopped", {MessageButton::Closed, MessageButton::Yes}, 2, {false, false, false}, true},
+  };
+  const std::vector<std::string> suffixes = {"_a", "_b", "_c"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GenerationFixture f;
+    for (const MessageAnswer& a : c.answers) f.dialogs.answer(a);
+    for (const std::string& suffix : suffixes) writeFile(f.dir / ("dogs" + suffix + ".asp"), "old page\r\n");
+    bool cancelled = false;
+    try {
+      for (const std::string& suffix : suffixes) {
+        PageMember m = searchMember();
+        m.suffix = suffix;
+        writePageFrame(f.run, m);
+      }
+    } catch (const RunCancelled&) {
+      cancelled = true;
+    }
+    EXPECT_EQ(cancelled, c.cancelled);
+    EXPECT_EQ(f.dialogs.shown.size(), c.asked);
+    for (std::size_t i = 0; i < suffixes.size(); ++i)
+      EXPECT_EQ(readFile(f.dir / ("dogs" + suffixes[i] + ".asp")) != "old page\r\n", c.replaced[i]) << suffixes[i];
+    for (const MessageBoxRequest& box : f.dialogs.shown) {
+      if (box.title == "File Exists") {
+        EXPECT_NE(box.prompt.find(".asp"), std::string::npos) << "the box names the file";
+      } else {
+        EXPECT_EQ(box.prompt, "Kelo is still writing the site's files.  Stop writing and stay on this page?");
+      }
+    }
+  }
 }
 
 TEST_F(PageFrameTest, PagesThatCountAsAbsentAreReplacedWithoutAQuestion) {

@@ -20,7 +20,9 @@ class GeneratePage_ : public ::testing::Test {
     fake.windows.show(PageId::Generate);
     logic.onGenerate([this] {
       ++runs;
+      // As a completed run leaves the page.
       m.frmGenerate.generatedThisVisit = true;
+      m.frmGenerate.WebBrowser1.setVisible(true);
     });
   }
   std::vector<std::string> titles() const {
@@ -90,6 +92,29 @@ TEST_F(GeneratePage_, TheAfterRunPageShowsUntilNextLeavesThePage) {
   EXPECT_TRUE(fake.windows.state(PageId::FTP).shown);
   logic.activate();
   EXPECT_FALSE(m.frmGenerate.WebBrowser1.visible());
+}
+
+TEST_F(GeneratePage_, TheAfterRunPageBelongsToItsTableAndAnActivationNeverBringsItBack) {
+  m.frmTables.tableName.setText("film");
+  logic.generate();
+  logic.activate();
+  EXPECT_TRUE(m.frmGenerate.WebBrowser1.visible());
+  // A run that has not shown its own display yet (it writes, or it was
+  // stopped): a box closing over the page leaves the display hidden.
+  m.frmGenerate.WebBrowser1.setVisible(false);
+  logic.activate();
+  EXPECT_FALSE(m.frmGenerate.WebBrowser1.visible());
+  // Back to the Table page for another table: the display of film's run is
+  // gone when the page shows again, and Next reminds that nothing was made.
+  logic.generate();
+  logic.back();
+  m.frmTables.tableName.setText("actor");
+  fake.windows.change(PageId::Options, PageId::Generate);
+  logic.activate();
+  EXPECT_FALSE(m.frmGenerate.WebBrowser1.visible());
+  logic.next();
+  ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+  EXPECT_EQ(fake.dialogs.shown[0].title, "Generating Reminder");
 }
 
 TEST_F(GeneratePage_, APressDuringARunIsRefused) {

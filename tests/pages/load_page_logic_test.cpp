@@ -295,6 +295,44 @@ TEST_F(LoadPage_, NewProjectResetsTheProjectButKeepsPageSettings) {
   EXPECT_EQ(m.frmDesign.mockmenucolor.backColor(), makeColor(0, 52, 101));
 }
 
+TEST_F(LoadPage_, NewProjectKeepsANameTypedBeforeItButNotALoadedProjectsName) {
+  writeProject("shop", [](ProjectModel& p) {
+    p.frmLoad.mySqlOption.select();
+    p.frmLoad.projectFile.setText("shop");
+    p.frmTables.tableName.setText("books");
+  });
+  struct Case {
+    const char* what;
+    const char* load;   // project file read first, or ""
+    const char* typed;  // typed afterwards, or nullptr for none
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"typed on a fresh page", "", "My Site 2", "MySite2"},
+      {"a loaded project's name", "shop.sss", nullptr, ""},
+      {"typed over a loaded project's name", "shop.sss", "films", "films"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProjectModel fresh;
+    FakeWizardServices services;
+    ExitWizard leave{fresh, services.services};
+    LoadPageLogic page{fresh, services.services, leave, ErrorLog(logDir / "Error.log")};
+    fresh.frmLoad.LoadDir.setPath(dir.path().string());
+    page.activate();
+    if (*c.load) {
+      fresh.frmLoad.loadFile.setFileName(c.load);
+      page.pickFile();
+      ASSERT_EQ(fresh.frmLoad.projectFile.text(), "shop");
+    }
+    if (c.typed) fresh.frmLoad.projectFile.setText(c.typed);
+    page.pressNewProject();
+    EXPECT_EQ(fresh.frmLoad.projectFile.text(), c.kept);
+    EXPECT_EQ(fresh.frmLoad.loadDocument.caption(), c.kept);
+    EXPECT_EQ(fresh.frmTables.tableName.text(), "") << "the rest of the project is reset";
+  }
+}
+
 TEST_F(LoadPage_, TheModeButtonsOnlySwapWhenTheModeIsAlreadySet) {
   logic.pressNewProject();
   m.frmTables.tableName.setText("kept");

@@ -260,6 +260,63 @@ TEST(TablePageChoice, TheTableNamesThePagesUnlessTheProjectHasAName) {
   EXPECT_EQ(b.m.shared.pageBaseName, "kennel");
 }
 
+TEST(TablePageChoice, AnotherDatabaseWithoutTheChosenTableNamesThatAndLetsTheChoiceGo) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> tablesNow;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the same tables", {"dogs", "owners"}, true},
+      {"the name in other letters", {"DOGS", "owners"}, true},
+      {"a database without the table", {"owners"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SchemaPagesBench b(3);
+    b.db.caseInsensitiveNames = true;
+    b.chooseTable("dogs");
+    b.table.chooseKey(keyIndex(b.m, "id"));
+    b.table.chooseSortField(2);
+    b.m.frmDropDown.selectedDropDownList.setItems({"weight,owners,ownerid,name"});
+    std::vector<testing::FakeTable> now;
+    for (const std::string& name : c.tablesNow) {
+      testing::FakeTable t = b.db.tables.front();
+      t.name = name;
+      if (name == "owners") t = b.db.tables.back();
+      now.push_back(t);
+    }
+    b.db.tables = now;
+    b.fake.dialogs.shown.clear();
+    b.m.frmDatabase.dbName.setText("odd");
+    b.fake.windows.change(PageId::Tables, PageId::Database);
+    b.database.next();
+    const TablesPage& t = b.m.frmTables;
+    for (const std::string& prompt : b.prompts())
+      EXPECT_EQ(prompt.find("Please check your DSN"), std::string::npos) << prompt;
+    if (c.kept) {
+      EXPECT_EQ(t.tableName.text() + "," + t.uniqueKey.text(), "dogs,id");
+      EXPECT_FALSE(b.m.frmFields.chooseSearchColumns.empty());
+      continue;
+    }
+    ASSERT_EQ(b.prompts().size(), 1u);
+    EXPECT_EQ(b.prompts()[0],
+              "The table [dogs] chosen before is not in this database.  Please choose a table from the list.");
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
+    EXPECT_EQ(t.tableName.text() + "," + t.uniqueKey.text() + "," + t.orderby.text(), ",,");
+    EXPECT_EQ(t.keyNumeric.value() + t.autoNumberKey.value(), 0);
+    EXPECT_TRUE(t.uniqueKeyList.empty());
+    EXPECT_TRUE(b.m.frmFields.chooseSearchColumns.empty());
+    EXPECT_TRUE(b.m.frmFields.DetailColumnsCheckList.size() == 0);
+    EXPECT_TRUE(b.m.frmDropDown.selectedDropDownList.empty());
+    // Next on the Table page then asks for a table, as on a new project.
+    b.fake.dialogs.shown.clear();
+    EXPECT_FALSE(b.table.next());
+    EXPECT_EQ(b.prompts(), (std::vector<std::string>{
+                               "Please choose the table you'd like to have Web pages generated for and try again."}));
+  }
+}
+
 TEST(TablePageBack, LeavesEveryChoiceAsItWas) {
   SchemaPagesBench b(3);
   b.chooseTable("dogs");

@@ -18,10 +18,12 @@ TEST(RemoteFolderStack, StandsInTheProjectFolderAtLogOn) {
   const Case cases[] = {
       {"www", "shop", "www/shop/", {"root", "www", "shop"}},
       {"../www", "shop", "../www/shop/", {"root", "..", "www", "shop"}},
-      {"../", "", "..///", {"root", ".."}},
-      {"", "shop", "/shop/", {"root", "shop"}},
-      {"", "", "//", {"root"}},
-      {"a//b", "c", "a//b/c/", {"root", "a", "b", "c"}},
+      {"../", "", "../", {"root", ".."}},
+      {"", "shop", "shop/", {"root", "shop"}},
+      {"", "", "", {"root"}},
+      {"a//b", "c", "a/b/c/", {"root", "a", "b", "c"}},
+      {"www", "", "www/", {"root", "www"}},
+      {"www/", "shop/", "www/shop/", {"root", "www", "shop"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.serverFolder + " | " + c.subFolder);
@@ -59,6 +61,14 @@ TEST(RemoteFolderStack, FoldersEnteredAndLeftKeepPathAndPiecesInStep) {
   stack.clearPieces();
   EXPECT_TRUE(stack.pieces().empty());
   EXPECT_EQ(stack.path(), "www/shop/");
+
+  // Leaving every folder entered from a folder written with a doubled "/"
+  // comes back to the log-on folder, path and pieces together.
+  stack.logOn("a//b", "");
+  stack.push("c");
+  for (int i = 0; i < 3; ++i) stack.pop();
+  EXPECT_EQ(stack.path(), "");
+  EXPECT_EQ(stack.pieces(), (Names{"root"}));
 }
 
 }  // namespace

@@ -102,9 +102,9 @@ TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
        {"root", "www", "shop"}},
       {"../www", "shop", {"DIR", "CDUP", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"},
        "../www/shop/", {"root", "..", "www", "shop"}},
-      {"../", "", {"DIR", "CDUP", "CD \"\"", "DIR"}, "..///", {"root", ".."}},
-      {"", "shop", {"DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "/shop/", {"root", "shop"}},
-      {"", "", {"DIR"}, "//", {"root"}},
+      {"../", "", {"DIR", "CDUP", "CD \"\"", "DIR"}, "../", {"root", ".."}},
+      {"", "shop", {"DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "shop/", {"root", "shop"}},
+      {"", "", {"DIR"}, "", {"root"}},
   };
   for (const auto& c : cases) {
     FakeTransfer fresh;
@@ -491,6 +491,37 @@ TEST_F(SessionTest, LogOffClosesAndWaits) {
   EXPECT_TRUE(session.ftpIdle(false));
   EXPECT_TRUE(session.dirNowList().empty());
   EXPECT_EQ(session.display().status, "Not Connected");
+}
+
+// Time Elapsed shows the seconds the clock measured, however few ticks
+// came, for a log-on and for an upload, and keeps them when it stops.
+TEST_F(SessionTest, TimeElapsedCountsTheClocksSecondsForALogOnAndAnUpload) {
+  using namespace std::chrono_literals;
+  FtpSession::Clock::time_point now{};
+  session.setClock([&now] { return now; });
+  std::optional<bool> loggedOn;
+  session.logOn([&loggedOn](bool ok) { loggedOn = ok; });
+  EXPECT_TRUE(session.display().counting);
+  EXPECT_EQ(session.display().seconds, 0);
+  now += 2500ms;
+  session.counterTick();
+  EXPECT_EQ(session.display().seconds, 2);
+  now += 1s;
+  settle(transfer);
+  ASSERT_EQ(loggedOn, true);
+  EXPECT_FALSE(session.display().counting);
+  EXPECT_EQ(session.display().seconds, 3) << "the log-on's time stays";
+  session.counterTick();
+  EXPECT_EQ(session.display().seconds, 3);
+
+  // Each reading of this clock is a second later: an upload counts on.
+  session.setClock([&now] { return now += 1s; });
+  local("a.php");
+  auto p = plan();
+  p.uploadList = {"a.php"};
+  EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.uploadSite(p, done); }));
+  EXPECT_FALSE(session.display().counting);
+  EXPECT_GT(session.display().seconds, 0);
 }
 
 TEST_F(SessionTest, TheUploadRunLogsOnAndShowsTheBadgeOnlyWhenComplete) {

@@ -120,7 +120,35 @@ TEST(ConnectionRecipe, ValuesCannotAddConnectionAttributes) {
   auto d = settings(DatabaseKind::SqlServer, false);
   d.dsnName = "a;DRIVER=evil";
   EXPECT_EQ(ConnectionRecipe::forSchema(d).odbcConnectionString("unused"),
-            "DSN={a;DRIVER=evil};UID={ann};PWD={secret}");
+            "DSN={a;DRIVER=evil};UID=ann;PWD=secret");
+}
+
+TEST(ConnectionRecipe, ADataSourcesValuesAreBracedOnlyWhereTheyNeedIt) {
+  const struct {
+    const char* value;
+    const char* written;
+  } cases[] = {
+      {"ChinookLite", "ChinookLite"},
+      {"", ""},
+      {"two words", "two words"},
+      {"p;w", "{p;w}"},
+      {"p}w", "{p}}w}"},
+      {"{p", "{{p}"},
+      {"a=b", "{a=b}"},
+      {" lead", "{ lead}"},
+      {"trail ", "{trail }"},
+      {"\ttab", "{\ttab}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(odbcValue(c.value), c.written);
+    auto d = settings(DatabaseKind::SqlServer, false);
+    d.dsnName = c.value;
+    d.userId = c.value;
+    d.password = c.value;
+    const std::string w = c.written;
+    EXPECT_EQ(ConnectionRecipe::forSchema(d).odbcConnectionString("unused"), "DSN=" + w + ";UID=" + w + ";PWD=" + w);
+  }
 }
 
 TEST(ConnectionRecipe, ServerTextMayCarryAPort) {

@@ -205,23 +205,26 @@ TEST(FieldReader, NameChecksCountEveryFailedCheck) {
 TEST(FieldReader, WarnsOnceListingEveryFailedCheckAfterTheRead) {
   ReaderBench b;
   chooseOrders(b, 2, false);
-  b.db.tables[0].columns = {{"Order Date"}, {"a.b.c"}, {"date"}, {"ok"}};
-  b.model.frmLoad.reservedFieldNames.setItems({"DATE"});
+  b.db.tables[0].columns = {{"Order Date"}, {"a.b.c"}, {"date"}, {"ok"}, {"9 to-5"}};
+  // A word the list holds twice is still one reason.
+  b.model.frmLoad.reservedFieldNames.setItems({"DATE", "date"});
   b.model.frmDatabase.reminderList.setItems({"from before"});
   loadTableFields(b.context(), false);
-  EXPECT_EQ(b.model.frmDatabase.reminderList.items(), (Names{"Order Date", "a.b.c", "a.b.c", "date"}));
+  EXPECT_EQ(b.model.frmDatabase.reminderList.items(),
+            (Names{"Order Date", "a.b.c", "a.b.c", "date", "date", "9 to-5", "9 to-5", "9 to-5"}));
   ASSERT_EQ(b.dialogs.shown.size(), 1u);
   const auto& box = b.dialogs.shown[0];
   EXPECT_EQ(box.prompt,
             "The following list of fields have names that are reserved for SQL commands or have special "
             "characters that can result in errors when viewing the data online.   It is advised to change these "
-            "before you continue.\r\n\r\n-Order Date\r\n-a.b.c\r\n-a.b.c\r\n-date");
+            "before you continue.\r\n\r\n-Order Date (a blank)\r\n-a.b.c (the character .)\r\n"
+            "-date (a reserved word)\r\n-9 to-5 (a blank, a dash, starts with a digit)");
   EXPECT_EQ(box.title, "SQL Reserved Words");
   EXPECT_EQ(box.style, MessageStyle::Critical);
   EXPECT_EQ(box.shadowLevel, ShadowLevel::Lighter);
   EXPECT_TRUE(box.noPointer);
   // The read itself went through.
-  EXPECT_EQ(b.model.frmFields.chooseSearchColumns.items(), (Names{"Order Date", "a.b.c", "date", "ok"}));
+  EXPECT_EQ(b.model.frmFields.chooseSearchColumns.items(), (Names{"Order Date", "a.b.c", "date", "ok", "9 to-5"}));
 }
 
 TEST(FieldReader, AFailedReadLeavesTheFieldListsEmptyAndInStep) {
@@ -280,6 +283,8 @@ TEST(FieldReader, ChoosingAnotherTableResetsItsChoicesTheSameTableKeepsThem) {
     m.frmTables.sortDescendingCheck.setValue(1);
     m.frmFields.searchColumnsList.setItems({"name"});
     m.frmRelations.relatedTablesFieldsList.setItems({"id,customers,cust_no"});
+    m.frmDropDown.selectedDropDownList.setItems({"cust_no,customers,id,name"});
+    m.frmDropDown.dropdownField.setText("cust_no");
     m.frmOptions.pictureField.setText("name");
     m.frmOptions.email.select();
     m.frmOptions.thumbnailField.setText("name");
@@ -296,6 +301,8 @@ TEST(FieldReader, ChoosingAnotherTableResetsItsChoicesTheSameTableKeepsThem) {
     EXPECT_EQ(m.frmTables.sortDescendingCheck.ticked(), !another);
     EXPECT_EQ(m.frmFields.searchColumnsList.empty(), another);
     EXPECT_EQ(m.frmRelations.relatedTablesFieldsList.empty(), another);
+    EXPECT_EQ(m.frmDropDown.selectedDropDownList.empty(), another);
+    EXPECT_EQ(m.frmDropDown.dropdownField.text(), another ? "" : "cust_no");
     EXPECT_EQ(m.frmOptions.pictureField.text(), another ? "" : "name");
     EXPECT_EQ(m.frmOptions.email.value(), !another);
     // Kept whatever the table.

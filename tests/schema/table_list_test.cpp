@@ -68,12 +68,29 @@ TEST(TableList, EmptiesTheListsFirstSoARunTwiceListsEachTableOnce) {
   loadTableList(b.context());
   EXPECT_EQ(listed(b), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(b.model.frmDropDown.linkedTablesList.size(), 2u);
-  // An empty database empties what an earlier run listed, without a message.
-  b.db.tables.clear();
-  EXPECT_TRUE(loadTableList(b.context()).listed);
-  EXPECT_TRUE(listed(b).empty());
-  EXPECT_TRUE(b.model.frmRelations.relatedTablesList.empty());
   EXPECT_TRUE(b.dialogs.shown.empty());
+}
+
+TEST(TableList, ADatabaseThatOpensWithoutATableSaysSoAndBlamesNoSetting) {
+  // Nothing at all, or only what is never offered.
+  const std::vector<std::vector<test::FakeTable>> sources = {{}, {{"MSysObjects"}, {"v", "VIEW"}}};
+  for (const auto& tables : sources) {
+    SCOPED_TRACE(tables.size());
+    ReaderBench b;
+    b.db.tables = {{"a"}, {"b"}};
+    loadTableList(b.context());
+    b.db.tables = tables;
+    const auto result = loadTableList(b.context());
+    EXPECT_FALSE(result.listed);
+    EXPECT_EQ(result.helpTopic, 0);
+    // What an earlier run listed is gone.
+    EXPECT_TRUE(listed(b).empty());
+    EXPECT_TRUE(b.model.frmRelations.relatedTablesList.empty());
+    ASSERT_EQ(b.dialogs.shown.size(), 1u);
+    EXPECT_EQ(b.dialogs.shown[0].prompt, kNoTablesText);
+    EXPECT_EQ(b.dialogs.shown[0].prompt.find("password"), std::string::npos);
+    EXPECT_TRUE(b.diagnostics.empty());
+  }
 }
 
 TEST(TableList, AFailedConnectionOrReadShowsTheConnectionMessageAndListsNothing) {

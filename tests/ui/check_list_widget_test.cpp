@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "check_list_points.h"
@@ -101,6 +103,66 @@ TEST(CheckListWidget, ReportsFocusLossAndMouseReleaseAfterTheModelActed) {
   EXPECT_EQ(atRelease, (std::vector<bool>{true, true, false}));
   ASSERT_TRUE(testing::focusOn(other));
   EXPECT_TRUE(testing::settles([&] { return lost == 1; }));
+}
+
+// Thirteen fields in a list that shows about five: scrolled with the wheel,
+// a tick leaves the list where it is, whichever row the model holds as
+// current and wherever the ticked row stands, and the next click ticks the
+// row under the pointer.
+TEST(CheckListWidget, ATickNeverScrollsTheListAndTheNextClickTicksTheRowUnderThePointer) {
+  struct Case {
+    const char* what;
+    int currentBefore;  // the model's current row before the wheel; -1 none
+    bool onLastShownRow;  // tick the row cut by the bottom edge
+  };
+  const Case cases[] = {{"current row scrolled away, middle row", 0, false},
+                        {"no current row, middle row", -1, false},
+                        {"current row scrolled away, row at the edge", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Page page{"frmTest"};
+    CheckList list{page, "list"};
+    list.setToggleMode(CheckList::ToggleMode::DoubleClick);
+    for (const char* f : {"film_id", "title", "description", "release_year", "language_id", "rental_duration",
+                          "rental_rate", "length", "replacement_cost", "rating", "special_features", "last_update",
+                          "fulltext"})
+      list.addItem(f);
+    list.setListIndex(c.currentBefore);
+    CheckListWidget widget;
+    widget.bind(list);
+    const int rowHeight = widget.sizeHintForRow(0);
+    widget.resize(200, rowHeight * 5 + rowHeight / 2 + 2 * widget.frameWidth());
+    widget.show();
+    QApplication::processEvents();
+
+    // Wheel down, as a user scrolls.
+    const QPoint middle = widget.viewport()->rect().center();
+    QWheelEvent wheel(QPointF(middle), QPointF(widget.viewport()->mapToGlobal(middle)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget.viewport(), &wheel);
+    QApplication::processEvents();
+    const int scrolled = widget.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    // The row to tick: one in the middle, or the last one the view shows.
+    int target = widget.row(widget.itemAt(middle));
+    if (c.onLastShownRow) target = widget.row(widget.itemAt(QPoint(5, widget.viewport()->height() - 2)));
+    ASSERT_GE(target, 0);
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::markOf(widget, target));
+    QApplication::processEvents();
+    EXPECT_TRUE(list.items()[static_cast<std::size_t>(target)].checked);
+    EXPECT_EQ(widget.verticalScrollBar()->value(), scrolled) << "the tick scrolled the list";
+
+    // The next click, on the row above, ticks that row.
+    const int next = target - 1;
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, testing::markOf(widget, next));
+    QApplication::processEvents();
+    EXPECT_TRUE(list.items()[static_cast<std::size_t>(next)].checked);
+    EXPECT_EQ(widget.verticalScrollBar()->value(), scrolled);
+    int ticked = 0;
+    for (const auto& item : list.items()) ticked += item.checked ? 1 : 0;
+    EXPECT_EQ(ticked, 2);
+  }
 }
 
 }  // namespace

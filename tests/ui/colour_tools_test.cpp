@@ -393,6 +393,45 @@ TEST_F(ColourToolWindows, TypedRedGreenAndBlueReachTheElementOnTabOrEnter) {
   screenshot(chooser(), "chooser-typed-rgb");
 }
 
+// The sampler opened from the chooser starts from the colour just typed
+// there, and a pointer that passes over its eyedropper without a press
+// leaves the element as it is; a press and a drag still pick.
+TEST_F(ColourToolWindows, TheSamplerStartsFromTheChoosersColourAndAHoverPicksNothing) {
+  shared().colorChooserMode = true;
+  clickSample("data1");
+  chooser().activateWindow();
+  QApplication::setActiveWindow(&chooser());
+  testing::ModalScript script;
+  const char* typed[] = {"200", "30", "30"};
+  QLineEdit* boxes[] = {&chooser().redBox(), &chooser().greenBox(), &chooser().blueBox()};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i]->setFocus(Qt::TabFocusReason);
+    boxes[i]->selectAll();
+    QTest::keyClicks(boxes[i], typed[i]);
+    QTest::keyClick(boxes[i], Qt::Key_Tab);
+  }
+  const ColorValue red = makeColor(200, 30, 30);
+  ASSERT_EQ(design().data1.backColor(), red);
+  QTest::mouseClick(&chooser().sampleButton(), Qt::LeftButton);
+  ASSERT_TRUE(sampler().isVisible());
+  EXPECT_EQ(sampler().hexValue().text(), "C81E1E");
+  EXPECT_EQ(sampler().preview(), red);
+
+  QLabel& box = sampler().sampleBox();
+  for (const QPoint at : {QPoint(2, 2), QPoint(10, 10), QPoint(20, 15)})
+    send(box, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(design().data1.backColor(), red) << "a hover changed the element";
+  EXPECT_EQ(sampler().hexValue().text(), "C81E1E");
+
+  // A pick: press, drag out, release.
+  send(box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  const QPoint outside = box.mapFromGlobal(sampler().frameGeometry().bottomLeft() + QPoint(-40, 60));
+  send(box, QEvent::MouseMove, outside, Qt::NoButton, Qt::LeftButton);
+  send(box, QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(design().data1.backColor(), makeColor(0, 0, 255));
+  EXPECT_EQ(script.handled(), 0);
+}
+
 TEST_F(ColourToolWindows, AWrongHueShowsItsMessageOnceForTheKeyAndOnceForLeavingTheBox) {
   shared().colorChooserMode = true;
   clickSample("data1");

@@ -43,8 +43,10 @@ GeneratePageLogic::GeneratePageLogic(ProjectModel& model, WizardServices& servic
 }
 
 void GeneratePageLogic::activate() {
+  // The display of a run shows until Next leaves the page (or another table
+  // is chosen); an activation never brings back one that a new run hid.
   GeneratePage& page = m_.frmGenerate;
-  page.WebBrowser1.setVisible(page.generatedThisVisit);
+  if (!page.generatedThisVisit) page.WebBrowser1.setVisible(false);
 }
 
 void GeneratePageLogic::generate() {

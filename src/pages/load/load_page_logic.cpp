@@ -63,9 +63,16 @@ void LoadPageLogic::switchMode() {
   page.Frame2.setVisible(false);
   page.projectType.setVisible(true);
   page.loadProjectButton.setVisible(false);
+  // A name typed before New Project was pressed names the new project; a
+  // loaded project's own name goes with the rest of that project.
+  const std::string typed = removeSpaces(page.projectFile.text());
+  const std::string keep = typed != loadedName_ ? typed : std::string();
   page.loadDocument.setCaption("");
   page.projectFile.setText("");
   resetForNewProject(m_);
+  loadedName_.clear();
+  page.projectFile.setText(keep);
+  page.loadDocument.setCaption(keep);
   placeNewProjectSite(m_);
 }
 
@@ -102,6 +109,7 @@ void LoadPageLogic::pickFile() {
     // A file that could not be read is not the project: it stays unpicked,
     // so the list shows no choice that Next would refuse.
     if (!m_.shared.loadOk) page.loadFile.clearFileName();
+    loadedName_ = page.projectFile.text();
     reconcileDatabaseType();
     takeWelcomeConnection();
     return;

@@ -49,6 +49,9 @@ class LoadPageLogic : public PageLogic {
 
   ErrorLog log_;
   std::vector<std::string> tabOrder_;
+  // The project name as the last project read left it: New Project clears
+  // that one, but keeps a name the user typed.
+  std::string loadedName_;
 };
 
 }  // namespace kelo

@@ -169,9 +169,12 @@ bool ColourSampler::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::MouseMove:
       runGuarded([this, event] {
-        // The element takes the colour where the pointer is now, not the
-        // one the last tick found.
-        if (model_.sampling) sampleAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        // While the eyedropper is held the element takes the colour where
+        // the pointer is now, not the one the last tick found. A pointer
+        // that only passes over the eyedropper picks nothing: the element
+        // keeps its colour.
+        if (!model_.sampling) return;
+        sampleAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         if (paintTarget) paintTarget(model_.preview);
       });
       return true;

@@ -18,8 +18,8 @@ class Dialogs;
 
 // The "Color Sampler" tool window: press on the eyedropper in the Sample
 // box and drag it over the screen; the pixel under the pointer shows in the
-// preview and its values, and goes to the design element as the mouse moves
-// over the Sample box.
+// preview and its values, and goes to the design element as the held
+// eyedropper moves; a pointer passing over the Sample box changes nothing.
 class ColourSampler : public QDialog {
  public:
   using PixelReader = std::function<std::optional<ColorValue>(QPoint global)>;

@@ -15,7 +15,9 @@ QtColourTools::QtColourTools(ProjectModel& model, Dialogs& dialogs, UserPaletteF
   chooser_.paintTarget = [this](ColorValue c) { paint(c); };
   sampler_.paintTarget = [this](ColorValue c) { paint(c); };
   chooser_.sampleColours = [this] {
-    // The sampler takes the chooser's place.
+    // The sampler takes the chooser's place, and starts from the colour the
+    // chooser holds (typed or picked there since the element was clicked).
+    sampler_.setPreview(chooser_.chosen());
     sampler_.move(chooser_.pos());
     samplerPlaced_ = true;
     showOnTop(sampler_, samplerPlaced_);

@@ -1,5 +1,7 @@
 #include "writers/support/literals.h"
 
+#include "schema/connection_recipe.h"
+
 #include <algorithm>
 
 namespace kelo {
@@ -14,8 +16,6 @@ std::string escaped(std::string_view value, std::string_view special, char escap
   }
   return out;
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -34,12 +34,8 @@ std::string vbStringText(std::string_view value) {
   return out;
 }
 
-std::string odbcValue(std::string_view value) {
-  const bool needsBraces = value.find_first_of(";{}=") != std::string_view::npos ||
-                           (!value.empty() && (isBlank(value.front()) || isBlank(value.back())));
-  if (!needsBraces) return std::string(value);
-  return "{" + escaped(value, "}", '}') + "}";
-}
+// The wizard's own connection follows the same rule.
+std::string odbcValue(std::string_view value) { return schema::odbcValue(value); }
 
 std::string htmlText(std::string_view text) {
   std::string out;

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <regex>
 
 #include "e2e_support.h"
@@ -28,7 +31,10 @@
 #include "support/temp_dir.h"
 #include "ui/desktop_focus.h"
 #include "ui/message_balloon.h"
+#include "ui/check_list_widget.h"
+#include "ui/pages/fields_view.h"
 #include "ui/pages/generate_view.h"
+#include "ui/check_list_points.h"
 #include "ui/pages/load_view.h"
 #include "ui/thread_jobs.h"
 #include "ui/wizard_app.h"
@@ -138,9 +144,72 @@ class GenerateOnDesktop : public ::testing::Test {
     return o;
   }
 
+  // The dogs project loaded and walked to the Generate page, writing into
+  // site/ with File Overwrite Warning ticked, its jobs on a worker from
+  // then on; the page where the report saw it.
+  Wizard& openAtGenerate() { return openAt(PageId::Generate); }
+
+  Wizard& openAt(PageId target) {
+    project_ = writeDogsProject();
+    EXPECT_FALSE(project_.empty());
+    wizard_ = std::make_unique<Wizard>(options(jobs_, project_));
+    Wizard& w = *wizard_;
+    w.start();
+    ProjectModel& m = w.model();
+    PageWindows& windows = w.windows();
+    QApplication::processEvents();
+    auto next = [&] {
+      QTest::mouseClick(w.page(*windows.shownPage()).rowButton(WizardPage::Row::Next), Qt::LeftButton,
+                        Qt::NoModifier, QPoint(5, 5));
+      QApplication::processEvents();
+    };
+    if (windows.shownPage() == PageId::Start) next();
+    m.frmLoad.LoadDir.setPath(project_.parent_path().string());
+    m.frmLoad.loadFile.setFileName(project_.filename().string());
+    w.loadLogic().pickFile();
+    EXPECT_EQ(m.frmTables.tableName.text(), "dogs");
+    for (int guard = 0; windows.shownPage() && windows.shownPage() != target && guard < 20; ++guard) {
+      for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) QApplication::activeModalWidget()->close();
+      next();
+    }
+    EXPECT_EQ(windows.shownPage(), target);
+    if (target != PageId::Generate) return w;
+    site_ = home.path() / "site";
+    fs::create_directories(site_);
+    m.frmGenerate.generateDir.setPath(site_.string());
+    m.frmGenerate.overwriteWarn.setValue(1);
+    jobs_.to = &worker_;
+    windows.move(PageId::Generate, 245, 275);
+    GenerateView& gen = w.generateView();
+    EXPECT_TRUE(testing::activate(gen));
+    EXPECT_TRUE(testing::settles([&] { return gen.pos() == QPoint(245, 275); }));
+    QTest::qWait(300);
+    return w;
+  }
+
+  // Presses GENERATE with the pointer and waits for the run's end.
+  void generateAndWait(Wizard& w, testing::XInput& hand) {
+    hand.clickAt(centreOf(w.generateView().generateButton()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
+    QTest::qWait(300);
+  }
+
+  // Each file of the site with the time it was last written.
+  std::map<std::string, fs::file_time_type> siteFiles() const {
+    std::map<std::string, fs::file_time_type> out;
+    for (const auto& entry : fs::recursive_directory_iterator(site_))
+      if (entry.is_regular_file()) out[entry.path().lexically_relative(site_).string()] = entry.last_write_time();
+    return out;
+  }
+
   ServiceEnv env_;
   std::string database_;
   testing::TempDir home;
+  fs::path project_;
+  fs::path site_;
+  SwitchedJobs jobs_;
+  ThreadJobs worker_;
+  std::unique_ptr<Wizard> wizard_;
 };
 
 // Answers each box as it opens with the pointer, on its Yes button (OK
@@ -181,6 +250,293 @@ class BoxAnswerer {
   QElapsedTimer since_;
   bool busy_ = false;
 };
+
+// Handles the boxes as they open, the n-th with the n-th step (later ones
+// with the last step). A step runs from a timer while its box waits; its
+// last action answers the box. A box that opens while a step still runs
+// (the answer let the run go on) is handled from that step's waits.
+class BoxScript {
+ public:
+  using Step = std::function<void(MessageBalloon&)>;
+  explicit BoxScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(40);
+  }
+  std::vector<std::string> prompts;
+
+ private:
+  void poll() {
+    auto* box = dynamic_cast<MessageBalloon*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    for (const QPointer<QWidget>& done : handled_)
+      if (done == box) return;
+    handled_.emplace_back(box);
+    // Mapped and placed by the window manager before the hand comes.
+    if (!QTest::qWaitForWindowExposed(box)) ADD_FAILURE() << "a box was never shown";
+    QTest::qWait(200);
+    prompts.push_back(box->messageLabel().text().toStdString());
+    const std::size_t n = std::min(prompts.size() - 1, steps_.size() - 1);
+    steps_[n](*box);
+  }
+
+  std::vector<Step> steps_;
+  std::vector<QPointer<QWidget>> handled_;
+  QTimer timer_;
+};
+
+QPushButton* buttonCalled(MessageBalloon& box, const QString& caption) {
+  for (int i = 0; i < 3; ++i)
+    if (box.button(i).isVisible() && box.button(i).text() == caption) return &box.button(i);
+  for (int i = 0; i < box.moreButtonCount(); ++i)
+    if (box.moreButton(i).isVisible() && box.moreButton(i).text() == caption) return &box.moreButton(i);
+  return nullptr;
+}
+
+// A quick click on the box's body, then the pointer wanders off with no
+// button held: the box must stay where it is (as the X server says, and as
+// Qt has it). Returns what went wrong, or "".
+std::string staysPutAfterAQuickClick(MessageBalloon& box, testing::XInput& hand) {
+  const std::string before = placeOnServer(box);
+  const QPoint at = box.pos();
+  const QPoint body = centreOf(box.messageLabel());
+  hand.quickClickAt(body);
+  for (const QPoint step : {QPoint(40, 25), QPoint(90, 60), QPoint(-120, 80), QPoint(-200, -90)})
+    hand.moveTo(body + step);
+  QTest::qWait(400);
+  if (before.empty()) return "xdotool did not say where the box was";
+  if (placeOnServer(box) != before) return "moved on the server from " + before + " to " + placeOnServer(box);
+  if (box.pos() != at) return "moved in Qt";
+  if (!box.isVisible()) return "the click on the body closed the box";
+  return "";
+}
+
+TEST_F(GenerateOnDesktop, AQuickClickOnABoxLeavesItWhereItIsAndItsButtonsStillAnswer) {
+  Wizard& w = openAtGenerate();
+  ASSERT_FALSE(HasFailure());
+  testing::XInput hand;
+  ASSERT_TRUE(hand.ok());
+  generateAndWait(w, hand);
+  ASSERT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+
+  std::vector<std::string> faults;
+  std::vector<std::string> captions;
+  bool yesAnswered = false;
+  auto checkAndClick = [&](const char* which, const QString& answer) {
+    return [&, which, answer](MessageBalloon& box) {
+      if (const std::string fault = staysPutAfterAQuickClick(box, hand); !fault.empty())
+        faults.push_back(std::string(which) + ": " + fault);
+      QPushButton* button = buttonCalled(box, answer);
+      if (!button) {
+        faults.push_back(std::string(which) + ": no " + answer.toStdString() + " button");
+        box.close();
+        return;
+      }
+      hand.clickAt(centreOf(*button));
+      if (answer == "Yes") yesAnswered = !box.isVisible();
+    };
+  };
+  auto script = std::make_unique<BoxScript>(std::vector<BoxScript::Step>{
+      [&](MessageBalloon& box) {
+        for (int i = 0; i < 3; ++i)
+          if (box.button(i).isVisible()) captions.push_back(box.button(i).text().toStdString());
+        for (int i = 0; i < box.moreButtonCount(); ++i) captions.push_back(box.moreButton(i).text().toStdString());
+        checkAndClick("File Exists", "Yes")(box);
+      },
+      // Closed without a button (Escape): the run's own Stop question.
+      [&](MessageBalloon& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+      [&](MessageBalloon& box) { checkAndClick("Stop question", "No")(box); },
+      [&](MessageBalloon& box) {
+        if (QPushButton* all = buttonCalled(box, "Yes to all")) return hand.clickAt(centreOf(*all));
+        faults.push_back("a box without Yes to all: " + box.messageLabel().text().toStdString());
+        box.close();
+      },
+  });
+  generateAndWait(w, hand);
+  const std::vector<std::string> prompts = script->prompts;
+  script.reset();
+  EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(yesAnswered) << "Yes did not answer the box after the click on its body";
+  EXPECT_EQ(captions, (std::vector<std::string>{"Yes", "No", "Cancel", "Yes to all", "No to all"}));
+  ASSERT_EQ(prompts.size(), 4u) << ::testing::PrintToString(prompts);
+  EXPECT_NE(prompts[0].find("already exists"), std::string::npos) << prompts[0];
+  EXPECT_TRUE(std::regex_search(prompts[0], std::regex(R"(\n\ndogs_[a-z_]+\.php$)")))
+      << "the box names the file: " << prompts[0];
+  EXPECT_NE(prompts[2].find("Stop writing"), std::string::npos) << prompts[2];
+  EXPECT_EQ(prompts[3], prompts[1]) << "No to Stop asks about the same file again";
+
+  // A field's help balloon, opened with the pointer on its question mark.
+  faults.clear();
+  BoxScript help({checkAndClick("help balloon", "OK")});
+  QTimer::singleShot(0, [&] { w.generateLogic().explainSelections(); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !help.prompts.empty() && !QApplication::activeModalWidget(); }, 20000));
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAnswersTheRest) {
+  Wizard& w = openAtGenerate();
+  ASSERT_FALSE(HasFailure());
+  GenerateView& gen = w.generateView();
+  testing::XInput hand;
+  ASSERT_TRUE(hand.ok());
+  generateAndWait(w, hand);
+  ASSERT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+  const char* pictures = std::getenv("KELO_DESKTOP_PICTURES");
+  auto picture = [&](const char* name) {
+    if (pictures) gen.grab().save(QString::fromStdString((fs::path(pictures) / name).string()));
+  };
+  picture("generate-after-a-run.png");
+
+  std::map<std::string, fs::file_time_type> atTheBox;
+  bool resultsShownAtTheBox = true;
+  {
+    BoxScript script({[&](MessageBalloon& box) {
+      atTheBox = siteFiles();
+      hand.clickAt(centreOf(*buttonCalled(box, "Cancel")));
+    }});
+    generateAndWait(w, hand);
+    EXPECT_EQ(w.lastRun().outcome, RunOutcome::Stopped);
+    EXPECT_EQ(script.prompts.size(), 1u) << ::testing::PrintToString(script.prompts);
+  }
+  ASSERT_FALSE(atTheBox.empty());
+  EXPECT_EQ(siteFiles(), atTheBox) << "a file was written after Cancel";
+  EXPECT_FALSE(w.generating());
+  EXPECT_TRUE(gen.generateButton().isVisible());
+  EXPECT_TRUE(gen.generateButton().isEnabled());
+  EXPECT_FALSE(gen.status().isVisible()) << gen.status().text().toStdString();
+
+  {
+    BoxScript script({[&](MessageBalloon& box) {
+      resultsShownAtTheBox = gen.browser().isVisible() || gen.writtenList().isVisible();
+      picture("generate-during-a-second-run.png");
+      hand.clickAt(centreOf(*buttonCalled(box, "Yes to all")));
+    }});
+    generateAndWait(w, hand);
+    EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+    EXPECT_EQ(script.prompts.size(), 1u) << "Yes to all answered the rest";
+    EXPECT_FALSE(resultsShownAtTheBox) << "the last run's results showed during the run";
+  }
+  for (const auto& [name, written] : atTheBox)
+    if (name.find("dogs_") == 0) {
+      EXPECT_NE(siteFiles()[name], written) << name << " was not written again";
+    }
+  EXPECT_TRUE(gen.browser().isVisible());
+
+  // FILE OPTIONS opens on one click after the run.
+  hand.clickAt(centreOf(gen.optionsOnButton()));
+  EXPECT_TRUE(testing::settles([&] { return gen.pageChoices().isVisible(); })) << "one click did not open it";
+  hand.clickAt(centreOf(gen.optionsOffButton()));
+  ASSERT_TRUE(testing::settles([&] { return !gen.pageChoices().isVisible(); }));
+
+  // Back to the Table page for the other table: the Generate page then
+  // shows nothing of the dogs run.
+  PageWindows& windows = w.windows();
+  ProjectModel& m = w.model();
+  windows.change(PageId::Generate, PageId::Tables);
+  const auto& tables = m.frmTables.tables.items();
+  const auto other = std::find(tables.begin(), tables.end(), "kcgroup");
+  ASSERT_NE(other, tables.end());
+  m.frmTables.tables.setListIndex(static_cast<int>(other - tables.begin()));
+  {
+    // Whatever the reading tells is closed as it comes.
+    BoxScript closeAll({[](MessageBalloon& box) { box.close(); }});
+    w.tableLogic().chooseTable();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.frmTables.tableName.text() == "kcgroup"; }, 30000));
+    QTest::qWait(500);
+  }
+  windows.change(PageId::Tables, PageId::Generate);
+  ASSERT_TRUE(testing::activate(gen));
+  QTest::qWait(300);
+  EXPECT_FALSE(gen.browser().isVisible());
+  EXPECT_FALSE(gen.writtenList().isVisible());
+  picture("generate-for-another-table.png");
+}
+
+// A table of 13 columns on the Fields page: Search Fields scrolled with the
+// wheel, one field ticked on its mark, then another clicked: the list never
+// moved and the clicked field is the one ticked.
+TEST_F(GenerateOnDesktop, ATickedFieldListStaysWhereTheWheelLeftItAndTheNextClickTicksTheFieldUnderThePointer) {
+  Wizard& w = openAt(PageId::Tables);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(schema::test::mysqlQuery(env_, database_,
+                                     "CREATE TABLE film (film_id INT AUTO_INCREMENT PRIMARY KEY, title VARCHAR(90), "
+                                     "description TEXT, release_year INT, language_id INT, rental_duration INT, "
+                                     "rental_rate DECIMAL(4,2), length INT, replacement_cost DECIMAL(5,2), "
+                                     "rating VARCHAR(5), special_features VARCHAR(60), last_update DATETIME, "
+                                     "fulltext_words TEXT)"),
+            "");
+  ProjectModel& m = w.model();
+  PageWindows& windows = w.windows();
+  jobs_.to = &worker_;
+  {
+    BoxScript closeAll({[](MessageBalloon& box) { box.close(); }});
+    // The Database page's Next lists the new table; the table is chosen as a
+    // click on it chooses it.
+    windows.change(PageId::Tables, PageId::Database);
+    ASSERT_TRUE(w.databaseLogic().next() || QTest::qWaitFor([&] { return windows.shownPage() == PageId::Tables; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() == PageId::Tables && !m.frmTables.tables.empty(); },
+                                30000));
+    const auto& tables = m.frmTables.tables.items();
+    const auto film = std::find(tables.begin(), tables.end(), "film");
+    ASSERT_NE(film, tables.end());
+    m.frmTables.tables.setListIndex(static_cast<int>(film - tables.begin()));
+    w.tableLogic().chooseTable();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.frmFields.SearchColumnsCheckList.size() == 13; }, 30000));
+    QTest::qWait(300);
+    m.frmTables.uniqueKey.setText("film_id");
+    ASSERT_TRUE(w.tableLogic().next());
+    QTest::qWait(300);
+  }
+  ASSERT_EQ(windows.shownPage(), PageId::Fields);
+  FieldsView& fields = w.fieldsView();
+  ASSERT_TRUE(testing::activate(fields));
+  CheckListWidget& list = fields.searchList();
+  ASSERT_EQ(list.count(), 13);
+  testing::XInput hand;
+  ASSERT_TRUE(hand.ok());
+  const QPoint middle = list.viewport()->mapToGlobal(list.viewport()->rect().center());
+  hand.moveTo(middle);
+  hand.wheel(1);
+  QTest::qWait(300);
+  const int scrolled = list.verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0) << "the wheel did not scroll the list";
+  auto tickOnScreen = [&](const std::string& name) {
+    for (int row = 0; row < list.count(); ++row)
+      if (list.item(row)->text().toStdString() == name) {
+        hand.clickAt(list.viewport()->mapToGlobal(testing::markOf(list, row)));
+        // A user's next click comes later than a double click's second.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        return row;
+      }
+    ADD_FAILURE() << name << " is not in the list";
+    return -1;
+  };
+  auto tickedNames = [&] { return m.frmFields.SearchColumnsCheckList.checkedItems(); };
+  const std::vector<std::string> before = tickedNames();
+  const int rating = tickOnScreen("rating");
+  ASSERT_GE(rating, 0);
+  EXPECT_EQ(list.verticalScrollBar()->value(), scrolled) << "ticking moved the list";
+  // The next click, on a field the list shows whole now (ticked fields may
+  // have moved in the list's order), ticks that field.
+  std::string other;
+  for (int row = 0; row < list.count() && other.empty(); ++row) {
+    const std::string name = list.item(row)->text().toStdString();
+    const std::vector<std::string> ticked = tickedNames();
+    if (list.viewport()->rect().contains(list.visualItemRect(list.item(row))) &&
+        std::find(ticked.begin(), ticked.end(), name) == ticked.end())
+      other = name;
+  }
+  ASSERT_FALSE(other.empty());
+  ASSERT_GE(tickOnScreen(other), 0);
+  EXPECT_EQ(list.verticalScrollBar()->value(), scrolled);
+  std::vector<std::string> expected = before;
+  for (const std::string& name : {std::string("rating"), other})
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) expected.push_back(name);
+  std::vector<std::string> now = tickedNames();
+  std::sort(expected.begin(), expected.end());
+  std::sort(now.begin(), now.end());
+  EXPECT_EQ(now, expected) << "a click ticked another field than the one under the pointer";
+}
 
 TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFileOptionsShowsOnlyItsOwnText) {
   const fs::path project = writeDogsProject();

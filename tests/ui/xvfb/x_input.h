@@ -53,6 +53,16 @@ class XInput {
     press();
     release();
   }
+  // Turns the wheel by `clicks` notches, down (positive) or up, where the
+  // pointer is.
+  void wheel(int clicks) {
+    const unsigned int button = clicks > 0 ? 5 : 4;
+    for (int i = 0; i < (clicks > 0 ? clicks : -clicks); ++i) {
+      button_(display_, button, 1, 0);
+      button_(display_, button, 0, 0);
+      settle();
+    }
+  }
   // A click as quick as a hand's or xdotool's: the release follows the
   // press before the program has seen either.
   void quickClickAt(QPoint global) {

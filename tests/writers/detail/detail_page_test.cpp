@@ -222,7 +222,7 @@ TEST_F(DetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeDetailPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Detail Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Detail Page already exists.  Do you wish to overwrite it.\n\ndogs_detail.php");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(page(), "old page\n");
 }

@@ -120,7 +120,7 @@ TEST_F(AddFormPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeAddFormPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Add Form already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Add Form already exists.  Do you wish to overwrite it.\n\ndogs_add_form.asp");
   EXPECT_EQ(page(), "old page\n");
 }
 

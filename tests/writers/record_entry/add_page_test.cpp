@@ -85,7 +85,7 @@ TEST_F(AddPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeAddPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Add Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Add Page already exists.  Do you wish to overwrite it.\n\ndogs_add.asp");
   EXPECT_EQ(page(), "old page\n");
 }
 

@@ -80,7 +80,7 @@ TEST_F(DeletePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeDeletePage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Delete Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Delete Page already exists.  Do you wish to overwrite it.\n\ndogs_delete.php");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(page(), "old page\n");
 }

@@ -146,7 +146,7 @@ TEST_F(EditDetailPageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeEditDetailPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Detail Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Detail Page already exists.  Do you wish to overwrite it.\n\ndogs_edit_detail.php");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(page(), "old page\n");
 }

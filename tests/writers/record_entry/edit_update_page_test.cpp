@@ -140,7 +140,7 @@ TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeEditUpdatePage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Update Page already exists.  Do you wish to overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Edit Update Page already exists.  Do you wish to overwrite it.\n\ndogs_edit_update.php");
   EXPECT_EQ(page(), "old page\n");
 }
 

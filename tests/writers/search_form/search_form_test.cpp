@@ -262,8 +262,8 @@ TEST(SearchFormPage, AnsweringNoKeepsTheExistingPage) {
   f.dialogs.answer(MessageButton::No);
   writeSearchFormPage(f.run);
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
-  EXPECT_EQ(f.dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.");
-  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
+  EXPECT_EQ(f.dialogs.shown[0].prompt, "The Search Form Page already exists.  Overwrite it.\n\ndogs_search_form.asp");
+  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNoCancel | MessageStyle::Question);
   EXPECT_EQ(f.dialogs.shown[0].title, "File Exists");
   EXPECT_EQ(f.page(), "old page\r\n");
 }

@@ -313,9 +313,9 @@ TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {
   dialogs.answer(MessageButton::No);
   writeSearchResultsPage(run);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "The Search Results Page already exists.  Overwrite it.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "The Search Results Page already exists.  Overwrite it.\n\ndogs_search_results.asp");
   EXPECT_EQ(dialogs.shown[0].title, "File Exists");
-  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Question);
+  EXPECT_EQ(dialogs.shown[0].style, MessageStyle::YesNoCancel | MessageStyle::Question);
   EXPECT_EQ(page(), "old page\r\n");
 
   dialogs.answer(MessageButton::Yes);

@@ -52,8 +52,8 @@ TEST(MenuPageTest, AnsweringNoKeepsTheExistingPage) {
   writeMenuPage(f.run);
   EXPECT_EQ(f.output("dogs_menu.asp"), "my own menu\r\n");
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
-  EXPECT_EQ(f.dialogs.shown[0].prompt, "Menu Files already exists.   Do you wish to overwrite it.");
-  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNo | MessageStyle::Information);
+  EXPECT_EQ(f.dialogs.shown[0].prompt, "Menu Files already exists.   Do you wish to overwrite it.\n\ndogs_menu.asp");
+  EXPECT_EQ(f.dialogs.shown[0].style, MessageStyle::YesNoCancel | MessageStyle::Information);
   EXPECT_EQ(f.dialogs.shown[0].title, "Generate Warning");
 }
 
