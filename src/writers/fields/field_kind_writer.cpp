@@ -169,18 +169,14 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
            std::string(nextDay.close) + ") AND \"";
   };
   const bool days = !nextDay.open.empty();
-  const auto scope = out.withVars({{"m", mark},
-                                   {"safe", safe},
-                                   {"dayOf", days ? span(var, var) : ""},
-                                   {"between", days ? span(var, var + "_range2") : ""}});
+  const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
+  const std::string between = days ? span(var, var + "_range2")
+                                   : "\"" + column + " between " + bound(var) + " AND " + bound(var + "_range2") + " AND \"";
+  const auto scope = out.withVars({{"m", mark}, {"safe", safe}, {"dayOf", dayOf}, {"between", between}});
   if (!field_.isRange()) {
-    out.print(days ? R"(
+    out.print(R"(
       If «var» <> "" Then
            whereclause = whereclause & «dayOf»
-      End If
-    )" : R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
       End If
     )");
     return;
@@ -191,13 +187,7 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
     ElseIf «var» = "" AND «var»_range2 <> "" Then
          whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var»_range2) & "«m» AND "
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
-  )");
-  out.print(days ? R"(
          whereclause = whereclause & «between»
-  )" : R"(
-         whereclause = whereclause & "«table».«col» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
-  )");
-  out.print(R"(
     End If
   )");
 }
