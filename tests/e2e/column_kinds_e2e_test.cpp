@@ -243,10 +243,11 @@ TEST(ColumnKindsE2eTest, ADateAndTimeSearchCoversWholeDays) {
 // The ASP pages of Northwind's Categories (Picture is an OLE Object), read
 // as text: the results and detail pages write a note of the bytes, the
 // forms have no input for them and no page reads a posted value for them.
-TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
-  namespace fs = std::filesystem;
-  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
-  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+namespace fs = std::filesystem;
+
+// Generates the ASP pages of one table of Northwind into `site`, every
+// field chosen, under the project name "cats"; ranges: the range fields.
+void generateNorthwindAsp(const std::string& table, const std::vector<std::string>& ranges, const fs::path& root) {
   ProjectModel m;
   m.frmLoad.newProjectCheck.setValue(1);
   m.frmLoad.accessOption.select();
@@ -257,7 +258,7 @@ TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
   schema::SchemaReaderContext context{m, quiet, schema::realBackendOpener(), {}};
   ASSERT_TRUE(schema::loadTableList(context).listed);
   const auto& tables = m.frmTables.tables.items();
-  const auto it = std::find(tables.begin(), tables.end(), "Categories");
+  const auto it = std::find(tables.begin(), tables.end(), table);
   ASSERT_NE(it, tables.end());
   m.frmTables.tables.setListIndex(static_cast<int>(it - tables.begin()));
   ASSERT_TRUE(schema::loadTableFields(context, true).ok);
@@ -270,17 +271,25 @@ TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
                          &m.frmGenerate.GenDetailCheck, &m.frmGenerate.GenEditDetailCheck,
                          &m.frmGenerate.GenAddFormCheck, &m.frmGenerate.GenDeleteCheck})
     page->setValue(1);
+  m.frmAdvanced.chosenSearchRangesList.setItems(ranges);
   m.frmLoad.projectFile.setText("cats");
-  testing::TempDir out;
-  const fs::path site = out.path() / "site";
+  const fs::path site = root / "site";
   fs::create_directories(site);
   m.frmGenerate.generateDir.setPath(site.string());
-  m.frmSave.saveDir.setPath(out.path().string());
+  m.frmSave.saveDir.setPath(root.string());
   m.frmSave.projectName.setText("nwind_cats");
   ASSERT_TRUE(saveProject(m, quiet));
-  const std::string command = "XDG_DATA_HOME='" + (out.path() / "data").string() + "' '" + KELO_KELOGEN +
-                              "' --generate '" + (out.path() / "nwind_cats.sss").string() + "' >/dev/null 2>&1";
+  const std::string command = "XDG_DATA_HOME='" + (root / "data").string() + "' '" + KELO_KELOGEN +
+                              "' --generate '" + (root / "nwind_cats.sss").string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
+  const fs::path nwind = fs::path(KELO_TESTDATA_DIR) / "nwind.mdb";
+  ASSERT_TRUE(fs::exists(nwind)) << nwind;
+  testing::TempDir out;
+  generateNorthwindAsp("Categories", {}, out.path());
+  const fs::path site = out.path() / "site";
   const auto page = [&](const std::string& name) {
     std::ifstream in(site / ("cats" + name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -308,6 +317,21 @@ TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
     for (const auto& held : c.holds) EXPECT_TRUE(contains(text, held)) << held;
     for (const auto& lacked : c.lacks) EXPECT_FALSE(contains(text, lacked)) << lacked;
   }
+}
+
+// Access's Date/Time holds a time of day: a search by one day or a range
+// covers whole days, up to the next day's midnight.
+TEST(ColumnKindsE2eTest, AspSearchesOnAnAccessDateTimeCoverWholeDays) {
+  testing::TempDir out;
+  generateNorthwindAsp("Orders", {"OrderDate"}, out.path());
+  std::ifstream in(out.path() / "site" / "cats_search_results.asp", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(contains(text, R"X(whereclause = whereclause & "(Orders.OrderDate >= #" & sqlAccessDate(OrderDate) & "# AND Orders.OrderDate < DateAdd('d', 1, #" & sqlAccessDate(OrderDate_range2) & "#)) AND ")X"))
+      << text;
+  EXPECT_TRUE(contains(text, R"X(whereclause = whereclause & "(Orders.ShippedDate >= #" & sqlAccessDate(ShippedDate) & "# AND Orders.ShippedDate < DateAdd('d', 1, #" & sqlAccessDate(ShippedDate) & "#)) AND ")X"))
+      << text;
+  EXPECT_FALSE(contains(text, "OrderDate between")) << text;
 }
 
 }  // namespace

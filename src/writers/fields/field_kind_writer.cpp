@@ -169,52 +169,34 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
            std::string(nextDay.close) + ") AND \"";
   };
   const bool days = !nextDay.open.empty();
-  const auto scope = out.withVars({{"m", mark},
-                                   {"safe", safe},
-                                   {"dayOf", days ? span(var, var) : ""},
-                                   {"between", days ? span(var, var + "_range2") : ""},
-                                   {"upTo", days ? "\"" + column + " < " + std::string(nextDay.open) +
-                                                       bound(var + "_range2") + std::string(nextDay.close) + " AND \""
-                                                 : ""}});
+  // «dayOf» one day (or the value itself), «atLeast»/«upTo» one bound
+  // alone, «between» both.
+  const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
+  const std::string atLeast = "\"" + column + " >= " + bound(var) + " AND \"";
+  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(var + "_range2") +
+                                      std::string(nextDay.close) + " AND \""
+                                : "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
+  const std::string between = days ? span(var, var + "_range2")
+                                   : "\"" + column + " between " + bound(var) + " AND " + bound(var + "_range2") + " AND \"";
+  const auto scope = out.withVars(
+      {{"m", mark}, {"safe", safe}, {"dayOf", dayOf}, {"atLeast", atLeast}, {"upTo", upTo}, {"between", between}});
   if (!field_.isRange()) {
-    out.print(days ? R"(
+    out.print(R"(
       If «var» <> "" Then
            whereclause = whereclause & «dayOf»
-      End If
-    )" : R"(
-      If «var» <> "" Then
-           whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
       End If
     )");
     return;
   }
   out.print({{"upper", vbStringText(postedUpperName())}}, R"(
     If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
-  )");
-  out.print(days ? R"(
          whereclause = whereclause & «dayOf»
-  )" : R"(
-         whereclause = whereclause & "«table».«col» = «m»" & «safe»(«var») & "«m» AND "
-  )");
-  out.print(R"(
     ElseIf «var» <> "" AND «var»_range2 = "" Then
-         whereclause = whereclause & "«table».«col» >= «m»" & «safe»(«var») & "«m» AND "
+         whereclause = whereclause & «atLeast»
     ElseIf «var» = "" AND «var»_range2 <> "" Then
-  )");
-  out.print(days ? R"(
          whereclause = whereclause & «upTo»
-  )" : R"(
-         whereclause = whereclause & "«table».«col» <= «m»" & «safe»(«var»_range2) & "«m» AND "
-  )");
-  out.print(R"(
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
-  )");
-  out.print(days ? R"(
          whereclause = whereclause & «between»
-  )" : R"(
-         whereclause = whereclause & "«table».«col» between «m»" & «safe»(«var») & "«m» AND «m»" & «safe»(«var»_range2) & "«m» AND "
-  )");
-  out.print(R"(
     End If
   )");
 }

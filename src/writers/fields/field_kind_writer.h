@@ -1,7 +1,9 @@
 #pragma once
 
-// One generator per field kind (text, memo, numeric, date, yes/no and the
-// types the pages know no rule for). Each kind's rules live in its own
+// One generator per field kind (text, memo, numeric, date, yes/no, bytes
+// and the types the pages know no rule for). A date's column may hold a
+// time of day too, or be a time alone (FieldFacts::store): the date kind
+// shows, reads and searches those by its own rules. Each kind's rules live in its own
 // class; what every kind shares lives here once: the range modifier (the
 // field's upper bound), the check-box modifier (FieldFacts::checkBox), the
 // currency modifier and the look-up lists. Choose the generator with
