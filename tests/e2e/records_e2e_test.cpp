@@ -626,7 +626,8 @@ INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backsla
     ASSERT_TRUE(removal);
     const auto r = visitor.post(url("_delete.php"), removal->fields);
     EXPECT_TRUE(contains(r.body, kDeleted)) << r.body;
-    EXPECT_FALSE(contains(r.body, "Back to Search Results"));
+    // The button posts the record's position: the way back is shown.
+    EXPECT_TRUE(contains(r.body, "Back to Search Results"));
   }
   EXPECT_EQ(site->query("SELECT code FROM tags ORDER BY BINARY code"), "O\na\n");
   expectCleanServerLog(*site);
