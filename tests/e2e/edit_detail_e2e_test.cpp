@@ -256,17 +256,20 @@ TEST_F(EditDetailE2eTest, NavigationWalksTheStoredSearch) {
     ASSERT_EQ(page.status, 200);
     EXPECT_EQ(inputValue(page.body, "name"), found[i][1]) << "position " << i;
   }
-  // The delete button's form names the record by position and key and
-  // carries the session's change token; no link carries it.
+  // The delete button's form names the record by position and key, carries
+  // what the form showed of it and the session's change token; no link
+  // carries it.
   const auto removal = deleteFormOf(page.body);
   ASSERT_TRUE(removal) << page.body;
   EXPECT_EQ(removal->action, base + "_delete.php");
-  ASSERT_EQ(removal->fields.size(), 3u);
+  ASSERT_EQ(removal->fields.size(), 4u);
   EXPECT_EQ(removal->fields[0], (std::pair<std::string, std::string>{"itemNumber", "20"}));
   EXPECT_EQ(removal->fields[1], (std::pair<std::string, std::string>{"key", found[20][0]}));
-  EXPECT_EQ(removal->fields[2].first, "keloToken");
+  EXPECT_EQ(removal->fields[2].first, "keloShown");
   EXPECT_EQ(removal->fields[2].second.size(), 32u);
-  EXPECT_NE(page.body.find("<input type=\"hidden\" name=\"keloToken\" value=\"" + removal->fields[2].second + "\">"),
+  EXPECT_EQ(removal->fields[3].first, "keloToken");
+  EXPECT_EQ(removal->fields[3].second.size(), 32u);
+  EXPECT_NE(page.body.find("<input type=\"hidden\" name=\"keloToken\" value=\"" + removal->fields[3].second + "\">"),
             std::string::npos);
   EXPECT_EQ(page.body.find("keloToken="), std::string::npos);
   expectCleanServerLog(*site);

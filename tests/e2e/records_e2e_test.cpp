@@ -197,7 +197,9 @@ void expectNoLeak(const Response& r) {
 constexpr const char* kAdded = "Record successfully added!";
 constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
 constexpr const char* kDeleted = "Record successfully deleted!";
-constexpr const char* kNotDeleted = "Record not successfully deleted.";
+constexpr const char* kGone = "The record was not found: it may have been deleted meanwhile.";
+constexpr const char* kExpired = "The form has expired or did not come from this site";
+std::string posted(const Form& form, const std::string& name);
 constexpr const char* kUpdateFailed = "<b>ERROR:</b>";
 
 // A table with a value of every kind: required and optional text, optional
@@ -463,8 +465,10 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     const auto updated = visitor.post(url("_edit_update.php?" + HttpClient::encode({{"key", k}, {"itemNumber", "0"}})), form);
     EXPECT_TRUE(contains(updated.body, kUpdateFailed)) << updated.body;
     expectNoLeak(updated);
-    const auto deleted = visitor.post(url("_delete.php"), {{"key", k}, {"keloToken", key}});
-    EXPECT_TRUE(contains(deleted.body, kNotDeleted)) << deleted.body;
+    // As the delete button posts it, the key changed.
+    const auto deleted =
+        visitor.post(url("_delete.php"), {{"key", k}, {"keloShown", posted(form, "keloShown")}, {"keloToken", key}});
+    EXPECT_TRUE(contains(deleted.body, kGone)) << deleted.body;
     expectNoLeak(deleted);
   }
   // Without the token, or with another one, nothing changes.
@@ -478,15 +482,31 @@ TEST_F(RecordsE2eTest, HostileRequestsChangeNothing) {
     Form add = {{"name", "added"}, {"weight", "1"}};
     if (!t.empty()) add.emplace_back("keloToken", t);
     EXPECT_TRUE(contains(visitor.post(url("_add.php"), add).body, kNotAdded));
-    EXPECT_TRUE(contains(visitor.post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)}, {"keloToken", t}}).body,
-                         kNotDeleted));
+    EXPECT_TRUE(contains(visitor
+                             .post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)},
+                                                        {"keloShown", posted(form, "keloShown")},
+                                                        {"keloToken", t}})
+                             .body,
+                         kExpired));
   }
   // Another visitor's session has a token of its own.
   HttpClient other;
-  EXPECT_TRUE(contains(other.post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)}, {"keloToken", key}}).body,
-                       kNotDeleted));
+  EXPECT_TRUE(contains(other
+                           .post(url("_delete.php"), {{"key", id.substr(0, id.size() - 1)},
+                                                      {"keloShown", posted(form, "keloShown")},
+                                                      {"keloToken", key}})
+                           .body,
+                       kExpired));
   EXPECT_EQ(site->query("CHECKSUM TABLE pets, species; SHOW TABLES"), before);
   expectCleanServerLog(*site);
+}
+
+// A delete as the edit form's button of the record at position 0 posts it,
+// once the visitor may open the form; else the key and token alone.
+Response deleteAsShown(HttpClient& visitor, const Site& site, const std::string& id, const std::string& token) {
+  const auto edit = visitor.get(site.url(site.pageBaseName() + "_edit_detail.php?itemNumber=0"));
+  if (const auto removal = deleteFormOf(edit.body)) return visitor.post(site.url(removal->action), removal->fields);
+  return visitor.post(site.url(site.pageBaseName() + "_delete.php"), {{"key", id}, {"keloToken", token}});
 }
 
 // Each page keeps out a visitor below its privilege before it touches the
@@ -515,8 +535,8 @@ TEST_F(RecordsE2eTest, GuardsStopVisitorsBelowThePagesPrivilege) {
   const std::vector<Case> cases = {
       {"2", "add", [&] { return visitor.post(url("_add.php"), {{"name", "x"}, {"weight", "1"}, {"keloToken", key}}); }},
       {"1", "update", [&] { return visitor.post(site->url(action), form); }},
-      {"3", "delete", [&] { return visitor.post(url("_delete.php"), {{"key", id}, {"keloToken", key}}); }},
-      {"abc", "delete", [&] { return visitor.post(url("_delete.php"), {{"key", id}, {"keloToken", key}}); }},
+      {"3", "delete", [&] { return deleteAsShown(visitor, *site, id, key); }},
+      {"abc", "delete", [&] { return deleteAsShown(visitor, *site, id, key); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page + " at privilege " + c.privilege);
@@ -565,14 +585,14 @@ TEST_F(RecordsE2eTest, DeleteByNumericKeyAndTheWayBack) {
     EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE id = " + id), "0\n");
     // The same form again: the record is gone.
     const auto again = visitor.post(site->url(form->action), form->fields);
-    EXPECT_TRUE(contains(again.body, kNotDeleted)) << again.body;
+    EXPECT_TRUE(contains(again.body, kGone)) << again.body;
     // Without the key nothing is deleted, and without itemNumber there is no way back.
     const std::string count = site->query("SELECT COUNT(*) FROM pets");
     Form withoutKey;
     for (const auto& field : form->fields)
       if (field.first != "key") withoutKey.push_back(field);
     const auto noKey = visitor.post(site->url(form->action), withoutKey);
-    EXPECT_TRUE(contains(noKey.body, kNotDeleted)) << noKey.body;
+    EXPECT_TRUE(contains(noKey.body, kGone)) << noKey.body;
     EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets"), count);
     expectCleanServerLog(*site);
   }
@@ -597,9 +617,17 @@ INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backsla
   ASSERT_EQ(key.size(), 32u) << edit.body;
   for (const std::string code : {"O'Neil", "x\\"}) {
     SCOPED_TRACE(code);
-    const auto r = visitor.post(url("_delete.php"), {{"key", code}, {"keloToken", key}});
+    // The delete button of the record's edit form.
+    std::optional<PostedForm> removal;
+    for (int item = 0; item < 4 && !removal; ++item) {
+      auto shown = deleteFormOf(visitor.get(url("_edit_detail.php?itemNumber=" + std::to_string(item))).body);
+      if (shown && posted(shown->fields, "key") == code) removal = shown;
+    }
+    ASSERT_TRUE(removal);
+    const auto r = visitor.post(url("_delete.php"), removal->fields);
     EXPECT_TRUE(contains(r.body, kDeleted)) << r.body;
-    EXPECT_FALSE(contains(r.body, "Back to Search Results"));
+    // The button posts the record's position: the way back is shown.
+    EXPECT_TRUE(contains(r.body, "Back to Search Results"));
   }
   EXPECT_EQ(site->query("SELECT code FROM tags ORDER BY BINARY code"), "O\na\n");
   expectCleanServerLog(*site);
@@ -662,9 +690,14 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     EXPECT_EQ(site->query("SELECT nick FROM pets WHERE id = " + key), "named\n");
     EXPECT_EQ(site->query("SELECT * FROM pets WHERE id <> " + key + " ORDER BY id"), others);
 
-    const auto removal = deleteFormOf(form.body);
-    ASSERT_TRUE(removal) << form.body;
-    EXPECT_EQ(removal->fields, (Form{{"itemNumber", place}, {"key", key}, {"keloToken", hiddenToken(form.body)}}));
+    // The form as it is after the save: the delete carries what it shows.
+    const auto reopened = visitor.get(url("_edit_detail.php?key=" + key + "&itemNumber=" + linked));
+    const auto removal = deleteFormOf(reopened.body);
+    ASSERT_TRUE(removal) << reopened.body;
+    EXPECT_EQ(removal->fields, (Form{{"itemNumber", place},
+                                     {"key", key},
+                                     {"keloShown", posted(postedFields(reopened.body, "edit", action), "keloShown")},
+                                     {"keloToken", hiddenToken(form.body)}}));
     EXPECT_TRUE(contains(visitor.post(site->url(removal->action), removal->fields).body, kDeleted));
     EXPECT_EQ(site->query("SELECT * FROM pets ORDER BY id"), others);
   }
@@ -937,8 +970,10 @@ TEST_F(RecordsE2eTest, ARecordIsAddedChangedAndDeletedThroughThePages) {
   const auto detail = visitor.get(site->url(updated.location));
   EXPECT_TRUE(contains(detail.body, "Rexy")) << detail.body;
 
-  const auto removal = deleteFormOf(edit.body);
-  ASSERT_TRUE(removal) << edit.body;
+  // The form as it is after the save: the delete carries what it shows.
+  const auto reopened = visitor.get(url("_edit_detail.php?itemNumber=4"));
+  const auto removal = deleteFormOf(reopened.body);
+  ASSERT_TRUE(removal) << reopened.body;
   EXPECT_TRUE(contains(visitor.post(site->url(removal->action), removal->fields).body, kDeleted));
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM pets WHERE name = 'Rex'"), "0\n");
   expectCleanServerLog(*site);

@@ -74,8 +74,8 @@ async function checks(page, site, base, dialogs, errors) {
   await follow(page, 'Edit This Record');
   await page.until('document.forms.edit != null', 'the edit form again');
   dialogs.length = 0;
-  await page.afterNavigation(() => page.evaluate('Array.prototype.find.call(document.links,' +
-    ' function (l) { return l.textContent.trim() == "Delete This Record"; }).click()'));
+  await page.afterNavigation(() => page.evaluate('Array.prototype.find.call(document.querySelectorAll("button"),' +
+    ' function (b) { return b.textContent.trim() == "Delete This Record"; }).click()'));
   check(dialogs.indexOf('Delete this record?') >= 0, 'the delete button asks first', dialogs);
   const outcome = await page.evaluate('document.body.textContent');
   check(outcome.indexOf('Record successfully deleted!') >= 0, 'the delete page says the record is gone', outcome.slice(0, 400));

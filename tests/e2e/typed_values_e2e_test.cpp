@@ -245,7 +245,11 @@ TEST_F(TypedValuesE2eTest, KeysOfAnotherFormNameNoRecord) {
     for (const auto& [name, value] : button->fields)
       if (name != "key") posted.emplace_back(name, value);
     const auto r = visitor.post(url("_delete.php"), posted);
-    EXPECT_TRUE(contains(r.body, "The record was not found")) << r.body.substr(0, 2000);
+    // A value that is not a single string refuses the whole request, its
+    // token with it.
+    const bool wholeRequest = removal.front().first == "key[]";
+    EXPECT_TRUE(contains(r.body, wholeRequest ? "The form has expired" : "The record was not found"))
+        << r.body.substr(0, 2000);
     EXPECT_FALSE(contains(r.body, "Record successfully deleted!")) << r.body.substr(0, 2000);
     EXPECT_EQ(table(), before);
   }

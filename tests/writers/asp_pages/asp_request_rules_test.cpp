@@ -373,7 +373,8 @@ TEST_F(AspRequestRulesTest, AStaleEditFormChangesNothingAndShowsBothValues) {
   // values: the record pages' expected files.)
   for (const std::string* page : {&edit, &update}) EXPECT_EQ(count(*page, "Function keloShownOf(rs)"), 1u);
   EXPECT_EQ(count(edit, "keloShown = keloShownOf(recordset)"), 1u);
-  EXPECT_EQ(count(edit, "<input type=\"hidden\" name=\"keloShown\" value=\"<%=Server.HTMLEncode(keloShown & \"\")%>\">"), 1u);
+  // The edit form and the delete button's form carry it.
+  EXPECT_EQ(count(edit, "<input type=\"hidden\" name=\"keloShown\" value=\"<%=Server.HTMLEncode(keloShown & \"\")%>\">"), 2u);
   // A form sent back from a refusal keeps the record it was opened on.
   expectBefore(edit, "If Request.Form(\"keloShown\").Count = 1 Then keloShown = Request.Form(\"keloShown\")", "<form");
 

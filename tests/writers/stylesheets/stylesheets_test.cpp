@@ -76,8 +76,9 @@ TEST(StylesheetsTest, ProjectStylesheetFollowsTemplateFontSizeAndMenuBar) {
   s.fontSize = 2;
   s.backgroundImage = "bg.gif";
   auto lines = stylesheetLines(Stylesheet::Project, s);
-  // 38 rules: no body, and with it no background.
-  EXPECT_EQ(count(lines, "{") + count(lines, "{ ") + count(lines, "{  "), 38u);
+  // 39 rules (the delete button's own among them): no body, and with it no
+  // background.
+  EXPECT_EQ(count(lines, "{") + count(lines, "{ ") + count(lines, "{  "), 39u);
   EXPECT_FALSE(has(lines, "body"));
   EXPECT_EQ(std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("bg.gif") != l.npos; }),
             lines.end());
