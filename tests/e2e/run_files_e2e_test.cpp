@@ -66,7 +66,9 @@ std::set<std::string> targetsOf(const std::string& text) {
       std::regex(R"~(Response\.Redirect\s*\(?\s*"([^"]*))~", std::regex::icase),
       std::regex(R"~(#include file="([^"]*)")~"),
       std::regex(R"~((?:require|require_once|include)\s*\(\s*["']([^"']*))~"),
-      std::regex(R"~(["']([A-Za-z0-9_%.\-]+\.(?:php|asp|inc|css|js))[?"'])~"),
+      // A whole file name; "_menu.php" after a base name made when the page
+      // runs is no address of its own.
+      std::regex(R"~(["']([A-Za-z0-9%][A-Za-z0-9_%.\-]*\.(?:php|asp|inc|css|js))[?"'])~"),
   };
   std::set<std::string> targets;
   for (const auto& pattern : patterns) {
@@ -185,7 +187,8 @@ TEST(RunFilesE2eTest, AnAdminTableIsRefusedOnlyBesideTheAdministrationPages) {
     const auto site = generateSite(options);
     if (c.refusal.empty()) {
       ASSERT_TRUE(site) << refusal;
-      EXPECT_EQ(site->pageBaseName(), c.project.empty() ? c.table : c.project);
+      const std::string base = c.project.empty() ? c.table : c.project;
+      EXPECT_TRUE(fs::exists(site->dir() / (base + "_search_results.php"))) << base;
       EXPECT_EQ(fs::exists(site->dir() / "admin_login_form.php"), c.adminPages);
       continue;
     }
@@ -304,7 +307,7 @@ TEST(RunFilesE2eTest, FailedLogInsCostTheGuesserNotTheServer) {
   ASSERT_TRUE(site);
   constexpr int kWindow = 3;
   setLoginWindow(*site, kWindow);
-  for (const std::string& page : {"login.php", "admin_login.php"})
+  for (const char* page : {"login.php", "admin_login.php"})
     EXPECT_FALSE(contains(textOf(site->dir() / page), "sleep(")) << page;
 
   plainPageTimes(*site, 3);  // warmed up
