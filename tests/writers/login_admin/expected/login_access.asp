@@ -93,7 +93,7 @@ End If
 ' or four times as many of the address, within keloLoginWindow seconds,
 ' until the oldest of them is that old; else 0.
 Function keloLoginWait(keloKeys, keloFailed)
-     Dim keloNow, keloKey, keloTimes, keloKept, keloAt, keloLeft, keloLimit, keloIndex
+     Dim keloNow, keloKey, keloTimes, keloKept, keloEach, keloLeft, keloLimit, keloIndex
      keloNow = DateDiff("s", #1/1/2000#, Now())
      keloLoginWait = 0
      Application.Lock
@@ -103,17 +103,17 @@ Function keloLoginWait(keloKeys, keloFailed)
           If keloIndex > 0 Then keloLimit = 4 * keloLoginTries
           keloTimes = Split(Trim(Application(keloKey) & ""), " ")
           keloKept = ""
-          For keloAt = 0 To UBound(keloTimes)
-               If IsNumeric(keloTimes(keloAt)) Then
-                    If CDbl(keloTimes(keloAt)) > keloNow - keloLoginWindow Then keloKept = Trim(keloKept & " " & keloTimes(keloAt))
+          For keloEach = 0 To UBound(keloTimes)
+               If IsNumeric(keloTimes(keloEach)) Then
+                    If CDbl(keloTimes(keloEach)) > keloNow - keloLoginWindow Then keloKept = Trim(keloKept & " " & keloTimes(keloEach))
                End If
           Next
           If keloFailed Then keloKept = Trim(keloKept & " " & keloNow)
           keloTimes = Split(keloKept, " ")
           If UBound(keloTimes) + 1 > keloLimit Then   ' only the newest count
                keloKept = ""
-               For keloAt = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
-                    keloKept = Trim(keloKept & " " & keloTimes(keloAt))
+               For keloEach = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
+                    keloKept = Trim(keloKept & " " & keloTimes(keloEach))
                Next
                keloTimes = Split(keloKept, " ")
           End If
