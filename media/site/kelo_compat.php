@@ -30,6 +30,96 @@ if (!function_exists('keloSessionName')) {
     }
 }
 
+// The fingerprint a log-in keeps in the session: a keyed hash, with the
+// site's own secret (the connection include's $KeloSiteKey), over the user's
+// ID, name and password. The pages log a session out when the stored user no
+// longer gives the same fingerprint (a new password, or another user under
+// the same ID). Defined on every PHP.
+if (!function_exists('keloLoginPrint')) {
+    function keloLoginPrint($key, $id, $name, $password)
+    {
+        $name = (string)$name;
+        return hash_hmac('sha256', (string)$id . "\n" . strlen($name) . ':' . $name . (string)$password, (string)$key);
+    }
+}
+
+// Failed log-ins, counted per user name and per address where every worker
+// of the server sees them: in a file of the session folder (or the
+// temporary folder), locked while it is read and written. A log-in past
+// $tries failures of its name, or four times as many of its address (an
+// address may be a whole office's), within $window seconds is refused at
+// once, without a look at the password and without holding the worker,
+// until the oldest of them is $window seconds old. With $failed the failure
+// is counted. Returns the seconds to wait, 0 when the log-in may go on.
+// Defined on every PHP.
+if (!function_exists('keloLoginWait')) {
+    function keloLoginWait($site, $name, $address, $tries, $window, $failed)
+    {
+        $tries = max(1, (int)$tries);
+        $window = max(1, (int)$window);
+        $folder = (string)session_save_path();
+        if (strpos($folder, ';') !== false) {
+            $folder = substr($folder, strrpos($folder, ';') + 1);
+        }
+        if ($folder === '' || !@is_dir($folder) || !@is_writable($folder)) {
+            $folder = sys_get_temp_dir();
+        }
+        $file = rtrim($folder, '/\\') . DIRECTORY_SEPARATOR . 'kelo_logins_' . substr(hash('sha256', 'logins' . $site), 0, 24);
+        $handle = @fopen($file, 'c+');
+        if ($handle === false) {
+            return 0;
+        }
+        flock($handle, LOCK_EX);
+        $counts = json_decode((string)stream_get_contents($handle), true);
+        if (!is_array($counts)) {
+            $counts = array();
+        }
+        $now = time();
+        $limits = array('n' . hash('sha256', strtolower((string)$name)) => $tries, 'a' . (string)$address => 4 * $tries);
+        foreach ($counts as $key => $times) {
+            $kept = array();
+            foreach ((is_array($times) ? $times : array()) as $time) {
+                if ((int)$time > $now - $window) {
+                    $kept[] = (int)$time;
+                }
+            }
+            if ($kept) {
+                $counts[$key] = $kept;
+            } else {
+                unset($counts[$key]);
+            }
+        }
+        if ($failed) {
+            foreach ($limits as $key => $limit) {
+                $counts[$key][] = $now;
+                $counts[$key] = array_slice($counts[$key], -$limit);
+            }
+            // A flood of names keeps the file small: the newest entries stay.
+            if (count($counts) > 20000) {
+                $counts = array_slice($counts, -20000, null, true);
+            }
+            ftruncate($handle, 0);
+            rewind($handle);
+            fwrite($handle, json_encode($counts));
+            fflush($handle);
+        }
+        flock($handle, LOCK_UN);
+        fclose($handle);
+        if ($failed) {
+            return 0;
+        }
+        $wait = 0;
+        foreach ($limits as $key => $limit) {
+            if (isset($counts[$key]) && count($counts[$key]) >= $limit) {
+                $times = $counts[$key];
+                sort($times);
+                $wait = max($wait, $times[count($times) - $limit] + $window - $now);
+            }
+        }
+        return $wait > 0 ? $wait : 0;
+    }
+}
+
 // Every page: the browser takes the page for what it is said to be, and
 // only the site's own pages may show it in a frame (the site frames its
 // own pages).

@@ -74,9 +74,10 @@ std::string shownCharacter(char character) {
 // The fixed page whose file one of the project's pages would take, or
 // nothing. File names are compared without regard to case: Windows and its
 // web servers do not tell "Admin_menu.asp" from "admin_menu.asp".
-std::optional<std::string_view> fixedPageUnder(std::string_view baseName) {
+std::optional<std::string_view> fixedPageUnder(std::string_view baseName, FixedPagesWritten written) {
   const std::string base = lowerAscii(baseName);
   for (const std::string_view file : kFixedPageFiles) {
+    if (!fixedPageWritten(file, written)) continue;
     const std::string fixed = lowerAscii(file);
     for (const std::string_view suffix : kProjectPageSuffixes)
       if (fixed == base + std::string(suffix)) return file;
@@ -89,6 +90,12 @@ std::optional<std::string_view> fixedPageUnder(std::string_view baseName) {
 std::span<const std::string_view> fixedPageFiles() { return kFixedPageFiles; }
 
 std::span<const std::string_view> projectPageSuffixes() { return kProjectPageSuffixes; }
+
+bool fixedPageWritten(std::string_view file, FixedPagesWritten written) {
+  const bool loginPage = file == fixed_pages::kLoginForm || file == fixed_pages::kLoginCheck ||
+                         file == fixed_pages::kLoginInvalid || file == fixed_pages::kLogout;
+  return loginPage ? written.login : written.admin;
+}
 
 std::optional<char> unsafePageNameCharacter(std::string_view name) {
   for (char c : name) {
@@ -136,7 +143,8 @@ std::string pageBaseNameOf(std::string_view projectName, std::string_view table)
   return projectName.empty() ? pageNameSlug(table) : std::string(projectName);
 }
 
-std::optional<std::string> baseNameRefusal(std::string_view baseName, std::string_view what) {
+std::optional<std::string> baseNameRefusal(std::string_view baseName, std::string_view what,
+                                           FixedPagesWritten written) {
   const std::string named(what);
   if (baseName.empty()) return named + " leaves no name for the generated pages' files.";
   if (baseName.front() == '.' || baseName.front() == '-') {
@@ -144,7 +152,7 @@ std::optional<std::string> baseNameRefusal(std::string_view baseName, std::strin
            ": the generated pages' files would be hidden files or be read as options.\r\n\r\n"
            "Please use a name that starts with a letter or a digit.";
   }
-  if (const auto file = fixedPageUnder(baseName)) {
+  if (const auto file = fixedPageUnder(baseName, written)) {
     return named + " would name the generated pages \"" + std::string(baseName) +
            "_...\", where the log-in, log-out and administration pages keep their own files (\"" +
            std::string(*file) + "\" among them): the pages would overwrite each other.\r\n\r\n"
@@ -153,7 +161,8 @@ std::optional<std::string> baseNameRefusal(std::string_view baseName, std::strin
   return std::nullopt;
 }
 
-std::optional<std::string> tableNameRefusal(std::string_view table, std::string_view projectName) {
+std::optional<std::string> tableNameRefusal(std::string_view table, std::string_view projectName,
+                                            FixedPagesWritten written) {
   const std::string named = "The table name \"" + std::string(table) + "\"";
   if (lowerAscii(table) == kLoginTable) {
     return "The table \"" + std::string(table) +
@@ -162,18 +171,26 @@ std::optional<std::string> tableNameRefusal(std::string_view table, std::string_
            "Its users are kept on the administration pages (tick \"Generate Admin Pages\" on the Generate "
            "page). Please choose another table.";
   }
+  // A project name names the pages in the table's place: it frees every
+  // table whose own name would take a fixed page's file.
   if (!projectName.empty()) return std::nullopt;
-  return baseNameRefusal(pageNameSlug(table), named);
+  auto refusal = baseNameRefusal(pageNameSlug(table), named, written);
+  if (refusal && fixedPageUnder(pageNameSlug(table), written)) {
+    *refusal += " Or give the project a name of its own (its project file name, the \"Project File Name\" line of "
+                "a stored project): the pages are then named after the project, and the table's name goes only "
+                "into their SQL.";
+  }
+  return refusal;
 }
 
-std::optional<std::string> pageBaseNameRefusal(std::string_view baseName) {
+std::optional<std::string> pageBaseNameRefusal(std::string_view baseName, FixedPagesWritten written) {
   const std::string named = "The project name \"" + std::string(baseName) + "\"";
   if (const auto c = unsafePageNameCharacter(baseName)) {
     return named + " holds " + shownCharacter(*c) +
            ", which cannot be part of the generated pages' file names and addresses.\r\n\r\n"
            "Please save the project under a plain name (letters, digits, \"_\", \"-\" and \".\").";
   }
-  return baseNameRefusal(baseName, named);
+  return baseNameRefusal(baseName, named, written);
 }
 
 std::string slugNotice(std::string_view table, std::string_view projectName) {

@@ -10,7 +10,9 @@
 // Whatever the base name, it is refused when it starts with "." or "-"
 // (hidden files, names read as options) or when one of the project's pages
 // would take the name of a log-in, log-out or administration page's file
-// ("admin" would write "admin_add_form.php" over the administration's own).
+// that the run writes too ("admin" would write "admin_add_form.php" over the
+// administration's own; without administration pages "admin" is a name like
+// any other).
 
 #include <optional>
 #include <span>
@@ -47,6 +49,16 @@ inline constexpr std::string_view kSpacer = "transparent.gif";
 // Every name of fixed_pages.
 std::span<const std::string_view> fixedPageFiles();
 
+// Which of the fixed pages a run writes: the log-in and log-out pages, and
+// the administration pages (with their spacer image). Both when not known.
+struct FixedPagesWritten {
+  bool login = true;
+  bool admin = true;
+};
+
+// Whether the run writes the fixed page `file` (a name of fixed_pages).
+bool fixedPageWritten(std::string_view file, FixedPagesWritten written);
+
 // The files a project's own pages keep after its base name ("_search_form"
 // in "pets_search_form.php"), without the page extension where they take
 // one.
@@ -77,20 +89,24 @@ std::string identifierSlug(std::string_view name);
 std::string pageBaseNameOf(std::string_view projectName, std::string_view table);
 
 // The refusal of a base name: one that starts with "." or "-", or whose
-// pages would take a fixed page's file ("admin": "admin_menu"). `what` names
-// its source in the message ("The table name \"x\"", "The project name
-// \"x\""). Nothing when the name can name the pages.
-std::optional<std::string> baseNameRefusal(std::string_view baseName, std::string_view what);
+// pages would take the file of a fixed page the run writes too ("admin":
+// "admin_menu", with administration pages). `what` names its source in the
+// message ("The table name \"x\"", "The project name \"x\""). Nothing when
+// the name can name the pages.
+std::optional<std::string> baseNameRefusal(std::string_view baseName, std::string_view what,
+                                           FixedPagesWritten written = {});
 
 // The refusal of a table for a project whose name is `projectName` (empty:
 // none, the table names the pages): the login table, and a slug that cannot
-// name the pages. Nothing when the table can be used.
-std::optional<std::string> tableNameRefusal(std::string_view table, std::string_view projectName);
+// name the pages of this run; the latter says that a project name frees the
+// table. Nothing when the table can be used.
+std::optional<std::string> tableNameRefusal(std::string_view table, std::string_view projectName,
+                                            FixedPagesWritten written = {});
 
 // The refusal of a project's own name as the pages' base name: a character
 // that cannot be part of a file name or address, or one the base-name rule
 // refuses.
-std::optional<std::string> pageBaseNameRefusal(std::string_view baseName);
+std::optional<std::string> pageBaseNameRefusal(std::string_view baseName, FixedPagesWritten written = {});
 
 // The line the run says when the pages are named after a slug of the
 // table's name rather than the name itself; empty when they are not.

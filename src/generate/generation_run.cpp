@@ -9,10 +9,12 @@
 #include "generate/driver.h"
 #include "generate/generation_error.h"
 #include "generate/login_keys.h"
+#include "generate/page_owners.h"
 #include "generate/run_options.h"
 #include "generate/run_context.h"
 #include "generate/upload_list.h"
 #include "generate/writer_table.h"
+#include "model/fixed_pages_written.h"
 #include "model/model_snapshot.h"
 #include "model/stored_column_names.h"
 #include "services/dialogs.h"
@@ -125,11 +127,13 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
   }
   // The pages are named after the project, or after a slug of the table's
   // name when the project has none (a project loaded from a file may name
-  // any table); the login table is never a data table.
+  // any table); the login table is never a data table, and a base name is
+  // refused only where its pages would take a file this run writes.
   const std::string& table = model.frmTables.tableName.text();
   const std::string& project = model.frmLoad.projectFile.text();
-  auto refusal = tableNameRefusal(table, project);
-  if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project);
+  const FixedPagesWritten fixedPages = fixedPagesWrittenBy(model);
+  auto refusal = tableNameRefusal(table, project, fixedPages);
+  if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project, fixedPages);
   if (!refusal) refusal = unstorableColumnRefusal(model);
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
@@ -183,6 +187,15 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
   RunResult& result = settled.result;
   const ProjectModel& model = *settled.project;
   if (progress) run.onFile(std::move(progress));
+  // A page another table's run wrote into this folder is never replaced:
+  // the run is refused before it writes anything (the overwrite question,
+  // asked later page by page, is for the project's own pages).
+  if (const auto refusal = otherTablesPageRefusal(run.outputDir(), run.options())) {
+    tell(dialogs, *refusal, MessageStyle::Critical, "File Generate Warning");
+    result.failure = *refusal;
+    result.outcome = RunOutcome::InputCheckFailed;
+    return;
+  }
   if (!model.frmFormatting.chosenHTMLareaList.empty()) {
     if (const auto* editorFiles = writers.editorFiles()) (*editorFiles)(run);
   }
@@ -230,6 +243,8 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
     result.failure = e.what();
     result.outcome = RunOutcome::Failed;
   }
+  // The pages written, also by a run that failed half-way, are this table's.
+  recordPageOwners(run.outputDir(), run.options(), run.written());
 }
 
 RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledRun& settled, AfterRunView* view) {

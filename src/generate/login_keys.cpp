@@ -61,17 +61,26 @@ std::string sessionName(const RunOptions& options) {
   return "kelo_" + hashDigits("application\n" + options.runToken, 16);
 }
 
-std::string phpPasswordFingerprint(const std::string& password) { return "md5((string)" + password + ")"; }
+std::string phpUserFingerprint(const std::string& id, const std::string& name, const std::string& password) {
+  return "keloLoginPrint($KeloSiteKey, " + id + ", " + name + ", " + password + ")";
+}
 
-void writeAspPasswordFingerprint(Printer& out, const std::string& password) {
-  // VBScript has no hash function: a polynomial one over the characters,
-  // kept below 2^31 so that doubles hold every step exactly.
-  out.print({{"password", password}}, R"(
-      keloPrint = 0
-      For keloAt = 1 To Len(«password»)
-           keloPrint = keloPrint * 31 + AscW(Mid(«password», keloAt, 1)) + 65536
-           keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
-      Next
+void writeAspUserFingerprint(Printer& out, const std::string& id, const std::string& name,
+                             const std::string& password) {
+  // VBScript has no keyed hash: two polynomial ones over the secret and the
+  // user (the name's length keeps name and password apart), each kept below
+  // 2^31 so that doubles hold every step exactly.
+  out.print({{"id", id}, {"name", name}, {"password", password}}, R"(
+      keloPrint = keloSiteKey & Chr(10) & CStr(«id») & Chr(10) & Len(«name») & ":" & «name» & «password» & Chr(10) & keloSiteKey
+      keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+      Do While keloAt(0) <= Len(keloPrint)
+           keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+           keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+           keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+           keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+           keloAt(0) = keloAt(0) + 1
+      Loop
+      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
   )");
 }
 
@@ -96,7 +105,8 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
   out.print({{"user", keys.user},
              {"privilege", keys.privilege},
              {"fingerprint", keys.fingerprint},
-             {"stored", phpPasswordFingerprint("$keloLevelRow[1]")},
+             {"stored", phpUserFingerprint("(int)$HTTP_SESSION_VARS['" + keys.user + "']", "$keloLevelRow[2]",
+                                           "$keloLevelRow[1]")},
              {"connectFile", connectFile}},
             R"(
       if (isset($HTTP_SESSION_VARS['«user»']) && is_numeric($HTTP_SESSION_VARS['«user»']))  // the level as the login table holds it now
@@ -104,14 +114,14 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
            require("«connectFile»");
            $keloLevelLink = mysql_pconnect($Host, $User, $Password);
            mysql_select_db($DBName, $keloLevelLink);
-           $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
+           $keloLevelRows = mysql_query("SELECT privilege, password, username FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
            $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-           // A level from 1 to 5, and the password still the one the session logged in with.
+           // A level from 1 to 5, and still the user (ID, name and password) the session logged in as.
            if ($keloLevelRow && in_array((string)$keloLevelRow[0], array('1', '2', '3', '4', '5'), true)
                && isset($HTTP_SESSION_VARS['«fingerprint»'])
                && (string)$HTTP_SESSION_VARS['«fingerprint»'] === «stored»)
                 $HTTP_SESSION_VARS['«privilege»'] = (int)$keloLevelRow[0];
-           else  // the user is gone, has a level outside 1 to 5 or a new password: logged out
+           else  // the user is gone or another, has a level outside 1 to 5 or a new password: logged out
                 unset($HTTP_SESSION_VARS['«user»'], $HTTP_SESSION_VARS['«privilege»'], $HTTP_SESSION_VARS['«fingerprint»']);
       }
       else
@@ -123,17 +133,18 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
   out.print({{"user", keys.user},
              {"privilege", keys.privilege},
              {"fingerprint", keys.fingerprint},
-             {"print", [&] { writeAspPasswordFingerprint(out, "keloLevelPass"); }}},
+             {"print", [&] { writeAspUserFingerprint(out, "CLng(Session(\"" + keys.user + "\"))", "keloLevelName", "keloLevelPass"); }}},
             R"(
-      Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
+      Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
       keloLevel = ""
       If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
            On Error Resume Next
-           Set keloLevelRows = connect.Execute("SELECT privilege, password FROM login WHERE ID = " & CLng(Session("«user»")))
+           Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("«user»")))
            If Err.Number = 0 Then
                 If Not keloLevelRows.EOF Then
                      keloLevel = keloLevelRows(0) & ""
                      keloLevelPass = keloLevelRows(1) & ""
+                     keloLevelName = keloLevelRows(2) & ""
                 End If
                 keloLevelRows.Close
            End If
@@ -141,14 +152,14 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
            On Error GoTo 0
       End If
       If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
-      If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
+      If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
            «print»
-           If Session("«fingerprint»") & "" <> CStr(keloPrint) Then keloLevel = ""
+           If Session("«fingerprint»") & "" <> keloPrint Then keloLevel = ""
       End If
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)
       Else
-           Session.Contents.Remove("«user»")  ' the user is gone, has a level outside 1 to 5 or a new password: logged out
+           Session.Contents.Remove("«user»")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
            Session.Contents.Remove("«privilege»")
            Session.Contents.Remove("«fingerprint»")
       End If

@@ -23,8 +23,11 @@ struct LoginKeys {
   std::string privilege;
   // The visitor's ID in the login table.
   std::string user;
-  // The fingerprint of the password the visitor logged in with: a session
-  // whose fingerprint no longer matches the stored password is logged out.
+  // The fingerprint of the user the visitor logged in as: a keyed hash (the
+  // site's secret from the connection include) over the user's ID, name and
+  // password. A session whose fingerprint no longer matches the stored user
+  // (a new password, a new name, another user under the same ID) is logged
+  // out.
   std::string fingerprint;
   // The token the login forms carry and the log-out needs: made by the
   // login forms, made anew by each log-in.
@@ -71,18 +74,22 @@ std::string sessionName(const RunOptions& options);
 // The request field that carries the login token.
 inline constexpr const char* kLoginTokenParam = "keloLogin";
 
-// PHP: the fingerprint of a password as an expression over the expression
-// `password` (the stored text).
-std::string phpPasswordFingerprint(const std::string& password);
-// ASP: lines that leave the fingerprint of the text expression `password`
-// in keloPrint (a whole number); the page declares keloPrint and keloAt.
-void writeAspPasswordFingerprint(Printer& out, const std::string& password);
+// PHP: the fingerprint of a user as an expression over the expressions of
+// the user's ID, name and password (as stored), keyed with the connection
+// include's $KeloSiteKey (kelo_compat.php's keloLoginPrint).
+std::string phpUserFingerprint(const std::string& id, const std::string& name, const std::string& password);
+// ASP: lines that leave the fingerprint of a user in keloPrint (a text),
+// keyed with the connection include's keloSiteKey; the page declares
+// keloPrint and keloAt.
+void writeAspUserFingerprint(Printer& out, const std::string& id, const std::string& name,
+                             const std::string& password);
 
 // PHP: the level of the user kept in the session, read from the login table
 // by the user's ID through the connection include; a user who is no longer
 // there, whose stored level is not one of 1 to 5, or whose password is no
-// longer the one the session was opened with, is logged out (the keys
-// removed). The session must be started.
+// longer the one the session was opened with (ID, name and password, by
+// their fingerprint), is logged out (the keys removed). The session must be
+// started.
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile);
 
 // ASP: the same, over the page's open connection `connect` (the connection

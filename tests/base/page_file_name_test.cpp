@@ -51,41 +51,54 @@ TEST(PageFileNameTest, TheIdentifierSlugIsAPlainWordOfLimitedLength) {
 }
 
 // Refused with the table named and why: a base name that starts with "." or
-// "-", one under which the log-in and administration pages keep their
-// files, and the login table whatever names the pages. A project name takes
-// the table out of every file name, so only the login table is refused
-// then.
+// "-", one whose pages would take the file of a log-in or administration page
+// the run writes too (and then the way out, a project name, is named), and
+// the login table whatever names the pages. A project name takes the table
+// out of every file name, so only the login table is refused then.
 TEST(PageFileNameTest, TablesThatCannotNameThePagesOrAreTheLoginTableAreRefused) {
+  constexpr FixedPagesWritten all{};
+  constexpr FixedPagesWritten loginOnly{.login = true, .admin = false};
+  constexpr FixedPagesWritten none{.login = false, .admin = false};
   struct Case {
     std::string table;
     std::string project;
+    FixedPagesWritten written;
     std::string said;  // empty: accepted
   } cases[] = {
-      {"dogs", "", ""},
-      {"dog-list", "", ""},
-      {"a.b", "", ""},
-      {"Order Details", "", ""},
-      {"Order Details", "orders", ""},
-      {"Asset Items", "assets", ""},
-      {"ünï", "", ""},
-      {"logout", "", ""},
-      {"administration", "", ""},
-      {"pe'ts", "pets", ""},
-      {"..", "", "The table name \"..\" starts with the character ."},
-      {".hidden", "", "The table name \".hidden\" starts with the character ."},
-      {"-x", "", "The table name \"-x\" starts with the character -"},
-      {"admin", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
-      {"Admin", "", "\"Admin_...\", where the log-in, log-out and administration pages keep their own files"},
-      {"admin_edit", "", "\"admin_edit_search_form\" among them"},
-      {"admin_login", "", ""},  // its pages are "admin_login_search_form"...: no fixed page's
-      {"Admin_Edit_Search", "", ""},
-      {"..", "pets", ""},
-      {"admin", "pets", ""},
-      {"login", "", "The table \"login\" is the login table"},
-      {"LOGIN", "pets", "The table \"LOGIN\" is the login table"},
+      {"dogs", "", all, ""},
+      {"dog-list", "", all, ""},
+      {"a.b", "", all, ""},
+      {"Order Details", "", all, ""},
+      {"Order Details", "orders", all, ""},
+      {"Asset Items", "assets", all, ""},
+      {"ünï", "", all, ""},
+      {"logout", "", all, ""},
+      {"administration", "", all, ""},
+      {"pe'ts", "pets", all, ""},
+      {"..", "", all, "The table name \"..\" starts with the character ."},
+      {"..", "", none, "The table name \"..\" starts with the character ."},
+      {".hidden", "", all, "The table name \".hidden\" starts with the character ."},
+      {"-x", "", all, "The table name \"-x\" starts with the character -"},
+      {"admin", "", all, "The table name \"admin\" would name the generated pages \"admin_...\""},
+      {"admin", "", all, "give the project a name of its own"},
+      {"Admin", "", all, "\"Admin_...\", where the log-in, log-out and administration pages keep their own files"},
+      {"admin_edit", "", all, "\"admin_edit_search_form\" among them"},
+      {"admin_edit", "", all, "give the project a name of its own"},
+      // Without administration pages nothing takes their files.
+      {"admin", "", loginOnly, ""},
+      {"admin", "", none, ""},
+      {"admin_edit", "", loginOnly, ""},
+      {"admin_login", "", all, ""},  // its pages are "admin_login_search_form"...: no fixed page's
+      {"Admin_Edit_Search", "", all, ""},
+      {"..", "pets", all, ""},
+      {"admin", "pets", all, ""},
+      {"admin_edit", "pets", all, ""},
+      {"login", "", all, "The table \"login\" is the login table"},
+      {"login", "", none, "The table \"login\" is the login table"},
+      {"LOGIN", "pets", all, "The table \"LOGIN\" is the login table"},
   };
   for (const auto& c : cases) {
-    const auto refusal = tableNameRefusal(c.table, c.project);
+    const auto refusal = tableNameRefusal(c.table, c.project, c.written);
     if (c.said.empty()) {
       EXPECT_FALSE(refusal) << c.table << ": " << *refusal;
     } else {
@@ -94,6 +107,21 @@ TEST(PageFileNameTest, TablesThatCannotNameThePagesOrAreTheLoginTableAreRefused)
     }
   }
   EXPECT_NE(tableNameRefusal("login", "")->find("administration pages"), std::string::npos);
+  // A refusal that a project name cannot lift does not offer one.
+  EXPECT_EQ(tableNameRefusal("-x", "")->find("project a name"), std::string::npos);
+}
+
+// A fixed page belongs to the log-in pages or to the administration pages,
+// and only the run's own families count.
+TEST(PageFileNameTest, EachFixedPageCountsOnlyWhenItsFamilyIsWritten) {
+  for (const std::string_view file : fixedPageFiles()) {
+    const bool login = file == fixed_pages::kLoginForm || file == fixed_pages::kLoginCheck ||
+                       file == fixed_pages::kLoginInvalid || file == fixed_pages::kLogout;
+    EXPECT_TRUE(fixedPageWritten(file, {}));
+    EXPECT_FALSE(fixedPageWritten(file, {.login = false, .admin = false})) << file;
+    EXPECT_EQ(fixedPageWritten(file, {.login = true, .admin = false}), login) << file;
+    EXPECT_EQ(fixedPageWritten(file, {.login = false, .admin = true}), !login) << file;
+  }
 }
 
 // Every file the log-in and administration pages keep is in the list the

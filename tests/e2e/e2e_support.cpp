@@ -116,7 +116,7 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   fs::remove_all(site->root_);
   fs::create_directories(site->root_ / "site");
   fs::create_directories(site->root_ / "data");
-  site->dir_ = site->root_ / "site";
+  site->dir_ = options.outputDir.empty() ? site->root_ / "site" : options.outputDir;
   site->database_ = "kelo_e2e_" + std::to_string(getpid()) + "_" + std::to_string(siteCounter.load());
   if (!options.database.empty()) {
     site->database_ = options.database;
@@ -239,8 +239,9 @@ Form asLoggedInUser(const Site& site, const Form& values) {
     id = id.substr(0, id.find('\n'));
     out.emplace_back("SSS_privilege_" + suffix, value);
     out.emplace_back("SSS_user_" + suffix, id);
-    // The fingerprint of the password 'x', as a log-in keeps it.
-    out.emplace_back("SSS_pass_" + suffix, "9dd4e461268c8034f5c8564e155c67a6");
+    // The fingerprint of the user, as a log-in keeps it: made by the probe
+    // page with the site's secret.
+    out.emplace_back("SSS_pass_" + suffix, "@loginprint:" + id + ":" + user + ":x");
   }
   return out;
 }
@@ -266,11 +267,19 @@ bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) 
   const fs::path probe = site.dir() / "kelo_session_probe.php";
   if (!fs::exists(probe)) {
     std::ofstream out(probe, std::ios::binary);
+    // "@loginprint:ID:name:password" stores the fingerprint a log-in as
+    // that user would keep, keyed with the site's secret.
     out << pageOpeningLine(site) << "\n"
            "<?php\n"
            "session_start();\n"
-           "foreach ($_GET as $name => $value)\n"
+           "foreach ($_GET as $name => $value) {\n"
+           "    if (strpos($value, '@loginprint:') === 0) {\n"
+           "        $keloUser = explode(':', substr($value, 12), 3);\n"
+           "        require('" << site.pageBaseName() << "_connect.php');\n"
+           "        $value = keloLoginPrint($KeloSiteKey, (int)$keloUser[0], $keloUser[1], $keloUser[2]);\n"
+           "    }\n"
            "    $_SESSION[$name] = is_numeric($value) ? (int)$value : $value;\n"
+           "}\n"
            "echo 'ok';\n";
   }
   return visitor.get(site.url("kelo_session_probe.php?" + HttpClient::encode(values))).body == "ok";

@@ -66,6 +66,9 @@ struct SiteOptions {
   std::string* refusal = nullptr;
   // Set with `refusal`: the files the refused run left in the output folder.
   std::vector<std::string>* refusedRunFiles = nullptr;
+  // The output folder, when it is another site's (two projects into one
+  // folder); empty: a folder of the site's own.
+  std::filesystem::path outputDir;
 };
 
 // One generated application on its own database and web server; both go

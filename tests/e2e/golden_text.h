@@ -70,6 +70,9 @@ inline std::string goldenNormalized(std::string text, const GoldenRun& run) {
   static const std::regex sessionName("keloSessionName\\('kelo_[0-9a-f]{16}'\\)");
   text = std::regex_replace(text, sessionName, "keloSessionName('kelo_@SESSION@')");
   if (!run.runToken.empty()) text = std::regex_replace(text, std::regex(run.runToken + "(?![A-Za-z0-9_])"), "@RUNTOKEN@");
+  // The site's secret, made anew for every new folder.
+  static const std::regex siteKey("([Kk]eloSiteKey = ['\"])[0-9a-f]{64}");
+  text = std::regex_replace(text, siteKey, "$1@SITEKEY@");
   return text;
 }
 

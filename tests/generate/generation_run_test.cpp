@@ -244,26 +244,86 @@ TEST_F(GenerationRunTest, ARefusedRunLeavesThePageAsItWasAndWritesNothing) {
   EXPECT_FALSE(model.frmGenerate.generatedThisVisit);
 }
 
+// Two tables' runs into one folder: "t_edit"'s detail page is "t"'s edit
+// form, and the tables "a b" and "a_b" name all their pages alike. A run
+// that would replace a page another table's run wrote is refused with both
+// tables named, before it writes anything; the pages' own table runs again
+// as often as it likes, and so does a table whose pages take no other's.
+TEST_F(GenerationRunTest, ARunNeverReplacesAPageAnotherTablesRunWrote) {
+  model.frmGenerate.GenDetailCheck.setValue(1);
+  model.frmGenerate.GenEditDetailCheck.setValue(1);
+  WriterTable writers;
+  for (const auto& [id, suffix] : {std::pair{WriterId::DetailPage, "_detail"}, {WriterId::EditDetailPage, "_edit_detail"}}) {
+    writers.install(id, [suffix = std::string(suffix)](RunContext& run) {
+      auto sink = run.create(run.pageBaseName() + suffix + run.pageExt());
+      sink->writeLine(run.options().table.name + suffix);
+      sink->close();
+    });
+  }
+  const auto generate = [&](const std::string& table) {
+    dialogs.shown.clear();
+    model.frmTables.tableName.setText(table);
+    return startGeneration(model, dialogs, writers, services);
+  };
+  struct Case {
+    std::string table;
+    std::string other;  // empty: generates
+  } cases[] = {
+      {"t", ""}, {"t", ""}, {"t_edit", "t"}, {"T_edit", "t"}, {"u", ""}, {"a b", ""}, {"a_b", "a b"}, {"a b", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string before = output("t_edit_detail.asp") + output("a_b_detail.asp");
+    const auto result = generate(c.table);
+    if (c.other.empty()) {
+      EXPECT_EQ(result.outcome, RunOutcome::Completed) << result.failure;
+      for (const auto& box : dialogs.shown) EXPECT_EQ(box.prompt.find("would replace"), std::string::npos) << box.prompt;
+      continue;
+    }
+    EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed);
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_EQ(output("t_edit_detail.asp") + output("a_b_detail.asp"), before);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, result.failure);
+    for (const std::string& said : {"the table \"" + c.other + "\"", "the pages of the table \"" + c.table + "\"",
+                                    std::string("Nothing was written")})
+      EXPECT_NE(result.failure.find(said), std::string::npos) << result.failure;
+    EXPECT_FALSE(model.frmGenerate.generating);
+  }
+  EXPECT_EQ(output("t_edit_detail.asp"), "t_edit_detail\r\n");
+  // A page the record does not name is no other table's.
+  std::filesystem::remove(dir.path() / ".kelo_page_owners");
+  EXPECT_EQ(generate("t_edit").outcome, RunOutcome::Completed);
+}
+
 // A project loaded from a file may name any table and carry any project
 // name: a table that leaves the pages no name, the login table and a project
 // name that cannot name a file are refused by name, and nothing is written.
+// A name whose pages would take an administration page's file is refused
+// only by a run that writes the administration pages.
 TEST_F(GenerationRunTest, ABaseNameThatCannotNameThePagesAndTheLoginTableAreRefusedByName) {
   struct Case {
     std::string table;
     std::string project;
+    bool adminPages;
     std::string said;
   } cases[] = {
-      {"..", "", "The table name \"..\" starts with the character ."},
-      {"-x", "", "The table name \"-x\" starts with the character -"},
-      {"admin", "", "The table name \"admin\" would name the generated pages \"admin_...\""},
-      {"login", "", "The table \"login\" is the login table"},
-      {"login", "users", "The table \"login\" is the login table"},
-      {"pets", "my<pets>", "The project name \"my<pets>\" holds the character <"},
+      {"..", "", false, "The table name \"..\" starts with the character ."},
+      {"-x", "", false, "The table name \"-x\" starts with the character -"},
+      {"admin", "", true, "The table name \"admin\" would name the generated pages \"admin_...\""},
+      {"admin_edit", "", true, "give the project a name of its own"},
+      {"pets", "admin", true, "The project name \"admin\" would name the generated pages"},
+      {"login", "", false, "The table \"login\" is the login table"},
+      {"login", "users", false, "The table \"login\" is the login table"},
+      {"pets", "my<pets>", false, "The project name \"my<pets>\" holds the character <"},
   };
   for (const auto& c : cases) {
     dialogs.shown.clear();
     model.frmTables.tableName.setText(c.table);
     model.frmLoad.projectFile.setText(c.project);
+    model.frmOptions.loginGenerateLoginPages.setValue(c.adminPages ? 1 : 0);
+    model.frmOptions.loginSearchView.setValue(c.adminPages ? 1 : 0);
+    model.frmGenerate.generateAdminCheck.setValue(c.adminPages ? 1 : 0);
     bool written = false;
     WriterTable writers;
     writers.installEditorFiles([&](RunContext&) { written = true; });
@@ -292,6 +352,9 @@ TEST_F(GenerationRunTest, ThePagesAreNamedAfterTheProjectOrASlugOfTheTable) {
       {"Order Details", "", "Order_Details", true},
       {"dog-list", "", "dog-list", false},
       {"a.b", "", "a.b", false},
+      // No administration pages: nothing takes their files.
+      {"admin", "", "admin", false},
+      {"admin_edit", "", "admin_edit", false},
   };
   for (const auto& c : cases) {
     dialogs.shown.clear();

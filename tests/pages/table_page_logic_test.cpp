@@ -109,16 +109,23 @@ TEST(TablePageNext, RefusesATableThatCannotNameThePagesAndTheLoginTable) {
     b.m.frmLoad.projectFile.setText(c.project);
     b.m.frmTables.tableName.setText(c.name);
     b.m.frmTables.uniqueKey.setText("id");
+    // The project writes the administration pages, whose files "admin"
+    // would take.
+    b.m.frmOptions.loginSearchView.setValue(1);
+    b.m.frmOptions.loginGenerateLoginPages.setValue(1);
+    b.m.frmGenerate.generateAdminCheck.setValue(1);
     EXPECT_FALSE(b.table.next()) << c.name;
     ASSERT_EQ(b.prompts().size(), 1u) << c.name;
     EXPECT_NE(b.prompts()[0].find(c.said), std::string::npos) << b.prompts()[0];
     EXPECT_EQ(b.titles(), std::vector<std::string>{"Table Name"});
     EXPECT_EQ(b.fake.windows.shownPage(), PageId::Tables);
   }
-  // Names a slug can carry, and any name under a project name, pass on to
-  // the key's questions.
+  // Names a slug can carry, any name under a project name, and "admin"
+  // while the project writes no administration pages pass on to the key's
+  // questions.
   for (const auto& [name, project] : std::vector<std::pair<std::string, std::string>>{
-           {"dog list", ""}, {"pe'ts", ""}, {"a.b", ""}, {"..", "pets"}, {"admin", "pets"}}) {
+           {"dog list", ""}, {"pe'ts", ""}, {"a.b", ""}, {"..", "pets"}, {"admin", "pets"}, {"admin", ""},
+           {"admin_edit", ""}}) {
     SchemaPagesBench b(3);
     b.fake.windows.show(PageId::Tables);
     b.m.frmLoad.projectFile.setText(project);

@@ -1,6 +1,7 @@
 #include "pages/tables/table_page_logic.h"
 
 #include "base/page_file_name.h"
+#include "model/fixed_pages_written.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/table_keys.h"
@@ -110,8 +111,11 @@ bool TablePageLogic::next() {
   }
   // The login table is never a data table, and a table that names the
   // pages (the project has no name of its own) must leave a name they can
-  // take: refused here, before any page is made.
-  if (const auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text())) {
+  // take beside the log-in and administration pages the project writes as
+  // its choices stand: refused here, before any page is made (the run asks
+  // again with its final choices).
+  if (const auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text(),
+                                            fixedPagesWrittenBy(m_))) {
     services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
     return false;
   }

@@ -4,6 +4,7 @@
 // tests/writers/detail/expected/CHANGES.md.
 
 #include "generate/run_context.h"
+#include "base/page_file_name.h"
 #include "base/text.h"
 #include "writers/common/form_names.h"
 #include "writers/detail/detail_parts.h"
@@ -25,12 +26,15 @@ class RelationWriter {
 
   // The address of the related results page asked for the related records,
   // the criterion under the name that page reads it by (postedFieldName);
-  // the relational field's value is URL-encoded when the page runs.
+  // the relational field's value is URL-encoded when the page runs. The
+  // related table's pages were written under the base name its own run gave
+  // them: a project's name, or the slug of the table's name ("Order
+  // Details" names "Order_Details_search_results").
   std::string address(const Relation& r) const {
     const Dialect d = run_.dialect();
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.local) + ")?>"
                                          : "<%=Server.URLEncode(" + d.variable(r.local) + " & \"\")%>";
-    return urlParameter(r.related) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreign) + "=" + value;
+    return urlParameter(pageNameSlug(r.related)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreign) + "=" + value;
   }
   void link(const Relation& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", htmlText(r.related)}},

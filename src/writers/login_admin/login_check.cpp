@@ -38,7 +38,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   vars.emplace_back("aspNewToken", aspNewToken());
   vars.emplace_back("fingerprint", [&] {
     out.line("password = recordset(\"password\") & \"\"");
-    writeAspPasswordFingerprint(out, "password");
+    writeAspUserFingerprint(out, "recordset(\"ID\")", "(recordset(\"username\") & \"\")", "password");
   });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
@@ -47,21 +47,19 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     Response.Buffer = True 
     «singleValueCheck»
 
-    Dim username, password, connect, recordset, query, found, privilege, keloUntil, keloLoginOk, keloPrint, keloAt
+    Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
 
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
     password = Trim(Request.Form("password"))     ' Get password from form on previous page
+    keloTries = Array("keloLoginN_" & LCase(username), "keloLoginA_" & Request.ServerVariables("REMOTE_ADDR"))
     «escapeBackslashes»
     username = Replace(username, "'", "''")
 
-    ' A failed login costs a second, and an empty name or password (or one
-    ' sent twice) never logs in, nor does a login without the token of this
-    ' session's login form (one posted from another site).
+    ' An empty name or password (or one sent twice) never logs in, nor does
+    ' a login without the token of this session's login form (one posted
+    ' from another site).
     keloLoginOk = (Session("«loginTokenKey»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginTokenKey»") & "")
-    keloUntil = Timer + 1
     If username = "" Or password = "" Or keloBadRequest Or Not keloLoginOk Then
-      Do While Timer < keloUntil And Timer > keloUntil - 2
-      Loop
       Response.Redirect("«invalidPage»")
       Response.End
     End If
@@ -69,6 +67,14 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     %>
     <!--#include file="«connectFile».asp" -->
     <%
+    ' Too many failed log-ins of this name or address: refused at once,
+    ' without a look at the password, until they are old enough.
+    keloWait = keloLoginWait(keloTries, False)
+    If keloWait > 0 Then
+      Response.Redirect("«invalidPage»?wait=" & keloWait)
+      Response.End
+    End If
+
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.username = '" & username & "'"
     recordset.Open query, connect       ' Execute query to get recordset
@@ -98,10 +104,53 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
       End If
       Response.Redirect(session("«pageKey»"))
     Else
-      Do While Timer < keloUntil And Timer > keloUntil - 2
-      Loop
+      keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
       Response.Redirect("«invalidPage»")
     End If
+
+    ' Failed log-ins, counted per user name and per address in the
+    ' application's state, which every request of the site sees, under its
+    ' lock. With keloFailed the failure is counted. The seconds a log-in
+    ' must wait: past keloLoginTries failures of the name (the first key),
+    ' or four times as many of the address, within keloLoginWindow seconds,
+    ' until the oldest of them is that old; else 0.
+    Function keloLoginWait(keloKeys, keloFailed)
+         Dim keloNow, keloKey, keloTimes, keloKept, keloEach, keloLeft, keloLimit, keloIndex
+         keloNow = DateDiff("s", #1/1/2000#, Now())
+         keloLoginWait = 0
+         Application.Lock
+         For keloIndex = 0 To UBound(keloKeys)
+              keloKey = keloKeys(keloIndex)
+              keloLimit = keloLoginTries
+              If keloIndex > 0 Then keloLimit = 4 * keloLoginTries
+              keloTimes = Split(Trim(Application(keloKey) & ""), " ")
+              keloKept = ""
+              For keloEach = 0 To UBound(keloTimes)
+                   If IsNumeric(keloTimes(keloEach)) Then
+                        If CDbl(keloTimes(keloEach)) > keloNow - keloLoginWindow Then keloKept = Trim(keloKept & " " & keloTimes(keloEach))
+                   End If
+              Next
+              If keloFailed Then keloKept = Trim(keloKept & " " & keloNow)
+              keloTimes = Split(keloKept, " ")
+              If UBound(keloTimes) + 1 > keloLimit Then   ' only the newest count
+                   keloKept = ""
+                   For keloEach = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
+                        keloKept = Trim(keloKept & " " & keloTimes(keloEach))
+                   Next
+                   keloTimes = Split(keloKept, " ")
+              End If
+              If keloKept = "" Then
+                   Application.Contents.Remove(keloKey)
+              Else
+                   Application(keloKey) = keloKept
+              End If
+              If Not keloFailed And UBound(keloTimes) + 1 >= keloLimit Then
+                   keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
+                   If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+              End If
+         Next
+         Application.UnLock
+    End Function
     %> 
   )");
 }
@@ -115,7 +164,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
                {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", kLoginTokenParam)},
                {"phpNewToken", phpNewToken()},
-               {"storedFingerprint", phpPasswordFingerprint("$storedPassword")},
+               {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
                {"head", [&] { check.phpHead(out); }},
                {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }},
                {"found",
@@ -158,12 +207,21 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     $keloLoginOk = isset($HTTP_SESSION_VARS['«loginTokenKey»']) && «postedLoginToken» === (string)$HTTP_SESSION_VARS['«loginTokenKey»'];
     if ($username == "" || $password == "" || !$keloLoginOk)
     {
-         sleep(1);
          header("Location:$invalid");
          exit;
     }
 
     «connect»
+    // Too many failed log-ins of this name or address: refused at once,
+    // without a look at the password, until they are old enough.
+    $keloAddress = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    $keloWait = keloLoginWait($KeloSiteKey, $username, $keloAddress, $KeloLoginTries, $KeloLoginWindow, false);
+    if ($keloWait > 0)
+    {
+         header("Location:$invalid?wait=" . $keloWait);
+         exit;
+    }
+    $keloName = $username;
     $username = mysql_real_escape_string($username, $Link);
     $password = mysql_real_escape_string($password, $Link);
     $Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
@@ -178,6 +236,7 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
               {
                    $privilege = $Row['privilege'];
                    $userId = (int)$Row['ID'];
+                   $storedName = (string)$Row['username'];
                    $storedPassword = (string)$Row['password'];
                    $found = 1;
               }
@@ -191,7 +250,8 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
     }
     else
     {
-    sleep(1);  // each failed attempt costs a second
+    // Counted: the failure costs the next guesses of this name and address, not the server.
+    keloLoginWait($KeloSiteKey, $keloName, $keloAddress, $KeloLoginTries, $KeloLoginWindow, true);
     header("Location:$invalid");  // Send him/her login invalid!
     exit;
     }
@@ -210,6 +270,37 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
   }
 }
 
+namespace {
+
+// The failed login's note, or, when the check refused the log-in for too
+// many failures ("?wait=" and the seconds), the wait in their place.
+void writeFailedNote(Printer& out, const RunContext& run, const std::string& note) {
+  const RunOptions& o = run.options();
+  const std::string waitNote = "<div align=\"center\"><b>Too many failed log-ins for this user name or address. "
+                               "Please try again in " + o.exprOpen + "keloWait" + o.scriptClose + " seconds.</b><br><br>";
+  if (run.options().php()) {
+    out.print({{"note", note}, {"waitNote", waitNote}}, R"(
+      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
+      <?php if ($keloWait > 0) { ?>
+      «waitNote»
+      <?php } else { ?>
+      «note»
+      <?php } ?>
+    )");
+  } else {
+    out.print({{"note", note}, {"waitNote", waitNote}}, R"(
+      <% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("wait") & "") And Len(Request.QueryString("wait") & "") < 7 Then keloWait = CLng(Request.QueryString("wait")) %>
+      <% If keloWait > 0 Then %>
+      «waitNote»
+      <% Else %>
+      «note»
+      <% End If %>
+    )");
+  }
+}
+
+}  // namespace
+
 void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   auto sink = run.create(page.fileName + run.pageExt());
   Printer out(*sink, run.vars());
@@ -223,7 +314,7 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
                 }
               }},
              {"styleAndBodyOpen", [&] { page.styleAndBodyOpen(out); }},
-             {"note", page.note},
+             {"note", [&] { writeFailedNote(out, run, page.note); }},
              {"formName", page.formName},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(

@@ -21,13 +21,15 @@ class RunContext;
 
 // The names of the pieces the record pages share: the request check, the
 // guard's re-read of the visitor's level, the refusals and their view, the
-// columns' facts; VBScript's date function too.
+// columns' facts, the connection include's secret and log-in limits;
+// VBScript's date function too.
 inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloBadRequest", "keloRefused", "keloTexts", "keloText", "keloErrno", "keloReason", "keloName",
-    "keloValue", "keloNamed", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows"};
+    "keloValue", "keloNamed", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows", "KeloSiteKey",
+    "KeloLoginTries", "KeloLoginWindow"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
-    "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloPrint",
-    "keloAt", "keloBlank", "mysql_date"};
+    "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloLevelName",
+    "keloPrint", "keloAt", "keloBlank", "keloSiteKey", "keloLoginTries", "keloLoginWindow", "mysql_date"};
 
 // The variables a record page uses itself, the PHP or the VBScript list as
 // the page's language is.

@@ -10,14 +10,18 @@
 //   a value holding ";", "{", "}", "=" or blanks at either end is put in
 //   braces ("}" doubled), so it cannot end the string or split into another
 //   keyword.
-// - Both: the includes hold the database password, so they are written
-//   readable by their owner only.
+// - Both: the includes hold the database password and the site's secret
+//   (the key of the log-in fingerprints, kept across runs into the folder),
+//   so they are written readable by their owner only.
+// - Both: the limits of failed log-ins stand beside the secret, one value a
+//   line, so a site (or a test) can change them in one place.
 
 #include "writers/support/connect_file.h"
 
 #include "base/page_file_name.h"
 
 #include "generate/run_context.h"
+#include "generate/site_key.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -25,20 +29,31 @@ namespace {
 
 enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
 
+Printer::VarList loginLimits(const RunContext& run, const std::string& fileName) {
+  return {{"siteKey", siteKeyFor(run.outputDir(), fileName)},
+          {"tries", std::to_string(kLoginTries)},
+          {"window", std::to_string(kLoginWindowSeconds)}};
+}
+
 void writePhpText(RunContext& run, const std::string& fileName) {
   const ConnectionOptions& connection = run.options().connection;
+  auto vars = loginLimits(run, fileName);
   auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
-  out.print({{"host", phpSingleQuotedText(connection.server)},
-            {"user", phpSingleQuotedText(connection.user)},
-            {"password", phpSingleQuotedText(connection.password)},
-            {"databaseName", phpSingleQuotedText(connection.database)}},
+  vars.insert(vars.end(), {{"host", phpSingleQuotedText(connection.server)},
+                           {"user", phpSingleQuotedText(connection.user)},
+                           {"password", phpSingleQuotedText(connection.password)},
+                           {"databaseName", phpSingleQuotedText(connection.database)}});
+  out.print(std::move(vars),
            R"(
     «scriptOpen»
     $Host = '«host»';
     $User = '«user»';
     $Password = '«password»';
     $DBName = '«databaseName»';
+    $KeloSiteKey = '«siteKey»';  // the key of the log-in fingerprints: the site's own secret
+    $KeloLoginTries = «tries»;  // failed log-ins a user name may have (an address four times as many)
+    $KeloLoginWindow = «window»;  // within these seconds; then a log-in waits until they pass
 
     «scriptClose»
   )");
@@ -76,7 +91,17 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
   }
 }
 
+void writeAspLoginLimits(Printer& out, Printer::VarList vars) {
+  out.print(std::move(vars), R"(
+    Dim keloSiteKey, keloLoginTries, keloLoginWindow
+    keloSiteKey = "«siteKey»"   ' the key of the log-in fingerprints: the site's own secret
+    keloLoginTries = «tries»   ' failed log-ins a user name may have (an address four times as many)
+    keloLoginWindow = «window»   ' within these seconds; then a log-in waits until they pass
+  )");
+}
+
 void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine form) {
+  auto limits = loginLimits(run, fileName);
   auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
   out.print(R"(
@@ -84,6 +109,7 @@ void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine f
     Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
   )");
   writeConnectionLine(out, run.options().connection, form);
+  writeAspLoginLimits(out, std::move(limits));
   out.line("«scriptClose»");
   sink->close();
 }
@@ -107,13 +133,15 @@ void writeConnectFile(RunContext& run) {
     writeAspText(run, fileName, *form);
   } else {
     // No type chosen: the include opens no connection.
+    auto limits = loginLimits(run, fileName);
     auto sink = run.create(fileName, FileAccess::OwnerOnly);
     Printer out(*sink, run.vars());
     out.print(R"(
       «scriptOpen»
       Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
-      «scriptClose»
     )");
+    writeAspLoginLimits(out, std::move(limits));
+    out.line("«scriptClose»");
     sink->close();
   }
 }

@@ -88,7 +88,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     ASSERT_TRUE(pages.contains(name));
     const std::string& page = pages.at(name);
     const std::string include = "<!--#include file=\"" + connect + "\" -->";
-    const std::string reread = "connect.Execute(\"SELECT privilege, password FROM login WHERE ID = \" & CLng(Session(\"" +
+    const std::string reread = "connect.Execute(\"SELECT privilege, password, username FROM login WHERE ID = \" & CLng(Session(\"" +
                                keys_->user + "\")))";
     const std::string test = "If Not IsNumeric(Session(\"" + keys_->privilege + "\") & \"\") Then";
     // One connection, one fresh read of the level, one test, in that order.
@@ -133,7 +133,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
   for (const auto& [name, page] : pages) {
     if (kGuarded.contains(name)) continue;
     SCOPED_TRACE(name);
-    EXPECT_EQ(count(page, "SELECT privilege, password FROM login WHERE ID"), 0u);
+    EXPECT_EQ(count(page, "SELECT privilege, password, username FROM login WHERE ID"), 0u);
   }
   for (const auto& [name, page] : pages) {
     SCOPED_TRACE(name);
@@ -192,9 +192,11 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
     const std::string tokenTest = "keloLoginOk = (" + token + " & \"\" <> \"\" And Request.Form(\"keloLogin\") & \"\" = " + token + " & \"\")";
     EXPECT_EQ(count(page, tokenTest), 1u);
     EXPECT_LT(page.find(tokenTest), page.find("<!--#include"));
-    // At the log-in: the fingerprint of the stored password and a new token.
+    // At the log-in: the fingerprint of the stored user (keyed with the
+    // site's secret) and a new token.
     const auto found = page.find("If found = True Then");
     for (const std::string& line : {std::string("password = recordset(\"password\") & \"\""),
+                                    std::string("keloPrint = keloSiteKey & Chr(10) & CStr(recordset(\"ID\"))"),
                                     "Session(\"" + keys_->fingerprint + "\") = CStr(keloPrint)",
                                     token + " = Mid(Server.CreateObject("}) {
       const auto at = page.find(line, found);
@@ -205,7 +207,7 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
   for (const auto& [name, connect] : kGuarded) {
     SCOPED_TRACE(name);
     const std::string& page = pages.at(name);
-    EXPECT_EQ(count(page, "If Session(\"" + keys_->fingerprint + "\") & \"\" <> CStr(keloPrint) Then keloLevel = \"\""), 1u);
+    EXPECT_EQ(count(page, "If Session(\"" + keys_->fingerprint + "\") & \"\" <> keloPrint Then keloLevel = \"\""), 1u);
     EXPECT_EQ(count(page, "Session.Contents.Remove(\"" + keys_->fingerprint + "\")"), 1u);
   }
   const std::string& logout = pages.at("logout.asp");

@@ -6,12 +6,21 @@
 
 #include "php_check.h"
 #include "support/generation_fixture.h"
+#include "generate/site_key.h"
 #include "writers/support/literals.h"
 
 namespace kelo::testing {
 namespace {
 
 kelo::testing::ExpectedFile expected(const std::string& name) { return expectedText(std::string(KELO_EXPECTED_DIR) + "/" + name); }
+
+// The secret a folder's earlier run left in its connection include: the
+// includes keep it, so their expected copies hold this one.
+constexpr const char* kKnownSiteKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+void seedSiteKey(const GenerationFixture& f, const std::string& include) {
+  writeFile(f.dir / include, std::string(include.ends_with(".php") ? "$KeloSiteKey = '" : "keloSiteKey = \"") +
+                                 kKnownSiteKey + (include.ends_with(".php") ? "';\n" : "\"\n"));
+}
 
 struct ConnectCase {
   const char* name;
@@ -81,6 +90,7 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
   for (const auto& c : cases) {
     GenerationFixture f;
     c.choose(f.model);
+    seedSiteKey(f, "dogs_connect.asp");
     writeConnectFile(f.run);
     writeAdminConnectFile(f.run);
     EXPECT_EQ(f.output("dogs_connect.asp"), expected(c.projectFile)) << c.name;
@@ -97,6 +107,7 @@ TEST(ConnectFileTest, PhpIncludesHoldTheValuesExactly) {
   f.model.frmDatabase.userID.setText("web");
   const std::string password = "a$b\"c;d'e\\f";
   f.model.frmDatabase.password.setText(password);
+  seedSiteKey(f, "dogs_connect.php");
   writeConnectFile(f.run);
   writeAdminConnectFile(f.run);
   EXPECT_EQ(f.output("dogs_connect.php"), expected("connect.php"));
@@ -108,6 +119,37 @@ TEST(ConnectFileTest, PhpIncludesHoldTheValuesExactly) {
           shellQuoted("include '" + (f.dir / "dogs_connect.php").string() + "'; echo $Host, '|', $User, '|', $Password, '|', $DBName;"),
       f.dir.path());
   EXPECT_EQ(read, "127.0.0.1|web|" + password + "|shop");
+}
+
+// The site's secret: 64 hex digits from the random source in a new folder,
+// the same in the project's and the administration's includes, kept by a
+// later run into the folder (also one whose own include is gone: another
+// include of the folder still holds it), and another in another folder.
+TEST(ConnectFileTest, EachFolderKeepsASecretOfItsOwnAcrossRuns) {
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "php" : "asp");
+    const std::string ext = php ? ".php" : ".asp";
+    GenerationFixture f;
+    f.usePhp(php);
+    f.model.frmLoad.mySqlOption.select();
+    writeConnectFile(f.run);
+    writeAdminConnectFile(f.run);
+    const auto key = siteKeyIn(f.output("dogs_connect" + ext));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(siteKeyIn(f.output("admin_connect" + ext)), key);
+    writeConnectFile(f.run);
+    EXPECT_EQ(siteKeyIn(f.output("dogs_connect" + ext)), key);
+    std::filesystem::remove(f.dir / ("dogs_connect" + ext));
+    writeConnectFile(f.run);
+    EXPECT_EQ(siteKeyIn(f.output("dogs_connect" + ext)), key);
+
+    GenerationFixture other;
+    other.usePhp(php);
+    other.model.frmLoad.mySqlOption.select();
+    writeConnectFile(other.run);
+    EXPECT_NE(siteKeyIn(other.output("dogs_connect" + ext)), key);
+  }
 }
 
 TEST(ConnectFileTest, OdbcValuesAreBracedOnlyWhereTheyCouldSplit) {

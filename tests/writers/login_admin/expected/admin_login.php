@@ -20,7 +20,6 @@ if (!is_string($SSS_page) || $SSS_page == "")
 $keloLoginOk = isset($HTTP_SESSION_VARS['keloLogin_fa24826dd086434d']) && ((isset($HTTP_POST_VARS['keloLogin']) && is_string($HTTP_POST_VARS['keloLogin'])) ? $HTTP_POST_VARS['keloLogin'] : "") === (string)$HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'];
 if ($username == "" || $password == "" || !$keloLoginOk)
 {
-     sleep(1);
      header("Location:$invalid");
      exit;
 }
@@ -28,6 +27,16 @@ if ($username == "" || $password == "" || !$keloLoginOk)
 require("admin_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
+// Too many failed log-ins of this name or address: refused at once,
+// without a look at the password, until they are old enough.
+$keloAddress = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+$keloWait = keloLoginWait($KeloSiteKey, $username, $keloAddress, $KeloLoginTries, $KeloLoginWindow, false);
+if ($keloWait > 0)
+{
+     header("Location:$invalid?wait=" . $keloWait);
+     exit;
+}
+$keloName = $username;
 $username = mysql_real_escape_string($username, $Link);
 $password = mysql_real_escape_string($password, $Link);
 $Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
@@ -42,6 +51,7 @@ if ($rows > 0)
           {
                $privilege = $Row['privilege'];
                $userId = (int)$Row['ID'];
+               $storedName = (string)$Row['username'];
                $storedPassword = (string)$Row['password'];
                $found = 1;
           }
@@ -54,7 +64,7 @@ if ($found == 1)
  $SSS_privilege = (int)$privilege;
  $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = $SSS_privilege;
  $HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'] = $userId;
- $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = md5((string)$storedPassword);  // a new password ends this login
+ $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = keloLoginPrint($KeloSiteKey, $userId, $storedName, $storedPassword);  // a new password ends this login
  $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));  // a new login, new tokens
  unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);
  header("Location:$SSS_page");  // Send him/her to the page they requested!
@@ -62,7 +72,8 @@ if ($found == 1)
 }
 else
 {
-sleep(1);  // each failed attempt costs a second
+// Counted: the failure costs the next guesses of this name and address, not the server.
+keloLoginWait($KeloSiteKey, $keloName, $keloAddress, $KeloLoginTries, $KeloLoginWindow, true);
 header("Location:$invalid");  // Send him/her login invalid!
 exit;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+// Which table's run wrote each of the project pages in an output folder.
+// Two projects may share a folder, and one's page names can be the other's
+// ("t_edit_detail.php" is the edit form of "t" and the detail page of
+// "t_edit"; the tables "a b" and "a_b" both name their pages "a_b_..."):
+// a run that would replace a page another table's run wrote is refused
+// before it writes anything, and each run records the pages it wrote.
+//
+// The record is a hidden text file in the output folder (never uploaded),
+// one line a page: the file name, a tab, and the table's name. A page the record does not name (one
+// written before the record was kept, or by hand) belongs to no table.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generate/run_options.h"
+
+namespace kelo {
+
+inline constexpr const char* kPageOwnersFile = ".kelo_page_owners";
+
+// The files named after the pages' base name that a run with these options
+// writes (its pages, includes, stylesheet and readme).
+std::vector<std::string> projectFilesOfRun(const RunOptions& options);
+
+// The refusal of a run that would replace a page of the folder written by
+// another table's run, naming the page and both tables; nothing when no
+// such page is there.
+std::optional<std::string> otherTablesPageRefusal(const std::filesystem::path& outputDir,
+                                                  const RunOptions& options);
+
+// Records the table as the writer of those of `written` that are named
+// after the pages' base name. Failures to record are not the run's.
+void recordPageOwners(const std::filesystem::path& outputDir, const RunOptions& options,
+                      const std::vector<std::string>& written);
+
+}  // namespace kelo

@@ -1,0 +1,39 @@
+#pragma once
+
+// The site's own secret: the key of the log-in fingerprints the sessions
+// keep (a keyed hash over the user's ID, name and password). It is written
+// into the connection includes, made from the system's random source the
+// first time a site is generated into a folder and read back from the
+// folder's connection includes on every later run, so the sessions of the
+// folder's applications stay valid across runs and agree with each other.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+class RunContext;
+
+// 64 hex digits.
+using SiteKey = std::string;
+
+// The key a connection include's text holds, or nothing.
+std::optional<SiteKey> siteKeyIn(std::string_view includeText);
+
+// The key of the folder's connection includes: the project's own first,
+// then the administration pages', then any other project's; a new one when
+// none holds a key.
+SiteKey siteKeyFor(const std::filesystem::path& outputDir, const std::string& ownInclude);
+
+// A new key from the system's random source.
+SiteKey newSiteKey();
+
+// The failed log-ins a user name may have (an address four times as many)
+// within the window (seconds) before a log-in is refused until the window
+// passes. The connection includes carry them, one value a line.
+inline constexpr int kLoginTries = 5;
+inline constexpr int kLoginWindowSeconds = 60;
+
+}  // namespace kelo
