@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "base/app_paths.h"
+#include "base/atomic_file.h"
 
 namespace kelo {
 namespace {
@@ -39,7 +41,7 @@ std::optional<SiteKey> siteKeyIn(std::string_view includeText) {
   return found[1].str();
 }
 
-SiteKey siteKeyFor(const fs::path& outputDir, const std::string& ownInclude) {
+SiteKey siteKeyFor(const fs::path& outputDir, const std::string& ownInclude, const std::string& loginScope) {
   std::vector<fs::path> includes{outputDir / ownInclude};
   const std::string extension = fs::path(ownInclude).extension().string();
   includes.push_back(outputDir / ("admin_connect" + extension));
@@ -52,7 +54,21 @@ SiteKey siteKeyFor(const fs::path& outputDir, const std::string& ownInclude) {
   for (const fs::path& include : includes) {
     if (const auto key = siteKeyIn(fileText(include))) return *key;
   }
-  return newSiteKey();
+  // One line a scope: the scope, a blank and its key.
+  const fs::path kept = userDataDir() / "site_keys";
+  const std::string keptText = fileText(kept);
+  std::istringstream lines(keptText);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() == loginScope.size() + 65 && line.compare(0, loginScope.size(), loginScope) == 0 &&
+        line[loginScope.size()] == ' ')
+      return line.substr(loginScope.size() + 1);
+  }
+  SiteKey key = newSiteKey();
+  // A key that cannot be kept (owner-only, as it is a secret) still serves
+  // this run's folder.
+  fs::create_directories(kept.parent_path(), ec);
+  writeFileAtomically(kept.string(), keptText + loginScope + " " + key + "\n");
+  return key;
 }
 
 SiteKey newSiteKey() {

@@ -6,6 +6,9 @@
 // first time a site is generated into a folder and read back from the
 // folder's connection includes on every later run, so the sessions of the
 // folder's applications stay valid across runs and agree with each other.
+// The user's data folder keeps one key per log-in scope (server and
+// database), so applications generated into other folders on the same login
+// table share the key and so the log-in.
 
 #include <filesystem>
 #include <optional>
@@ -23,9 +26,11 @@ using SiteKey = std::string;
 std::optional<SiteKey> siteKeyIn(std::string_view includeText);
 
 // The key of the folder's connection includes: the project's own first,
-// then the administration pages', then any other project's; a new one when
-// none holds a key.
-SiteKey siteKeyFor(const std::filesystem::path& outputDir, const std::string& ownInclude);
+// then the administration pages', then any other project's; else the one
+// the user's data folder keeps for the log-in scope; else a new one, kept
+// there for the scope.
+SiteKey siteKeyFor(const std::filesystem::path& outputDir, const std::string& ownInclude,
+                   const std::string& loginScope);
 
 // A new key from the system's random source.
 SiteKey newSiteKey();

@@ -8,10 +8,12 @@ namespace {
 
 // The folders' pieces joined by "/", each followed by one: an empty sub
 // folder or a doubled "/" adds no empty piece ("www/" rather than "www//"),
-// so the path and the pieces always agree.
+// so the path and the pieces always agree. A path from the root (no server
+// folder, or one that starts with "/") keeps its leading "/".
 std::string joinedPath(const std::string& serverFolder, const std::string& subFolder) {
-  std::string path;
-  for (const auto& piece : strSplit(serverFolder + "/" + subFolder, '/'))
+  const std::string whole = serverFolder + "/" + subFolder;
+  std::string path = whole.starts_with('/') ? "/" : "";
+  for (const auto& piece : strSplit(whole, '/'))
     if (!piece.empty()) path += piece + "/";
   return path;
 }

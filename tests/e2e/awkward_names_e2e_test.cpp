@@ -621,10 +621,13 @@ void expectPlainAspNames(const Site& site, const TableNameCase& c) {
       EXPECT_TRUE(fs::exists(site.dir() / (*it)[1].str())) << name << ": " << it->str();
     if (c.table != c.base) {
       for (auto at = text.find(c.table); at != std::string::npos; at = text.find(c.table, at + 1)) {
-        // Quoted in SQL, or as the administration list's title (HTML text).
+        // Quoted in SQL (a name, or a text the catalogue or an error
+        // message is matched against), or as the administration list's
+        // title (HTML text).
         const char before = at > 0 ? text[at - 1] : ' ';
         const bool title = at >= 7 && text.compare(at - 7, 7, "<title>") == 0;
-        EXPECT_TRUE(before == '`' || before == '[' || title) << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
+        EXPECT_TRUE(before == '`' || before == '[' || before == '\'' || title)
+            << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
       }
     }
     ++pages;

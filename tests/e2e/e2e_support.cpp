@@ -148,7 +148,8 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   }
 
   const fs::path project = site->root_ / ("e2e_" + options.table + ".sss");
-  const std::string command = "XDG_DATA_HOME=" + shellQuoted((site->root_ / "data").string()) + " " +
+  const fs::path dataHome = options.dataHome.empty() ? site->root_ / "data" : options.dataHome;
+  const std::string command = "XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " " +
                               shellQuoted(options.kelogen.empty() ? KELO_KELOGEN : options.kelogen) + " --generate " + shellQuoted(project.string()) + " 2>" +
                               shellQuoted((site->root_ / "batch.err").string());
   const auto [status, out] = run(command);

@@ -54,6 +54,9 @@ struct SiteOptions {
   // An existing database (another site's) to generate for, as it stands:
   // nothing is imported and the site leaves it in place. Empty: a fresh one.
   std::string database;
+  // The user's data folder kelogen runs with (XDG_DATA_HOME); empty: the
+  // site's own.
+  std::filesystem::path dataHome;
   // Requests PHP's web server answers at once (PHP_CLI_SERVER_WORKERS);
   // 0: PHP's own default, one at a time.
   int phpWorkers = 0;

@@ -48,6 +48,12 @@ inline std::vector<std::string> goldenFilesUnder(const std::filesystem::path& di
   return names;
 }
 
+// The site's secret, made anew for every new folder.
+inline std::string goldenSiteKeyMasked(const std::string& text) {
+  static const std::regex siteKey("([Kk]eloSiteKey = ['\"])[0-9a-f]{64}");
+  return std::regex_replace(text, siteKey, "$1@SITEKEY@");
+}
+
 // The generated text with what differs between machines and runs fixed.
 inline std::string goldenNormalized(std::string text, const GoldenRun& run) {
   goldenReplaceAll(text, run.root, "@ROOT@");
@@ -70,10 +76,7 @@ inline std::string goldenNormalized(std::string text, const GoldenRun& run) {
   static const std::regex sessionName("keloSessionName\\('kelo_[0-9a-f]{16}'\\)");
   text = std::regex_replace(text, sessionName, "keloSessionName('kelo_@SESSION@')");
   if (!run.runToken.empty()) text = std::regex_replace(text, std::regex(run.runToken + "(?![A-Za-z0-9_])"), "@RUNTOKEN@");
-  // The site's secret, made anew for every new folder.
-  static const std::regex siteKey("([Kk]eloSiteKey = ['\"])[0-9a-f]{64}");
-  text = std::regex_replace(text, siteKey, "$1@SITEKEY@");
-  return text;
+  return goldenSiteKeyMasked(std::move(text));
 }
 
 // The run token is the table name and eight hex digits of the application's

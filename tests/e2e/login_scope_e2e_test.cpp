@@ -5,7 +5,8 @@
 // logins get nowhere.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 
@@ -62,11 +63,18 @@ class LoginScopeE2eTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (missingService()) return;
-    first_ = generateSite(loginOptions("items", "")).release();
+    // One user generates all four, so the applications on one login table
+    // share the site's key the user's data folder keeps for it.
+    dataHome_ = fs::temp_directory_path() / ("kelo-login-scope-" + std::to_string(getpid()));
+    const auto byOneUser = [](SiteOptions options) {
+      options.dataHome = dataHome_;
+      return options;
+    };
+    first_ = generateSite(byOneUser(loginOptions("items", ""))).release();
     if (!first_) return;
-    other_ = generateSite(loginOptions("items", "")).release();
-    same_ = generateSite(loginOptions("kinds", first_->database())).release();
-    twin_ = generateSite(loginOptions("items", first_->database())).release();
+    other_ = generateSite(byOneUser(loginOptions("items", ""))).release();
+    same_ = generateSite(byOneUser(loginOptions("kinds", first_->database()))).release();
+    twin_ = generateSite(byOneUser(loginOptions("items", first_->database()))).release();
     for (auto [site, folder] : {std::pair{other_, "other"}, std::pair{same_, "same"}, std::pair{twin_, "twin"}}) {
       if (site) fs::copy(site->dir(), first_->dir() / folder, fs::copy_options::recursive);
     }
@@ -78,6 +86,8 @@ class LoginScopeE2eTest : public ::testing::Test {
     delete other_;
     delete first_;
     same_ = other_ = first_ = nullptr;
+    std::error_code ec;
+    fs::remove_all(dataHome_, ec);
   }
   void SetUp() override {
     KELO_REQUIRE_E2E();
@@ -88,11 +98,13 @@ class LoginScopeE2eTest : public ::testing::Test {
   static Site* other_;
   static Site* same_;
   static Site* twin_;
+  static fs::path dataHome_;
 };
 Site* LoginScopeE2eTest::first_ = nullptr;
 Site* LoginScopeE2eTest::other_ = nullptr;
 Site* LoginScopeE2eTest::same_ = nullptr;
 Site* LoginScopeE2eTest::twin_ = nullptr;
+fs::path LoginScopeE2eTest::dataHome_;
 
 TEST_F(LoginScopeE2eTest, ALoginOpensItsOwnApplicationAndThoseOnTheSameLoginTableOnly) {
   const std::string base = first_->pageBaseName();
@@ -167,7 +179,7 @@ TEST_F(LoginScopeE2eTest, ADemotedThenDeletedUserLosesTheRightsOnTheNextRequest)
   expectCleanServerLog(*first_);
 }
 
-TEST_F(LoginScopeE2eTest, EmptyAndWrongLoginsGetNowhereAndCostASecond) {
+TEST_F(LoginScopeE2eTest, EmptyAndWrongLoginsGetNowhereAndReadTheSame) {
   const std::string base = first_->pageBaseName();
   // A blank row put in by hand does not make an empty login valid.
   first_->query("INSERT INTO login (username, password, privilege) VALUES ('', '', 5), ('  ', '  ', 5)");
@@ -193,17 +205,14 @@ TEST_F(LoginScopeE2eTest, EmptyAndWrongLoginsGetNowhereAndCostASecond) {
   }
   first_->query("DELETE FROM login WHERE TRIM(username) = ''");
 
-  // A wrong password and an unknown name take a second each and read the
-  // same.
+  // A wrong password and an unknown name read the same (failures are
+  // counted, not slept on: the log-in limits' own test shows the wait).
   HttpClient visitor;
   std::string pages[2];
   int i = 0;
   for (const auto& [user, password] : {std::pair{"boss", "wrong"}, std::pair{"nobody", "Secret5"}}) {
-    const auto start = std::chrono::steady_clock::now();
     const auto r = logIn(visitor, url("login.php"), user, password);
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(r.location, "login_invalid.php") << user;
-    EXPECT_GE(took, std::chrono::milliseconds(1000)) << user;
     pages[i++] = visitor.get(url("login_invalid.php")).body;
   }
   EXPECT_EQ(pages[0], pages[1]);

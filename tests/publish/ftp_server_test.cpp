@@ -196,11 +196,11 @@ TEST_F(FtpServerTest, RemoteFilesRoundTripByteForByte) {
   settle(session->transfer());
   settle(session->transfer());
   EXPECT_TRUE(fs::exists(remote("inner/ftp.log")));
-  EXPECT_EQ(session->dirNow(), settings.subFolder + "/inner/");
+  EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/inner/");
   session->upFolder();
   settle(session->transfer());
   settle(session->transfer());
-  EXPECT_EQ(session->dirNow(), settings.subFolder + "/");
+  EXPECT_EQ(session->dirNow(), "/" + settings.subFolder + "/");
   EXPECT_NE(std::find(session->remoteEntries().begin(), session->remoteEntries().end(), "inner/"),
             session->remoteEntries().end());
   session->logOff();

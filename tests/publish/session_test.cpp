@@ -103,8 +103,8 @@ TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
       {"../www", "shop", {"DIR", "CDUP", "CD \"www\"", "DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"},
        "../www/shop/", {"root", "..", "www", "shop"}},
       {"../", "", {"DIR", "CDUP", "CD \"\"", "DIR"}, "../", {"root", ".."}},
-      {"", "shop", {"DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "shop/", {"root", "shop"}},
-      {"", "", {"DIR"}, "", {"root"}},
+      {"", "shop", {"DIR", "MKDIR \"shop\"", "CD \"shop\"", put, "DIR"}, "/shop/", {"root", "shop"}},
+      {"", "", {"DIR"}, "/", {"root"}},
   };
   for (const auto& c : cases) {
     FakeTransfer fresh;

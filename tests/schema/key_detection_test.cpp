@@ -163,12 +163,12 @@ TEST(PrimaryKeyColumns, TheCatalogOrTheMarkedColumns) {
     return info;
   };
   const std::vector<Case> cases = {
-      {"no key", {{col("a", false, false), col("b", false, false)}, std::nullopt}, {}},
-      {"one column", {{col("id", true, true), col("name", false, false)}, std::nullopt}, {"id"}},
-      {"two columns", {{col("emp", false, true), col("from", false, true), col("pay", false, false)}, std::nullopt},
+      {"no key", {{col("a", false, false), col("b", false, false)}, std::nullopt, std::nullopt}, {}},
+      {"one column", {{col("id", true, true), col("name", false, false)}, std::nullopt, std::nullopt}, {"id"}},
+      {"two columns", {{col("emp", false, true), col("from", false, true), col("pay", false, false)}, std::nullopt, std::nullopt},
        {"emp", "from"}},
-      {"a column without a base name", {{col("a", false, true), col(std::nullopt, false, true)}, std::nullopt}, {"a"}},
-      {"the catalog's key", {{col("a", false, false), col("b", false, false)}, catalog({"b", "a"})}, {"b", "a"}},
+      {"a column without a base name", {{col("a", false, true), col(std::nullopt, false, true)}, std::nullopt, std::nullopt}, {"a"}},
+      {"the catalog's key", {{col("a", false, false), col("b", false, false)}, catalog({"b", "a"}), std::nullopt}, {"b", "a"}},
   };
   for (const auto& c : cases) EXPECT_EQ(primaryKeyColumns(c.schema), c.key) << c.what;
 }

@@ -38,8 +38,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   for (const auto& field : facts.fields) {
     if (field.facts.isBinary()) {
       // A note of the bytes' kind and size stands for them.
-      out.line(fieldKindWriter(field.facts)->aspBytesNote(recordset + "(\"" + vbStringText(field.name()) + "\")",
-                                                          d.variable(field.name())));
+      const std::string stored = recordset + "(\"" + vbStringText(field.name()) + "\")";
+      out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, d.variable(field.name())));
       continue;
     }
     read(d.variable(field.name()), field.name());

@@ -48,15 +48,18 @@ std::vector<std::string> searchControlNotices(const ProjectModel& model, const D
   std::vector<std::string> notices;
   for (const auto& field : fieldFactsOf(model, FieldList::Search)) {
     const LeftOut left = leftOutOf(field, dialect);
-    const std::string name = "The search field \"" + field.name + "\"";
+    // A message of the run, not page text: the name stands as it is.
+    const std::string& column = field.name;
+    const std::string name = "The search field \"" + column + "\"";
     if (left.lookups) {
       notices.push_back(name + " is searched as Any, Yes or No; its drop-down list is left out of the search form.");
       continue;
     }
-    if (left.extraLookups)
+    if (left.extraLookups) {
+      const std::string& first = field.lookups.front().linkedTable;
       notices.push_back(name + " has " + std::to_string(field.lookups.size()) +
-                        " drop-down lists; the search form shows the first (" + field.lookups.front().linkedTable +
-                        ") and leaves out the others.");
+                        " drop-down lists; the search form shows the first (" + first + ") and leaves out the others.");
+    }
     if (left.range)
       notices.push_back(name + " has a drop-down list and a range; the search form shows the drop-down list, "
                         "whose choice is matched exactly, and leaves out the range.");

@@ -20,11 +20,11 @@ void writeFormStart(Printer& out, const RunContext& run) {
   // position past the end) gets a line saying so and no form.
   out.print({{"ifFound", [&] { out.lines(d.ifBlock(d.pageVariable("keloFound"))); }},
              {"form", [&] {
-                out.line(d.pick(
-                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
-                    R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>)" +
-                        std::string(rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>") +
-                        R"(&itemNumber=<%=itemNumber%>" name="edit">)"));
+                // ASP: the rest of a key of several columns follows the key.
+                out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
+                          d.pick(
+                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
+                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&itemNumber=<%=itemNumber%>" name="edit">)"));
               }}},
             R"(
     <tr>

@@ -20,6 +20,7 @@
 
 #include "base/page_file_name.h"
 
+#include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "generate/site_key.h"
 #include "writers/support/literals.h"
@@ -30,7 +31,9 @@ namespace {
 enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
 
 Printer::VarList loginLimits(const RunContext& run, const std::string& fileName) {
-  return {{"siteKey", siteKeyFor(run.outputDir(), fileName)},
+  const RunOptions& options = run.options();
+  const std::string scope = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+  return {{"siteKey", siteKeyFor(run.outputDir(), fileName, scope)},
           {"tries", std::to_string(kLoginTries)},
           {"window", std::to_string(kLoginWindowSeconds)}};
 }

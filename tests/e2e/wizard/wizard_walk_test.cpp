@@ -766,9 +766,9 @@ TEST_F(WizardWalk, TheBatchRunAndTheGeneratePressWriteTheSameSite) {
   for (const auto& name : batchFiles) {
     std::string wizardText = testing::goldenFileText(root / "wizard" / name);
     testing::goldenReplaceAll(wizardText, wizardToken, batchToken);
-    wizardText = std::regex_replace(wizardText, sessionName, "keloSessionName('kelo_@SESSION@')");
-    const std::string batchText =
-        std::regex_replace(testing::goldenFileText(root / "batch" / name), sessionName, "keloSessionName('kelo_@SESSION@')");
+    wizardText = testing::goldenSiteKeyMasked(std::regex_replace(wizardText, sessionName, "keloSessionName('kelo_@SESSION@')"));
+    const std::string batchText = testing::goldenSiteKeyMasked(
+        std::regex_replace(testing::goldenFileText(root / "batch" / name), sessionName, "keloSessionName('kelo_@SESSION@')"));
     EXPECT_EQ(testing::goldenFirstDifference(wizardText, batchText), "") << name;
   }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "php_check.h"
 #include "support/generation_fixture.h"
+#include "support/temp_dir.h"
 #include "generate/site_key.h"
 #include "writers/support/literals.h"
 
@@ -125,7 +127,14 @@ TEST(ConnectFileTest, PhpIncludesHoldTheValuesExactly) {
 // the same in the project's and the administration's includes, kept by a
 // later run into the folder (also one whose own include is gone: another
 // include of the folder still holds it), and another in another folder.
-TEST(ConnectFileTest, EachFolderKeepsASecretOfItsOwnAcrossRuns) {
+// A folder keeps its secret across runs; another folder on the same
+// database (so on the same login table) gets the one the user's data folder
+// keeps for that database, another database a new one.
+TEST(ConnectFileTest, EachFolderKeepsASecretAcrossRunsSharedOnOneLoginTable) {
+  TempDir dataHome;
+  const char* oldHome = std::getenv("XDG_DATA_HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
   for (const bool php : {true, false}) {
     SCOPED_TRACE(php ? "php" : "asp");
     const std::string ext = php ? ".php" : ".asp";
@@ -144,12 +153,23 @@ TEST(ConnectFileTest, EachFolderKeepsASecretOfItsOwnAcrossRuns) {
     writeConnectFile(f.run);
     EXPECT_EQ(siteKeyIn(f.output("dogs_connect" + ext)), key);
 
+    GenerationFixture same;
+    same.usePhp(php);
+    same.model.frmLoad.mySqlOption.select();
+    writeConnectFile(same.run);
+    EXPECT_EQ(siteKeyIn(same.output("dogs_connect" + ext)), key);
+
     GenerationFixture other;
     other.usePhp(php);
     other.model.frmLoad.mySqlOption.select();
+    other.model.frmDatabase.dbName.setText("another_shop");
     writeConnectFile(other.run);
     EXPECT_NE(siteKeyIn(other.output("dogs_connect" + ext)), key);
   }
+  if (oldHome)
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(ConnectFileTest, OdbcValuesAreBracedOnlyWhereTheyCouldSplit) {

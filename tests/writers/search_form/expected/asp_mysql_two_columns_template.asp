@@ -29,15 +29,16 @@ Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 Session("SSS_page_dogs_57") = "dogs_search_form.asp"
-Dim keloLevel, keloLevelRows, keloLevelPass, keloPrint, keloAt
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
      If Err.Number = 0 Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
+               keloLevelName = keloLevelRows(2) & ""
           End If
           keloLevelRows.Close
      End If
@@ -45,18 +46,23 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
      On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
-If IsNumeric(keloLevel) Then  ' the password must still be the one the session logged in with
-     keloPrint = 0
-     For keloAt = 1 To Len(keloLevelPass)
-          keloPrint = keloPrint * 31 + AscW(Mid(keloLevelPass, keloAt, 1)) + 65536
-          keloPrint = keloPrint - Int(keloPrint / 2147483647) * 2147483647
-     Next
-     If Session("SSS_pass_fa24826dd086434d") & "" <> CStr(keloPrint) Then keloLevel = ""
+If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
+     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
 Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone, has a level outside 1 to 5 or a new password: logged out
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If

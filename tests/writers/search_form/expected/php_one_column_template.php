@@ -20,14 +20,14 @@ if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_S
      require("dogs_connect.php");
      $keloLevelLink = mysql_pconnect($Host, $User, $Password);
      mysql_select_db($DBName, $keloLevelLink);
-     $keloLevelRows = mysql_query("SELECT privilege, password FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
+     $keloLevelRows = mysql_query("SELECT privilege, password, username FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelLink);
      $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-     // A level from 1 to 5, and the password still the one the session logged in with.
+     // A level from 1 to 5, and still the user (ID, name and password) the session logged in as.
      if ($keloLevelRow && in_array((string)$keloLevelRow[0], array('1', '2', '3', '4', '5'), true)
          && isset($HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'])
-         && (string)$HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] === md5((string)$keloLevelRow[1]))
+         && (string)$HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] === keloLoginPrint($KeloSiteKey, (int)$HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $keloLevelRow[2], $keloLevelRow[1]))
           $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = (int)$keloLevelRow[0];
-     else  // the user is gone, has a level outside 1 to 5 or a new password: logged out
+     else  // the user is gone or another, has a level outside 1 to 5 or a new password: logged out
           unset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'], $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d']);
 }
 else
