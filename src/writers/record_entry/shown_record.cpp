@@ -32,7 +32,7 @@ std::string phpShownRecordSql(const std::vector<std::string>& columns) {
 void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns) {
   const auto parts = [&] {
     for (const auto& column : columns)
-      out.print({{"name", vbStringText(column)}}, R"(s = s & keloShownPart(rs("«name»").Value))");
+      out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
   };
   out.print({{"parts", parts}}, R"(
     ' The record's values as the edit form shows them, in one text: each
