@@ -2,7 +2,6 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "writers/common/sql_names.h"
 #include "writers/support/literals.h"
 
 namespace kelo {
@@ -29,7 +28,7 @@ std::string phpLabels(const RecordFacts& facts) {
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
 
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  writeAspColumnFacts(out, facts.table, facts.mysql);
+  writeAspColumnFacts(out, facts.table);
   // Only MySQL's catalogue tells an ENUM's or a SET's list.
   const auto readLists = [&] {
     if (!facts.mysql) return;
@@ -206,14 +205,14 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
     })X");
 }
 
-void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql) {
-  out.print({{"table", vbSqlName(table, mysql)}}, R"X(
+void writeAspColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}}, R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.
     Set keloColumns = Server.CreateObject("ADODB.Recordset")
     On Error Resume Next
-    keloColumns.Open "SELECT * FROM «table» WHERE 1 = 0", connect
+    keloColumns.Open "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0", connect
     If Err.Number <> 0 Then Set keloColumns = Nothing
     Err.Clear
     On Error GoTo 0

@@ -49,7 +49,7 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     for (const auto& field : plan.search) {
       if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
       out.line("Dim keloColumns, keloNumber");
-      writeAspColumnFacts(out, plan.table, plan.rules.mysqlServer);
+      writeAspColumnFacts(out, plan.table);
       writeAspNumberTest(out);
       return;
     }
