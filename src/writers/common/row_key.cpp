@@ -5,7 +5,6 @@
 #include "model/lookups.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 

@@ -13,7 +13,6 @@
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
-#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
@@ -193,8 +192,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
               }},
              {"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(options.table.name, options.mysqlServer) + " " + facts.search.where),
-                                          vbStringText(facts.search.order));
+                writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
              {"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},

@@ -12,10 +12,8 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
-#include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {

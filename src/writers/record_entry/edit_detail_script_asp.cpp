@@ -13,7 +13,6 @@
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/row_key.h"
-#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -21,7 +20,6 @@
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/shown_record.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -144,8 +142,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"guard", guard},
              {"storedSearchCount",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(facts.table, facts.mysql) + " " + facts.search.where),
-                                          vbStringText(facts.search.order));
+                writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
              {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},

@@ -10,14 +10,12 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
-#include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {

@@ -6,7 +6,6 @@
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 
