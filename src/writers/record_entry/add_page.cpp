@@ -13,7 +13,6 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
-#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/common/form_names.h"
@@ -72,11 +71,11 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", phpSingleQuotedText(f.label + ": " + requiredBytesReason(f))}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           $keloValid = false;
-          $keloRefused[] = '«reason»';)");
+          $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
-      out.print({{"column", phpSqlName(f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
+      out.print({{"column", OutsideText{f.name}}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
       writePhpFieldValue(out, r, f, "$insertfield", "");
     }
   };
@@ -85,7 +84,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
-             {"table", phpSqlName(r.table)},
+             {"table", OutsideText{r.table}},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
     <?php
@@ -119,7 +118,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     $Query = "";
     if ($keloValid && $fieldnames != "")
     {
-    $query1 = "INSERT INTO «table» (" . $fieldnames . ")";
+    $query1 = "INSERT INTO «table:sqlid,phpq» (" . $fieldnames . ")";
     $query2 = " VALUES (" . $insertfields . ")";
     $Query = $query1 . $query2;
     }
@@ -148,11 +147,11 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", vbStringText(f.label + ": " + requiredBytesReason(f))}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           keloValid = False
-          keloRefused = keloRefused & "«reason»" & vbCrLf)");
+          keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;
-      out.print({{"column", vbSqlName(f.name, r.mysql)}}, R"(fieldname = fieldname + "«column»,")");
+      out.print({{"column", OutsideText{f.name}}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
       writeAspFieldValue(out, r, f, "insertfield", "");
     }
   };
@@ -177,7 +176,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
              {"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
-             {"table", vbSqlName(r.table, r.mysql)},
+             {"table", OutsideText{r.table}},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     «head»
@@ -202,7 +201,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
     End If
     «guard»
-    query1 = "INSERT INTO «table» (" & fieldname & ")"
+    query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2
     On Error Resume Next

@@ -11,7 +11,6 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
-#include "writers/common/sql_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -44,7 +43,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"keySql", [&] { writePhpKeySql(out, facts); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"table", phpSqlName(facts.table)},
+             {"table", OutsideText{facts.table}},
              {"keyColumn", phpKeyColumn(facts)},
              {"shown", phpShownRecordSql(shownColumns(run))},
              {"expired", phpSingleQuotedText(kExpiredFormReason)},
@@ -95,14 +94,14 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
          $keloRefused[] = '«expired»';
     elseif ($keloKeySql == "")
          $keloRefused[] = '«notFound»';
-    elseif (mysql_query("DELETE FROM «table» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
+    elseif (mysql_query("DELETE FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
     {
          if (mysql_affected_rows($Link) > 0)
               $keloDeleted = true;
          else
          {
               // Nothing deleted: the record is gone, or holds other values now.
-              $keloNow = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+              $keloNow = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql, $Link);
               $Row = $keloNow ? mysql_fetch_assoc($keloNow) : false;
               $keloRefused[] = ($Row && $Row['n'] > 0) ? '«changed»' : '«notFound»';
          }
@@ -152,7 +151,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
              {"tokenOk", aspChangeTokenMatches(run)},
-             {"table", vbSqlName(facts.table, facts.mysql)},
+             {"table", OutsideText{facts.table}},
              {"keyColumn", aspKeyColumn(facts)},
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
              {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
@@ -210,7 +209,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
          ' deleted, and one at most, even where others share its key.
          connect.BeginTrans
          Set recordset = Server.CreateObject("ADODB.Recordset")
-         recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
+         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
          If Err.Number = 0 Then
               keloFound = Not recordset.EOF
               Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF

@@ -10,14 +10,12 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
-#include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -39,16 +37,15 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
 
 void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string start = writeQueryStart(out, run, facts);
-  out.print({{"start", start}, {"table", phpSqlName(facts.table)}},
-            R"(«start»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
+  out.print({{"start", start}, {"table", OutsideText{facts.table}}},
+            R"(«start»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The record the link names by its key, when the position holds another.
 void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   NamedRecord named;
-  named.table = phpSqlName(facts.table);
-  named.keyColumn = phpSqlName(facts.uniqueKey);
-  named.keyInRow = phpSingleQuotedText(facts.uniqueKey);
+  named.table = facts.table;
+  named.keyColumn = facts.uniqueKey;
   named.keyNumeric = facts.keyNumeric;
   named.perPage = facts.perPage;
   named.rowKey = rowKeyOf(run.options());
@@ -63,7 +60,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   };
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields)
-      out.print({{"v", f.var}, {"name", phpSingleQuotedText(f.name())}}, "$«v» = $Row['«name»'];");
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
   };
   const auto typedValues = [&] {
     for (const auto& f : facts.fields) {
@@ -94,17 +91,17 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
               }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
-             {"where", phpDoubleQuotedText(facts.search.where)},
-             {"order", phpDoubleQuotedText(facts.search.order)},
+             {"where", OutsideText{facts.search.where}},
+             {"order", OutsideText{facts.search.order}},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
-             {"table", phpSqlName(facts.table)},
+             {"table", OutsideText{facts.table}},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
              {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
-             {"key", phpSingleQuotedText(facts.uniqueKey)},
+             {"key", OutsideText{facts.uniqueKey}},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
              {"typedValues", typedValues}},
@@ -115,8 +112,8 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «request»
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
-         $whereclause = "«where»";
-         $fullOrderBy = "«order»";
+         $whereclause = "«where:phpq»";
+         $fullOrderBy = "«order:phpq»";
     }
 
     «iframeFlag»
@@ -127,7 +124,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «connect»
     if (!isset($total_results))
     {
-         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);
+         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
          $total_results = -1;
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;
@@ -153,7 +150,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
-    $key = $Row['«key»'];
+    $key = $Row['«key:php»'];
     «rowArgument»
     «fieldValues»
     $keloShown = $Row['keloShown'];

@@ -89,7 +89,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
              {"newKey", newKey},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
              {"incomplete", phpSingleQuotedText(kIncompleteFormReason)},
-             {"table", phpSqlName(r.table)},
+             {"table", OutsideText{r.table}},
              {"keyColumn", phpKeyColumn(r)}},
             R"(
     <?php
@@ -136,13 +136,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
 
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
-         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
+         $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
 
     // A key that names no record changes nothing: that is a failure.
     $keloFound = false;
     if ($Query != "")
     {
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
           $keloFound = true;
     }
@@ -158,7 +158,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
      $keloSaved = true;
      if (mysql_affected_rows($Link) < 1)
      {
-          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
           $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
           if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
           {
@@ -173,7 +173,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
      // The stored search counted again; a count that fails leaves the update done.
      if (isset($total_results))
      {
-     $Recordset = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);
+     $Recordset = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
      if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
      {
      $newCount = $Row['n'] - 1;
@@ -202,8 +202,8 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
       if (!inSetList(f)) continue;
       out.print({{"label", phpSingleQuotedText(fieldLabelHtml(f))},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
-                 {"name", phpSingleQuotedText(f.name)}},
-                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name»']);)");
+                 {"name", OutsideText{f.name}}},
+                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
@@ -274,8 +274,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto bothRows = [&] {
     for (const auto& f : r.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", vbStringText(f.name)}, {"posted", f.posted}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name»").Value & "") & "</td></tr>" & vbCrLf)");
+      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
     }
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
@@ -302,7 +302,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }},
              {"newKey", newKey},
              {"guard", guard},
-             {"table", vbSqlName(r.table, r.mysql)},
+             {"table", OutsideText{r.table}},
              {"keyColumn", aspKeyColumn(r)},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
@@ -345,7 +345,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «keySql»
     «newKey»
     «guard»
-    query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
+    query = "UPDATE «table:sqlid,vb» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
     updErr = 0
     updDesc = ""
     On Error Resume Next
@@ -362,7 +362,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
          keloFound = False
-         recordset.Open "SELECT COUNT(*) FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
          If Err.Number = 0 Then
               keloFound = CLng(recordset(0)) > 0
               recordset.Close
@@ -375,7 +375,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               ' read again in the same transaction, so a form opened before
               ' another visitor's save writes none of its older values.
               connect.BeginTrans
-              recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
+              recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
               If Err.Number = 0 Then
                    If recordset.EOF Then
                         updErr = vbObjectError + 514
