@@ -70,6 +70,15 @@ TEST(NameCollisionsE2eTest, ColumnsNamedLikeAnotherColumnsDerivedNamesKeepTheirO
                      },
                      "pr-one", "pr-two");
 
+  // The upper box is checked against price's own column, not against its
+  // namesake's: three decimals are refused, as in the lower box.
+  for (const std::string& box : {std::string("price"), upper}) {
+    Form tooFine = search.blank;
+    set(tooFine, box, "20.555");
+    const auto refused = visitor.post(search.results, tooFine);
+    EXPECT_EQ(refused.status, 302) << box << "\n" << refused.body.substr(0, 2000);
+  }
+
   // Shown: the results and the detail page show each column's own value,
   // and the detail page the picture by its file's name.
   const auto found = visitor.post(search.results, search.blank);

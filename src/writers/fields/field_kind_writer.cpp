@@ -224,7 +224,8 @@ void FieldKindWriter::writePhpNumberReadBlock(Printer& out, const PhpSource& fro
   writePhpReadBlock(out, from, name, posted, upperBound);
   auto vars = phpNameVars(name, posted, upperBound);
   vars.emplace_back("vars", from.vars);
-  vars.emplace_back("name", phpSingleQuotedText(std::string(name) + (upperBound ? std::string(kRangeUpperSuffix) : "")));
+  // Both bounds are checked against the field's own column, as on ASP.
+  vars.emplace_back("name", phpSingleQuotedText(name));
   vars.emplace_back("label", phpSingleQuotedText(label));
   const auto scope = out.withVars(std::move(vars));
   out.print(R"(
