@@ -164,7 +164,7 @@ class NumericWriter : public OrderedWriter {
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpNumberReadBlock(out, from, facts().name + "_range2", postedUpperName(), searchLabel());
+      writePhpNumberReadBlock(out, from, facts().name, postedUpperName(), searchLabel(), true);
   }
   // A criterion that is not a number, or does not fit its column, is named
   // and finds nothing (the page's keloNumber and keloUnfit read it).
@@ -379,7 +379,7 @@ class DateWriter : public OrderedWriter {
     const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
     writePhpDateReadBlock(out, rules, from, facts().name, postedName(), label);
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", postedUpperName(), label);
+      writePhpDateReadBlock(out, rules, from, facts().name, postedUpperName(), label, true);
   }
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.
