@@ -11,7 +11,6 @@
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/date_order.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/vbscript_names.h"
