@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "generate/dialect.h"
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "support/generation_fixture.h"

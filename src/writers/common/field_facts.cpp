@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "generate/run_options.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -5,7 +5,7 @@
 #include "writers/common/field_facts.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "generate/run_context.h"
 #include "base/text.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/relations_lookups.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "generate/records_per_page.h"
 
 namespace kelo {

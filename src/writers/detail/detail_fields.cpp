@@ -6,7 +6,7 @@
 #include "generate/run_context.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/detail/detail_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -6,9 +6,9 @@
 #include "generate/run_context.h"
 #include "base/page_file_name.h"
 #include "base/text.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/detail/detail_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -12,7 +12,7 @@
 #include "generate/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {

@@ -7,7 +7,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/record_values.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -1,6 +1,6 @@
 #include "writers/record_entry/form_field.h"
 
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo {
 

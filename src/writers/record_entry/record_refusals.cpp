@@ -3,7 +3,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -5,7 +5,7 @@
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

@@ -13,8 +13,8 @@
 #include "writers/common/date_order.h"
 #include "writers/common/default_search.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/literals.h"
+#include "generate/vbscript_names.h"
 #include "writers/fields/search_controls.h"
 
 namespace kelo {

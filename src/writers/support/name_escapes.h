@@ -26,6 +26,6 @@
 // name in an SQL identifier inside a PHP string takes both, innermost first.
 #pragma once
 
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
