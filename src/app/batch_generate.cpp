@@ -6,8 +6,8 @@
 
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
-#include "generate/generation_run.h"
-#include "generate/writer_table.h"
+#include "run/generation_run.h"
+#include "run/writer_table.h"
 #include "base/app_paths.h"
 #include "model/project_model.h"
 #include "model/table_keys.h"

@@ -17,9 +17,6 @@ inline constexpr std::string_view kCleanIncludeAsp = "kelo_clean.asp";
 // True when the run has a rich-text memo, so its pages call the cleaner.
 bool runCleansRichText(const RunContext& run);
 
-// Writes the include of the run's language when the run has a rich-text
-// memo; nothing otherwise.
-void writeCleanIncludeFile(RunContext& run);
 
 // The line that loads the cleaner into a page: PHP after the compatibility
 // include. ASP after the connection include, when the run has a rich-text

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "writers/common/page_variable_names.h"
-#include "writers/support/literals.h"
+#include "generate/page_variable_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

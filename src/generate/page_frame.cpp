@@ -12,7 +12,7 @@
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "base/text.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "writers/support/name_escapes.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 namespace {

@@ -47,7 +47,7 @@ struct OutsideText {
 // text (OutsideText), which a placeholder writes through the escaping
 // contexts it names after a colon, innermost first: «label:html»,
 // «col:sqlid,phpq» (an SQL name inside a PHP double-quoted string). The
-// contexts and their routines are listed in writers/support/name_escapes.h.
+// contexts and their routines are listed in generate/name_escapes.h.
 // Outside text printed bare, and a context on page code (which would escape
 // it twice), are refused as a missing variable is, naming the template line.
 //

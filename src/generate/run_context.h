@@ -25,8 +25,7 @@ enum class DriverOutcome;
 // Everything one generation run shares with its writers: the project, the
 // message boxes, the output folder, the installed data folder and the
 // record of what the run produced. Writers read the run's choices from
-// options(); only the fact builders read the project itself, for what the
-// options do not carry (the fields' schema facts, look-ups and lists).
+// options() and the facts built from them; none reads the project itself.
 class RunContext {
  public:
   RunContext(ProjectModel& model, Dialogs& dialogs, std::filesystem::path outputDir,
@@ -34,8 +33,8 @@ class RunContext {
 
   Dialogs& dialogs;
 
-  // The project, read-only: for the fact builders (field facts, look-ups,
-  // nullability, the Fields, Advanced and Relations pages' lists).
+  // The project, read-only: for the run itself (its checks, the stored
+  // page owners), not for the writers.
   const ProjectModel& project() const { return model_; }
 
   const std::filesystem::path& outputDir() const { return outputDir_; }

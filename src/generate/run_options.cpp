@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/project_model.h"
-#include "writers/common/records_per_page.h"
+#include "generate/records_per_page.h"
 
 namespace kelo {
 namespace {
@@ -72,7 +72,7 @@ PictureOptions pictureOptions(const OptionsPage& options) {
 
 RelationOptions relationOptions(const RelationsPage& page) {
   RelationOptions relations;
-  relations.entries = page.relatedTablesFieldsList.items();
+  relations.related = relationsOf(page.relatedTablesFieldsList);
   relations.links = page.Link.value() != 0;
   relations.frames = page.Iframe.value() != 0;
   relations.frameWidth = page.IframeWidth.text();
@@ -118,6 +118,19 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   return layout;
 }
 
+FieldLists fieldLists(const ProjectModel& m) {
+  const FieldsPage& f = m.frmFields;
+  return {f.chooseSearchColumns.items(),
+          f.chooseSearchColumnTypes.items(),
+          f.columnSqlTypes.items(),
+          f.NullableList.items(),
+          f.reportColumnsList.items(),
+          f.fieldNamesList.items(),
+          m.frmAdvanced.chosenSearchRangesList.items(),
+          m.frmMySQL.checkboxFieldsList.items(),
+          m.frmMySQL.memoFieldsList.items()};
+}
+
 TooltipOptions tooltipOptions(const FormattingPage& page) {
   TooltipOptions tips;
   tips.formEntries = page.editFormattingList.items();
@@ -160,6 +173,8 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.pictures = pictureOptions(m.frmOptions);
   o.layout = layoutOptions(m);
   o.relations = relationOptions(m.frmRelations);
+  o.lookUps = lookUpsOf(m.frmDropDown.selectedDropDownList);
+  o.fieldLists = fieldLists(m);
   // The saved lists, never the Fields page's check list: a batch run has
   // not rebuilt it from them.
   o.currencyFields = m.frmFields.chosenCurrencyList.items();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/design_colours.h"
+#include "model/relations_lookups.h"
 
 namespace kelo {
 
@@ -123,8 +124,8 @@ struct PictureOptions {
 
 // The Relations page: how the detail page leads to related tables' records.
 struct RelationOptions {
-  // The related tables' "table,field,local field" entries.
-  std::vector<std::string> entries;
+  // The related tables, in the Relations page's order.
+  std::vector<Relation> related;
   // Links to the related records, and frames showing them.
   bool links = false;
   bool frames = false;
@@ -215,6 +216,27 @@ struct TooltipOptions {
   bool operator==(const TooltipOptions&) const = default;
 };
 
+// The table's columns as the Fields page read them and the lists the field
+// facts look each field up in (writers read them through fieldFacts).
+struct FieldLists {
+  // Every column of the table with its type word, SQL type and
+  // nullability word, item for item.
+  std::vector<std::string> columns;
+  std::vector<std::string> columnTypes;
+  std::vector<std::string> columnSqlTypes;
+  std::vector<std::string> columnNullability;
+  // The Fields page's result columns and chosen (detail and form) fields.
+  std::vector<std::string> resultFields;
+  std::vector<std::string> chosenFields;
+  // The Advanced page's search ranges and the MySQL page's check-box and
+  // memo fields.
+  std::vector<std::string> searchRanges;
+  std::vector<std::string> mysqlCheckboxFields;
+  std::vector<std::string> mysqlMemoFields;
+
+  bool operator==(const FieldLists&) const = default;
+};
+
 struct RunOptions {
   Script script = Script::Asp;
   // «scriptOpen», «scriptClose», «exprOpen» and the page extension of the
@@ -245,6 +267,9 @@ struct RunOptions {
   PictureOptions pictures;
   LayoutOptions layout;
   RelationOptions relations;
+  // The Drop-down page's look-ups, in its order.
+  std::vector<LookUp> lookUps;
+  FieldLists fieldLists;
   RichTextOptions richText;
   TooltipOptions tooltips;
   // The fields shown in currency form (the Fields page's saved currency

@@ -14,12 +14,25 @@ bool holds(const std::vector<std::string>& items, std::string_view name) {
 
 std::string shown(char c) { return c == ',' ? "a comma" : c == '\r' ? "a carriage return" : "a line break"; }
 
+std::string refusal(std::string_view column, char c, std::string_view cut, std::string_view place) {
+  return "The column \"" + std::string(column) + "\" holds " + shown(c) +
+         ", which the project file cannot keep in its lists of columns: the pages would read a column \"" +
+         std::string(cut) + "\" instead.\r\n\r\nPlease rename the column (or choose a view that names it plainly), or "
+         "leave it out of " + std::string(place) + ".";
+}
+
 }  // namespace
 
 std::optional<char> unstorableColumnCharacter(std::string_view column) {
   const auto at = column.find_first_of(",\r\n");
   if (at == std::string_view::npos) return std::nullopt;
   return column[at];
+}
+
+std::optional<std::string> unstorableColumnRefusal(std::string_view column, std::string_view place) {
+  const auto c = unstorableColumnCharacter(column);
+  if (!c) return std::nullopt;
+  return refusal(column, *c, column.substr(0, column.find(*c)), place);
 }
 
 std::optional<std::string> unstorableColumnRefusal(const ProjectModel& model) {
@@ -32,10 +45,7 @@ std::optional<std::string> unstorableColumnRefusal(const ProjectModel& model) {
     const bool cutIsAColumn = holds(columns, cut);
     for (const ListBox* chosen : {&f.searchColumnsList, &f.reportColumnsList, &f.fieldNamesList}) {
       if (holds(chosen->items(), column) || (!cutIsAColumn && holds(chosen->items(), cut))) {
-        return "The column \"" + column + "\" holds " + shown(*c) +
-               ", which the project file cannot keep in its lists of columns: the pages would read a column \"" +
-               cut + "\" instead.\r\n\r\nPlease rename the column (or choose a view that names it plainly), or "
-               "leave it out of the search, results and detail columns.";
+        return refusal(column, *c, cut, "the search, results and detail columns");
       }
     }
   }

@@ -17,6 +17,11 @@ class ProjectModel;
 // LF); nothing when it holds every one.
 std::optional<char> unstorableColumnCharacter(std::string_view column);
 
+// The refusal of one column chosen for a place the project file keeps in a
+// comma list (its wording names the place: "a relation"), or nothing when
+// the file can hold the name.
+std::optional<std::string> unstorableColumnRefusal(std::string_view column, std::string_view place);
+
 // The refusal that names the first chosen column (search, results or detail)
 // the project file cannot hold. A project read back from its file carries
 // such a column cut at the character, so the cut name counts too when the

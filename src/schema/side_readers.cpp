@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/project_model.h"
+#include "model/relations_lookups.h"
 #include "base/text.h"
 #include "schema/side_tables.h"
 
@@ -80,8 +81,9 @@ std::vector<std::string> loadLinkedFieldTypes(const SchemaReaderContext& context
   std::vector<std::string> unread;
   for (const std::string& entry : entries) {
     // Table and field are looked up among the live ones before any SQL sees them.
+    const LookUp lookUp = lookUpOf(entry);
     std::optional<std::string> word;
-    if (backend) word = linkedFieldType(*backend, getListItem(2, entry), getListItem(3, entry));
+    if (backend) word = linkedFieldType(*backend, lookUp.linkedTable, lookUp.valueField);
     if (!word) unread.push_back(entry);
     words.push_back(word.value_or("unknown"));
   }

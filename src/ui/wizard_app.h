@@ -31,7 +31,7 @@
 #include "pages/tables/table_page_logic.h"
 #include "pages/start/welcome_page_logic.h"
 #include "pages/generate/generate_page_logic.h"
-#include "generate/generation_run.h"
+#include "run/generation_run.h"
 #include "startup/startup.h"
 #include "ui/colour_tools/qt_colour_tools.h"
 #include "startup/update_check.h"

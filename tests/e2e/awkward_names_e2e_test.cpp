@@ -31,7 +31,7 @@
 #include "schema/wizard_connection.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo::e2e {
 namespace {

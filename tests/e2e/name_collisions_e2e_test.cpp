@@ -11,7 +11,7 @@
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "page_forms.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo::e2e {
 namespace {

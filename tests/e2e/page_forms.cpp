@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo::e2e {
 namespace {

@@ -19,7 +19,7 @@
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 #include "support/required_part.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo::e2e {
 namespace {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "e2e_support.h"
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "support/scripted_dialogs.h"

@@ -1,9 +1,9 @@
-#include "generate/driver.h"
+#include "run/driver.h"
 
 #include <gtest/gtest.h>
 
 #include "generate/generation_error.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {

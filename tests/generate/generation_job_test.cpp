@@ -2,7 +2,7 @@
 // before the job starts, the files are written by the job from the run's
 // own copy of the project, the answer reaches the project only when the
 // job ends, and Close stops the wait with the page let go.
-#include "generate/generation_job.h"
+#include "run/generation_job.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "generate/generation_run.h"
+#include "run/generation_run.h"
 #include "generate/run_context.h"
 #include "generate/run_options.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "model/project_model.h"
 #include "pages/wizard/page_jobs.h"
 #include "services/background_jobs.h"

@@ -1,4 +1,4 @@
-#include "generate/generation_run.h"
+#include "run/generation_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
 #include "generate/run_options.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {

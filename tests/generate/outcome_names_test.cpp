@@ -1,8 +1,8 @@
 // A run's outcomes print by name: what a failed comparison of them shows.
 #include <gtest/gtest.h>
 
-#include "generate/driver.h"
-#include "generate/generation_run.h"
+#include "run/driver.h"
+#include "run/generation_run.h"
 
 namespace kelo {
 namespace {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include "generate/sql_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "generate/dialect.h"
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "support/generation_fixture.h"
@@ -109,7 +109,8 @@ TEST(RunOptionsTest, DetailFactsAreTheSavedChoices) {
   model.frmOptions.email.setValue(0);
   model.frmOptions.hyperLinkBaseURL.setText("https://dogs.example");
   model.frmOptions.hyperLinkText.setText("Visit");
-  model.frmRelations.relatedTablesFieldsList.setItems({"owners,id,owner_id"});
+  model.frmRelations.relatedTablesFieldsList.setItems({"owner_id,owners,id", "id,Dog Shows,dog"});
+  model.frmDropDown.selectedDropDownList.setItems({"breed,breeds,id,title", "kennel,kennels,code"});
   model.frmRelations.Link.select();
   model.frmRelations.IframeWidth.setText("400");
   model.frmRelations.IframeHeight.setText("300");
@@ -125,7 +126,11 @@ TEST(RunOptionsTest, DetailFactsAreTheSavedChoices) {
   EXPECT_FALSE(o.pictures.hyperlinkMail);
   EXPECT_EQ(o.pictures.hyperlinkBase, "https://dogs.example");
   EXPECT_EQ(o.pictures.hyperlinkText, "Visit");
-  EXPECT_EQ(o.relations.entries, std::vector<std::string>{"owners,id,owner_id"});
+  // Each stored line read once into its named parts: local field, related
+  // table, foreign field; field, linked table, value field, display field
+  // (a short line repeats its last part).
+  EXPECT_EQ(o.relations.related, (std::vector<Relation>{{"owner_id", "owners", "id"}, {"id", "Dog Shows", "dog"}}));
+  EXPECT_EQ(o.lookUps, (std::vector<LookUp>{{"breed", "breeds", "id", "title"}, {"kennel", "kennels", "code", "code"}}));
   EXPECT_TRUE(o.relations.links);
   EXPECT_FALSE(o.relations.frames);
   EXPECT_EQ(o.relations.frameWidth, "400");

@@ -126,6 +126,32 @@ TEST_F(DropDownFixture, AddNeedsFieldTableAndValueField) {
   EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
 }
 
+// A column whose name the project file would split is refused in each of the
+// entry's three column parts, named in the message; the entry is not added.
+TEST_F(DropDownFixture, AColumnTheProjectFileCannotHoldIsRefused) {
+  const struct {
+    std::string field, value, display, refused;
+  } cases[] = {
+      {"state,code", "id", "name", "state,code"},
+      {"state", "id,2", "name", "id,2"},
+      {"state", "id", "full\nname", "full\nname"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    fakes.dialogs.shown.clear();
+    d.dropdownField.setText(c.field);
+    d.linkedTable.setText("states");
+    d.linkedField.setText(c.value);
+    d.LinkedDisplay.setText(c.display);
+    logic.add();
+    EXPECT_TRUE(d.selectedDropDownList.empty());
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(lastBox().title, "Column Name");
+    EXPECT_NE(lastBox().prompt.find("The column \"" + c.refused + "\" holds "), std::string::npos) << lastBox().prompt;
+    EXPECT_NE(lastBox().prompt.find("leave it out of the drop-down entries."), std::string::npos);
+  }
+}
+
 TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {
   d.selectedDropDownList.setItems({"state,states,code,name", "owner,colours,rank,shade", "x,gone,id,name",
                                    "y,states,missing,name", "z,states; DROP TABLE states --,id,name"});

@@ -259,6 +259,43 @@ TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
   EXPECT_EQ(r.relatedTablesFieldsList.size(), 1u);
 }
 
+// A column whose name the project file would split is refused when the
+// relation is added and when Next would keep it, naming the column; a table
+// of the same shape in the other part is not a column and is kept.
+TEST_F(RelationsFixture, AColumnTheProjectFileCannotHoldIsRefused) {
+  const struct {
+    std::string local, foreign, refused;
+  } cases[] = {
+      {"price,usd", "id", "price,usd"},
+      {"id", "owner\nid", "owner\nid"},
+      {"id", "code\r", "code\r"},
+  };
+  for (const bool viaNext : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.refused + (viaNext ? " on Next" : " on Add"));
+      fakes.dialogs.shown.clear();
+      fakes.windows.show(PageId::Relations);
+      r.relatedTablesFieldsList.clear();
+      r.fieldToRelate.setText(c.local);
+      r.relatedTable.setText("orders");
+      r.fieldToRelateTo.setText(c.foreign);
+      viaNext ? logic.next() : logic.add();
+      EXPECT_TRUE(r.relatedTablesFieldsList.empty());
+      ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+      EXPECT_EQ(lastBox().title, "Column Name");
+      EXPECT_NE(lastBox().prompt.find("The column \"" + c.refused + "\" holds "), std::string::npos) << lastBox().prompt;
+      EXPECT_NE(lastBox().prompt.find("leave it out of the relations."), std::string::npos) << lastBox().prompt;
+    }
+  }
+  fakes.dialogs.shown.clear();
+  r.fieldToRelate.setText("ID");
+  r.relatedTable.setText("orders");
+  r.fieldToRelateTo.setText("order_id");
+  logic.add();
+  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,order_id"}));
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
 TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
   const struct {
     const char* width;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "support/scripted_dialogs.h"

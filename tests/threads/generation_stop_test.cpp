@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "generate/generation_job.h"
+#include "run/generation_job.h"
 #include "generate/run_context.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "model/project_model.h"
 #include "pages/wizard/page_jobs.h"
 #include "support/temp_dir.h"

@@ -115,7 +115,7 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
   EXPECT_NE(readFile(out / "style.js").find("#570861"), std::string::npos);
   // The generated stylesheet carries the theme: its primary and both row colours.
   std::string css;
-  for (const std::string& line : stylesheetLines(Stylesheet::Project, styleSettingsFrom(m))) css += line + "\n";
+  for (const std::string& line : stylesheetLines(Stylesheet::Project, styleSettingsFrom(readRunOptions(m)))) css += line + "\n";
   for (const char* colour : {"#570861", "#AF9FB9", "#957EA2"}) EXPECT_NE(css.find(colour), std::string::npos) << colour;
 }
 

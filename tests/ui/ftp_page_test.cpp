@@ -21,8 +21,8 @@
 #include <sstream>
 
 #include "base/app_paths.h"
-#include "generate/generation_run.h"
-#include "generate/writer_table.h"
+#include "run/generation_run.h"
+#include "run/writer_table.h"
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_reader.h"
 #include "schema/table_list.h"

@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/relations_lookups.h"
+#include "model/stored_column_names.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
@@ -117,8 +119,14 @@ void DropDownPageLogic::add() {
                    MessageStyle::Exclamation, "Add Dropdown", ShadowLevel::Soft));
     return;
   }
-  d.selectedDropDownList.addItem(d.dropdownField.text() + "," + d.linkedTable.text() + "," + d.linkedField.text() +
-                                 "," + d.LinkedDisplay.text());
+  const LookUp lookUp{d.dropdownField.text(), d.linkedTable.text(), d.linkedField.text(), d.LinkedDisplay.text()};
+  for (const std::string* column : {&lookUp.field, &lookUp.valueField, &lookUp.displayField}) {
+    if (const auto refusal = unstorableColumnRefusal(*column, "the drop-down entries")) {
+      services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
+      return;
+    }
+  }
+  d.selectedDropDownList.addItem(entryOf(lookUp));
   for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) t->setText("");
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
@@ -152,7 +160,7 @@ void DropDownPageLogic::next() {
     return;
   }
   std::vector<std::string> tables;
-  for (const std::string& entry : d.selectedDropDownList.items()) tables.push_back(getListItem(2, entry));
+  for (const LookUp& lookUp : lookUpsOf(d.selectedDropDownList)) tables.push_back(lookUp.linkedTable);
   readDatabaseForPage(services_, page(), m_, open_, std::move(tables), leave);
 }
 

@@ -7,6 +7,8 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
+#include "model/relations_lookups.h"
+#include "model/stored_column_names.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
@@ -147,11 +149,22 @@ void RelationsPageLogic::add() {
                    MessageStyle::Exclamation, "Add Relation", ShadowLevel::Soft));
     return;
   }
-  r.relatedTablesFieldsList.addItem(r.fieldToRelate.text() + "," + r.relatedTable.text() + "," +
-                                    r.fieldToRelateTo.text());
+  const Relation relation{r.fieldToRelate.text(), r.relatedTable.text(), r.fieldToRelateTo.text()};
+  if (refusedColumns(relation)) return;
+  r.relatedTablesFieldsList.addItem(entryOf(relation));
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
+}
+
+bool RelationsPageLogic::refusedColumns(const Relation& relation) {
+  for (const std::string* column : {&relation.localField, &relation.foreignField}) {
+    if (const auto refusal = unstorableColumnRefusal(*column, "the relations")) {
+      services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
+      return true;
+    }
+  }
+  return false;
 }
 
 void RelationsPageLogic::remove(int n) {
@@ -192,18 +205,20 @@ void RelationsPageLogic::next() {
   ListBox& relations = r.relatedTablesFieldsList;
   // A relation the user built whole but did not add is kept; one left half
   // built is dropped.
-  const std::string built = r.fieldToRelate.text() + "," + r.relatedTable.text() + "," + r.fieldToRelateTo.text();
-  const bool complete = !r.fieldToRelate.text().empty() && !r.relatedTable.text().empty() &&
-                        !r.fieldToRelateTo.text().empty();
+  const Relation relation{r.fieldToRelate.text(), r.relatedTable.text(), r.fieldToRelateTo.text()};
+  const std::string built = entryOf(relation);
+  const bool complete = !relation.localField.empty() && !relation.relatedTable.empty() &&
+                        !relation.foreignField.empty();
   if (complete && !contains(relations, built)) {
+    if (refusedColumns(relation)) return;
     relations.addItem(built);
     relations.setVisible(true);
   }
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
 
-  for (const std::string& entry : relations.items())
-    services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" + getListItem(2, entry) +
-                                            ",\r\nyou must include fieldname:" + getListItem(3, entry) +
+  for (const Relation& related : relationsOf(relations))
+    services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" + related.relatedTable +
+                                            ",\r\nyou must include fieldname:" + related.foreignField +
                                             " on the search form.",
                                         MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
 

@@ -8,6 +8,7 @@ namespace kelo {
 class ExitWizard;
 class FilePicker;
 class ProjectModel;
+struct Relation;
 struct WizardServices;
 
 // The Relations page's handlers: the four steps that build a relation
@@ -45,6 +46,8 @@ class RelationsPageLogic : public PageLogic {
   void back();
 
  private:
+  // Shows the refusal of a relation's column the project file cannot hold.
+  bool refusedColumns(const Relation& relation);
   void showIframeOptions();
   void showLinkOptions();
 

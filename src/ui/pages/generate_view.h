@@ -10,7 +10,7 @@
 #include <array>
 #include <filesystem>
 
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "ui/location_lists.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"

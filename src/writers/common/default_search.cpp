@@ -1,7 +1,7 @@
 #include "writers/common/default_search.h"
 
 #include "generate/run_options.h"
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 
 namespace kelo {
 

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "model/project_model.h"
 #include "base/text.h"
-#include "writers/support/literals.h"
+#include "generate/run_options.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -26,85 +26,89 @@ struct FieldEntries {
 };
 
 // Every list read once into entries keyed by field name. The pages ask for
-// the facts of every field of a list; scanning each project list once per
-// field made a wide table's pages quadratic in its field count. Each entry
-// keeps what a scan would find: the last matching item where a later item
-// wins (as getColumnType and getFieldLabel have it), counts where it counts.
-// The keys view the model's items: the index lives within one call.
+// the facts of every field of a list; scanning each list once per field
+// made a wide table's pages quadratic in its field count. Each entry keeps
+// what a scan would find: the last matching item where a later item wins
+// (as a column's type and label are looked up), counts where it counts.
+// The keys view the options' items: the index lives within one call.
 class FieldIndex {
  public:
-  explicit FieldIndex(const ProjectModel& model) : model_(model) {
-    const auto& fields = model.frmFields;
-    eachItem(fields.chooseSearchColumns, [](FieldEntries& e, std::size_t i) { e.column = i; });
-    eachFirstItem(model.frmFormatting.formattingList, [](FieldEntries& e, std::size_t i) { e.label = i; });
-    indexTooltips(model.frmFormatting.searchFormattingList, &FieldEntries::searchTooltip);
-    indexTooltips(model.frmFormatting.editFormattingList, &FieldEntries::formTooltip);
-    eachFirstItem(model.frmDropDown.selectedDropDownList,
-                  [](FieldEntries& e, std::size_t i) { e.lookups.push_back(i); });
-    eachItem(model.frmAdvanced.chosenSearchRangesList, [](FieldEntries& e, std::size_t) { ++e.rangeCount; });
-    eachItem(fields.chosenCurrencyList, [](FieldEntries& e, std::size_t) { ++e.currencyCount; });
-    eachItem(model.frmMySQL.checkboxFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlCheckboxCount; });
-    eachItem(model.frmMySQL.memoFieldsList, [](FieldEntries& e, std::size_t) { ++e.mysqlMemoCount; });
-    eachItem(fields.fieldNamesList, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
+  explicit FieldIndex(const RunOptions& options) : options_(options) {
+    const FieldLists& lists = options.fieldLists;
+    eachItem(lists.columns, [](FieldEntries& e, std::size_t i) { e.column = i; });
+    eachFirstItem(options.tooltips.labelEntries, [](FieldEntries& e, std::size_t i) { e.label = i; });
+    indexTooltips(options.tooltips.searchEntries, &FieldEntries::searchTooltip);
+    indexTooltips(options.tooltips.formEntries, &FieldEntries::formTooltip);
+    for (std::size_t i = 0; i < options.lookUps.size(); ++i) entries_[options.lookUps[i].field].lookups.push_back(i);
+    eachItem(lists.searchRanges, [](FieldEntries& e, std::size_t) { ++e.rangeCount; });
+    eachItem(options.currencyFields, [](FieldEntries& e, std::size_t) { ++e.currencyCount; });
+    eachItem(lists.mysqlCheckboxFields, [](FieldEntries& e, std::size_t) { ++e.mysqlCheckboxCount; });
+    eachItem(lists.mysqlMemoFields, [](FieldEntries& e, std::size_t) { ++e.mysqlMemoCount; });
+    eachItem(lists.chosenFields, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
   }
 
   FieldFacts facts(std::string_view field) const {
     static const FieldEntries none;
     const auto found = entries_.find(field);
     const FieldEntries& e = found == entries_.end() ? none : found->second;
-    const ProjectModel& model = model_;
+    const FieldLists& lists = options_.fieldLists;
     FieldFacts result;
     result.name = std::string(field);
     result.typeWord = "unknown";
+    result.nullability = "unknown";
     if (e.column) {
-      const auto& types = model.frmFields.chooseSearchColumnTypes;
-      result.typeWord = *e.column < types.size() ? types.item(*e.column) : std::string();
-      const auto& sqlTypes = model.frmFields.columnSqlTypes;
-      result.sqlType = *e.column < sqlTypes.size() ? sqlTypes.item(*e.column) : std::string();
+      result.typeWord = itemOr(lists.columnTypes, *e.column);
+      result.sqlType = itemOr(lists.columnSqlTypes, *e.column);
+      result.nullability = itemOr(lists.columnNullability, *e.column);
     }
     result.kind = fieldKindOf(result.typeWord);
     result.store = columnStoreOf(result.sqlType);
     if (result.store == ColumnStore::Bytes) result.kind = FieldKind::Binary;
     if (result.kind != FieldKind::Date && result.store != ColumnStore::Bytes) result.store = ColumnStore::Plain;
-    result.label = e.label ? getListItem(2, model.frmFormatting.formattingList.item(*e.label)) : "unknown";
+    result.label = e.label ? getListItem(2, options_.tooltips.labelEntries[*e.label]) : "unknown";
     result.labelTyped = e.label && result.label != result.name;
     result.searchTooltip = e.searchTooltip;
     result.formTooltip = e.formTooltip;
-    const auto& dropDowns = model.frmDropDown.selectedDropDownList;
     for (const std::size_t i : e.lookups) {
-      const std::string& entry = dropDowns.item(i);
-      result.lookups.push_back({i, getListItem(2, entry), getListItem(3, entry), getListItem(4, entry)});
+      const LookUp& l = options_.lookUps[i];
+      result.lookups.push_back({i, l.linkedTable, l.valueField, l.displayField});
     }
     result.rangeCount = e.rangeCount;
     result.currencyCount = e.currencyCount;
     result.mysqlCheckboxCount = e.mysqlCheckboxCount;
     result.mysqlMemoCount = e.mysqlMemoCount;
-    result.checkBox = result.checkBoxIn(model.frmLoad.mySqlOption.value());
+    result.checkBox = result.checkBoxIn(options_.is(Database::MySql));
     result.chosen = e.chosenCount > 0;
     return result;
   }
 
  private:
   // Calls mark(entries of the item, position) for each whole item.
+  using List = std::vector<std::string>;
+
+  // The item at i of a list read item for item beside the columns; empty
+  // past its end.
+  static std::string itemOr(const List& list, std::size_t i) { return i < list.size() ? list[i] : std::string(); }
+
   template <typename Mark>
-  void eachItem(const ListBox& list, Mark mark) {
-    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[list.item(i)], i);
+  void eachItem(const List& list, Mark mark) {
+    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[list[i]], i);
   }
 
   // The same for the first comma-separated part of each item.
   template <typename Mark>
-  void eachFirstItem(const ListBox& list, Mark mark) {
-    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[listItemView(1, list.item(i))], i);
+  void eachFirstItem(const List& list, Mark mark) {
+    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[listItemView(1, list[i])], i);
   }
 
-  void indexTooltips(const ListBox& tips, std::optional<std::size_t> FieldEntries::*slot) {
+  void indexTooltips(const List& tips, std::optional<std::size_t> FieldEntries::*slot) {
     for (std::size_t i = 0; i < tips.size(); ++i) {
-      const std::string_view first = listItemView(1, tips.item(i));
-      if (listItemView(2, tips.item(i)) != first) entries_[first].*slot = i;
+      const std::string_view first = listItemView(1, tips[i]);
+      if (listItemView(2, tips[i]) != first) entries_[first].*slot = i;
     }
   }
 
-  const ProjectModel& model_;
+  const RunOptions& options_;
   std::unordered_map<std::string_view, FieldEntries> entries_;
 };
 
@@ -126,24 +130,25 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
 
 std::string labelHtml(const FieldFacts& field) { return field.labelTyped ? field.label : htmlText(field.label); }
 
-FieldFacts fieldFacts(const ProjectModel& model, std::string_view field) { return FieldIndex(model).facts(field); }
+FieldFacts fieldFacts(const RunOptions& options, std::string_view field) {
+  return FieldIndex(options).facts(field);
+}
 
-std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields) {
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<std::string>& fields) {
   std::vector<FieldFacts> all;
   all.reserve(fields.size());
-  const FieldIndex index(model);
-  for (const std::string& field : fields.items()) all.push_back(index.facts(field));
+  const FieldIndex index(options);
+  for (const std::string& field : fields) all.push_back(index.facts(field));
   return all;
 }
 
-std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, FieldList list) {
-  const auto& page = model.frmFields;
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, FieldList list) {
   switch (list) {
-    case FieldList::Search: return fieldFactsOf(model, page.searchColumnsList);
-    case FieldList::Results: return fieldFactsOf(model, page.reportColumnsList);
+    case FieldList::Search: return fieldFactsOf(options, options.searchFields);
+    case FieldList::Results: return fieldFactsOf(options, options.fieldLists.resultFields);
     case FieldList::Chosen: break;
   }
-  return fieldFactsOf(model, page.fieldNamesList);
+  return fieldFactsOf(options, options.fieldLists.chosenFields);
 }
 
 }  // namespace kelo

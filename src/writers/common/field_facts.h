@@ -1,7 +1,7 @@
 #pragma once
 
 // What the page writers need to know about one field of the table, looked up
-// once from the project's lists. Every list membership is an exact,
+// once from the run options' lists (never from the wizard's controls). Every list membership is an exact,
 // case-sensitive comparison of the field name with the list's items. Each
 // page applies its own rule on top of these facts (the search form, for
 // instance, takes the MySQL check-box list only in MySQL projects); nothing
@@ -17,8 +17,7 @@
 
 namespace kelo {
 
-class ProjectModel;
-class ListBox;
+struct RunOptions;
 
 // One look-up entry of the drop-down page whose drop-down field is the field.
 struct LookupEntry {
@@ -49,6 +48,9 @@ struct FieldFacts {
   // The column's SQL type in lower case ("datetime", "blob"), empty or
   // "unknown" when the reader gave none.
   std::string sqlType;
+  // "Nullable", "Required", "Defaulted" as the reader gave it, empty or
+  // "unknown" as above.
+  std::string nullability;
   // What the SQL type adds (columnStoreOf); DateTime and Time only for a
   // field of the date kind.
   ColumnStore store = ColumnStore::Plain;
@@ -109,15 +111,15 @@ struct FieldFacts {
 std::string labelHtml(const FieldFacts& field);
 
 // The facts of one field.
-FieldFacts fieldFacts(const ProjectModel& model, std::string_view field);
+FieldFacts fieldFacts(const RunOptions& options, std::string_view field);
 
-// The facts of every item of a field list (search, results or detail
-// fields), in list order.
-std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, const ListBox& fields);
+// The facts of every field named, in order: the lists are read once for
+// them all.
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<std::string>& fields);
 
 // The Fields page's lists: the search fields, the result columns and the
 // chosen fields (the detail and form fields).
 enum class FieldList { Search, Results, Chosen };
-std::vector<FieldFacts> fieldFactsOf(const ProjectModel& model, FieldList list);
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, FieldList list);
 
 }  // namespace kelo

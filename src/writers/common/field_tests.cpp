@@ -1,9 +1,14 @@
 #include "writers/common/field_tests.h"
 
-#include "writers/common/field_facts.h"
+#include <algorithm>
+
+#include "generate/run_options.h"
 
 namespace kelo {
 
-bool isDetailField(const ProjectModel& model, std::string_view name) { return fieldFacts(model, name).chosen; }
+bool isDetailField(const RunOptions& options, std::string_view name) {
+  const auto& chosen = options.fieldLists.chosenFields;
+  return std::find(chosen.begin(), chosen.end(), name) != chosen.end();
+}
 
 }  // namespace kelo

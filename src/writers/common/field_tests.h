@@ -1,16 +1,15 @@
 // A question the record pages ask about a field name, an exact,
-// case-sensitive comparison with every item of a project list: the answer
-// of the field's facts (field_facts.h).
+// case-sensitive comparison with every item of a run options' list.
 #pragma once
 
 #include <string_view>
 
 namespace kelo {
 
-class ProjectModel;
+struct RunOptions;
 
 // One of the page fields: the fields the detail and edit pages show and the
 // edit form posts (the Fields page's detail list).
-bool isDetailField(const ProjectModel& model, std::string_view name);
+bool isDetailField(const RunOptions& options, std::string_view name);
 
 }  // namespace kelo

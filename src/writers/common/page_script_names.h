@@ -13,8 +13,8 @@
 
 #include "generate/dialect.h"
 #include "generate/printer.h"
-#include "writers/common/page_variable_names.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/page_variable_names.h"
+#include "generate/vbscript_names.h"
 
 namespace kelo {
 

@@ -2,9 +2,10 @@
 
 #include "generate/run_context.h"
 #include "generate/run_options.h"
-#include "model/lookups.h"
+#include "writers/common/field_facts.h"
 #include "writers/common/numeric_key.h"
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 
@@ -49,7 +50,7 @@ RowKey rowKeyOf(const RunOptions& options) {
 
 RowKey rowKeyOf(const RunContext& run) {
   RowKey key = rowKeyOf(run.options());
-  for (const auto& column : key.columns) key.typeWords.push_back(getColumnType(run.project(), column));
+  for (const auto& facts : fieldFactsOf(run.options(), key.columns)) key.typeWords.push_back(facts.typeWord);
   return key;
 }
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "base/text.h"
-#include "writers/common/field_tests.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -22,14 +20,13 @@ bool DetailFacts::hasDateField() const {
 }
 
 DetailFacts detailFacts(const RunContext& run) {
-  const auto& model = run.project();
   const RunOptions& options = run.options();
   const PictureOptions& pictures = options.pictures;
   DetailFacts facts;
 
   const auto& currency = options.currencyFields;
   const std::string& hyperlink = pictures.hyperlinkField;
-  for (const auto& field : fieldFactsOf(model, model.frmFields.fieldNamesList)) {
+  for (const auto& field : fieldFactsOf(options, FieldList::Chosen)) {
     DetailField detail;
     detail.facts = field;
     detail.richText = options.richText.holds(field.name);
@@ -44,14 +41,18 @@ DetailFacts detailFacts(const RunContext& run) {
     facts.fields.push_back(std::move(detail));
   }
 
+  // The detail fields are the chosen ones, whose facts were read above.
+  auto isDetailField = [&facts](const std::string& name) {
+    return std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& f) { return f.name() == name; });
+  };
   for (const std::string& name : currency)
-    if (isDetailField(model, name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
+    if (isDetailField(name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
 
   const RelationOptions& relations = options.relations;
-  for (const std::string& entry : relations.entries) {
-    facts.relations.push_back(entry);
-    const std::string local = getListItem(1, entry);
-    if (!isDetailField(model, local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
+  facts.relations = relations.related;
+  for (const Relation& relation : relations.related) {
+    const std::string& local = relation.localField;
+    if (!isDetailField(local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
 
   facts.pictureField = pictures.field;

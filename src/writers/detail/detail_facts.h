@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "model/relations_lookups.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/page_variable_names.h"
-#include "writers/common/records_per_page.h"
+#include "generate/page_variable_names.h"
+#include "generate/records_per_page.h"
 
 namespace kelo {
 
@@ -61,9 +62,8 @@ struct DetailFacts {
   // The relational fields that are not detail fields, each once, in the
   // order of their first relation.
   std::vector<std::string> relationLocals;
-  // The relation entries as stored: local field, related table or project,
-  // foreign field.
-  std::vector<std::string> relations;
+  // The related tables, in the Relations page's order.
+  std::vector<Relation> relations;
   // The picture field, empty for none, and the extension its file names
   // get ("" when none is appended).
   std::string pictureField;

@@ -6,18 +6,12 @@
 #include "generate/run_context.h"
 #include "base/page_file_name.h"
 #include "base/text.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/detail/detail_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {
-
-struct Relation {
-  std::string local;
-  std::string related;
-  std::string foreign;
-};
 
 class RelationWriter {
  public:
@@ -32,12 +26,12 @@ class RelationWriter {
   // Details" names "Order_Details_search_results").
   std::string address(const Relation& r) const {
     const Dialect d = run_.dialect();
-    const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.local) + ")?>"
-                                         : "<%=Server.URLEncode(" + d.variable(r.local) + " & \"\")%>";
-    return urlParameter(pageNameSlug(r.related)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreign) + "=" + value;
+    const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.localField) + ")?>"
+                                         : "<%=Server.URLEncode(" + d.variable(r.localField) + " & \"\")%>";
+    return urlParameter(pageNameSlug(r.relatedTable)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreignField) + "=" + value;
   }
   void link(const Relation& r) {
-    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.related}}},
+    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},
                "<a class='links' href='«address»'«target»>[Go To «related:html»]</a>");
   }
   void frame(const Relation& r) {
@@ -54,7 +48,7 @@ class RelationWriter {
                      writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
                      out_.line("         <tr>");
                    }},
-                  {"related", OutsideText{r.related}},
+                  {"related", OutsideText{r.relatedTable}},
                   {"link", [&] { link(r); }},
                   {"rowEnd", [&] { if (i % 2 == 1) out_.line("         </tr>"); }}},
                  R"(
@@ -72,7 +66,7 @@ class RelationWriter {
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"labelCells", [&] { writeLabelCells(out_, htmlText(r.related) + " (related)"); }},
+                  {"labelCells", [&] { writeLabelCells(out_, htmlText(r.relatedTable) + " (related)"); }},
                   {"link", [&] { link(r); }}},
                  R"(
         «separator»
@@ -88,7 +82,7 @@ class RelationWriter {
   void oneColumnList(const std::vector<Relation>& relations, bool frames) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"related", OutsideText{r.related}},
+                  {"related", OutsideText{r.relatedTable}},
                   {"target",
                    [&] {
                      if (frames) {
@@ -148,9 +142,7 @@ void writeRelatedTables(Printer& out, const RunContext& run, const DetailFacts& 
 }  // namespace
 
 void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  std::vector<Relation> relations;
-  for (const auto& entry : facts.relations)
-    relations.push_back({getListItem(1, entry), getListItem(2, entry), getListItem(3, entry)});
+  const std::vector<Relation>& relations = facts.relations;
   out.print({{"relatedTables", [&] { if (!relations.empty()) writeRelatedTables(out, run, facts, relations); }}},
             R"(
     «relatedTables»

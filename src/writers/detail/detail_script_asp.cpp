@@ -13,9 +13,10 @@
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/sql_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

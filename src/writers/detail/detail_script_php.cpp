@@ -7,13 +7,14 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

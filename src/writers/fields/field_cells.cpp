@@ -1,9 +1,9 @@
 // The modifiers' controls and cells, the same for every kind: the search
 // form's inputs and the value in a results row.
 
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

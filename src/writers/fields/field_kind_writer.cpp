@@ -3,11 +3,11 @@
 
 #include "writers/fields/field_kind_writer.h"
 
-#include "writers/common/form_names.h"
-#include "writers/common/page_variable_names.h"
-#include "writers/common/sql_names.h"
-#include "writers/common/vbscript_names.h"
-#include "writers/support/literals.h"
+#include "generate/form_names.h"
+#include "generate/page_variable_names.h"
+#include "generate/sql_names.h"
+#include "generate/vbscript_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

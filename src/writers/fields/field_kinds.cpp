@@ -2,7 +2,7 @@
 
 #include "writers/common/date_order.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -26,8 +26,8 @@ LeftOut leftOutOf(const FieldFacts& field, const Dialect& dialect) {
 
 }  // namespace
 
-std::vector<FieldFacts> searchFieldFacts(const ProjectModel& model, const Dialect& dialect) {
-  auto fields = fieldFactsOf(model, FieldList::Search);
+std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialect& dialect) {
+  auto fields = fieldFactsOf(options, FieldList::Search);
   for (auto& field : fields) {
     if (fieldKindWriter(field)->yesNoSearch(dialect)) {
       field.lookups.clear();
@@ -44,9 +44,9 @@ std::vector<FieldFacts> searchFieldFacts(const ProjectModel& model, const Dialec
   return fields;
 }
 
-std::vector<std::string> searchControlNotices(const ProjectModel& model, const Dialect& dialect) {
+std::vector<std::string> searchControlNotices(const RunOptions& options, const Dialect& dialect) {
   std::vector<std::string> notices;
-  for (const auto& field : fieldFactsOf(model, FieldList::Search)) {
+  for (const auto& field : fieldFactsOf(options, FieldList::Search)) {
     const LeftOut left = leftOutOf(field, dialect);
     // A message of the run, not page text: the name stands as it is.
     const std::string& column = field.name;

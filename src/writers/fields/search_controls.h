@@ -13,16 +13,16 @@
 
 namespace kelo {
 
-class ProjectModel;
+struct RunOptions;
 
 // The search list's fields in list order, each with its one kind of
 // control: the Any/Yes/No list of a yes/no field; else the first look-up
 // list of a field the drop-down page names (its value is matched exactly);
 // else one lower and upper box however often the range list names it.
-std::vector<FieldFacts> searchFieldFacts(const ProjectModel& model, const Dialect& dialect);
+std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialect& dialect);
 
 // One sentence for each search field whose choices the search form leaves
 // out, in list order; none when the form takes them all.
-std::vector<std::string> searchControlNotices(const ProjectModel& model, const Dialect& dialect);
+std::vector<std::string> searchControlNotices(const RunOptions& options, const Dialect& dialect);
 
 }  // namespace kelo

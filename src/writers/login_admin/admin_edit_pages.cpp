@@ -11,7 +11,7 @@
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
-#include "writers/common/records_per_page.h"
+#include "generate/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/login_admin_blocks.h"

@@ -9,10 +9,10 @@
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/records_per_page.h"
+#include "generate/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

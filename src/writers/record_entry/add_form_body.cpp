@@ -3,11 +3,12 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/common/report_frame.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

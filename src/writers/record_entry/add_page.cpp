@@ -13,14 +13,15 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/sql_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

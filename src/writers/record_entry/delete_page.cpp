@@ -15,7 +15,7 @@
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/shown_record.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

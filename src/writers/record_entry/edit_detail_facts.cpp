@@ -4,9 +4,7 @@
 
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
-#include "model/lookups.h"
-#include "model/project_model.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
@@ -42,7 +40,6 @@ bool EditDetailFacts::hasLookup() const {
 }
 
 EditDetailFacts editDetailFacts(const RunContext& run) {
-  const auto& model = run.project();
   const RunOptions& options = run.options();
   EditDetailFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
@@ -53,8 +50,8 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
   facts.names = editDetailScriptNames(run);
   PageVariableNames names = facts.names.variables(run.dialect());
-  for (auto& field : fieldFactsOf(model, FieldList::Chosen)) {
-    std::string nullability = entryNullability(model, options, field.name);
+  for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
+    std::string nullability = entryNullability(options, field);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
     std::string var = names.field(f.name());
     const bool loginId = f.name() == "loginID";

@@ -13,13 +13,15 @@
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/row_key.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/sql_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/shown_record.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -6,7 +6,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
@@ -16,6 +16,7 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/field_tests.h"
 
 namespace kelo {
@@ -33,13 +32,12 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
 }
 
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
-  const auto& model = run.project();
   EditUpdateFacts facts;
   facts.names = editUpdateScriptNames(run);
   PageVariableNames variables = facts.names.variables(run.dialect());
   facts.record = recordFacts(run, variables);
   facts.guard = run.options().login.toModify;
-  facts.keyEditable = isDetailField(model, facts.record.uniqueKey) && !facts.record.autoNumber;
+  facts.keyEditable = isDetailField(run.options(), facts.record.uniqueKey) && !facts.record.autoNumber;
   facts.detailPage = run.options().pages.detail;
   return facts;
 }

@@ -14,7 +14,7 @@
 #include "writers/common/page_member.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/record_refusals.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

@@ -8,16 +8,16 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/common/row_key.h"
-#include "writers/common/sql_names.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/sql_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -1,6 +1,7 @@
 #include "writers/record_entry/field_input.h"
 
 #include "writers/fields/field_kind_writer.h"
+#include "generate/literals.h"
 
 namespace kelo {
 

@@ -1,7 +1,6 @@
 #include "writers/record_entry/form_field.h"
 
-#include "model/lookups.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 namespace kelo {
 
@@ -11,8 +10,8 @@ bool isAutoKey(const RunOptions& options, std::string_view field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
 }
 
-std::string entryNullability(const ProjectModel& model, const RunOptions& options, std::string_view field) {
-  std::string word = getColumnNullability(model, field);
+std::string entryNullability(const RunOptions& options, const FieldFacts& field) {
+  std::string word = field.nullability;
   if (word == "Defaulted" && options.is(Database::Access)) word = "Required";
   return word;
 }

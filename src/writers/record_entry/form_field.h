@@ -37,13 +37,11 @@ bool isAutoKey(const RunOptions& options, std::string_view field);
 // and the pages that store the record take it out again.
 bool stripsHashes(const RunOptions& options);
 
-class ProjectModel;
-
 // The column's nullability word as the entry pages take it. "Defaulted" (NOT
 // NULL with a declared default: an empty field gives the database's
 // default) stays so where the statement can say DEFAULT; Access's SQL
 // cannot, so there such a column is "Required" as before.
-std::string entryNullability(const ProjectModel& model, const RunOptions& options, std::string_view field);
+std::string entryNullability(const RunOptions& options, const FieldFacts& field);
 
 // The field as the form shows it, with its column's nullability. The edit
 // form takes no look-up entries for "loginID" (it has no input there).

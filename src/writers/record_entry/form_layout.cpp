@@ -1,7 +1,7 @@
 #include "writers/record_entry/form_layout.h"
 
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -3,8 +3,8 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/common/form_names.h"
-#include "writers/support/literals.h"
+#include "generate/form_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

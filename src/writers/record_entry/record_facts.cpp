@@ -1,11 +1,9 @@
 #include "writers/record_entry/record_facts.h"
 
 #include "generate/run_context.h"
-#include "model/lookups.h"
-#include "model/project_model.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/common/label_text.h"
 
 namespace kelo {
@@ -17,13 +15,12 @@ PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<st
 }
 
 RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
-  const auto& model = run.project();
   const RunOptions& options = run.options();
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
   facts.dateFormat = options.dateFormat;
   const bool asp = !options.php();
-  for (const auto& f : fieldFactsOf(model, FieldList::Chosen)) {
+  for (const auto& f : fieldFactsOf(options, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
     field.posted = postedFieldName(f.name);
@@ -31,7 +28,7 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.stored = writer->entryStored();
     field.checkBox = writer->entryCheckBox();
     const bool typed = field.stored && !field.checkBox;
-    const std::string nullability = entryNullability(model, options, f.name);
+    const std::string nullability = entryNullability(options, f);
     field.nullable = nullability != "Required" && !field.checkBox;
     field.defaulted = field.nullable && nullability == "Defaulted";
     field.autoKey = isAutoKey(options, f.name);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "writers/common/field_facts.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 #include "writers/record_entry/record_table.h"
 
 namespace kelo {

@@ -2,7 +2,8 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "writers/support/literals.h"
+#include "generate/sql_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -1,9 +1,9 @@
 #include "writers/record_entry/record_values.h"
 
 #include "writers/common/numeric_key.h"
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -1,17 +1,17 @@
 #include "writers/record_entry/shown_record.h"
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
+#include "generate/literals.h"
 
 namespace kelo {
 
 std::vector<std::string> shownColumns(const RunContext& run) {
   std::vector<std::string> columns;
-  for (const auto& f : fieldFactsOf(run.project(), FieldList::Chosen))
+  for (const auto& f : fieldFactsOf(run.options(), FieldList::Chosen))
     if (fieldKindWriter(f)->entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
   return columns;
 }

@@ -21,7 +21,7 @@
 #include "generate/run_context.h"
 #include "base/colour.h"
 #include "base/text.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -9,7 +9,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/search_form/search_form_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

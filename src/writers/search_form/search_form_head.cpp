@@ -3,9 +3,9 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/search_form/search_form_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

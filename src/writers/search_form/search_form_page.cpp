@@ -15,10 +15,10 @@
 namespace kelo {
 
 void writeSearchFormPage(RunContext& run) {
-  const SearchFields fields = searchFieldFacts(run.project(), run.dialect());
+  const SearchFields fields = searchFieldFacts(run.options(), run.dialect());
   // A choice the form cannot offer beside another is named, not dropped
   // silently.
-  for (const auto& notice : searchControlNotices(run.project(), run.dialect()))
+  for (const auto& notice : searchControlNotices(run.options(), run.dialect()))
     run.dialogs.msgBox(messageBox(notice, MessageStyle::Information, "Search Form", ShadowLevel::Darker));
 
   PageMember member = projectPageMember("_search_form", " Search", "The Search Form Page already exists.  Overwrite it.",

@@ -9,12 +9,12 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "base/text.h"
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

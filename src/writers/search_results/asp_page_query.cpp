@@ -6,7 +6,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -11,15 +11,14 @@
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "writers/common/date_order.h"
 #include "writers/common/search_form_guard.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

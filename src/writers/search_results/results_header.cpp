@@ -5,6 +5,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

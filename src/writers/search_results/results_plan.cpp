@@ -9,13 +9,12 @@
 #include <stdexcept>
 
 #include "generate/run_context.h"
-#include "model/project_model.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
 #include "writers/common/default_search.h"
-#include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/sql_names.h"
+#include "generate/literals.h"
+#include "generate/vbscript_names.h"
 #include "writers/fields/search_controls.h"
 
 namespace kelo {
@@ -136,7 +135,6 @@ std::map<std::string, std::string, std::less<>> totalVariableStems(const std::ve
 }
 
 ResultsPlan planResults(const RunContext& run) {
-  const auto& m = run.project();
   const RunOptions& options = run.options();
   ResultsPlan plan(run.dialect());
   plan.table = options.table.name;
@@ -163,8 +161,8 @@ ResultsPlan planResults(const RunContext& run) {
   }
 
   // The controls the search form posts (one under each name).
-  plan.search = searchFieldFacts(m, plan.dialect);
-  for (auto& facts : fieldFactsOf(m, FieldList::Results)) {
+  plan.search = searchFieldFacts(options, plan.dialect);
+  for (auto& facts : fieldFactsOf(options, FieldList::Results)) {
     ResultColumn column;
     column.richText = options.richText.holds(facts.name);
     column.totalled = inList(options.totalledFields, facts.name);

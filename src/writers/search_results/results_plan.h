@@ -14,7 +14,7 @@
 #include "generate/dialect.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/records_per_page.h"
+#include "generate/records_per_page.h"
 #include "writers/common/row_key.h"
 #include "writers/fields/field_kind_writer.h"
 

@@ -517,8 +517,6 @@ StyleSettings styleSettingsFrom(const RunOptions& options) {
   return s;
 }
 
-StyleSettings styleSettingsFrom(const ProjectModel& model) { return styleSettingsFrom(readRunOptions(model)); }
-
 std::vector<std::string> stylesheetLines(Stylesheet which, const StyleSettings& settings) {
   StringLineSink sink;
   Printer out(sink, {});

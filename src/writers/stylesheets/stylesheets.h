@@ -7,7 +7,6 @@
 
 namespace kelo {
 
-class ProjectModel;
 class RunContext;
 struct RunOptions;
 
@@ -25,8 +24,6 @@ struct StyleSettings {
 };
 
 StyleSettings styleSettingsFrom(const RunOptions& options);
-// The same, from the project as it stands.
-StyleSettings styleSettingsFrom(const ProjectModel& model);
 
 enum class Stylesheet {
   // «base»_styles.css, the project's pages.

@@ -23,7 +23,7 @@
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "generate/site_key.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

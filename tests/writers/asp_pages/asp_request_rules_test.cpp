@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/login_keys.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "generate/driver.h"
-#include "generate/writer_table.h"
+#include "run/driver.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
 #include "writers/scripts/site_files.h"

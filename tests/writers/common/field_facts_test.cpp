@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generate/run_options.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -25,7 +26,7 @@ TEST(FieldFactsTest, TooltipIsTheLastEntryWithATextOfItsOwn) {
   };
   for (const auto& c : cases) {
     tips.setItems(c.entries);
-    EXPECT_EQ(fieldFacts(model, "breed").searchTooltip, c.index) << ::testing::PrintToString(c.entries);
+    EXPECT_EQ(fieldFacts(readRunOptions(model), "breed").searchTooltip, c.index) << ::testing::PrintToString(c.entries);
   }
 }
 
@@ -41,7 +42,7 @@ TEST(FieldFactsTest, GathersTheFieldsEntriesFromEveryList) {
   model.frmMySQL.checkboxFieldsList.setItems({"kind"});
   model.frmMySQL.memoFieldsList.setItems({"Kind"});
 
-  const FieldFacts kind = fieldFacts(model, "kind");
+  const FieldFacts kind = fieldFacts(readRunOptions(model), "kind");
   EXPECT_EQ(kind.typeWord, "numeric");
   EXPECT_TRUE(kind.isNumeric());
   EXPECT_EQ(kind.label, "Kind of item");
@@ -61,11 +62,11 @@ TEST(FieldFactsTest, GathersTheFieldsEntriesFromEveryList) {
   EXPECT_TRUE(kind.inMysqlCheckboxList());
   EXPECT_FALSE(kind.inMysqlMemoList());
 
-  const FieldFacts price = fieldFacts(model, "price");
+  const FieldFacts price = fieldFacts(readRunOptions(model), "price");
   EXPECT_TRUE(price.isCurrency());
   EXPECT_FALSE(price.isRange());
 
-  const FieldFacts missing = fieldFacts(model, "colour");
+  const FieldFacts missing = fieldFacts(readRunOptions(model), "colour");
   EXPECT_EQ(missing.typeWord, "unknown");
   EXPECT_EQ(missing.label, "unknown");
   EXPECT_FALSE(missing.hasLookup());
@@ -74,7 +75,7 @@ TEST(FieldFactsTest, GathersTheFieldsEntriesFromEveryList) {
 TEST(FieldFactsTest, FactsOfAListKeepItsOrder) {
   ProjectModel model;
   model.frmFields.searchColumnsList.setItems({"b", "a", "b"});
-  const auto all = fieldFactsOf(model, model.frmFields.searchColumnsList);
+  const auto all = fieldFactsOf(readRunOptions(model), FieldList::Search);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].name, "b");
   EXPECT_EQ(all[1].name, "a");
@@ -113,7 +114,7 @@ TEST(FieldFactsTest, KindAndCheckBoxFollowTheTypeTheDatabaseAndTheMySqlList) {
     } else {
       model.frmLoad.accessOption.select();
     }
-    const FieldFacts facts = fieldFacts(model, "f");
+    const FieldFacts facts = fieldFacts(readRunOptions(model), "f");
     SCOPED_TRACE(std::string(c.type) + (c.listed ? " listed" : "") + (c.mysqlProject ? " mysql" : ""));
     EXPECT_EQ(facts.kind, c.kind);
     EXPECT_EQ(facts.checkBox, c.checkBox);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/text.h"
-#include "writers/common/form_names.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/form_names.h"
+#include "generate/page_variable_names.h"
 
 namespace kelo {
 namespace {

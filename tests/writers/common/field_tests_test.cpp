@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generate/run_options.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -26,7 +27,7 @@ TEST(FieldTests, IsDetailFieldComparesWholeNamesExactly) {
   for (const auto& c : cases) {
     ProjectModel model;
     model.frmFields.fieldNamesList.setItems(c.list);
-    EXPECT_EQ(isDetailField(model, c.name), c.expected) << "\"" << c.name << "\"";
+    EXPECT_EQ(isDetailField(readRunOptions(model), c.name), c.expected) << "\"" << c.name << "\"";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generate/run_options.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -29,7 +30,7 @@ TEST(LabelTextTest, ATypedLabelLosesItsMarkupAndKeepsItsWords) {
   };
   for (const auto& c : cases) {
     model.frmFormatting.formattingList.setItems({c.entry});
-    EXPECT_EQ(labelText(fieldFacts(model, "tonnage")), c.text) << c.entry;
+    EXPECT_EQ(labelText(fieldFacts(readRunOptions(model), "tonnage")), c.text) << c.entry;
   }
 }
 

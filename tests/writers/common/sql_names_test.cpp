@@ -1,4 +1,4 @@
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 
 #include <gtest/gtest.h>
 

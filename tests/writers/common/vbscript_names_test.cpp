@@ -1,4 +1,4 @@
-#include "writers/common/vbscript_names.h"
+#include "generate/vbscript_names.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "generate/dialect.h"
 #include "generate/line_sink.h"
 #include "generate/run_options.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/vbscript_names.h"
 
 namespace kelo {
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "base/page_file_name.h"
-#include "generate/driver.h"
-#include "generate/upload_list.h"
-#include "generate/writer_table.h"
+#include "run/driver.h"
+#include "run/upload_list.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 
 namespace kelo {
 namespace {

@@ -17,6 +17,7 @@
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/support/php_check.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {

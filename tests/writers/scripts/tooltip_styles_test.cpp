@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 
 namespace kelo {

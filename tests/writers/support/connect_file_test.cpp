@@ -9,7 +9,7 @@
 #include "support/generation_fixture.h"
 #include "support/temp_dir.h"
 #include "generate/site_key.h"
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "writers/common/page_variable_names.h"
-#include "writers/common/sql_names.h"
+#include "generate/page_variable_names.h"
+#include "generate/sql_names.h"
 
 namespace kelo {
 namespace {

@@ -6,6 +6,7 @@
 #include "generate/login_keys.h"
 #include "php_check.h"
 #include "support/generation_fixture.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "generate/driver.h"
-#include "generate/writer_table.h"
+#include "run/driver.h"
+#include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/support/connect_file.h"
 #include "writers/support/header_include.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "generate/generation_run.h"
+#include "run/generation_run.h"
 #include "services/background_jobs.h"
 
 namespace kelo {

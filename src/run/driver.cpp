@@ -1,13 +1,14 @@
-#include "generate/driver.h"
+#include "run/driver.h"
 
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "services/dialogs.h"
 #include "model/project_model.h"
 #include "base/enum_names.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 

@@ -1,9 +1,9 @@
-#include "writers/common/sql_names.h"
+#include "generate/sql_names.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

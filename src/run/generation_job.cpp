@@ -1,11 +1,11 @@
-#include "generate/generation_job.h"
+#include "run/generation_job.h"
 
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "generate/run_context.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 #include "model/project_model.h"
 #include "services/asking_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "generate/page_owners.h"
+#include "run/page_owners.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include "base/atomic_file.h"
 #include "base/line_io.h"
 #include "base/text.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 
 namespace kelo {
 namespace {

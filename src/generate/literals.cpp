@@ -1,4 +1,4 @@
-#include "writers/support/literals.h"
+#include "generate/literals.h"
 
 #include "schema/connection_recipe.h"
 

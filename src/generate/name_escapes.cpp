@@ -1,7 +1,7 @@
-#include "writers/support/name_escapes.h"
+#include "generate/name_escapes.h"
 
-#include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include "generate/sql_names.h"
+#include "generate/literals.h"
 
 namespace kelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 
 #include "generate/run_options.h"
 #include "writers/scripts/html_area_files.h"

@@ -1,10 +1,10 @@
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "base/text.h"
-#include "writers/common/vbscript_names.h"
+#include "generate/vbscript_names.h"
 
 namespace kelo {
 namespace {

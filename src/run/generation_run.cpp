@@ -1,4 +1,4 @@
-#include "generate/generation_run.h"
+#include "run/generation_run.h"
 #include "generate/overwrite_question.h"
 
 #include <cctype>
@@ -6,14 +6,14 @@
 #include <fstream>
 #include <vector>
 
-#include "generate/driver.h"
+#include "run/driver.h"
 #include "generate/generation_error.h"
 #include "generate/login_keys.h"
-#include "generate/page_owners.h"
+#include "run/page_owners.h"
 #include "generate/run_options.h"
 #include "generate/run_context.h"
-#include "generate/upload_list.h"
-#include "generate/writer_table.h"
+#include "run/upload_list.h"
+#include "run/writer_table.h"
 #include "model/fixed_pages_written.h"
 #include "model/model_snapshot.h"
 #include "model/stored_column_names.h"

@@ -1,4 +1,4 @@
-#include "writers/common/records_per_page.h"
+#include "generate/records_per_page.h"
 
 #include <algorithm>
 #include <cmath>

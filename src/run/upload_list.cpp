@@ -1,9 +1,9 @@
-#include "generate/upload_list.h"
+#include "run/upload_list.h"
 
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
-#include "generate/writer_table.h"
+#include "run/writer_table.h"
 
 namespace kelo {
 

@@ -1,9 +1,9 @@
-#include "writers/common/form_names.h"
+#include "generate/form_names.h"
 
 #include <algorithm>
 
 #include "base/text.h"
-#include "writers/common/page_variable_names.h"
+#include "generate/page_variable_names.h"
 
 namespace kelo {
 namespace {

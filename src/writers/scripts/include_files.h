@@ -1,0 +1,17 @@
+#pragma once
+
+// The includes the run writes from the files it carries (media/site): the
+// PHP compatibility include and the rich-text cleaner.
+
+namespace kelo {
+
+class RunContext;
+
+// kelo_compat.php (generate/compat_include.h), for a PHP run.
+void writeCompatIncludeFile(RunContext& run);
+
+// The cleaner of the run's language (generate/clean_include.h) when the run
+// has a rich-text memo; nothing otherwise.
+void writeCleanIncludeFile(RunContext& run);
+
+}  // namespace kelo
