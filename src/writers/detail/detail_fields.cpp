@@ -105,7 +105,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    writeLabelCells(out, labelHtml(field.facts));
+    writeDetailLabelCells(out, labelHtml(field.facts));
     writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }
@@ -169,7 +169,7 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
     «row»</tr>)");
 }
 
-void writeLabelCells(Printer& out, std::string_view label) {
+void writeDetailLabelCells(Printer& out, std::string_view label) {
   const auto indent = out.withIndent(10);
   out.print({{"label", label}}, R"(
     <tr> 
