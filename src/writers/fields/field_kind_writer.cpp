@@ -16,6 +16,9 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 
 }  // namespace
 
+FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
+    : field_(facts), phpVars_(phpNameVars(facts.name, postedFieldName(facts.name))) {}
+
 // «col» goes into a double-quoted PHP string: PHP pages speak to MySQL.
 Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted) {
   return {{"col", phpDoubleQuotedText(sqlName(name, true))},
@@ -89,9 +92,8 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name, postedName());
-  vars.emplace_back("vars", from.vars);
-  const auto scope = out.withVars(std::move(vars));
+  const auto frame = phpFieldFrame(out);
+  const auto scope = out.withVars({{"vars", from.vars}});
   if (!phpYesNoSearch()) {
     if (rules.mysqlServer) writePhpKindRead(out, rules, from);
     return;
@@ -119,8 +121,7 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name, postedName());
-  const auto scope = out.withVars(std::move(vars));
+  const auto frame = phpFieldFrame(out);
   if (!phpYesNoSearch()) {
     writePhpKindCondition(out, from);
     return;

@@ -119,7 +119,7 @@ enum class ResultLayout { Columns, Rows };
 
 class FieldKindWriter {
  public:
-  explicit FieldKindWriter(const FieldFacts& facts) : field_(facts) {}
+  explicit FieldKindWriter(const FieldFacts& facts);
   virtual ~FieldKindWriter() = default;
   FieldKindWriter(const FieldKindWriter&) = delete;
   FieldKindWriter& operator=(const FieldKindWriter&) = delete;
@@ -324,8 +324,15 @@ class FieldKindWriter {
   // ASP: «col» for an Access or SQL Server name, or MySQL's.
   static Printer::VarList aspNameVars(std::string_view name, bool mysqlServer);
 
+ protected:
+  // PHP: the field's own names («col», «p», «p2», «key»: phpNameVars),
+  // made once with the generator and installed by each member that prints
+  // the field's search or results query.
+  Printer::Scope phpFieldFrame(Printer& out) const { return out.withVars(phpVars_); }
+
  private:
   const FieldFacts& field_;
+  const Printer::VarList phpVars_;
 };
 
 // The generator of the field's kind. It keeps a reference to the facts:

@@ -1,0 +1,249 @@
+// The date kind's generator: a date, a date and time, or a time of day.
+
+#include "writers/common/date_order.h"
+#include "writers/fields/field_kinds.h"
+#include "writers/support/literals.h"
+
+namespace kelo {
+namespace {
+
+std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
+
+std::string notADateTime(const EntryRules& rules) {
+  return "not a date and time in the form " + rules.dateFormat + " HH:MM:SS (a date alone is midnight).";
+}
+
+constexpr std::string_view kNotATime = "not a time in the form HH:MM:SS.";
+
+// The PHP statement that splits a posted date by the chosen format; empty
+// for a format the pages do not know. A value with fewer parts gives empty
+// parts, not undefined keys.
+std::string phpEntryDateSplit(const std::string& format) {
+  const auto order = dateOrderOf(format);
+  if (!order) return {};
+  return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+}
+
+// MySQL matches dates written year-month-day only: the ASP page converts
+// the visitor's date and keeps the typed one beside it ("old").
+class DateFieldWriter : public OrderedFieldWriter {
+ public:
+  using OrderedFieldWriter::OrderedFieldWriter;
+
+  void writeEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
+  }
+
+  // A date and time shows its time after the date; a time alone its own
+  // form.
+  std::string inputHint(const std::string& dateFormat) const override {
+    if (facts().isTimeOfDay()) return "<span class='data3'>(hh:mm:ss)</span>";
+    const auto order = dateOrderOf(dateFormat);
+    if (!order) return {};
+    std::string hint(order->hint);
+    if (facts().isDateTime()) hint.insert(hint.size() - 1, " hh:mm:ss");
+    return "<span class='data3'>" + hint + "</span>";
+  }
+
+  // A time alone comes as MySQL writes it; a date and time keeps its time
+  // after the date, so a form that shows it stores it unchanged.
+  void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
+    if (facts().isTimeOfDay()) return;
+    const auto frame = phpFieldFrame(out);
+    const std::string format = facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern;
+    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
+  }
+
+ protected:
+  // MySQL stores a date year-month-day; on another server a date is text.
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  bool kindKeepsPosted(bool mysql) const override { return mysql; }
+  // A day that is on the calendar, in the chosen format; a format the pages
+  // do not know leaves the value as posted.
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+    if (!rules.mysql) {
+      writePhpTextEntry(out, rules);
+      return;
+    }
+    if (facts().isTimeOfDay()) {
+      writePhpTypedEntry(out, rules, false, [&] { writePhpTimeValue(out, rules); });
+      return;
+    }
+    const std::string split = phpEntryDateSplit(rules.dateFormat);
+    const auto given = [&] {
+      if (split.empty()) {
+        writePhpQuotedValue(out);
+        return;
+      }
+      if (facts().isDateTime()) {
+        writePhpDateTimeValue(out, rules, split);
+        return;
+      }
+      out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
+        $date_input = «v»;
+             «split»
+        if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+        {
+        «v» = $year . "-" . $month . "-" . $day;
+        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+        }
+        else
+        {
+             «refusal»
+        })");
+    };
+    writePhpTypedEntry(out, rules, false, given);
+  }
+  // A date and time: the date, a blank and the time of day, the time
+  // 00:00:00 when the visitor typed none; a time that cannot be read is
+  // refused.
+  void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const std::string& split) const {
+    out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}, R"(
+      $keloClock = preg_split('/\s+/', trim(«v»));
+      $date_input = $keloClock[0];
+      if (count($keloClock) == 1)
+           $keloClock[] = "00:00:00";
+           «split»
+      if (count($keloClock) == 2 && preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+      {
+      «v» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+      }
+      else
+      {
+           «refusal»
+      })");
+  }
+  // A time alone, as MySQL's TIME takes it: hours (up to 838, a duration
+  // may pass a day), minutes and perhaps seconds.
+  static void writePhpTimeValue(Printer& out, const EntryRules& rules) {
+    out.print({{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}, R"(
+      if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«v»)))
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«v»), $Link) . "',";
+      else
+      {
+           «refusal»
+      })");
+  }
+  // mysql_date turns the posted date into year-month-day, with a four-digit
+  // year (and a date and time's time after it, midnight when none was
+  // typed), and hands back what is not a date unchanged. A time alone is
+  // stored as typed once it reads as one.
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    if (!rules.mysql) {
+      writeAspTextEntry(out, rules);
+      return;
+    }
+    const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
+    const auto read = [&] {
+      out.print(R"(«posted» = «request» & "")");
+      if (rules.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
+      if (facts().isTimeOfDay()) {
+        out.print(R"(«v» = Trim(«posted»))");
+      } else {
+        out.print({{"form", form}}, R"(«v» = mysql_date("«form»", «posted») & "")");
+      }
+    };
+    const std::string reason = facts().isTimeOfDay() ? std::string(kNotATime)
+                               : facts().isDateTime() ? notADateTime(rules)
+                                                      : notADate(rules);
+    const auto given = [&] {
+      out.print({{"refusal", [&] { rules.refuse(reason); }}}, R"(
+        If IsDate(«posted») Then
+             «list» = «list» + "«prefix»'" + «text» + "',"
+        Else
+             «refusal»
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, read, given);
+  }
+  std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
+    if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
+    return {"_range2"};
+  }
+  // A criterion not in the project's form is named and finds nothing
+  // (the page's keloDateForm reads it).
+  void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
+    if (!dateOrderOf(rules.dateFormat)) return;
+    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
+    out.print({{"bound", var}, {"refusal", vbStringText(label + ": not a date in the form " + rules.dateFormat + ".")}},
+              R"(
+      If «bound» <> "" Then
+           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal»" & vbCrLf
+      End If)");
+  }
+  void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
+    writeAspDateFormCheck(out, rules, out.get("var"));
+    if (!facts().isRange()) {
+      if (!rules.mysqlServer) {
+        writeAspNewSearchTest(out, out.get("var"));
+        return;
+      }
+      out.print(R"(
+        If «var» <> "" Then
+         «var» = mysql_date("%Y-%M-%D", «var»)
+         newID = 1
+        End If
+      )");
+      return;
+    }
+    const auto converted = [&out, &rules](std::string bound) -> Printer::Callback {
+      return [&out, &rules, bound] {
+        if (!rules.mysqlServer) return;
+        out.print({{"bound", bound}}, R"(
+          «bound»old = «bound»
+           «bound» = mysql_date("%Y-%M-%D", «bound»old)
+        )");
+      };
+    };
+    out.print({{"lowerConverted", converted(out.get("var"))},
+               {"upperConverted", converted(out.get("var") + "_range2")},
+               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, out.get("var") + "_range2"); }}},
+              R"(
+      If «var» <> "" Then
+      «lowerConverted»
+       newID = 1
+      End If
+      «var»_range2 = Trim(Request("«field»_range2"))
+      «rangeCheck»
+      If «var»_range2 <> "" Then
+      «upperConverted»
+       newID = 1
+      End If
+    )");
+  }
+  void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
+    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
+    writePhpDateReadBlock(out, rules, from, facts().name, postedName(), label);
+    for (int i = 0; i < facts().rangeCount; ++i)
+      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", postedUpperName(), label);
+  }
+  // Access writes date literals between # marks.
+  // A date and time matches a whole day: up to the next day's midnight.
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    const bool access = !rules.mysqlServer && rules.database == Database::Access;
+    NextDay next;
+    if (facts().isDateTime()) {
+      if (access) {
+        next = {"DateAdd('d', 1, ", ")"};
+      } else if (rules.mysqlServer) {
+        next = {"DATE_ADD(", ", INTERVAL 1 DAY)"};
+      } else {
+        next = {"DATEADD(day, 1, ", ")"};
+      }
+    }
+    if (access) {
+      writeAspEqualOrBetween(out, "#", "sqlAccessDate", next);
+    } else {
+      writeAspEqualOrBetween(out, "'", "sqlText", next);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<DateFieldWriter>(facts);
+}
+
+}  // namespace kelo
