@@ -249,6 +249,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
+  out.setMysqlNames(run.options().php() || run.options().mysqlServer);
   if (run.options().php()) writeCompatInclude(out, run);
   if (run.options().php() && member.cleansRichText && runCleansRichText(run)) writeCleanIncludeLine(out, true);
   if (member.preamble) member.preamble(out);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "writers/support/name_escapes.h"
+
 namespace kelo {
 namespace {
 constexpr std::string_view kOpen = "\xC2\xAB";   // «
@@ -36,7 +38,8 @@ std::string_view loneName(std::string_view text, std::size_t& indent) {
       name.substr(name.size() - kClose.size()) != kClose)
     return {};
   const auto inner = name.substr(kOpen.size(), name.size() - kOpen.size() - kClose.size());
-  if (inner.find(kOpen) != std::string_view::npos) return {};
+  // A placeholder naming a context writes text, never a callback's lines.
+  if (inner.find(kOpen) != std::string_view::npos || inner.find(':') != std::string_view::npos) return {};
   return inner;
 }
 
@@ -174,7 +177,42 @@ const Printer::Var& Printer::find(std::string_view name) const {
 const std::string& Printer::get(std::string_view name) const {
   const Var& var = find(name);
   if (var.callback) fail(quotedName(name) + " prints lines and must stand alone on its line");
+  if (var.outside) fail(quotedName(name) + " is outside text and is written only through a context");
   return var.text;
+}
+
+void Printer::appendValue(std::string& out, std::string_view placeholder) const {
+  const auto colon = placeholder.find(':');
+  if (colon == std::string_view::npos) {
+    const Var& var = find(placeholder);
+    if (var.outside)
+      fail(quotedName(placeholder) + " is outside text: name the context it is written into, as in " +
+           quotedName(std::string(placeholder) + ":html"));
+    out += get(placeholder);
+    return;
+  }
+  const auto name = placeholder.substr(0, colon);
+  const Var& var = find(name);
+  if (var.callback) fail(quotedName(name) + " prints lines and must stand alone on its line");
+  if (!var.outside) fail(quotedName(placeholder) + ": " + quotedName(name) + " is page code already and takes no context");
+  std::string text = var.text;
+  std::string_view contexts = placeholder.substr(colon + 1);
+  while (true) {
+    const auto comma = contexts.find(',');
+    const auto context = contexts.substr(0, comma);
+    auto escaped = escapeInContext(context, text, mysqlNames_);
+    if (!escaped) fail(quotedName(placeholder) + ": no escaping context \"" + std::string(context) + "\"");
+    text = std::move(*escaped);
+    if (comma == std::string_view::npos) break;
+    contexts.remove_prefix(comma + 1);
+  }
+  out += text;
+}
+
+std::string Printer::written(std::string_view placeholder) const {
+  std::string out;
+  appendValue(out, placeholder);
+  return out;
 }
 
 Printer::Scope Printer::withVars(VarList vars) {
@@ -244,7 +282,7 @@ void Printer::run(const Template& lines, CodePlace where) {
     for (std::size_t p = line.first; p < line.first + line.count; ++p) {
       const Template::Part& part = lines.parts[p];
       if (part.name) {
-        buffer_ += get(part.text);
+        appendValue(buffer_, part.text);
       } else {
         buffer_ += part.text;
       }
@@ -268,7 +306,7 @@ void Printer::appendSubstituted(std::string& out, std::string_view text) const {
     const auto close = text.find(kClose, open + kOpen.size());
     if (close == std::string_view::npos) fail("unclosed " + std::string(kOpen));
     out.append(text.substr(pos, open - pos));
-    out += get(text.substr(open + kOpen.size(), close - open - kOpen.size()));
+    appendValue(out, text.substr(open + kOpen.size(), close - open - kOpen.size()));
     pos = close + kClose.size();
   }
   out.append(text.substr(pos));

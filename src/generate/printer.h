@@ -30,11 +30,26 @@ class CodePlace {
   unsigned line_ = 0;
 };
 
+// Text from outside the program: a table's or column's name, a label that
+// defaults to one, a value the designer typed. A template writes it only
+// through the escaping context it names («label:html»), never bare.
+struct OutsideText {
+  std::string text;
+};
+
 // Writes the lines of a generated page with named substitutions: «name» in a
 // line is replaced by the value of the variable called name, so a writer's
 // lines read like the page they produce. Values are spliced once; a value
 // holding « or » is never scanned again. A name without a value is a
 // programming error and throws std::logic_error.
+//
+// A variable holds page code (a plain string, written as it is) or outside
+// text (OutsideText), which a placeholder writes through the escaping
+// contexts it names after a colon, innermost first: «label:html»,
+// «col:sqlid,phpq» (an SQL name inside a PHP double-quoted string). The
+// contexts and their routines are listed in writers/support/name_escapes.h.
+// Outside text printed bare, and a context on page code (which would escape
+// it twice), are refused as a missing variable is, naming the template line.
 //
 // A template with an unclosed « is refused as one naming a variable without
 // a value is.
@@ -50,15 +65,17 @@ class Printer {
   using Vars = std::map<std::string, std::string, std::less<>>;
   using Callback = std::function<void()>;
 
-  // One variable of an print() call or a withVars() scope: a text or a
-  // callback.
+  // One variable of an print() call or a withVars() scope: page code,
+  // outside text or a callback.
   struct Var {
     Var(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
     Var(std::string name, const char* text) : name(std::move(name)), text(text) {}
     Var(std::string name, std::string_view text) : name(std::move(name)), text(text) {}
+    Var(std::string name, OutsideText text) : name(std::move(name)), text(std::move(text.text)), outside(true) {}
     Var(std::string name, Callback callback) : name(std::move(name)), callback(std::move(callback)) {}
     std::string name;
     std::string text;
+    bool outside = false;
     Callback callback;
   };
   using VarList = std::vector<Var>;
@@ -86,8 +103,16 @@ class Printer {
 
   // Sets a variable in the innermost frame.
   void set(std::string name, std::string value);
-  // A text variable's value.
+  // A page-code variable's value; outside text is refused (it is written
+  // only through a context: see written()).
   const std::string& get(std::string_view name) const;
+  // The text a placeholder writes: "name" or "name:context,...".
+  std::string written(std::string_view placeholder) const;
+
+  // How the page's database quotes a name in SQL («col:sqlid»): `name` on
+  // MySQL (every PHP page), [name] on Access and SQL Server.
+  void setMysqlNames(bool mysql) { mysqlNames_ = mysql; }
+  bool mysqlNames() const { return mysqlNames_; }
 
   // Variables until the returned scope ends.
   Scope withVars(VarList vars);
@@ -148,6 +173,8 @@ class Printer {
   void printLine(std::string_view text);
   // Appends the text with its «name» placeholders filled.
   void appendSubstituted(std::string& out, std::string_view text) const;
+  // Appends what one placeholder (its text between « and ») writes.
+  void appendValue(std::string& out, std::string_view placeholder) const;
   void write(std::string_view text);
 
   LineSink& sink_;
@@ -159,6 +186,7 @@ class Printer {
   std::string indent_;
   std::string buffer_;
   Place place_;
+  bool mysqlNames_ = true;
 };
 
 // The lines of a raw literal without their common indent, without a first

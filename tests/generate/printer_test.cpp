@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "writers/common/sql_names.h"
+#include "writers/support/literals.h"
+
 namespace kelo {
 namespace {
 
@@ -78,6 +81,93 @@ TEST(PrinterTest, UnclosedOrUnknownPlaceholderIsRefusedWithTheTemplatesPlace) {
   // substitute() refuses it too; a lone » is text.
   EXPECT_THROW(out.substitute("«name"), std::logic_error);
   EXPECT_EQ(out.substitute("«name» »"), "dogs \xC2\xBB");
+}
+
+// Outside text is written through the contexts its placeholder names, each
+// exactly as the escaping routine of that place writes it, nested ones
+// innermost first; page code is written as it is.
+TEST(PrinterTest, OutsideTextIsWrittenThroughTheContextsItsPlaceholderNames) {
+  const std::string name = "it's <b>\"a\"</b> $x\\ `q` [r] %>&";
+  StringLineSink sink;
+  Printer out(sink, {});
+  const struct {
+    const char* placeholder;
+    bool mysql;
+    std::string expected;
+  } cases[] = {
+      {"v:php", true, phpSingleQuotedText(name)},
+      {"v:phpq", true, phpDoubleQuotedText(name)},
+      {"v:vb", true, vbStringText(name)},
+      {"v:html", true, htmlText(name)},
+      {"v:js", true, jsSingleQuotedText(name)},
+      {"v:jsq", true, jsDoubleQuotedText(name)},
+      {"v:url", true, urlParameter(name)},
+      {"v:sqltext", true, sqlTextLiteral(name)},
+      {"v:sqlid", true, sqlName(name, true)},
+      {"v:sqlid", false, sqlName(name, false)},
+      {"v:sqlid,phpq", true, phpSqlName(name)},
+      {"v:sqlid,vb", false, vbSqlName(name, false)},
+      {"v:sqltext,vb", true, vbStringText(sqlTextLiteral(name))},
+      {"v:url,html", true, htmlText(urlParameter(name))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.placeholder);
+    out.setMysqlNames(c.mysql);
+    out.print({{"v", OutsideText{name}}, {"code", "<?php"}},
+              std::string("\xC2\xAB" "code\xC2\xBB [\xC2\xAB") + c.placeholder + "\xC2\xBB]\n");
+    EXPECT_EQ(sink.lines().back(), "<?php [" + c.expected + "]");
+  }
+  // line() and lines() write it the same way.
+  auto scope = out.withVars({{"v", OutsideText{"a'b"}}});
+  out.line("\xC2\xABv:php\xC2\xBB");
+  out.lines("\xC2\xABv:vb\xC2\xBB\n");
+  EXPECT_EQ(out.written("v:html"), htmlText("a'b"));
+  const auto lines = sink.lines();
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), (std::vector<std::string>{"a\\'b", "a'b"}));
+}
+
+// A writer that prints a name the database gave without saying how it is
+// escaped, a context on text that is page code already (it would be escaped
+// twice), and a context no routine writes, are refused as a missing variable
+// is: with the template's place in the source and its line, and nothing of
+// the line is written.
+void writeColumnRead(Printer& out, const std::string& column, const char* placeholder, CodePlace& place) {
+  place = CodePlace::current();
+  out.print({{"column", OutsideText{column}}, {"row", "$Row"}},
+            std::string("$value = \xC2\xABrow\xC2\xBB;\n$value = $Row['\xC2\xAB") + placeholder + "\xC2\xBB'];\n",
+            place);
+}
+
+TEST(PrinterTest, OutsideTextWithoutItsContextIsRefusedNamingTheTemplateLine) {
+  StringLineSink sink;
+  Printer out(sink, {});
+  const struct {
+    const char* placeholder;
+    const char* what;
+  } cases[] = {
+      {"column", "template line 2: \xC2\xAB" "column\xC2\xBB is outside text"},
+      {"row:php", "template line 2: \xC2\xABrow:php\xC2\xBB: \xC2\xABrow\xC2\xBB is page code already"},
+      {"column:php,", "template line 2: \xC2\xAB" "column:php,\xC2\xBB: no escaping context \"\""},
+      {"column:phpx", "no escaping context \"phpx\""},
+  };
+  for (const auto& c : cases) {
+    CodePlace place;
+    const std::string message = refusal([&] { writeColumnRead(out, "it's", c.placeholder, place); });
+    SCOPED_TRACE(message);
+    EXPECT_EQ(message.rfind("tests/generate/printer_test.cpp:" + std::to_string(place.line()) + ": ", 0), 0u);
+    EXPECT_NE(message.find(c.what), std::string::npos);
+  }
+  EXPECT_EQ(sink.lines(), std::vector<std::string>(4, "$value = $Row;")) << "no refused line is written";
+  // Written through its context, the same template prints.
+  CodePlace place;
+  writeColumnRead(out, "it's", "column:php", place);
+  EXPECT_EQ(sink.lines().back(), "$value = $Row['it\\'s'];");
+
+  // A callback takes no context, and outside text is not read back bare.
+  auto scope = out.withVars({{"name", OutsideText{"x"}}, {"lines", Printer::Callback([] {})}});
+  EXPECT_NE(refusal([&] { out.line("\xC2\xABlines:html\xC2\xBB"); }).find("must stand alone"), std::string::npos);
+  EXPECT_NE(refusal([&] { out.get("name"); }).find("is outside text"), std::string::npos);
+  EXPECT_NE(refusal([&] { out.line("\xC2\xABname\xC2\xBB"); }).find("is outside text"), std::string::npos);
 }
 
 // Variables of one print() call and of a withVars() scope end with it: a

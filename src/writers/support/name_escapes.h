@@ -1,31 +1,35 @@
-// The writers' kit for names that the database gives: table and column
-// names, and the labels that default to them. They are outside input like
-// a visitor's request: a name is written through the routine of the place
-// it goes into, never spliced by hand (scripts/check-writers fails on a
-// name put into a template without one).
+// The escaping contexts: how outside text (a table's or column's name, a
+// label that defaults to one, a value the designer typed) is written into
+// each kind of place in a generated page. A writer hands such text to the
+// printer as OutsideText, and the template names the context after a colon:
 //
-//   PHP single-quoted string      phpSingleQuotedText   ($Row['…'] keys too)
-//   PHP double-quoted string      phpDoubleQuotedText
-//   VBScript string               vbStringText
-//   HTML text and attribute       htmlText
-//   a field's label as HTML text  labelHtml (field_facts.h): as the author
-//                                 typed it, a defaulted one through htmlText;
-//                                 in an attribute or a script, the label's
-//                                 text through that place's routine
-//   JavaScript string             jsSingleQuotedText, jsDoubleQuotedText (.js files)
-//   form input in a script        jsFormInput
-//   URL parameter                 urlParameter
-//   SQL identifier                sqlName: `name` on MySQL, [name] on Access
-//                                 and SQL Server, the closing mark doubled;
-//                                 phpSqlName / vbSqlName inside the page's
-//                                 SQL string
-//   SQL text (a name as a value)  sqlTextLiteral
-//   script variable               scriptVariableName (Dialect::variable)
+//   «v:php»      PHP single-quoted string ($Row['…'] keys too)  phpSingleQuotedText
+//   «v:phpq»     PHP double-quoted string                       phpDoubleQuotedText
+//   «v:vb»       VBScript string                                vbStringText
+//   «v:html»     HTML text and attribute value                  htmlText
+//   «v:js»       JavaScript single-quoted string                jsSingleQuotedText
+//   «v:jsq»      JavaScript double-quoted string (.js files)     jsDoubleQuotedText
+//   «v:url»      URL parameter                                  urlParameter
+//   «v:sqlid»    SQL identifier: `name` on MySQL, [name] on     sqlName
+//                Access and SQL Server (the printer knows which)
+//   «v:sqltext»  SQL text (a name compared as a value)          sqlTextLiteral
 //
-// A routine for one context leaves the text safe for that context only: a
-// name in an SQL identifier inside a PHP string takes both, innermost first.
+// A context leaves the text safe for its own place only: where places nest,
+// the template names each, innermost first: «col:sqlid,phpq» is an SQL name
+// inside the PHP string that holds the query. The routines themselves (in
+// literals.h and sql_names.h) serve the few places a writer still builds
+// page text outside a template. Labels as the author typed them are page
+// code (labelHtml, field_facts.h); script variables and posted names come
+// from the page's naming (page_variable_names.h, form_names.h).
 #pragma once
 
-#include "writers/common/page_variable_names.h"
-#include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+// The text written through one context; none for a name that is no context.
+std::optional<std::string> escapeInContext(std::string_view context, std::string_view text, bool mysqlNames);
+
+}  // namespace kelo
