@@ -15,7 +15,7 @@ class BinaryFieldWriter : public FieldKindWriter {
   void writePhpResultSelect(Printer& out, const std::string&) const override {
     const auto frame = phpFieldFrame(out);
     out.print({{"kind", bytesKind()}},
-              R"($Query = $Query . ", IF(«col» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col»), ' bytes)')) as «col»";)");
+              R"($Query = $Query . ", IF(«col:sqlid,phpq» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col:sqlid,phpq»), ' bytes)')) as «col:sqlid,phpq»";)");
   }
 };
 

@@ -51,7 +51,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     if (facts().isTimeOfDay()) return;
     const auto frame = phpFieldFrame(out);
     const std::string format = facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern;
-    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
+    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
   }
 
  protected:
@@ -166,10 +166,10 @@ class DateFieldWriter : public OrderedFieldWriter {
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
     const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
-    out.print({{"bound", var}, {"refusal", vbStringText(label + ": not a date in the form " + rules.dateFormat + ".")}},
+    out.print({{"bound", var}, {"refusal", OutsideText{label + ": not a date in the form " + rules.dateFormat + "."}}},
               R"(
       If «bound» <> "" Then
-           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal»" & vbCrLf
+           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
       End If)");
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {

@@ -318,11 +318,12 @@ class FieldKindWriter {
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
-  // (MySQL's), «p», «p2» (the upper bound's variable, both scriptVariable)
+  // (the column's name as outside text: «col:sqlid,phpq»), «p», «p2» (the upper bound's variable, both scriptVariable)
   // and «key», the request's key `posted`, beside «field».
   static Printer::VarList phpNameVars(std::string_view name, std::string_view posted);
-  // ASP: «col» for an Access or SQL Server name, or MySQL's.
-  static Printer::VarList aspNameVars(std::string_view name, bool mysqlServer);
+  // ASP: «col», the column's name as outside text («col:sqlid,vb»: the
+  // printer quotes it for the page's server).
+  static Printer::VarList aspNameVars(std::string_view name);
 
  protected:
   // PHP: the field's own names («col», «p», «p2», «key»: phpNameVars),

@@ -78,15 +78,15 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // and finds nothing (the page's keloNumber and keloUnfit read it).
   void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
     out.print({{"bound", var},
-               {"name", vbStringText(facts().name)},
-               {"label", vbStringText(searchLabel())},
-               {"refusal", vbStringText(searchLabel() + ": " + std::string(kNotANumber))}},
+               {"name", OutsideText{facts().name}},
+               {"label", OutsideText{searchLabel()}},
+               {"refusal", OutsideText{searchLabel() + ": " + std::string(kNotANumber)}}},
               R"(
       If «bound» <> "" Then
            If Not keloNumber.Test(«bound») Then
-                keloRefused = keloRefused & "«refusal»" & vbCrLf
-           ElseIf keloUnfit("«name»", «bound», True) <> "" Then
-                keloRefused = keloRefused & "«label»: " & keloUnfit("«name»", «bound», True) & vbCrLf
+                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           ElseIf keloUnfit("«name:vb»", «bound», True) <> "" Then
+                keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «bound», True) & vbCrLf
            End If
       End If)");
   }

@@ -30,19 +30,19 @@ class TextFieldWriter : public FieldKindWriter {
   void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
     if (!from.post) {
       out.lines(R"(     if (isset(«p»))
-         $whereclause = $whereclause . "«table».«col» = '" . «p» . "' AND ";)");
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
       return;
     }
     out.lines(R"(     if («p» <> "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
   }
   // The related-table frame (keloIfr) asks for the value itself.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
     out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
       If «var» <> "" And keloIfr = "1" Then
-           whereclause = whereclause & "«table».«col» = '" & sqlText(«var») & "' AND "
+           whereclause = whereclause & "«table».«col:sqlid,vb» = '" & sqlText(«var») & "' AND "
       ElseIf «var» <> "" Then
-           whereclause = whereclause & "«table».«col» LIKE '%" & sqlLike(«var») & "%'«escapeClause» AND "
+           whereclause = whereclause & "«table».«col:sqlid,vb» LIKE '%" & sqlLike(«var») & "%'«escapeClause» AND "
       End If
     )");
   }
