@@ -20,12 +20,14 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
     End If)");
 }
 
-void writeAspStoredSearchCount(Printer& out, std::string_view defaultSearch, std::string_view defaultOrder) {
-  out.print({{"search", defaultSearch}, {"order", defaultOrder}}, R"(
+void writeAspStoredSearchCount(Printer& out, const std::string& table, const std::string& defaultWhere,
+                               const std::string& defaultOrder) {
+  out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"order", OutsideText{defaultOrder}}},
+            R"(
     query = Session("SSS_query_«sessionKeySuffix»")
     If query = "" Then
-         query = "«search»"
-         fullOrderBy = "«order»"
+         query = "SELECT * FROM «table:sqlid,vb» «where:vb»"
+         fullOrderBy = "«order:vb»"
     End If
     recordset.Open keloCountQuery(query), connect
     keloCount = CLng(recordset(0))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "generate/printer.h"
@@ -14,9 +15,11 @@ namespace kelo {
 // page without paging.
 void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);
 
-// The stored search in query (the default search and order, both VBScript
-// string text, when none is stored) and its records counted into keloCount.
-void writeAspStoredSearchCount(Printer& out, std::string_view defaultSearch, std::string_view defaultOrder);
+// The stored search in query (when none is stored, the table's rows under
+// the default condition and order, SQL text as the page's search writes
+// it) and its records counted into keloCount.
+void writeAspStoredSearchCount(Printer& out, const std::string& table, const std::string& defaultWhere,
+                               const std::string& defaultOrder);
 
 // The search's record at itemNumber opened in recordset, read alone: on
 // MySQL through LIMIT, elsewhere MaxRecords stops the read there.

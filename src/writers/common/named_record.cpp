@@ -6,9 +6,8 @@ namespace kelo {
 
 void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::string& result,
                          const std::function<std::string()>& queryStart) {
-  out.print({{"namedTable", named.table},
-             {"namedKey", named.keyColumn},
-             {"namedRowKey", named.keyInRow},
+  out.print({{"namedTable", OutsideText{named.table}},
+             {"namedKey", OutsideText{named.keyColumn}},
              {"namedResult", result},
              {"keySql",
               [&] {
@@ -22,7 +21,7 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
              {"query",
               [&] {
                 out.print({{"from", queryStart()}, {"rest", named.rowKey.empty() ? "" : " . $keloRowSql"}},
-                          R"(«from»«namedTable» WHERE «namedKey» = " . $keloKeySql«rest»;)");
+                          R"(«from»«namedTable:sqlid,phpq» WHERE «namedKey:sqlid,phpq» = " . $keloKeySql«rest»;)");
               }},
              {"rowDiffers", named.rowKey.empty() ? "" : " || !(" + named.rowKey.phpRowMatches("$Row") + ")"},
              {"placeSelect", named.rowKey.empty() ? "" : named.rowKey.phpSelect()},
@@ -36,13 +35,13 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
                 )");
               }}},
             R"(
-    if ($key != "" && (!$Row || (string)$Row['«namedRowKey»'] !== (string)$key«rowDiffers»))
+    if ($key != "" && (!$Row || (string)$Row['«namedKey:php»'] !== (string)$key«rowDiffers»))
     {
     «keySql»
     «query»
     «namedResult» = mysql_query($Query, $Link);
     $Row = mysql_fetch_assoc(«namedResult»);
-    $PlaceQuery = "SELECT keloPlace FROM (SELECT «namedKey» AS keloKey«placeSelect», ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «namedTable» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql«placeRest»;
+    $PlaceQuery = "SELECT keloPlace FROM (SELECT «namedKey:sqlid,phpq» AS keloKey«placeSelect», ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM «namedTable:sqlid,phpq» " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql«placeRest»;
     $PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
     $PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
     if ($PlaceRow)
@@ -57,14 +56,24 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
 void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const std::string& recordset) {
   // With the rest of the table's key each place's row is read whole, and
   // must hold that too.
-  const std::string places = named.rowKey.empty() ? R"(Replace(keloSearch, "SELECT * FROM", "SELECT )" +
-                                                       named.keyColumn + R"( FROM", 1, 1))"
-                                                 : "keloSearch";
-  out.print({{"places", places},
-             {"placeKey", named.rowKey.empty() ? "keloPlaces(0)" : "keloPlaces(\"" + named.keyInRow + "\")"},
-             {"rowToo", named.rowKey.empty() ? "" : " And keloRowMatches(keloPlaces)"},
-             {"namedKey", named.keyColumn},
-             {"namedRowKey", named.keyInRow},
+  const bool whole = !named.rowKey.empty();
+  out.print({{"openPlaces",
+              [&] {
+                if (whole) {
+                  out.line("keloPlaces.Open keloSearch + fullOrderBy, connect");
+                } else {
+                  out.line(R"(keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT «namedKey:sqlid,vb» FROM", 1, 1) + fullOrderBy, connect)");
+                }
+              }},
+             {"samePlace",
+              [&] {
+                if (whole) {
+                  out.line(R"(If keloPlaces("«namedKey:vb»") & "" = «named»("«namedKey:vb»") & "" And keloRowMatches(keloPlaces) Then Exit Do)");
+                } else {
+                  out.line(R"(If keloPlaces(0) & "" = «named»("«namedKey:vb»") & "" Then Exit Do)");
+                }
+              }},
+             {"namedKey", OutsideText{named.keyColumn}},
              {"named", recordset},
              {"page",
               [&] {
@@ -77,10 +86,10 @@ void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const st
             R"X(
     If keloNamed Then
          Set keloPlaces = Server.CreateObject("ADODB.Recordset")
-         keloPlaces.Open «places» + fullOrderBy, connect
+         «openPlaces»
          keloPlace = 0
          Do While Not keloPlaces.EOF
-              If «placeKey» & "" = «named»("«namedRowKey»") & ""«rowToo» Then Exit Do
+              «samePlace»
               keloPlace = keloPlace + 1
               keloPlaces.MoveNext
          Loop

@@ -16,13 +16,10 @@
 namespace kelo {
 
 struct NamedRecord {
-  // The table and key column as the SQL names them, inside a PHP
-  // double-quoted text (phpSqlName; ASP: vbSqlName), and the key's name in
-  // a fetched row inside a PHP single-quoted text (phpSingleQuotedText;
-  // ASP: vbStringText).
+  // The table and its key column as the database names them (the
+  // templates write them as SQL names and row keys).
   std::string table;
   std::string keyColumn;
-  std::string keyInRow;
   bool keyNumeric = false;
   // Records per results page; none without paging.
   std::optional<int> perPage;

@@ -5,7 +5,6 @@
 #include "model/lookups.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/sql_names.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 
@@ -118,23 +117,23 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const std::string typeWord = i < key.typeWords.size() ? key.typeWords[i] : "";
       out.print({{"p", RowKey::parameter(i)},
-                 {"name", vbStringText(key.columns[i])},
-                 {"column", vbSqlName(table, mysql) + "." + vbSqlName(key.columns[i], mysql)},
+                 {"table", OutsideText{table}},
+                 {"name", OutsideText{key.columns[i]}},
                  {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql, access)}},
                 text);
     }
   };
-  out.print({{"arg", [&] { each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name»").Value)))"); }},
+  out.print({{"arg", [&] { each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name:vb»").Value)))"); }},
              {"matches",
               [&] {
                 each(R"(
                   If Request.QueryString("«p»").Count = 1 Then
-                       If keloKeyText(rs("«name»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
+                       If keloKeyText(rs("«name:vb»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
                   End If)");
               }},
              {"sql",
               [&] {
-                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «column» = " & «value»)");
+                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)");
               }},
              {"complete", [&] { each(R"(If Request.QueryString("«p»").Count <> 1 Then keloRowComplete = False)"); }},
              {"requestArg",

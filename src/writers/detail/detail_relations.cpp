@@ -37,8 +37,8 @@ class RelationWriter {
     return urlParameter(pageNameSlug(r.related)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreign) + "=" + value;
   }
   void link(const Relation& r) {
-    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", htmlText(r.related)}},
-               "<a class='links' href='«address»'«target»>[Go To «related»]</a>");
+    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.related}}},
+               "<a class='links' href='«address»'«target»>[Go To «related:html»]</a>");
   }
   void frame(const Relation& r) {
     out_.print({{"address", address(r)}, {"frameAttributes", frameAttributes_}},
@@ -54,14 +54,14 @@ class RelationWriter {
                      writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
                      out_.line("         <tr>");
                    }},
-                  {"related", htmlText(r.related)},
+                  {"related", OutsideText{r.related}},
                   {"link", [&] { link(r); }},
                   {"rowEnd", [&] { if (i % 2 == 1) out_.line("         </tr>"); }}},
                  R"(
         «rowStart»
                      <td width="2%" valign="top">&nbsp;</td>
                      <td class="data3" width="48%" valign="top"> 
-                         <span class="fieldname2">«related» (related)</span><br>
+                         <span class="fieldname2">«related:html» (related)</span><br>
                          «link»
                      </td>
         «rowEnd»
@@ -88,7 +88,7 @@ class RelationWriter {
   void oneColumnList(const std::vector<Relation>& relations, bool frames) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"related", htmlText(r.related)},
+                  {"related", OutsideText{r.related}},
                   {"target",
                    [&] {
                      if (frames) {
@@ -104,7 +104,7 @@ class RelationWriter {
                     <td width="98%" colspan="2" valign="top" class="data3">
                         <table cellpadding="1" cellspacing="0" width="18%">
                           <tr> 
-                            <td class="fieldname">«related» (related)</td>
+                            <td class="fieldname">«related:html» (related)</td>
                           </tr>
                         </table>
                     «target»

@@ -13,7 +13,6 @@
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
-#include "writers/common/sql_names.h"
 #include "writers/common/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/support/literals.h"
@@ -32,8 +31,8 @@ void writeRedirectToResults(Printer& out) {
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
   const Dialect d = run.dialect();
   const auto read = [&](const std::string& variable, const std::string& column) {
-    out.print({{"variable", variable}, {"recordset", recordset}, {"column", vbStringText(column)}},
-              R"(«variable» = «recordset»("«column»"))");
+    out.print({{"variable", variable}, {"recordset", recordset}, {"column", OutsideText{column}}},
+              R"(«variable» = «recordset»("«column:vb»"))");
   };
   for (const auto& field : facts.fields) {
     if (field.facts.isBinary()) {
@@ -58,12 +57,12 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
       If Not keloDigits.Test(key) Then
            «redirect»
       End If
-      query1 = "Select * from «table» WHERE «uniqueKey» = " & key«rest»
+      query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & key«rest»
     )X");
   } else if (options.mysqlServer) {
-    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"«rest»)");
+    out.line(R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"«rest»)");
   } else {
-    out.line(R"(query1 = "Select * from «table» WHERE «uniqueKey» = '" & Replace(key, "'", "''") & "'"«rest»)");
+    out.line(R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & Replace(key, "'", "''") & "'"«rest»)");
   }
 }
 
@@ -82,19 +81,19 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   // quoted.
   constexpr std::string_view kNumberKey = R"(
     If keloDigits.Test(«value» & "") Then
-         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = " & «value», connect
+         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
          «found»
     End If
   )";
   constexpr std::string_view kMysqlTextKey = R"(
     If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
+         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
          «found»
     End If
   )";
   constexpr std::string_view kTextKey = R"(
     If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display» FROM «linked» WHERE «linkedKey» = '" & Replace(«value» & "", "'", "''") & "'", connect
+         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(«value» & "", "'", "''") & "'", connect
          «found»
     End If
   )";
@@ -102,9 +101,9 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
                                      {"value", run.dialect().variable(lookup.field)},
-                                     {"display", vbSqlName(lookup.entry.displayField, mysql)},
-                                     {"linked", vbSqlName(lookup.entry.linkedTable, mysql)},
-                                     {"linkedKey", vbSqlName(lookup.entry.valueField, mysql)}});
+                                     {"display", OutsideText{lookup.entry.displayField}},
+                                     {"linked", OutsideText{lookup.entry.linkedTable}},
+                                     {"linkedKey", OutsideText{lookup.entry.valueField}}});
     out.line("«shown» = «value»");
     out.print({{"found",
                 [&] {
@@ -138,9 +137,9 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
              {"withExt",
               [&] {
                 if (facts.pictureExt.empty()) return;
-                out.print({{"ext", vbStringText(facts.pictureExt)}}, R"(
+                out.print({{"ext", OutsideText{facts.pictureExt}}}, R"(
                   Else
-                       «img» = «img» & "«ext»"
+                       «img» = «img» & "«ext:vb»"
                 )");
               }}},
             R"(
@@ -163,13 +162,11 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   if (!rowKey.empty()) declarations.dim("keloRowLink");
   NamedRecord named;
   named.rowKey = rowKey;
-  named.keyColumn = vbSqlName(options.table.uniqueKey, options.mysqlServer);
-  named.keyInRow = vbStringText(options.table.uniqueKey);
+  named.keyColumn = options.table.uniqueKey;
   named.perPage = facts.perPage;
   const Dialect d = run.dialect();
-  out.print({{"table", vbSqlName(options.table.name, options.mysqlServer)},
-             {"uniqueKey", vbSqlName(options.table.uniqueKey, options.mysqlServer)},
-             {"keyInRow", vbStringText(options.table.uniqueKey)},
+  out.print({{"table", OutsideText{options.table.name}},
+             {"uniqueKey", OutsideText{options.table.uniqueKey}},
              {"fieldDims",
               [&] {
                 for (const auto& field : facts.fields) declarations.dim(d.variable(field.name()));
@@ -195,8 +192,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
               }},
              {"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(options.table.name, options.mysqlServer) + " " + facts.search.where),
-                                          vbStringText(facts.search.order));
+                writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
              {"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
@@ -268,7 +264,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     If edit <> "1" And key <> "" Then
          If recordset.EOF Then
               keloNamed = True
-         ElseIf recordset("«keyInRow»") & "" <> key Then
+         ElseIf recordset("«uniqueKey:vb»") & "" <> key Then
               keloNamed = True
     «rowDiffers»
          End If

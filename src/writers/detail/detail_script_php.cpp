@@ -12,10 +12,8 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
-#include "writers/common/sql_names.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -47,25 +45,24 @@ void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts
   if (run.options().table.keyNumeric) {
     // A key of another form names no record.
     out.print({{"from", start}, {"isKey", phpNumericKeyTest("$key")}, {"rest", rest}},
-              R"(«from»«table» WHERE «uniqueKey» = " . («isKey» ? $key : "NULL")«rest»;)");
+              R"(«from»«table:sqlid,phpq» WHERE «uniqueKey:sqlid,phpq» = " . («isKey» ? $key : "NULL")«rest»;)");
   } else {
     out.print({{"from", start}, {"rest", rest}},
-              R"(«from»«table» WHERE «uniqueKey» = '" . mysql_real_escape_string($key, $Link) . "'"«rest»;)");
+              R"(«from»«table:sqlid,phpq» WHERE «uniqueKey:sqlid,phpq» = '" . mysql_real_escape_string($key, $Link) . "'"«rest»;)");
   }
 }
 
 void writePositionQuery(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
   const std::string start = writeQueryStart(out, facts, rowKey);
-  out.print({{"from", start}}, R"(«from»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
+  out.print({{"from", start}}, R"(«from»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The named record when the link's place holds another one.
 void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   NamedRecord named;
   named.rowKey = rowKey;
-  named.table = phpSqlName(run.options().table.name);
-  named.keyColumn = phpSqlName(run.options().table.uniqueKey);
-  named.keyInRow = phpSingleQuotedText(run.options().table.uniqueKey);
+  named.table = run.options().table.name;
+  named.keyColumn = run.options().table.uniqueKey;
   named.keyNumeric = run.options().table.keyNumeric;
   named.perPage = facts.perPage;
   writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts, rowKey); });
@@ -89,18 +86,18 @@ std::string phpVariable(const std::string& name) { return scriptVariable(name, S
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
   out.print({{"img", pictureVariable(facts, ScriptLanguage::Php)},
-             {"pic", phpSingleQuotedText(facts.pictureField)},
+             {"pic", OutsideText{facts.pictureField}},
              {"name",
               [&] {
                 if (facts.pictureExt.empty()) {
-                  out.print(R"($«img» = $Row['«pic»'];)");
+                  out.print(R"($«img» = $Row['«pic:php»'];)");
                 } else {
-                  out.print({{"ext", phpDoubleQuotedText(facts.pictureExt)}}, R"($«img» = $Row['«pic»'] . "«ext»";)");
+                  out.print({{"ext", OutsideText{facts.pictureExt}}}, R"($«img» = $Row['«pic:php»'] . "«ext:phpq»";)");
                 }
               }}},
             R"(
     $«img» = "";
-    if ($Row['«pic»'] <> "" && $Row['«pic»'] <> " ")
+    if ($Row['«pic:php»'] <> "" && $Row['«pic:php»'] <> " ")
          «name»
   )");
 }
@@ -110,7 +107,7 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
 void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
     const bool yesNo = field.facts.checkBoxIn(true) == CheckBoxRule::Listed;
-    out.print({{"field", phpSingleQuotedText(field.name())},
+    out.print({{"field", OutsideText{field.name()}},
                {"var", phpVariable(field.name())},
                {"yesNo",
                 [&] {
@@ -127,12 +124,12 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
                   )");
                 }}},
               R"(
-      «var» = $Row['«field»'];
+      «var» = $Row['«field:php»'];
       «yesNo»
     )");
   }
   for (const auto& local : facts.relationLocals) {
-    out.print({{"field", phpSingleQuotedText(local)}, {"var", phpVariable(local)}}, R"(«var» = $Row['«field»'];)");
+    out.print({{"field", OutsideText{local}}, {"var", phpVariable(local)}}, R"(«var» = $Row['«field:php»'];)");
   }
   if (!facts.pictureField.empty()) writePictureName(out, facts);
 }
@@ -149,14 +146,14 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   constexpr std::string_view kNumberKey = R"(
     if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
     {
-         $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = " . $keloLookupKey . " LIMIT 1", $Link);
+         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);
          «found»
     }
   )";
   constexpr std::string_view kTextKey = R"(
     if ($keloLookupKey !== "" && $keloLookupKey !== " ")
     {
-         $keloLookup = mysql_query("SELECT «display» FROM «linked» WHERE «linkedKey» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
          «found»
     }
   )";
@@ -164,13 +161,13 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
                                      {"value", phpVariable(lookup.field)},
-                                     {"rowKey", phpSingleQuotedText(lookup.field)},
-                                     {"display", phpSqlName(lookup.entry.displayField)},
-                                     {"linked", phpSqlName(lookup.entry.linkedTable)},
-                                     {"linkedKey", phpSqlName(lookup.entry.valueField)}});
+                                     {"rowKey", OutsideText{lookup.field}},
+                                     {"display", OutsideText{lookup.entry.displayField}},
+                                     {"linked", OutsideText{lookup.entry.linkedTable}},
+                                     {"linkedKey", OutsideText{lookup.entry.valueField}}});
     out.print(R"(
       «shown» = «value»;
-      $keloLookupKey = (string)$Row['«rowKey»'];
+      $keloLookupKey = (string)$Row['«rowKey:php»'];
     )");
     out.print({{"found",
                 [&] {
@@ -226,14 +223,14 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
               }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
-             {"table", phpSqlName(options.table.name)},
-             {"uniqueKey", phpSqlName(options.table.uniqueKey)},
-             {"keyInRow", phpSingleQuotedText(options.table.uniqueKey)},
+             {"table", OutsideText{options.table.name}},
+             {"uniqueKey", OutsideText{options.table.uniqueKey}},
+             {"keyInRow", OutsideText{options.table.uniqueKey}},
              {"fmt", std::string(mysqlDatePattern(options.dateFormat))},
              {"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
-             {"defaultWhere", phpDoubleQuotedText(facts.search.where)},
-             {"defaultOrder", phpDoubleQuotedText(facts.search.order)},
+             {"defaultWhere", OutsideText{facts.search.where}},
+             {"defaultOrder", OutsideText{facts.search.order}},
              {"screen", [&] { writeScreen(out, facts); }},
              {"recordByKey",
               [&] {
@@ -254,7 +251,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
                 )");
                 writeNamedRecord(out, run, facts, rowKey);
                 writeBackWhenNoRow(out);
-                out.line("$key = $Row['«keyInRow»'];");
+                out.line("$key = $Row['«keyInRow:php»'];");
                 writeValueLines(out, facts);
               }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
@@ -284,8 +281,8 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
-         $whereclause = "«defaultWhere»";
-         $fullOrderBy = "«defaultOrder»";
+         $whereclause = "«defaultWhere:phpq»";
+         $fullOrderBy = "«defaultOrder:phpq»";
          unset($total_results);
     }
     if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
@@ -303,7 +300,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
-         $CountResult = mysql_query("SELECT COUNT(*) FROM «table» " . $whereclause, $Link);
+         $CountResult = mysql_query("SELECT COUNT(*) FROM «table:sqlid,phpq» " . $whereclause, $Link);
          $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
          $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
     }

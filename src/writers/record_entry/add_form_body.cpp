@@ -5,11 +5,9 @@
 #include "writers/common/change_token.h"
 #include "writers/common/page_variable_names.h"
 #include "writers/common/report_frame.h"
-#include "writers/common/sql_names.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -20,16 +18,14 @@ std::string aspTyped(const AddField& f);
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   out.print({{"field", f.posted()},
-             {"valueColumn", phpSqlName(l.valueField)},
-             {"displayColumn", phpSqlName(l.displayField)},
-             {"linkedTable", phpSqlName(l.linkedTable)},
-             {"valueKey", phpSingleQuotedText(l.valueField)},
-             {"displayKey", phpSingleQuotedText(l.displayField)},
+             {"valueColumn", OutsideText{l.valueField}},
+             {"displayColumn", OutsideText{l.displayField}},
+             {"linkedTable", OutsideText{l.linkedTable}},
              {"typed", phpTyped(f)}},
             R"(
                   <select name="«field»">
     <?php
-    $Query2 = "Select DISTINCT «valueColumn»,«displayColumn» from «linkedTable» ORDER BY «displayColumn»";
+    $Query2 = "Select DISTINCT «valueColumn:sqlid,phpq»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
     $Recordset2 = mysql_query($Query2, $Link);
     ?>
                     <option value="" selected>Choose</option>
@@ -37,7 +33,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
     while ($Row = mysql_fetch_assoc ($Recordset2))
     {
     ?>
-                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1') === «typed») echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['«displayKey»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1') === «typed») echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
     <?php
     }
     mysql_free_result($Recordset2);
@@ -45,19 +41,17 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
     </select>)");
 }
 
-void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) {
+void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   out.print({{"field", f.posted()},
-             {"valueColumn", vbSqlName(l.valueField, facts.mysql)},
-             {"displayColumn", vbSqlName(l.displayField, facts.mysql)},
-             {"linkedTable", vbSqlName(l.linkedTable, facts.mysql)},
-             {"valueName", vbStringText(l.valueField)},
-             {"displayName", vbStringText(l.displayField)},
+             {"valueColumn", OutsideText{l.valueField}},
+             {"displayColumn", OutsideText{l.displayField}},
+             {"linkedTable", OutsideText{l.linkedTable}},
              {"typed", aspTyped(f)}},
             R"(
                   <select name="«field»">
     <%
-    query2 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
+    query2 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
     recordset2.Open query2, connect
     %>
                     <option value="" selected>Choose</option>
@@ -65,7 +59,7 @@ void writeAspLookup(Printer& out, const AddFormFacts& facts, const AddField& f) 
     Do While Not recordset2.EOF
          NoResults = False
     %>
-                    <option value="<%=Server.HTMLEncode(recordset2("«valueName»") & "")%>"<%If Server.HTMLEncode(recordset2("«valueName»") & "") = «typed» Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("«displayName»") & "")%></option>
+                    <option value="<%=Server.HTMLEncode(recordset2("«valueColumn:vb»") & "")%>"<%If Server.HTMLEncode(recordset2("«valueColumn:vb»") & "") = «typed» Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("«displayColumn:vb»") & "")%></option>
     <%
     recordset2.MoveNext
     Loop

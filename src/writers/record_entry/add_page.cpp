@@ -74,11 +74,11 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", phpSingleQuotedText(f.label + ": " + requiredBytesReason(f))}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           $keloValid = false;
-          $keloRefused[] = '«reason»';)");
+          $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
-      out.print({{"column", phpSqlName(f.name)}}, R"($fieldname = $fieldname . "«column»,";)");
+      out.print({{"column", OutsideText{f.name}}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
       writePhpFieldValue(out, r, f, "$insertfield", "");
     }
   };
@@ -122,14 +122,14 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
 // why the record was refused.
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
   writePhpAddValues(out, run, r);
-  out.print({{"table", phpSqlName(r.table)},
+  out.print({{"table", OutsideText{r.table}},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
 
     $Query = "";
     if ($keloValid && $fieldnames != "")
     {
-    $query1 = "INSERT INTO «table» (" . $fieldnames . ")";
+    $query1 = "INSERT INTO «table:sqlid,phpq» (" . $fieldnames . ")";
     $query2 = " VALUES (" . $insertfields . ")";
     $Query = $query1 . $query2;
     }
@@ -187,11 +187,11 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", vbStringText(f.label + ": " + requiredBytesReason(f))}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           keloValid = False
-          keloRefused = keloRefused & "«reason»" & vbCrLf)");
+          keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;
-      out.print({{"column", vbSqlName(f.name, r.mysql)}}, R"(fieldname = fieldname + "«column»,")");
+      out.print({{"column", OutsideText{f.name}}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
       writeAspFieldValue(out, r, f, "insertfield", "");
     }
   };
@@ -206,7 +206,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
-             {"table", vbSqlName(r.table, r.mysql)},
+             {"table", OutsideText{r.table}},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     ' Nothing is added without the session's change token.
@@ -222,7 +222,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
     End If
     «guard»
-    query1 = "INSERT INTO «table» (" & fieldname & ")"
+    query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2
     On Error Resume Next

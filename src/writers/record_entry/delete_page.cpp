@@ -83,7 +83,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // showed or a key; then why nothing was deleted, where it was not.
 void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& facts) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"table", phpSqlName(facts.table)},
+             {"table", OutsideText{facts.table}},
              {"keyColumn", phpKeyColumn(facts)},
              {"shown", phpShownRecordSql(shownColumns(run))},
              {"expired", phpSingleQuotedText(kExpiredFormReason)},
@@ -103,14 +103,14 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
          $keloRefused[] = '«expired»';
     elseif ($keloKeySql == "")
          $keloRefused[] = '«notFound»';
-    elseif (mysql_query("DELETE FROM «table» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
+    elseif (mysql_query("DELETE FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
     {
          if (mysql_affected_rows($Link) > 0)
               $keloDeleted = true;
          else
          {
               // Nothing deleted: the record is gone, or holds other values now.
-              $keloNow = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql, $Link);
+              $keloNow = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql, $Link);
               $Row = $keloNow ? mysql_fetch_assoc($keloNow) : false;
               $keloRefused[] = ($Row && $Row['n'] > 0) ? '«changed»' : '«notFound»';
          }
@@ -198,7 +198,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // Only a record that still holds what the edit form showed of it is
 // deleted, and one at most, even where others share its key.
 void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", vbSqlName(facts.table, facts.mysql)},
+  out.print({{"table", OutsideText{facts.table}},
              {"keyColumn", aspKeyColumn(facts)},
              {"forUpdate", facts.mysql ? " FOR UPDATE" : ""}},
             R"(
@@ -206,7 +206,7 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
     ' deleted, and one at most, even where others share its key.
     connect.BeginTrans
     Set recordset = Server.CreateObject("ADODB.Recordset")
-    recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
+    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
     If Err.Number = 0 Then
          keloFound = Not recordset.EOF
          Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF

@@ -38,25 +38,23 @@ std::string aspDateTimeForm(const std::string& dateFormat) {
 // search was sorted or changed since, the place holds another record: the
 // record of the key is opened instead and its place taken from the search.
 void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& rowKey) {
-  const std::string table = vbSqlName(facts.table, facts.mysql);
   const auto scope = out.withVars({{"rest", rowKey.empty() ? "" : " & keloRowSql()"}});
   const auto byKey = [&] {
     if (facts.keyNumeric) {
       out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
         keloDigits.Pattern = "«keyPattern»"
         If keloDigits.Test(key) Then
-             query1 = "SELECT * FROM «table» WHERE «keyColumn» = " & key«rest»
+             query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»
         Else
-             query1 = "SELECT * FROM «table» WHERE 1 = 0"
+             query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
         End If)X");
     } else {
       out.print({{"key", aspSqlText("key", facts.mysql)}},
-                R"X(query1 = "SELECT * FROM «table» WHERE «keyColumn» = '" & «key» & "'"«rest»)X");
+                R"X(query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = '" & «key» & "'"«rest»)X");
     }
   };
   NamedRecord named;
-  named.keyColumn = vbSqlName(facts.uniqueKey, facts.mysql);
-  named.keyInRow = vbStringText(facts.uniqueKey);
+  named.keyColumn = facts.uniqueKey;
   named.perPage = facts.perPage;
   named.rowKey = rowKey;
   out.print({{"rowDiffers",
@@ -66,9 +64,8 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& 
                   ElseIf Not keloRowMatches(recordset) Then
                        keloNamed = True)");
               }},
-             {"keyInRow", vbStringText(facts.uniqueKey)},
-             {"table", table},
-             {"keyColumn", table + "." + vbSqlName(facts.uniqueKey, facts.mysql)},
+             {"table", OutsideText{facts.table}},
+             {"keyColumn", OutsideText{facts.uniqueKey}},
              {"byKey", byKey},
              {"place", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset"); }}},
             R"(
@@ -76,7 +73,7 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& 
     If key <> "" Then
          If Not keloFound Then
               keloNamed = True
-         ElseIf recordset("«keyInRow»") & "" <> key Then
+         ElseIf recordset("«keyColumn:vb»") & "" <> key Then
               keloNamed = True
     «rowDiffers»
          End If
@@ -151,11 +148,11 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields) {
       if (shownAsDateTime(f)) {
-        out.print({{"v", f.var}, {"name", vbStringText(f.name())}, {"form", dateTimeForm}},
-                  R"(«v» = mysql_date("«form»", recordset("«name»")))");
+        out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
+                  R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
         continue;
       }
-      out.print({{"v", f.var}, {"name", vbStringText(f.name())}}, R"(«v» = recordset("«name»"))");
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
     }
   };
   // Sent back from a refusal of the update: the form shows what the visitor
@@ -171,14 +168,13 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"typedValues", typedValues},
              {"storedSearchCount",
               [&] {
-                writeAspStoredSearchCount(out, vbStringText("SELECT * FROM " + sqlName(facts.table, facts.mysql) + " " + facts.search.where),
-                                          vbStringText(facts.search.order));
+                writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
              {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"key", vbStringText(facts.uniqueKey)},
+             {"key", OutsideText{facts.uniqueKey}},
              {"fieldValues", fieldValues}},
             R"X(
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
@@ -199,7 +195,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     key = ""
     «rowLinkStart»
     If keloFound Then
-    key = recordset("«key»")
+    key = recordset("«key:vb»")
     Session("key_«sessionKeySuffix»") = key
     «rowLink»
     «fieldValues»

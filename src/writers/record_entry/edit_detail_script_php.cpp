@@ -39,16 +39,15 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
 
 void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string start = writeQueryStart(out, run, facts);
-  out.print({{"start", start}, {"table", phpSqlName(facts.table)}},
-            R"(«start»«table» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
+  out.print({{"start", start}, {"table", OutsideText{facts.table}}},
+            R"(«start»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
 // The record the link names by its key, when the position holds another.
 void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   NamedRecord named;
-  named.table = phpSqlName(facts.table);
-  named.keyColumn = phpSqlName(facts.uniqueKey);
-  named.keyInRow = phpSingleQuotedText(facts.uniqueKey);
+  named.table = facts.table;
+  named.keyColumn = facts.uniqueKey;
   named.keyNumeric = facts.keyNumeric;
   named.perPage = facts.perPage;
   named.rowKey = rowKeyOf(run.options());
@@ -72,8 +71,8 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
                 writePhpConnect(out, {run.pageBaseName() + "_connect.php"});
                 writePhpRowKeySql(out, rowKey, false);
               }},
-             {"where", phpDoubleQuotedText(facts.search.where)},
-             {"order", phpDoubleQuotedText(facts.search.order)},
+             {"where", OutsideText{facts.search.where}},
+             {"order", OutsideText{facts.search.order}},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
@@ -85,8 +84,8 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
     «request»
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
-         $whereclause = "«where»";
-         $fullOrderBy = "«order»";
+         $whereclause = "«where:phpq»";
+         $fullOrderBy = "«order:phpq»";
     }
 
     «iframeFlag»
@@ -104,7 +103,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
 void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
   const auto fieldValues = [&] {
     for (const auto& f : facts.fields)
-      out.print({{"v", f.var}, {"name", phpSingleQuotedText(f.name())}}, "$«v» = $Row['«name»'];");
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
   };
   const auto typedValues = [&] {
     for (const auto& f : facts.fields) {
@@ -122,7 +121,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
               }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
              {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
-             {"key", phpSingleQuotedText(facts.uniqueKey)},
+             {"key", OutsideText{facts.uniqueKey}},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
              {"typedValues", typedValues}},
@@ -139,7 +138,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
-    $key = $Row['«key»'];
+    $key = $Row['«key:php»'];
     «rowArgument»
     «fieldValues»
     $keloShown = $Row['keloShown'];
@@ -161,12 +160,12 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
-  out.print({{"table", phpSqlName(facts.table)},
+  out.print({{"table", OutsideText{facts.table}},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
             R"(
     if (!isset($total_results))
     {
-         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);
+         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
          $total_results = -1;
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;

@@ -7,7 +7,6 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/record_values.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -17,22 +16,20 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   out.print({{"field", f.posted()},
              {"v", "$" + f.var},
              {"shown", "$" + f.lookupVar},
-             {"valueColumn", phpSqlName(l.valueField)},
-             {"displayColumn", phpSqlName(l.displayField)},
-             {"linkedTable", phpSqlName(l.linkedTable)},
-             {"valueKey", phpSingleQuotedText(l.valueField)},
-             {"displayKey", phpSingleQuotedText(l.displayField)}},
+             {"valueColumn", OutsideText{l.valueField}},
+             {"displayColumn", OutsideText{l.displayField}},
+             {"linkedTable", OutsideText{l.linkedTable}}},
             R"(
                   <select name="«field»">
     <?php
     «shown» = '';
     if («v» <> '' && «v» <> ' ')
     {
-         $Query2 = "Select * from «linkedTable» WHERE «valueColumn» = '" . mysql_real_escape_string(«v», $Link) . "'";
+         $Query2 = "Select * from «linkedTable:sqlid,phpq» WHERE «valueColumn:sqlid,phpq» = '" . mysql_real_escape_string(«v», $Link) . "'";
          $Recordset2 = mysql_query($Query2, $Link);
          while ($Row = mysql_fetch_assoc ($Recordset2))
          {
-             «shown» = $Row['«displayKey»'];
+             «shown» = $Row['«displayColumn:php»'];
          }
          mysql_free_result($Recordset2);
     }
@@ -40,7 +37,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
     {
          «shown» = 'unknown';
     }
-    $Query3 = "Select DISTINCT «valueColumn»,«displayColumn» from «linkedTable» ORDER BY «displayColumn»";
+    $Query3 = "Select DISTINCT «valueColumn:sqlid,phpq»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
     $Recordset3 = mysql_query($Query3, $Link);
     ?>
                     <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«shown», ENT_QUOTES, 'ISO-8859-1')?></option>
@@ -48,7 +45,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
     while ($Row = mysql_fetch_assoc ($Recordset3))
     {
     ?>
-                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayKey»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
     <?php
     }
     mysql_free_result($Recordset3);
@@ -72,7 +69,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                         recordset2.Open query2, connect
                         Do While Not recordset2.EOF
                             NoResults = False
-                        «shown» = recordset2("«displayName»")
+                        «shown» = recordset2("«displayColumn:vb»")
                         recordset2.MoveNext
                         Loop
                         recordset2.Close
@@ -80,16 +77,14 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     },
                     [&] { out.line("«shown» = \"unknown\""); });
               }},
-             {"valueColumn", vbSqlName(l.valueField, facts.mysql)},
-             {"displayColumn", vbSqlName(l.displayField, facts.mysql)},
-             {"linkedTable", vbSqlName(l.linkedTable, facts.mysql)},
-             {"valueName", vbStringText(l.valueField)},
-             {"displayName", vbStringText(l.displayField)}},
+             {"valueColumn", OutsideText{l.valueField}},
+             {"displayColumn", OutsideText{l.displayField}},
+             {"linkedTable", OutsideText{l.linkedTable}}},
             R"(
                   <select name="«field»">
     <%
     «lookup»
-    query3 = "Select DISTINCT «valueColumn», «displayColumn» from «linkedTable» ORDER BY «displayColumn»"
+    query3 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
     recordset3.Open query3, connect
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«shown» & "")%></option>
@@ -97,7 +92,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     Do While Not recordset3.EOF
          NoResults = False
     %>
-                    <option value="<%=Server.HTMLEncode(recordset3("«valueName»") & "")%>"><%=Server.HTMLEncode(recordset3("«displayName»") & "")%></option>
+                    <option value="<%=Server.HTMLEncode(recordset3("«valueColumn:vb»") & "")%>"><%=Server.HTMLEncode(recordset3("«displayColumn:vb»") & "")%></option>
     <%
     recordset3.MoveNext
     Loop

@@ -146,13 +146,13 @@ void writePhpUpdateQuery(Printer& out) {
 
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
-         $Query = "UPDATE «table» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
+         $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
 
     // A key that names no record changes nothing: that is a failure.
     $keloFound = false;
     if ($Query != "")
     {
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
           $keloFound = true;
     }
@@ -175,7 +175,7 @@ void writePhpUpdateRun(Printer& out) {
      $keloSaved = true;
      if (mysql_affected_rows($Link) < 1)
      {
-          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
           $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
           if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
           {
@@ -197,7 +197,7 @@ void writePhpUpdateRecount(Printer& out) {
      // The stored search counted again; a count that fails leaves the update done.
      if (isset($total_results))
      {
-     $Recordset = mysql_query("SELECT COUNT(*) AS n FROM «table» " . $whereclause, $Link);
+     $Recordset = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
      if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
      {
      $newCount = $Row['n'] - 1;
@@ -225,7 +225,7 @@ void writePhpUpdateRecount(Printer& out) {
 void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run.options());
-  const auto shared = out.withVars({{"table", phpSqlName(r.table)},
+  const auto shared = out.withVars({{"table", OutsideText{r.table}},
                                     {"keyColumn", phpKeyColumn(r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
                                     {"shown", phpShownRecordSql(shownColumns(run))},
@@ -245,8 +245,8 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
       if (!inSetList(f)) continue;
       out.print({{"label", phpSingleQuotedText(fieldLabelHtml(f))},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
-                 {"name", phpSingleQuotedText(f.name)}},
-                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name»']);)");
+                 {"name", OutsideText{f.name}}},
+                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
@@ -377,7 +377,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     «keySql»
     «newKey»
     «guard»
-    query = "UPDATE «table» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
+    query = "UPDATE «table:sqlid,vb» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
   )");
 }
 
@@ -390,8 +390,8 @@ void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", vbStringText(f.name)}, {"posted", f.posted}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name»").Value & "") & "</td></tr>" & vbCrLf)");
+      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
     }
   };
   out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
@@ -399,7 +399,7 @@ void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
     ' read again in the same transaction, so a form opened before
     ' another visitor's save writes none of its older values.
     connect.BeginTrans
-    recordset.Open "SELECT * FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
+    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
     If Err.Number = 0 Then
          If recordset.EOF Then
               updErr = vbObjectError + 514
@@ -475,7 +475,7 @@ void writeAspUpdateRun(Printer& out, const EditUpdateFacts& facts) {
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
          keloFound = False
-         recordset.Open "SELECT COUNT(*) FROM «table» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
          If Err.Number = 0 Then
               keloFound = CLng(recordset(0)) > 0
               recordset.Close
@@ -503,7 +503,7 @@ void writeAspUpdateRun(Printer& out, const EditUpdateFacts& facts) {
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run);
-  const auto shared = out.withVars({{"table", vbSqlName(r.table, r.mysql)},
+  const auto shared = out.withVars({{"table", OutsideText{r.table}},
                                     {"keyColumn", aspKeyColumn(r)},
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
                                     {"changed", vbStringText(kRecordChangedReason)},

@@ -1,7 +1,6 @@
 #include "writers/record_entry/field_input.h"
 
 #include "writers/fields/field_kind_writer.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 
@@ -14,14 +13,14 @@ namespace {
 
 void writeTextArea(Printer& out, const std::string& field, const std::string& columns, const std::string& rows,
                    const std::optional<std::string>& value) {
-  Printer::VarList vars{{"field", htmlText(field)}, {"columns", columns}, {"rows", rows}};
+  Printer::VarList vars{{"field", OutsideText{field}}, {"columns", OutsideText{columns}}, {"rows", OutsideText{rows}}};
   if (value) {
     vars.emplace_back("value", *value);
     out.print(std::move(vars), R"(
-      <textarea class="fields" name="«field»" cols="«columns»" rows="«rows»">
+      <textarea class="fields" name="«field:html»" cols="«columns:html»" rows="«rows:html»">
       «value»</textarea>)");
   } else {
-    out.print(std::move(vars), R"(<textarea class="fields" name="«field»" cols="«columns»" rows="«rows»"></textarea>)");
+    out.print(std::move(vars), R"(<textarea class="fields" name="«field:html»" cols="«columns:html»" rows="«rows:html»"></textarea>)");
   }
 }
 
@@ -36,10 +35,10 @@ void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput inp
       parts.lookup();
       return;
     case FieldInput::RichTextArea:
-      writeTextArea(out, field, htmlText(editor.columns), htmlText(editor.rows), value);
-      out.print({{"field", jsSingleQuotedText(field)}}, R"(
+      writeTextArea(out, field, editor.columns, editor.rows, value);
+      out.print({{"field", OutsideText{field}}}, R"(
         <script language="javascript1.2">
-        editor_generate('«field»');
+        editor_generate('«field:js»');
         </script>)");
       return;
     case FieldInput::TextArea:
@@ -50,8 +49,8 @@ void writeFieldInput(Printer& out, const RichTextOptions& editor, FieldInput inp
       parts.checkBox();
       return;
     case FieldInput::TextInput:
-      out.print({{"field", htmlText(field)}, {"value", value ? " value=\"" + *value + "\"" : ""}},
-                R"(<input class="fields" type="text" name="«field»"«value» size="40">)");
+      out.print({{"field", OutsideText{field}}, {"value", value ? " value=\"" + *value + "\"" : ""}},
+                R"(<input class="fields" type="text" name="«field:html»"«value» size="40">)");
       return;
   }
 }

@@ -29,13 +29,13 @@ std::string phpLabels(const RecordFacts& facts) {
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
 
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  writeAspColumnFacts(out, facts.table, facts.mysql);
+  writeAspColumnFacts(out, facts.table);
   // Only MySQL's catalogue tells an ENUM's or a SET's list.
   const auto readLists = [&] {
     if (!facts.mysql) return;
-    out.print({{"table", vbStringText(sqlTextLiteral(facts.table))}}, R"X(
+    out.print({{"table", OutsideText{facts.table}}}, R"X(
       On Error Resume Next
-      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND DATA_TYPE IN ('enum', 'set')")
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
       If Err.Number = 0 Then
            Do Until keloLists.EOF
                 keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
@@ -106,12 +106,12 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
 }
 
 void writePhpColumnFacts(Printer& out, const std::string& table) {
-  out.print({{"table", phpDoubleQuotedText(sqlTextLiteral(table))}}, R"X(
+  out.print({{"table", OutsideText{table}}}, R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any
     // SQL runs.
     $keloColumns = array();
-    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»'", $Link);
+    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»'", $Link);
     while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
          $keloColumns[$keloFact[0]] = $keloFact;
     // Why a value does not fit its column, in the visitor's words; "" when it
@@ -206,14 +206,14 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
     })X");
 }
 
-void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql) {
-  out.print({{"table", vbSqlName(table, mysql)}}, R"X(
+void writeAspColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}}, R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.
     Set keloColumns = Server.CreateObject("ADODB.Recordset")
     On Error Resume Next
-    keloColumns.Open "SELECT * FROM «table» WHERE 1 = 0", connect
+    keloColumns.Open "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0", connect
     If Err.Number <> 0 Then Set keloColumns = Nothing
     Err.Clear
     On Error GoTo 0
@@ -320,8 +320,7 @@ void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql) {
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"table", phpDoubleQuotedText(sqlTextLiteral(facts.table))},
-             {"tableName", phpDoubleQuotedText(facts.table)},
+             {"table", OutsideText{facts.table}},
              {"labels", phpLabels(facts)},
              {"viewFixed", phpSingleQuotedText(kViewFixedReason)},
              {"noParent", phpSingleQuotedText(kNoParentReason)},
@@ -358,10 +357,10 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     $keloTaken = array();
     if ($keloErrno == 1062 || $keloErrno == 1586)
     {
-         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
          while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
          {
-              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«tableName»." . $keloIndex[0] . "'") as $keloEnd)
+              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
                    if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
                         $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
          }
@@ -405,11 +404,9 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
   return [&out, &facts, reason] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored) continue;
-      out.print({{"quoted", vbStringText("'" + f.name + "' at row")},
-                 {"ticked", vbStringText("`" + f.name + "` at row")},
-                 {"reason", vbStringText(f.label + ": " + reason)}},
+      out.print({{"name", OutsideText{f.name}}, {"reason", OutsideText{f.label + ": " + reason}}},
                 R"X(
-        If InStr(connect.Errors(0).Description, "«quoted»") > 0 Or InStr(connect.Errors(0).Description, "«ticked»") > 0 Then keloRefused = "«reason»")X");
+        If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
     }
   };
 }
@@ -420,9 +417,9 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
   out.line("Select Case keloLabel");
   for (const auto& f : facts.fields) {
     if (f.autoKey || !f.stored) continue;
-    out.print({{"name", vbStringText(f.name)}, {"label", vbStringText(f.label)}}, R"X(
-      Case "«name»"
-           keloLabel = "«label»")X");
+    out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+      Case "«name:vb»"
+           keloLabel = "«label:vb»")X");
   }
   out.line("End Select");
 }
@@ -430,8 +427,7 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
 // A value already taken: the columns of the unique index the database
 // names, by their labels.
 void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", vbStringText(sqlTextLiteral(facts.table))},
-             {"tableName", vbStringText(facts.table)},
+  out.print({{"table", OutsideText{facts.table}},
              {"labelCases", [&] { writeAspLabelCases(out, facts); }},
              {"taken", vbStringText(kTakenReason)}},
             R"X(
@@ -441,10 +437,10 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
     keloTaken = ""
     keloCount = 0
     Set keloIndexes = Nothing
-    Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+    Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
     If Not keloIndexes Is Nothing Then
          Do Until keloIndexes.EOF
-              If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key '«tableName»." & keloIndexes(0) & "'")) = "for key '«tableName»." & keloIndexes(0) & "'" Then
+              If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key '«table:vb»." & keloIndexes(0) & "'")) = "for key '«table:vb»." & keloIndexes(0) & "'" Then
                    keloLabel = keloIndexes(1) & ""
                    «labelCases»
                    keloTaken = keloTaken & ", " & keloLabel
@@ -469,8 +465,8 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
   const auto parentColumns = [&] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored) continue;
-      out.print({{"ticked", vbStringText("`" + f.name + "`")}, {"label", vbStringText(f.label)}}, R"X(
-        If InStr(keloTaken, "«ticked»") > 0 Then keloParent = keloParent & ", «label»")X");
+      out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+        If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
     }
   };
   out.print({{"parentColumns", parentColumns}, {"noParent", vbStringText(kNoParentReason)}}, R"X(

@@ -45,10 +45,9 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 
 // The same for the table (its name as the database has it) of another page
-// that reads values against their columns (the search results page); mysql:
-// the Database page's MySQL box.
+// that reads values against their columns (the search results page).
 void writePhpColumnFacts(Printer& out, const std::string& table);
-void writeAspColumnFacts(Printer& out, const std::string& table, bool mysql);
+void writeAspColumnFacts(Printer& out, const std::string& table);
 
 // PHP, where the statement failed or did not run: when no check gave a
 // reason, $keloRefused gets one: an expired form (no change token), a

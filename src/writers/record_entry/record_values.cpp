@@ -11,9 +11,9 @@ namespace {
 // The two lines that refuse the field's value for reason, with «label» set;
 // a reason the page works out is the script expression's value.
 void writePhpRefusal(Printer& out, const std::string& reason) {
-  out.print({{"reason", phpSingleQuotedText(reason)}}, R"(
+  out.print({{"reason", OutsideText{reason}}}, R"(
     $keloValid = false;
-    $keloRefused[] = '«label»: «reason»';)");
+    $keloRefused[] = '«label»: «reason:php»';)");
 }
 
 void writePhpRefusalWith(Printer& out, const std::string& expression) {
@@ -23,9 +23,9 @@ void writePhpRefusalWith(Printer& out, const std::string& expression) {
 }
 
 void writeAspRefusal(Printer& out, const std::string& reason) {
-  out.print({{"reason", vbStringText(reason)}}, R"(
+  out.print({{"reason", OutsideText{reason}}}, R"(
     keloValid = False
-    keloRefused = keloRefused & "«label»: «reason»" & vbCrLf)");
+    keloRefused = keloRefused & "«label»: «reason:vb»" & vbCrLf)");
 }
 
 void writeAspRefusalWith(Printer& out, const std::string& expression) {

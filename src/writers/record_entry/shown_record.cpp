@@ -6,7 +6,6 @@
 #include "writers/common/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 
@@ -32,7 +31,7 @@ std::string phpShownRecordSql(const std::vector<std::string>& columns) {
 void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns) {
   const auto parts = [&] {
     for (const auto& column : columns)
-      out.print({{"name", vbStringText(column)}}, R"(s = s & keloShownPart(rs("«name»").Value))");
+      out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
   };
   out.print({{"parts", parts}}, R"(
     ' The record's values as the edit form shows them, in one text: each

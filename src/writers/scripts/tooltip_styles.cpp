@@ -63,10 +63,8 @@ void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, cons
       // like the tooltip's text: as the author typed it, or, when it is
       // still its column's name, that name as text; then a script string.
       const bool typed = !title.empty() && title != getListItem(1, labels[i]);
-      out.print({{"i", std::to_string(i)},
-                 {"title", jsDoubleQuotedText(typed ? title : htmlText(title))},
-                 {"text", jsDoubleQuotedText(getListTail(2, entry))}},
-                R"(Text[«i»]=["«title»","«text»"])");
+      out.print({{"i", std::to_string(i)}, {"title", OutsideText{title}}, {"text", OutsideText{getListTail(2, entry)}}},
+                typed ? R"(Text[«i»]=["«title:jsq»","«text:jsq»"])" : R"(Text[«i»]=["«title:html,jsq»","«text:jsq»"])");
     }
   };
   out.print({{"menu", rgbToHexColor(menu.red, menu.green, menu.blue)},

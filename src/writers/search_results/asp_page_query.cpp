@@ -25,8 +25,8 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
     if (plan.advanced.empty()) return;
     const auto conditions = [&] {
       for (const auto& entry : plan.advanced) {
-        out.print({{"entry", vbStringText(entry)}},
-                  R"(whereclause = whereclause & "«table».«entry» AND ")");
+        out.print({{"entry", OutsideText{entry}}},
+                  R"(whereclause = whereclause & "«table».«entry:vb» AND ")");
       }
     };
     out.print({{"conditions", conditions}}, R"(

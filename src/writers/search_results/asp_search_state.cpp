@@ -49,7 +49,7 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     for (const auto& field : plan.search) {
       if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
       out.line("Dim keloColumns, keloNumber");
-      writeAspColumnFacts(out, plan.table, plan.rules.mysqlServer);
+      writeAspColumnFacts(out, plan.table);
       writeAspNumberTest(out);
       return;
     }
@@ -80,8 +80,8 @@ void writeSortCases(Printer& out, const ResultsPlan& plan) {
   }
   if (!allowed.empty()) out.print({{"allowed", allowed}}, "Case «allowed»");
   for (const auto& name : quoted) {
-    out.print({{"name", vbStringText(name)}, {"sql", plan.sqlText(name)}}, R"(
-      Case "«name»"
+    out.print({{"name", OutsideText{name}}, {"sql", plan.sqlText(name)}}, R"(
+      Case "«name:vb»"
            keloOrder = "«sql»"
     )");
   }
@@ -232,7 +232,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   };
   const auto fixedConditions = [&] {
     for (const auto& entry : plan.advanced) {
-      out.print({{"entry", vbStringText(entry)}}, R"(whereclause = whereclause & "«table».«entry» AND ")");
+      out.print({{"entry", OutsideText{entry}}}, R"(whereclause = whereclause & "«table».«entry:vb» AND ")");
     }
   };
   const auto conditions = [&] {

@@ -31,7 +31,7 @@ Printer::Callback advancedClause(Printer& out, const ResultsPlan& plan) {
   return [&out, &plan] {
     out.line(R"($whereclause = "WHERE ";)");
     for (const auto& entry : plan.advanced) {
-      out.print({{"entry", phpDoubleQuotedText(entry)}}, R"($whereclause = $whereclause . "«table».«entry» AND ";)");
+      out.print({{"entry", OutsideText{entry}}}, R"($whereclause = $whereclause . "«table».«entry:phpq» AND ";)");
     }
   };
 }

@@ -162,8 +162,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
             )");
   };
   const std::string& folder = pictures.thumbnailsFolder;
-  const Printer::VarList vars{{"thumbField", plan.dialect.php() ? phpSingleQuotedText(pictures.thumbnailField)
-                                                                : vbStringText(pictures.thumbnailField)},
+  const Printer::VarList vars{{"thumbField", OutsideText{pictures.thumbnailField}},
                               {"thumbFolder", folder.empty() ? "" : folder + "/"},
                               {"thumbValue", expressions.fileValue(pictures.thumbnailField)},
                               {"thumbExt", pictures.thumbnailExtension},
@@ -171,7 +170,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
   out.print(vars, plan.dialect.pick(R"(
               <td width="20%" class="«thumbClass»">
     «scriptOpen»
-    if ($Row['«thumbField»'] <> "" && $Row['«thumbField»'] <> " ")
+    if ($Row['«thumbField:php»'] <> "" && $Row['«thumbField:php»'] <> " ")
     {
     «scriptClose»
     «picture»
@@ -187,7 +186,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
               </td>
   )", R"(
               <td width="20%" class="«thumbClass»">
-    <%If recordset("«thumbField»") <> "" AND recordset("«thumbField»") <> " " Then%>
+    <%If recordset("«thumbField:vb»") <> "" AND recordset("«thumbField:vb»") <> " " Then%>
     «picture»
     <%Else%>
     no image available

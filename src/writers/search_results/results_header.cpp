@@ -5,7 +5,6 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
-#include "writers/support/literals.h"
 
 namespace kelo {
 namespace {
@@ -49,7 +48,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
       const bool currency = column.facts.isCurrency();
       // The sort link carries the name as a URL parameter inside the
       // single-quoted address; the label is HTML (labelHtml).
-      out.print({{"field", htmlText(urlParameter(column.facts.name))},
+      out.print({{"field", OutsideText{column.facts.name}},
                  {"label", labelHtml(column.facts)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
@@ -57,8 +56,8 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
                     if (currency) out.line(R"(          <td class="strip"><img src="trans.gif" width="4"></td>)");
                   }}},
                 R"(
-                  <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>
-                  <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field»&keloDesc=1&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>\/</a>«alignEnd»</td>
+                  <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field:url,html»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>
+                  <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field:url,html»&keloDesc=1&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>\/</a>«alignEnd»</td>
         «spacer»
       )");
     }

@@ -43,17 +43,17 @@ void writePhpText(RunContext& run, const std::string& fileName) {
   auto vars = loginLimits(run, fileName);
   auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
-  vars.insert(vars.end(), {{"host", phpSingleQuotedText(connection.server)},
-                           {"user", phpSingleQuotedText(connection.user)},
-                           {"password", phpSingleQuotedText(connection.password)},
-                           {"databaseName", phpSingleQuotedText(connection.database)}});
+  vars.insert(vars.end(), {{"host", OutsideText{connection.server}},
+                           {"user", OutsideText{connection.user}},
+                           {"password", OutsideText{connection.password}},
+                           {"databaseName", OutsideText{connection.database}}});
   out.print(std::move(vars),
            R"(
     «scriptOpen»
-    $Host = '«host»';
-    $User = '«user»';
-    $Password = '«password»';
-    $DBName = '«databaseName»';
+    $Host = '«host:php»';
+    $User = '«user:php»';
+    $Password = '«password:php»';
+    $DBName = '«databaseName:php»';
     $KeloSiteKey = '«siteKey»';  // the key of the log-in fingerprints: the site's own secret
     $KeloLoginTries = «tries»;  // failed log-ins a user name may have (an address four times as many)
     $KeloLoginWindow = «window»;  // within these seconds; then a log-in waits until they pass

@@ -78,10 +78,10 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
 void writeAspLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
   const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
-    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address»"))x");
+    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address:vb»"))x");
   };
-  out.print({{"address", vbStringText(address)},
-             {"fallback", vbStringText(fallback)},
+  out.print({{"address", OutsideText{address}},
+             {"fallback", OutsideText{fallback}},
              {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
              {"loginToken", keys.loginToken},
              {"loginTokenParam", kLoginTokenParam},
@@ -102,7 +102,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
     «singleValueCheck»
     Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
     root = Request("root")
-    rooturl = "«fallback»"
+    rooturl = "«fallback:vb»"
     Set rootPattern = New RegExp
     rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
     If rootPattern.Test(root) Then
@@ -140,8 +140,8 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
                              : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
   };
   out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
-             {"address", phpDoubleQuotedText(address)},
-             {"fallback", phpDoubleQuotedText(fallback)},
+             {"address", OutsideText{address}},
+             {"fallback", OutsideText{fallback}},
              {"loginToken", keys.loginToken},
              {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"},
              {"redirect", redirect},
@@ -165,13 +165,13 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
     }
     else
          session_write_close();  // not this session's log-out button: nothing changes
-    $redirect = "«address»";
+    $redirect = "«address:phpq»";
     $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
     $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
     if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
          $rooturl = $root . "_menu.php";
     else
-         $rooturl = "«fallback»";
+         $rooturl = "«fallback:phpq»";
     if ($keloLoggedIn)
     {
          // Not this session's log-out button: one button that posts it.

@@ -1,9 +1,12 @@
 // The screen sampler against a real X server (Xvfb): colours painted on the
-// screen by the test are read back through the platform's screen grab.
+// screen by the test are read back through the platform's screen grab; the
+// chooser and the sampler worked on the Design page with the server's own
+// pointer and keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "ui/colour_model/colour_choice.h"
 #include "ui/colour_model/screen_pixel.h"
+#include "ui/colour_tools/colour_chooser.h"
 #include "ui/colour_tools/colour_sampler.h"
 #include "ui/colour_tools/qt_colour_tools.h"
 #include "ui/pages/design_view.h"
@@ -158,6 +162,135 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   EXPECT_EQ(element(), makeColor(200, 30, 40));
   if (const char* shots = std::getenv("KELO_SCREENSHOTS"))
     QGuiApplication::primaryScreen()->grabWindow(0).save(QString(shots) + "/sampler-done.png");
+}
+
+// The colour the X server shows at a point of the screen.
+QColor shownAt(QPoint global) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+void saveScreen(const char* name) {
+  if (const char* shots = std::getenv("KELO_SCREENSHOTS"))
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString(shots) + "/" + name + ".png");
+}
+
+// The colour chooser as a user works it on the Design page, with the X
+// server's own pointer and keyboard: a click on the sample's header opens
+// the chooser on the header's colour; red, green and blue typed into their
+// boxes (each clicked, all of it selected, typed over, left with Tab) paint
+// the header; Sample Colors opens the sampler on that colour, and a pointer
+// that passes over the eyedropper without a press leaves the header as the
+// chooser made it.
+TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTheHeaderRed) {
+  testing::XInput x;
+  ASSERT_TRUE(x.ok()) << "no XTEST on this display";
+  testing::TempDir home, config, data;
+  WizardOptions o;
+  o.settingsFile = config / "kelo.ini";
+  o.errorLog = config / "Error.log";
+  o.startFolder = home.path().string();
+  o.desktop = ScreenArea{0, 0, 1024, 768};
+  o.pause = [](double) {};
+  o.quit = [] {};
+  o.userPalette = UserPaletteFiles{data / "usercolors.cps", data / "installed.cps"};
+  Wizard wizard(std::move(o));
+  wizard.start();
+  PageWindows& windows = wizard.windows();
+  windows.change(*windows.shownPage(), PageId::Design);
+  DesignView& page = wizard.designView();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  QTest::qWait(300);
+  wizard.model().shared.colorChooserMode = true;
+  wizard.model().shared.colorPickerMode = false;
+  const DesignPage& design = wizard.model().frmDesign;
+  // The header of the sample's results (the row of field names), navy as
+  // the page starts; its own colour shows at its right end, clear of the
+  // caption.
+  const ColorValue navy = makeColor(0, 52, 101);
+  const ColorValue red = makeColor(200, 30, 30);
+  QLabel* header = page.sample().part("datafillborder");
+  ASSERT_NE(header, nullptr);
+  const QPoint headerPixel = header->mapToGlobal(QPoint(header->width() - 20, 6));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(0, 52, 101); }, 3000))
+      << shownAt(headerPixel).name().toStdString();
+
+  x.clickAt(headerPixel);
+  const std::string target = wizard.model().shared.colorTarget;
+  const auto headerColour = [&] {
+    for (const SampleClick& c : clickableSampleControls())
+      if (c.key == target) return shownColour(design, c);
+    return ColorValue(0);
+  };
+  ASSERT_EQ(target, "menu");
+  ColourChooser& chooser = wizard.colourTools().chooser();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.chosen() == navy; }, 3000));
+  QTest::qWait(300);
+  EXPECT_FALSE(chooser.geometry().contains(headerPixel)) << "the chooser lies over the header";
+
+  // Each box as a hand fills it: a click, the window active and the box
+  // holding the keyboard, all of it selected, the value typed, Tab. Each
+  // step waits for the program to show it took the one before.
+  const struct {
+    QLineEdit* box;
+    const char* value;
+    Rgb after;
+  } boxes[] = {{&chooser.redBox(), "200", {200, 52, 101}},
+               {&chooser.greenBox(), "30", {200, 30, 101}},
+               {&chooser.blueBox(), "30", {200, 30, 30}}};
+  for (const auto& step : boxes) {
+    QLineEdit& box = *step.box;
+    SCOPED_TRACE(box.toolTip().toStdString() + " " + step.value);
+    x.clickAt(box.mapToGlobal(box.rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isActiveWindow() && box.hasFocus(); }, 3000))
+        << "the box did not take the keyboard";
+    ASSERT_TRUE(x.key("a", {"Control_L"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.text().isEmpty() && box.selectedText() == box.text(); }, 3000))
+        << "select all did not reach the box: " << box.text().toStdString();
+    ASSERT_TRUE(x.type(step.value));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.text() == step.value; }, 3000))
+        << "the box holds " << box.text().toStdString();
+    ASSERT_TRUE(x.key("Tab"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colorToRgb(chooser.chosen()) == step.after; }, 3000))
+        << "the chooser holds " << colorToRgb(chooser.chosen()).red << "," << colorToRgb(chooser.chosen()).green
+        << "," << colorToRgb(chooser.chosen()).blue;
+  }
+  EXPECT_EQ(headerColour(), red);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(200, 30, 30); }, 3000))
+      << "the header shows " << shownAt(headerPixel).name().toStdString();
+  saveScreen("chooser-typed-200-30-30");
+
+  QPushButton& sampleColours = chooser.sampleButton();
+  x.clickAt(sampleColours.mapToGlobal(sampleColours.rect().center()));
+  ColourSampler& sampler = wizard.colourTools().sampler();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
+  QTest::qWait(300);
+  EXPECT_FALSE(chooser.isVisible());
+  EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
+  EXPECT_EQ(sampler.value(0).text().toStdString(), "200");
+  EXPECT_EQ(sampler.value(1).text().toStdString(), "30");
+  EXPECT_EQ(sampler.value(2).text().toStdString(), "30");
+  QLabel& preview = sampler.previewBox();
+  const QPoint previewPixel = preview.mapToGlobal(preview.rect().center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(previewPixel) == QColor(200, 30, 30); }, 3000))
+      << "the preview shows " << shownAt(previewPixel).name().toStdString();
+  saveScreen("sampler-opened-on-the-typed-colour");
+
+  // The pointer passes over the eyedropper, no button held.
+  QLabel& eyedropper = sampler.sampleBox();
+  for (const QPoint at : {QPoint(2, 2), QPoint(10, 10), QPoint(16, 16), QPoint(28, 20), QPoint(5, 30)})
+    x.moveTo(eyedropper.mapToGlobal(at));
+  QTest::qWait(500);
+  EXPECT_FALSE(sampler.model().sampling);
+  EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
+  EXPECT_EQ(sampler.preview(), red);
+  EXPECT_EQ(headerColour(), red) << "a hover changed the header";
+  EXPECT_EQ(shownAt(headerPixel), QColor(200, 30, 30))
+      << "the header shows " << shownAt(headerPixel).name().toStdString();
+  saveScreen("sampler-after-a-hover");
+  sampler.hide();
 }
 
 }  // namespace

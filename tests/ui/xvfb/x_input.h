@@ -1,14 +1,19 @@
 #pragma once
 
-// The pointer moved and its button pressed through the X server itself (the
-// XTEST extension), so grabs, window managers and Qt's own handling of
-// button presses take part as they do for a user's hand. Needs the xcb
+// The pointer moved, its button pressed and keys typed through the X server
+// itself (the XTEST extension), so grabs, window managers, the server's
+// keyboard focus and Qt's own handling of presses take part as they do for
+// a user's hand. Needs the xcb
 // platform; libXtst and libX11 are loaded here, so the tests link neither.
 
 #include <QGuiApplication>
 #include <QPoint>
 #include <QTest>
+#include <algorithm>
 #include <dlfcn.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace kelo::testing {
 
@@ -23,8 +28,13 @@ class XInput {
     if (xtst_) {
       motion_ = reinterpret_cast<Motion>(dlsym(xtst_, "XTestFakeMotionEvent"));
       button_ = reinterpret_cast<Button>(dlsym(xtst_, "XTestFakeButtonEvent"));
+      key_ = reinterpret_cast<Key>(dlsym(xtst_, "XTestFakeKeyEvent"));
     }
-    if (x11_) flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
+    if (x11_) {
+      flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
+      keysym_ = reinterpret_cast<Keysym>(dlsym(x11_, "XStringToKeysym"));
+      keycode_ = reinterpret_cast<Keycode>(dlsym(x11_, "XKeysymToKeycode"));
+    }
   }
   ~XInput() {
     if (xtst_) dlclose(xtst_);
@@ -33,7 +43,7 @@ class XInput {
   XInput(const XInput&) = delete;
   XInput& operator=(const XInput&) = delete;
 
-  bool ok() const { return display_ && motion_ && button_ && flush_; }
+  bool ok() const { return display_ && motion_ && button_ && flush_ && key_ && keysym_ && keycode_; }
 
   // Each step is sent and given time to arrive before the next.
   void moveTo(QPoint global) {
@@ -71,11 +81,40 @@ class XInput {
     button_(display_, 1, 0, 0);
     settle();
   }
+  // Presses and releases the key of an X keysym name ("Tab", "a", "1"),
+  // with the keys of `held` ("Control_L") down meanwhile; the keys go where
+  // the server has the keyboard focus. False for a name the keyboard lacks.
+  bool key(const char* name, std::initializer_list<const char*> held = {}) {
+    std::vector<unsigned int> down;
+    for (const char* modifier : held) down.push_back(codeOf(modifier));
+    const unsigned int code = codeOf(name);
+    if (code == 0 || std::find(down.begin(), down.end(), 0u) != down.end()) return false;
+    for (const unsigned int m : down) key_(display_, m, 1, 0);
+    key_(display_, code, 1, 0);
+    key_(display_, code, 0, 0);
+    for (auto m = down.rbegin(); m != down.rend(); ++m) key_(display_, *m, 0, 0);
+    settle();
+    return true;
+  }
+  // Types digits and letters, one key each.
+  bool type(const std::string& text) {
+    for (const char c : text)
+      if (!key(std::string(1, c).c_str())) return false;
+    return true;
+  }
 
  private:
+  unsigned int codeOf(const char* name) {
+    const unsigned long sym = keysym_(name);
+    return sym == 0 ? 0 : keycode_(display_, sym);
+  }
+
   using Motion = int (*)(Display*, int, int, int, unsigned long);
   using Button = int (*)(Display*, unsigned int, int, unsigned long);
   using Flush = int (*)(Display*);
+  using Key = int (*)(Display*, unsigned int, int, unsigned long);
+  using Keysym = unsigned long (*)(const char*);
+  using Keycode = unsigned char (*)(Display*, unsigned long);
 
   void settle() {
     flush_(display_);
@@ -88,6 +127,9 @@ class XInput {
   Motion motion_ = nullptr;
   Button button_ = nullptr;
   Flush flush_ = nullptr;
+  Key key_ = nullptr;
+  Keysym keysym_ = nullptr;
+  Keycode keycode_ = nullptr;
 };
 
 }  // namespace kelo::testing
