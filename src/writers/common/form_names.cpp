@@ -22,7 +22,9 @@ bool keptAsItIs(std::string_view column) {
     if (equalIgnoringCase(column, own)) return false;
   for (std::string_view prefix : kOwnPrefixes)
     if (startsWithIgnoringCase(column, prefix)) return false;
-  return true;
+  // Another field's upper box is posted under that name.
+  const std::string_view upper = kRangeUpperSuffix;
+  return column.size() < upper.size() || !equalIgnoringCase(column.substr(column.size() - upper.size()), upper);
 }
 
 }  // namespace
@@ -30,6 +32,10 @@ bool keptAsItIs(std::string_view column) {
 std::string postedFieldName(std::string_view column) {
   if (keptAsItIs(column)) return std::string(column);
   return kfEncodedName(column);
+}
+
+std::string postedUpperFieldName(std::string_view column) {
+  return postedFieldName(column) + std::string(kRangeUpperSuffix);
 }
 
 }  // namespace kelo

@@ -7,7 +7,8 @@
 // way keeps it: PHP turns blanks, dots and "[" of a posted name into "_" or
 // an array key, ASP compares names without letter case, and the forms post
 // names of their own ("add" and "submit", the buttons; "begin_search",
-// "keloToken", "keloRetry").
+// "keloToken", "keloRetry"), nor one spelled like a range's upper box
+// ("price_range2", which a ranged "price" posts).
 // Any other name is posted as its kfEncodedName (page_variable_names.h):
 // two columns never share a posted name, and the page maps it back to its
 // column. A
@@ -23,5 +24,9 @@ namespace kelo {
 // The name the forms post the column's value under: plain ASCII letters,
 // digits and "_", safe as it is in HTML, JavaScript, PHP and VBScript.
 std::string postedFieldName(std::string_view column);
+// The posted name of a range's upper box: the field's and "_range2". No
+// column posts it: a kept name never ends so, and in an encoded one "_r"
+// is no byte's code.
+std::string postedUpperFieldName(std::string_view column);
 
 }  // namespace kelo

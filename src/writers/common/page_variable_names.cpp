@@ -106,9 +106,24 @@ std::string kfEncodedName(std::string_view name) {
   return out;
 }
 
+bool spelledLikeDerivedName(std::string_view name) {
+  constexpr std::string_view kUpper = "_range2";
+  return startsWithIgnoringCase(name, kPictureVariablePrefix) ||
+         (name.size() >= kUpper.size() && equalIgnoringCase(name.substr(name.size() - kUpper.size()), kUpper));
+}
+
 std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
-  if (keepsItsName(name, language) && lowerAscii(name.substr(0, 3)) != "kf_") return std::string(name);
+  if (keepsItsName(name, language) && !startsWithIgnoringCase(name, "kf_") && !spelledLikeDerivedName(name))
+    return std::string(name);
   return kfEncodedName(name);
+}
+
+std::string rangeUpperVariableName(std::string_view name, ScriptLanguage language) {
+  return scriptVariableName(name, language) + std::string(kRangeUpperSuffix);
+}
+
+std::string pictureVariableName(std::string_view name, ScriptLanguage language) {
+  return std::string(kPictureVariablePrefix) + scriptVariableName(name, language);
 }
 
 std::string scriptVariable(std::string_view name, ScriptLanguage language) {

@@ -36,11 +36,31 @@ bool keepsItsName(std::string_view name, ScriptLanguage language);
 // names share, for a variable or a posted field.
 std::string kfEncodedName(std::string_view name);
 
+// What a page puts after a ranged field's variable or posted name for the
+// range's upper box, and before the picture field's variable for the
+// picture's address on the detail page.
+inline constexpr std::string_view kRangeUpperSuffix = "_range2";
+inline constexpr std::string_view kPictureVariablePrefix = "img_";
+
+// A name spelled like one a page derives from a field's (ends with
+// "_range2", starts with "img_", letter case aside): such a column never
+// keeps its name, so it cannot take the derived name of another.
+bool spelledLikeDerivedName(std::string_view name);
+
 // The script variable that holds the value of a table's column (or of
 // any name the database gives): the name itself when it keepsItsName; any
 // other name, whatever it holds (quotes, "$", brackets, "]", PHP or VBScript
-// code), and any name starting with "kf_" becomes its kfEncodedName. Without the "$" of PHP.
+// code), any name starting with "kf_" and any spelledLikeDerivedName
+// becomes its kfEncodedName. Without the "$" of PHP.
+//
+// The names derived from it follow: a range's upper bound is the variable
+// and "_range2", the picture's address "img_" and the variable. A kept
+// name never looks derived and an encoded one is never followed by
+// "_range2" in another's encoding ("_r" is no byte's code), so no derived
+// name is a column's variable or another derived one.
 std::string scriptVariableName(std::string_view name, ScriptLanguage language);
+std::string rangeUpperVariableName(std::string_view name, ScriptLanguage language);
+std::string pictureVariableName(std::string_view name, ScriptLanguage language);
 // The same variable as a script expression: with the "$" of PHP. Writers
 // reach it through Dialect::variable, or here where a text is PHP's alone.
 std::string scriptVariable(std::string_view name, ScriptLanguage language);

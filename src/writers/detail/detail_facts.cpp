@@ -89,7 +89,7 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
 }
 
 std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language) {
-  return scriptVariableName("img_" + facts.pictureField, language);
+  return pictureVariableName(facts.pictureField, language);
 }
 
 std::string shownValue(const RunContext& run, const DetailField& field) {

@@ -107,7 +107,7 @@ struct DetailFacts {
 DetailFacts detailFacts(const RunContext& run);
 
 // The script variable (without PHP's "$") that holds the picture's file
-// name: "img_" and the picture field's name, made safe as any name.
+// name: "img_" and the picture field's variable (pictureVariableName).
 std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language);
 
 // The script variable that holds a look-up's display text.

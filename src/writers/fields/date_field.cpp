@@ -216,7 +216,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
     writePhpDateReadBlock(out, rules, from, facts().name, postedName(), label);
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpDateReadBlock(out, rules, from, facts().name + "_range2", postedUpperName(), label);
+      writePhpDateReadBlock(out, rules, from, facts().name, postedUpperName(), label, true);
   }
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.

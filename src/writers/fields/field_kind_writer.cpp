@@ -20,14 +20,15 @@ FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
     : field_(facts), phpVars_(phpNameVars(facts.name, postedFieldName(facts.name))) {}
 
 // «col:sqlid,phpq» goes into a double-quoted PHP string: PHP pages speak to MySQL.
-Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted) {
+Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted, bool upperBound) {
   return {{"col", OutsideText{std::string(name)}},
-          {"p", scriptVariable(name, ScriptLanguage::Php)},
-          {"p2", scriptVariable(std::string(name) + "_range2", ScriptLanguage::Php)},
+          {"p", "$" + (upperBound ? rangeUpperVariableName(name, ScriptLanguage::Php)
+                                  : scriptVariableName(name, ScriptLanguage::Php))},
+          {"p2", "$" + rangeUpperVariableName(name, ScriptLanguage::Php)},
           {"key", phpSingleQuotedText(posted)}};
 }
 
-// «col:sqlid,phpq» goes into a VBScript string.
+// «col:sqlid,vb» goes into a VBScript string.
 Printer::VarList FieldKindWriter::aspNameVars(std::string_view name) {
   return {{"col", OutsideText{std::string(name)}}};
 }
@@ -48,7 +49,7 @@ std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) con
 
 std::string FieldKindWriter::postedName() const { return postedFieldName(field_.name); }
 
-std::string FieldKindWriter::postedUpperName() const { return postedName() + "_range2"; }
+std::string FieldKindWriter::postedUpperName() const { return postedUpperFieldName(field_.name); }
 
 std::string FieldKindWriter::searchLabel() const {
   return field_.label.empty() || field_.label == "unknown" ? field_.name : field_.label;
@@ -203,8 +204,8 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
 }
 
 void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name,
-                                        std::string_view posted) {
-  auto vars = phpNameVars(name, posted);
+                                        std::string_view posted, bool upperBound) {
+  auto vars = phpNameVars(name, posted, upperBound);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("unsent", [&out, &from] { writePhpUnsentField(out, from); });
@@ -220,10 +221,11 @@ void FieldKindWriter::writePhpReadBlock(Printer& out, const PhpSource& from, std
 }
 
 void FieldKindWriter::writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
-                                              std::string_view posted, std::string_view label) {
-  writePhpReadBlock(out, from, name, posted);
-  auto vars = phpNameVars(name, posted);
+                                              std::string_view posted, std::string_view label, bool upperBound) {
+  writePhpReadBlock(out, from, name, posted, upperBound);
+  auto vars = phpNameVars(name, posted, upperBound);
   vars.emplace_back("vars", from.vars);
+  // Both bounds are checked against the field's own column, as on ASP.
   vars.emplace_back("name", phpSingleQuotedText(name));
   vars.emplace_back("label", phpSingleQuotedText(label));
   const auto scope = out.withVars(std::move(vars));
@@ -245,12 +247,12 @@ void FieldKindWriter::writePhpUnsentField(Printer& out, const PhpSource& from) {
 // and day, as MySQL writes dates.
 void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
                                             std::string_view name, std::string_view posted,
-                                            std::string_view label) {
+                                            std::string_view label, bool upperBound) {
   if (rules.dateSplit.empty()) {
-    writePhpReadBlock(out, from, name, posted);
+    writePhpReadBlock(out, from, name, posted, upperBound);
     return;
   }
-  auto vars = phpNameVars(name, posted);
+  auto vars = phpNameVars(name, posted, upperBound);
   vars.emplace_back("vars", from.vars);
   vars.emplace_back("flag", from.flag);
   vars.emplace_back("split", rules.dateSplit);

@@ -273,17 +273,20 @@ class FieldKindWriter {
   void writeAspEqualOrBetween(Printer& out, std::string_view mark, std::string_view safe,
                               const NextDay& nextDay = {}) const;
   // PHP: the read of one criterion `name`, plain or as a date, from the
-  // request's value posted (postedFieldName) under `posted`.
-  static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name, std::string_view posted);
+  // request's value posted (postedFieldName) under `posted`; of its range's
+  // upper bound with upperBound.
+  static void writePhpReadBlock(Printer& out, const PhpSource& from, std::string_view name, std::string_view posted,
+                                bool upperBound = false);
   // A date that is not a day in the chosen format adds its refusal, the
   // field named by label, to $keloRefused, and the search finds nothing.
   static void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from,
-                                    std::string_view name, std::string_view posted, std::string_view label);
+                                    std::string_view name, std::string_view posted, std::string_view label,
+                                    bool upperBound = false);
   // A number that cannot be read, or does not fit its column (keloUnfit,
   // from the column's facts the page reads), adds its refusal, the field
   // named by label, to $keloRefused, and the search finds nothing.
   static void writePhpNumberReadBlock(Printer& out, const PhpSource& from, std::string_view name,
-                                      std::string_view posted, std::string_view label);
+                                      std::string_view posted, std::string_view label, bool upperBound = false);
   // The name the search form posts the field's criterion under, and its
   // upper bound's.
   std::string postedName() const;
@@ -318,9 +321,11 @@ class FieldKindWriter {
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
-  // (the column's name as outside text: «col:sqlid,phpq»), «p», «p2» (the upper bound's variable, both scriptVariable)
-  // and «key», the request's key `posted`, beside «field».
-  static Printer::VarList phpNameVars(std::string_view name, std::string_view posted);
+  // (the column's name as outside text: «col:sqlid,phpq»), «p», «p2» (the
+  // upper bound's variable, both named by scriptVariableName) and «key»,
+  // the request's key `posted`, beside «field». With upperBound «p» is the
+  // upper bound's variable.
+  static Printer::VarList phpNameVars(std::string_view name, std::string_view posted, bool upperBound = false);
   // ASP: «col», the column's name as outside text («col:sqlid,vb»: the
   // printer quotes it for the page's server).
   static Printer::VarList aspNameVars(std::string_view name);

@@ -72,7 +72,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
     for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpNumberReadBlock(out, from, facts().name + "_range2", postedUpperName(), searchLabel());
+      writePhpNumberReadBlock(out, from, facts().name, postedUpperName(), searchLabel(), true);
   }
   // A criterion that is not a number, or does not fit its column, is named
   // and finds nothing (the page's keloNumber and keloUnfit read it).

@@ -155,7 +155,7 @@ void writeAspCheckBox(Printer& out, const EditField& f) {
 
 std::string editValue(const RunContext& run, const std::string& var, bool richText) {
   const Dialect d = run.dialect();
-  const std::string value = d.variable(var);
+  const std::string value = d.pageVariable(var);
   return d.echo(d.htmlEncode(richText ? d.cleanRichText(value) : value));
 }
 

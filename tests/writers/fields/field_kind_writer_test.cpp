@@ -155,7 +155,8 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
 
 // A name with a blank or a reserved word is quoted in the SQL; PHP keeps it
 // in a variable it can name and reads it (and its upper bound) under the
-// name the search form posts it by.
+// name the search form posts it by. The upper bound's variable is the
+// field's and "_range2", which no column's encoded variable ends with.
 TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   FieldFacts f = field("numeric", 1);
   f.name = "unit price";
@@ -164,10 +165,10 @@ TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['kf_unit_20price_range2']))"), std::string::npos) << read;
   EXPECT_EQ(read.find("unit_price"), std::string::npos) << read;
   EXPECT_NE(read.find("$kf_unit_20price = mysql_real_escape_string("), std::string::npos) << read;
-  EXPECT_NE(read.find("$kf_unit_20price__range2 = "), std::string::npos) << read;
+  EXPECT_NE(read.find("$kf_unit_20price_range2 = "), std::string::npos) << read;
   EXPECT_EQ(read.find("addslashes"), std::string::npos) << read;
   const std::string php = phpCondition(f, kPhpForm);
-  EXPECT_NE(php.find("\"t.`unit price` between '\" . $kf_unit_20price . \"' AND '\" . $kf_unit_20price__range2"),
+  EXPECT_NE(php.find("\"t.`unit price` between '\" . $kf_unit_20price . \"' AND '\" . $kf_unit_20price_range2 . "),
             std::string::npos) << php;
   f.name = "order";
   EXPECT_NE(aspCondition(f, rulesOf(Database::Access)).find("\"t.[order] between "), std::string::npos);

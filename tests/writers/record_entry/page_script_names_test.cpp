@@ -187,9 +187,11 @@ TEST_P(PageScriptNamesTest, EveryNameThePageUsesIsInItsList) {
 }
 
 // The search, results and detail pages name a field's variable by the one
-// rule (Dialect::variable): every variable of their own is one that rule
-// never gives a column, so no column can overwrite it. A new variable of
-// those pages must join the rule's list.
+// rule (scriptVariableName) and the names made from it (a range's upper
+// bound, the picture's) by its derived forms: every other variable they use,
+// their own or a derived one, is one that rule never gives a column, so no
+// column can overwrite it. A new variable of those pages must join the
+// rule's list.
 TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldTake) {
   const std::vector<std::string> fields = {"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner"};
   setDetailFields(fields);
@@ -198,15 +200,16 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
   model.frmAdvanced.chosenSearchRangesList.setItems({"price", "born"});
   model.frmAdvanced.chosenColumnTotals.setItems({"price"});
   model.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
-  // What a field's variable starts every variable derived from it with.
-  std::vector<std::string> fieldVariables;
-  for (const auto& f : fields) fieldVariables.push_back(run.dialect().variable(f).substr(GetParam() ? 1 : 0));
-  const auto derived = [&](const std::string& name) {
-    return std::any_of(fieldVariables.begin(), fieldVariables.end(), [&](const std::string& v) {
-      return key(name).rfind(key(v), 0) == 0 || key(name).rfind(key("img_" + v), 0) == 0 ||
-             key(name).rfind(key("fld_" + v), 0) == 0;
-    });
-  };
+  model.frmOptions.pictureField.setText("owner");
+  std::set<std::string> fieldVariables;
+  for (const auto& f : fields) fieldVariables.insert(key(scriptVariableName(f, language())));
+  // Names the results page claims on its own, not by the rule: a total's
+  // variables (from its stem, totalVariableStems) and ASP's copy of a
+  // posted value (reserved with the field's variable, aspVariableNames).
+  std::set<std::string> claimedByTheResultsPage;
+  for (const char* tail : {"Total", "Query", "Recordset"}) claimedByTheResultsPage.insert(key(std::string("price") + tail));
+  for (const char* field : {"born", "price"})
+    for (const char* tail : {"old", "_range2old"}) claimedByTheResultsPage.insert(key(std::string(field) + tail));
   const std::vector<std::pair<std::string, std::function<void(RunContext&)>>> pages = {
       {"dogs_search_form", writeSearchFormPage},
       {"dogs_search_results", writeSearchResultsPage},
@@ -230,8 +233,8 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
       }
     }
     for (const auto& n : used) {
-      if (derived(n) || isPhpReservedName(n)) continue;
-      EXPECT_FALSE(keepsItsName(n, language())) << n << " would be a column's variable as it is";
+      if (fieldVariables.count(key(n)) || claimedByTheResultsPage.count(key(n)) || isPhpReservedName(n)) continue;
+      EXPECT_NE(key(scriptVariableName(n, language())), key(n)) << n << " would be a column's variable as it is";
     }
   }
 }
