@@ -24,6 +24,11 @@ std::string getListTail(int n, std::string_view text);
 std::string lowerAscii(std::string_view text);
 char lowerAscii(char c);
 
+// A to Z or a to z, and 0 to 9: what the generated scripts' names are made
+// of, whatever the locale.
+constexpr bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Where needle first stands in text, A to Z compared without case; npos when
 // it does not.
 std::size_t findIgnoringCase(std::string_view text, std::string_view needle);

@@ -8,9 +8,6 @@
 namespace kelo {
 namespace {
 
-bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The forms' own posted names (the entry forms' button; the search form's
 // button and its mark of a new search), and the prefixes of the pages' own
 // and of the written names.

@@ -66,10 +66,9 @@ bool isPhpPageName(std::string_view name) {
                      [&](std::string_view prefix) { return startsWithIgnoringCase(name, prefix); });
 }
 
-bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string plainned(std::string_view name) {
+// The name with each byte that is not an ASCII letter, digit or "_" made
+// a "_".
+std::string wordCharactersOnly(std::string_view name) {
   std::string out;
   for (char c : name) out += (asciiLetter(c) || asciiDigit(c) || c == '_') ? c : '_';
   return out;
@@ -180,7 +179,7 @@ void PageVariableNames::reservePrefix(std::string_view prefix) { reservedPrefixe
 std::string PageVariableNames::claim(const std::string& wanted) {
   std::string name = wanted;
   if (!usable(name)) {
-    std::string base = "f_" + plainned(wanted);
+    std::string base = "f_" + wordCharactersOnly(wanted);
     // Too long for VBScript even before its number: "f" and a number, so
     // the numbering below always ends.
     if (!keepsItsName(base, language_)) base = "f";

@@ -38,9 +38,6 @@ constexpr std::string_view kReserved[] = {
     "mysql_date", "sqltext", "sqlnumber", "sqllike", "sqlaccessdate",
 };
 
-bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 bool isVbScriptReservedName(std::string_view name) {

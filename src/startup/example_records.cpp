@@ -92,35 +92,35 @@ std::string ExampleRecords::encode() const {
     for (const std::string& item : v) checkLine(r, item);
     const std::string suffix(r.suffix);
     switch (r.form) {
-      case RecordForm::T:
+      case RecordForm::Text:
         checkFirstItem(r, v[0]);
         line(v[0] + suffix);
         break;
-      case RecordForm::C:
-      case RecordForm::O:
-      case RecordForm::B:
+      case RecordForm::CheckBox:
+      case RecordForm::Option:
+      case RecordForm::TrueFalse:
       case RecordForm::RGB: line(v[0] + suffix); break;
-      case RecordForm::I: {
+      case RecordForm::ListIndex: {
         const auto names = choiceNames(r.control);
         const int index = indexOf(r, v[0], names.size());
         line(v[0] + suffix + std::string(names[static_cast<std::size_t>(index)]));
         break;
       }
-      case RecordForm::A: line(alignmentLines()[static_cast<std::size_t>(indexOf(r, v[0], 4))]); break;
-      case RecordForm::W: line(v[0]); break;
-      case RecordForm::N: line(" " + v[0] + " "); break;
-      case RecordForm::V:
+      case RecordForm::Alignment: line(alignmentLines()[static_cast<std::size_t>(indexOf(r, v[0], 4))]); break;
+      case RecordForm::WholeLine: line(v[0]); break;
+      case RecordForm::CheckBoxNumber: line(" " + v[0] + " "); break;
+      case RecordForm::Banner:
         if (v[0] == kListEnd) refuse(r, "the banner would read as a list end");
         line(v[0]);
         break;
-      case RecordForm::LL:
+      case RecordForm::ItemList:
         for (std::size_t i = 0; i < v.size(); ++i) {
           checkFirstItem(r, v[i]);
           line(v[i] + suffix + std::to_string(i + 1));
         }
         line(kListEnd);
         break;
-      case RecordForm::RL:
+      case RecordForm::PlainList:
         for (const std::string& item : v) {
           if (item == kListEnd) refuse(r, "the entry would end the list");
           line(item);

@@ -37,19 +37,19 @@ TEST(ProjectModel, ControlNamesAreUniqueWithinAPage) {
 // The kind of control a record's form is written from and read into.
 bool fitsForm(const RecordSpec& r, Control* c) {
   switch (r.form) {
-    case RecordForm::T:
+    case RecordForm::Text:
       return dynamic_cast<TextBox*>(c) || dynamic_cast<DriveList*>(c) || dynamic_cast<FolderList*>(c);
-    case RecordForm::C:
-    case RecordForm::N: return dynamic_cast<CheckBox*>(c) != nullptr;
-    case RecordForm::O: return dynamic_cast<OptionButton*>(c) != nullptr;
-    case RecordForm::B:
+    case RecordForm::CheckBox:
+    case RecordForm::CheckBoxNumber: return dynamic_cast<CheckBox*>(c) != nullptr;
+    case RecordForm::Option: return dynamic_cast<OptionButton*>(c) != nullptr;
+    case RecordForm::TrueFalse:
       return r.item >= 0 ? dynamic_cast<CheckList*>(c) != nullptr : dynamic_cast<OptionButton*>(c) != nullptr;
-    case RecordForm::I:
-    case RecordForm::A:
-    case RecordForm::LL:
-    case RecordForm::RL: return dynamic_cast<ListBox*>(c) != nullptr;
-    case RecordForm::W:
-    case RecordForm::V: return dynamic_cast<TextBox*>(c) != nullptr;
+    case RecordForm::ListIndex:
+    case RecordForm::Alignment:
+    case RecordForm::ItemList:
+    case RecordForm::PlainList: return dynamic_cast<ListBox*>(c) != nullptr;
+    case RecordForm::WholeLine:
+    case RecordForm::Banner: return dynamic_cast<TextBox*>(c) != nullptr;
     case RecordForm::RGB: return false;
   }
   return false;

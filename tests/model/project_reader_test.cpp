@@ -70,29 +70,29 @@ void setDistinct(ProjectModel& m, const ProjectModel& fresh, const RecordSpec& r
   const std::string n = std::to_string(r.number);
   Control* c = m.find(r.control);
   switch (r.form) {
-    case RecordForm::T:  // no commas: a T value is cut at its first comma
+    case RecordForm::Text:  // no commas: a T value is cut at its first comma
       m.get<TextBox>(r.control).setText("r" + n);
       break;
-    case RecordForm::C:
-    case RecordForm::N: m.get<CheckBox>(r.control).setValue(1 - fresh.get<CheckBox>(r.control).value()); break;
-    case RecordForm::O: m.get<OptionButton>(r.control).select(); break;
-    case RecordForm::B:
+    case RecordForm::CheckBox:
+    case RecordForm::CheckBoxNumber: m.get<CheckBox>(r.control).setValue(1 - fresh.get<CheckBox>(r.control).value()); break;
+    case RecordForm::Option: m.get<OptionButton>(r.control).select(); break;
+    case RecordForm::TrueFalse:
       if (r.item >= 0)
         m.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), true);
       else
         m.get<OptionButton>(r.control).select();
       break;
     case RecordForm::RGB: m.designRgb[*r.colour] = {r.number, 255 - r.number, (3 * r.number) % 256}; break;
-    case RecordForm::I:
-    case RecordForm::A: {
+    case RecordForm::ListIndex:
+    case RecordForm::Alignment: {
       auto& list = m.get<ListBox>(r.control);
       list.setListIndex((fresh.get<ListBox>(r.control).listIndex() + 1) % static_cast<int>(list.size()));
       break;
     }
-    case RecordForm::W: m.get<TextBox>(r.control).setText("w" + n + ",kept, whole"); break;
-    case RecordForm::LL: m.get<ListBox>(r.control).setItems({"a" + n, "b" + n}); break;
-    case RecordForm::RL: m.get<ListBox>(r.control).setItems({"f" + n + ",Label " + n, "g" + n + ",x,y,z"}); break;
-    case RecordForm::V: ADD_FAILURE() << "the banner has no control to set: " << c->key(); break;
+    case RecordForm::WholeLine: m.get<TextBox>(r.control).setText("w" + n + ",kept, whole"); break;
+    case RecordForm::ItemList: m.get<ListBox>(r.control).setItems({"a" + n, "b" + n}); break;
+    case RecordForm::PlainList: m.get<ListBox>(r.control).setItems({"f" + n + ",Label " + n, "g" + n + ",x,y,z"}); break;
+    case RecordForm::Banner: ADD_FAILURE() << "the banner has no control to set: " << c->key(); break;
   }
 }
 

@@ -109,10 +109,10 @@ class Reader {
     if (r.is(Record::UseAdvancedQuery)) return;
     const std::string first = getListItem(1, line);
     switch (r.form) {
-      case RecordForm::T: m_.get<TextBox>(r.control).setText(first); break;
-      case RecordForm::C: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
-      case RecordForm::O: m_.get<OptionButton>(r.control).setValue(first == "1"); break;
-      case RecordForm::B:
+      case RecordForm::Text: m_.get<TextBox>(r.control).setText(first); break;
+      case RecordForm::CheckBox: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
+      case RecordForm::Option: m_.get<OptionButton>(r.control).setValue(first == "1"); break;
+      case RecordForm::TrueFalse:
         if (r.item >= 0)
           m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(first));
         else
@@ -124,25 +124,25 @@ class Reader {
         paintRecordColour(m_.frmDesign, r.number, colour);
         break;
       }
-      case RecordForm::I: {
+      case RecordForm::ListIndex: {
         const int index = toInteger16(first);
         m_.get<ListBox>(r.control).setListIndex(r.is(Record::TemplateChoice) && index < 0 ? 8 : index);
         break;
       }
-      case RecordForm::A: {
+      case RecordForm::Alignment: {
         const auto& words = alignmentWords();
         for (std::size_t i = 0; i < words.size(); ++i)
           if (first == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
         break;
       }
-      case RecordForm::W:
+      case RecordForm::WholeLine:
         m_.get<TextBox>(r.control).setText(line);
         databaseLocation_[r.number - static_cast<int>(Record::DatabaseDrive)] = line;
         break;
-      case RecordForm::N: m_.get<CheckBox>(r.control).setValue(toInteger16(line)); break;
-      case RecordForm::V: m_.frmLoad.loadedVersion.setText(line); break;
-      case RecordForm::LL:
-      case RecordForm::RL: break;
+      case RecordForm::CheckBoxNumber: m_.get<CheckBox>(r.control).setValue(toInteger16(line)); break;
+      case RecordForm::Banner: m_.frmLoad.loadedVersion.setText(line); break;
+      case RecordForm::ItemList:
+      case RecordForm::PlainList: break;
     }
     afterRecord(r.record(), first);
   }
@@ -212,7 +212,7 @@ class Reader {
   }
 
   static std::string entry(const RecordSpec& r, const std::string& line) {
-    if (r.form == RecordForm::LL) return getListItem(1, line);
+    if (r.form == RecordForm::ItemList) return getListItem(1, line);
     switch (r.record()) {
       case Record::DropDowns:  // a drop-down without a display field shows its value field
         return countItems(line) == 3 ? line + "," + getListItem(3, line) : line;

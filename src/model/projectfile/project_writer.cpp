@@ -50,10 +50,10 @@ class Encoder {
   void record(const RecordSpec& r) {
     const std::string suffix(r.suffix);
     switch (r.form) {
-      case RecordForm::T: line(textOf(m_, r) + suffix); break;
-      case RecordForm::C: line(std::to_string(m_.get<CheckBox>(r.control).value()) + suffix); break;
-      case RecordForm::O: line((m_.get<OptionButton>(r.control).value() ? "1" : "0") + suffix); break;
-      case RecordForm::B: {
+      case RecordForm::Text: line(textOf(m_, r) + suffix); break;
+      case RecordForm::CheckBox: line(std::to_string(m_.get<CheckBox>(r.control).value()) + suffix); break;
+      case RecordForm::Option: line((m_.get<OptionButton>(r.control).value() ? "1" : "0") + suffix); break;
+      case RecordForm::TrueFalse: {
         const bool on = r.item >= 0 ? m_.get<CheckList>(r.control).checked(static_cast<std::size_t>(r.item))
                                     : m_.get<OptionButton>(r.control).value();
         line((on ? "True" : "False") + suffix);
@@ -64,7 +64,7 @@ class Encoder {
         line(std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + suffix);
         break;
       }
-      case RecordForm::I: {
+      case RecordForm::ListIndex: {
         // One name carries over between the I records: an index outside its
         // table repeats the name written before it.
         const int index = m_.get<ListBox>(r.control).listIndex();
@@ -74,21 +74,21 @@ class Encoder {
         line(std::to_string(index) + suffix + choiceName_);
         break;
       }
-      case RecordForm::A: {
+      case RecordForm::Alignment: {
         const int index = m_.get<ListBox>(r.control).listIndex();
         line(alignmentLines()[index >= 0 && index < 4 ? static_cast<std::size_t>(index) : 0]);
         break;
       }
-      case RecordForm::W: line(m_.get<TextBox>(r.control).text()); break;
-      case RecordForm::N: line(" " + std::to_string(m_.get<CheckBox>(r.control).value()) + " "); break;
-      case RecordForm::V: line(banner()); break;
-      case RecordForm::LL: {
+      case RecordForm::WholeLine: line(m_.get<TextBox>(r.control).text()); break;
+      case RecordForm::CheckBoxNumber: line(" " + std::to_string(m_.get<CheckBox>(r.control).value()) + " "); break;
+      case RecordForm::Banner: line(banner()); break;
+      case RecordForm::ItemList: {
         const auto& items = m_.get<ListBox>(r.control).items();
         for (std::size_t i = 0; i < items.size(); ++i) line(items[i] + suffix + std::to_string(i + 1));
         line(kListEnd);
         break;
       }
-      case RecordForm::RL: {
+      case RecordForm::PlainList: {
         for (const std::string& item : m_.get<ListBox>(r.control).items()) {
           if (oneLine(item) == kListEnd && problem_.empty())
             problem_ = "The entry \"xxx\" of the list \"" + std::string(r.label) +

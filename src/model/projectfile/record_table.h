@@ -11,18 +11,18 @@ namespace kelo {
 
 // The forms a project file record takes.
 enum class RecordForm {
-  T,    // text: value, suffix; read back as the text before the first comma
-  C,    // check box: 0 or 1, suffix
-  O,    // option: "1" or "0", suffix
-  B,    // "True" or "False", suffix
-  RGB,  // red,green,blue, suffix
-  I,    // list index, suffix, name of the selected entry
-  A,    // one of four fixed alignment lines
-  W,    // the bare value, commas kept
-  N,    // check box printed as a number: " 0 " or " 1 "
-  V,    // the banner line
-  LL,   // list: one line per item (item, suffix, position), then "xxx"
-  RL,   // list: one line per item as it stands, then "xxx"
+  Text,            // value, suffix; read back as the text before the first comma
+  CheckBox,        // 0 or 1, suffix
+  Option,          // "1" or "0", suffix
+  TrueFalse,       // "True" or "False", suffix
+  RGB,             // red,green,blue, suffix
+  ListIndex,       // list index, suffix, name of the selected entry
+  Alignment,       // one of four fixed alignment lines
+  WholeLine,       // the bare value, commas kept
+  CheckBoxNumber,  // a check box printed as a number: " 0 " or " 1 "
+  Banner,          // the banner line
+  ItemList,        // one line per item (item, suffix, position), then "xxx"
+  PlainList,       // one line per item as it stands, then "xxx"
 };
 
 // How the reader's trace names a record when the read fails there.
@@ -65,12 +65,12 @@ enum class Record : int {
 struct RecordSpec {
   int number;
   RecordForm form;
-  std::string_view suffix;   // ", table name"; empty for W, N, V, RL, A
-  std::string_view control;  // "frmTables.tableName"; empty for RGB and V
+  std::string_view suffix;   // ", table name"; empty for WholeLine, CheckBoxNumber, Banner, PlainList, Alignment
+  std::string_view control;  // "frmTables.tableName"; empty for RGB and Banner
   std::string_view label;    // the trace's name for the record
   std::string_view sep = " - ";
   TraceStyle traceStyle = TraceStyle::Normal;
-  int item = -1;  // B records of a check list: which item
+  int item = -1;  // TrueFalse records of a check list: which item
   std::optional<DesignElement> colour = std::nullopt;
 
   bool is(Record record) const { return number == static_cast<int>(record); }

@@ -4,6 +4,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/label_cell.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/detail/detail_parts.h"
 #include "generate/literals.h"
@@ -104,7 +105,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    writeLabelCells(out, labelHtml(field.facts));
+    writeDetailLabelCells(out, labelHtml(field.facts));
     writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }
@@ -168,22 +169,13 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
     «row»</tr>)");
 }
 
-void writeLabelCells(Printer& out, std::string_view label) {
+void writeDetailLabelCells(Printer& out, std::string_view label) {
   const auto indent = out.withIndent(10);
-  out.print({{"label", label}}, R"(
+  out.print(R"(
     <tr> 
       <td width="2%" valign="top">&nbsp;</td>
-      <td width="18%" valign="top"> 
-        <div align="right"> 
-          <table cellpadding="1" cellspacing="0" width="100%">
-            <tr> 
-              <td class="fieldname">«label»</td>
-            </tr>
-          </table>
-        </div>
-      </td>
-      <td width="2%" valign="top"></td>
   )");
+  writeRightAlignedLabelCell(out, 2, [&] { out.print({{"label", label}}, R"(<td class="fieldname">«label»</td>)"); });
 }
 
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {

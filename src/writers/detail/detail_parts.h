@@ -39,7 +39,7 @@ void writeSeparatorRow(Printer& out, const RunContext& run, SeparatorIndent inde
 
 // The opening of a one-column row up to its value's cell: the label right
 // aligned in a cell of its own, then a narrow gap.
-void writeLabelCells(Printer& out, std::string_view label);
+void writeDetailLabelCells(Printer& out, std::string_view label);
 
 // What picture() writes, shown only when the record has a picture. phpIf
 // is how the PHP test is spelt ("if", or "If" beside the fields).

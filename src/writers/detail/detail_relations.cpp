@@ -66,7 +66,7 @@ class RelationWriter {
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"labelCells", [&] { writeLabelCells(out_, htmlText(r.relatedTable) + " (related)"); }},
+                  {"labelCells", [&] { writeDetailLabelCells(out_, htmlText(r.relatedTable) + " (related)"); }},
                   {"link", [&] { link(r); }}},
                  R"(
         «separator»

@@ -163,6 +163,68 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
   )");
 }
 
+// The look-up query names the linked table and its columns quoted for the
+// server (a name with a blank or a reserved word), inside the script's
+// string literal; the row keys are the bare column names in a string of
+// the script.
+void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, bool mysqlNames) {
+  const auto sql = [&](const std::string& name) {
+    return dialect.php() ? phpSqlName(name) : vbSqlName(name, mysqlNames);
+  };
+  const auto rowKey = [&](const std::string& name) {
+    return dialect.php() ? phpSingleQuotedText(name) : vbStringText(name);
+  };
+  const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
+                                         {"displayField", rowKey(lookup.displayField)},
+                                         {"linkedTableSql", sql(lookup.linkedTable)},
+                                         {"valueFieldSql", sql(lookup.valueField)},
+                                         {"displayFieldSql", sql(lookup.displayField)}});
+  if (dialect.php()) {
+    writePhpLookup(out);
+  } else {
+    writeAspLookup(out);
+  }
+}
+
+// The list shows the value a refused search came back with when it is one
+// of the list's own; Any otherwise.
+void writeYesNoList(Printer& out, const Dialect& dialect) {
+  out.print(dialect.pick(R"(
+    <select name="«field»">
+      <option value=""«scriptOpen» if (keloTyped('«key»') !== '1' && keloTyped('«key»') !== '0') echo ' selected'; «scriptClose»>Any</option>
+      <option value="1"«scriptOpen» if (keloTyped('«key»') === '1') echo ' selected'; «scriptClose»>Yes</option>
+      <option value="0"«scriptOpen» if (keloTyped('«key»') === '0') echo ' selected'; «scriptClose»>No</option>
+    </select>
+  )", R"(
+    <select name="«field»">
+      <option value=""«scriptOpen» If keloTyped("«key»") <> "1" And keloTyped("«key»") <> "0" Then Response.Write " selected" «scriptClose»>Any</option>
+      <option value="1"«scriptOpen» If keloTyped("«key»") = "1" Then Response.Write " selected" «scriptClose»>Yes</option>
+      <option value="0"«scriptOpen» If keloTyped("«key»") = "0" Then Response.Write " selected" «scriptClose»>No</option>
+    </select>
+  )"));
+}
+
+// A box holds what a refused search came back with, as text: a lower and
+// an upper one for a range.
+void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
+  const auto indent = out.withIndent(13);
+  if (range) {
+    out.print(dialect.pick(R"(
+      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«field»_range2" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»_range2'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Upper</span>
+    )", R"(
+      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«field»_range2" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»_range2"))«scriptClose»"><span class='data3'>-Upper</span>
+    )"));
+    return;
+  }
+  out.print(dialect.pick(R"(
+    <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»">
+  )", R"(
+    <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»">
+  )"));
+}
+
 }  // namespace
 
 // The inputs carry the name the form posts the field under
@@ -173,68 +235,15 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   const std::string posted = postedName();
   const auto scope = out.withVars({{"field", htmlText(posted)},
                                    {"key", dialect.php() ? phpSingleQuotedText(posted) : vbStringText(posted)}});
-  // The look-up query names the linked table and its columns quoted for the
-  // server (a name with a blank or a reserved word), inside the script's
-  // string literal; the row keys are the bare column names in a string of
-  // the script.
-  const auto sql = [&](const std::string& name) {
-    return dialect.php() ? phpSqlName(name) : vbSqlName(name, mysqlNames);
-  };
-  const auto rowKey = [&](const std::string& name) {
-    return dialect.php() ? phpSingleQuotedText(name) : vbStringText(name);
-  };
   // One control under each posted name (searchFieldFacts): a yes/no
   // field's Any/Yes/No list, else the first look-up list, else one range
   // pair, else a text box.
-  const bool yesNo = yesNoSearch(dialect);
-  if (!yesNo && field_.hasLookup()) {
-    const auto& lookup = field_.lookups.front();
-    const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
-                                           {"displayField", rowKey(lookup.displayField)},
-                                           {"linkedTableSql", sql(lookup.linkedTable)},
-                                           {"valueFieldSql", sql(lookup.valueField)},
-                                           {"displayFieldSql", sql(lookup.displayField)}});
-    if (dialect.php()) {
-      writePhpLookup(out);
-    } else {
-      writeAspLookup(out);
-    }
-  }
-  if (yesNo) {
-    // The list shows the value a refused search came back with when it is
-    // one of the list's own; Any otherwise.
-    out.print(dialect.pick(R"(
-      <select name="«field»">
-        <option value=""«scriptOpen» if (keloTyped('«key»') !== '1' && keloTyped('«key»') !== '0') echo ' selected'; «scriptClose»>Any</option>
-        <option value="1"«scriptOpen» if (keloTyped('«key»') === '1') echo ' selected'; «scriptClose»>Yes</option>
-        <option value="0"«scriptOpen» if (keloTyped('«key»') === '0') echo ' selected'; «scriptClose»>No</option>
-      </select>
-    )", R"(
-      <select name="«field»">
-        <option value=""«scriptOpen» If keloTyped("«key»") <> "1" And keloTyped("«key»") <> "0" Then Response.Write " selected" «scriptClose»>Any</option>
-        <option value="1"«scriptOpen» If keloTyped("«key»") = "1" Then Response.Write " selected" «scriptClose»>Yes</option>
-        <option value="0"«scriptOpen» If keloTyped("«key»") = "0" Then Response.Write " selected" «scriptClose»>No</option>
-      </select>
-    )"));
-  }
-  // A box holds what a refused search came back with, as text.
-  if (!yesNo && !field_.hasLookup() && field_.isRange()) {
-    const auto indent = out.withIndent(13);
-    out.print(dialect.pick(R"(
-      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>
-      <input class="fields" type="text" name="«field»_range2" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»_range2'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Upper</span>
-    )", R"(
-      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»"><span class='data3'>-Lower</span><br>
-      <input class="fields" type="text" name="«field»_range2" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»_range2"))«scriptClose»"><span class='data3'>-Upper</span>
-    )"));
-  }
-  if (!field_.hasLookup() && !yesNo && !field_.isRange()) {
-    const auto indent = out.withIndent(13);
-    out.print(dialect.pick(R"(
-      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»">
-    )", R"(
-      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»">
-    )"));
+  if (yesNoSearch(dialect)) {
+    writeYesNoList(out, dialect);
+  } else if (field_.hasLookup()) {
+    writeSearchLookup(out, dialect, field_.lookups.front(), mysqlNames);
+  } else {
+    writeSearchBoxes(out, dialect, field_.isRange());
   }
 }
 
@@ -274,9 +283,8 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
-    auto vars = phpNameVars(field_.name, postedName());
-    vars.emplace_back("rowKey", phpSingleQuotedText(field_.name));
-    writeYesNoValue(out, std::move(vars), columns);
+    const auto frame = phpFieldFrame(out);
+    writeYesNoValue(out, {{"rowKey", phpSingleQuotedText(field_.name)}}, columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

@@ -16,18 +16,21 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 
 }  // namespace
 
-// «col» goes into a double-quoted PHP string: PHP pages speak to MySQL.
+FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
+    : field_(facts), phpVars_(phpNameVars(facts.name, postedFieldName(facts.name))) {}
+
+// «col:sqlid,phpq» goes into a double-quoted PHP string: PHP pages speak to MySQL.
 Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted, bool upperBound) {
-  return {{"col", phpDoubleQuotedText(sqlName(name, true))},
+  return {{"col", OutsideText{std::string(name)}},
           {"p", "$" + (upperBound ? rangeUpperVariableName(name, ScriptLanguage::Php)
                                   : scriptVariableName(name, ScriptLanguage::Php))},
           {"p2", "$" + rangeUpperVariableName(name, ScriptLanguage::Php)},
           {"key", phpSingleQuotedText(posted)}};
 }
 
-// «col» goes into a VBScript string.
-Printer::VarList FieldKindWriter::aspNameVars(std::string_view name, bool mysqlServer) {
-  return {{"col", vbStringText(sqlName(name, mysqlServer))}};
+// «col:sqlid,vb» goes into a VBScript string.
+Printer::VarList FieldKindWriter::aspNameVars(std::string_view name) {
+  return {{"col", OutsideText{std::string(name)}}};
 }
 
 bool FieldKindWriter::yesNoSearch(const Dialect& dialect) const {
@@ -84,31 +87,30 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
     return;
   }
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", vbStringText(searchLabel() + ": " + std::string(kNotYesNoSearch))}}, R"(
-    If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal»" & vbCrLf)");
+  out.print({{"refusal", OutsideText{searchLabel() + ": " + std::string(kNotYesNoSearch)}}}, R"(
+    If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
   writeAspNewSearchTest(out, var);
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name, postedName());
-  vars.emplace_back("vars", from.vars);
-  const auto scope = out.withVars(std::move(vars));
+  const auto frame = phpFieldFrame(out);
+  const auto scope = out.withVars({{"vars", from.vars}});
   if (!phpYesNoSearch()) {
     if (rules.mysqlServer) writePhpKindRead(out, rules, from);
     return;
   }
   writePhpReadBlock(out, from, field_.name, postedName());
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", phpSingleQuotedText(searchLabel() + ": " + std::string(kNotYesNoSearch))}}, R"(
+  out.print({{"refusal", OutsideText{searchLabel() + ": " + std::string(kNotYesNoSearch)}}}, R"(
     if (isset($«vars»['«key»']) && «p» !== "" && «p» !== "0" && «p» !== "1")
-         $keloRefused[] = '«refusal»';)");
+         $keloRefused[] = '«refusal:php»';)");
   if (from.post) return;
   out.line("if (!isset($«vars»['«key»']))");
   out.line("     «p» = \"\";");
 }
 
 void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
-  auto vars = aspNameVars(field_.name, rules.mysqlServer);
+  auto vars = aspNameVars(field_.name);
   vars.emplace_back("var", var);
   const auto scope = out.withVars(std::move(vars));
   if (aspYesNoSearch()) {
@@ -120,16 +122,15 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  auto vars = phpNameVars(field_.name, postedName());
-  const auto scope = out.withVars(std::move(vars));
+  const auto frame = phpFieldFrame(out);
   if (!phpYesNoSearch()) {
     writePhpKindCondition(out, from);
     return;
   }
   out.lines(R"(     if («p» == "1")
-         $whereclause = $whereclause . "«table».«col» <> 0 AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <> 0 AND ";
      elseif («p» == "0")
-         $whereclause = $whereclause . "«table».«col» = 0 AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = 0 AND ";
      elseif («p» <> "")
          $whereclause = $whereclause . "1 = 0 AND ";)");
 }
@@ -139,9 +140,9 @@ void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) con
 void FieldKindWriter::writeAspCheckBoxCondition(Printer& out, const SearchRules&) const {
   out.print(R"(
     If «var» = "1" Then
-         whereclause = whereclause & "«table».«col» <> 0 AND "
+         whereclause = whereclause & "«table».«col:sqlid,vb» <> 0 AND "
     ElseIf «var» = "0" Then
-         whereclause = whereclause & "«table».«col» = 0 AND "
+         whereclause = whereclause & "«table».«col:sqlid,vb» = 0 AND "
     ElseIf «var» <> "" Then
          whereclause = whereclause & "1 = 0 AND "
     End If
@@ -161,7 +162,7 @@ void FieldKindWriter::writeAspEqualOrBetween(Printer& out, std::string_view mark
   // A day of a date and time runs from its midnight up to the next one's:
   // «dayOf» a day's span, «between» the span from the lower bound's day to
   // the end of the upper's.
-  const std::string column = out.get("table") + "." + out.get("col");
+  const std::string column = out.get("table") + "." + out.written("col:sqlid,vb");
   const std::string var = out.get("var");
   const std::string m(mark);
   const auto bound = [&](const std::string& v) { return m + "\" & " + std::string(safe) + "(" + v + ") & \"" + m; };
@@ -287,13 +288,13 @@ void FieldKindWriter::writePhpDateReadBlock(Printer& out, const SearchRules& rul
 void FieldKindWriter::writePhpLikeCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
   // The visitor's wildcards taken literally ("|" is the statement's escape).
-  out.line("         $whereclause = $whereclause . \"«table».«col» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
+  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
 // A value that is not a number is NULL, which equals nothing.
 void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col» = \" . (is_numeric(«p») ? «p» : \"NULL\") . \" AND \";");
+  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» = \" . (is_numeric(«p») ? «p» : \"NULL\") . \" AND \";");
 }
 
 // A bound given alone is that bound: at least the lower, at most the upper.
@@ -304,33 +305,33 @@ void FieldKindWriter::writePhpNumberCondition(Printer& out, const PhpSource& fro
 void FieldKindWriter::writePhpRangeCondition(Printer& out, const PhpSource& from) const {
   if (!field_.isRange()) return;
   constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» >= '" . «p» . "' AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= '" . «p» . "' AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» <= '" . «p2» . "' AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";
      elseif («p» <> "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
   constexpr std::string_view kNumberBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col» >= " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
      elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» <= " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
      elseif («p» <> "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";
 )";
   constexpr std::string_view kDateValue =
-      R"(         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
+      R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
   constexpr std::string_view kNumberValue =
-      R"(         $whereclause = $whereclause . "«table».«col» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
+      R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
   // A date and time on the upper bound's day is in the range: up to, not
   // including, the next day's midnight.
   std::string dateBounds(kDateBounds);
   if (field_.isDateTime()) {
-    const std::string upper = R"("«table».«col» <= '" . «p2» . "' AND ";)";
+    const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";)";
     dateBounds.replace(dateBounds.find(upper), upper.size(),
-                       R"("«table».«col» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY) AND ";)");
-    const std::string between = R"("«table».«col» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
+                       R"("«table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY) AND ";)");
+    const std::string between = R"("«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
     dateBounds.replace(dateBounds.rfind(between), between.size(),
-                       R"("(«table».«col» >= '" . «p» . "' AND «table».«col» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
+                       R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
   }
   const bool number = field_.isNumeric();
   const std::string_view bounds = number ? kNumberBounds : std::string_view(dateBounds);

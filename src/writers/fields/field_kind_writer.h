@@ -119,7 +119,7 @@ enum class ResultLayout { Columns, Rows };
 
 class FieldKindWriter {
  public:
-  explicit FieldKindWriter(const FieldFacts& facts) : field_(facts) {}
+  explicit FieldKindWriter(const FieldFacts& facts);
   virtual ~FieldKindWriter() = default;
   FieldKindWriter(const FieldKindWriter&) = delete;
   FieldKindWriter& operator=(const FieldKindWriter&) = delete;
@@ -321,15 +321,24 @@ class FieldKindWriter {
 
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
-  // (MySQL's), «p», «p2» (the upper bound's variable, both named by
-  // scriptVariableName) and «key», the request's key `posted`, beside
-  // «field». With upperBound «p» is the upper bound's variable.
+  // (the column's name as outside text: «col:sqlid,phpq»), «p», «p2» (the
+  // upper bound's variable, both named by scriptVariableName) and «key»,
+  // the request's key `posted`, beside «field». With upperBound «p» is the
+  // upper bound's variable.
   static Printer::VarList phpNameVars(std::string_view name, std::string_view posted, bool upperBound = false);
-  // ASP: «col» for an Access or SQL Server name, or MySQL's.
-  static Printer::VarList aspNameVars(std::string_view name, bool mysqlServer);
+  // ASP: «col», the column's name as outside text («col:sqlid,vb»: the
+  // printer quotes it for the page's server).
+  static Printer::VarList aspNameVars(std::string_view name);
+
+ protected:
+  // PHP: the field's own names («col», «p», «p2», «key»: phpNameVars),
+  // made once with the generator and installed by each member that prints
+  // the field's search or results query.
+  Printer::Scope phpFieldFrame(Printer& out) const { return out.withVars(phpVars_); }
 
  private:
   const FieldFacts& field_;
+  const Printer::VarList phpVars_;
 };
 
 // The generator of the field's kind. It keeps a reference to the facts:

@@ -206,7 +206,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
                 writeAdminFieldRow(out, "PASSWORD", "data3",
                                    R"(<input type="password" name="password" value=""> (left empty, the password stays as it is))");
               }},
-             {"privilegeLabel", [&] { writeLabelCells(out, "PRIVILEGE", true); }},
+             {"privilegeLabel", [&] { writeAdminLabelCells(out, "PRIVILEGE", true); }},
              {"levels",
               [&] {
                 const char* labels[] = {"View", "Modify", "Add", "Delete", "Administration"};

@@ -187,7 +187,7 @@ void writeAdminRuleRow(Printer& out) {
   )");
 }
 
-void writeLabelCells(Printer& out, const std::string& label, bool topAligned) {
+void writeAdminLabelCells(Printer& out, const std::string& label, bool topAligned) {
   const auto indent = out.withIndent(kRowIndent);
   out.print({{"label", label}, {"gapAlign", topAligned ? " valign=\"top\"" : ""}}, R"(
     <tr>
@@ -201,7 +201,7 @@ void writeLabelCells(Printer& out, const std::string& label, bool topAligned) {
 
 void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
                         const std::string& input, bool topAligned) {
-  writeLabelCells(out, label, topAligned);
+  writeAdminLabelCells(out, label, topAligned);
   const auto indent = out.withIndent(kRowIndent);
   out.print({{"cellAlign", topAligned ? " valign=\"top\"" : ""}, {"cellClass", inputCellClass}, {"input", input}},
             R"(
@@ -262,7 +262,7 @@ void writeAdminSpacerRow(Printer& out) {
 }
 
 void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const std::string&)>& levelTicked) {
-  writeLabelCells(out, "PRIVILEGES", true);
+  writeAdminLabelCells(out, "PRIVILEGES", true);
   const auto level = [&](int n) {
     return [&out, &levelTicked, n] {
       const std::string value = std::to_string(n);

@@ -61,7 +61,7 @@ void writeAdminBodyOpen(Printer& out, const RunContext& run);
 // align the gap and the input cell to the top; the visitor's login form
 // does not.
 void writeAdminRuleRow(Printer& out);
-void writeLabelCells(Printer& out, const std::string& label, bool topAligned);
+void writeAdminLabelCells(Printer& out, const std::string& label, bool topAligned);
 void writeAdminFieldRow(Printer& out, const std::string& label, const std::string& inputCellClass,
                         const std::string& input, bool topAligned = true);
 void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const std::string&)>& levelTicked = {});

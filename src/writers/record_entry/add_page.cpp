@@ -61,7 +61,9 @@ std::string requiredBytesReason(const RecordField& f) {
          " data, which this form cannot enter. Add the record another way.";
 }
 
-void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
+// The posted values checked into the insert's column and value lists,
+// after the guard and the connection.
+void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r) {
   const auto guard = [&] {
     if (!run.options().login.toAdd) return;
     EntryGuard entry;
@@ -84,9 +86,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"fields", fields},
-             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
-             {"table", OutsideText{r.table}},
-             {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
+             {"columnFacts", [&] { writePhpColumnFacts(out, r); }}},
             R"X(
     <?php
 
@@ -115,6 +115,16 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     $newinsertfield = rtrim($insertfieldstr); 
 
     $insertfields = substr($newinsertfield,0,strlen($newinsertfield)-1); 
+  )X");
+}
+
+// The page in the order it runs: the values checked, then the insert, or
+// why the record was refused.
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
+  writePhpAddValues(out, run, r);
+  out.print({{"table", OutsideText{r.table}},
+             {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
+            R"X(
 
     $Query = "";
     if ($keloValid && $fieldnames != "")
@@ -133,7 +143,9 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     ?>)X");
 }
 
-void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
+// The page's opening: its declarations, the posted key, the connection and
+// the tests the values are read with.
+void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto declarations = [&] {
     VbDeclarations dims = names.declarations(out);
     for (const auto& f : r.fields) {
@@ -145,6 +157,33 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   const auto key = [&] {
     if (!r.autoNumber) out.print({{"key", postedFieldName(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
+             {"ownDims", [&] { names.writeAspDims(out); }},
+             {"declarations", declarations},
+             {"key", key},
+             {"numberTest",
+              [&] {
+                writeAspColumnFacts(out, r);
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }}},
+            R"X(
+    «head»
+    «ownDims»
+    «declarations»
+    «key»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
+    <%
+    «numberTest»
+  )X");
+}
+
+// The page in the order it runs: the opening, the values checked into the
+// insert's lists, the guard, then the insert, or why the record was refused.
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto fields = [&] {
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
@@ -163,32 +202,13 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     entry.threshold = 3;
     writeAspEntryGuard(out, run, entry);
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
-             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
-             {"ownDims", [&] { names.writeAspDims(out); }},
-             {"declarations", declarations},
-             {"key", key},
-             {"numberTest",
-              [&] {
-                writeAspColumnFacts(out, r);
-                writeAspNumberTest(out);
-                writeAspControlTest(out);
-              }},
-             {"tokenOk", aspChangeTokenMatches(run)},
+  writeAspAddOpening(out, run, r, names);
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
              {"table", OutsideText{r.table}},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
-    «head»
-    «ownDims»
-    «declarations»
-    «key»
-    %>
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    «cleaner»
-    <%
-    «numberTest»
     ' Nothing is added without the session's change token.
     keloValid = «tokenOk»
     fieldname = ""

@@ -11,6 +11,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
+#include "generate/sql_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -28,7 +29,9 @@ constexpr const char* kNotDeletedReason =
     "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
     "persists.";
 
-void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+// The page's opening: the request's key and item number, the results page
+// to go back to, the guard, the connection and the key's SQL.
+void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto guard = [&] {
     if (!run.options().login.toDelete) return;
     EntryGuard entry;
@@ -36,21 +39,11 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
     entry.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
     writePhpEntryGuard(out, run, entry);
   };
-  // Without the session's token nothing is deleted.
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"keySql", [&] { writePhpKeySql(out, facts); }},
-             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"table", OutsideText{facts.table}},
-             {"keyColumn", phpKeyColumn(facts)},
-             {"shown", phpShownRecordSql(shownColumns(run))},
-             {"expired", phpSingleQuotedText(kExpiredFormReason)},
-             {"notFound", phpSingleQuotedText(kRecordGoneReason)},
-             {"changed", phpSingleQuotedText(kRecordChangedReason)},
-             {"stillUsed", phpSingleQuotedText(kStillUsedReason)},
-             {"notDeleted", phpSingleQuotedText(kNotDeletedReason)}},
+             {"keySql", [&] { writePhpKeySql(out, facts); }}},
             R"(
     <?php
 
@@ -83,6 +76,22 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
 
     «connect»
     «keySql»
+  )");
+}
+
+// The deletion, refused without the session's token, what the edit form
+// showed or a key; then why nothing was deleted, where it was not.
+void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& facts) {
+  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"table", OutsideText{facts.table}},
+             {"keyColumn", phpKeyColumn(facts)},
+             {"shown", phpShownRecordSql(shownColumns(run))},
+             {"expired", phpSingleQuotedText(kExpiredFormReason)},
+             {"notFound", phpSingleQuotedText(kRecordGoneReason)},
+             {"changed", phpSingleQuotedText(kRecordChangedReason)},
+             {"stillUsed", phpSingleQuotedText(kStillUsedReason)},
+             {"notDeleted", phpSingleQuotedText(kNotDeletedReason)}},
+            R"(
     // What the edit form showed of the record: only a record that still
     // holds it is deleted, and one at most, even where others share its key.
     $keloShown = "";
@@ -120,7 +129,16 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
     ?>)");
 }
 
-void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+// The page in the order it runs; without the session's token nothing is
+// deleted.
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+  writePhpDeleteOpening(out, run, facts, perPage);
+  writePhpDeletion(out, run, facts);
+}
+
+// The page's opening: the request's key and item number, the results page
+// to go back to, the connection, the guard and the key's SQL.
+void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto pageNumber = [&] {
     if (perPage) {
       out.print({{"perPage", std::to_string(*perPage)}}, R"(
@@ -142,7 +160,6 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     entry.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
     writeAspEntryGuard(out, run, entry);
   };
-  // Without the session's token nothing is deleted.
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -150,25 +167,8 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"tokenOk", aspChangeTokenMatches(run)},
-             {"table", OutsideText{facts.table}},
-             {"keyColumn", aspKeyColumn(facts)},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
-             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
-             // MySQL by its error numbers; Access (Jet's 3200) and SQL Server (547)
-             // by theirs, or by what Jet says.
-             {"stillUsedTest", facts.mysql ? "keloNative = 1451 Or keloNative = 1217"
-                                           : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
-             {"referringPattern", vbStringText(facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"']([^\"']+)[\"']")},
-             {"referringTable",
-              facts.mysql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
-                          : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
-             {"expired", vbStringText(kExpiredFormReason)},
-             {"notFound", vbStringText(kRecordGoneReason)},
-             {"changed", vbStringText(kRecordChangedReason)},
-             {"stillUsed", vbStringText(kStillUsedReason)},
-             {"notDeleted", vbStringText(kNotDeletedReason)}},
-            R"X(
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }}},
+            R"(
     «pageOpen»
     Dim connect, query, recordset, key
     Dim itemNumber, backToSearch, pageNumber
@@ -192,6 +192,95 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     «numberTest»
     «keySql»
     «shownFunctions»
+  )");
+}
+
+// Only a record that still holds what the edit form showed of it is
+// deleted, and one at most, even where others share its key.
+void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
+  out.print({{"table", OutsideText{facts.table}},
+             {"keyColumn", aspKeyColumn(facts)},
+             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""}},
+            R"(
+    ' Only a record that still holds what the edit form showed of it is
+    ' deleted, and one at most, even where others share its key.
+    connect.BeginTrans
+    Set recordset = Server.CreateObject("ADODB.Recordset")
+    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
+    If Err.Number = 0 Then
+         keloFound = Not recordset.EOF
+         Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
+              If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                   recordset.Delete
+                   If Err.Number = 0 Then keloDeleted = True
+              Else
+                   recordset.MoveNext
+              End If
+         Loop
+    End If
+    If Err.Number <> 0 Then
+         keloDeleted = False
+         keloDesc = Err.Description
+         If connect.Errors.Count > 0 Then
+              keloNative = connect.Errors(0).NativeError
+              keloState = connect.Errors(0).SQLState & ""
+              keloDesc = connect.Errors(0).Description
+         End If
+    End If
+    If keloDeleted Then
+         connect.CommitTrans
+    Else
+         connect.RollbackTrans
+    End If
+    Err.Clear
+  )");
+}
+
+// Why a record was not deleted, in the visitor's words: still used by
+// others (naming their table where the database does), a failure, changed
+// meanwhile or gone.
+void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
+  // MySQL by its error numbers; Access (Jet's 3200) and SQL Server (547)
+  // by theirs, or by what Jet says.
+  out.print({{"stillUsedTest", facts.mysql ? "keloNative = 1451 Or keloNative = 1217"
+                                           : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
+             {"referringPattern", vbStringText(facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"']([^\"']+)[\"']")},
+             {"referringTable",
+              facts.mysql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
+                          : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
+             {"changed", vbStringText(kRecordChangedReason)},
+             {"stillUsed", vbStringText(kStillUsedReason)},
+             {"notDeleted", vbStringText(kNotDeletedReason)}},
+            R"(
+    If keloDeleted Then
+         keloRefused = ""
+    ElseIf «stillUsedTest» Then
+         ' Other records refer to it; the database names their table
+         ' where it names it.
+         Set keloMatch = New RegExp
+         keloMatch.Pattern = "«referringPattern»"
+         keloRefused = "«stillUsed»"
+         If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & «referringTable» & "), so it was not deleted."
+    ElseIf keloDesc <> "" Then
+         keloRefused = "«notDeleted»"
+    ElseIf keloFound Then
+         keloRefused = "«changed»"
+    Else
+         keloRefused = "«notFound»"
+    End If
+  )");
+}
+
+// The page in the order it runs: the opening, then the deletion, refused
+// without the session's token or a key.
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
+  writeAspDeleteOpening(out, run, facts, perPage);
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+             {"expired", vbStringText(kExpiredFormReason)},
+             {"notFound", vbStringText(kRecordGoneReason)},
+             {"transaction", [&] { writeAspDeleteTransaction(out, facts); }},
+             {"reason", [&] { writeAspDeleteReason(out, facts); }}},
+            R"X(
     keloRefused = ""
     keloDeleted = False
     keloFound = False
@@ -205,53 +294,8 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     ElseIf keloKeySql = "" Then
          keloRefused = "«notFound»"
     Else
-         ' Only a record that still holds what the edit form showed of it is
-         ' deleted, and one at most, even where others share its key.
-         connect.BeginTrans
-         Set recordset = Server.CreateObject("ADODB.Recordset")
-         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
-         If Err.Number = 0 Then
-              keloFound = Not recordset.EOF
-              Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
-                   If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
-                        recordset.Delete
-                        If Err.Number = 0 Then keloDeleted = True
-                   Else
-                        recordset.MoveNext
-                   End If
-              Loop
-         End If
-         If Err.Number <> 0 Then
-              keloDeleted = False
-              keloDesc = Err.Description
-              If connect.Errors.Count > 0 Then
-                   keloNative = connect.Errors(0).NativeError
-                   keloState = connect.Errors(0).SQLState & ""
-                   keloDesc = connect.Errors(0).Description
-              End If
-         End If
-         If keloDeleted Then
-              connect.CommitTrans
-         Else
-              connect.RollbackTrans
-         End If
-         Err.Clear
-         If keloDeleted Then
-              keloRefused = ""
-         ElseIf «stillUsedTest» Then
-              ' Other records refer to it; the database names their table
-              ' where it names it.
-              Set keloMatch = New RegExp
-              keloMatch.Pattern = "«referringPattern»"
-              keloRefused = "«stillUsed»"
-              If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & «referringTable» & "), so it was not deleted."
-         ElseIf keloDesc <> "" Then
-              keloRefused = "«notDeleted»"
-         ElseIf keloFound Then
-              keloRefused = "«changed»"
-         Else
-              keloRefused = "«notFound»"
-         End If
+         «transaction»
+         «reason»
     End If
     %>)X");
 }

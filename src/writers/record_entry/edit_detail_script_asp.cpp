@@ -2,6 +2,7 @@
 // the top of edit_detail_page.cpp.
 
 #include <algorithm>
+#include <functional>
 
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
@@ -87,10 +88,11 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& 
     «place»)");
 }
 
-}  // namespace
-
-void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  const RowKey rowKey = rowKeyOf(run);
+// The page's opening: its declarations, the request's item number and key,
+// the results page to go back to, the change token, the connection and the
+// guard.
+void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
+                               bool dateTimes) {
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     if (!rowKey.empty()) dims.dim("keloRowLink");
@@ -104,57 +106,15 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  // On MySQL a date and time shows in the project's date format with its
-  // time after the date, as the update stores it back.
-  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
-  const auto shownAsDateTime = [&](const EditField& f) {
-    return facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
-  };
-  const bool dateTimes =
-      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return shownAsDateTime(f); });
-  const auto fieldValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (shownAsDateTime(f)) {
-        out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
-                  R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
-        continue;
-      }
-      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
-    }
-  };
-  // Sent back from a refusal of the update: the form shows what the visitor
-  // typed.
-  const auto typedValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (!f.shown()) continue;
-      out.print({{"posted", f.posted()}, {"var", f.var}},
-                R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
-    }
-  };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = dateTimes}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
-             {"retry", aspRetryCondition(run)},
-             {"typedValues", typedValues},
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
-             {"guard", guard},
-             {"storedSearchCount",
-              [&] {
-                writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
-              }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
-             {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
-             {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
-             {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }},
-             {"key", OutsideText{facts.uniqueKey}},
-             {"fieldValues", fieldValues},
-             {"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }}},
+             {"guard", guard}},
             R"X(
     «pageOpen»
     «ownDims»
@@ -176,6 +136,47 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     «cleaner»
     <%
     «guard»
+  )X");
+}
+
+// The record read: at its place in the stored search, or by its key when
+// the place holds another; its values into the form's variables, or what
+// the visitor typed when a refused update sent the form back.
+void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
+                              const std::function<bool(const EditField&)>& shownAsDateTime,
+                              const std::string& dateTimeForm) {
+  const auto fieldValues = [&] {
+    for (const auto& f : facts.fields) {
+      if (shownAsDateTime(f)) {
+        out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
+                  R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
+        continue;
+      }
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
+    }
+  };
+  // Sent back from a refusal of the update: the form shows what the visitor
+  // typed.
+  const auto typedValues = [&] {
+    for (const auto& f : facts.fields) {
+      if (!f.shown()) continue;
+      out.print({{"posted", f.posted()}, {"var", f.var}},
+                R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
+    }
+  };
+  out.print({{"retry", aspRetryCondition(run)},
+             {"typedValues", typedValues},
+             {"storedSearchCount",
+              [&] {
+                writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
+              }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
+             {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
+             {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
+             {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
+             {"key", OutsideText{facts.uniqueKey}},
+             {"fieldValues", fieldValues}},
+            R"X(
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
     Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset3
@@ -205,6 +206,29 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
          ' Sent back from a refusal: the form still carries the record it was opened on.
          If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
     End If
+  )X");
+}
+
+}  // namespace
+
+// The page in the order it runs: the opening, the record read, then the
+// functions the form calls.
+void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  const RowKey rowKey = rowKeyOf(run);
+  // On MySQL a date and time shows in the project's date format with its
+  // time after the date, as the update stores it back.
+  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
+  const auto shownAsDateTime = [&](const EditField& f) {
+    return facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
+  };
+  const bool dateTimes =
+      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return shownAsDateTime(f); });
+  writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
+  writeEditDetailAspRecord(out, run, facts, rowKey, shownAsDateTime, dateTimeForm);
+  out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+            R"X(
 
     «countQueryFunction»
     «shownFunctions»

@@ -10,6 +10,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
+#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -53,29 +54,13 @@ void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts
   writePhpNamedRecord(out, named, "$Recordset", [&] { return writeQueryStart(out, run, facts); });
 }
 
-}  // namespace
-
-void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+// The page's opening: the request, the search the position counts in
+// (without a stored one, the search the results page starts with), the
+// guard, the change token and the connection.
+void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  const auto fieldValues = [&] {
-    for (const auto& f : facts.fields)
-      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
-  };
-  const auto typedValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (!f.shown()) continue;
-      out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
-                R"(
-        if (isset(«posted») && is_string(«posted»))
-             $«v» = «posted»;)");
-    }
-  };
-  // Without a stored search the position counts in the search the results
-  // page starts with. Sent back from a refusal of the update, the form shows
-  // what the visitor typed.
-  const RowKey rowKey = rowKeyOf(run.options());
   out.print({{"request",
               [&] {
                 writePhpRecordRequest(out, false);
@@ -86,26 +71,12 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
                 writePhpConnect(out, {run.pageBaseName() + "_connect.php"});
                 writePhpRowKeySql(out, rowKey, false);
               }},
-             {"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
-             {"rowArgument",
-              [&] {
-                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
-              }},
-             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
              {"where", OutsideText{facts.search.where}},
              {"order", OutsideText{facts.search.order}},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
-             {"sessionRelease", [&] { writePhpSessionRelease(out); }},
-             {"table", OutsideText{facts.table}},
-             {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }},
-             {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
-             {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
-             {"key", OutsideText{facts.uniqueKey}},
-             {"fieldValues", fieldValues},
-             {"retry", phpRetryCondition(run)},
-             {"typedValues", typedValues}},
+             {"sessionRelease", [&] { writePhpSessionRelease(out); }}},
             R"(
     «scriptOpen»
     session_start();
@@ -123,22 +94,38 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     «changeToken»
     «sessionRelease»
     «connect»
-    if (!isset($total_results))
-    {
-         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
-         $total_results = -1;
-         if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
-              $total_results = (int)$Row['n'] - 1;
+  )");
+}
+
+// The record read at its place in the search, or by its key when the place
+// holds another; its values into the form's variables, or what the visitor
+// typed when a refused update sent the form back.
+void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
+  const auto fieldValues = [&] {
+    for (const auto& f : facts.fields)
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
+  };
+  const auto typedValues = [&] {
+    for (const auto& f : facts.fields) {
+      if (!f.shown()) continue;
+      out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
+                R"(
+        if (isset(«posted») && is_string(«posted»))
+             $«v» = «posted»;)");
     }
-    if ($itemNumber == 0)
-    {
-    $screen = 1;
-    }
-    else
-    {
-    «resultsScreen»
-    }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+  };
+  out.print({{"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
+             {"rowArgument",
+              [&] {
+                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
+              }},
+             {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
+             {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
+             {"key", OutsideText{facts.uniqueKey}},
+             {"fieldValues", fieldValues},
+             {"retry", phpRetryCondition(run)},
+             {"typedValues", typedValues}},
+            R"(
     «recordQuery»
     $Recordset = mysql_query($Query, $Link);
     $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
@@ -163,6 +150,38 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
          $keloShown = $HTTP_POST_VARS['keloShown'];
     }
+  )");
+}
+
+}  // namespace
+
+// The page in the order it runs: the opening, the count and place of the
+// search, the record read and the update's address.
+void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  const RowKey rowKey = rowKeyOf(run.options());
+  writeEditDetailPhpOpening(out, run, facts, rowKey);
+  out.print({{"table", OutsideText{facts.table}},
+             {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
+            R"(
+    if (!isset($total_results))
+    {
+         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
+         $total_results = -1;
+         if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
+              $total_results = (int)$Row['n'] - 1;
+    }
+    if ($itemNumber == 0)
+    {
+    $screen = 1;
+    }
+    else
+    {
+    «resultsScreen»
+    }
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+  )");
+  writeEditDetailPhpRecord(out, run, facts, rowKey);
+  out.print({{"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}}, R"(
     $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
     «scriptClose»)");
 }

@@ -38,59 +38,22 @@ const RecordField* keyField(const EditUpdateFacts& facts) {
 
 }  // namespace
 
-void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  const RecordFacts& r = facts.record;
+namespace {
+
+// The page's opening: the request's key and item number, the guard and the
+// connection.
+void writePhpUpdateOpening(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
-  };
-  const auto fieldValues = [&] {
-    for (const auto& f : r.fields)
-      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
-  };
-  // The record is found again by its key as it now is (as sent, or as it
-  // was when the form did not send it).
-  const auto newKey = [&] {
-    if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-      out.print({{"posted", key->posted}, {"v", key->var}},
-                R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
-    } else {
-      out.print("$keloNewKey = $key;");
-    }
-  };
-  const std::string shown = phpShownRecordSql(shownColumns(run));
-  const RowKey rowKey = rowKeyOf(run.options());
-  // The rest of the table's key: the update, its count and its re-read
-  // reach the one row the form showed, and the page after it shows that row.
-  const auto rowKeySql = [&] {
-    writePhpRowKeySql(out, rowKey, true);
-    if (rowKey.empty()) return;
-    out.print(R"(
-      $keloRowArg = "";
-      foreach ($keloRowKey as $keloPart => $keloValue)
-           $keloRowArg .= "&" . $keloPart . "=" . urlencode($keloValue);
-    )");
   };
   out.print({{"request",
               [&] {
                 writePhpRecordRequest(out, true);
                 writePhpRowKeyRequest(out, rowKey);
               }},
-             {"rowKeySql", rowKeySql},
-             {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
-             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
-             {"shown", shown},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
-             {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"fieldValues", fieldValues},
-             {"columnFacts", [&] { writePhpColumnFacts(out, r); }},
-             {"keySql", [&] { writePhpKeySql(out, r); }},
-             {"newKey", newKey},
-             {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"},
-             {"incomplete", phpSingleQuotedText(kIncompleteFormReason)},
-             {"table", OutsideText{r.table}},
-             {"keyColumn", phpKeyColumn(r)}},
+             {"connect", [&] { writePhpRecordConnect(out, run); }}},
             R"(
     <?php
 
@@ -103,6 +66,46 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     «iframeFlag»
     «guard»
     «connect»
+  )");
+}
+
+// The posted values checked into the SET list, the key the update reaches
+// and where the page goes after it.
+void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  const RecordFacts& r = facts.record;
+  const auto fieldValues = [&] {
+    for (const auto& f : r.fields)
+      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
+  };
+  // The rest of the table's key: the update, its count and its re-read
+  // reach the one row the form showed, and the page after it shows that row.
+  const auto rowKeySql = [&] {
+    writePhpRowKeySql(out, rowKey, true);
+    if (rowKey.empty()) return;
+    out.print(R"(
+      $keloRowArg = "";
+      foreach ($keloRowKey as $keloPart => $keloValue)
+           $keloRowArg .= "&" . $keloPart . "=" . urlencode($keloValue);
+    )");
+  };
+  // The record is found again by its key as it now is (as sent, or as it
+  // was when the form did not send it).
+  const auto newKey = [&] {
+    if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
+      out.print({{"posted", key->posted}, {"v", key->var}},
+                R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
+    } else {
+      out.print("$keloNewKey = $key;");
+    }
+  };
+  out.print({{"columnFacts", [&] { writePhpColumnFacts(out, r); }},
+             {"fieldValues", fieldValues},
+             {"keySql", [&] { writePhpKeySql(out, r); }},
+             {"rowKeySql", rowKeySql},
+             {"newKey", newKey},
+             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
+             {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},
+            R"(
     // Nothing changes without the session's change token.
     $keloValid = «tokenOk»;
     $keloRefused = array();
@@ -119,6 +122,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
     «rowKeySql»
     «newKey»
     $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey)«rowArg» . "&itemNumber=" . $itemNumber;
+  )");
+}
+
+// The UPDATE, made only while the record holds what the form showed, and
+// the test that its key names a record.
+void writePhpUpdateQuery(Printer& out) {
+  out.print({{"incomplete", phpSingleQuotedText(kIncompleteFormReason)}}, R"(
     // What the form showed of the record: the UPDATE changes it only while
     // it still holds that, so a form opened before another visitor's save
     // writes none of its older values over the newer ones.
@@ -146,6 +156,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
           $keloFound = true;
     }
+  )");
+}
+
+// The update run, then on success the stored search counted again and the
+// redirect.
+void writePhpUpdateRun(Printer& out) {
+  out.print(R"(
 
     // No row changed: the values were the stored ones already, or the
     // record no longer holds what the form showed (nothing is stored then,
@@ -168,6 +185,13 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
           }
      }
     }
+  )");
+}
+
+// The stored search counted again (a count that fails leaves the update
+// done), then the redirect.
+void writePhpUpdateRecount(Printer& out) {
+  out.print(R"(
     if ($keloSaved)
     {
      // The stored search counted again; a count that fails leaves the update done.
@@ -192,6 +216,25 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
      header("Location:$redirect");
      exit;
     })");
+}
+
+}  // namespace
+
+// The page in the order it runs; the table, key and change token the phases
+// share are set once for the page.
+void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const RowKey rowKey = rowKeyOf(run.options());
+  const auto shared = out.withVars({{"table", OutsideText{r.table}},
+                                    {"keyColumn", phpKeyColumn(r)},
+                                    {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
+                                    {"shown", phpShownRecordSql(shownColumns(run))},
+                                    {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
+  writePhpUpdateOpening(out, run, facts, rowKey);
+  writePhpUpdateValues(out, facts, rowKey);
+  writePhpUpdateQuery(out);
+  writePhpUpdateRun(out);
+  writePhpUpdateRecount(out);
 }
 
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
@@ -230,16 +273,12 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
     «refusals»)");
 }
 
-void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+namespace {
+
+// The page's opening: the session's search, the request's key and item
+// number, the connection and the functions the update calls.
+void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
-  const RowKey rowKey = rowKeyOf(run);
-  // The rest of the table's key: the update, its count and its re-read
-  // reach the one row the form showed, and the page after it shows that row.
-  const auto rowKeyCheck = [&] {
-    if (rowKey.empty()) return;
-    out.print(R"(
-      If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
-  };
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : r.fields) {
@@ -247,9 +286,57 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
     }
   };
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"ownDims", [&] { facts.names.writeAspDims(out); }},
+             {"declarations", declarations},
+             {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
+             {"numberTest",
+              [&] {
+                writeAspColumnFacts(out, r);
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+            R"(
+    «head»
+    «ownDims»
+    allRecords = Session("allRecords_«sessionKeySuffix»")
+    SSS_query = Session("SSS_query_«sessionKeySuffix»")
+
+    «iframeFlag»
+    «declarations»
+    key = Request("key") & ""
+    If keloBadRequest Then key = ""  ' a refused request names no record
+    itemNumber = Request("itemNumber") & ""
+    «itemNumberCheck»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
+    <%
+    «numberTest»
+    «shownFunctions»
+    «rowKeyFunctions»
+  )");
+}
+
+// The UPDATE statement: the posted values checked into its SET list, the
+// key it reaches and the key the page after it shows.
+void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  const RecordFacts& r = facts.record;
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
       if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", vbSqlName(f.name, r.mysql) + "=", true);
+  };
+  // The rest of the table's key: the update, its count and its re-read
+  // reach the one row the form showed, and the page after it shows that row.
+  const auto keySql = [&] {
+    writeAspKeySql(out, r);
+    if (rowKey.empty()) return;
+    out.print(R"(
+      If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
   };
   // The record is found again by its key as it now is (as sent, or as it
   // was when the form did not send it).
@@ -269,67 +356,12 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  // Each field the update writes: its label, what the visitor typed (under
-  // the name the form posts it by) and what is stored now.
-  const auto bothRows = [&] {
-    for (const auto& f : r.fields) {
-      if (!inSetList(f)) continue;
-      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
-    }
-  };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
-             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
-             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
-             {"ownDims", [&] { facts.names.writeAspDims(out); }},
-             {"declarations", declarations},
-             {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
-             {"numberTest",
-              [&] {
-                writeAspColumnFacts(out, r);
-                writeAspNumberTest(out);
-                writeAspControlTest(out);
-              }},
-             {"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
-             {"keySql",
-              [&] {
-                writeAspKeySql(out, r);
-                rowKeyCheck();
-              }},
-             {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
-             {"rowArg", rowKey.empty() ? "" : " + keloRowRequestArg()"},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }},
+             {"keySql", keySql},
              {"newKey", newKey},
-             {"guard", guard},
-             {"table", OutsideText{r.table}},
-             {"keyColumn", aspKeyColumn(r)},
-             {"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
-             {"bothRows", bothRows},
-             {"changed", vbStringText(kRecordChangedReason)},
-             {"incomplete", vbStringText(kIncompleteFormReason)},
-             {"forUpdate", r.mysql ? " FOR UPDATE" : ""},
-             {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
-            R"X(
-    «head»
-    «ownDims»
-    allRecords = Session("allRecords_«sessionKeySuffix»")
-    SSS_query = Session("SSS_query_«sessionKeySuffix»")
-
-    «iframeFlag»
-    «declarations»
-    key = Request("key") & ""
-    If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("itemNumber") & ""
-    «itemNumberCheck»
-    %>
-    <!--#include file="«pageBaseName»_connect.asp" -->
-    «cleaner»
-    <%
-    «numberTest»
-    «shownFunctions»
-    «rowKeyFunctions»
+             {"guard", guard}},
+            R"(
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""
@@ -346,6 +378,87 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «newKey»
     «guard»
     query = "UPDATE «table:sqlid,vb» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
+  )");
+}
+
+// Changed only while the record holds what the form showed, read again in
+// the same transaction, so a form opened before another visitor's save
+// writes none of its older values.
+void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now.
+  const auto bothRows = [&] {
+    for (const auto& f : facts.record.fields) {
+      if (!inSetList(f)) continue;
+      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
+    }
+  };
+  out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
+    ' Changed only while the record holds what the form showed,
+    ' read again in the same transaction, so a form opened before
+    ' another visitor's save writes none of its older values.
+    connect.BeginTrans
+    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
+    If Err.Number = 0 Then
+         If recordset.EOF Then
+              updErr = vbObjectError + 514
+              updDesc = "The record was not found."
+         ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+              keloChanged = True
+              updErr = vbObjectError + 515
+              updDesc = "«changed»"
+              «bothRows»
+         End If
+         recordset.Close
+    End If
+    If updErr = 0 And Err.Number = 0 Then
+         connect.execute query
+         If Err.Number <> 0 And connect.Errors.Count > 0 Then
+              keloNative = connect.Errors(0).NativeError
+              keloError = connect.Errors(0).Description
+         End If
+    End If
+    If updErr = 0 Then
+         updErr = Err.Number
+         updDesc = Err.Description
+    End If
+    If updErr = 0 Then
+         connect.CommitTrans
+    Else
+         connect.RollbackTrans
+    End If
+  )");
+}
+
+// The stored search counted again; a count that fails leaves the update done.
+void writeAspUpdateRecount(Printer& out) {
+  out.print(R"(
+    ' The stored search counted again; a count that fails leaves the update done.
+    If updErr = 0 And SSS_query <> "" Then
+         recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
+         If Err.Number = 0 Then
+              newTotal = CLng(recordset(0))
+              recordset.Close
+              If newTotal <> allRecords Then
+              total_changed = 1
+              Else
+              total_changed = 0
+              End If
+              Session("total_changed_«sessionKeySuffix»") = total_changed
+         End If
+         Err.Clear
+    End If
+  )");
+}
+
+// The update run: refused without a valid request or what the form showed,
+// then the record counted, updated in its transaction and the search
+// recounted.
+void writeAspUpdateRun(Printer& out, const EditUpdateFacts& facts) {
+  out.print({{"transaction", [&] { writeAspUpdateTransaction(out, facts); }},
+             {"recount", [&] { writeAspUpdateRecount(out); }}},
+            R"(
     updErr = 0
     updDesc = ""
     On Error Resume Next
@@ -371,61 +484,37 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
               updErr = vbObjectError + 514
               updDesc = "The record was not found."
          ElseIf Err.Number = 0 Then
-              ' Changed only while the record holds what the form showed,
-              ' read again in the same transaction, so a form opened before
-              ' another visitor's save writes none of its older values.
-              connect.BeginTrans
-              recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
-              If Err.Number = 0 Then
-                   If recordset.EOF Then
-                        updErr = vbObjectError + 514
-                        updDesc = "The record was not found."
-                   ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
-                        keloChanged = True
-                        updErr = vbObjectError + 515
-                        updDesc = "«changed»"
-                        «bothRows»
-                   End If
-                   recordset.Close
-              End If
-              If updErr = 0 And Err.Number = 0 Then
-                   connect.execute query
-                   If Err.Number <> 0 And connect.Errors.Count > 0 Then
-                        keloNative = connect.Errors(0).NativeError
-                        keloError = connect.Errors(0).Description
-                   End If
-              End If
-              If updErr = 0 Then
-                   updErr = Err.Number
-                   updDesc = Err.Description
-              End If
-              If updErr = 0 Then
-                   connect.CommitTrans
-              Else
-                   connect.RollbackTrans
-              End If
+              «transaction»
          End If
          If updErr = 0 Then
               updErr = Err.Number
               updDesc = Err.Description
          End If
          Err.Clear
-         ' The stored search counted again; a count that fails leaves the update done.
-         If updErr = 0 And SSS_query <> "" Then
-              recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
-              If Err.Number = 0 Then
-                   newTotal = CLng(recordset(0))
-                   recordset.Close
-                   If newTotal <> allRecords Then
-                   total_changed = 1
-                   Else
-                   total_changed = 0
-                   End If
-                   Session("total_changed_«sessionKeySuffix»") = total_changed
-              End If
-              Err.Clear
-         End If
+         «recount»
     End If
+  )");
+}
+
+}  // namespace
+
+// The page in the order it runs: opening, statement, run, outcome; the
+// table, key and messages the phases share are set once for the page.
+void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const RowKey rowKey = rowKeyOf(run);
+  const auto shared = out.withVars({{"table", OutsideText{r.table}},
+                                    {"keyColumn", aspKeyColumn(r)},
+                                    {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
+                                    {"changed", vbStringText(kRecordChangedReason)},
+                                    {"incomplete", vbStringText(kIncompleteFormReason)}});
+  writeAspUpdateOpening(out, run, facts, rowKey);
+  writeAspUpdateStatement(out, run, facts, rowKey);
+  writeAspUpdateRun(out, facts);
+  out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
+             {"rowArg", rowKey.empty() ? "" : " + keloRowRequestArg()"},
+             {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
+            R"X(
     If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then
     «refusals»

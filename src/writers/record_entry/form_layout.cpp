@@ -1,5 +1,6 @@
 #include "writers/record_entry/form_layout.h"
 
+#include "writers/common/label_cell.h"
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 
@@ -174,19 +175,9 @@ void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::ve
         break;
       }
       case S::LabelColumn: {
-        const auto indent = out.withIndent(12);
-        out.print(labelVars(labels.at(op.field), "tooltips"), R"(
-          <td width="18%" valign="top"> 
-            <div align="right"> 
-              <table cellpadding="1" cellspacing="0" width="100%">
-                <tr> 
-                  <td class="fieldname">«label»«tip»</td>
-                </tr>
-              </table>
-            </div>
-          </td>
-          <td width="2%" valign="top"></td>
-          <td width="78%" valign="top" class="data3">)");
+        const auto vars = out.withVars(labelVars(labels.at(op.field), "tooltips"));
+        writeRightAlignedLabelCell(out, 12, [&] { out.print(R"(<td class="fieldname">«label»«tip»</td>)"); });
+        at(12, R"(<td width="78%" valign="top" class="data3">)");
         break;
       }
       case S::Slot:

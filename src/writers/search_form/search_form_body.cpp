@@ -5,6 +5,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/label_cell.h"
 #include "writers/common/tooltip_style.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_layout.h"
@@ -62,26 +63,17 @@ std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldF
 }
 
 void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& field) {
-  out.print({{"separator", separatorOf(out, run)},
-             {"label", labelHtml(field)},
-             {"labelCell", labelOf(out, field, false)},
-             {"hint", hintOf(out, run, field, "")},
-             {"inputs", inputsOf(out, run, field)}},
-            R"(
-              «separator»
-              <tr> 
-                <td width="2%" valign="top">&nbsp;</td>
-                <td width="18%" valign="top"> 
-                  <div align="right"> 
-                    <table cellpadding="1" cellspacing="0" width="100%">
-                      <tr> 
-                        «labelCell»
-                      </tr>
-                    </table>
-    «hint»
-                  </div>
-                </td>
-                <td width="2%" valign="top"></td>
+  const auto label = out.withVars({{"label", labelHtml(field)}});
+  {
+    const auto row = out.withIndent(10);
+    out.print({{"separator", separatorOf(out, run)}}, R"(
+      «separator»
+      <tr> 
+        <td width="2%" valign="top">&nbsp;</td>
+    )");
+  }
+  writeRightAlignedLabelCell(out, 12, labelOf(out, field, false), hintOf(out, run, field, ""));
+  out.print({{"inputs", inputsOf(out, run, field)}}, R"(
                 <td width="78%" valign="top" class="data3">
     «inputs»
               </td>

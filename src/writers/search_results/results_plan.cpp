@@ -24,9 +24,6 @@ bool inList(const std::vector<std::string>& items, std::string_view name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
-bool asciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The results page's own variables and the VBScript functions its script
 // calls; VBScript's keywords and objects are taken as well.
 constexpr std::array kAspTakenNames = {
@@ -44,7 +41,7 @@ constexpr std::array kAspTakenNames = {
 // names made "_".
 std::string prefixedName(const std::string& field) {
   std::string name = "fld_";
-  for (char c : field) name += (asciiAlpha(c) || asciiDigit(c)) ? c : '_';
+  for (char c : field) name += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
   return name.substr(0, 200);
 }
 
@@ -110,8 +107,8 @@ const std::string& ResultsPlan::totalStem(std::string_view column) const {
 
 std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals) {
   const auto plain = [](const std::string& name) {
-    return !name.empty() && asciiAlpha(name.front()) &&
-           std::all_of(name.begin(), name.end(), [](char c) { return asciiAlpha(c) || asciiDigit(c) || c == '_'; });
+    return !name.empty() && asciiLetter(name.front()) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
   };
   std::map<std::string, std::string, std::less<>> stems;
   std::set<std::string> taken;
@@ -125,7 +122,7 @@ std::map<std::string, std::string, std::less<>> totalVariableStems(const std::ve
       continue;
     }
     std::string stem = "f_";
-    for (char c : total) stem += (asciiAlpha(c) || asciiDigit(c)) ? c : '_';
+    for (char c : total) stem += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
     std::string candidate = stem;
     for (int n = 2; taken.count(candidate); ++n) candidate = stem + std::to_string(n);
     taken.insert(candidate);

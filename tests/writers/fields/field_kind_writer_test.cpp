@@ -40,8 +40,12 @@ std::string printed(Write write) {
   return text;
 }
 
+// The printer quotes the column for the server, as the page frame tells it.
 std::string aspCondition(const FieldFacts& f, const SearchRules& rules) {
-  return printed([&](Printer& out) { fieldKindWriter(f)->writeAspCondition(out, rules, "v"); });
+  return printed([&](Printer& out) {
+    out.setMysqlNames(rules.mysqlServer);
+    fieldKindWriter(f)->writeAspCondition(out, rules, "v");
+  });
 }
 
 std::string phpCondition(const FieldFacts& f, const PhpSource& from) {

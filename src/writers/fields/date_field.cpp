@@ -1,13 +1,11 @@
-// The field kinds' own rules for the search scripts, one class per kind.
+// The date kind's generator: a date, a date and time, or a time of day.
 
 #include "writers/common/date_order.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
 
 namespace kelo {
 namespace {
-
-constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
 
 std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
 
@@ -26,172 +24,11 @@ std::string phpEntryDateSplit(const std::string& format) {
   return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
 }
 
-// Words match anywhere in the field.
-class WordsWriter : public FieldKindWriter {
- public:
-  using FieldKindWriter::FieldKindWriter;
-
-  // An empty text is refused, not filled with a blank that the database
-  // would take as a value.
-  void writeEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
-  }
-
- protected:
-  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override { writePhpTextEntry(out, rules); }
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override { writeAspTextEntry(out, rules); }
-  void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
-  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpReadBlock(out, from, facts().name, postedName());
-  }
-  // The form's criterion is found anywhere, "|" escaping the visitor's
-  // wildcards; the address's (a related-table frame's link) is the value.
-  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
-    if (!from.post) {
-      out.lines(R"(     if (isset(«p»))
-         $whereclause = $whereclause . "«table».«col» = '" . «p» . "' AND ";)");
-      return;
-    }
-    out.lines(R"(     if («p» <> "")
-         $whereclause = $whereclause . "«table».«col» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
-  }
-  // The related-table frame (keloIfr) asks for the value itself.
-  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
-      If «var» <> "" And keloIfr = "1" Then
-           whereclause = whereclause & "«table».«col» = '" & sqlText(«var») & "' AND "
-      ElseIf «var» <> "" Then
-           whereclause = whereclause & "«table».«col» LIKE '%" & sqlLike(«var») & "%'«escapeClause» AND "
-      End If
-    )");
-  }
-};
-
-class TextWriter : public WordsWriter {
- public:
-  using WordsWriter::WordsWriter;
-};
-
-class MemoWriter : public WordsWriter {
- public:
-  using WordsWriter::WordsWriter;
-
- protected:
-  FieldInput kindEntryInput(bool htmlArea) const override {
-    return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
-  }
-};
-
-// The kinds a search range applies to.
-class OrderedWriter : public FieldKindWriter {
- public:
-  using FieldKindWriter::FieldKindWriter;
-
- protected:
-  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
-    if (facts().isRange()) {
-      writePhpRangeCondition(out, from);
-    } else if (facts().isNumeric()) {
-      writePhpNumberCondition(out, from);
-    } else {
-      writePhpLikeCondition(out, from);
-    }
-  }
-};
-
-// A number matches exactly or, with a range, between its bounds.
-class NumericWriter : public OrderedWriter {
- public:
-  using OrderedWriter::OrderedWriter;
-
-  void writeEntryCheck(Printer& out, bool required) const override {
-    out.print({{"what", required ? "is numeric." : "is the primary key."}},
-              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
-  }
-
-  void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
-                            const Printer::Callback& missing) const override {
-    out.print({{"found", found}, {"missing", missing}}, R"(
-      If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
-           query2 = "«select»" + CStr(«v»)
-           «found»
-      Else
-           «missing»
-      End If
-    )");
-  }
-
- protected:
-  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  // Only a number its column takes as typed goes into the statement, bare.
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    writePhpTypedEntry(out, rules, false, [&] {
-      out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
-        if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», true)) == "")
-             «list» = «list» . "«prefix»" . «v» . ",";
-        else
-        {
-             «refusal»
-        })");
-    });
-  }
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
-    const auto given = [&] {
-      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
-                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", True)"); }}},
-                R"(
-        If Not keloNumber.Test(«v») Then
-             «refusal»
-        ElseIf keloUnfit("«name»", «v», True) <> "" Then
-             «unfit»
-        Else
-             «list» = «list» + "«prefix»" + «v» + ","
-        End If)");
-    };
-    writeAspTypedEntry(out, rules, [&] { writeAspPlainRead(out); }, given);
-  }
-  void writeAspKindRead(Printer& out, const SearchRules&) const override {
-    const std::string var = out.get("var");
-    writeAspNumberFormCheck(out, var);
-    writeAspNewSearchTest(out, var);
-    if (!facts().isRange()) return;
-    out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
-    writeAspNumberFormCheck(out, var + "_range2");
-    writeAspNewSearchTest(out, var + "_range2");
-  }
-  // A yes/no field is read as one (writePhpRead).
-  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
-    for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpNumberReadBlock(out, from, facts().name, postedUpperName(), searchLabel(), true);
-  }
-  // A criterion that is not a number, or does not fit its column, is named
-  // and finds nothing (the page's keloNumber and keloUnfit read it).
-  void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
-    out.print({{"bound", var},
-               {"name", vbStringText(facts().name)},
-               {"label", vbStringText(searchLabel())},
-               {"refusal", vbStringText(searchLabel() + ": " + std::string(kNotANumber))}},
-              R"(
-      If «bound» <> "" Then
-           If Not keloNumber.Test(«bound») Then
-                keloRefused = keloRefused & "«refusal»" & vbCrLf
-           ElseIf keloUnfit("«name»", «bound», True) <> "" Then
-                keloRefused = keloRefused & "«label»: " & keloUnfit("«name»", «bound», True) & vbCrLf
-           End If
-      End If)");
-  }
-  void writeAspKindCondition(Printer& out, const SearchRules&) const override {
-    writeAspEqualOrBetween(out, "", "sqlNumber");
-  }
-};
-
 // MySQL matches dates written year-month-day only: the ASP page converts
 // the visitor's date and keeps the typed one beside it ("old").
-class DateWriter : public OrderedWriter {
+class DateFieldWriter : public OrderedFieldWriter {
  public:
-  using OrderedWriter::OrderedWriter;
+  using OrderedFieldWriter::OrderedFieldWriter;
 
   void writeEntryCheck(Printer& out, bool) const override {
     out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
@@ -212,9 +49,9 @@ class DateWriter : public OrderedWriter {
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return;
-    auto vars = phpNameVars(facts().name, postedName());
-    vars.emplace_back("fmt", facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern);
-    out.print(std::move(vars), R"($Query = $Query . ", date_format(«col», '«fmt»') as «col»";)");
+    const auto frame = phpFieldFrame(out);
+    const std::string format = facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern;
+    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
   }
 
  protected:
@@ -329,10 +166,10 @@ class DateWriter : public OrderedWriter {
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
     const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
-    out.print({{"bound", var}, {"refusal", vbStringText(label + ": not a date in the form " + rules.dateFormat + ".")}},
+    out.print({{"bound", var}, {"refusal", OutsideText{label + ": not a date in the form " + rules.dateFormat + "."}}},
               R"(
       If «bound» <> "" Then
-           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal»" & vbCrLf
+           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
       End If)");
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
@@ -403,36 +240,10 @@ class DateWriter : public OrderedWriter {
   }
 };
 
-// Bytes (BLOB, BINARY, GEOMETRY, an OLE Object): the pages show a note of
-// their kind and size in their place, the forms give them no input, no page
-// writes them and no search reads them.
-class BinaryWriter : public FieldKindWriter {
- public:
-  using FieldKindWriter::FieldKindWriter;
-
-  void writePhpResultSelect(Printer& out, const std::string&) const override {
-    auto vars = phpNameVars(facts().name, postedName());
-    vars.emplace_back("kind", bytesKind());
-    out.print(std::move(vars),
-              R"($Query = $Query . ", IF(«col» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col»), ' bytes)')) as «col»";)");
-  }
-};
-
 }  // namespace
 
-// A yes/no field is searched as Any / Yes / No (FieldKindWriter); a type the
-// pages know no rule for is read and left out of the search.
-std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
-  switch (facts.kind) {
-    case FieldKind::Text: return std::make_unique<TextWriter>(facts);
-    case FieldKind::Memo: return std::make_unique<MemoWriter>(facts);
-    case FieldKind::Numeric: return std::make_unique<NumericWriter>(facts);
-    case FieldKind::Date: return std::make_unique<DateWriter>(facts);
-    case FieldKind::Binary: return std::make_unique<BinaryWriter>(facts);
-    case FieldKind::YesNo:
-    case FieldKind::Other: break;
-  }
-  return std::make_unique<FieldKindWriter>(facts);
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<DateFieldWriter>(facts);
 }
 
 }  // namespace kelo

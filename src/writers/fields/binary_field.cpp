@@ -1,0 +1,28 @@
+// The bytes kind's generator.
+
+#include "writers/fields/field_kinds.h"
+
+namespace kelo {
+namespace {
+
+// Bytes (BLOB, BINARY, GEOMETRY, an OLE Object): the pages show a note of
+// their kind and size in their place, the forms give them no input, no page
+// writes them and no search reads them.
+class BinaryFieldWriter : public FieldKindWriter {
+ public:
+  using FieldKindWriter::FieldKindWriter;
+
+  void writePhpResultSelect(Printer& out, const std::string&) const override {
+    const auto frame = phpFieldFrame(out);
+    out.print({{"kind", bytesKind()}},
+              R"($Query = $Query . ", IF(«col:sqlid,phpq» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col:sqlid,phpq»), ' bytes)')) as «col:sqlid,phpq»";)");
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<BinaryFieldWriter>(facts);
+}
+
+}  // namespace kelo

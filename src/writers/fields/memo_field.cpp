@@ -1,0 +1,26 @@
+// The memo kind: searched, checked and stored as a text; its input on the
+// record forms is a text area, with the rich-text editor when asked for.
+
+#include "writers/fields/field_kinds.h"
+#include "writers/fields/text_field.h"
+
+namespace kelo {
+namespace {
+
+class MemoFieldWriter : public TextFieldWriter {
+ public:
+  using TextFieldWriter::TextFieldWriter;
+
+ protected:
+  FieldInput kindEntryInput(bool htmlArea) const override {
+    return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<MemoFieldWriter>(facts);
+}
+
+}  // namespace kelo

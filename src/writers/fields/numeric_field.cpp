@@ -1,0 +1,104 @@
+// The numeric kind's generator.
+
+#include "writers/fields/field_kinds.h"
+#include "generate/literals.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
+
+// A number matches exactly or, with a range, between its bounds.
+class NumericFieldWriter : public OrderedFieldWriter {
+ public:
+  using OrderedFieldWriter::OrderedFieldWriter;
+
+  void writeEntryCheck(Printer& out, bool required) const override {
+    out.print({{"what", required ? "is numeric." : "is the primary key."}},
+              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
+  }
+
+  void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
+                            const Printer::Callback& missing) const override {
+    out.print({{"found", found}, {"missing", missing}}, R"(
+      If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
+           query2 = "«select»" + CStr(«v»)
+           «found»
+      Else
+           «missing»
+      End If
+    )");
+  }
+
+ protected:
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  // Only a number its column takes as typed goes into the statement, bare.
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+    writePhpTypedEntry(out, rules, false, [&] {
+      out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
+        if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», true)) == "")
+             «list» = «list» . "«prefix»" . «v» . ",";
+        else
+        {
+             «refusal»
+        })");
+    });
+  }
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    const auto given = [&] {
+      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
+                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", True)"); }}},
+                R"(
+        If Not keloNumber.Test(«v») Then
+             «refusal»
+        ElseIf keloUnfit("«name»", «v», True) <> "" Then
+             «unfit»
+        Else
+             «list» = «list» + "«prefix»" + «v» + ","
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, [&] { writeAspPlainRead(out); }, given);
+  }
+  void writeAspKindRead(Printer& out, const SearchRules&) const override {
+    const std::string var = out.get("var");
+    writeAspNumberFormCheck(out, var);
+    writeAspNewSearchTest(out, var);
+    if (!facts().isRange()) return;
+    out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
+    writeAspNumberFormCheck(out, var + "_range2");
+    writeAspNewSearchTest(out, var + "_range2");
+  }
+  // A yes/no field is read as one (writePhpRead).
+  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
+    writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
+    for (int i = 0; i < facts().rangeCount; ++i)
+      writePhpNumberReadBlock(out, from, facts().name, postedUpperName(), searchLabel(), true);
+  }
+  // A criterion that is not a number, or does not fit its column, is named
+  // and finds nothing (the page's keloNumber and keloUnfit read it).
+  void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
+    out.print({{"bound", var},
+               {"name", OutsideText{facts().name}},
+               {"label", OutsideText{searchLabel()}},
+               {"refusal", OutsideText{searchLabel() + ": " + std::string(kNotANumber)}}},
+              R"(
+      If «bound» <> "" Then
+           If Not keloNumber.Test(«bound») Then
+                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           ElseIf keloUnfit("«name:vb»", «bound», True) <> "" Then
+                keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «bound», True) & vbCrLf
+           End If
+      End If)");
+  }
+  void writeAspKindCondition(Printer& out, const SearchRules&) const override {
+    writeAspEqualOrBetween(out, "", "sqlNumber");
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<NumericFieldWriter>(facts);
+}
+
+}  // namespace kelo

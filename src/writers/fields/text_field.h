@@ -1,0 +1,51 @@
+#pragma once
+
+// The text kind: words match anywhere in the field. A memo is searched,
+// checked and stored the same way (memo_field.cpp).
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+
+class TextFieldWriter : public FieldKindWriter {
+ public:
+  using FieldKindWriter::FieldKindWriter;
+
+  // An empty text is refused, not filled with a blank that the database
+  // would take as a value.
+  void writeEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
+  }
+
+ protected:
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override { writePhpTextEntry(out, rules); }
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override { writeAspTextEntry(out, rules); }
+  void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
+  void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
+    writePhpReadBlock(out, from, facts().name, postedName());
+  }
+  // The form's criterion is found anywhere, "|" escaping the visitor's
+  // wildcards; the address's (a related-table frame's link) is the value.
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (!from.post) {
+      out.lines(R"(     if (isset(«p»))
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
+      return;
+    }
+    out.lines(R"(     if («p» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
+  }
+  // The related-table frame (keloIfr) asks for the value itself.
+  void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
+      If «var» <> "" And keloIfr = "1" Then
+           whereclause = whereclause & "«table».«col:sqlid,vb» = '" & sqlText(«var») & "' AND "
+      ElseIf «var» <> "" Then
+           whereclause = whereclause & "«table».«col:sqlid,vb» LIKE '%" & sqlLike(«var») & "%'«escapeClause» AND "
+      End If
+    )");
+  }
+};
+
+}  // namespace kelo
