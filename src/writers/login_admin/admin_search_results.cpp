@@ -10,6 +10,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "generate/records_per_page.h"
+#include "writers/common/chapter_paging.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "generate/literals.h"
@@ -17,8 +18,17 @@
 namespace kelo {
 namespace {
 
-void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
-  const LoginKeys keys = loginKeys(run.options());
+ChapterPaging adminChapterPaging(const RunContext& run) {
+  return {.page = "admin_edit_search_results",
+          .pages = std::string(run.dialect().pick("pages", "Pages")),
+          .chapters = "Chapters",
+          .chapter = "Chapter",
+          .layout = ChapterLayout::OneLinePerCell};
+}
+
+// The PHP page's opening: the guard, the paging's settings and the
+// connection.
+void writePhpOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results"); }},
              {"paging",
@@ -30,30 +40,6 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
                     $pages = 1;
                     $screen = 1;
                   )");
-                }
-              }},
-             {"postedUsername", [&] { writePhpPostedText(out, "username"); }},
-             {"whereKey", keys.whereClause},
-             {"totalKey", keys.totalResults},
-             {"pageCount", [&] { if (rows) out.line("$pages = ceil($total_records / $rows_per_page);"); }},
-             {"query",
-              [&] {
-                if (rows) {
-                  out.print(R"(
-                    //  looking for request of screen number (alias Page Number) //
-                    if (!isset($HTTP_GET_VARS['screen']) || !is_scalar($HTTP_GET_VARS['screen']))
-                    {
-                    $screen = 1;
-                    }
-                    else
-                    {
-                    $screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
-                    }
-                    $start = ($screen - 1) * $rows_per_page;
-                    $Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID LIMIT $start, $rows_per_page";
-                  )");
-                } else {
-                  out.line(R"($Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID";)");
                 }
               }}},
             R"(
@@ -69,6 +55,15 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
     «paging»
     $Link = mysql_pconnect ($Host, $User, $Password);
     mysql_select_db($DBName, $Link);
+  )");
+}
+
+// The search: a posted user name and privilege make a new WHERE clause,
+// kept in the session; without them the kept one serves.
+void writePhpWhereClause(Printer& out, const RunContext& run) {
+  out.print({{"postedUsername", [&] { writePhpPostedText(out, "username"); }},
+             {"whereKey", loginKeys(run.options()).whereClause}},
+            R"(
     $username = "";
     if (isset($HTTP_POST_VARS['username']))
     {
@@ -113,6 +108,36 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
     // a request the compatibility include refused finds no one
     if ($keloBadRequest)
          $whereclause = "WHERE 1 = 0";
+  )");
+}
+
+// The count of the users found, kept for the detail page, then the page of
+// them asked for and its chapter.
+void writePhpCountAndQuery(Printer& out, const RunContext& run, std::optional<int> rows) {
+  out.print({{"totalKey", loginKeys(run.options()).totalResults},
+             {"pageCount", [&] { if (rows) out.line("$pages = ceil($total_records / $rows_per_page);"); }},
+             {"chapterCount", [&] { writePhpChapterCount(out, adminChapterPaging(run)); }},
+             {"query",
+              [&] {
+                if (rows) {
+                  out.print(R"(
+                    //  looking for request of screen number (alias Page Number) //
+                    if (!isset($HTTP_GET_VARS['screen']) || !is_scalar($HTTP_GET_VARS['screen']))
+                    {
+                    $screen = 1;
+                    }
+                    else
+                    {
+                    $screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
+                    }
+                    $start = ($screen - 1) * $rows_per_page;
+                    $Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID LIMIT $start, $rows_per_page";
+                  )");
+                } else {
+                  out.line(R"($Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID";)");
+                }
+              }}},
+            R"(
     // counting records here //
     $Count = "SELECT COUNT(*) FROM login " . $whereclause;
     $Recordset = mysql_query($Count, $Link);
@@ -125,51 +150,26 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
     «query»
     $Recordset = mysql_query($Query, $Link);
     $rows = mysql_num_rows($Recordset);
-    // total of chapters
-    $Chapters = ceil($pages / 10);
-    // the chapter of the current page
-    $Chapter = ceil($screen * .1);
-    // first page of the chapter
-    $start10 = ($Chapter * 10) - 9;
-    // last page of the chapter
-    $stop10 = $Chapter * 10;
-    if ($stop10 > $pages)
-    {
-    $stop10 = $pages;
-    }
-    $next1 = $stop10 + 1;
-    $previous1 = $start10 - 1;
-    $Next = "admin_edit_search_results.php?screen=" . $next1;
-    $Previous = "admin_edit_search_results.php?screen=" . $previous1;
+    «chapterCount»
     «scriptClose»
   )");
 }
 
-void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
-  const std::string perPage = rows ? std::to_string(*rows) : "";
+void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
+  writePhpOpening(out, run, rows);
+  writePhpWhereClause(out, run);
+  writePhpCountAndQuery(out, run, rows);
+}
+
+// The ASP page's opening: its names, the guard and the page number asked
+// for, a whole number from 1 to 32767.
+void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.optionExplicit = false}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"pagingDims",
               [&] {
                 if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton");
-              }},
-             {"queryKey", loginKeys(run.options()).adminQuery},
-             {"countKey", loginKeys(run.options()).adminCount},
-             {"perPage", perPage},
-             {"escapeUsername", [&] { writeAspTextEscape(out, run, "username"); }},
-             {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege"); }},
-             {"pageSize", [&] { if (rows) out.line("recordset.PageSize = «perPage»"); }},
-             {"absolutePage",
-              [&] {
-                if (!rows) return;
-                out.print(R"(
-                  if not recordset.eof then
-                       If pageNumber > recordset.PageCount Then pageNumber = recordset.PageCount
-                       recordset.AbsolutePage = CInt(pageNumber)
-                  end if
-                )");
-              }},
-             {"pages", [&] { if (rows) out.line("Pages = (allRecords / «perPage»)"); }}},
+              }}},
             R"~(
     «pageOpen»
     Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
@@ -185,6 +185,16 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
     Else
          pageNumber = 1
     End If
+  )~");
+}
+
+// The search: a new query from the posted user name and privilege, kept in
+// the session; the kept one when there is one.
+void writeAspQuery(Printer& out, const RunContext& run) {
+  out.print({{"queryKey", loginKeys(run.options()).adminQuery},
+             {"escapeUsername", [&] { writeAspTextEscape(out, run, "username"); }},
+             {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege"); }}},
+            R"~(
     ' Get the form information in local variables
     username = Trim(Request("username"))
     privilege = Trim(Request("privilege"))
@@ -211,6 +221,28 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
          query = Session("«queryKey»")
     End If
     If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
+  )~");
+}
+
+// The users found, the page of them asked for and the count kept for the
+// detail page.
+void writeAspRecordset(Printer& out, const RunContext& run, std::optional<int> rows) {
+  const std::string perPage = rows ? std::to_string(*rows) : "";
+  out.print({{"countKey", loginKeys(run.options()).adminCount},
+             {"perPage", perPage},
+             {"pageSize", [&] { if (rows) out.line("recordset.PageSize = «perPage»"); }},
+             {"absolutePage",
+              [&] {
+                if (!rows) return;
+                out.print(R"(
+                  if not recordset.eof then
+                       If pageNumber > recordset.PageCount Then pageNumber = recordset.PageCount
+                       recordset.AbsolutePage = CInt(pageNumber)
+                  end if
+                )");
+              }},
+             {"pages", [&] { if (rows) out.line("Pages = (allRecords / «perPage»)"); }}},
+            R"~(
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
     «pageSize»
@@ -221,6 +253,12 @@ void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> 
     «pages»
     %>
   )~");
+}
+
+void writeAspServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
+  writeAspOpening(out, run, rows);
+  writeAspQuery(out, run);
+  writeAspRecordset(out, run, rows);
 }
 
 // One user row: the user's id, the row's position in the whole list, the
@@ -299,16 +337,12 @@ void writeButton(Printer& out, std::string_view href, std::string_view text) {
             R"(<table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC"><tr><td class="button"><div align="center"><p><a class="button" href="«href»">«text»</a></p></div></td></tr></table>)");
 }
 
-// The previous and next buttons, each shown where the page has another
-// page that way, and the note when nothing matched.
-void writePreviousNext(Printer& out, const RunContext& run) {
-  const Dialect d = run.dialect();
-  const std::string_view previous =
-      d.pick("<?=$previousurl?>", "admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>");
-  const std::string_view next = d.pick("<?=$nexturl?>", "admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>");
-  out.print({{"previous", [&] { writeButton(out, previous, "PREVIOUS"); }},
-             {"next", [&] { writeButton(out, next, " NEXT"); }}},
-            d.pick(R"(
+// PHP: the previous and next buttons, each shown where the page has
+// another page that way.
+void writePhpButtons(Printer& out) {
+  out.print({{"previous", [&] { writeButton(out, "<?=$previousurl?>", "PREVIOUS"); }},
+             {"next", [&] { writeButton(out, "<?=$nexturl?>", " NEXT"); }}},
+            R"(
     <br><br>
     <div align="center">
     <table class="detail" border="0" cellspacing="0" cellpadding="0" width="600">
@@ -346,18 +380,15 @@ void writePreviousNext(Printer& out, const RunContext& run) {
           </div></td>
       </tr>
     </table>
-      <br>
-    «scriptOpen»
-    if ($total_records == 0)
-    {
-    «scriptClose»
-      <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
-    «scriptOpen»
-    }
-    «scriptClose»
-    </div>
-  )",
-                   R"(
+  )");
+}
+
+// ASP: the same buttons, by the recordset's end.
+void writeAspButtons(Printer& out) {
+  out.print({{"previous",
+              [&] { writeButton(out, "admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>", "PREVIOUS"); }},
+             {"next", [&] { writeButton(out, "admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>", " NEXT"); }}},
+            R"(
     <br><br>
     <div align="center">
     <table class="detail" border="0" cellspacing="0" cellpadding="0" width="600">
@@ -389,6 +420,24 @@ void writePreviousNext(Printer& out, const RunContext& run) {
           </div></td>
       </tr>
     </table>
+  )");
+}
+
+// The note when nothing matched, under the buttons.
+void writeNoMatchNote(Printer& out, const RunContext& run) {
+  out.print(run.dialect().pick(R"(
+      <br>
+    «scriptOpen»
+    if ($total_records == 0)
+    {
+    «scriptClose»
+      <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
+    «scriptOpen»
+    }
+    «scriptClose»
+    </div>
+  )",
+                               R"(
       <br>
     <% if NoResults = True Then %>
       <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
@@ -397,95 +446,49 @@ void writePreviousNext(Printer& out, const RunContext& run) {
   )"));
 }
 
+void writePreviousNext(Printer& out, const RunContext& run) {
+  if (run.options().php()) {
+    writePhpButtons(out);
+  } else {
+    writeAspButtons(out);
+  }
+  writeNoMatchNote(out, run);
+}
+
 // The chapter row: the link to the previous ten pages, the page numbers
 // and the link to the next ten. The ASP page counts its pages and chapters
 // here (the PHP page did so in its server part).
 void writeChapterRow(Printer& out, const RunContext& run) {
-  out.print(run.dialect().pick(R"(
-    <table cellpadding="0" cellspacing="2">
-      <tr>
+  const ChapterPaging paging = adminChapterPaging(run);
+  if (!run.options().php()) writeAspChapterCount(out, paging);
+  out.line(R"(<table cellpadding="0" cellspacing="2">)");
+  if (run.options().php()) {
+    writePhpChapterLinks(out, paging);
+  } else {
+    writeAspChapterLinks(out, paging);
+  }
+  out.line("</table>");
+}
+
+// The server part, then the head the page's language has always had.
+void writeServerPartAndHead(Printer& out, const RunContext& run, std::optional<int> rows) {
+  if (run.options().php()) {
+    writePhpServerPart(out, run, rows);
+    writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
+  } else {
+    writeAspServerPart(out, run, rows);
+    writeAdminPageHead(out, {.title = htmlText(run.options().table.name), .capitals = true});
+  }
+}
+
+// PHP: the addresses of the pages before and after this one.
+void writePhpPageAddresses(Printer& out) {
+  out.print(R"(
     «scriptOpen»
-    if ($Chapter > 1)
-    {
+    $previousurl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen - 1);
+    $nexturl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen + 1);
     «scriptClose»
-        <td valign="bottom"><a href="<?=$Previous?>">PREVIOUS 10</a></td>
-    «scriptOpen»
-    }
-    // loops through entire range of numbers
-    for ($i = $start10; $i <= $stop10; $i++)
-    {
-    $URL = "admin_edit_search_results.php?screen=" . $i;
-      if ($i == $screen)
-      {
-    «scriptClose»
-        <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15" bgcolor="#cccccc"><?=$i?></td></tr></table></td>
-    «scriptOpen»
-      }
-      else
-      {
-    «scriptClose»
-        <td valign="bottom"><b><a href="<?=$URL?>">&nbsp;<?=$i?></a>&nbsp;</b></td>
-    «scriptOpen»
-      }
-    }
-    if ($Chapter < $Chapters)
-    {
-    «scriptClose»
-        <td valign="bottom"><a href="<?=$Next?>">NEXT 10</a></td>
-    «scriptOpen»
-    }
-    «scriptClose»
-      </tr>
-    </table>
-  )",
-                               R"(
-    <%
-    ' total of pages
-    If Pages - Int(Pages) > 0 Then
-     Pages = Int(Pages) + 1
-    End If
-    Chapters = Pages / 10
-    If Chapters - Int(Chapters) > 0 Then
-     Chapters = Int(Chapters) + 1
-    End If
-    Chapter = pageNumber * .1
-    If Chapter - Int(Chapter) > 0 Then
-     Chapter = Int(Chapter) + 1
-    End If
-    start10 = (Chapter * 10) - 9
-    stop10 = Chapter * 10
-    If stop10 > Pages Then
-     stop10 = Pages
-    End If
-    next1 = stop10 + 1
-    previous1 = start10 - 1
-    Nextbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(next1)
-    Previousbutton = "admin_edit_search_results.asp?pageNumber=" + CStr(previous1)
-    %>
-    <table cellpadding="0" cellspacing="2">
-      <tr>
-    <% If Chapter > 1 Then %>
-        <td valign="bottom"><a href="<%=Previousbutton%>">PREVIOUS 10</a></td>
-    <% End If %>
-    <%
-    ' loops through entire range of numbers
-    For i = start10 to stop10
-    URL = "admin_edit_search_results.asp?pageNumber=" + CStr(i)
-    If i = pageNumber Then
-    %>
-        <td><table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0"><tr><td class="selected" valign="bottom" width="15"><%=i%></td></tr></table></td>
-    <% Else %>
-        <td valign='bottom'><b><a href="<%=URL%>">&nbsp;<%=i%></a>&nbsp;</b></td>
-    <%
-    End If
-    Next
-    %>
-    <% If Chapter < Chapters Then %>
-        <td valign="bottom"><a href="<%=Nextbutton%>">NEXT 10</a></td>
-    <% End If %>
-      </tr>
-    </table>
-  )"));
+  )");
 }
 
 }  // namespace
@@ -494,29 +497,11 @@ void writeAdminSearchResults(RunContext& run) {
   const auto rows = run.options().recordsPerPage;
   auto sink = run.create(std::string(fixed_pages::kAdminSearchResults) + run.pageExt());
   Printer out(*sink, run.vars());
-  out.print({{"serverPart",
-              [&] {
-                if (run.options().php()) {
-                  writePhpServerPart(out, run, rows);
-                  writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
-                } else {
-                  writeAspServerPart(out, run, rows);
-                  writeAdminPageHead(out, {.title = htmlText(run.options().table.name), .capitals = true});
-                }
-              }},
+  out.print({{"serverPart", [&] { writeServerPartAndHead(out, run, rows); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"rows", [&] { writeRows(out, run, rows); }},
              {"boxClose", [&] { writeBoxClose(out); }},
-             {"pageAddresses",
-              [&] {
-                if (!run.options().php()) return;
-                out.print(R"(
-                  «scriptOpen»
-                  $previousurl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen - 1);
-                  $nexturl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen + 1);
-                  «scriptClose»
-                )");
-              }},
+             {"pageAddresses", [&] { if (run.options().php()) writePhpPageAddresses(out); }},
              {"previousNext", [&] { writePreviousNext(out, run); }},
              {"chapterRow", [&] { if (rows) writeChapterRow(out, run); }},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},

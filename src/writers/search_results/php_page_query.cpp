@@ -3,6 +3,7 @@
 // number, the page query and the chapters of ten page links. Why the guarded lines read as they do:
 // tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/common/chapter_paging.h"
 #include "writers/common/session_release.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
@@ -156,30 +157,8 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeChapters(Printer& out) {
-  out.print(R"(
-    // this is the total number of chapters holding the pages //
-    $keloChapters = ceil($keloPages / 10);
-
-    // this is the current chapter //
-    $keloChapter = ceil($screen * .1);
-
-    // this would be the first page in the current chapter //
-    $start10 = ($keloChapter * 10) - 9;
-
-    // this would be the last page in the current chapter //
-    $stop10 = $keloChapter * 10;
-    if ($stop10 > $keloPages)
-    {
-      $stop10 = $keloPages;
-    }
-
-    $next1 = $stop10 + 1;
-    $previous1 = $start10 - 1;
-
-    $Next = "«pageBaseName»_search_results.php?screen=" . $next1 . $keloIfrArg . $keloIfrOrderArg;
-    $Previous = "«pageBaseName»_search_results.php?screen=" . $previous1 . $keloIfrArg . $keloIfrOrderArg;
-    «scriptClose»
-  )");
+  writePhpChapterCount(out, resultsChapterPaging(out));
+  out.line("«scriptClose»");
 }
 
 }  // namespace

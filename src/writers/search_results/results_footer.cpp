@@ -178,77 +178,10 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeAspChapters(Printer& out) {
+  const ChapterPaging paging = resultsChapterPaging(out);
+  writeAspChapterCount(out, paging);
+  writeAspChapterLinks(out, paging);
   out.print(R"(
-    <%
-    ' total of pages
-    If keloPages - Int(keloPages) > 0 Then
-     keloPages = Int(keloPages) + 1
-    End If
-
-    ' this is the total number of chapters holding the pages 
-    keloChapters = keloPages / 10
-    If keloChapters - Int(keloChapters) > 0 Then
-     keloChapters = Int(keloChapters) + 1
-    End If
-    ' this is the current chapter 
-    keloChapter = pageNumber * .1
-    If keloChapter = 0 Then
-     keloChapter = 1
-    End If
-    If keloChapter - Int(keloChapter) > 0 Then
-     keloChapter = Int(keloChapter) + 1
-    End If
-    ' this would be the first page in the current chapter 
-    start10 = (keloChapter * 10) - 9
-    ' this would be the last page in the current chapter 
-    stop10 = keloChapter * 10
-    If stop10 > keloPages Then
-     stop10 = keloPages
-    End If
-    next1 = stop10 + 1
-    previous1 = start10 - 1
-    Nextbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(next1) + keloIfrArg + keloIfrOrderArg
-    Previousbutton = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(previous1) + keloIfrArg + keloIfrOrderArg
-    %>
-    <tr>
-    <%
-    If keloChapter > 1 Then
-    %>
-    <td>
-    <a class='links' href='<%=Previousbutton%>'>10 PREVIOUS</a>
-    </td>
-    <%
-    End If
-    ' loops through entire range of numbers
-    For i = start10 to stop10
-    URL = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(i) + keloIfrArg + keloIfrOrderArg
-    If i = pageNumber Then
-    %>
-    <td>
-    <table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0">
-    <tr>
-    <td class="selected" valign="bottom" width="15"><%=i%></td>
-    </tr>
-    </table>
-    </td>
-    <%
-    Else
-    %>
-    <td valign='bottom'><b>
-    <a class='links' href='<%=URL%>'><%=i%></a></b>
-    </td>
-    <%
-    End If
-    Next
-    If keloChapter < keloChapters Then
-    %>
-    <td>
-    <a class='links' href='<%=Nextbutton%>'>NEXT 10</a>
-    </td>
-    <%
-    End If
-    %>
-    </tr>
     </table>
     </div>
     <%recordset.close%>
@@ -256,53 +189,8 @@ void writeAspChapters(Printer& out) {
 }
 
 void writePhpChapters(Printer& out) {
+  writePhpChapterLinks(out, resultsChapterPaging(out));
   out.print(R"(
-    <tr>
-    «scriptOpen»
-    if ($keloChapter > 1)
-    {
-    «scriptClose»
-    <td>
-    <a class='links' href='<?=$Previous?>'>10 PREVIOUS</a>
-    </td>
-    «scriptOpen»
-    }
-    // loops through entire range of numbers
-
-    for ($i = $start10; $i <= $stop10; $i++)
-    {
-    $URL = "«pageBaseName»_search_results.php?screen=" . $i . $keloIfrArg . $keloIfrOrderArg;
-      if ($i == $screen)
-        {
-        «scriptClose»
-        <td>
-        <table border="1" bordercolor="#000000" cellpadding="0" cellspacing="0">
-        <tr>
-        <td class="selected" bgcolor="#cccccc" valign="bottom" width="15">«scriptOpen» echo $i; «scriptClose»</td>
-        </tr>
-        </table>
-        </td>
-        «scriptOpen»
-        }
-        else
-        {
-        «scriptClose»
-      <td valign="bottom"><b>
-      <a class='links' href='<?=$URL?>'><?=$i?></a></b>
-        </td>
-        «scriptOpen»
-        }
-    }
-    if ($keloChapter < $keloChapters)
-    {
-    «scriptClose»
-    <td>
-    <a class='links' href='<?=$Next?>'>NEXT 10</a>
-    </td>
-    «scriptOpen»
-    }
-    «scriptClose»
-    </tr>
     </table>
     «scriptOpen»
     mysql_free_result($Recordset);
@@ -311,6 +199,16 @@ void writePhpChapters(Printer& out) {
 }
 
 }  // namespace
+
+ChapterPaging resultsChapterPaging(const Printer& out) {
+  return {.page = out.get("pageBaseName") + "_search_results",
+          .pages = "keloPages",
+          .chapters = "keloChapters",
+          .chapter = "keloChapter",
+          .linksKeepFrameAndOrder = true,
+          .pageZeroInFirstChapter = true,
+          .layout = ChapterLayout::OneLinePerTag};
+}
 
 void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeTotalsRow(out, plan);

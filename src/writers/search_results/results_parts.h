@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "writers/common/chapter_paging.h"
 #include "writers/search_results/results_plan.h"
 
 namespace kelo {
@@ -47,5 +48,8 @@ void writeResultsHeader(Printer& out, const RunContext& run, const ResultsPlan& 
                         const std::string& pageNumberKey);
 void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writeResultsFooter(Printer& out, const RunContext& run, const ResultsPlan& plan);
+// The chapters of ten page links under the results: counted in the page's
+// script (PHP) or in the footer (ASP), linked in the footer.
+ChapterPaging resultsChapterPaging(const Printer& out);
 
 }  // namespace kelo
