@@ -132,7 +132,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
   )");
 }
 
-void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
+// ASP: the user asked for, by a whole-number ID.
+void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
@@ -140,21 +141,7 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
               [&] {
                 writeAspWholeNumber(out, "ID");
                 writeAspWholeNumber(out, "itemNumber");
-              }},
-             {"adminCount", loginKeys(run.options()).adminCount},
-             {"allRecords",
-              [&] {
-                if (rows) {
-                  out.line(R"(allRecords = Session("«adminCount»"))");
-                } else {
-                  out.print(R"(
-                    allRecords = recordset.RecordCount
-                    Session("«adminCount»") = allRecords
-                  )");
-                }
-              }},
-             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
-             {"retry", aspAccountRetry(run)}},
+              }}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, itemNumber, pageNumber, intPages, longPages, backToSearch, allRecords, keloToken
@@ -172,6 +159,27 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.ID = " & ID
     recordset.Open query, connect       ' Execute query to get recordset
+  )");
+}
+
+// ASP: the count of the search's users, the page of results to go back to
+// and the user's values (a refused form's own, sent back).
+void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> rows) {
+  out.print({{"adminCount", loginKeys(run.options()).adminCount},
+             {"allRecords",
+              [&] {
+                if (rows) {
+                  out.line(R"(allRecords = Session("«adminCount»"))");
+                } else {
+                  out.print(R"(
+                    allRecords = recordset.RecordCount
+                    Session("«adminCount»") = allRecords
+                  )");
+                }
+              }},
+             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
+             {"retry", aspAccountRetry(run)}},
+            R"(
     «allRecords»
     «resultsPage»
     If Not recordset.EOF Then
@@ -186,6 +194,38 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     End If
     backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
     %>
+  )");
+}
+
+void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
+  writeAspEditDetailRequest(out, run);
+  writeAspFoundUser(out, run, rows);
+}
+
+// Under the fields: the update button, the button that asks to delete the
+// user, and the small form that posts the delete.
+void writeEditButtons(Printer& out, const RunContext& run) {
+  const Dialect d = run.dialect();
+  out.print({{"tokenField", changeTokenField(run)},
+             {"deleteLink", deleteLinkScript()},
+             {"deleteForm", deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
+            R"(
+      <tr>
+        <td width="600" colspan="2"><div align="center">
+          <input type="hidden" name="itemNumber" value="«exprOpen»itemNumber«scriptClose»">
+          <input type="hidden" name="ID" value="«exprOpen»ID«scriptClose»">
+          «tokenField»
+              <input type="submit" name="update" value="Update Individual"></div></td>
+      </tr>
+    </table>
+      <br>
+    <table width="250" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000" bgcolor="#CCCCCC">
+      <tr>
+        <td class="button"><p align="center"><a class="button" href="«deleteLink»">Remove This Individual</a></p></td>
+      </tr>
+    </table>
+    </form>
+    «deleteForm»
   )");
 }
 
@@ -214,9 +254,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
               }},
              {"spacerRow", [&] { writeAdminSpacerRow(out); }},
              {"boxClose", [&] { writeBoxClose(out); }},
-             {"tokenField", changeTokenField(run)},
-             {"deleteLink", deleteLinkScript()},
-             {"deleteForm", deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
+             {"buttons", [&] { writeEditButtons(out, run); }}},
             R"(
     <form method="post" action="admin_edit_update«pageExt»" name="main">
     «boxOpen»
@@ -234,22 +272,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
             </tr>
     «spacerRow»
     «boxClose»
-      <tr>
-        <td width="600" colspan="2"><div align="center">
-          <input type="hidden" name="itemNumber" value="«exprOpen»itemNumber«scriptClose»">
-          <input type="hidden" name="ID" value="«exprOpen»ID«scriptClose»">
-          «tokenField»
-              <input type="submit" name="update" value="Update Individual"></div></td>
-      </tr>
-    </table>
-      <br>
-    <table width="250" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000" bgcolor="#CCCCCC">
-      <tr>
-        <td class="button"><p align="center"><a class="button" href="«deleteLink»">Remove This Individual</a></p></td>
-      </tr>
-    </table>
-    </form>
-    «deleteForm»
+    «buttons»
   )");
 }
 
@@ -296,7 +319,8 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
   )");
 }
 
-void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
+// ASP: the request's user checked, and the page of results to go back to.
+void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
              {"wholeNumbers",
@@ -306,12 +330,7 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
               }},
              {"userChecks", [&] { writeAspUserChecks(out, run, false); }},
              {"adminCount", loginKeys(run.options()).adminCount},
-             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
-             {"nameTaken",
-              [&] {
-                writeAspAccountRefusals(out, false);
-                writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
-              }}},
+             {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }}},
             R"~(
     «head»
     Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
@@ -338,6 +357,18 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     allRecords = Session("«adminCount»")
     «resultsPage»
     backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
+  )~");
+}
+
+// ASP: the update of a user that is there, when the name is free and the
+// change token matches.
+void writeAspUpdateStatement(Printer& out) {
+  out.print({{"nameTaken",
+              [&] {
+                writeAspAccountRefusals(out, false);
+                writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
+              }}},
+            R"~(
     updatefield = updatefield + "username='" + username + "',"
     If password <> "" Then
     updatefield = updatefield + "password='" + password + "',"
@@ -360,28 +391,17 @@ void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
   )~");
 }
 
-}  // namespace
+void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
+  writeAspUpdateRequest(out, run, rows);
+  writeAspUpdateStatement(out);
+}
 
-void writeAdminEditDetail(RunContext& run) {
-  const auto rows = recordsPerPage(run);
-  auto sink = run.create(std::string(fixed_pages::kAdminEditDetail) + run.pageExt());
-  Printer out(*sink, run.vars());
-  out.print({{"serverPart",
-              [&] {
-                if (run.options().php()) {
-                  writePhpEditDetailServerPart(out, run, rows);
-                } else {
-                  writeAspEditDetailServerPart(out, run, rows);
-                }
-              }},
-             {"head", [&] { writeAdminPageHead(out, {.title = "Edit Detail", .headElement = true}); }},
-             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
-             {"editForm", [&] { writeEditForm(out, run); }},
+// The user found shown in the edit form, else the note that there is none,
+// and the way back to the results.
+void writeFoundUser(Printer& out, const RunContext& run) {
+  out.print({{"editForm", [&] { writeEditForm(out, run); }},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             run.dialect().pick(R"(
-    «serverPart»
-    «head»
-    «bodyOpen»
     «scriptOpen»
     if ($Row)
     {
@@ -402,9 +422,6 @@ void writeAdminEditDetail(RunContext& run) {
     </html>
   )",
                                R"(
-    «serverPart»
-    «head»
-    «bodyOpen»
     <% If Not recordset.EOF Then %>
     «editForm»
     <% Else %>
@@ -415,6 +432,22 @@ void writeAdminEditDetail(RunContext& run) {
     </body>
     </html>
   )"));
+}
+
+}  // namespace
+
+void writeAdminEditDetail(RunContext& run) {
+  const auto rows = recordsPerPage(run);
+  auto sink = run.create(std::string(fixed_pages::kAdminEditDetail) + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.options().php()) {
+    writePhpEditDetailServerPart(out, run, rows);
+  } else {
+    writeAspEditDetailServerPart(out, run, rows);
+  }
+  writeAdminPageHead(out, {.title = "Edit Detail", .headElement = true});
+  writeAdminBodyOpen(out, run);
+  writeFoundUser(out, run);
   sink->close();
 }
 
@@ -442,19 +475,18 @@ void writeAdminEditUpdate(RunContext& run) {
   sink->close();
 }
 
-void writeAdminDelete(RunContext& run) {
-  auto sink = run.create(std::string(fixed_pages::kAdminDelete) + run.pageExt());
-  Printer out(*sink, run.vars());
+namespace {
+
+// PHP: the delete, guarded by the change token, and its outcome.
+void writePhpDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
-             {"guard", [&] { writeAdminGuard(out, run, run.options().php() ? "admin_edit_search_form" : "admin_menu"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
-             {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
              {"head", [&] { writeAdminPageHead(out, {}); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
-            run.dialect().pick(R"(
+            R"(
     «phpPageOpen»
     session_start();
     «guard»
@@ -479,8 +511,18 @@ void writeAdminDelete(RunContext& run) {
     </div>
     </body>
     </html>
-  )",
-                               R"(
+  )");
+}
+
+// ASP: the same, the error named when the delete fails.
+void writeAspDelete(Printer& out, const RunContext& run) {
+  out.print({{"tokenMatches", postedTokenMatches(run)},
+             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
+             {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
+             {"head", [&] { writeAdminPageHead(out, {}); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
+            R"(
     «aspHead»
     Dim connect, query, ID, affected
     «guard»
@@ -509,7 +551,19 @@ void writeAdminDelete(RunContext& run) {
     </div>
     </body>
     </html>
-  )"));
+  )");
+}
+
+}  // namespace
+
+void writeAdminDelete(RunContext& run) {
+  auto sink = run.create(std::string(fixed_pages::kAdminDelete) + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.options().php()) {
+    writePhpDelete(out, run);
+  } else {
+    writeAspDelete(out, run);
+  }
   sink->close();
 }
 

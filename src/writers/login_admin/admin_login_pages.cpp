@@ -32,6 +32,23 @@ void writeTransparentGif(RunContext& run) {
   if (!file) throw GenerationError("cannot write " + run.pathOf(fixed_pages::kSpacer).string());
 }
 
+namespace {
+
+// The login form's head: the stylesheet and the browser test.
+void writeLoginFormHead(Printer& out) {
+  out.print({{"browserTest", [&] { writeBrowserTestScript(out); }}}, R"(
+    <html>
+    <head>
+    <title>Admin Login</title>
+    <link rel="stylesheet" href="admin_styles.css" type="text/css">
+    «browserTest»
+    <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
+    </head>
+  )");
+}
+
+}  // namespace
+
 void writeAdminLoginForm(RunContext& run) {
   auto sink = run.create(std::string(fixed_pages::kAdminLoginForm) + run.pageExt());
   Printer out(*sink, run.vars());
@@ -40,7 +57,7 @@ void writeAdminLoginForm(RunContext& run) {
                 if (run.options().php()) writeCompatInclude(out, run);
                 writeLoginSessionStart(out, run);
               }},
-             {"browserTest", [&] { writeBrowserTestScript(out); }},
+             {"head", [&] { writeLoginFormHead(out); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
              {"loginToken", loginTokenField(run)},
@@ -51,13 +68,7 @@ void writeAdminLoginForm(RunContext& run) {
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     «sessionStart»
-    <html>
-    <head>
-    <title>Admin Login</title>
-    <link rel="stylesheet" href="admin_styles.css" type="text/css">
-    «browserTest»
-    <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
-    </head>
+    «head»
 
     «bodyOpen»
     <form method="post" action="admin_login«pageExt»" name="login">
@@ -128,34 +139,49 @@ void writeAdminLoginInvalid(RunContext& run) {
                              .formName = "admin_login_form"});
 }
 
-void writeAdminMenu(RunContext& run) {
-  auto sink = run.create(std::string(fixed_pages::kAdminMenu) + run.pageExt());
-  Printer out(*sink, run.vars());
-  const LoginKeys keys = loginKeys(run.options());
+namespace {
+
+// The menu's session: the page a guard returns to is the menu.
+MenuSession adminMenuSession(Printer& out, const RunContext& run) {
   MenuSession session;
-  session.pageKey = keys.adminPage;
+  session.pageKey = loginKeys(run.options()).adminPage;
   session.page = "admin_menu.asp";
-  session.phpEnd = [&] {
-    out.print({{"page", keys.adminPage}}, R"($HTTP_SESSION_VARS['«page»'] = "admin_menu.php";)");
+  session.phpEnd = [&out, page = session.pageKey] {
+    out.print({{"page", page}}, R"($HTTP_SESSION_VARS['«page»'] = "admin_menu.php";)");
   };
+  return session;
+}
+
+// The menu's welcome box, naming the administration.
+WelcomeBox adminWelcomeBox(Printer& out) {
   WelcomeBox box;
   box.table =
       R"(<p>&nbsp;</p><table width="650" border="1" cellspacing="0" cellpadding="0" align="center" bordercolor="#000000">)";
   box.innerWidth = "650";
-  box.greeting = [&] {
+  box.greeting = [&out] {
     out.print(R"(
       <div id="Layer1" style="position:relative; z-index:5; left: 15px; top: 2px" class="welcome">Welcome 
         to:</div>
     )");
   };
-  box.userName = [&] {
+  box.userName = [&out] {
     out.print(
         R"(<div id="Layer3" style="position:relative; z-index:5; left: 85px; top: 30px" class="tablename">Admin Login</div>)");
   };
-  box.online = [&] {
+  box.online = [&out] {
     const auto indent = out.withIndent(6);
     out.print(R"(<div id="Layer2" style="position:relative; z-index:5; left: 85px; top: 0px" class="online">Online</div>)");
   };
+  return box;
+}
+
+}  // namespace
+
+void writeAdminMenu(RunContext& run) {
+  auto sink = run.create(std::string(fixed_pages::kAdminMenu) + run.pageExt());
+  Printer out(*sink, run.vars());
+  const MenuSession session = adminMenuSession(out, run);
+  const WelcomeBox box = adminWelcomeBox(out);
   out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out, run); }},
              {"session", [&] { writeMenuSession(out, run, session); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},

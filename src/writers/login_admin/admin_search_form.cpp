@@ -12,32 +12,38 @@
 
 namespace kelo {
 
+namespace {
+
+// The page's script: the guard; ASP forgets the last search's query.
+void writeServerPart(Printer& out, const RunContext& run) {
+  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+             {"aspPageOpen", [&] { writeAspPageOpen(out); }},
+             {"queryKey", loginKeys(run.options()).adminQuery},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }}},
+            run.dialect().pick(R"(
+    «pageOpen»
+
+    session_start();
+
+    «guard»
+
+    «scriptClose»
+  )",
+                               R"(
+    «aspPageOpen»
+    Dim connect
+    Session("«queryKey»") = ""
+    «guard»
+    %>
+  )"));
+}
+
+}  // namespace
+
 void writeAdminSearchForm(RunContext& run) {
   auto sink = run.create(std::string(fixed_pages::kAdminSearchForm) + run.pageExt());
   Printer out(*sink, run.vars());
-  out.print({{"serverPart",
-              [&] {
-                out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-                           {"aspPageOpen", [&] { writeAspPageOpen(out); }},
-                           {"queryKey", loginKeys(run.options()).adminQuery},
-                           {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }}},
-                          run.dialect().pick(R"(
-                            «pageOpen»
-
-                            session_start();
-
-                            «guard»
-
-                            «scriptClose»
-                          )",
-                                             R"(
-                            «aspPageOpen»
-                            Dim connect
-                            Session("«queryKey»") = ""
-                            «guard»
-                            %>
-                          )"));
-              }},
+  out.print({{"serverPart", [&] { writeServerPart(out, run); }},
              {"head", [&] { writeAdminPageHead(out, {.title = "/Login Edit search", .browserTest = true}); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"boxOpen", [&] { writeAdminBoxOpen(out, "SEARCH INDIVIDUALS"); }},

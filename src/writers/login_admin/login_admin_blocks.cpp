@@ -298,40 +298,48 @@ std::string postedTokenMatches(const RunContext& run) {
   return run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run);
 }
 
+namespace {
+
+// One outcome's page: its note (and on an error, the error's view and the
+// way on).
+void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& outcome,
+                      const std::vector<std::string>& lines, bool errorNote) {
+  out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
+             {"note",
+              [&] {
+                for (const auto& line : lines) out.line(line);
+                if (errorNote && outcome.errorView) outcome.errorView();
+              }},
+             {"errorNote",
+              [&] {
+                if (!errorNote) return;
+                out.print(run.dialect().pick(R"(
+                  <p><a href="admin_menu«pageExt»">Continue</a>
+                )",
+                                             R"(
+                  <p><a href="admin_menu«pageExt»">Continue</a>
+                  <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+                )"));
+              }}},
+            R"(
+    «head»
+    «bodyOpen»
+    «note»
+    «errorNote»
+    </body>
+    </html>
+  )");
+}
+
+}  // namespace
+
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
   const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
-  const auto page = [&](const std::vector<std::string>& lines, bool errorNote) {
-    out.print({{"head", [&] { writeAdminPageHead(out, {}); }},
-               {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
-               {"note",
-                [&] {
-                  for (const auto& line : lines) out.line(line);
-                  if (errorNote && outcome.errorView) outcome.errorView();
-                }},
-               {"errorNote",
-                [&] {
-                  if (!errorNote) return;
-                  out.print(run.dialect().pick(R"(
-                    <p><a href="admin_menu«pageExt»">Continue</a>
-                  )",
-                                               R"(
-                    <p><a href="admin_menu«pageExt»">Continue</a>
-                    <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
-                  )"));
-                }}},
-              R"(
-      «head»
-      «bodyOpen»
-      «note»
-      «errorNote»
-      </body>
-      </html>
-    )");
-  };
   out.print({{"change", outcome.change},
              {"condition", outcome.condition},
-             {"successPage", [&] { page(outcome.success, false); }},
-             {"errorPage", [&] { page(outcome.error, true); }},
+             {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
+             {"errorPage", [&] { writeOutcomePage(out, run, outcome, outcome.error, true); }},
              {"aspIndent", std::string(outcome.aspIndent, ' ')}},
             run.dialect().pick(R"(
     «change»

@@ -29,17 +29,14 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"extraTest", check.aspExtraTest}};
 }
 
-void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+// The check's opening: the posted name and password, refused at once when
+// either is empty or the login form's token is missing.
+void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = checkVars(run, check);
   vars.emplace_back("escapeBackslashes", [&] {
     if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
   });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
-  vars.emplace_back("aspNewToken", aspNewToken());
-  vars.emplace_back("fingerprint", [&] {
-    out.line("password = recordset(\"password\") & \"\"");
-    writeAspUserFingerprint(out, "recordset(\"ID\")", "(recordset(\"username\") & \"\")", "password");
-  });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <%«openerTail»
@@ -63,6 +60,13 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
       Response.Redirect("«invalidPage»")
       Response.End
     End If
+  )");
+}
+
+// The wait after too many failures, then the user of that name and
+// password.
+void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
+  out.print(checkVars(run, check), R"(
 
     %>
     <!--#include file="«connectFile».asp" -->
@@ -90,6 +94,19 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
       End if
 
     Loop
+  )");
+}
+
+// Found: the session's login values and the page asked for; else the
+// failure counted and the invalid page.
+void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.emplace_back("aspNewToken", aspNewToken());
+  vars.emplace_back("fingerprint", [&] {
+    out.line("password = recordset(\"password\") & \"\"");
+    writeAspUserFingerprint(out, "recordset(\"ID\")", "(recordset(\"username\") & \"\")", "password");
+  });
+  out.print(std::move(vars), R"(
 
     If found = True Then
       Session("«privilegeKey»") = recordset("privilege")
@@ -108,6 +125,12 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
       Response.Redirect("«invalidPage»")
     End If
 
+  )");
+}
+
+// The script's one function, keloLoginWait.
+void writeAspLoginWait(Printer& out) {
+  out.print(R"(
     ' Failed log-ins, counted per user name and per address in the
     ' application's state, which every request of the site sees, under its
     ' lock. With keloFailed the failure is counted. The seconds a log-in
@@ -155,40 +178,25 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   )");
 }
 
-void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  writeAspCheckOpening(out, run, check);
+  writeAspUserSearch(out, run, check);
+  writeAspCheckOutcome(out, run, check);
+  writeAspLoginWait(out);
+}
+
+// The check's opening: the posted name and password and the page to go
+// to, refused at once when either is empty or the login form's token is
+// missing.
+void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = checkVars(run, check);
   vars.insert(vars.end(),
               {{"compatInclude", [&] { writeCompatInclude(out, run); }},
-               {"connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
                {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", kLoginTokenParam)},
-               {"phpNewToken", phpNewToken()},
-               {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
                {"head", [&] { check.phpHead(out); }},
-               {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }},
-               {"found",
-                [&] {
-                  const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
-                  out.print(R"(
-                    session_regenerate_id(true);
-                    $SSS_privilege = (int)$privilege;
-                    $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
-                    $HTTP_SESSION_VARS['«userKey»'] = $userId;
-                    $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
-                    $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
-                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
-                  )");
-                }},
-               {"redirect",
-                [&] {
-                  const auto indent =
-                      out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
-                  out.print(R"(
-                    header("Location:$SSS_page");  // Send him/her to the page they requested!
-                    exit;
-                  )");
-                }}});
+               {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }}});
   out.print(std::move(vars), R"(
     «compatInclude»
     «head»
@@ -210,6 +218,15 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
          header("Location:$invalid");
          exit;
     }
+  )");
+}
+
+// The wait after too many failures, then the user of that name and
+// password.
+void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.emplace_back("connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); });
+  out.print(std::move(vars), R"(
 
     «connect»
     // Too many failed log-ins of this name or address: refused at once,
@@ -243,6 +260,39 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
           }
       }
     mysql_free_result($Recordset);
+  )");
+}
+
+// Found: a new session id with the login values, and the page asked for;
+// else the failure counted and the invalid page.
+void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.insert(vars.end(),
+              {{"phpNewToken", phpNewToken()},
+               {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
+               {"found",
+                [&] {
+                  const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
+                  out.print(R"(
+                    session_regenerate_id(true);
+                    $SSS_privilege = (int)$privilege;
+                    $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
+                    $HTTP_SESSION_VARS['«userKey»'] = $userId;
+                    $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
+                    $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
+                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
+                  )");
+                }},
+               {"redirect",
+                [&] {
+                  const auto indent =
+                      out.withIndent(check.indentPhpRedirect ? static_cast<std::size_t>(check.phpFoundIndent) : 0);
+                  out.print(R"(
+                    header("Location:$SSS_page");  // Send him/her to the page they requested!
+                    exit;
+                  )");
+                }}});
+  out.print(std::move(vars), R"(
     if ($found == 1)
     {
     «found»
@@ -258,6 +308,12 @@ void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 
     «scriptClose»
   )");
+}
+
+void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  writePhpCheckOpening(out, run, check);
+  writePhpUserSearch(out, run, check);
+  writePhpCheckOutcome(out, run, check);
 }
 
 }  // namespace

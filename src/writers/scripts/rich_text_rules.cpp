@@ -129,7 +129,9 @@ std::string attributePairs(std::span<const RichTextAttribute> attributes, std::s
   return text;
 }
 
-void writePhp(Printer& out, const RichTextRules& rules) {
+// PHP: the header and kelo_clean_elements(), each element with its own
+// attributes.
+void writePhpElements(Printer& out, const RichTextRules& rules) {
   out.print(R"(
     // The allow list. The program writes it from its one list of rich-text
     // rules, which the ASP cleaner and the editor's script carry as well.
@@ -148,18 +150,28 @@ void writePhp(Printer& out, const RichTextRules& rules) {
                 "'«name»' => array(«attributes»),");
     }
   }
-  out.print({{"common", attributePairs(rules.common, "'", " => ", "'")}}, R"(
+  out.print(R"(
             );
         }
         return $elements;
     }
+  )");
+}
 
+// PHP: kelo_clean_common_attributes().
+void writePhpCommonAttributes(Printer& out, const RichTextRules& rules) {
+  out.print({{"common", attributePairs(rules.common, "'", " => ", "'")}}, R"(
     // Attributes every kept element may carry.
     function kelo_clean_common_attributes()
     {
         return array(«common»);
     }
+  )");
+}
 
+// PHP: kelo_clean_set(), the named lists.
+void writePhpSets(Printer& out, const RichTextRules& rules) {
+  out.print(R"(
     // A named list as a set (name => true): dropped (elements that go with
     // everything inside them), void (elements that never hold anything),
     // table (parts kept only inside a table the value opened), in-table,
@@ -191,7 +203,17 @@ void writePhp(Printer& out, const RichTextRules& rules) {
   )");
 }
 
-void writeAsp(Printer& out, const RichTextRules& rules) {
+void writePhp(Printer& out, const RichTextRules& rules) {
+  writePhpElements(out, rules);
+  out.line("");
+  writePhpCommonAttributes(out, rules);
+  out.line("");
+  writePhpSets(out, rules);
+}
+
+// ASP: the header and KeloCleanSet(), the kept elements and the named
+// lists, each as one text of names framed by blanks.
+void writeAspSets(Printer& out, const RichTextRules& rules) {
   out.print(R"(
     ' The allow list. The program writes it from its one list of rich-text
     ' rules, which the PHP cleaner and the editor's script carry as well.
@@ -229,21 +251,24 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
   out.print(R"(
         End Select
     End Function
+  )");
+}
 
+// ASP: KeloCleanIn().
+void writeAspIn(Printer& out) {
+  out.print(R"(
     ' True when name is in the named list.
     Function KeloCleanIn(ByVal which, ByVal name)
         KeloCleanIn = False
         If name = "" Or InStr(name, " ") > 0 Then Exit Function
         KeloCleanIn = InStr(KeloCleanSet(which), " " & name & " ") > 0
     End Function
-
-    ' How the value of an element's attribute is checked; "" when the
-    ' attribute goes. An element's own attributes come before the common ones.
-    Function KeloCleanRule(ByVal element, ByVal attribute)
-        KeloCleanRule = ""
-        If Not KeloCleanIn("kept", element) Then Exit Function
-        Select Case element & "." & attribute
   )");
+}
+
+// The Case of KeloCleanRule() for each way a value is checked: every
+// element.attribute checked that way.
+void writeAspRuleCases(Printer& out, const RichTextRules& rules) {
   for (const auto value :
        {V::Address, V::Picture, V::Number, V::Colour, V::Align, V::Words, V::Text, V::Flag, V::Style, V::Classes}) {
     std::vector<std::string> pairs;
@@ -264,6 +289,19 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
     out.print({{"rule", richTextValueName(value)}}, "KeloCleanRule = \"«rule»\"");
     out.print("Exit Function");
   }
+}
+
+// ASP: KeloCleanRule(), an element's own attributes before the common ones.
+void writeAspRule(Printer& out, const RichTextRules& rules) {
+  out.print(R"(
+    ' How the value of an element's attribute is checked; "" when the
+    ' attribute goes. An element's own attributes come before the common ones.
+    Function KeloCleanRule(ByVal element, ByVal attribute)
+        KeloCleanRule = ""
+        If Not KeloCleanIn("kept", element) Then Exit Function
+        Select Case element & "." & attribute
+  )");
+  writeAspRuleCases(out, rules);
   out.print(R"(
         End Select
         Select Case attribute
@@ -277,6 +315,14 @@ void writeAsp(Printer& out, const RichTextRules& rules) {
         End Select
     End Function
   )");
+}
+
+void writeAsp(Printer& out, const RichTextRules& rules) {
+  writeAspSets(out, rules);
+  out.line("");
+  writeAspIn(out);
+  out.line("");
+  writeAspRule(out, rules);
 }
 
 void writeJs(Printer& out, const RichTextRules& rules) {

@@ -47,30 +47,34 @@ std::string coordinate(std::string_view text) {
   return seenDigit ? std::string(text) : std::string();
 }
 
+// One Text[i] line per field whose tooltip says more than its name: the
+// title (the field's label, when titles are shown) and the text.
+void writeTooltipTexts(Printer& out, const RunContext& run, const std::vector<std::string>& tooltips) {
+  const auto& tips = run.options().tooltips;
+  const auto& labels = tips.labelEntries;
+  for (std::size_t i = 0; i < tooltips.size(); ++i) {
+    const std::string& entry = tooltips[i];
+    if (getListItem(1, entry) == getListItem(2, entry)) continue;
+    const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
+    // The title is the field's label, shown by the tooltip engine as HTML,
+    // like the tooltip's text: as the author typed it, or, when it is
+    // still its column's name, that name as text; then a script string.
+    const bool typed = !title.empty() && title != getListItem(1, labels[i]);
+    out.print({{"i", std::to_string(i)}, {"title", OutsideText{title}}, {"text", OutsideText{getListTail(2, entry)}}},
+              typed ? R"(Text[«i»]=["«title:jsq»","«text:jsq»"])" : R"(Text[«i»]=["«title:html,jsq»","«text:jsq»"])");
+  }
+}
+
 void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, const std::string& fileName) {
   const auto& tips = run.options().tooltips;
   const auto& menu = run.options().layout.colours[DesignElement::menuRgb];
 
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  const auto& labels = tips.labelEntries;
-  const auto texts = [&] {
-    for (std::size_t i = 0; i < tooltips.size(); ++i) {
-      const std::string& entry = tooltips[i];
-      if (getListItem(1, entry) == getListItem(2, entry)) continue;
-      const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
-      // The title is the field's label, shown by the tooltip engine as HTML,
-      // like the tooltip's text: as the author typed it, or, when it is
-      // still its column's name, that name as text; then a script string.
-      const bool typed = !title.empty() && title != getListItem(1, labels[i]);
-      out.print({{"i", std::to_string(i)}, {"title", OutsideText{title}}, {"text", OutsideText{getListTail(2, entry)}}},
-                typed ? R"(Text[«i»]=["«title:jsq»","«text:jsq»"])" : R"(Text[«i»]=["«title:html,jsq»","«text:jsq»"])");
-    }
-  };
   out.print({{"menu", rgbToHexColor(menu.red, menu.green, menu.blue)},
              {"left", coordinate(tips.left)},
              {"top", coordinate(tips.top)},
-             {"texts", texts}},
+             {"texts", [&] { writeTooltipTexts(out, run, tooltips); }}},
             R"(
     /*
     Please refer to readme.html for full Instructions

@@ -26,65 +26,74 @@ class StyleWriter {
       : out_(out), which_(which), s_(s), admin_(which == Stylesheet::Admin), project_(which == Stylesheet::Project) {}
 
   void write() {
+    const auto vars = out_.withVars(styleVars());
+    writeTitles();
+    if (!(project_ && s_.pageTemplate)) writeBody();
+    if (project_) writePagetext();
+    writeLinks();
+    if (!admin_) writeTooltips();
+    if (project_) writeTooltips2();
+    writeHeaderAndData();
+    headerLink("a.headerlink, button.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb);
+    headerLink("a.headerlink:hover, button.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb);
+    dataLinks("a.datalink ", "a.datalink:hover", "a.nhdatalink ", E::datalink1Rgb, E::datalink1HoverTextRgb,
+              E::datalink1HoverBackRgb);
+    dataLinks("a.datalink2 ", "a.datalink2:hover", "a.nhdatalink2 ", E::datalink2Rgb, E::datalink2HoverTextRgb,
+              E::datalink2HoverBackRgb);
+    writeFieldnames();
+    writeButtons();
+    writeStrips();
+    writeHeaderButtons();
+    if (!admin_) writePageRules();
+  }
+
+ private:
+  // What every rule of the stylesheet reads: the fonts, the colours and the
+  // sizes of the font size choice.
+  Printer::VarList styleVars() {
     const bool plainMenu = !(project_ && s_.hideMenu);
-    out_.print(
-        {{"family", "font-family: Arial, Helvetica, sans-serif; "},
-         {"serif", "font-family: \"Times New Roman\", Times, serif; "},
-         {"bold", "font-weight: bold; "},
-         {"menuFont", c(E::menuFontRgb)},
-         {"pageFont", c(E::pageFontRgb)},
-         {"pageHyperlink", c(E::pageHyperlinkRgb)},
-         {"pageBackground", c(E::pageBackgroundRgb)},
-         {"menu", c(E::menuRgb)},
-         {"menuHyperlink", c(E::menuHyperlinkRgb)},
-         {"menuButton", c(E::menuButtonRgb)},
-         {"menuButtonHover", c(E::menuButtonHoverRgb)},
-         {"detailText", c(E::detailTextRgb)},
-         {"detailBack", c(E::detailBackRgb)},
-         {"datalink1", c(E::datalink1Rgb)},
-         {"datalink2", c(E::datalink2Rgb)},
-         {"data1", c(E::data1Rgb)},
-         {"data2", c(E::data2Rgb)},
-         {"welcomeSize", welcomeSize(30, 16, 20, 24, 20)},
-         {"messageSize", welcomeSize(20, 14, 16, 18, 20)},
-         {"onlineSize", welcomeSize(30, 16, 20, 24, 30)},
-         {"tablenameSize", welcomeSize(75, 50, 55, 60, 80)},
-         {"size12", size(10, 12, 14, 12)},
-         {"size13", size(10, 12, 14, 13)},
-         {"size14", size(10, 12, 14, 14)},
-         {"size", size(10, 12, 14)},
-         {"stripSize", size(12, 14, 16, 14)},
-         {"titleSize", size(14, 16, 18, 16)},
-         {"body", [&] { if (!(project_ && s_.pageTemplate)) writeBody(); }},
-         {"pagetext", [&] { if (project_) writePagetext(); }},
-         {"links", admin_ ? "a" : "a.links"},
-         {"tooltips", [&] { if (!admin_) writeTooltips(); }},
-         {"tooltips2", [&] { if (project_) writeTooltips2(); }},
-         {"headerBorder", plainMenu ? "border: 1px;" : "border: 0px;"},
-         {"headerBackground", [&] { if (plainMenu) out_.print("background-color: «menu»;"); }},
-         {"headerLink", [&] { headerLink("a.headerlink, button.headerlink ", E::menuHyperlinkRgb, E::menuButtonRgb); }},
-         {"headerLinkHover",
-          [&] { headerLink("a.headerlink:hover, button.headerlink:hover ", E::menuHyperlinkHoverRgb, E::menuButtonHoverRgb); }},
-         {"dataLinks1",
-          [&] {
-            dataLinks("a.datalink ", "a.datalink:hover", "a.nhdatalink ", E::datalink1Rgb, E::datalink1HoverTextRgb,
-                      E::datalink1HoverBackRgb);
-          }},
-         {"dataLinks2",
-          [&] {
-            dataLinks("a.datalink2 ", "a.datalink2:hover", "a.nhdatalink2 ", E::datalink2Rgb,
-                      E::datalink2HoverTextRgb, E::datalink2HoverBackRgb);
-          }},
-         {"fieldname2", [&] { if (!admin_) writeFieldname2(); }},
-         {"buttonHoverFamily",
-          project_ ? "font-family: Arial, Helvetica, sans-serif;"
-                   : "font-family: Arial, Helvetica, sans-serif; font-size: 12px;"},
-         {"buttonHoverSize", [&] { if (admin_) out_.print("font-size: 12px;"); else sizeLine(10, 12, 14); }},
-         {"stripEnd", project_ ? "" : "; "},
-         {"adminBlank", [&] { if (admin_) out_.raw(" "); }},
-         {"adminEmpty", [&] { if (admin_) out_.raw(""); }},
-         {"pageRules", [&] { if (!admin_) writePageRules(); }}},
-        R"(
+    return {{"family", "font-family: Arial, Helvetica, sans-serif; "},
+            {"serif", "font-family: \"Times New Roman\", Times, serif; "},
+            {"bold", "font-weight: bold; "},
+            {"menuFont", c(E::menuFontRgb)},
+            {"pageFont", c(E::pageFontRgb)},
+            {"pageHyperlink", c(E::pageHyperlinkRgb)},
+            {"pageBackground", c(E::pageBackgroundRgb)},
+            {"menu", c(E::menuRgb)},
+            {"menuHyperlink", c(E::menuHyperlinkRgb)},
+            {"menuButton", c(E::menuButtonRgb)},
+            {"menuButtonHover", c(E::menuButtonHoverRgb)},
+            {"detailText", c(E::detailTextRgb)},
+            {"detailBack", c(E::detailBackRgb)},
+            {"datalink1", c(E::datalink1Rgb)},
+            {"datalink2", c(E::datalink2Rgb)},
+            {"data1", c(E::data1Rgb)},
+            {"data2", c(E::data2Rgb)},
+            {"welcomeSize", welcomeSize(30, 16, 20, 24, 20)},
+            {"messageSize", welcomeSize(20, 14, 16, 18, 20)},
+            {"onlineSize", welcomeSize(30, 16, 20, 24, 30)},
+            {"tablenameSize", welcomeSize(75, 50, 55, 60, 80)},
+            {"size12", size(10, 12, 14, 12)},
+            {"size13", size(10, 12, 14, 13)},
+            {"size14", size(10, 12, 14, 14)},
+            {"size", size(10, 12, 14)},
+            {"stripSize", size(12, 14, 16, 14)},
+            {"titleSize", size(14, 16, 18, 16)},
+            {"links", admin_ ? "a" : "a.links"},
+            {"headerBorder", plainMenu ? "border: 1px;" : "border: 0px;"},
+            {"headerBackground", [this, plainMenu] { if (plainMenu) out_.print("background-color: «menu»;"); }},
+            {"buttonHoverFamily",
+             project_ ? "font-family: Arial, Helvetica, sans-serif;"
+                      : "font-family: Arial, Helvetica, sans-serif; font-size: 12px;"},
+            {"buttonHoverSize", [this] { if (admin_) out_.print("font-size: 12px;"); else sizeLine(10, 12, 14); }},
+            {"stripEnd", project_ ? "" : "; "},
+            {"adminBlank", [this] { if (admin_) out_.raw(" "); }},
+            {"adminEmpty", [this] { if (admin_) out_.raw(""); }}};
+  }
+
+  // The welcome box's lines and the table's name.
+  void writeTitles() {
+    out_.print(R"(
       .welcome 
       {  
       «family»
@@ -111,8 +120,12 @@ class StyleWriter {
       font-style: italic; 
       font-weight: 
       bold; color: «pageFont»; }
-      «body»
-      «pagetext»
+    )");
+  }
+
+  // The page's links and the results' sort links.
+  void writeLinks() {
+    out_.print(R"(
       «links»
       {
       «family»
@@ -128,8 +141,12 @@ class StyleWriter {
       color: «pageBackground»;
       text-decoration: none
       }
-      «tooltips»
-      «tooltips2»
+    )");
+  }
+
+  // The header bar and the three kinds of data cell.
+  void writeHeaderAndData() {
+    out_.print(R"(
       .header 
       {
       «headerBorder»
@@ -160,10 +177,12 @@ class StyleWriter {
       word-wrap: break-word;
       overflow-wrap: anywhere;
       }
-      «headerLink»
-      «headerLinkHover»
-      «dataLinks1»
-      «dataLinks2»
+    )");
+  }
+
+  // The field names of the forms, and the rule line.
+  void writeFieldnames() {
+    out_.print(R"(
       .fieldname 
       {  
       «family»
@@ -172,12 +191,20 @@ class StyleWriter {
       background-color: «menu»; 
       text-align: right
       }
-      «fieldname2»
+    )");
+    if (!admin_) writeFieldname2();
+    out_.print(R"(
       .line 
       {  
       color: #000000; 
       width: 100%;
       }
+    )");
+  }
+
+  // The buttons, links or posting forms alike.
+  void writeButtons() {
+    out_.print(R"(
       a.button, button.button 
       {  
       «family»
@@ -203,6 +230,12 @@ class StyleWriter {
       width: 100%;
       text-align: center
       }
+    )");
+  }
+
+  // The strips, the page number shown and the titles.
+  void writeStrips() {
+    out_.print(R"(
       .strip 
       {
       «family»
@@ -246,6 +279,12 @@ class StyleWriter {
       color: «menuFont»;
       text-decoration: none
       }
+    )");
+  }
+
+  // The header's buttons and the report's frame.
+  void writeHeaderButtons() {
+    out_.print(R"(
       .headerbutton
       {
       background-color: «menuButton»
@@ -259,11 +298,8 @@ class StyleWriter {
       {
           border: 1px solid «menu»;
       }
-      «pageRules»
     )");
   }
-
- private:
   std::string c(E element) const {
     const RgbTriple& rgb = s_.colours[element];
     return rgbToHexColor(rgb.red, rgb.green, rgb.blue);

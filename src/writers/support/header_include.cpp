@@ -13,30 +13,37 @@
 #include "writers/common/header_bar.h"
 
 namespace kelo {
+namespace {
+
+// HOME: with login pages, the log-out button; else the designer's own
+// address, as typed, else the first page of the run's own that it writes
+// (none: no HOME).
+void writeHomeLink(Printer& out, const RunContext& run) {
+  const RunOptions& options = run.options();
+  if (options.login.pages) {
+    writeLogoutLink(out, run, options.pageBaseName, "   HOME / LOGOUT</button></form>");
+    return;
+  }
+  const std::string& returnAddress = options.layout.returnWebAddress;
+  const std::string homePage = !returnAddress.empty()  ? returnAddress
+                               : options.pages.menu      ? options.pageBaseName + "_menu" + options.pageExt
+                               : options.pages.searchForm ? options.pageBaseName + "_search_form" + options.pageExt
+                                                          : std::string();
+  if (homePage.empty()) return;
+  out.print({{"home", homePage}}, R"(
+    <a class="headerlink" href="«home»">
+            HOME</a>
+  )");
+}
+
+}  // namespace
 
 void writeHeaderInclude(RunContext& run) {
   const RunOptions& options = run.options();
   const PageChoices& pages = options.pages;
-  const std::string& returnAddress = options.layout.returnWebAddress;
-  // Without login pages: the designer's own address, as typed, else the
-  // first page of the run's own that it writes (none: no HOME).
-  const std::string homePage = !returnAddress.empty() ? returnAddress
-                               : pages.menu           ? options.pageBaseName + "_menu" + options.pageExt
-                               : pages.searchForm     ? options.pageBaseName + "_search_form" + options.pageExt
-                                                      : std::string();
   auto sink = run.create(options.pageBaseName + "_header.inc");
   Printer out(*sink, run.vars());
-  const auto home = [&] {
-    if (options.login.pages) {
-      writeLogoutLink(out, run, options.pageBaseName, "   HOME / LOGOUT</button></form>");
-      return;
-    }
-    if (homePage.empty()) return;
-    out.print({{"home", homePage}}, R"(
-      <a class="headerlink" href="«home»">
-              HOME</a>
-    )");
-  };
+  const auto home = [&] { writeHomeLink(out, run); };
   const auto report = [&] {
     if (!pages.headerReflectsPages || !pages.report) return;
     out.print(R"(

@@ -75,26 +75,10 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
   )");
 }
 
-void writeAspLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
-  const LoginKeys keys = loginKeys(run.options());
-  const auto redirect = [&] {
-    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address:vb»"))x");
-  };
-  out.print({{"address", OutsideText{address}},
-             {"fallback", OutsideText{fallback}},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
-             {"loginToken", keys.loginToken},
-             {"loginTokenParam", kLoginTokenParam},
-             {"loginSuffix", "_" + keys.suffix},
-             {"runSuffix", "_" + run.options().runToken},
-             {"redirect", redirect},
-             {"buttonPage",
-              [&] {
-                writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
-                                "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
-                                address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : htmlText(address));
-              }}},
-            R"(
+// ASP: the page to go to, the root's menu when the request names a bare
+// page prefix whose menu the folder holds, else the page this run wrote.
+void writeAspRootPage(Printer& out, const std::string& fallback) {
+  out.print({{"fallback", OutsideText{fallback}}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <% 
     Option Explicit
@@ -110,6 +94,29 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
          If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
          Set rootFiles = Nothing
     End If
+  )");
+}
+
+// ASP: with the session's token, this login table's and this run's keys
+// removed; logged in without it, the one-button page; then the redirect.
+void writeAspLogOut(Printer& out, const RunContext& run, const std::string& address) {
+  const LoginKeys keys = loginKeys(run.options());
+  const auto redirect = [&] {
+    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address:vb»"))x");
+  };
+  out.print({{"address", OutsideText{address}},
+             {"loginToken", keys.loginToken},
+             {"loginTokenParam", kLoginTokenParam},
+             {"loginSuffix", "_" + keys.suffix},
+             {"runSuffix", "_" + run.options().runToken},
+             {"redirect", redirect},
+             {"buttonPage",
+              [&] {
+                writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
+                                "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
+                                address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : htmlText(address));
+              }}},
+            R"(
     If Not keloBadRequest And Session("«loginToken»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginToken»") & "" Then
          keloGone = ""
          For Each keloKey In Session.Contents  ' this login table's keys and this application's
@@ -133,24 +140,17 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
   )");
 }
 
-void writePhpLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
-  const LoginKeys keys = loginKeys(run.options());
-  const auto redirect = [&] {
-    out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
-                             : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
-  };
+void writeAspLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
+  writeAspRootPage(out, fallback);
+  writeAspLogOut(out, run, address);
+}
+
+// PHP: with the session's token the session ends; without it nothing
+// changes.
+void writePhpSessionEnd(Printer& out, const RunContext& run) {
   out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
-             {"address", OutsideText{address}},
-             {"fallback", OutsideText{fallback}},
-             {"loginToken", keys.loginToken},
-             {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"},
-             {"redirect", redirect},
-             {"buttonPage",
-              [&] {
-                writeButtonPage(out, "<?php echo htmlspecialchars($keloAction, ENT_QUOTES); ?>",
-                                "<?php echo htmlspecialchars($HTTP_SESSION_VARS['" + keys.loginToken + "'], ENT_QUOTES); ?>",
-                                address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>" : htmlText(address));
-              }}},
+             {"loginToken", loginKeys(run.options()).loginToken},
+             {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"}},
             R"(
     «compatInclude»
     «scriptOpen»
@@ -165,6 +165,28 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
     }
     else
          session_write_close();  // not this session's log-out button: nothing changes
+  )");
+}
+
+// PHP: the page to go to (the root's menu when the request names a bare
+// page prefix whose menu the folder holds, else the page this run wrote);
+// still logged in, the one-button page instead.
+void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
+  const std::string loginToken = loginKeys(run.options()).loginToken;
+  const auto redirect = [&] {
+    out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
+                             : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
+  };
+  out.print({{"address", OutsideText{address}},
+             {"fallback", OutsideText{fallback}},
+             {"redirect", redirect},
+             {"buttonPage",
+              [&] {
+                writeButtonPage(out, "<?php echo htmlspecialchars($keloAction, ENT_QUOTES); ?>",
+                                "<?php echo htmlspecialchars($HTTP_SESSION_VARS['" + loginToken + "'], ENT_QUOTES); ?>",
+                                address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>" : htmlText(address));
+              }}},
+            R"(
     $redirect = "«address:phpq»";
     $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
     $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
@@ -184,6 +206,11 @@ void writePhpLogout(Printer& out, const RunContext& run, const std::string& addr
     «redirect»
     «scriptClose»
   )");
+}
+
+void writePhpLogout(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
+  writePhpSessionEnd(out, run);
+  writePhpGoingOn(out, run, address, fallback);
 }
 
 }  // namespace
