@@ -103,10 +103,18 @@ void writePhpSteps(Printer& out, const std::vector<Step>& steps, bool indentDeli
     const std::string_view lines = step.lines;
     const std::string_view first = lines.substr(0, lines.find('\n'));
     const std::string_view last = lines.substr(lines.rfind('\n') + 1);
-    out.line(std::string(indentDelimiters ? leadingBlanks(first) : "") + "«scriptOpen»");
+    out.print({{"indent", indentDelimiters ? leadingBlanks(first) : ""}}, "«indent»«scriptOpen»");
     out.lines(lines);
-    out.line(std::string(indentDelimiters ? leadingBlanks(last) : "") + "«scriptClose»");
+    out.print({{"indent", indentDelimiters ? leadingBlanks(last) : ""}}, "«indent»«scriptClose»");
   }
+}
+
+// ASP: a step of one statement as one line's template, "<% If ... Then %>".
+// The step is the program's own text; its names are the printer's variables.
+std::string oneLineBlock(std::string_view statement) {
+  std::string block = "<% ";
+  block.append(statement).append(" %>");
+  return block;
 }
 
 // ASP: laid out a tag per line, script steps that follow each other share
@@ -128,7 +136,7 @@ void writeAspSteps(Printer& out, const std::vector<Step>& steps, bool shareBlock
     } else if (shareBlocks) {
       pending += pending.empty() ? step.lines : "\n" + step.lines;
     } else if (step.lines.find('\n') == std::string::npos) {
-      out.line("<% " + step.lines + " %>");
+      out.lines(oneLineBlock(step.lines));
     } else {
       pending = step.lines;
       flush();
@@ -221,6 +229,8 @@ void writeAspChapterCount(Printer& out, const ChapterPaging& paging) {
 void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
   const bool spread = oneLinePerTag(paging);
   const ChapterCells& cells = cellsOf(paging, true);
+  // The braces of the test for the page shown: under its body's lines in
+  // one layout, under the test itself in the other.
   const std::string brace = spread ? "    " : "  ";
   const auto vars = pagingVars(out, paging, true);
   writePhpSteps(out,
