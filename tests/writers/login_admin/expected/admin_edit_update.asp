@@ -1,0 +1,220 @@
+<%@ LANGUAGE=VBScript CODEPAGE=65001 %>
+<%
+Option Explicit
+Response.Buffer = True
+' The page is UTF-8, as its text is written and its forms are read.
+Response.CodePage = 65001
+Response.CharSet = "utf-8"
+' A value sent twice is not a single string: the request is refused.
+Dim keloBadRequest, keloParam
+keloBadRequest = False
+For Each keloParam In Request.QueryString
+     If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
+Next
+For Each keloParam In Request.Form
+     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+Next
+If keloBadRequest Then Response.Status = "400 Bad Request"
+Const adOpenDynamic = 2
+Const adLockOptimistic = 3
+Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
+Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
+Dim ID
+Dim username
+Dim password
+Dim privilege
+Dim allRecords
+Dim itemNumber
+Dim intPages
+Dim longPages
+Dim backToSearch
+Dim pageNumber
+%>
+<!--#include file="admin_connect.asp" -->
+<%
+Session("SSS_page_admin_fa24826dd086434d") = "admin_menu.asp"
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then
+               keloLevel = keloLevelRows(0) & ""
+               keloLevelPass = keloLevelRows(1) & ""
+               keloLevelName = keloLevelRows(2) & ""
+          End If
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
+If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
+     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
+     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+ID = Request("ID")
+itemNumber = Request("itemNumber")
+username = Request("username")
+password = Request("password")
+privilege = Request("privilege")
+With New RegExp
+     .Pattern = "^[-+]?\d+$"
+     If Not .Test(ID & "") Then
+          ID = 0
+     ElseIf Abs(CDbl(ID)) < 2147483647 Then
+          ID = CLng(ID)
+     Else
+          ID = 0
+     End If
+End With
+With New RegExp
+     .Pattern = "^[-+]?\d+$"
+     If Not .Test(itemNumber & "") Then
+          itemNumber = 0
+     ElseIf Abs(CDbl(itemNumber)) < 2147483647 Then
+          itemNumber = CLng(itemNumber)
+     Else
+          itemNumber = 0
+     End If
+End With
+If itemNumber < 0 Then itemNumber = 0
+' No empty or all-blank name or password. Name and password are stored
+' trimmed, as the log-in reads what the user types.
+username = Trim(username)
+keloAccountOk = (username <> "" And (password = "" Or Trim(password) <> ""))
+password = Trim(password)
+username = Replace(username, "'", "''")
+password = Replace(password, "'", "''")
+If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing
+     privilege = CDbl(privilege)
+     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = ""
+Else
+     privilege = ""
+End If
+allRecords = Session("allRecords_admin_fa24826dd086434d")
+longPages = (itemNumber / 10)
+intPages = Int(itemNumber / 10)
+If longPages >= intPages Then
+pageNumber = intPages + 1
+Else
+pageNumber = intPages
+End If
+backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
+updatefield = updatefield + "username='" + username + "',"
+If password <> "" Then
+updatefield = updatefield + "password='" + password + "',"
+End If
+updatefield = updatefield & "privilege=" & privilege & ","
+updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
+query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
+updated = False
+On Error Resume Next
+' Why the account is refused, each reason naming its field; the limits
+' are the login table's own, read from an empty recordset of it.
+keloRefused = ""
+' A name or password no one can type at the log-in: control characters.
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+For Each keloName In Array("username", "password")
+     keloText = Request(keloName) & ""
+     If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
+     keloLimit = 0
+     If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
+     If Trim(keloText) = "" And (keloName = "username" Or (Request(keloName) & "" <> "")) Then
+          keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
+     ElseIf keloControl.Test(keloText) Then
+          keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+     ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
+          keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
+     End If
+Next
+Err.Clear
+If keloRefused <> "" Then keloAccountOk = False
+If keloAccountOk Then                 ' no name another user has
+     Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'" & " AND login.ID <> " & ID & "")
+     If Err.Number <> 0 Then
+          keloAccountOk = False
+     ElseIf CLng(keloSame(0)) > 0 Then
+          keloAccountOk = False
+          keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
+     End If
+End If
+If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     Set found = connect.execute("SELECT COUNT(*) FROM login WHERE login.ID = " & ID)
+     If Err.Number = 0 Then
+          If found(0) > 0 Then
+               connect.execute query                              ' Insert it
+               If Err.Number = 0 Then updated = True
+          End If
+     End If
+End If
+If updated Then
+%>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+<br><div align="center"><b>Record successfully updated!</b>
+<p><a href="<%=backToSearch%>">Back To Search Results</a></div>
+</body>
+</html>
+<%
+Else
+%>
+<html>
+<link rel="stylesheet" href="admin_styles.css" type="text/css">
+<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<!--#include file="admin_header.inc" -->
+<p><b>ERROR:</b></p>
+<%
+' The database's refusal is read from its error number, never its text.
+If keloRefused = "" Then
+     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+          keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     Else
+          keloRefused = "The user could not be stored."
+     End If
+End If
+%>
+<p><%=Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<p>")%>
+<form method="post" action="<%=Server.HTMLEncode("admin_edit_detail.asp?ID=" & ID & "&itemNumber=" & itemNumber)%>" name="keloBack">
+<input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
+<input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
+<input type="hidden" name="keloToken" value="<%If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then Response.Write Server.HTMLEncode(Session("keloToken_dogs_57") & "")%>">
+<input type="hidden" name="keloRetry" value="1">
+<p><input type="submit" value="Back to the form">
+</form>
+<p><a href="admin_menu.asp">Continue</a>
+<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+</body>
+</html>
+<%
+End If ' there was an error
+%>
