@@ -245,8 +245,93 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
     })X");
 }
 
+namespace {
+
+// keloUnfit's range of a number: its digits compared as text with its
+// column's type's bounds, or a decimal's digits before the point.
+void writeAspNumberRange(Printer& out) {
+  out.print(R"X(
+    ' The column's range, its digits compared as text: no number
+    ' is too long to be read.
+    digits = value
+    If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+    If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+    Do While Left(digits, 1) = "0"
+         digits = Mid(digits, 2)
+    Loop
+    top = ""
+    Select Case column.Type
+    Case 16                            ' tinyint
+         top = "127"
+         low = "128"
+    Case 17
+         top = "255"
+    Case 2                             ' smallint
+         top = "32767"
+         low = "32768"
+    Case 18
+         top = "65535"
+    Case 3                             ' int
+         top = "2147483647"
+         low = "2147483648"
+    Case 19
+         top = "4294967295"
+    Case 20                            ' bigint
+         top = "9223372036854775807"
+         low = "9223372036854775808"
+    Case 21
+         top = "18446744073709551615"
+    Case 14, 131
+         If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+    End Select
+    If top <> "" Then
+         If low = "" Then
+              If Left(value, 1) = "-" And digits <> "" Then
+                   keloUnfit = "too small for its field, which takes no number below 0."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
+              End If
+         Else
+              If Left(value, 1) = "-" Then
+                   If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              End If
+         End If
+    End If)X");
+}
+
+// keloUnfit's length of a text: characters, or a long text's UTF-8 bytes.
+void writeAspTextLength(Printer& out) {
+  out.print(R"X(
+    Select Case column.Type
+    Case 129, 130, 200, 202            ' char, varchar: a length in characters
+         If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+    Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+         bytes = 0
+         For i = 1 To Len(value)
+              c = AscW(Mid(value, i, 1)) And &HFFFF&
+              If c < &H80 Then
+                   bytes = bytes + 1
+              ElseIf c < &H800 Then
+                   bytes = bytes + 2
+              ElseIf c >= &HD800& And c < &HDC00& Then
+                   bytes = bytes + 4   ' with the low half that follows, one sign
+              ElseIf c < &HD800& Or c >= &HE000& Then
+                   bytes = bytes + 3
+              End If
+         Next
+         If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+    End Select)X");
+}
+
+}  // namespace
+
 void writeAspColumnFacts(Printer& out, const std::string& table) {
-  out.print({{"table", OutsideText{table}}}, R"X(
+  out.print({{"table", OutsideText{table}},
+             {"numberRange", [&] { writeAspNumberRange(out); }},
+             {"textLength", [&] { writeAspTextLength(out); }}},
+            R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.
@@ -284,74 +369,9 @@ void writeAspColumnFacts(Printer& out, const std::string& table) {
                    keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
               End If
               If keloUnfit <> "" Then Exit Function
-              ' The column's range, its digits compared as text: no number
-              ' is too long to be read.
-              digits = value
-              If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
-              If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
-              Do While Left(digits, 1) = "0"
-                   digits = Mid(digits, 2)
-              Loop
-              top = ""
-              Select Case column.Type
-              Case 16                            ' tinyint
-                   top = "127"
-                   low = "128"
-              Case 17
-                   top = "255"
-              Case 2                             ' smallint
-                   top = "32767"
-                   low = "32768"
-              Case 18
-                   top = "65535"
-              Case 3                             ' int
-                   top = "2147483647"
-                   low = "2147483648"
-              Case 19
-                   top = "4294967295"
-              Case 20                            ' bigint
-                   top = "9223372036854775807"
-                   low = "9223372036854775808"
-              Case 21
-                   top = "18446744073709551615"
-              Case 14, 131
-                   If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
-              End Select
-              If top <> "" Then
-                   If low = "" Then
-                        If Left(value, 1) = "-" And digits <> "" Then
-                             keloUnfit = "too small for its field, which takes no number below 0."
-                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                             keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
-                        End If
-                   Else
-                        If Left(value, 1) = "-" Then
-                             If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                             keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                        End If
-                   End If
-              End If
+              «numberRange»
          ElseIf column.DefinedSize > 0 Then
-              Select Case column.Type
-              Case 129, 130, 200, 202            ' char, varchar: a length in characters
-                   If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
-              Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
-                   bytes = 0
-                   For i = 1 To Len(value)
-                        c = AscW(Mid(value, i, 1)) And &HFFFF&
-                        If c < &H80 Then
-                             bytes = bytes + 1
-                        ElseIf c < &H800 Then
-                             bytes = bytes + 2
-                        ElseIf c >= &HD800& And c < &HDC00& Then
-                             bytes = bytes + 4   ' with the low half that follows, one sign
-                        ElseIf c < &HD800& Or c >= &HE000& Then
-                             bytes = bytes + 3
-                        End If
-                   Next
-                   If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
-              End Select
+              «textLength»
          End If
     End Function)X");
 }
