@@ -376,10 +376,49 @@ void writeAspColumnFacts(Printer& out, const std::string& table) {
     End Function)X");
 }
 
+namespace {
+
+// The columns of a foreign key that found no parent, by their labels.
+void writePhpParentColumns(Printer& out) {
+  out.print(R"X(
+    // The columns of a foreign key that found no parent: those of the
+    // page's columns the key's column list names.
+    $keloParent = array();
+    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
+    {
+         $keloList = substr($keloError, $keloAt + 13);
+         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
+                   $keloParent[] = $keloLabel;
+    })X");
+}
+
+// The columns of the unique index a duplicate met, by their labels.
+void writePhpTakenColumns(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}}, R"X(
+    // The columns of the unique index the database names, from the
+    // catalogue's list of the table's unique indexes.
+    $keloTaken = array();
+    if ($keloErrno == 1062 || $keloErrno == 1586)
+    {
+         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
+         {
+              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
+                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
+                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
+         }
+    })X");
+}
+
+}  // namespace
+
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"table", OutsideText{facts.table}},
+             {"parentColumns", [&] { writePhpParentColumns(out); }},
+             {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
              {"labels", phpLabels(facts)},
              {"viewFixed", phpSingleQuotedText(kViewFixedReason)},
              {"noParent", phpSingleQuotedText(kNoParentReason)},
@@ -400,30 +439,8 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          foreach ($keloLabels as $keloName => $keloLabel)
               if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                    $keloNamed = $keloLabel . ': ';
-    // The columns of a foreign key that found no parent: those of the
-    // page's columns the key's column list names.
-    $keloParent = array();
-    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
-    {
-         $keloList = substr($keloError, $keloAt + 13);
-         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
-         foreach ($keloLabels as $keloName => $keloLabel)
-              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
-                   $keloParent[] = $keloLabel;
-    }
-    // The columns of the unique index the database names, from the
-    // catalogue's list of the table's unique indexes.
-    $keloTaken = array();
-    if ($keloErrno == 1062 || $keloErrno == 1586)
-    {
-         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
-         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
-         {
-              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
-                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
-                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
-         }
-    }
+    «parentColumns»
+    «takenColumns»
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
