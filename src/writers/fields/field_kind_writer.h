@@ -41,8 +41,6 @@ class FieldKindWriter {
   FieldKindWriter(const FieldKindWriter&) = delete;
   FieldKindWriter& operator=(const FieldKindWriter&) = delete;
 
-  const FieldFacts& facts() const { return field_; }
-
   // --- The search form and the results page's criteria.
 
   // ASP: the Dim of the criterion's variable `var` and of the names a
@@ -116,6 +114,8 @@ class FieldKindWriter {
 
  protected:
   explicit FieldKindWriter(const FieldFacts& facts);
+
+  const FieldFacts& facts() const { return field_; }
 
   // The kind's own rules, under the shared modifiers: its input and stored
   // value (none by default: NULL), whether ASP keeps the posted value
