@@ -10,7 +10,7 @@ namespace {
 // writes them and no search reads them.
 class BinaryFieldWriter : public FieldKindWriter {
  public:
-  using FieldKindWriter::FieldKindWriter;
+  explicit BinaryFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
 
   void writePhpResultSelect(Printer& out, const std::string&) const override {
     const auto frame = phpFieldFrame(out);

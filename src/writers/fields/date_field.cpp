@@ -7,6 +7,8 @@
 namespace kelo {
 namespace {
 
+using namespace field_scripts;
+
 std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
 
 std::string notADateTime(const EntryRules& rules) {
@@ -28,7 +30,7 @@ std::string phpEntryDateSplit(const std::string& format) {
 // the visitor's date and keeps the typed one beside it ("old").
 class DateFieldWriter : public OrderedFieldWriter {
  public:
-  using OrderedFieldWriter::OrderedFieldWriter;
+  explicit DateFieldWriter(const FieldFacts& facts) : OrderedFieldWriter(facts) {}
 
   void writeEntryCheck(Printer& out, bool) const override {
     out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
@@ -165,8 +167,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // (the page's keloDateForm reads it).
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
-    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
-    out.print({{"bound", var}, {"refusal", OutsideText{label + ": not a date in the form " + rules.dateFormat + "."}}},
+    out.print({{"bound", var}, {"refusal", OutsideText{searchLabel(facts()) + ": not a date in the form " + rules.dateFormat + "."}}},
               R"(
       If «bound» <> "" Then
            If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
@@ -213,10 +214,12 @@ class DateFieldWriter : public OrderedFieldWriter {
     )");
   }
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
-    const std::string label = facts().label.empty() || facts().label == "unknown" ? facts().name : facts().label;
-    writePhpDateReadBlock(out, rules, from, facts().name, postedName(), label);
-    for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpDateReadBlock(out, rules, from, facts().name, postedUpperName(), label, true);
+    const std::string label = searchLabel(facts());
+    writePhpDateReadBlock(out, rules, from, label);
+    for (int i = 0; i < facts().rangeCount; ++i) {
+      const auto upper = phpUpperFrame(out);
+      writePhpDateReadBlock(out, rules, from, label);
+    }
   }
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.
@@ -232,10 +235,11 @@ class DateFieldWriter : public OrderedFieldWriter {
         next = {"DATEADD(day, 1, ", ")"};
       }
     }
+    const std::string upper = facts().isRange() ? postedUpperName() : "";
     if (access) {
-      writeAspEqualOrBetween(out, "#", "sqlAccessDate", next);
+      writeAspEqualOrBetween(out, upper, "#", "sqlAccessDate", next);
     } else {
-      writeAspEqualOrBetween(out, "'", "sqlText", next);
+      writeAspEqualOrBetween(out, upper, "'", "sqlText", next);
     }
   }
 };

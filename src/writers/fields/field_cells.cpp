@@ -247,8 +247,6 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   }
 }
 
-std::string FieldKindWriter::inputHint(const std::string&) const { return {}; }
-
 std::string FieldKindWriter::bytesKind() const {
   std::string kind;
   for (const char c : field_.sqlType)
@@ -264,8 +262,6 @@ std::string FieldKindWriter::aspBytesNote(const std::string& source, const std::
   return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
          ", \" & " + source + ".ActualSize & \" bytes)\"";
 }
-
-void FieldKindWriter::writePhpResultSelect(Printer&, const std::string&) const {}
 
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {

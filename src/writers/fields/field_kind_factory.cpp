@@ -16,7 +16,7 @@ std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
     case FieldKind::YesNo:
     case FieldKind::Other: break;
   }
-  return std::make_unique<FieldKindWriter>(facts);
+  return otherFieldWriter(facts);
 }
 
 }  // namespace kelo

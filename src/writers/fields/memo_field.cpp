@@ -9,7 +9,7 @@ namespace {
 
 class MemoFieldWriter : public TextFieldWriter {
  public:
-  using TextFieldWriter::TextFieldWriter;
+  explicit MemoFieldWriter(const FieldFacts& facts) : TextFieldWriter(facts) {}
 
  protected:
   FieldInput kindEntryInput(bool htmlArea) const override {

@@ -6,12 +6,14 @@
 namespace kelo {
 namespace {
 
+using namespace field_scripts;
+
 constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
 
 // A number matches exactly or, with a range, between its bounds.
 class NumericFieldWriter : public OrderedFieldWriter {
  public:
-  using OrderedFieldWriter::OrderedFieldWriter;
+  explicit NumericFieldWriter(const FieldFacts& facts) : OrderedFieldWriter(facts) {}
 
   void writeEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
@@ -70,17 +72,20 @@ class NumericFieldWriter : public OrderedFieldWriter {
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpNumberReadBlock(out, from, facts().name, postedName(), searchLabel());
-    for (int i = 0; i < facts().rangeCount; ++i)
-      writePhpNumberReadBlock(out, from, facts().name, postedUpperName(), searchLabel(), true);
+    const std::string label = searchLabel(facts());
+    writePhpNumberReadBlock(out, from, label);
+    for (int i = 0; i < facts().rangeCount; ++i) {
+      const auto upper = phpUpperFrame(out);
+      writePhpNumberReadBlock(out, from, label);
+    }
   }
   // A criterion that is not a number, or does not fit its column, is named
   // and finds nothing (the page's keloNumber and keloUnfit read it).
   void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
     out.print({{"bound", var},
                {"name", OutsideText{facts().name}},
-               {"label", OutsideText{searchLabel()}},
-               {"refusal", OutsideText{searchLabel() + ": " + std::string(kNotANumber)}}},
+               {"label", OutsideText{searchLabel(facts())}},
+               {"refusal", OutsideText{searchLabel(facts()) + ": " + std::string(kNotANumber)}}},
               R"(
       If «bound» <> "" Then
            If Not keloNumber.Test(«bound») Then
@@ -91,7 +96,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
       End If)");
   }
   void writeAspKindCondition(Printer& out, const SearchRules&) const override {
-    writeAspEqualOrBetween(out, "", "sqlNumber");
+    writeAspEqualOrBetween(out, facts().isRange() ? postedUpperName() : "", "", "sqlNumber");
   }
 };
 

@@ -4,12 +4,13 @@
 // checked and stored the same way (memo_field.cpp).
 
 #include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_scripts.h"
 
 namespace kelo {
 
 class TextFieldWriter : public FieldKindWriter {
  public:
-  using FieldKindWriter::FieldKindWriter;
+  explicit TextFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
 
   // An empty text is refused, not filled with a blank that the database
   // would take as a value.
@@ -19,11 +20,17 @@ class TextFieldWriter : public FieldKindWriter {
 
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override { writePhpTextEntry(out, rules); }
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override { writeAspTextEntry(out, rules); }
-  void writeAspKindRead(Printer& out, const SearchRules&) const override { writeAspNewSearchTest(out, out.get("var")); }
+  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+    field_scripts::writePhpTextEntry(out, rules);
+  }
+  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    field_scripts::writeAspTextEntry(out, rules);
+  }
+  void writeAspKindRead(Printer& out, const SearchRules&) const override {
+    field_scripts::writeAspNewSearchTest(out, out.get("var"));
+  }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    writePhpReadBlock(out, from, facts().name, postedName());
+    field_scripts::writePhpReadBlock(out, from);
   }
   // The form's criterion is found anywhere, "|" escaping the visitor's
   // wildcards; the address's (a related-table frame's link) is the value.

@@ -138,28 +138,33 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& fact
 
 // The page's opening: the request's key and item number, the results page
 // to go back to, the connection, the guard and the key's SQL.
+// The results page the record was on, for the way back.
+void writeAspPageNumber(Printer& out, std::optional<int> perPage) {
+  if (perPage) {
+    out.print({{"perPage", std::to_string(*perPage)}}, R"(
+      pageNumber = (itemNumber / «perPage»)
+      If pageNumber - Int(pageNumber) > 0 Then
+       pageNumber = Int(pageNumber) + 1
+      End If)");
+  } else {
+    // Without paging the results page has one page.
+    out.print("pageNumber = 1");
+  }
+}
+
+// After the connection: the guard reads the visitor's level over it.
+void writeAspDeleteGuard(Printer& out, const RunContext& run) {
+  if (!run.options().login.toDelete) return;
+  EntryGuard entry;
+  entry.threshold = 4;
+  entry.aspWord = "delete";
+  entry.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
+  writeAspEntryGuard(out, run, entry);
+}
+
 void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
-  const auto pageNumber = [&] {
-    if (perPage) {
-      out.print({{"perPage", std::to_string(*perPage)}}, R"(
-        pageNumber = (itemNumber / «perPage»)
-        If pageNumber - Int(pageNumber) > 0 Then
-         pageNumber = Int(pageNumber) + 1
-        End If)");
-    } else {
-      // Without paging the results page has one page.
-      out.print("pageNumber = 1");
-    }
-  };
-  // After the connection: the guard reads the visitor's level over it.
-  const auto guard = [&] {
-    if (!run.options().login.toDelete) return;
-    EntryGuard entry;
-    entry.threshold = 4;
-    entry.aspWord = "delete";
-    entry.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
-    writeAspEntryGuard(out, run, entry);
-  };
+  const auto pageNumber = [&] { writeAspPageNumber(out, perPage); };
+  const auto guard = [&] { writeAspDeleteGuard(out, run); };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "\"\""); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},

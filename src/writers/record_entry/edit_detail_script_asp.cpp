@@ -139,31 +139,39 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
   )X");
 }
 
+// The record's values into the form's variables, a date and time shown in
+// the form's order.
+void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
+                          const std::function<bool(const EditField&)>& shownAsDateTime,
+                          const std::string& dateTimeForm) {
+  for (const auto& f : facts.fields) {
+    if (shownAsDateTime(f)) {
+      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
+                R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
+      continue;
+    }
+    out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
+  }
+}
+
+// Sent back from a refusal of the update: the form shows what the visitor
+// typed.
+void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
+  for (const auto& f : facts.fields) {
+    if (!f.shown()) continue;
+    out.print({{"posted", f.posted()}, {"var", f.var}},
+              R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
+  }
+}
+
 // The record read: at its place in the stored search, or by its key when
 // the place holds another; its values into the form's variables, or what
 // the visitor typed when a refused update sent the form back.
 void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
                               const std::function<bool(const EditField&)>& shownAsDateTime,
                               const std::string& dateTimeForm) {
-  const auto fieldValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (shownAsDateTime(f)) {
-        out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
-                  R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
-        continue;
-      }
-      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
-    }
-  };
-  // Sent back from a refusal of the update: the form shows what the visitor
-  // typed.
-  const auto typedValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (!f.shown()) continue;
-      out.print({{"posted", f.posted()}, {"var", f.var}},
-                R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
-    }
-  };
+  const auto fieldValues = [&] { writeAspRecordValues(out, facts, shownAsDateTime, dateTimeForm); };
+  const auto typedValues = [&] { writeAspTypedValues(out, facts); };
   out.print({{"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
              {"storedSearchCount",

@@ -100,20 +100,27 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
 // The record read at its place in the search, or by its key when the place
 // holds another; its values into the form's variables, or what the visitor
 // typed when a refused update sent the form back.
+// The record's values into the form's variables.
+void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
+  for (const auto& f : facts.fields)
+    out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
+}
+
+// Sent back from a refusal of the update: the form shows what the visitor
+// typed.
+void writePhpTypedValues(Printer& out, const EditDetailFacts& facts) {
+  for (const auto& f : facts.fields) {
+    if (!f.shown()) continue;
+    out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
+              R"(
+      if (isset(«posted») && is_string(«posted»))
+           $«v» = «posted»;)");
+  }
+}
+
 void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
-  const auto fieldValues = [&] {
-    for (const auto& f : facts.fields)
-      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
-  };
-  const auto typedValues = [&] {
-    for (const auto& f : facts.fields) {
-      if (!f.shown()) continue;
-      out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
-                R"(
-        if (isset(«posted») && is_string(«posted»))
-             $«v» = «posted»;)");
-    }
-  };
+  const auto fieldValues = [&] { writePhpRecordValues(out, facts); };
+  const auto typedValues = [&] { writePhpTypedValues(out, facts); };
   out.print({{"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
              {"rowArgument",
               [&] {

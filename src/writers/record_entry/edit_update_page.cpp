@@ -18,68 +18,79 @@
 
 namespace kelo {
 
+namespace {
+
+// Before the page: the script that stores the record, and the opening of
+// its failure branch (PHP: with the reasons gathered).
+void writeEditUpdatePreamble(Printer& out, RunContext& run, const EditUpdateFacts& facts) {
+  if (run.dialect().php()) {
+    out.print({{"script", [&] { writeEditUpdatePhpScript(out, run, facts); }},
+               {"refusals", [&] { writeEditUpdatePhpRefusals(out, run, facts); }}},
+              R"(
+      «script»
+      else
+      {
+      «refusals»
+      ?>)");
+    return;
+  }
+  out.print({{"script", [&] { writeEditUpdateAspScript(out, run, facts); }}}, R"(
+    «script»
+    Else
+    %>)");
+}
+
+// The reasons, and the form again with what the visitor typed (after a
+// stale form: both values, and the record as it is now), on the row it
+// showed (RowKey).
+void writeEditUpdateRefusalView(Printer& out, RunContext& run) {
+  const bool rowKey = !rowKeyOf(run.options()).empty();
+  if (run.dialect().php()) {
+    const std::string rowArg = rowKey ? " . $keloRowArg" : "";
+    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
+                                 "_edit_detail.php?key=\" . urlencode($key)" + rowArg + " . \"&itemNumber=\" . $itemNumber",
+                        true);
+    return;
+  }
+  const std::string rowArg = rowKey ? " & keloRowRequestArg()" : "";
+  writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
+                               "_edit_detail.asp?key=\" & Server.URLEncode(key)" + rowArg + " & \"&itemNumber=\" & itemNumber",
+                      true);
+}
+
+// The close of the failure branch the preamble opened.
+void writeFailureBranchEnd(Printer& out, const Dialect& d) {
+  if (d.php()) {
+    out.print(R"(
+
+      <?php
+      }
+      ?>
+
+      )");
+    return;
+  }
+  out.print(R"(
+    <%
+    End If ' there was an error
+    %>)");
+}
+
+}  // namespace
+
 // The script redirects once the record is stored, so the page itself is the
 // view of the script's failure branch: the branch opens after the script,
 // around the page's head and error view, and closes before the banner.
 void writeEditUpdatePage(RunContext& run) {
   const EditUpdateFacts facts = editUpdateFacts(run);
-  const Dialect d = run.dialect();
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
-  member.preamble = [&](Printer& out) {
-    if (d.php()) {
-      out.print({{"script", [&] { writeEditUpdatePhpScript(out, run, facts); }},
-                 {"refusals", [&] { writeEditUpdatePhpRefusals(out, run, facts); }}},
-                R"(
-        «script»
-        else
-        {
-        «refusals»
-        ?>)");
-    } else {
-      out.print({{"script", [&] { writeEditUpdateAspScript(out, run, facts); }}}, R"(
-        «script»
-        Else
-        %>)");
-    }
-  };
+  member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {
-    const auto refusalView = [&] {
-      if (d.php()) {
-        // The reasons, and the form again with what the visitor typed (after
-        // a stale form: both values, and the record as it is now).
-        // The form again on the row it showed (RowKey).
-        const std::string rowArg = rowKeyOf(run.options()).empty() ? "" : " . $keloRowArg";
-        writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
-                                     "_edit_detail.php?key=\" . urlencode($key)" + rowArg + " . \"&itemNumber=\" . $itemNumber",
-                            true);
-      } else {
-        const std::string rowArg = rowKeyOf(run.options()).empty() ? "" : " & keloRowRequestArg()";
-        writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
-                                     "_edit_detail.asp?key=\" & Server.URLEncode(key)" + rowArg + " & \"&itemNumber=\" & itemNumber",
-                            true);
-      }
-    };
-    const auto branchEnd = [&] {
-      if (d.php()) {
-        out.print(R"(
-
-          <?php
-          }
-          ?>
-
-          )");
-      } else {
-        out.print(R"(
-          <%
-          End If ' there was an error
-          %>)");
-      }
-    };
     out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},
-               {"refusalView", refusalView},
-               {"branchEnd", branchEnd},
+               {"refusalView", [&] { writeEditUpdateRefusalView(out, run); }},
+               {"branchEnd", [&] { writeFailureBranchEnd(out, run.dialect()); }},
                {"banner", [&] { writeGeneratedBanner(out, run); }}},
               R"(
       «header»

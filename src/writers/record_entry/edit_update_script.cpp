@@ -71,33 +71,37 @@ void writePhpUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 
 // The posted values checked into the SET list, the key the update reaches
 // and where the page goes after it.
+// The rest of the table's key: the update, its count and its re-read
+// reach the one row the form showed, and the page after it shows that row.
+void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
+  writePhpRowKeySql(out, rowKey, true);
+  if (rowKey.empty()) return;
+  out.print(R"(
+    $keloRowArg = "";
+    foreach ($keloRowKey as $keloPart => $keloValue)
+         $keloRowArg .= "&" . $keloPart . "=" . urlencode($keloValue);
+  )");
+}
+
+// The record is found again by its key as it now is (as sent, or as it
+// was when the form did not send it).
+void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
+  if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
+    out.print({{"posted", key->posted}, {"v", key->var}},
+              R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
+  } else {
+    out.print("$keloNewKey = $key;");
+  }
+}
+
 void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
       if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
   };
-  // The rest of the table's key: the update, its count and its re-read
-  // reach the one row the form showed, and the page after it shows that row.
-  const auto rowKeySql = [&] {
-    writePhpRowKeySql(out, rowKey, true);
-    if (rowKey.empty()) return;
-    out.print(R"(
-      $keloRowArg = "";
-      foreach ($keloRowKey as $keloPart => $keloValue)
-           $keloRowArg .= "&" . $keloPart . "=" . urlencode($keloValue);
-    )");
-  };
-  // The record is found again by its key as it now is (as sent, or as it
-  // was when the form did not send it).
-  const auto newKey = [&] {
-    if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-      out.print({{"posted", key->posted}, {"v", key->var}},
-                R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
-    } else {
-      out.print("$keloNewKey = $key;");
-    }
-  };
+  const auto rowKeySql = [&] { writePhpUpdateRowKey(out, rowKey); };
+  const auto newKey = [&] { writePhpNewKey(out, facts); };
   out.print({{"columnFacts", [&] { writePhpColumnFacts(out, r); }},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},
@@ -324,34 +328,38 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 
 // The UPDATE statement: the posted values checked into its SET list, the
 // key it reaches and the key the page after it shows.
+// The rest of the table's key: the update, its count and its re-read
+// reach the one row the form showed, and the page after it shows that row.
+void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowKey) {
+  writeAspKeySql(out, r);
+  if (rowKey.empty()) return;
+  out.print(R"(
+    If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
+}
+
+// The record is found again by its key as it now is (as sent, or as it
+// was when the form did not send it).
+void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
+  if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
+    out.print({{"posted", key->posted}, {"v", key->var}}, R"(
+      If Request.Form("«posted»").Count > 0 Then
+           keloNewKey = «v»
+      Else
+           keloNewKey = key
+      End If)");
+  } else {
+    out.print("keloNewKey = key");
+  }
+}
+
 void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
       if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", vbSqlName(f.name, r.mysql) + "=", true);
   };
-  // The rest of the table's key: the update, its count and its re-read
-  // reach the one row the form showed, and the page after it shows that row.
-  const auto keySql = [&] {
-    writeAspKeySql(out, r);
-    if (rowKey.empty()) return;
-    out.print(R"(
-      If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
-  };
-  // The record is found again by its key as it now is (as sent, or as it
-  // was when the form did not send it).
-  const auto newKey = [&] {
-    if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-      out.print({{"posted", key->posted}, {"v", key->var}}, R"(
-        If Request.Form("«posted»").Count > 0 Then
-             keloNewKey = «v»
-        Else
-             keloNewKey = key
-        End If)");
-    } else {
-      out.print("keloNewKey = key");
-    }
-  };
+  const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
+  const auto newKey = [&] { writeAspNewKey(out, facts); };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);

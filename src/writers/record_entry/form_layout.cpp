@@ -120,78 +120,79 @@ FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
   return {labelHtml(field), field.formTooltip, fieldKindWriter(field)->inputHint(dateFormat)};
 }
 
+namespace {
+
+// The label with its "[?]" link when it has a tooltip.
+Printer::VarList labelVars(const FormLabel& l, const char* linkClass, const std::string& tipStyle) {
+  std::string tip;
+  if (l.tooltip)
+    tip = " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
+          std::to_string(*l.tooltip) + "],Style[" + tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
+  return {{"label", l.html}, {"tip", std::move(tip)}};
+}
+
+// A block of the rows' markup `columns` blanks in.
+void writeAt(Printer& out, std::size_t columns, std::string_view block) {
+  const auto indent = out.withIndent(columns);
+  out.print(block);
+}
+
+// The steps that are markup alone: the rows' lines start ten blanks in, a
+// cell's start two more.
+void writeLayoutMarkup(Printer& out, S step, bool separators) {
+  switch (step) {
+    case S::Separator:
+      if (!separators) return;
+      writeAt(out, 10, R"(
+        <tr> 
+          <td height="16" colspan="4" valign="top"> 
+            <hr class="line" size="1">
+          </td>
+        </tr>)");
+      return;
+    case S::RowStart: writeAt(out, 10, "<tr> "); return;
+    case S::Pad: writeAt(out, 12, R"(<td width="2%" valign="top">&nbsp;</td>)"); return;
+    case S::Half: writeAt(out, 12, R"(<td width="48%" valign="top"> )"); return;
+    case S::Full: writeAt(out, 12, R"(<td width="98%"colspan="3" valign="top"> )"); return;
+    case S::EmptyHalf: writeAt(out, 12, R"(<td width="48%" valign="top">&nbsp;</td>)"); return;
+    case S::CellEnd: writeAt(out, 10, "</td>"); return;
+    case S::RowEnd: writeAt(out, 10, "</tr>"); return;
+    case S::LateRowEnd: writeAt(out, 11, "</tr>"); return;
+    case S::Label:
+    case S::LabelColumn:
+    case S::Slot: return;
+  }
+}
+
+// A label above its input, the date hint starting its own line.
+void writeStackedLabel(Printer& out, const FormLabel& l, const std::string& tipStyle) {
+  const auto hint = [&] {
+    if (!l.hint.empty()) out.print({{"hint", l.hint}}, "«hint»<br>");
+  };
+  auto vars = labelVars(l, "tooltips2", tipStyle);
+  vars.emplace_back("hint", hint);
+  out.print(std::move(vars), R"(
+                    <span class="fieldname2">«label»«tip»</span><br>
+        «hint»)");
+}
+
+// A label in its own right-aligned cell, then the input's cell.
+void writeColumnLabel(Printer& out, const FormLabel& l, const std::string& tipStyle) {
+  const auto vars = out.withVars(labelVars(l, "tooltips", tipStyle));
+  writeRightAlignedLabelCell(out, 12, [&] { out.print(R"(<td class="fieldname">«label»«tip»</td>)"); });
+  writeAt(out, 12, R"(<td width="78%" valign="top" class="data3">)");
+}
+
+}  // namespace
+
 void writeFormRows(Printer& out, const std::vector<LayoutOp>& ops, const std::vector<FormLabel>& labels,
                    const FormRowsText& text, const std::function<void(std::size_t)>& slot) {
-  // The label with its "[?]" link when it has a tooltip.
-  auto labelVars = [&](const FormLabel& l, const char* linkClass) -> Printer::VarList {
-    std::string tip;
-    if (l.tooltip)
-      tip = " <a class=\"" + std::string(linkClass) + "\" href=\"#\" onMouseOver=\"stm(Text[" +
-            std::to_string(*l.tooltip) + "],Style[" + text.tipStyle + "])\" onMouseOut=\"htm()\">[?]</a>";
-    return {{"label", l.html}, {"tip", std::move(tip)}};
-  };
-  // The rows' lines start ten blanks in, a cell's start two more.
-  auto at = [&](std::size_t columns, std::string_view block) {
-    const auto indent = out.withIndent(columns);
-    out.print(block);
-  };
   for (const LayoutOp& op : ops) {
     switch (op.step) {
-      case S::Separator:
-        if (!text.separators) break;
-        at(10, R"(
-          <tr> 
-            <td height="16" colspan="4" valign="top"> 
-              <hr class="line" size="1">
-            </td>
-          </tr>)");
-        break;
-      case S::RowStart:
-        at(10, "<tr> ");
-        break;
-      case S::Pad:
-        at(12, R"(<td width="2%" valign="top">&nbsp;</td>)");
-        break;
-      case S::Half:
-        at(12, R"(<td width="48%" valign="top"> )");
-        break;
-      case S::Full:
-        at(12, R"(<td width="98%"colspan="3" valign="top"> )");
-        break;
-      case S::EmptyHalf:
-        at(12, R"(<td width="48%" valign="top">&nbsp;</td>)");
-        break;
-      case S::Label: {
-        const FormLabel& l = labels.at(op.field);
-        // The hint starts its line.
-        const auto hint = [&] {
-          if (!l.hint.empty()) out.print({{"hint", l.hint}}, "«hint»<br>");
-        };
-        auto vars = labelVars(l, "tooltips2");
-        vars.emplace_back("hint", hint);
-        out.print(std::move(vars), R"(
-                      <span class="fieldname2">«label»«tip»</span><br>
-          «hint»)");
-        break;
-      }
-      case S::LabelColumn: {
-        const auto vars = out.withVars(labelVars(labels.at(op.field), "tooltips"));
-        writeRightAlignedLabelCell(out, 12, [&] { out.print(R"(<td class="fieldname">«label»«tip»</td>)"); });
-        at(12, R"(<td width="78%" valign="top" class="data3">)");
-        break;
-      }
-      case S::Slot:
-        slot(op.field);
-        break;
-      case S::CellEnd:
-        at(10, "</td>");
-        break;
-      case S::RowEnd:
-        at(10, "</tr>");
-        break;
-      case S::LateRowEnd:
-        at(11, "</tr>");
-        break;
+      case S::Label: writeStackedLabel(out, labels.at(op.field), text.tipStyle); break;
+      case S::LabelColumn: writeColumnLabel(out, labels.at(op.field), text.tipStyle); break;
+      case S::Slot: slot(op.field); break;
+      default: writeLayoutMarkup(out, op.step, text.separators); break;
     }
   }
 }

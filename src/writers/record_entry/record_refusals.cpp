@@ -28,29 +28,27 @@ std::string phpLabels(const RecordFacts& facts) {
 
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
 
-void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  writeAspColumnFacts(out, facts.table);
-  // Only MySQL's catalogue tells an ENUM's or a SET's list.
-  const auto readLists = [&] {
-    if (!facts.mysql) return;
-    out.print({{"table", OutsideText{facts.table}}}, R"X(
-      On Error Resume Next
-      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
-      If Err.Number = 0 Then
-           Do Until keloLists.EOF
-                keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
-                keloLists.MoveNext
-           Loop
-      End If
-      Err.Clear
-      On Error GoTo 0)X");
-  };
-  out.print({{"readLists", readLists}}, R"X(
-    ' The list of each ENUM and SET column, from the catalogue: a value
-    ' outside it is refused, its field and the list named, before any SQL.
-    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
-    keloChoices.CompareMode = 1
-    «readLists»
+namespace {
+
+// Only MySQL's catalogue tells an ENUM's or a SET's list.
+void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
+  if (!facts.mysql) return;
+  out.print({{"table", OutsideText{facts.table}}}, R"X(
+    On Error Resume Next
+    Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
+    If Err.Number = 0 Then
+         Do Until keloLists.EOF
+              keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
+              keloLists.MoveNext
+         Loop
+    End If
+    Err.Clear
+    On Error GoTo 0)X");
+}
+
+// Why a value is not one its ENUM or SET column takes.
+void writeAspOutsideFunction(Printer& out) {
+  out.print(R"X(
     ' Why a value is not one its ENUM or SET column takes; "" when it is, or
     ' the column has no list. The database compares without case or
     ' trailing blanks, and takes a position in the list (ENUM) or a sum of
@@ -96,7 +94,11 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
                    Exit Function
               End If
          Next
-    End Function
+    End Function)X");
+}
+
+void writeAspAfterCleaningFunction(Printer& out) {
+  out.print(R"X(
     ' A rich text's length refusal with its length as typed beside the
     ' length once cleaned, which the refusal counted.
     Function keloAfterCleaning(reason, typed, cleaned)
@@ -105,8 +107,91 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
     End Function)X");
 }
 
+}  // namespace
+
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
+  writeAspColumnFacts(out, facts.table);
+  out.print({{"readLists", [&] { writeAspEnumLists(out, facts); }},
+             {"outsideFunction", [&] { writeAspOutsideFunction(out); }},
+             {"afterCleaningFunction", [&] { writeAspAfterCleaningFunction(out); }}},
+            R"X(
+    ' The list of each ENUM and SET column, from the catalogue: a value
+    ' outside it is refused, its field and the list named, before any SQL.
+    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+    keloChoices.CompareMode = 1
+    «readLists»
+    «outsideFunction»
+    «afterCleaningFunction»)X");
+}
+
+namespace {
+
+// keloUnfit's range of a number: its digits compared as text with its
+// column's bounds.
+void writePhpNumberRange(Printer& out) {
+  out.print(R"X(
+    // The column's range, its digits compared as text: no number
+    // is too long to be read.
+    $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
+    $negative = $value[0] === '-';
+    $digits = ltrim($value, '+-');
+    if (($point = strpos($digits, '.')) !== false)
+         $digits = substr($digits, 0, $point);
+    $digits = ltrim($digits, '0');
+    if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+         return 'too small for its field, which takes no number below 0.';
+    if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
+         return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
+    // Each whole-number type's largest value, its smallest (as
+    // digits after the minus sign) and its largest unsigned.
+    $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
+         'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
+         'integer' => array('2147483647', '2147483648', '4294967295'),
+         'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
+    if (isset($limits[$type]))
+    {
+         $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
+         if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
+              return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
+    })X");
+}
+
+// keloUnfit's list of an ENUM or SET column.
+void writePhpTextChoices(Printer& out) {
+  out.print(R"X(
+    // An ENUM takes one of its list's values, a SET any of them joined
+    // by commas; the database compares them without case or trailing
+    // blanks, and takes a position in the list (ENUM) or a sum of the
+    // positions' bits (SET) too.
+    if ($type == 'enum' || $type == 'set')
+    {
+         preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
+         $listed = str_replace("''", "'", $found[1]);
+         $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
+         $members = array();
+         foreach ($listed as $member)
+              $members[] = $lower(rtrim($member, ' '));
+         $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+         if (!$fits)
+         {
+              $fits = true;
+              foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
+                   if (!in_array($lower(rtrim($one, ' ')), $members, true))
+                        $fits = false;
+         }
+         if (!$fits)
+              return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
+                   : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+    })X");
+}
+
+}  // namespace
+
 void writePhpColumnFacts(Printer& out, const std::string& table) {
-  out.print({{"table", OutsideText{table}}}, R"X(
+  out.print({{"table", OutsideText{table}},
+             {"numberRange", [&] { writePhpNumberRange(out); }},
+             {"textChoices", [&] { writePhpTextChoices(out); }}},
+            R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any
     // SQL runs.
@@ -136,60 +221,14 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
                    if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
                         return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
               }
-              // The column's range, its digits compared as text: no number
-              // is too long to be read.
-              $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
-              $negative = $value[0] === '-';
-              $digits = ltrim($value, '+-');
-              if (($point = strpos($digits, '.')) !== false)
-                   $digits = substr($digits, 0, $point);
-              $digits = ltrim($digits, '0');
-              if ($unsigned && $negative && preg_match('/[1-9]/', $value))
-                   return 'too small for its field, which takes no number below 0.';
-              if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
-                   return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
-              // Each whole-number type's largest value, its smallest (as
-              // digits after the minus sign) and its largest unsigned.
-              $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
-                   'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
-                   'integer' => array('2147483647', '2147483648', '4294967295'),
-                   'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
-              if (isset($limits[$type]))
-              {
-                   $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
-                   if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
-                        return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
-              }
+              «numberRange»
               return '';
          }
          if (!preg_match('//u', $value))
               return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
          if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
               return 'holds a control character (a NUL byte, say), which a text may not hold.';
-         // An ENUM takes one of its list's values, a SET any of them joined
-         // by commas; the database compares them without case or trailing
-         // blanks, and takes a position in the list (ENUM) or a sum of the
-         // positions' bits (SET) too.
-         if ($type == 'enum' || $type == 'set')
-         {
-              preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
-              $listed = str_replace("''", "'", $found[1]);
-              $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
-              $members = array();
-              foreach ($listed as $member)
-                   $members[] = $lower(rtrim($member, ' '));
-              $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
-              if (!$fits)
-              {
-                   $fits = true;
-                   foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
-                        if (!in_array($lower(rtrim($one, ' ')), $members, true))
-                             $fits = false;
-              }
-              if (!$fits)
-                   return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
-                        : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
-         }
+         «textChoices»
          if ($column[2] !== null)
          {
               $length = preg_match_all('/./su', $value);
@@ -206,8 +245,93 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
     })X");
 }
 
+namespace {
+
+// keloUnfit's range of a number: its digits compared as text with its
+// column's type's bounds, or a decimal's digits before the point.
+void writeAspNumberRange(Printer& out) {
+  out.print(R"X(
+    ' The column's range, its digits compared as text: no number
+    ' is too long to be read.
+    digits = value
+    If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+    If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+    Do While Left(digits, 1) = "0"
+         digits = Mid(digits, 2)
+    Loop
+    top = ""
+    Select Case column.Type
+    Case 16                            ' tinyint
+         top = "127"
+         low = "128"
+    Case 17
+         top = "255"
+    Case 2                             ' smallint
+         top = "32767"
+         low = "32768"
+    Case 18
+         top = "65535"
+    Case 3                             ' int
+         top = "2147483647"
+         low = "2147483648"
+    Case 19
+         top = "4294967295"
+    Case 20                            ' bigint
+         top = "9223372036854775807"
+         low = "9223372036854775808"
+    Case 21
+         top = "18446744073709551615"
+    Case 14, 131
+         If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+    End Select
+    If top <> "" Then
+         If low = "" Then
+              If Left(value, 1) = "-" And digits <> "" Then
+                   keloUnfit = "too small for its field, which takes no number below 0."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
+              End If
+         Else
+              If Left(value, 1) = "-" Then
+                   If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              End If
+         End If
+    End If)X");
+}
+
+// keloUnfit's length of a text: characters, or a long text's UTF-8 bytes.
+void writeAspTextLength(Printer& out) {
+  out.print(R"X(
+    Select Case column.Type
+    Case 129, 130, 200, 202            ' char, varchar: a length in characters
+         If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+    Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+         bytes = 0
+         For i = 1 To Len(value)
+              c = AscW(Mid(value, i, 1)) And &HFFFF&
+              If c < &H80 Then
+                   bytes = bytes + 1
+              ElseIf c < &H800 Then
+                   bytes = bytes + 2
+              ElseIf c >= &HD800& And c < &HDC00& Then
+                   bytes = bytes + 4   ' with the low half that follows, one sign
+              ElseIf c < &HD800& Or c >= &HE000& Then
+                   bytes = bytes + 3
+              End If
+         Next
+         If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+    End Select)X");
+}
+
+}  // namespace
+
 void writeAspColumnFacts(Printer& out, const std::string& table) {
-  out.print({{"table", OutsideText{table}}}, R"X(
+  out.print({{"table", OutsideText{table}},
+             {"numberRange", [&] { writeAspNumberRange(out); }},
+             {"textLength", [&] { writeAspTextLength(out); }}},
+            R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
     ' any SQL runs.
@@ -245,82 +369,56 @@ void writeAspColumnFacts(Printer& out, const std::string& table) {
                    keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
               End If
               If keloUnfit <> "" Then Exit Function
-              ' The column's range, its digits compared as text: no number
-              ' is too long to be read.
-              digits = value
-              If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
-              If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
-              Do While Left(digits, 1) = "0"
-                   digits = Mid(digits, 2)
-              Loop
-              top = ""
-              Select Case column.Type
-              Case 16                            ' tinyint
-                   top = "127"
-                   low = "128"
-              Case 17
-                   top = "255"
-              Case 2                             ' smallint
-                   top = "32767"
-                   low = "32768"
-              Case 18
-                   top = "65535"
-              Case 3                             ' int
-                   top = "2147483647"
-                   low = "2147483648"
-              Case 19
-                   top = "4294967295"
-              Case 20                            ' bigint
-                   top = "9223372036854775807"
-                   low = "9223372036854775808"
-              Case 21
-                   top = "18446744073709551615"
-              Case 14, 131
-                   If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
-              End Select
-              If top <> "" Then
-                   If low = "" Then
-                        If Left(value, 1) = "-" And digits <> "" Then
-                             keloUnfit = "too small for its field, which takes no number below 0."
-                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                             keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
-                        End If
-                   Else
-                        If Left(value, 1) = "-" Then
-                             If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                        ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                             keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                        End If
-                   End If
-              End If
+              «numberRange»
          ElseIf column.DefinedSize > 0 Then
-              Select Case column.Type
-              Case 129, 130, 200, 202            ' char, varchar: a length in characters
-                   If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
-              Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
-                   bytes = 0
-                   For i = 1 To Len(value)
-                        c = AscW(Mid(value, i, 1)) And &HFFFF&
-                        If c < &H80 Then
-                             bytes = bytes + 1
-                        ElseIf c < &H800 Then
-                             bytes = bytes + 2
-                        ElseIf c >= &HD800& And c < &HDC00& Then
-                             bytes = bytes + 4   ' with the low half that follows, one sign
-                        ElseIf c < &HD800& Or c >= &HE000& Then
-                             bytes = bytes + 3
-                        End If
-                   Next
-                   If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
-              End Select
+              «textLength»
          End If
     End Function)X");
 }
 
+namespace {
+
+// The columns of a foreign key that found no parent, by their labels.
+void writePhpParentColumns(Printer& out) {
+  out.print(R"X(
+    // The columns of a foreign key that found no parent: those of the
+    // page's columns the key's column list names.
+    $keloParent = array();
+    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
+    {
+         $keloList = substr($keloError, $keloAt + 13);
+         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
+                   $keloParent[] = $keloLabel;
+    })X");
+}
+
+// The columns of the unique index a duplicate met, by their labels.
+void writePhpTakenColumns(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}}, R"X(
+    // The columns of the unique index the database names, from the
+    // catalogue's list of the table's unique indexes.
+    $keloTaken = array();
+    if ($keloErrno == 1062 || $keloErrno == 1586)
+    {
+         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
+         {
+              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
+                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
+                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
+         }
+    })X");
+}
+
+}  // namespace
+
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"ran", ran},
-             {"table", OutsideText{facts.table}},
+             {"parentColumns", [&] { writePhpParentColumns(out); }},
+             {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
              {"labels", phpLabels(facts)},
              {"viewFixed", phpSingleQuotedText(kViewFixedReason)},
              {"noParent", phpSingleQuotedText(kNoParentReason)},
@@ -341,30 +439,8 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          foreach ($keloLabels as $keloName => $keloLabel)
               if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                    $keloNamed = $keloLabel . ': ';
-    // The columns of a foreign key that found no parent: those of the
-    // page's columns the key's column list names.
-    $keloParent = array();
-    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
-    {
-         $keloList = substr($keloError, $keloAt + 13);
-         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
-         foreach ($keloLabels as $keloName => $keloLabel)
-              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
-                   $keloParent[] = $keloLabel;
-    }
-    // The columns of the unique index the database names, from the
-    // catalogue's list of the table's unique indexes.
-    $keloTaken = array();
-    if ($keloErrno == 1062 || $keloErrno == 1586)
-    {
-         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
-         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
-         {
-              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
-                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
-                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
-         }
-    }
+    «parentColumns»
+    «takenColumns»
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <utility>
+
 #include "generate/dialect.h"
 #include "generate/line_sink.h"
 #include "generate/run_options.h"
@@ -402,6 +405,56 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', v))"), required) << php;
     EXPECT_EQ(has(php, "if (v === \"\")"), !required) << php;
     EXPECT_EQ(has(asp, "If keloBlank(v) Then"), required) << asp;
+  }
+}
+
+}  // namespace
+}  // namespace kelo
+
+namespace kelo {
+namespace {
+
+// Each bound of a PHP range is read from its own request key into its own
+// variable, and a number's bound is checked against the field's own column
+// under the field's label: the upper bound's read never lands in the lower
+// bound's variable, nor is it checked as another column.
+TEST(FieldKindWriterTest, EachBoundOfAPhpRangeIsReadUnderItsOwnKeyIntoItsOwnVariable) {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  const auto pairsOf = [](const std::string& text, const std::regex& pattern) {
+    Pairs found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+      found.emplace_back((*it)[1].str(), (*it)[2].str());
+    return found;
+  };
+  // «p» = mysql_real_escape_string(... $vars['«key»'] ...): variable, key.
+  const std::regex reads(R"((\$\w+) = mysql_real_escape_string\(get_magic_quotes_gpc\(\) \? stripslashes\(\$\w+\['(\w+)'\]\))");
+  // keloUnfit($keloColumns, 'column', variable, true): column, variable.
+  const std::regex checks(R"(keloUnfit\(\$keloColumns, '(\w+)', (\$\w+), true\))");
+  const Pairs bothBounds{{"$f", "f"}, {"$f_range2", "f_range2"}};
+  struct Case {
+    std::string type;
+    PhpSource from;
+    Pairs checked;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"numeric", kPhpForm, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price: ' . $keloWhy;"},
+      {"numeric", kPhpUrl, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price: ' . $keloWhy;"},
+      {"date", kPhpForm, {}, "$keloRefused[] = 'Price: not a date in the form DD/MM/YYYY.';"},
+      {"date", kPhpUrl, {}, "$keloRefused[] = 'Price: not a date in the form DD/MM/YYYY.';"},
+  };
+  for (const Case& c : cases) {
+    FieldFacts f = field(c.type, 1);
+    f.label = "Price";
+    SearchRules rules = rulesOf(Database::MySql, true);
+    rules.dateFormat = "DD/MM/YYYY";
+    const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rules, c.from); });
+    const std::string where = c.type + (c.from.post ? " from the form" : " from the address");
+    EXPECT_EQ(pairsOf(read, reads), bothBounds) << where << "\n" << read;
+    EXPECT_EQ(pairsOf(read, checks), c.checked) << where << "\n" << read;
+    std::size_t refusals = 0;
+    for (std::size_t at = read.find(c.refusal); at != std::string::npos; at = read.find(c.refusal, at + 1)) ++refusals;
+    EXPECT_EQ(refusals, 2u) << where << "\n" << read;
   }
 }
 

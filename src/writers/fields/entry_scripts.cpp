@@ -1,0 +1,128 @@
+// The entry scripts the field kinds share: how a typed value is read,
+// tested for empty and quoted on the add and update pages.
+
+#include "writers/fields/field_scripts.h"
+
+namespace kelo::field_scripts {
+namespace {
+
+// The words of the PHP pages' keloUnfit.
+constexpr std::string_view kControlCharacter = "holds a control character (a NUL byte, say), which a text may not hold.";
+
+// Rich text is stored as the cleaner leaves it; what it drops entirely
+// (a script alone) leaves the field empty. A value that does not fit its
+// column as posted (too long, or not text) never reaches the cleaner, whose
+// time grows with the text: the check after it refuses the value as posted.
+void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
+  if (!rules.richText) return;
+  out.print(R"(
+    $keloTyped = «v»;
+    if (keloUnfit($keloColumns, '«name»', «v», false) == "")
+         «v» = kelo_clean_html(«v»);)");
+}
+
+}  // namespace
+
+// A text is checked against its column before any SQL, and again when the
+// database finds one too long.
+void writePhpTextEntry(Printer& out, const EntryRules& rules) {
+  writePhpTypedEntry(out, rules, true, [&] {
+    // A rich text too long once cleaned names both lengths.
+    out.print({{"quoted", [&] { writePhpQuotedValue(out); }},
+               {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
+               {"typed", rules.richText ? ", $keloTyped" : ""}},
+              R"(
+      if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», false«typed»)) == "")
+           «quoted»
+      else
+      {
+           «refusal»
+      })");
+  });
+}
+
+void writeAspTextEntry(Printer& out, const EntryRules& rules) {
+  const auto read = [&] {
+    writeAspPlainRead(out);
+    if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+    // Too long as posted: refused below without cleaning (see writePhpRichTextClean).
+    if (rules.richText) {
+      out.print(R"(
+        keloTyped = «v»
+        If keloUnfit("«name»", «v», False) = "" Then «v» = KeloCleanHtml(«v»))");
+    }
+  };
+  const auto given = [&] {
+    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
+               {"unfit",
+                [&] {
+                  // A rich text too long once cleaned names both lengths.
+                  const std::string unfit = "keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)";
+                  rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + out.get("v") + ")"
+                                                  : unfit);
+                }},
+               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.get("name") + "\", " + out.get("v") + ")"); }}},
+              R"(
+      If keloControl.Test(«v») Then
+           «refusal»
+      ElseIf keloOutside("«name»", «v») <> "" Then
+           «outside»
+      ElseIf keloUnfit("«name»", «v», False) <> "" Then
+           «unfit»
+      Else
+           «list» = «list» + "«prefix»'" + «text» + "',"
+      End If)");
+  };
+  writeAspTypedEntry(out, rules, read, given);
+}
+
+void writePhpQuotedValue(Printer& out) {
+  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";)");
+}
+
+void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const Printer::Callback& given) {
+  writePhpPlainRead(out);
+  writePhpRichTextClean(out, rules);
+  if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
+  // A required field of blanks only (any white space, a non-breaking space
+  // among them) is empty.
+  out.print({{"empty", rules.empty},
+             {"given", given},
+             {"isEmpty", rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + out.get("v") + ")"
+                                        : out.get("v") + " === \"\""}},
+            R"(
+    if («isEmpty»)
+    {
+    «empty»
+    }
+    else
+    {
+    «given»
+    })");
+}
+
+void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+                        const Printer::Callback& given) {
+  read();
+  if (!rules.empty) {
+    given();
+    return;
+  }
+  out.print({{"empty", rules.empty},
+             {"given", given},
+             {"isEmpty", rules.required ? "keloBlank(" + out.get("v") + ")" : out.get("v") + " = \"\""}},
+            R"(
+    If «isEmpty» Then
+         «empty»
+    Else
+         «given»
+    End If)");
+}
+
+void writePhpPlainRead(Printer& out) {
+  out.print(R"(«v» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
+}
+
+void writeAspPlainRead(Printer& out) { out.print(R"(«v» = «request» & "")"); }
+
+}  // namespace kelo::field_scripts

@@ -1,0 +1,71 @@
+#pragma once
+
+// What a page hands a field's generator besides the field: the rules of
+// its search scripts, the source PHP reads criteria from, the rules of the
+// add and update pages' values, and the results page's row form.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "generate/printer.h"
+#include "generate/run_options.h"
+
+namespace kelo {
+
+// What the search scripts' rules read besides the field.
+struct SearchRules {
+  // The Database page's MySQL box: MySQL writes dates year-month-day, and
+  // the PHP page reads a kind's criteria only then.
+  bool mysqlServer = false;
+  // The Load page's database (Access marks its dates with # and stores Yes
+  // as -1).
+  std::optional<Database> database;
+  // PHP: the statement that splits a visitor's date in the chosen order;
+  // empty for a format the pages do not know (the date is read as typed).
+  std::string dateSplit;
+  // The Formatting page's date format, named when a date is refused.
+  std::string dateFormat;
+};
+
+// Where the PHP page reads criteria: the URL ($HTTP_GET_VARS, flag $get)
+// or the posted search form ($HTTP_POST_VARS, flag $post).
+struct PhpSource {
+  const char* vars;
+  const char* flag;
+  bool post;
+};
+inline constexpr PhpSource kPhpUrl{"HTTP_GET_VARS", "get", false};
+inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
+
+// What the add and update pages' value rules read besides the field.
+struct EntryRules {
+  // The Database page's MySQL box: a date is stored year-month-day.
+  bool mysql = false;
+  // The Formatting page's date format, the order a posted date is read in.
+  std::string dateFormat;
+  // ASP on MySQL: the forms put "\" before every "#", which the stored text
+  // drops again.
+  bool stripIt = false;
+  // A rich-text memo: the posted markup goes through the site's allow-list
+  // cleaner before it is tested and stored.
+  bool richText = false;
+  // Writes the lines that refuse the value for a reason in the visitor's
+  // words.
+  std::function<void(const std::string& reason)> refuse;
+  // The same for a reason the page works out: expression is the script's
+  // text of it.
+  std::function<void(const std::string& expression)> refuseWith;
+  // The field must be given a value: one of blanks only counts as empty.
+  bool required = false;
+  // Writes what a value posted empty becomes (a refusal, NULL or DEFAULT).
+  // ASP leaves it unset for a field that is neither required nor nullable:
+  // its value is not tested for empty.
+  Printer::Callback empty;
+};
+
+// The two row forms of a results page: a cell per column, or one cell of
+// "label: value" lines per record.
+enum class ResultLayout { Columns, Rows };
+
+}  // namespace kelo

@@ -1,0 +1,79 @@
+#pragma once
+
+// The scripts the field kinds share, for the kinds' own files only (pages
+// ask a field through FieldKindWriter). The PHP search pieces print the
+// field's names from the frame the caller installed (FieldKindWriter's
+// phpFieldFrame or, for a range's upper bound, phpUpperFrame); the ASP
+// pieces read «var», «table» and «col»; the entry pieces the names the
+// entry pages set (FieldKindWriter::writePhpEntryValue).
+
+#include <string>
+#include <string_view>
+
+#include "generate/printer.h"
+#include "writers/common/field_facts.h"
+#include "writers/fields/field_rules.h"
+
+namespace kelo::field_scripts {
+
+// --- Search criteria.
+
+// The field's name in a search refusal: its label, or the column's name
+// without one.
+std::string searchLabel(const FieldFacts& field);
+
+// ASP: newID = 1 when the variable holds a criterion.
+void writeAspNewSearchTest(Printer& out, std::string_view var);
+// ASP: a yes/no criterion, "1", "0", empty (Any) or a forged value that
+// finds nothing.
+void writeAspCheckBoxCondition(Printer& out);
+
+// With a date and time, a day is the span from its midnight up to the next
+// day's: open and close stand around a day to give the next one in the
+// server's SQL.
+struct NextDay {
+  std::string_view open;
+  std::string_view close;
+};
+// ASP: «col» equal to the criterion or, for a range (upperPosted: the upper
+// box's posted name; empty without a range), at least its lower bound, at
+// most its upper or between both, quoted with `mark` and made safe by the
+// function `safe`. A lower bound that came without an upper one under its
+// name (a related table's link) is the value itself.
+void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
+                            std::string_view safe, const NextDay& nextDay = {});
+
+// PHP: the read of one criterion, plain, as a number or as a date. A number
+// that cannot be read or does not fit its column (keloUnfit), or a date
+// that is not a day in the chosen format, adds its refusal, the field named
+// by label, to $keloRefused, and the search finds nothing.
+void writePhpReadBlock(Printer& out, const PhpSource& from);
+void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::string& label);
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label);
+
+// PHP: «col» like the criterion (the visitor's % and _ taken literally),
+// equal to it (a number), or (ranged) at least the lower bound, at most the
+// upper or between both.
+void writePhpLikeCondition(Printer& out, const PhpSource& from);
+void writePhpNumberCondition(Printer& out, const PhpSource& from);
+void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSource& from);
+
+// --- The add and update pages' values.
+
+// A text checked against its column, then quoted.
+void writePhpTextEntry(Printer& out, const EntryRules& rules);
+void writeAspTextEntry(Printer& out, const EntryRules& rules);
+// PHP: «v» escaped and quoted into the list.
+void writePhpQuotedValue(Printer& out);
+// A value the visitor typed: read (PHP: as it came, cleaned when rich
+// text; ASP: by `read`), tested for empty (rules.empty) and else written by
+// `given`. text: PHP keeps it for the database's length refusal.
+void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const Printer::Callback& given);
+void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+                        const Printer::Callback& given);
+// The posted value read into «v» as it came (PHP: an array or a missing
+// value reads as empty).
+void writePhpPlainRead(Printer& out);
+void writeAspPlainRead(Printer& out);
+
+}  // namespace kelo::field_scripts

@@ -1,0 +1,21 @@
+// The generator of a yes/no column and of the types the pages know no rule
+// for: the modifiers every kind shares, and nothing of its own (searched as
+// Any / Yes / No, or not at all; no input on the forms, stored NULL).
+
+#include "writers/fields/field_kinds.h"
+
+namespace kelo {
+namespace {
+
+class OtherFieldWriter : public FieldKindWriter {
+ public:
+  explicit OtherFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
+};
+
+}  // namespace
+
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts) {
+  return std::make_unique<OtherFieldWriter>(facts);
+}
+
+}  // namespace kelo
