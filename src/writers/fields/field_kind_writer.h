@@ -322,7 +322,7 @@ class FieldKindWriter {
  public:
   // The names of the field (and its upper bound) in the PHP printer: «col»
   // (the column's name as outside text: «col:sqlid,phpq»), «p», «p2» (the
-  // upper bound's variable, both named by scriptVariableName) and «key»,
+  // upper bound's variable, both as PageNames names them) and «key»,
   // the request's key `posted`, beside «field». With upperBound «p» is the
   // upper bound's variable.
   static Printer::VarList phpNameVars(std::string_view name, std::string_view posted, bool upperBound = false);

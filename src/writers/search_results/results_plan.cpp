@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
@@ -105,32 +106,6 @@ const std::string& ResultsPlan::totalStem(std::string_view column) const {
   return found->second;
 }
 
-std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals) {
-  const auto plain = [](const std::string& name) {
-    return !name.empty() && asciiLetter(name.front()) &&
-           std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
-  };
-  std::map<std::string, std::string, std::less<>> stems;
-  std::set<std::string> taken;
-  for (const auto& total : totals) {
-    if (plain(total)) taken.insert(total);
-  }
-  for (const auto& total : totals) {
-    if (stems.count(total)) continue;
-    if (plain(total)) {
-      stems[total] = total;
-      continue;
-    }
-    std::string stem = "f_";
-    for (char c : total) stem += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
-    std::string candidate = stem;
-    for (int n = 2; taken.count(candidate); ++n) candidate = stem + std::to_string(n);
-    taken.insert(candidate);
-    stems[total] = candidate;
-  }
-  return stems;
-}
-
 ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
   ResultsPlan plan(run.dialect());
@@ -172,7 +147,13 @@ ResultsPlan planResults(const RunContext& run) {
 
   std::vector<std::string> searchNames;
   for (const auto& field : plan.search) searchNames.push_back(field.name);
-  plan.totalStems = totalVariableStems(plan.totals);
+  // The totals' names are made after every column has its variable, so a
+  // column named like one ("priceTotal") keeps its own.
+  PageNames names = PageNames::sharedPages(options.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
+  names.columns(searchNames);
+  for (const auto& column : plan.columns) names.variable(column.facts.name);
+  names.columns(plan.totals);
+  for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
   std::vector<std::string> reserved;
   for (const auto& [total, stem] : plan.totalStems) {
     for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(stem + tail);
