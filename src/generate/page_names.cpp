@@ -66,6 +66,30 @@ const std::string& PageNames::variable(const std::string& column) const {
   return found->second;
 }
 
+bool PageNames::freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const {
+  if (!free(name)) return false;
+  for (std::string_view tail : tails) {
+    const std::string made = name + std::string(tail);
+    if (!free(made) || !keepsItsName(made, language_)) return false;
+  }
+  return true;
+}
+
+const std::string& PageNames::variable(const std::string& column, std::initializer_list<std::string_view> tails) {
+  const auto found = variables_.find(column);
+  if (found != variables_.end()) return found->second;
+  std::string name = scriptVariableName(column, language_);
+  if (!freeWith(name, tails)) {
+    const std::string encoded = kfVariableName(column, language_);
+    name = encoded;
+    // "_" and a digit at the end is no byte's code: see claim.
+    for (int n = 2; !freeWith(name, tails); ++n) name = encoded + "_" + std::to_string(n);
+  }
+  for (std::string_view tail : tails) taken_.insert(key(name + std::string(tail)));
+  taken_.insert(key(name));
+  return variables_.emplace(column, std::move(name)).first->second;
+}
+
 std::string PageNames::expression(const std::string& column) const {
   const std::string& name = variable(column);
   return language_ == ScriptLanguage::Php ? "$" + name : name;

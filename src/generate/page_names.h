@@ -64,6 +64,11 @@ class PageNames {
 
   // A column's variable, without PHP's "$"; the same for every call.
   const std::string& variable(const std::string& column);
+  // A column's variable that the page follows with names of its own
+  // (ASP's results page: "_range2", "old", "_range2old"): each of them free
+  // as well, or the variable is encoded. Asked before the column's plain
+  // variable.
+  const std::string& variable(const std::string& column, std::initializer_list<std::string_view> tails);
   // The same, once the page's names are made: the variable of a column
   // given before (a writer's slip throws).
   const std::string& variable(const std::string& column) const;
@@ -93,6 +98,7 @@ class PageNames {
   // the encoding cannot part is two names that differ in letter case alone
   // under VBScript.
   std::string claim(const std::string& name);
+  bool freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const;
 
   ScriptLanguage language_;
   std::set<std::string> taken_;

@@ -38,45 +38,9 @@ constexpr std::array kAspTakenNames = {
     "weekday", "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err",
 };
 
-// "fld_" and the name with every character that VBScript does not allow in
-// names made "_".
-std::string prefixedName(const std::string& field) {
-  std::string name = "fld_";
-  for (char c : field) name += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
-  return name.substr(0, 200);
-}
-
-const std::array<std::string_view, 4> kDerived = {"", "_range2", "old", "_range2old"};
-
-bool unclaimed(const std::set<std::string>& taken, const std::string& name) {
-  return std::none_of(kDerived.begin(), kDerived.end(),
-                      [&](std::string_view tail) {
-    const std::string derived = name + std::string(tail);
-    return taken.count(lowerAscii(derived)) > 0 || isVbScriptReservedName(derived);
-  });
-}
-
 }  // namespace
 
-std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
-                                                                 const std::vector<std::string>& reserved) {
-  std::set<std::string> taken;
-  for (std::string_view name : kAspTakenNames) taken.insert(std::string(name));
-  for (const auto& name : reserved) taken.insert(lowerAscii(name));
-  std::map<std::string, std::string, std::less<>> names;
-  for (const auto& field : fields) {
-    if (names.count(field)) continue;
-    std::string candidate = field;
-    if (!isPlainVbScriptName(field, 200) || !unclaimed(taken, candidate)) {
-      const std::string base = prefixedName(field);
-      candidate = base;
-      for (int n = 2; !unclaimed(taken, candidate); ++n) candidate = base + "_" + std::to_string(n);
-    }
-    for (std::string_view tail : kDerived) taken.insert(lowerAscii(candidate + std::string(tail)));
-    names[field] = candidate;
-  }
-  return names;
-}
+std::vector<std::string> aspResultsPageNames() { return {kAspTakenNames.begin(), kAspTakenNames.end()}; }
 
 std::vector<std::string> ResultsPlan::sortColumns() const {
   std::vector<std::string> names;
@@ -147,18 +111,21 @@ ResultsPlan planResults(const RunContext& run) {
 
   std::vector<std::string> searchNames;
   for (const auto& field : plan.search) searchNames.push_back(field.name);
-  // The totals' names are made after every column has its variable, so a
-  // column named like one ("priceTotal") keeps its own.
-  PageNames names = PageNames::sharedPages(options.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
-  names.columns(searchNames);
+  // The criteria's variables first (ASP's with the names its page makes
+  // from them), then the totals' names, so a column named like one
+  // ("priceTotal") keeps its own.
+  PageNames names = options.php() ? PageNames::sharedPages(ScriptLanguage::Php)
+                                  : PageNames(ScriptLanguage::VbScript, aspResultsPageNames());
+  for (const auto& name : searchNames) {
+    if (options.php()) {
+      names.variable(name);
+    } else {
+      plan.aspVars[name] = names.variable(name, {"_range2", "old", "_range2old"});
+    }
+  }
   for (const auto& column : plan.columns) names.variable(column.facts.name);
   names.columns(plan.totals);
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
-  std::vector<std::string> reserved;
-  for (const auto& [total, stem] : plan.totalStems) {
-    for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(stem + tail);
-  }
-  plan.aspVars = aspVariableNames(searchNames, reserved);
   return plan;
 }
 

@@ -94,14 +94,9 @@ struct ResultsPlan {
 
 ResultsPlan planResults(const RunContext& run);
 
-// ASP: a variable name for each search field. A field keeps its own name
-// when that is a plain VBScript name that none of the page's own names,
-// keywords or called functions take (VBScript ignores letter case);
-// otherwise it gets "fld_" and its name with every other character made
-// "_", numbered when that is taken too. The names derived from a variable
-// ("_range2", "old", "_range2old") are reserved with it; `reserved` names
-// other variables of the page (the totals').
-std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
-                                                                 const std::vector<std::string>& reserved);
+// ASP: the results page's own variables and the VBScript functions its
+// script calls: no criterion's variable, nor a name its page makes from
+// one, takes them (PageNames::variable with the made names' tails).
+std::vector<std::string> aspResultsPageNames();
 
 }  // namespace kelo

@@ -246,7 +246,7 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(mysql.find("sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"), std::string::npos);
   // A column named key is quoted; its text is found anywhere, with "%",
   // "_" and the escape character taken literally.
-  EXPECT_NE(mysql.find("\"dogs.`key` LIKE '%\" & sqlLike(fld_key) & \"%' ESCAPE '|' AND \""), std::string::npos);
+  EXPECT_NE(mysql.find("\"dogs.`key` LIKE '%\" & sqlLike(kf_key) & \"%' ESCAPE '|' AND \""), std::string::npos);
   EXPECT_NE(mysql.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"|\", \"||\"), \"%\", \"|%\"), \"_\", \"|_\")"),
             std::string::npos);
 
@@ -263,7 +263,7 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(sqlServer.find("If yes = \"1\" Then\r\n     whereclause = whereclause & \"dogs.yes <> 0 AND \"\r\n"
                            "ElseIf yes = \"0\" Then\r\n     whereclause = whereclause & \"dogs.yes = 0 AND \""),
             std::string::npos);
-  EXPECT_NE(sqlServer.find("\"dogs.[key] LIKE '%\" & sqlLike(fld_key) & \"%' AND \""), std::string::npos);
+  EXPECT_NE(sqlServer.find("\"dogs.[key] LIKE '%\" & sqlLike(kf_key) & \"%' AND \""), std::string::npos);
   EXPECT_NE(sqlServer.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"[\", \"[[]\"), \"%\", \"[%]\"), \"_\", \"[_]\")"),
             std::string::npos);
 }
@@ -310,21 +310,26 @@ TEST_F(ResultsChecksTest, ZeroOrNoRecordsPerPageTurnsPagingOff) {
 }
 
 TEST(AspVariableNamesTest, FieldsKeepTheirNamesUnlessVbscriptOrThePageTakesThem) {
-  const auto names = aspVariableNames({"weight", "KEY", "date", "dog name", "price", "price_range2", "priceTotal",
-                                       "fld_key", "weight", "Straße"},
-                                      {"priceTotal"});
+  PageNames names(ScriptLanguage::VbScript, aspResultsPageNames());
+  std::map<std::string, std::string, std::less<>> got;
+  for (const char* field : {"weight", "KEY", "date", "dog name", "price", "price_range2", "priceold", "priceTotal",
+                            "fld_key", "weight", "Straße"})
+    got[field] = names.variable(field, {"_range2", "old", "_range2old"});
   const std::map<std::string, std::string, std::less<>> want = {
       {"weight", "weight"},
-      {"KEY", "fld_KEY"},                        // the page's own variable
-      {"date", "fld_date"},                      // a VBScript function
-      {"dog name", "fld_dog_name"},              // no VBScript name
+      {"KEY", "kf_KEY"},                           // the page's own variable
+      {"date", "kf_date"},                         // a VBScript function
+      {"dog name", "kf_dog_20name"},               // no VBScript name
       {"price", "price"},
-      {"price_range2", "fld_price_range2"},      // price's upper bound
-      {"priceTotal", "fld_priceTotal"},          // a total's variable
-      {"fld_key", "fld_fld_key"},                // taken by KEY's variable
-      {"Straße", "fld_Stra__e"},
+      {"price_range2", "kf_price__range2"},        // price's upper bound
+      {"priceold", "kf_priceold"},                 // price's copy of its posted value
+      {"priceTotal", "priceTotal"},                // a total's names give way
+      {"fld_key", "fld_key"},
+      {"Straße", "kf_Stra_c3_9fe"},
   };
-  EXPECT_EQ(names, want);
+  EXPECT_EQ(got, want);
+  names.columns({"price"});
+  EXPECT_EQ(names.totals("price").stem, "kf_price");
 }
 
 // A column total's variables and its sum's alias are script names: a plain
