@@ -70,6 +70,29 @@ const std::string& ResultsPlan::totalStem(std::string_view column) const {
   return found->second;
 }
 
+namespace {
+
+// The page's names: the criteria's variables first (ASP's with the names
+// its page makes from them), then the totals' names, so a column named
+// like one ("priceTotal") keeps its own.
+void namePage(ResultsPlan& plan) {
+  const bool php = plan.dialect.php();
+  PageNames names = php ? PageNames::sharedPages(ScriptLanguage::Php)
+                        : PageNames(ScriptLanguage::VbScript, aspResultsPageNames());
+  for (const auto& field : plan.search) {
+    if (php) {
+      names.variable(field.name);
+    } else {
+      plan.aspVars[field.name] = names.variable(field.name, {"_range2", "old", "_range2old"});
+    }
+  }
+  for (const auto& column : plan.columns) names.variable(column.facts.name);
+  names.columns(plan.totals);
+  for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
+}
+
+}  // namespace
+
 ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
   ResultsPlan plan(run.dialect());
@@ -109,23 +132,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
 
-  std::vector<std::string> searchNames;
-  for (const auto& field : plan.search) searchNames.push_back(field.name);
-  // The criteria's variables first (ASP's with the names its page makes
-  // from them), then the totals' names, so a column named like one
-  // ("priceTotal") keeps its own.
-  PageNames names = options.php() ? PageNames::sharedPages(ScriptLanguage::Php)
-                                  : PageNames(ScriptLanguage::VbScript, aspResultsPageNames());
-  for (const auto& name : searchNames) {
-    if (options.php()) {
-      names.variable(name);
-    } else {
-      plan.aspVars[name] = names.variable(name, {"_range2", "old", "_range2old"});
-    }
-  }
-  for (const auto& column : plan.columns) names.variable(column.facts.name);
-  names.columns(plan.totals);
-  for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
+  namePage(plan);
   return plan;
 }
 
