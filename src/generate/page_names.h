@@ -2,8 +2,10 @@
 // variable, the names made from it (a range's upper bound, the picture's
 // address, a total's sum, query and recordset), one more variable the page
 // asks for (a look-up's display text, ASP's copy of a posted date) and the
-// names the forms post a column under. Each page builds one, from its own
-// names, and every writer of the page asks it.
+// names the forms post a column under. Each page builds one from its own
+// names, and its writers ask it; a field kind, which writes for the search
+// and results pages, builds one of theirs for its field and gets the same
+// names, as a column's variable depends only on the names a page keeps.
 //
 // What it guarantees: no two names it hands out are the same, none is one
 // of the page's own names or starts with one of its prefixes (letter case
@@ -13,11 +15,11 @@
 // How: a column keeps its name when the rule of page_variable_names.h lets
 // it (keepsItsName, not "kf_...", not spelled like a derived name) and the
 // page does not use it itself; any name it cannot keep is written as its
-// kfEncodedName, the one encoding of every page. A column's variable is the
-// same on every page that keeps the same names, so the field kinds' own
-// names and the page's agree. Posted names follow the same encoding and
-// never depend on the page: the form that posts and the page that reads are
-// written apart.
+// kfEncodedName, the one encoding of every page. Where that meets a name
+// handed out before (two names that differ in letter case alone under
+// VBScript, an encoding cut to VBScript's length) it is numbered "_2",
+// "_3"... Posted names follow the same encoding and never depend on the
+// page: the form that posts and the page that reads are written apart.
 #pragma once
 
 #include <initializer_list>
