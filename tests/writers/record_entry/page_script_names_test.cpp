@@ -227,7 +227,7 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
   const TotalNames& total = names.totals("price");
   for (const auto* name : {&total.total, &total.query, &total.recordset}) handedOut.insert(key(*name));
   // ASP's copy of a posted value: the results page keeps its criteria's
-  // variables apart with them (reserved with the variable, aspVariableNames).
+  // variables apart with them (claimed with the variable: PageNames::variable with tails).
   std::set<std::string> claimedByTheResultsPage;
   for (const char* field : {"born", "price"})
     for (const char* tail : {"old", "_range2old"}) claimedByTheResultsPage.insert(key(std::string(field) + tail));
