@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "generate/page_variable_names.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -28,12 +27,6 @@ std::string Dialect::sqlTextEscape(std::string_view expression) const {
   const std::string value(expression);
   if (php()) return "mysql_real_escape_string(" + value + ", $Link)";
   return "Replace(" + value + ", \"'\", \"''\")";
-}
-
-// A name the database gives (a column's) through the writers' one rule for
-// script variables: valid whatever the name holds.
-std::string Dialect::variable(std::string_view name) const {
-  return scriptVariable(name, php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
 }
 
 std::string Dialect::pageVariable(std::string_view name) const {

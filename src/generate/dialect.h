@@ -72,12 +72,8 @@ class Dialect {
   // quotes doubled.
   std::string sqlTextEscape(std::string_view expression) const;
 
-  // A script variable as an expression: "$name" in PHP, "name" in
-  // VBScript; a name the language does not take as it is, or that it
-  // reserves, gets the writers' safe form (scriptVariableName).
-  std::string variable(std::string_view name) const;
-  // One of the page's own variables, or one already chosen for a field, as
-  // an expression: "$name" in PHP, "name" in VBScript.
+  // One of the page's own variables, or one its names gave a column
+  // (page_names.h), as an expression: "$name" in PHP, "name" in VBScript.
   std::string pageVariable(std::string_view name) const;
   // An expression's value written into the page's text.
   std::string echo(std::string_view expression) const;

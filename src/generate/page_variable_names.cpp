@@ -66,14 +66,6 @@ bool isPhpPageName(std::string_view name) {
                      [&](std::string_view prefix) { return startsWithIgnoringCase(name, prefix); });
 }
 
-// The name with each byte that is not an ASCII letter, digit or "_" made
-// a "_".
-std::string wordCharactersOnly(std::string_view name) {
-  std::string out;
-  for (char c : name) out += (asciiLetter(c) || asciiDigit(c) || c == '_') ? c : '_';
-  return out;
-}
-
 }  // namespace
 
 bool isPlainPhpName(std::string_view name) {
@@ -106,6 +98,20 @@ std::string kfEncodedName(std::string_view name) {
   return out;
 }
 
+std::string kfVariableName(std::string_view name, ScriptLanguage language) {
+  std::string encoded = kfEncodedName(name);
+  if (keepsItsName(encoded, language)) return encoded;
+  constexpr std::size_t kRoom = 190;
+  std::size_t end = 3;  // after "kf_"
+  while (end < encoded.size()) {
+    const std::size_t code = encoded[end] != '_' ? 1 : encoded[end + 1] == '_' ? 2 : 3;
+    if (end + code > kRoom) break;
+    end += code;
+  }
+  encoded.resize(end);
+  return encoded;
+}
+
 bool spelledLikeDerivedName(std::string_view name) {
   constexpr std::string_view kUpper = "_range2";
   return startsWithIgnoringCase(name, kPictureVariablePrefix) ||
@@ -115,20 +121,7 @@ bool spelledLikeDerivedName(std::string_view name) {
 std::string scriptVariableName(std::string_view name, ScriptLanguage language) {
   if (keepsItsName(name, language) && !startsWithIgnoringCase(name, "kf_") && !spelledLikeDerivedName(name))
     return std::string(name);
-  return kfEncodedName(name);
-}
-
-std::string rangeUpperVariableName(std::string_view name, ScriptLanguage language) {
-  return scriptVariableName(name, language) + std::string(kRangeUpperSuffix);
-}
-
-std::string pictureVariableName(std::string_view name, ScriptLanguage language) {
-  return std::string(kPictureVariablePrefix) + scriptVariableName(name, language);
-}
-
-std::string scriptVariable(std::string_view name, ScriptLanguage language) {
-  const std::string variable = scriptVariableName(name, language);
-  return language == ScriptLanguage::Php ? "$" + variable : variable;
+  return kfVariableName(name, language);
 }
 
 bool isPhpReservedName(std::string_view name) {
@@ -152,50 +145,5 @@ std::string phpRequestKey(std::string_view field) {
   }
   return key;
 }
-
-PageVariableNames::PageVariableNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)
-    : language_(language) {
-  for (std::string_view name : pageNames) taken_.insert(key(name));
-}
-
-PageVariableNames::PageVariableNames(ScriptLanguage language, const std::vector<std::string>& pageNames)
-    : language_(language) {
-  for (const std::string& name : pageNames) taken_.insert(key(name));
-}
-
-std::string PageVariableNames::key(std::string_view name) const {
-  // VBScript does not tell letter case apart; PHP variables do.
-  return language_ == ScriptLanguage::VbScript ? lowerAscii(name) : std::string(name);
-}
-
-bool PageVariableNames::usable(const std::string& name) const {
-  for (const auto& prefix : reservedPrefixes_)
-    if (startsWithIgnoringCase(name, prefix)) return false;
-  return taken_.count(key(name)) == 0 && keepsItsName(name, language_);
-}
-
-void PageVariableNames::reservePrefix(std::string_view prefix) { reservedPrefixes_.emplace_back(prefix); }
-
-std::string PageVariableNames::claim(const std::string& wanted) {
-  std::string name = wanted;
-  if (!usable(name)) {
-    std::string base = "f_" + wordCharactersOnly(wanted);
-    // Too long for VBScript even before its number: "f" and a number, so
-    // the numbering below always ends.
-    if (!keepsItsName(base, language_)) base = "f";
-    name = base;
-    for (int n = 2; !usable(name); ++n) name = base + "_" + std::to_string(n);
-  }
-  taken_.insert(key(name));
-  return name;
-}
-
-const std::string& PageVariableNames::field(const std::string& name) {
-  const auto found = fields_.find(name);
-  if (found != fields_.end()) return found->second;
-  return fields_.emplace(name, claim(name)).first->second;
-}
-
-std::string PageVariableNames::extra(const std::string& wanted) { return claim(wanted); }
 
 }  // namespace kelo

@@ -136,5 +136,44 @@ TEST(NameCollisionsE2eTest, ColumnsNamedLikeAnotherColumnsDerivedNamesKeepTheirO
   expectCleanServerLog(*site);
 }
 
+// A search column named like a total's variable ("priceTotal" beside a
+// totalled "price"): the search by it finds its own rows, the results show
+// its own values and the total is the sum of price over the search.
+TEST(NameCollisionsE2eTest, AColumnNamedLikeATotalsVariableKeepsItsOwnValue) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "totalsakes";
+  options.extraSql = R"(
+CREATE TABLE totalsakes (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, price DECIMAL(8,2) NULL,
+  priceTotal DECIMAL(8,2) NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO totalsakes (price, priceTotal) VALUES (10.00, 7.00), (50.00, 8.00);
+)";
+  options.adjust = [](ProjectModel& m) {
+    m.frmFields.searchColumnsList.setItems({"priceTotal"});
+    m.frmFields.reportColumnsList.setItems({"price", "priceTotal"});
+    m.frmAdvanced.chosenColumnTotals.setItems({"price"});
+    m.frmTables.orderby.setText("id");
+    m.frmTables.sortDescendingCheck.setValue(0);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const SearchForm search = openSearchForm(*site, visitor);
+
+  const auto all = visitor.post(search.results, search.blank);
+  expectNoFault(all);
+  for (const char* value : {">10.00<", ">50.00<", ">7.00<", ">8.00<", ">60.00<"})
+    EXPECT_TRUE(contains(all.body, value)) << value << "\n" << all.body;
+
+  Form byOwnValue = search.blank;
+  set(byOwnValue, "priceTotal", "7");
+  const auto one = visitor.post(search.results, byOwnValue);
+  expectNoFault(one);
+  for (const char* value : {">10.00<", ">7.00<"}) EXPECT_TRUE(contains(one.body, value)) << value << "\n" << one.body;
+  for (const char* value : {">50.00<", ">8.00<", ">60.00<"})
+    EXPECT_FALSE(contains(one.body, value)) << value << "\n" << one.body;
+  expectCleanServerLog(*site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "generate/dialect.h"
+#include "generate/page_names.h"
 #include "run/driver.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
@@ -202,8 +203,10 @@ TEST(DialectTest, ValuesAndConditionalBlocksInEachLanguage) {
     EXPECT_EQ(d.htmlEncode(d.pageVariable("key")), c.html);
     EXPECT_EQ(d.ifBlock(d.pageVariable("keloFound")), c.ifBlock);
     // A column named like the page's own "key" gets a variable of its own.
-    EXPECT_EQ(d.variable("key"), c.php ? "$kf_key" : "kf_key");
-    EXPECT_EQ(d.variable("breed"), c.php ? "$breed" : "breed");
+    PageNames names = PageNames::sharedPages(c.php ? ScriptLanguage::Php : ScriptLanguage::VbScript);
+    names.columns({"key", "breed"});
+    EXPECT_EQ(names.expression("key"), c.php ? "$kf_key" : "kf_key");
+    EXPECT_EQ(names.expression("breed"), c.php ? "$breed" : "breed");
     EXPECT_EQ(d.elseBlock(), c.elseBlock);
     EXPECT_EQ(d.endIfBlock(), c.endIf);
     EXPECT_EQ(d.pick("php", "asp"), c.php ? "php" : "asp");

@@ -33,13 +33,13 @@ std::vector<std::string> PageScriptNames::names(ScriptLanguage language) const {
   return all;
 }
 
-PageVariableNames PageScriptNames::variables(ScriptLanguage language) const {
-  PageVariableNames variables(language, names(language));
+PageNames PageScriptNames::variables(ScriptLanguage language) const {
+  PageNames variables(language, names(language));
   variables.reservePrefix(kOwnPrefix);
   return variables;
 }
 
-PageVariableNames PageScriptNames::variables(const Dialect& dialect) const {
+PageNames PageScriptNames::variables(const Dialect& dialect) const {
   return variables(dialect.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
 }
 

@@ -13,7 +13,7 @@
 
 #include "generate/dialect.h"
 #include "generate/printer.h"
-#include "generate/page_variable_names.h"
+#include "generate/page_names.h"
 #include "generate/vbscript_names.h"
 
 namespace kelo {
@@ -39,8 +39,8 @@ class PageScriptNames {
   // Every own name of the page in language.
   std::vector<std::string> names(ScriptLanguage language) const;
   // The variables of the page's fields start from these.
-  PageVariableNames variables(ScriptLanguage language) const;
-  PageVariableNames variables(const Dialect& dialect) const;
+  PageNames variables(ScriptLanguage language) const;
+  PageNames variables(const Dialect& dialect) const;
   // Declarations of the fields' variables, which never declare an own name.
   VbDeclarations declarations(Printer& out) const;
   // The page's own Dim lines.

@@ -77,6 +77,13 @@ DetailFacts detailFacts(const RunContext& run) {
   facts.frameAttributes = " width=" + relations.frameWidth + " height=" + relations.frameHeight + scrolling;
   if (!relations.linkTarget.empty()) facts.linkTarget = " target='" + relations.linkTarget + "'";
 
+  // Every column the page reads has its variable before the picture's
+  // address is made.
+  facts.names = PageNames::sharedPages(options.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
+  for (const auto& field : facts.fields) facts.names.variable(field.name());
+  facts.names.columns(facts.relationLocals);
+  if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
+
   facts.perPage = options.recordsPerPage;
   facts.twoColumns = options.layout.twoColumnDetail;
 
@@ -89,11 +96,9 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
   return "keloShown" + std::to_string(lookup);
 }
 
-std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language) {
-  return pictureVariableName(facts.pictureField, language);
-}
+std::string pictureVariable(const DetailFacts& facts) { return facts.pictureVar; }
 
-std::string shownValue(const RunContext& run, const DetailField& field) {
+std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
   const std::string& name = field.name();
   if (field.lookup) {
     // The linked row's text is data, never markup.
@@ -104,13 +109,13 @@ std::string shownValue(const RunContext& run, const DetailField& field) {
   // A memo keeps its line breaks: encoded first, then each break shown.
   const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
   if (run.options().php()) {
-    const std::string value = run.dialect().variable(name);
+    const std::string value = facts.names.expression(name);
     // Rich text is shown as markup, through the allow-list cleaner.
     if (field.richText) return "<?=" + run.dialect().cleanRichText(value) + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
     return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
-  const std::string value = run.dialect().variable(name);
+  const std::string value = facts.names.expression(name);
   if (field.richText) return "<%=" + run.dialect().cleanRichText(value) + "%>";
   if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + value + " & \"\")%>";

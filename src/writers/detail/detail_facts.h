@@ -15,7 +15,7 @@
 #include "model/relations_lookups.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
-#include "generate/page_variable_names.h"
+#include "generate/page_names.h"
 #include "generate/records_per_page.h"
 
 namespace kelo {
@@ -68,6 +68,10 @@ struct DetailFacts {
   // get ("" when none is appended).
   std::string pictureField;
   std::string pictureExt;
+  // The page's names: the variable of every column it reads and the
+  // picture's address (pictureVariable).
+  PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
+  std::string pictureVar;
   // Records per results page; none when paging is off or the setting is not
   // a positive whole number.
   std::optional<int> perPage;
@@ -107,14 +111,14 @@ struct DetailFacts {
 DetailFacts detailFacts(const RunContext& run);
 
 // The script variable (without PHP's "$") that holds the picture's file
-// name: "img_" and the picture field's variable (pictureVariableName).
-std::string pictureVariable(const DetailFacts& facts, ScriptLanguage language);
+// name: "img_" and the picture field's variable (PageNames::pictureVariable).
+std::string pictureVariable(const DetailFacts& facts);
 
 // The script variable that holds a look-up's display text.
 std::string lookupVariable(const RunContext& run, std::size_t lookup);
 
 // How a field's value is written into the page: HTML-encoded, or as it is
 // for a rich-text memo field; a look-up field's display text, encoded.
-std::string shownValue(const RunContext& run, const DetailField& field);
+std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field);
 
 }  // namespace kelo

@@ -17,8 +17,8 @@ namespace {
 void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
                          bool oneColumn) {
   const Dialect d = run.dialect();
-  const std::string value = shownValue(run, field);
-  out.print({{"var", d.variable(field.name())},
+  const std::string value = shownValue(run, facts, field);
+  out.print({{"var", facts.names.expression(field.name())},
              {"target", facts.hyperlinkNewWindow ? " target=\"_blank\"" : ""},
              {"mailto", facts.hyperlinkMail ? "mailto:" : ""},
              {"base", facts.hyperlinkBase.empty() ? "" : facts.hyperlinkBase + "/"},
@@ -66,7 +66,7 @@ void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, c
     return;
   }
   const auto indent = out.withIndent(12);
-  const std::string value = field.richText ? richTextBox(shownValue(run, field)) : shownValue(run, field);
+  const std::string value = field.richText ? richTextBox(shownValue(run, facts, field)) : shownValue(run, facts, field);
   if (oneColumn) {
     out.print({{"value", value}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
   } else {
@@ -137,8 +137,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
 
 void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
                     const std::function<void()>& picture) {
-  const ScriptLanguage language = run.options().php() ? ScriptLanguage::Php : ScriptLanguage::VbScript;
-  out.print({{"phpIf", phpIf}, {"img", pictureVariable(facts, language)}, {"picture", picture}},
+  out.print({{"phpIf", phpIf}, {"img", pictureVariable(facts)}, {"picture", picture}},
             run.dialect().pick(R"(
                     «scriptOpen» «phpIf» ( $«img» <> "")
                     {
@@ -181,8 +180,8 @@ void writeDetailLabelCells(Printer& out, std::string_view label) {
 std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
   // HTMLEncode leaves "'" alone; the popup link's address stands in single
   // quotes.
-  if (run.options().php()) return "<?=htmlspecialchars($" + pictureVariable(facts, ScriptLanguage::Php) + ", ENT_QUOTES)?>";
-  const std::string name = pictureVariable(facts, ScriptLanguage::VbScript);
+  if (run.options().php()) return "<?=htmlspecialchars($" + pictureVariable(facts) + ", ENT_QUOTES)?>";
+  const std::string name = pictureVariable(facts);
   return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
 }
 

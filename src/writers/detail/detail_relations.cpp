@@ -16,7 +16,8 @@ namespace {
 class RelationWriter {
  public:
   RelationWriter(Printer& out, const RunContext& run, const DetailFacts& facts)
-      : out_(out), run_(run), frameAttributes_(facts.frameAttributes), targetAttribute_(facts.linkTarget) {}
+      : out_(out), run_(run), names_(facts.names), frameAttributes_(facts.frameAttributes),
+        targetAttribute_(facts.linkTarget) {}
 
   // The address of the related results page asked for the related records,
   // the criterion under the name that page reads it by (postedFieldName);
@@ -25,9 +26,8 @@ class RelationWriter {
   // them: a project's name, or the slug of the table's name ("Order
   // Details" names "Order_Details_search_results").
   std::string address(const Relation& r) const {
-    const Dialect d = run_.dialect();
-    const std::string value = run_.options().php() ? "<?=urlencode((string)" + d.variable(r.localField) + ")?>"
-                                         : "<%=Server.URLEncode(" + d.variable(r.localField) + " & \"\")%>";
+    const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
+                                         : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
     return urlParameter(pageNameSlug(r.relatedTable)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreignField) + "=" + value;
   }
   void link(const Relation& r) {
@@ -111,6 +111,7 @@ class RelationWriter {
  private:
   Printer& out_;
   const RunContext& run_;
+  const PageNames& names_;
   std::string frameAttributes_;
   std::string targetAttribute_;
 };

@@ -39,14 +39,14 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
     if (field.facts.isBinary()) {
       // A note of the bytes' kind and size stands for them.
       const std::string stored = recordset + "(\"" + vbStringText(field.name()) + "\")";
-      out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, d.variable(field.name())));
+      out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, facts.names.expression(field.name())));
       continue;
     }
-    read(d.variable(field.name()), field.name());
+    read(facts.names.expression(field.name()), field.name());
   }
-  for (const auto& local : facts.relationLocals) read(d.variable(local), local);
+  for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
   read("key", run.options().table.uniqueKey);
-  if (!facts.pictureField.empty()) read(pictureVariable(facts, ScriptLanguage::VbScript), facts.pictureField);
+  if (!facts.pictureField.empty()) read(pictureVariable(facts), facts.pictureField);
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest) {
@@ -101,7 +101,7 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"value", run.dialect().variable(lookup.field)},
+                                     {"value", facts.names.expression(lookup.field)},
                                      {"display", OutsideText{lookup.entry.displayField}},
                                      {"linked", OutsideText{lookup.entry.linkedTable}},
                                      {"linkedKey", OutsideText{lookup.entry.valueField}}});
@@ -121,9 +121,9 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   }
 }
 
-void writeCurrencies(Printer& out, const RunContext& run, const DetailFacts& facts) {
+void writeCurrencies(Printer& out, const DetailFacts& facts) {
   for (const auto& currency : facts.currencyFields) {
-    out.print({{"cur", run.dialect().variable(currency)}}, R"(
+    out.print({{"cur", facts.names.expression(currency)}}, R"(
       If «cur» <> "" Then
       «cur» = FormatCurrency(«cur», -1)
       End If
@@ -134,7 +134,7 @@ void writeCurrencies(Printer& out, const RunContext& run, const DetailFacts& fac
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
   if (facts.pictureField.empty()) return;
-  out.print({{"img", pictureVariable(facts, ScriptLanguage::VbScript)},
+  out.print({{"img", pictureVariable(facts)},
              {"withExt",
               [&] {
                 if (facts.pictureExt.empty()) return;
@@ -170,15 +170,15 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"uniqueKey", OutsideText{options.table.uniqueKey}},
              {"fieldDims",
               [&] {
-                for (const auto& field : facts.fields) declarations.dim(d.variable(field.name()));
-                for (const auto& local : facts.relationLocals) declarations.dim(d.variable(local));
+                for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
+                for (const auto& local : facts.relationLocals) declarations.dim(facts.names.expression(local));
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
                 for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
               }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"pictureDim",
               [&] {
-                if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts, ScriptLanguage::VbScript));
+                if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
               }},
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"guard",
@@ -212,7 +212,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
-             {"currencies", [&] { writeCurrencies(out, run, facts); }},
+             {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
              {"pageOpen", [&] { writeAspPageOpen(out); }},

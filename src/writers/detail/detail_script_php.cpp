@@ -7,7 +7,6 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
-#include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
@@ -81,12 +80,9 @@ void writeBackWhenNoRow(Printer& out) {
   )");
 }
 
-// The PHP variable of a field: the writers' one rule (Dialect::variable).
-std::string phpVariable(const std::string& name) { return scriptVariable(name, ScriptLanguage::Php); }
-
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
-  out.print({{"img", pictureVariable(facts, ScriptLanguage::Php)},
+  out.print({{"img", pictureVariable(facts)},
              {"pic", OutsideText{facts.pictureField}},
              {"name",
               [&] {
@@ -109,7 +105,7 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
     const bool yesNo = field.facts.checkBoxIn(true) == CheckBoxRule::Listed;
     out.print({{"field", OutsideText{field.name()}},
-               {"var", phpVariable(field.name())},
+               {"var", facts.names.expression(field.name())},
                {"yesNo",
                 [&] {
                   if (!yesNo) return;
@@ -130,7 +126,7 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
     )");
   }
   for (const auto& local : facts.relationLocals) {
-    out.print({{"field", OutsideText{local}}, {"var", phpVariable(local)}}, R"(«var» = $Row['«field:php»'];)");
+    out.print({{"field", OutsideText{local}}, {"var", facts.names.expression(local)}}, R"(«var» = $Row['«field:php»'];)");
   }
   if (!facts.pictureField.empty()) writePictureName(out, facts);
 }
@@ -161,7 +157,7 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"value", phpVariable(lookup.field)},
+                                     {"value", facts.names.expression(lookup.field)},
                                      {"rowKey", OutsideText{lookup.field}},
                                      {"display", OutsideText{lookup.entry.displayField}},
                                      {"linked", OutsideText{lookup.entry.linkedTable}},
@@ -203,7 +199,7 @@ void writeScreen(Printer& out, const DetailFacts& facts) {
 
 void writeCurrencies(Printer& out, const DetailFacts& facts) {
   for (const auto& currency : facts.currencyFields) {
-    out.print({{"cur", phpVariable(currency)}}, R"(
+    out.print({{"cur", facts.names.expression(currency)}}, R"(
       if («cur» <> "")
       {
       «cur» = "$" . number_format((float) «cur», 2, '.',',');

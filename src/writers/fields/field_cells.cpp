@@ -228,7 +228,7 @@ void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
 }  // namespace
 
 // The inputs carry the name the form posts the field under
-// (postedFieldName), which PHP and ASP keep as it is.
+// (PageNames::posted), which PHP and ASP keep as it is.
 void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
   // «key»: the same inside a string of the page's script, for the value a
   // refused search came back with (keloTyped).

@@ -4,8 +4,7 @@
 
 #include "writers/fields/field_kind_writer.h"
 
-#include "generate/form_names.h"
-#include "generate/page_variable_names.h"
+#include "generate/page_names.h"
 #include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "generate/literals.h"
@@ -22,14 +21,18 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 }  // namespace
 
 FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
-    : field_(facts), phpVars_(phpNameVars(facts.name, postedFieldName(facts.name))) {}
+    : field_(facts), phpVars_(phpNameVars(facts.name, PageNames::posted(facts.name))) {}
 
 // «col:sqlid,phpq» goes into a double-quoted PHP string: PHP pages speak to MySQL.
+// The variables are the ones the search and results pages' names give the
+// column: those pages keep the shared lists, and a column's variable and
+// its upper bound's are made before any other name.
 Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted, bool upperBound) {
-  return {{"col", OutsideText{std::string(name)}},
-          {"p", "$" + (upperBound ? rangeUpperVariableName(name, ScriptLanguage::Php)
-                                  : scriptVariableName(name, ScriptLanguage::Php))},
-          {"p2", "$" + rangeUpperVariableName(name, ScriptLanguage::Php)},
+  PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
+  const std::string column(name);
+  return {{"col", OutsideText{column}},
+          {"p", "$" + (upperBound ? names.rangeUpperVariable(column) : names.variable(column))},
+          {"p2", "$" + names.rangeUpperVariable(column)},
           {"key", phpSingleQuotedText(posted)}};
 }
 
@@ -52,9 +55,9 @@ std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) con
   return {postedName(), postedUpperName()};
 }
 
-std::string FieldKindWriter::postedName() const { return postedFieldName(field_.name); }
+std::string FieldKindWriter::postedName() const { return PageNames::posted(field_.name); }
 
-std::string FieldKindWriter::postedUpperName() const { return postedUpperFieldName(field_.name); }
+std::string FieldKindWriter::postedUpperName() const { return PageNames::postedUpper(field_.name); }
 
 bool FieldKindWriter::phpYesNoSearch() const { return field_.isBoolean() || mysqlPageCheckBox(); }
 

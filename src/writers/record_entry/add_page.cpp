@@ -278,7 +278,7 @@ void writeResult(Printer& out, const RunContext& run) {
 
 void writeAddPage(RunContext& run) {
   const PageScriptNames names = addPageScriptNames(run);
-  PageVariableNames variables = names.variables(run.dialect());
+  PageNames variables = names.variables(run.dialect());
   const RecordFacts facts = recordFacts(run, variables);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;

@@ -364,7 +364,7 @@ void writeResult(Printer& out, const RunContext& run) {
 }  // namespace
 
 void writeDeletePage(RunContext& run) {
-  PageVariableNames names = pageVariables(run.dialect(), {}, {});
+  PageNames names = pageVariables(run.dialect(), {}, {});
   const RecordFacts facts = recordFacts(run, names);
   const auto perPage = run.options().recordsPerPage;
 

@@ -49,11 +49,11 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.search = defaultSearch(options);
 
   facts.names = editDetailScriptNames(run);
-  PageVariableNames names = facts.names.variables(run.dialect());
+  PageNames names = facts.names.variables(run.dialect());
   for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
     std::string nullability = entryNullability(options, field);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
-    std::string var = names.field(f.name());
+    std::string var = names.variable(f.name());
     const bool loginId = f.name() == "loginID";
     facts.fields.push_back({std::move(f), std::move(var), loginId, {}});
   }

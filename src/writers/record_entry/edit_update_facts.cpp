@@ -34,7 +34,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
 EditUpdateFacts editUpdateFacts(const RunContext& run) {
   EditUpdateFacts facts;
   facts.names = editUpdateScriptNames(run);
-  PageVariableNames variables = facts.names.variables(run.dialect());
+  PageNames variables = facts.names.variables(run.dialect());
   facts.record = recordFacts(run, variables);
   facts.guard = run.options().login.toModify;
   facts.keyEditable = isDetailField(run.options(), facts.record.uniqueKey) && !facts.record.autoNumber;

@@ -8,13 +8,13 @@
 
 namespace kelo {
 
-PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
+PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp) {
-  if (dialect.php()) return PageVariableNames(ScriptLanguage::Php, php);
-  return PageVariableNames(ScriptLanguage::VbScript, asp);
+  if (dialect.php()) return PageNames(ScriptLanguage::Php, php);
+  return PageNames(ScriptLanguage::VbScript, asp);
 }
 
-RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
+RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   const RunOptions& options = run.options();
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
@@ -23,7 +23,7 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
   for (const auto& f : fieldFactsOf(options, FieldList::Chosen)) {
     RecordField field;
     field.name = f.name;
-    field.posted = postedFieldName(f.name);
+    field.posted = names.posted(f.name);
     const auto writer = fieldKindWriter(f);
     field.stored = writer->entryStored();
     field.checkBox = writer->entryCheckBox();
@@ -37,7 +37,7 @@ RecordFacts recordFacts(const RunContext& run, PageVariableNames& names) {
     field.richText = options.richText.holds(f.name) && writer->entryInput(true) == FieldInput::RichTextArea;
     // Refusals name the field by its label as text; the form keeps it as typed.
     field.label = labelText(f);
-    field.var = names.field(f.name);
+    field.var = names.variable(f.name);
     field.facts = f;
     facts.fields.push_back(std::move(field));
   }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "writers/common/field_facts.h"
-#include "generate/page_variable_names.h"
+#include "generate/page_names.h"
 #include "writers/record_entry/record_table.h"
 
 namespace kelo {
@@ -33,7 +33,7 @@ inline constexpr std::string_view kAspRecordPieceNames[] = {
 
 // The variables a record page uses itself, the PHP or the VBScript list as
 // the page's language is.
-PageVariableNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
+PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp);
 
 struct RecordField {
@@ -74,6 +74,6 @@ struct RecordFacts : RecordTable {
 };
 
 // names: the page's own variables; each field gets its own.
-RecordFacts recordFacts(const RunContext& run, PageVariableNames& names);
+RecordFacts recordFacts(const RunContext& run, PageNames& names);
 
 }  // namespace kelo

@@ -12,6 +12,7 @@
 #include "generate/form_names.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
+#include "generate/page_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/search_form/search_form_parts.h"
 #include "generate/literals.h"
@@ -31,9 +32,11 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
   for (const auto& field : fields) {
     if (aspDeclarableName(field.name) && seen.insert(lowerAscii(field.name)).second) declared.push_back(&field);
   }
+  PageNames names = PageNames::sharedPages(ScriptLanguage::VbScript);
+  for (const auto* field : declared) names.variable(field->name);
 
   const auto dims = [&] {
-    for (const auto* field : declared) out.print({{"var", run.dialect().variable(field->name)}}, "Dim «var»");
+    for (const auto* field : declared) out.print({{"var", names.variable(field->name)}}, "Dim «var»");
   };
   const auto viewGuard = [&] {
     if (!run.options().login.toView) return;
@@ -44,7 +47,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     if (declared.empty()) return;
     const auto fieldReads = [&] {
       for (const auto* field : declared) {
-        out.print({{"var", run.dialect().variable(field->name)}, {"field", postedFieldName(field->name)}},
+        out.print({{"var", names.variable(field->name)}, {"field", postedFieldName(field->name)}},
                   R"(«var» = Trim(Request("«field»")))");
       }
     };

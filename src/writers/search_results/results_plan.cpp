@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
@@ -37,45 +38,9 @@ constexpr std::array kAspTakenNames = {
     "weekday", "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err",
 };
 
-// "fld_" and the name with every character that VBScript does not allow in
-// names made "_".
-std::string prefixedName(const std::string& field) {
-  std::string name = "fld_";
-  for (char c : field) name += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
-  return name.substr(0, 200);
-}
-
-const std::array<std::string_view, 4> kDerived = {"", "_range2", "old", "_range2old"};
-
-bool unclaimed(const std::set<std::string>& taken, const std::string& name) {
-  return std::none_of(kDerived.begin(), kDerived.end(),
-                      [&](std::string_view tail) {
-    const std::string derived = name + std::string(tail);
-    return taken.count(lowerAscii(derived)) > 0 || isVbScriptReservedName(derived);
-  });
-}
-
 }  // namespace
 
-std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
-                                                                 const std::vector<std::string>& reserved) {
-  std::set<std::string> taken;
-  for (std::string_view name : kAspTakenNames) taken.insert(std::string(name));
-  for (const auto& name : reserved) taken.insert(lowerAscii(name));
-  std::map<std::string, std::string, std::less<>> names;
-  for (const auto& field : fields) {
-    if (names.count(field)) continue;
-    std::string candidate = field;
-    if (!isPlainVbScriptName(field, 200) || !unclaimed(taken, candidate)) {
-      const std::string base = prefixedName(field);
-      candidate = base;
-      for (int n = 2; !unclaimed(taken, candidate); ++n) candidate = base + "_" + std::to_string(n);
-    }
-    for (std::string_view tail : kDerived) taken.insert(lowerAscii(candidate + std::string(tail)));
-    names[field] = candidate;
-  }
-  return names;
-}
+std::vector<std::string> aspResultsPageNames() { return {kAspTakenNames.begin(), kAspTakenNames.end()}; }
 
 std::vector<std::string> ResultsPlan::sortColumns() const {
   std::vector<std::string> names;
@@ -105,31 +70,28 @@ const std::string& ResultsPlan::totalStem(std::string_view column) const {
   return found->second;
 }
 
-std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals) {
-  const auto plain = [](const std::string& name) {
-    return !name.empty() && asciiLetter(name.front()) &&
-           std::all_of(name.begin(), name.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; });
-  };
-  std::map<std::string, std::string, std::less<>> stems;
-  std::set<std::string> taken;
-  for (const auto& total : totals) {
-    if (plain(total)) taken.insert(total);
-  }
-  for (const auto& total : totals) {
-    if (stems.count(total)) continue;
-    if (plain(total)) {
-      stems[total] = total;
-      continue;
+namespace {
+
+// The page's names: the criteria's variables first (ASP's with the names
+// its page makes from them), then the totals' names, so a column named
+// like one ("priceTotal") keeps its own.
+void namePage(ResultsPlan& plan) {
+  const bool php = plan.dialect.php();
+  PageNames names = php ? PageNames::sharedPages(ScriptLanguage::Php)
+                        : PageNames(ScriptLanguage::VbScript, aspResultsPageNames());
+  for (const auto& field : plan.search) {
+    if (php) {
+      names.variable(field.name);
+    } else {
+      plan.aspVars[field.name] = names.variable(field.name, {"_range2", "old", "_range2old"});
     }
-    std::string stem = "f_";
-    for (char c : total) stem += (asciiLetter(c) || asciiDigit(c)) ? c : '_';
-    std::string candidate = stem;
-    for (int n = 2; taken.count(candidate); ++n) candidate = stem + std::to_string(n);
-    taken.insert(candidate);
-    stems[total] = candidate;
   }
-  return stems;
+  for (const auto& column : plan.columns) names.variable(column.facts.name);
+  names.columns(plan.totals);
+  for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
 }
+
+}  // namespace
 
 ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
@@ -170,14 +132,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
 
-  std::vector<std::string> searchNames;
-  for (const auto& field : plan.search) searchNames.push_back(field.name);
-  plan.totalStems = totalVariableStems(plan.totals);
-  std::vector<std::string> reserved;
-  for (const auto& [total, stem] : plan.totalStems) {
-    for (const char* tail : {"Query", "Total", "Recordset"}) reserved.push_back(stem + tail);
-  }
-  plan.aspVars = aspVariableNames(searchNames, reserved);
+  namePage(plan);
   return plan;
 }
 

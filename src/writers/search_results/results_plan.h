@@ -75,7 +75,8 @@ struct ResultsPlan {
   // ASP: the variable that holds each search field's criterion.
   std::map<std::string, std::string, std::less<>> aspVars;
   // The stem of each totalled column's variables («stem»Query, «stem»Total,
-  // «stem»Recordset) and of its sum's alias in the SQL.
+  // «stem»Recordset) and of its sum's alias in the SQL, as the page's names
+  // (PageNames::totals) give it.
   std::map<std::string, std::string, std::less<>> totalStems;
 
   // The result columns once each, in list order: the sort columns a visitor
@@ -93,20 +94,9 @@ struct ResultsPlan {
 
 ResultsPlan planResults(const RunContext& run);
 
-// The stems of the totals' variables: a column keeps its own name when it
-// is plain (an ASCII letter, then ASCII letters, digits and "_"); any other
-// ("unit price") gets "f_" and its name with every other character made
-// "_", numbered when that is taken too.
-std::map<std::string, std::string, std::less<>> totalVariableStems(const std::vector<std::string>& totals);
-
-// ASP: a variable name for each search field. A field keeps its own name
-// when that is a plain VBScript name that none of the page's own names,
-// keywords or called functions take (VBScript ignores letter case);
-// otherwise it gets "fld_" and its name with every other character made
-// "_", numbered when that is taken too. The names derived from a variable
-// ("_range2", "old", "_range2old") are reserved with it; `reserved` names
-// other variables of the page (the totals').
-std::map<std::string, std::string, std::less<>> aspVariableNames(const std::vector<std::string>& fields,
-                                                                 const std::vector<std::string>& reserved);
+// ASP: the results page's own variables and the VBScript functions its
+// script calls: no criterion's variable, nor a name its page makes from
+// one, takes them (PageNames::variable with the made names' tails).
+std::vector<std::string> aspResultsPageNames();
 
 }  // namespace kelo

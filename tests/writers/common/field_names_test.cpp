@@ -13,7 +13,9 @@
 
 #include "base/text.h"
 #include "generate/form_names.h"
+#include "generate/page_names.h"
 #include "generate/page_variable_names.h"
+#include "generate/vbscript_names.h"
 
 namespace kelo {
 namespace {
@@ -34,34 +36,96 @@ const std::vector<ColumnSet> kColumnSets = {
       "img_kf_first_20name"}},
     {"derived names of derived names", {"a", "a_range2", "a_range2_range2", "img_a", "img_img_a", "img_a_range2"}},
     {"names the pages keep for themselves", {"key", "kf_key", "f_key", "keloToken", "submit", "this", "Response"}},
+    {"a total beside columns named like its names", {"price", "priceTotal", "priceQuery", "priceRecordset"}},
+    {"the same, in other letter case", {"Price", "PRICETOTAL", "pricequery", "kf_priceTotal"}},
+    {"a total's encoded names spelled out", {"unit price", "kf_unit_20priceTotal", "unit priceTotal"}},
+    {"a record page's columns", {"key", "first name", "kf_x", "x[1]", "kf_key", "keyold", "kf_keyold"}},
+    {"names a look-up's display text and a posted copy make",
+     {"price", "priceold", "price_selected", "kf_price_selected", "pricetotal", "updatefield"}},
+    {"names too long for VBScript once encoded",
+     {std::string(70, '#'), std::string(71, '#'), std::string(70, '#') + "x"}},
 };
 
-// Every name the column set gets in language, by what it names.
-std::multimap<std::string, std::string> handedOut(const std::vector<std::string>& columns, ScriptLanguage language) {
-  const bool vb = language == ScriptLanguage::VbScript;
-  const auto key = [&](const std::string& name) { return vb ? lowerAscii(name) : name; };
-  std::multimap<std::string, std::string> names;
-  for (const auto& column : columns) {
-    names.emplace(key(scriptVariableName(column, language)), column + "'s variable");
-    names.emplace(key(rangeUpperVariableName(column, language)), column + "'s upper bound's variable");
-    names.emplace(key(pictureVariableName(column, language)), column + "'s picture's variable");
-  }
-  return names;
+// A page family's names: its own names and how it asks for a column's.
+struct Family {
+  const char* what;
+  std::vector<std::string> own;
+  // Asks names for every column of the set and returns each, by what it
+  // names.
+  std::multimap<std::string, std::string> (*handOut)(PageNames& names, const std::vector<std::string>& columns);
+};
+
+void add(std::multimap<std::string, std::string>& out, const std::string& name, const std::string& what) {
+  out.emplace(name, what);
 }
+
+// The search, results and detail pages: a column's variable, its range's
+// upper bound, its picture and its total.
+std::multimap<std::string, std::string> sharedPageNames(PageNames& names, const std::vector<std::string>& columns) {
+  std::multimap<std::string, std::string> out;
+  names.columns(columns);
+  for (const auto& column : columns) {
+    add(out, names.variable(column), column + "'s variable");
+    add(out, names.rangeUpperVariable(column), column + "'s upper bound's variable");
+    add(out, names.pictureVariable(column), column + "'s picture's variable");
+    const TotalNames& total = names.totals(column);
+    add(out, total.total, column + "'s total");
+    add(out, total.query, column + "'s total's query");
+    add(out, total.recordset, column + "'s total's recordset");
+  }
+  return out;
+}
+
+// A record page: a column's variable, ASP's copy of a posted date and a
+// look-up's display text, asked after every column has its variable.
+std::multimap<std::string, std::string> recordPageNames(PageNames& names, const std::vector<std::string>& columns) {
+  std::multimap<std::string, std::string> out;
+  names.columns(columns);
+  for (const auto& column : columns) add(out, names.variable(column), column + "'s variable");
+  for (const auto& column : columns) {
+    add(out, names.extra(names.variable(column) + "old"), column + "'s posted copy");
+    add(out, names.extra(column + "_selected"), column + "'s display text");
+  }
+  return out;
+}
+
+const std::vector<Family> kFamilies = {
+    {"the search, results and detail pages", {}, sharedPageNames},
+    {"a record page", {"key", "Query", "updatefield", "pricetotal_selected"}, recordPageNames},
+};
 
 TEST(FieldNamesTest, NoTwoNamesAPageHandsOutAreTheSame) {
   for (const auto& set : kColumnSets) {
     SCOPED_TRACE(set.what);
-    for (ScriptLanguage language : {ScriptLanguage::Php, ScriptLanguage::VbScript}) {
-      const auto names = handedOut(set.columns, language);
-      for (auto it = names.begin(); it != names.end(); ++it)
-        EXPECT_EQ(names.count(it->first), 1U) << it->first << " is " << it->second;
+    for (const Family& family : kFamilies) {
+      SCOPED_TRACE(family.what);
+      for (ScriptLanguage language : {ScriptLanguage::Php, ScriptLanguage::VbScript}) {
+        const bool vb = language == ScriptLanguage::VbScript;
+        const auto key = [&](const std::string& name) { return vb ? lowerAscii(name) : name; };
+        PageNames names(language, family.own);
+        names.reservePrefix("kelo");
+        std::multimap<std::string, std::string> all;
+        for (const auto& [name, what] : family.handOut(names, set.columns)) {
+          EXPECT_TRUE(vb ? isPlainVbScriptName(name, 255) : isPlainPhpName(name)) << name << " is " << what;
+          all.emplace(key(name), name + ", " + what);
+        }
+        for (const auto& own : family.own) all.emplace(key(own), own + ", the page's own");
+        for (auto it = all.begin(); it != all.end(); ++it)
+          EXPECT_EQ(all.count(it->first), 1U) << it->second << (vb ? " (VBScript)" : " (PHP)");
+        // No name made from a column is one a column keeps as its variable.
+        for (const auto& column : set.columns) {
+          if (names.variable(column) != column) continue;
+          const auto range = all.equal_range(key(column));
+          for (auto it = range.first; it != range.second; ++it)
+            EXPECT_EQ(it->second, column + ", " + column + "'s variable");
+        }
+      }
     }
     // Posted names: ASP's Request reads them without letter case.
     std::multimap<std::string, std::string> posted;
     for (const auto& column : set.columns) {
-      posted.emplace(lowerAscii(postedFieldName(column)), column);
-      posted.emplace(lowerAscii(postedUpperFieldName(column)), column + "'s upper box");
+      posted.emplace(lowerAscii(PageNames::posted(column)), column);
+      posted.emplace(lowerAscii(PageNames::postedUpper(column)), column + "'s upper box");
     }
     for (auto it = posted.begin(); it != posted.end(); ++it)
       EXPECT_EQ(posted.count(it->first), 1U) << it->first << " is posted for " << it->second;
@@ -89,14 +153,20 @@ TEST(FieldNamesTest, OnlyNamesSpelledLikeDerivedOnesChange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
-    for (ScriptLanguage language : {ScriptLanguage::Php, ScriptLanguage::VbScript})
+    for (ScriptLanguage language : {ScriptLanguage::Php, ScriptLanguage::VbScript}) {
       EXPECT_EQ(scriptVariableName(c.column, language), c.variable);
+      PageNames names = PageNames::sharedPages(language);
+      EXPECT_EQ(names.variable(c.column), c.variable);
+    }
     EXPECT_EQ(postedFieldName(c.column), c.posted);
+    EXPECT_EQ(PageNames::posted(c.column), c.posted);
   }
-  EXPECT_EQ(rangeUpperVariableName("price", ScriptLanguage::Php), "price_range2");
+  PageNames php = PageNames::sharedPages(ScriptLanguage::Php);
+  EXPECT_EQ(php.rangeUpperVariable("price"), "price_range2");
+  EXPECT_EQ(php.totals("price").total, "priceTotal");
   EXPECT_EQ(postedUpperFieldName("price"), "price_range2");
   EXPECT_EQ(postedUpperFieldName("dog name"), "kf_dog_20name_range2");
-  EXPECT_EQ(pictureVariableName("photo", ScriptLanguage::VbScript), "img_photo");
+  EXPECT_EQ(PageNames::sharedPages(ScriptLanguage::VbScript).pictureVariable("photo"), "img_photo");
 }
 
 }  // namespace

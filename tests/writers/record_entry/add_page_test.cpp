@@ -73,7 +73,7 @@ TEST_F(AddPageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
     m.frmTables.autoNumberKey.setValue(mysql);
     writeAddPage(run);
     const auto declared = testing::expectBalancedAndDeclaredOnce(page());
-    for (const char* name : {"f_key", "f_fieldname", "f_first_name", "f_dim"}) EXPECT_TRUE(declared.count(name)) << name;
+    for (const char* name : {"kf_key", "kf_fieldname", "kf_first_20name", "kf_dim"}) EXPECT_TRUE(declared.count(name)) << name;
     const std::string column = mysql ? "`first name`" : "[first name]";
     EXPECT_NE(page().find("fieldname = fieldname + \"" + column + ",\""), std::string::npos);
   }

@@ -239,13 +239,13 @@ TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
     // The clashing fields got variables of their own; their inputs keep the
     // plain field names, a name that is not plain is posted under one of the
     // form's own.
-    EXPECT_TRUE(declared.count("f_key"));
-    EXPECT_TRUE(declared.count("f_query"));
-    EXPECT_TRUE(declared.count("f_first_name"));
-    EXPECT_TRUE(declared.count("f_end"));
+    EXPECT_TRUE(declared.count("kf_key"));
+    EXPECT_TRUE(declared.count("kf_query"));
+    EXPECT_TRUE(declared.count("kf_first_20name"));
+    EXPECT_TRUE(declared.count("kf_end"));
     EXPECT_NE(page().find("name=\"key\""), std::string::npos);
     EXPECT_NE(page().find("name=\"kf_first_20name\""), std::string::npos);
-    EXPECT_NE(page().find("f_first_name = recordset(\"first name\")"), std::string::npos);
+    EXPECT_NE(page().find("kf_first_20name = recordset(\"first name\")"), std::string::npos);
   }
 }
 

@@ -98,9 +98,9 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
     m.frmOptions.loginSearchModify.setValue(mysql);
     writeEditUpdatePage(run);
     const auto declared = testing::expectBalancedAndDeclaredOnce(page());
-    for (const char* name : {"f_key", "f_query", "f_first_name", "f_end", "f_upderr"})
+    for (const char* name : {"kf_key", "kf_query", "kf_first_20name", "kf_end", "kf_upderr"})
       EXPECT_TRUE(declared.count(name)) << name;
-    EXPECT_NE(page().find("f_first_name = mysql_date(") == std::string::npos, mysql == 1);
+    EXPECT_NE(page().find("kf_first_20name = mysql_date(") == std::string::npos, mysql == 1);
     EXPECT_NE(page().find("Request.Form(\"kf_first_20name\")"), std::string::npos);
     EXPECT_NE(page().find("Request.Form(\"key\")"), std::string::npos);
   }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generate/page_variable_names.h"
+#include "generate/page_names.h"
 
 namespace kelo {
 namespace {
@@ -79,31 +79,34 @@ TEST(FieldInputTest, TheFormsTakeBothCheckBoxRulesWhateverTheDatabase) {
   }
 }
 
-TEST(PageVariableNamesTest, SafeNamesStayOthersGetTheirOwn) {
-  PageVariableNames php(ScriptLanguage::Php, {"key", "Query"});
-  EXPECT_EQ(php.field("name"), "name");
-  EXPECT_EQ(php.field("key"), "f_key");
-  EXPECT_EQ(php.field("Key"), "Key");  // PHP tells letter case apart
-  EXPECT_EQ(php.field("first name"), "f_first_name");
-  EXPECT_EQ(php.field("first-name"), "f_first_name_2");
-  EXPECT_EQ(php.field("this"), "f_this");
-  EXPECT_EQ(php.field("2nd"), "f_2nd");
-  EXPECT_EQ(php.field("key"), "f_key");  // the same field, the same name
-  EXPECT_EQ(php.extra("f_key"), "f_f_key");
+TEST(PageNamesTest, SafeNamesStayOthersGetTheirOwn) {
+  PageNames php(ScriptLanguage::Php, {"key", "Query"});
+  EXPECT_EQ(php.variable("name"), "name");
+  EXPECT_EQ(php.variable("key"), "kf_key");
+  EXPECT_EQ(php.variable("Key"), "Key");  // PHP tells letter case apart
+  EXPECT_EQ(php.variable("first name"), "kf_first_20name");
+  EXPECT_EQ(php.variable("first-name"), "kf_first_2dname");
+  EXPECT_EQ(php.variable("this"), "kf_this");
+  EXPECT_EQ(php.variable("2nd"), "kf_2nd");
+  EXPECT_EQ(php.variable("key"), "kf_key");  // the same field, the same name
+  EXPECT_EQ(php.extra("kf_key"), "kf_kf__key");
 
-  PageVariableNames vb(ScriptLanguage::VbScript, {"key", "recordset"});
-  EXPECT_EQ(vb.field("KEY"), "f_KEY");
-  EXPECT_EQ(vb.field("Dated"), "Dated");
-  EXPECT_EQ(vb.field("Date"), "f_Date");  // VBScript's function
-  EXPECT_EQ(vb.field("end"), "f_end");
-  EXPECT_EQ(vb.field("Recordset"), "f_Recordset");
-  EXPECT_EQ(vb.field("f_key"), "f_f_key");
+  PageNames vb(ScriptLanguage::VbScript, {"key", "recordset"});
+  EXPECT_EQ(vb.variable("KEY"), "kf_KEY");
+  EXPECT_EQ(vb.variable("Dated"), "Dated");
+  EXPECT_EQ(vb.variable("Date"), "kf_Date");  // VBScript's function
+  EXPECT_EQ(vb.variable("end"), "kf_end");
+  EXPECT_EQ(vb.variable("Recordset"), "kf_Recordset");
+  EXPECT_EQ(vb.variable("f_key"), "f_key");
+  // Encoded alike but for letter case, which VBScript does not tell apart:
+  // the one pair the encoding cannot part is numbered.
+  EXPECT_EQ(vb.variable("key"), "kf_key_2");
 }
 
 // The page's names and the per-column variables follow one rule of which
 // names a language keeps: a reserved or unplain name never keeps itself,
 // and every field still gets a valid variable of its own.
-TEST(PageVariableNamesTest, OneRuleDecidesWhichNamesStay) {
+TEST(PageNamesTest, OneRuleDecidesWhichNamesStay) {
   struct Case {
     ScriptLanguage language;
     std::string name;
@@ -128,22 +131,21 @@ TEST(PageVariableNamesTest, OneRuleDecidesWhichNamesStay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.substr(0, 20));
     EXPECT_EQ(keepsItsName(c.name, c.language), c.stays);
-    PageVariableNames page(c.language, {});
-    EXPECT_EQ(page.field(c.name) == c.name, c.stays);
+    PageNames page(c.language, {});
+    EXPECT_EQ(page.variable(c.name) == c.name, c.stays);
     EXPECT_EQ(scriptVariableName(c.name, c.language) == c.name, c.stays);
-    EXPECT_EQ(scriptVariable(c.name, c.language),
-              (c.language == ScriptLanguage::Php ? "$" : "") + scriptVariableName(c.name, c.language));
+    EXPECT_EQ(page.expression(c.name), (c.language == ScriptLanguage::Php ? "$" : "") + page.variable(c.name));
   }
-  // Too long for VBScript once prefixed: numbered, each its own.
-  PageVariableNames vb(ScriptLanguage::VbScript, {});
-  const std::string first = vb.field(std::string(230, 'a'));
-  const std::string second = vb.field(std::string(231, 'a'));
+  // Too long for VBScript once prefixed: cut, numbered, each its own.
+  PageNames vb(ScriptLanguage::VbScript, {});
+  const std::string first = vb.variable(std::string(230, 'a'));
+  const std::string second = vb.variable(std::string(231, 'a'));
   EXPECT_TRUE(keepsItsName(first, ScriptLanguage::VbScript)) << first;
   EXPECT_TRUE(keepsItsName(second, ScriptLanguage::VbScript)) << second;
   EXPECT_NE(first, second);
 }
 
-TEST(PageVariableNamesTest, PhpRequestKeys) {
+TEST(PageNamesTest, PhpRequestKeys) {
   EXPECT_EQ(phpRequestKey("first name"), "first_name");
   EXPECT_EQ(phpRequestKey("a.b"), "a_b");
   EXPECT_EQ(phpRequestKey(" lead"), "lead");

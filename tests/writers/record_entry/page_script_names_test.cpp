@@ -46,10 +46,10 @@ std::vector<std::string> recordVariables(const RecordFacts& facts) {
 // date, the edit form's look-up text.
 std::vector<std::string> allFieldVariables(const RunContext& run, const std::vector<std::string>& vars) {
   std::vector<std::string> all = vars;
-  PageVariableNames update = editUpdateScriptNames(run).variables(run.dialect());
+  PageNames update = editUpdateScriptNames(run).variables(run.dialect());
   for (const auto& f : recordFacts(run, update).fields)
     if (!f.postedVar.empty()) all.push_back(f.postedVar);
-  PageVariableNames add = addPageScriptNames(run).variables(run.dialect());
+  PageNames add = addPageScriptNames(run).variables(run.dialect());
   for (const auto& f : recordFacts(run, add).fields)
     if (!f.postedVar.empty()) all.push_back(f.postedVar);
   for (const auto& f : editDetailFacts(run).fields)
@@ -83,7 +83,7 @@ const std::vector<RecordPage>& recordPages() {
        [](const RunContext& run) { return recordVariables(editUpdateFacts(run).record); }},
       {"add", "dogs_add", writeAddPage, addPageScriptNames,
        [](const RunContext& run) {
-         PageVariableNames variables = addPageScriptNames(run).variables(run.dialect());
+         PageNames variables = addPageScriptNames(run).variables(run.dialect());
          return recordVariables(recordFacts(run, variables));
        }},
       {"edit form", "dogs_edit_detail", writeEditDetailPage, editDetailScriptNames,
@@ -153,6 +153,24 @@ TEST_P(PageScriptNamesTest, AColumnNamedLikeAnOwnNameGetsAVariableOfItsOwn) {
   }
 }
 
+// A column a record page cannot name as it is gets its kfEncodedName, as on
+// every other page, whatever the page's own names are; the page writes it
+// under that name.
+TEST_P(PageScriptNamesTest, EveryRecordPageWritesAColumnItCannotKeepInTheOneEncoding) {
+  for (const char* column : {"key", "first name", "kf_x"}) addColumn(column, "text", "Nullable");
+  setDetailFields({"id", "name", "key", "first name", "kf_x"});
+  const std::vector<std::string> want = {"id", "name", "kf_key", "kf_first_20name", "kf_kf__x"};
+  for (const RecordPage& p : recordPages()) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(p.fieldVariables(run), want);
+    p.write(run);
+    const std::string text = page(p);
+    for (std::size_t i = 2; i < want.size(); ++i)
+      EXPECT_NE(text.find((GetParam() ? "$" : "") + want[i]), std::string::npos) << want[i];
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"(\bf_(key|first|kf))"))) << "a name of another encoding";
+  }
+}
+
 // Every variable the PHP page's script names, and every name the ASP page
 // declares, is the page's own or a field's: the list is whole.
 TEST_P(PageScriptNamesTest, EveryNameThePageUsesIsInItsList) {
@@ -186,12 +204,11 @@ TEST_P(PageScriptNamesTest, EveryNameThePageUsesIsInItsList) {
   }
 }
 
-// The search, results and detail pages name a field's variable by the one
-// rule (scriptVariableName) and the names made from it (a range's upper
-// bound, the picture's) by its derived forms: every other variable they use,
-// their own or a derived one, is one that rule never gives a column, so no
-// column can overwrite it. A new variable of those pages must join the
-// rule's list.
+// The search, results and detail pages take a field's variable and the
+// names made from it (a range's upper bound, the picture's, a total's) from
+// their PageNames: every other variable they use is one the rule never
+// gives a column, so no column can overwrite it. A new variable of those
+// pages must join the rule's list.
 TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldTake) {
   const std::vector<std::string> fields = {"id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner"};
   setDetailFields(fields);
@@ -201,13 +218,17 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
   model.frmAdvanced.chosenColumnTotals.setItems({"price"});
   model.frmMySQL.checkboxFieldsList.setItems({"vaccinated"});
   model.frmOptions.pictureField.setText("owner");
-  std::set<std::string> fieldVariables;
-  for (const auto& f : fields) fieldVariables.insert(key(scriptVariableName(f, language())));
-  // Names the results page claims on its own, not by the rule: a total's
-  // variables (from its stem, totalVariableStems) and ASP's copy of a
-  // posted value (reserved with the field's variable, aspVariableNames).
+  // The names the pages' names hand out: the columns' variables and the
+  // totals' names, which a column named like one would see given way.
+  PageNames names = PageNames::sharedPages(language());
+  names.columns(fields);
+  std::set<std::string> handedOut;
+  for (const auto& f : fields) handedOut.insert(key(names.variable(f)));
+  const TotalNames& total = names.totals("price");
+  for (const auto* name : {&total.total, &total.query, &total.recordset}) handedOut.insert(key(*name));
+  // ASP's copy of a posted value: the results page keeps its criteria's
+  // variables apart with them (claimed with the variable: PageNames::variable with tails).
   std::set<std::string> claimedByTheResultsPage;
-  for (const char* tail : {"Total", "Query", "Recordset"}) claimedByTheResultsPage.insert(key(std::string("price") + tail));
   for (const char* field : {"born", "price"})
     for (const char* tail : {"old", "_range2old"}) claimedByTheResultsPage.insert(key(std::string(field) + tail));
   const std::vector<std::pair<std::string, std::function<void(RunContext&)>>> pages = {
@@ -233,7 +254,7 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
       }
     }
     for (const auto& n : used) {
-      if (fieldVariables.count(key(n)) || claimedByTheResultsPage.count(key(n)) || isPhpReservedName(n)) continue;
+      if (handedOut.count(key(n)) || claimedByTheResultsPage.count(key(n)) || isPhpReservedName(n)) continue;
       EXPECT_NE(key(scriptVariableName(n, language())), key(n)) << n << " would be a column's variable as it is";
     }
   }

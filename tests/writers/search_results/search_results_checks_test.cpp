@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 
+#include "generate/page_names.h"
 #include "services/dialogs.h"
 #include "support/generation_fixture.h"
 #include "writers/search_results/results_plan.h"
@@ -194,6 +196,42 @@ TEST_F(ResultsChecksTest, EveryAspVariationClosesItsBlocksAndDeclaresEachNameOnc
   }
 }
 
+// A search column named like a total's variable ("priceTotal" beside a
+// totalled "price") keeps its own: the sum is kept, named in the SQL and
+// shown under names of its own, and the criterion is read into its own.
+TEST_F(ResultsChecksTest, AColumnNamedLikeATotalsVariableKeepsItsOwn) {
+  model.frmFields.chooseSearchColumns.setItems({"dogID", "price", "priceTotal"});
+  model.frmFields.chooseSearchColumnTypes.setItems({"numeric", "numeric", "numeric"});
+  model.frmFields.searchColumnsList.setItems({"priceTotal"});
+  model.frmFields.reportColumnsList.setItems({"price", "priceTotal"});
+  model.frmAdvanced.chosenColumnTotals.setItems({"price"});
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    usePhp(php);
+    writeSearchResultsPage(run);
+    const std::string text = page();
+    const std::string v = php ? "$" : "";
+    // The sum: queried, kept and shown as kf_price...
+    EXPECT_NE(text.find(v + "kf_priceQuery = \"SELECT SUM("), std::string::npos);
+    EXPECT_NE(text.find(") as kf_priceTotal FROM "), std::string::npos);
+    EXPECT_NE(text.find(php ? "<?=$kf_priceTotal?>" : "<%=kf_priceTotal%>"), std::string::npos);
+    // ... and the criterion is read into priceTotal, which nothing else sets.
+    const std::regex sets("(?:^|[^A-Za-z0-9_$])" + std::string(php ? "\\$" : "") + "priceTotal = ([^\r\n]*)",
+                          std::regex::icase);
+    std::vector<std::string> assigned;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), sets); it != std::sregex_iterator(); ++it)
+      assigned.push_back((*it)[1].str());
+    ASSERT_FALSE(assigned.empty());
+    for (const auto& value : assigned) EXPECT_EQ(value.find("Row"), std::string::npos) << value;
+    for (const auto& value : assigned) EXPECT_EQ(value.find("Recordset"), std::string::npos) << value;
+    if (php && testing::phpInstalledQuietly()) {
+      EXPECT_EQ(testing::phpSyntaxError(dir.path() / "dogs_search_results.php"), "");
+    } else if (!php) {
+      EXPECT_EQ(aspProblems(text), "");
+    }
+  }
+}
+
 TEST_F(ResultsChecksTest, TheLintFindsWhatItLooksFor) {
   EXPECT_EQ(aspProblems("<%\nIf a Then\nDim x, y\nDim X\n%>x<% Loop %>"),
             "'x' declared twice\nunexpected 'Loop'\n'if' left open\n");
@@ -208,7 +246,7 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(mysql.find("sqlText = Replace(Replace(value, \"\\\", \"\\\\\"), \"'\", \"''\")"), std::string::npos);
   // A column named key is quoted; its text is found anywhere, with "%",
   // "_" and the escape character taken literally.
-  EXPECT_NE(mysql.find("\"dogs.`key` LIKE '%\" & sqlLike(fld_key) & \"%' ESCAPE '|' AND \""), std::string::npos);
+  EXPECT_NE(mysql.find("\"dogs.`key` LIKE '%\" & sqlLike(kf_key) & \"%' ESCAPE '|' AND \""), std::string::npos);
   EXPECT_NE(mysql.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"|\", \"||\"), \"%\", \"|%\"), \"_\", \"|_\")"),
             std::string::npos);
 
@@ -225,7 +263,7 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
   EXPECT_NE(sqlServer.find("If yes = \"1\" Then\r\n     whereclause = whereclause & \"dogs.yes <> 0 AND \"\r\n"
                            "ElseIf yes = \"0\" Then\r\n     whereclause = whereclause & \"dogs.yes = 0 AND \""),
             std::string::npos);
-  EXPECT_NE(sqlServer.find("\"dogs.[key] LIKE '%\" & sqlLike(fld_key) & \"%' AND \""), std::string::npos);
+  EXPECT_NE(sqlServer.find("\"dogs.[key] LIKE '%\" & sqlLike(kf_key) & \"%' AND \""), std::string::npos);
   EXPECT_NE(sqlServer.find("sqlLike = Replace(Replace(Replace(sqlText(value), \"[\", \"[[]\"), \"%\", \"[%]\"), \"_\", \"[_]\")"),
             std::string::npos);
 }
@@ -272,40 +310,64 @@ TEST_F(ResultsChecksTest, ZeroOrNoRecordsPerPageTurnsPagingOff) {
 }
 
 TEST(AspVariableNamesTest, FieldsKeepTheirNamesUnlessVbscriptOrThePageTakesThem) {
-  const auto names = aspVariableNames({"weight", "KEY", "date", "dog name", "price", "price_range2", "priceTotal",
-                                       "fld_key", "weight", "Straße"},
-                                      {"priceTotal"});
+  PageNames names(ScriptLanguage::VbScript, aspResultsPageNames());
+  std::map<std::string, std::string, std::less<>> got;
+  for (const char* field : {"weight", "KEY", "date", "dog name", "price", "price_range2", "priceold", "priceTotal",
+                            "fld_key", "weight", "Straße"})
+    got[field] = names.variable(field, {"_range2", "old", "_range2old"});
   const std::map<std::string, std::string, std::less<>> want = {
       {"weight", "weight"},
-      {"KEY", "fld_KEY"},                        // the page's own variable
-      {"date", "fld_date"},                      // a VBScript function
-      {"dog name", "fld_dog_name"},              // no VBScript name
+      {"KEY", "kf_KEY"},                           // the page's own variable
+      {"date", "kf_date"},                         // a VBScript function
+      {"dog name", "kf_dog_20name"},               // no VBScript name
       {"price", "price"},
-      {"price_range2", "fld_price_range2"},      // price's upper bound
-      {"priceTotal", "fld_priceTotal"},          // a total's variable
-      {"fld_key", "fld_fld_key"},                // taken by KEY's variable
-      {"Straße", "fld_Stra__e"},
+      {"price_range2", "kf_price__range2"},        // price's upper bound
+      {"priceold", "kf_priceold"},                 // price's copy of its posted value
+      {"priceTotal", "priceTotal"},                // a total's names give way
+      {"fld_key", "fld_key"},
+      {"Straße", "kf_Stra_c3_9fe"},
   };
-  EXPECT_EQ(names, want);
+  EXPECT_EQ(got, want);
+  names.columns({"price"});
+  EXPECT_EQ(names.totals("price").stem, "kf_price");
 }
 
 // A column total's variables and its sum's alias are script names: a plain
-// column keeps its name, any other gets a plain stem of its own.
+// column keeps its name, any other gets a plain stem of its own; so does a
+// total whose names a column of the page has as its variable.
 TEST(TotalVariableStemsTest, PlainColumnsKeepTheirNamesOthersGetAPlainStem) {
-  const auto stems = totalVariableStems({"price", "unit price", "unit_price", "f_unit_price", "order-no", "2nd",
-                                         "Straße", "price"});
-  const std::map<std::string, std::string, std::less<>> want = {
-      {"price", "price"},
-      {"unit price", "f_unit_price"},
-      {"unit_price", "unit_price"},
-      {"f_unit_price", "f_unit_price"},      // plain: keeps it, so "unit price" numbers on
-      {"order-no", "f_order_no"},
-      {"2nd", "f_2nd"},                      // a name may not start with a digit
-      {"Straße", "f_Stra__e"},
+  struct Case {
+    std::vector<std::string> columns;
+    std::string total;
+    std::string stem;
   };
-  auto expected = want;
-  expected["unit price"] = "f_unit_price2";
-  EXPECT_EQ(stems, expected);
+  const std::vector<Case> cases = {
+      {{}, "price", "price"},
+      {{}, "unit price", "kf_unit_20price"},
+      {{}, "unit_price", "unit_price"},
+      {{"unit price"}, "f_unit_price", "f_unit_price"},
+      {{}, "order-no", "kf_order_2dno"},
+      {{}, "2nd", "kf_2nd"},  // a name may not start with a digit
+      {{}, "Straße", "kf_Stra_c3_9fe"},
+      {{"priceTotal"}, "price", "kf_price"},
+      {{"priceQuery"}, "price", "kf_price"},
+      {{"PRICERECORDSET"}, "price", "price"},  // PHP tells letter case apart
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
+    names.columns(c.columns);
+    names.columns({c.total});
+    const TotalNames& total = names.totals(c.total);
+    EXPECT_EQ(total.stem, c.stem);
+    EXPECT_EQ(total.total, c.stem + "Total");
+    EXPECT_EQ(total.query, c.stem + "Query");
+    EXPECT_EQ(total.recordset, c.stem + "Recordset");
+    EXPECT_EQ(&names.totals(c.total), &total);
+  }
+  PageNames vb = PageNames::sharedPages(ScriptLanguage::VbScript);
+  vb.columns({"PRICERECORDSET", "price"});
+  EXPECT_EQ(vb.totals("price").stem, "kf_price");  // VBScript does not
 }
 
 TEST_F(ResultsChecksTest, DecliningTheOverwriteQuestionKeepsThePage) {

@@ -152,16 +152,16 @@ else
 }
 if (isset($HTTP_POST_VARS['key']))
 {
-$f_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
-$keloTexts['key'] = array('key', $f_key);
-if ($f_key === "")
+$kf_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
+$keloTexts['key'] = array('key', $kf_key);
+if ($kf_key === "")
 {
 $updatefield = $updatefield . "`key`=NULL,";
 }
 else
 {
-if (($keloWhy = keloUnfit($keloColumns, 'key', $f_key, false)) == "")
-     $updatefield = $updatefield . "`key`='" . mysql_real_escape_string($f_key, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'key', $kf_key, false)) == "")
+     $updatefield = $updatefield . "`key`='" . mysql_real_escape_string($kf_key, $Link) . "',";
 else
 {
      $keloValid = false;
@@ -171,17 +171,17 @@ else
 }
 if (isset($HTTP_POST_VARS['kf_first_20name']))
 {
-$f_first_name = (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_first_20name']) : $HTTP_POST_VARS['kf_first_20name']) : "";
-$keloTexts['first name'] = array('first name', $f_first_name);
-if (preg_match('/^[\s\p{Z}]*$/Du', $f_first_name))
+$kf_first_20name = (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_first_20name']) : $HTTP_POST_VARS['kf_first_20name']) : "";
+$keloTexts['first name'] = array('first name', $kf_first_20name);
+if (preg_match('/^[\s\p{Z}]*$/Du', $kf_first_20name))
 {
 $keloValid = false;
 $keloRefused[] = 'first name: required, it may not be left empty.';
 }
 else
 {
-if (($keloWhy = keloUnfit($keloColumns, 'first name', $f_first_name, false)) == "")
-     $updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($f_first_name, $Link) . "',";
+if (($keloWhy = keloUnfit($keloColumns, 'first name', $kf_first_20name, false)) == "")
+     $updatefield = $updatefield . "`first name`='" . mysql_real_escape_string($kf_first_20name, $Link) . "',";
 else
 {
      $keloValid = false;

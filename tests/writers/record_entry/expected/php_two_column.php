@@ -120,8 +120,8 @@ $id = $Row['id'];
 $notes = $Row['notes'];
 $loginID = $Row['loginID'];
 $name = $Row['name'];
-$f_key = $Row['key'];
-$f_first_name = $Row['first name'];
+$kf_key = $Row['key'];
+$kf_first_20name = $Row['first name'];
 $born = $Row['born'];
 $keloShown = $Row['keloShown'];
 }
@@ -136,9 +136,9 @@ if (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']))
 if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
      $name = $HTTP_POST_VARS['name'];
 if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
-     $f_key = $HTTP_POST_VARS['key'];
+     $kf_key = $HTTP_POST_VARS['key'];
 if (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']))
-     $f_first_name = $HTTP_POST_VARS['kf_first_20name'];
+     $kf_first_20name = $HTTP_POST_VARS['kf_first_20name'];
 if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
      $born = $HTTP_POST_VARS['born'];
 // Sent back from a refusal: the form still carries the record it was opened on.
@@ -260,12 +260,12 @@ editor_generate('notes');
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="key" value="<?=htmlspecialchars((string)$f_key, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+<input class="fields" type="text" name="key" value="<?=htmlspecialchars((string)$kf_key, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="kf_first_20name" value="<?=htmlspecialchars((string)$f_first_name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+<input class="fields" type="text" name="kf_first_20name" value="<?=htmlspecialchars((string)$kf_first_20name, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
           </td>
           </tr>
           <tr> 

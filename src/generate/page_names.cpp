@@ -1,0 +1,147 @@
+#include "generate/page_names.h"
+
+#include <stdexcept>
+
+#include "base/text.h"
+#include "generate/form_names.h"
+
+namespace kelo {
+namespace {
+
+constexpr std::string_view kTotalTail = "Total";
+constexpr std::string_view kQueryTail = "Query";
+constexpr std::string_view kRecordsetTail = "Recordset";
+
+}  // namespace
+
+PageNames::PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)
+    : language_(language) {
+  for (std::string_view name : pageNames) taken_.insert(key(name));
+}
+
+PageNames::PageNames(ScriptLanguage language, const std::vector<std::string>& pageNames) : language_(language) {
+  for (const std::string& name : pageNames) taken_.insert(key(name));
+}
+
+std::string PageNames::key(std::string_view name) const {
+  // VBScript does not tell letter case apart; PHP variables do.
+  return language_ == ScriptLanguage::VbScript ? lowerAscii(name) : std::string(name);
+}
+
+void PageNames::reservePrefix(std::string_view prefix) { reservedPrefixes_.emplace_back(prefix); }
+
+bool PageNames::free(const std::string& name) const {
+  for (const auto& prefix : reservedPrefixes_)
+    if (startsWithIgnoringCase(name, prefix)) return false;
+  return taken_.count(key(name)) == 0;
+}
+
+
+std::string PageNames::claim(const std::string& name) {
+  std::string claimed = name;
+  // "_" and a digit at the end is no byte's code in kfEncodedName (each
+  // code is two hex digits, "_" is "__"), so a numbered name is none that
+  // the encoding gives another column.
+  for (int n = 2; !free(claimed); ++n) claimed = name + "_" + std::to_string(n);
+  taken_.insert(key(claimed));
+  return claimed;
+}
+
+void PageNames::columns(const std::vector<std::string>& names) {
+  for (const auto& name : names) variable(name);
+}
+
+const std::string& PageNames::variable(const std::string& column) {
+  const auto found = variables_.find(column);
+  if (found != variables_.end()) return found->second;
+  // The rule every page shares (scriptVariableName); a name the page keeps
+  // for itself is encoded as well.
+  const std::string wanted = free(column) ? scriptVariableName(column, language_) : kfVariableName(column, language_);
+  return variables_.emplace(column, claim(wanted)).first->second;
+}
+
+const std::string& PageNames::variable(const std::string& column) const {
+  const auto found = variables_.find(column);
+  if (found == variables_.end()) throw std::logic_error("the page named no variable for " + column);
+  return found->second;
+}
+
+bool PageNames::freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const {
+  if (!free(name)) return false;
+  for (std::string_view tail : tails) {
+    const std::string made = name + std::string(tail);
+    if (!free(made) || !keepsItsName(made, language_)) return false;
+  }
+  return true;
+}
+
+const std::string& PageNames::variable(const std::string& column, std::initializer_list<std::string_view> tails) {
+  const auto found = variables_.find(column);
+  if (found != variables_.end()) return found->second;
+  std::string name = scriptVariableName(column, language_);
+  if (!freeWith(name, tails)) {
+    const std::string encoded = kfVariableName(column, language_);
+    name = encoded;
+    // "_" and a digit at the end is no byte's code: see claim.
+    for (int n = 2; !freeWith(name, tails); ++n) name = encoded + "_" + std::to_string(n);
+  }
+  for (std::string_view tail : tails) taken_.insert(key(name + std::string(tail)));
+  taken_.insert(key(name));
+  return variables_.emplace(column, std::move(name)).first->second;
+}
+
+std::string PageNames::expression(const std::string& column) const {
+  const std::string& name = variable(column);
+  return language_ == ScriptLanguage::Php ? "$" + name : name;
+}
+
+std::string PageNames::rangeUpperVariable(const std::string& column) {
+  const auto found = uppers_.find(column);
+  if (found != uppers_.end()) return found->second;
+  // A kept name never ends so, and in an encoded one "_r" is no byte's
+  // code: no column's variable is this name.
+  std::string name = claim(variable(column) + std::string(kRangeUpperSuffix));
+  return uppers_.emplace(column, std::move(name)).first->second;
+}
+
+std::string PageNames::pictureVariable(const std::string& column) {
+  const auto found = pictures_.find(column);
+  if (found != pictures_.end()) return found->second;
+  // No kept name starts so, nor does an encoded one ("kf_").
+  std::string name = claim(std::string(kPictureVariablePrefix) + variable(column));
+  return pictures_.emplace(column, std::move(name)).first->second;
+}
+
+const TotalNames& PageNames::totals(const std::string& column) {
+  const auto found = totals_.find(column);
+  if (found != totals_.end()) return found->second;
+  // A column named like a total's name ("priceTotal" beside a totalled
+  // "price") keeps its variable: the total's names give way.
+  const auto fits = [&](const std::string& stem, bool kept) {
+    for (std::string_view tail : {kTotalTail, kQueryTail, kRecordsetTail}) {
+      const std::string name = stem + std::string(tail);
+      if (!free(name) || (kept && !keepsItsName(name, language_))) return false;
+    }
+    return true;
+  };
+  std::string stem = column;
+  if (!fits(stem, true)) {
+    const std::string encoded = kfEncodedName(column);
+    stem = encoded;
+    for (int n = 2; !fits(stem, false); ++n) stem = encoded + "_" + std::to_string(n);
+  }
+  TotalNames names{stem, stem + std::string(kTotalTail), stem + std::string(kQueryTail),
+                   stem + std::string(kRecordsetTail)};
+  for (const std::string* name : {&names.total, &names.query, &names.recordset}) taken_.insert(key(*name));
+  return totals_.emplace(column, std::move(names)).first->second;
+}
+
+std::string PageNames::extra(const std::string& wanted) {
+  return claim(keepsItsName(wanted, language_) && free(wanted) ? wanted : kfVariableName(wanted, language_));
+}
+
+std::string PageNames::posted(std::string_view column) { return postedFieldName(column); }
+
+std::string PageNames::postedUpper(std::string_view column) { return postedUpperFieldName(column); }
+
+}  // namespace kelo

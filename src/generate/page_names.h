@@ -1,0 +1,114 @@
+// The one place a generated page's names are handed out: a column's script
+// variable, the names made from it (a range's upper bound, the picture's
+// address, a total's sum, query and recordset), one more variable the page
+// asks for (a look-up's display text, ASP's copy of a posted date) and the
+// names the forms post a column under. Each page builds one from its own
+// names, and its writers ask it; a field kind, which writes for the search
+// and results pages, builds one of theirs for its field and gets the same
+// names, as a column's variable depends only on the names a page keeps.
+//
+// What it guarantees: no two names it hands out are the same, none is one
+// of the page's own names or starts with one of its prefixes (letter case
+// aside in VBScript, which tells none apart), and no made name is a name a
+// column of the page has as its variable.
+//
+// How: a column keeps its name when the rule of page_variable_names.h lets
+// it (keepsItsName, not "kf_...", not spelled like a derived name) and the
+// page does not use it itself; any name it cannot keep is written as its
+// kfEncodedName, the one encoding of every page. Where that meets a name
+// handed out before (two names that differ in letter case alone under
+// VBScript, an encoding cut to VBScript's length) it is numbered "_2",
+// "_3"... Posted names follow the same encoding and never depend on the
+// page: the form that posts and the page that reads are written apart.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/page_variable_names.h"
+
+namespace kelo {
+
+// The variables of a totalled column on the results page: «stem»Total
+// holds the sum (and names it in the SQL), «stem»Query and
+// «stem»Recordset the query that makes it.
+struct TotalNames {
+  std::string stem;
+  std::string total;
+  std::string query;
+  std::string recordset;
+};
+
+class PageNames {
+ public:
+  // pageNames: the variables, functions and constants the page's script
+  // uses itself ("$" left off).
+  PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames);
+  PageNames(ScriptLanguage language, const std::vector<std::string>& pageNames);
+
+  // The search, results and detail pages: their own names are the shared
+  // lists keepsItsName holds.
+  static PageNames sharedPages(ScriptLanguage language) { return PageNames(language, {}); }
+
+  ScriptLanguage language() const { return language_; }
+
+  // No column's variable starts with prefix (letter case aside): the names
+  // the page's shared pieces and included files keep for themselves.
+  void reservePrefix(std::string_view prefix);
+
+  // The page's columns, before any made name is handed out: each gets its
+  // variable, so no made name can be a column's.
+  void columns(const std::vector<std::string>& names);
+
+  // A column's variable, without PHP's "$"; the same for every call.
+  const std::string& variable(const std::string& column);
+  // A column's variable that the page follows with names of its own
+  // (ASP's results page: "_range2", "old", "_range2old"): each of them free
+  // as well, or the variable is encoded. Asked before the column's plain
+  // variable.
+  const std::string& variable(const std::string& column, std::initializer_list<std::string_view> tails);
+  // The same, once the page's names are made: the variable of a column
+  // given before (a writer's slip throws).
+  const std::string& variable(const std::string& column) const;
+  // The variable as a script expression: with PHP's "$".
+  std::string expression(const std::string& column) const;
+  // A ranged column's upper bound: its variable and "_range2".
+  std::string rangeUpperVariable(const std::string& column);
+  // The picture's address on the detail page: "img_" and its variable.
+  std::string pictureVariable(const std::string& column);
+  // The names a totalled column's sum is kept under: the column's own name
+  // as the stem when the three names it makes are free, else its
+  // kfEncodedName.
+  const TotalNames& totals(const std::string& column);
+  // One more variable of the page: the wanted name when it is free and the
+  // language takes it, else its kfEncodedName.
+  std::string extra(const std::string& wanted);
+
+  // The name the forms post the column's value under, and its range's
+  // upper box (form_names.h).
+  static std::string posted(std::string_view column);
+  static std::string postedUpper(std::string_view column);
+
+ private:
+  std::string key(std::string_view name) const;
+  bool free(const std::string& name) const;
+  // name, or (when that is not free) name and "_2", "_3"...: the one case
+  // the encoding cannot part is two names that differ in letter case alone
+  // under VBScript.
+  std::string claim(const std::string& name);
+  bool freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const;
+
+  ScriptLanguage language_;
+  std::set<std::string> taken_;
+  std::vector<std::string> reservedPrefixes_;
+  std::map<std::string, std::string> variables_;
+  std::map<std::string, std::string> uppers_;
+  std::map<std::string, std::string> pictures_;
+  std::map<std::string, TotalNames> totals_;
+};
+
+}  // namespace kelo
