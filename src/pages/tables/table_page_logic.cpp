@@ -4,6 +4,7 @@
 #include "model/fixed_pages_written.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/stored_column_names.h"
 #include "model/table_keys.h"
 #include "pages/database/database_page_logic.h"
 #include "pages/wizard/check_list_rules.h"
@@ -116,6 +117,12 @@ bool TablePageLogic::next() {
   // again with its final choices).
   if (const auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text(),
                                             fixedPagesWrittenBy(m_))) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
+    return false;
+  }
+  // The project file keeps the table on a line that is read up to its
+  // first comma: a table it cannot hold would come back as another.
+  if (const auto refusal = unstorableTableRefusal(t.tableName.text(), {})) {
     services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
     return false;
   }
