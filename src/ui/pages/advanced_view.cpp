@@ -14,26 +14,7 @@ using H = AdvancedPageLogic::Help;
 
 AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Advanced), windows, model.frmAdvanced.latestVersion),
-      logic_(logic),
-      builderFrame_("Advanced Query Builder", &content()),
-      rangesFrame_("Search Ranges", &content()),
-      totalsFrame_("Column Totals", &content()),
-      fieldsLabel_(&builderFrame_),
-      operatorsLabel_(&builderFrame_),
-      valueLabel_(&builderFrame_),
-      expressionLabel_(&builderFrame_),
-      fields_(&builderFrame_),
-      operators_(&builderFrame_),
-      value_(&builderFrame_),
-      expression_(&builderFrame_),
-      addQuery_(&builderFrame_, "AddQuery", art::pictureButton("Add Query"), PictureButton::Acts::OnRelease, true),
-      queries_(&builderFrame_),
-      ranges_(&rangesFrame_),
-      totals_(&totalsFrame_),
-      builderHelp_(&builderFrame_, "fieldshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      rangesHelp_(&rangesFrame_, "chooseSearchRangeshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      totalsHelp_(&totalsFrame_, "chooseTotalshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   AdvancedPage& a = model.frmAdvanced;
   content().setFont(pagePixelFont(11));
 

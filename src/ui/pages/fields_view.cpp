@@ -19,16 +19,7 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
       logic_(logic),
       search_(&content(), "Choose Search Fields (required)"),
       report_(&content(), "Choose Report Fields (required)"),
-      detail_(&content(), "Choose Detail Fields (required)"),
-      currency_(&content(), "Currency Formatting (optional)"),
-      copyAll_(&detail_.box, "copyAll", art::pictureButton("All", art::ButtonTone::Normal, {70, 26}),
-               PictureButton::Acts::OnRelease, true),
-      copyNone_(&detail_.box, "copyNone", art::pictureButton("None", art::ButtonTone::Normal, {70, 26}),
-                PictureButton::Acts::OnRelease, true),
-      searchHelp_(&search_.box, "chooseSearchhelp", art::questionMark(), PictureButton::Acts::OnClick),
-      reportHelp_(&report_.box, "chooseReporthelp", art::questionMark(), PictureButton::Acts::OnClick),
-      detailHelp_(&detail_.box, "chooseDetailhelp", art::questionMark(), PictureButton::Acts::OnClick),
-      currencyHelp_(&currency_.box, "chooseCurrencyhelp", art::questionMark(), PictureButton::Acts::OnClick) {
+      detail_(&content(), "Choose Detail Fields (required)") {
   FieldsPage& f = model.frmFields;
   // Frames at their places on the page (15 twips to the pixel).
   setUp(search_, f.SearchColumnsCheckList, {15, 15, 230, 154}, 104, true, "SearchColumnsCheckList",

@@ -41,37 +41,7 @@ void oneRow(QListWidget& list, const char* name, QRect place) {
 FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Formatting), windows, model.frmFormatting.latestVersion),
       model_(model),
-      logic_(logic),
-      labelsFrame_("Choose Field Labels (optional)", &content()),
-      formattingList_(&labelsFrame_),
-      editFormattingList_(&labelsFrame_),
-      searchFormattingList_(&labelsFrame_),
-      formatHelp_(&labelsFrame_, "formatHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      labelsOption_("Field Labels", &labelsFrame_),
-      tooltipsOption_("Tooltips", &labelsFrame_),
-      tooltipsFrame_("tooltips", &labelsFrame_),
-      ttPageList_(&tooltipsFrame_),
-      tooltipAlignList_(&tooltipsFrame_),
-      topLabel_(&tooltipsFrame_),
-      leftLabel_(&tooltipsFrame_),
-      topPos_(&tooltipsFrame_),
-      leftPos_(&tooltipsFrame_),
-      useTitleCheck_("Field Title", &tooltipsFrame_),
-      optionsFrame_("Additional Options", &content()),
-      dateLabel_(&optionsFrame_),
-      twoColLabel_(&optionsFrame_),
-      htmlAreaLabel_(&optionsFrame_),
-      colSizeLabel_(&optionsFrame_),
-      rowSizeLabel_(&optionsFrame_),
-      dateFormattingList_(&optionsFrame_),
-      twoColForms_(&optionsFrame_),
-      htmlAreaList_(&optionsFrame_),
-      dateHelp_(&optionsFrame_, "dateFormattingHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      twoColHelp_(&optionsFrame_, "TwoColFormsHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      htmlAreaHelp_(&optionsFrame_, "htmlAreaHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      colSize_(&optionsFrame_),
-      rowSize_(&optionsFrame_),
-      optional_(&content()) {
+      logic_(logic) {
   FormattingPage& f = model.frmFormatting;
   content().setFont(pixelFont(11));
 

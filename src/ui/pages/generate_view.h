@@ -12,6 +12,7 @@
 
 #include "run/driver.h"
 #include "ui/location_lists.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
@@ -62,16 +63,20 @@ class GenerateView : public WizardPage, public AfterRunView {
   ProjectModel& model_;
   GeneratePageLogic& logic_;
   std::filesystem::path afterRunPage_;
-  QGroupBox location_;
-  DriveCombo generateDrive_;
-  QLabel folderPath_;
-  FolderListWidget generateDir_;
-  QPushButton newFolder_;
-  QGroupBox filesFrame_;
-  QListWidget generatedFiles_;
-  PictureButton selectOn_;
-  PictureButton selectOff_;
-  QGroupBox pages_;
+  QGroupBox location_{"Select Generating Location (required)", &content()};
+  DriveCombo generateDrive_{&location_};
+  QLabel folderPath_{&location_};
+  FolderListWidget generateDir_{&location_};
+  QPushButton newFolder_{"New Folder", &location_};
+  QGroupBox filesFrame_{"Files In Selected Location", &content()};
+  QListWidget generatedFiles_{&filesFrame_};
+  PictureButton selectOn_{&content(), "genSelectOn",
+                          art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                          PictureButton::Acts::OnRelease, true};
+  PictureButton selectOff_{&content(), "genSelectOff",
+                           art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                           PictureButton::Acts::OnRelease, true};
+  QGroupBox pages_{&content()};
   std::array<QCheckBox, 12> pageBoxes_;
   QFrame separator_;
   PictureButton selectHelp_;

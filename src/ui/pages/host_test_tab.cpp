@@ -27,25 +27,7 @@ QPixmap stripFrame(int frame) {
 
 HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
     : QWidget(parent),
-      logic_(logic),
-      serverLabel_("Server", this),
-      serverFolderLabel_("Server folder", this),
-      subFolderLabel_("Subfolder", this),
-      userLabel_("User", this),
-      passwordLabel_("Password", this),
-      server_(this),
-      serverFolder_(this),
-      subFolder_(this),
-      user_(this),
-      password_(this),
-      go_("GO", this),
-      logOff_("Log Off", this),
-      status_(this),
-      strip_(this),
-      timeoutLabel_("Timeout (sec)", this),
-      timeout_(this),
-      secondsLabel_("Time Elapsed", this),
-      seconds_(this) {
+      logic_(logic) {
   StartPage& page = model.frmStart;
   struct Box {
     QLabel& label;

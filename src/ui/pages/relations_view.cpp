@@ -20,28 +20,7 @@ constexpr QRect kLabel{8, 122, 176, 15};
 
 RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Relations), windows, model.frmRelations.latestVersion),
-      logic_(logic),
-      field_(content(), "1 Choose Relational Field (optional)", "chooseRelatedFieldhelp"),
-      table_(content(), "2 Choose Related Table", "chooseRelatedTablehelp"),
-      foreign_(content(), "3 Choose Foreign Field", "chooseForeignFieldhelp"),
-      step4_("4 Relational Field, Related Table, Foreign Field", &content()),
-      display_("Related Display Preference ", &content()),
-      relations_(&step4_),
-      project_("/", &table_.box),
-      add_(&step4_, "addRelation", art::pictureButton("Add Relation", art::ButtonTone::Normal, {96, 28})),
-      iframe_("Iframe", &display_),
-      link_("Link", &display_),
-      iframeFrame_(&display_),
-      linkFrame_(&display_),
-      sizeLabel_(&iframeFrame_),
-      targetLabel_(&linkFrame_),
-      width_(&iframeFrame_),
-      height_(&iframeFrame_),
-      target_(&linkFrame_),
-      scrolling_("Scrolling", &iframeFrame_),
-      addHelp_(&step4_, "addRelationHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      displayHelp_(&display_, "IframeHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   RelationsPage& r = model.frmRelations;
   content().setFont(pagePixelFont(11));
 

@@ -15,22 +15,7 @@ namespace kelo {
 SaveView::SaveView(ProjectModel& model, SavePageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Save), windows, model.frmSave.latestVersion),
       model_(model),
-      logic_(logic),
-      location_("Select Saving Location (required)", &content()),
-      saveDrive_(&location_),
-      folderPath_(&location_),
-      saveDir_(&location_),
-      newFolder_("New Folder", &location_),
-      nameLabel_("Project File Name", &location_),
-      projectName_(&location_),
-      saved_(&location_),
-      browser_("View Project in your Browser", &content()),
-      siteLabel_("Base URL", &browser_),
-      yoursite_(&browser_),
-      goOnline_(&browser_, "goOnline", art::pictureButton("Go Online", art::ButtonTone::Normal, {100, 28}),
-                PictureButton::Acts::OnClick, true),
-      urlHelp_(&browser_, "projectURLHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      saveSave_(&content(), "saveSave", art::pictureButton("Save", art::ButtonTone::Accent)) {
+      logic_(logic) {
   SavePage& page = model.frmSave;
 
   location_.setGeometry(16, 16, 530, 230);

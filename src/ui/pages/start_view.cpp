@@ -35,27 +35,7 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
     : WizardPage(pageChrome(PageId::Start), windows, model.frmStart.latestVersion),
       model_(model),
       logic_(logic),
-      tabs_(&content()),
-      hostTest_(model, hostTest),
-      drive1_(&copyTab_),
-      folderPath_(&copyTab_),
-      dir1_(&copyTab_),
-      newDirLabel_("Create New Directory", &copyTab_),
-      newDir_(&copyTab_),
-      copyDogs_("Copy Dogs", &copyTab_),
-      copyArtists_("Copy Artists", &copyTab_),
-      serverLabel_("Database Server", &mysqlTab_),
-      databaseLabel_("Database Name", &mysqlTab_),
-      userLabel_("User ID", &mysqlTab_),
-      passwordLabel_("Password", &mysqlTab_),
-      dbserverName_(&mysqlTab_),
-      dbName_(&mysqlTab_),
-      userID_(&mysqlTab_),
-      password_(&mysqlTab_),
-      loadDogs_("Load Dogs Data", &mysqlTab_),
-      loadPainters_("Load Painters Data", &mysqlTab_),
-      document_(&content()),
-      dontShow_("Do not show this at startup", &content()) {
+      hostTest_(model, hostTest) {
   StartPage& page = model.frmStart;
 
   tabs_.setGeometry(10, 10, 352, 325);

@@ -49,28 +49,7 @@ void onChoose(QListWidget& list, std::function<void(int)> choose) {
 TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Tables), windows, model.frmTables.latestVersion),
       model_(model),
-      logic_(logic),
-      tableFrame_("Choose Table (required)", &content()),
-      keyFrame_("Choose Unique Key (required)", &content()),
-      sortFrame_("Choose Sort Field (optional)", &content()),
-      tables_(&tableFrame_),
-      uniqueKeyList_(&keyFrame_),
-      sortFieldList_(&sortFrame_),
-      tableLabel_("Table", &tableFrame_),
-      keyLabel_("Unique Key", &keyFrame_),
-      sortLabel_("Sort Field", &sortFrame_),
-      tableName_(&tableFrame_),
-      uniqueKey_(&keyFrame_),
-      orderby_(&sortFrame_),
-      keyNumeric_("Numeric", &keyFrame_),
-      autoNumberKey_("Auto Number", &keyFrame_),
-      sortDescendingCheck_("Descending", &sortFrame_),
-      sortOrderClear_(&sortFrame_, "sortOrderClear", art::pictureButton("Clear", art::ButtonTone::Normal, {60, 24}),
-                      PictureButton::Acts::OnRelease, true),
-      tableHelp_(&tableFrame_, "chooseTablehelp", art::questionMark(), PictureButton::Acts::OnClick),
-      keyHelp_(&keyFrame_, "chooseUniquehelp", art::questionMark(), PictureButton::Acts::OnClick),
-      sortHelp_(&sortFrame_, "chooseSorthelp", art::questionMark(), PictureButton::Acts::OnClick),
-      tblLabel_(&content()) {
+      logic_(logic) {
   TablesPage& t = model.frmTables;
   const int frameTop = 8, frameHeight = 326, width = 180;
   tableFrame_.setGeometry(4, frameTop, width, frameHeight);
