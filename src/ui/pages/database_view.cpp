@@ -37,7 +37,33 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
       logic_(logic) {
   DatabasePage& db = model.frmDatabase;
 
-  // Left panel for Access: the file or the data source.
+  buildAccessChoice(db);
+  buildServerPanels(db);
+  buildAccessFilePicker(db);
+  buildDataSourceBoxes(db);
+  buildServerBoxes(db);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{&databaseDrive_, &databaseDir_, &databaseFile_, &dbPath_,
+                                                    &databaseName_, &userID_, &password_, &dbserverName_, &dbName_,
+                                                    &sqlDBServer_})
+    focusGroups().add(*w);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(fromStd(model_.frmDatabase.databaseDir.path()));
+    databaseDir_.showFolder(model_.frmDatabase.databaseDir.path());
+  };
+  followControl(db.databaseDir, *this, refreshFolder);
+  followControl(db.databaseFile, *this, [this] { showFiles(); });
+  refreshFolder();
+  showFiles();
+
+  logic_.onTabOrder([this] { applyTabOrder(); });
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// Left panel for Access: the file or the data source.
+void DatabaseView::buildAccessChoice(DatabasePage& db) {
   accessFrameset_.setGeometry(10, 10, 240, 200);
   bindVisible(accessFrameset_, db.accessFrameset);
   loadDB_.move(10, 20);
@@ -51,7 +77,11 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   help(&accessFrameset_, "useDSNHelp", 200, 75).onActivated([this] { logic_.explain(DatabaseHelp::UseDsn); });
   accessState_.setGeometry(10, 120, 200, 20);
   bindCaption(accessState_, db.accessState);
+}
 
+// Left panels for SQL Server and MySQL: the type's picture, and for MySQL
+// the script import.
+void DatabaseView::buildServerPanels(DatabasePage& db) {
   sqlFrame_.setGeometry(10, 10, 240, 200);
   bindVisible(sqlFrame_, db.SQLFrame);
   sqlPicture_.setPixmap(art::databaseTypePicture(2));
@@ -81,8 +111,10 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   showODBC_.move(20, 250);
   showODBC_.setToolTip("ODBC data sources");
   showODBC_.onActivated([this] { showOdbcSources(this); });
+}
 
-  // Right panel for Access: the file picker.
+// Right panel for Access: the file picker.
+void DatabaseView::buildAccessFilePicker(DatabasePage& db) {
   accessFrame_.setGeometry(262, 4, 296, 332);
   bindVisible(accessFrame_, db.AccessFrame);
   databaseDrive_.setGeometry(10, 22, 240, 24);
@@ -107,8 +139,10 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   bindText(dbPath_, db.dbPath);
   dbPath_.installEventFilter(this);
   help(&accessFrame_, "datapath", 262, 278).onActivated([this] { logic_.explain(DatabaseHelp::DatabasePath); });
+}
 
-  // Right panel for a data source or a server.
+// Right panel for a data source or a server.
+void DatabaseView::buildDataSourceBoxes(DatabasePage& db) {
   frame1_.setGeometry(262, 4, 296, 332);
   bindVisible(frame1_, db.remoteDatabaseFrame);
   dsnFrame_.setGeometry(8, 20, 280, 52);
@@ -130,6 +164,11 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   clearDSNbutton_.move(214, 50);
   clearDSNbutton_.onActivated([this] { logic_.clearDsn(); });
   help(&userFrame_, "uidhelp", 244, 24).onActivated([this] { logic_.explain(DatabaseHelp::UserId); });
+}
+
+// The server, the database name and the SQL Server box, each shown for the
+// database types that use it.
+void DatabaseView::buildServerBoxes(DatabasePage& db) {
   mysqlServerFrame_.setGeometry(8, 160, 280, 52);
   bindVisible(mysqlServerFrame_, db.MySQLServerCheckFrame);
   dbserverName_.setGeometry(10, 22, 220, 24);
@@ -156,24 +195,6 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   named(sqlDBServer_, "sqlDBServer");
   bindText(sqlDBServer_, db.sqlDBServer);
   help(&sqlServerFrame_, "sqlhelp", 244, 24).onActivated([this] { logic_.explain(DatabaseHelp::SqlServer); });
-
-  for (QWidget* w : std::initializer_list<QWidget*>{&databaseDrive_, &databaseDir_, &databaseFile_, &dbPath_,
-                                                    &databaseName_, &userID_, &password_, &dbserverName_, &dbName_,
-                                                    &sqlDBServer_})
-    focusGroups().add(*w);
-
-  auto refreshFolder = [this] {
-    folderPath_.setText(fromStd(model_.frmDatabase.databaseDir.path()));
-    databaseDir_.showFolder(model_.frmDatabase.databaseDir.path());
-  };
-  followControl(db.databaseDir, *this, refreshFolder);
-  followControl(db.databaseFile, *this, [this] { showFiles(); });
-  refreshFolder();
-  showFiles();
-
-  logic_.onTabOrder([this] { applyTabOrder(); });
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 // Where the Database Name stands: under the server name for MySQL, under

@@ -15,6 +15,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct DatabasePage;
 class DatabasePageLogic;
 
 // The Database page: the Access file picker, the data source, user and
@@ -49,6 +50,13 @@ class DatabaseView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildAccessChoice(DatabasePage& db);
+  void buildServerPanels(DatabasePage& db);
+  void buildAccessFilePicker(DatabasePage& db);
+  void buildDataSourceBoxes(DatabasePage& db);
+  void buildServerBoxes(DatabasePage& db);
+
   void applyTabOrder();
   void showFiles();
   void placeDatabaseName();

@@ -14,6 +14,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct FormattingPage;
 class FormattingPageLogic;
 class ListBox;
 
@@ -37,6 +38,11 @@ class FormattingView : public WizardPage {
   QLineEdit& topPosition() { return topPos_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildFieldLists(FormattingPage& f);
+  void buildTooltipOptions(FormattingPage& f);
+  void buildAdditionalOptions(FormattingPage& f);
+
   void fieldList(QListWidget& list, ListBox& control, const char* name);
 
   ProjectModel& model_;

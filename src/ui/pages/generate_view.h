@@ -19,6 +19,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct GeneratePage;
 class GeneratePageLogic;
 
 // The Generate page: the output folder and its files, the page choices
@@ -56,6 +57,14 @@ class GenerateView : public WizardPage, public AfterRunView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildLocation();
+  void buildFilesList();
+  void buildPageChoices(GeneratePage& page);
+  void buildOptions(GeneratePage& page);
+  void buildAfterRunDisplay(GeneratePage& page);
+  void buildStatusAndGenerate();
+
   void showFiles();
   void showAfterRunDisplay();
   void placeRawPages();

@@ -17,6 +17,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct LoadPage;
 class LoadPageLogic;
 
 // The Load / New project page: the project file picker or, for a new
@@ -45,6 +46,13 @@ class LoadView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildProjectName(LoadPage& page);
+  void buildProjectButtons(LoadPage& page);
+  void buildProjectFiles(LoadPage& page);
+  void buildDatabaseTypes(LoadPage& page);
+  void buildSidePanel(LoadPage& page);
+
   void showFiles();
 
   ProjectModel& model_;

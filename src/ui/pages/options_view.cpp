@@ -39,7 +39,57 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   OptionsPage& o = model.frmOptions;
   content().setFont(pixelFont(11));
 
-  // Pictures and thumbnails.
+  buildPictures(o);
+  buildHyperlinks(o);
+  buildPasswordProtection(o);
+
+  caption(optional_, "Optional", {24, 344, 57, 17});
+  optional_.setFont(pixelFont(11, true));
+  QPalette blue = optional_.palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  optional_.setPalette(blue);
+
+  // A field box is filled from its list only; a click on it asks to clear it.
+  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_}) {
+    box->setReadOnly(true);
+    box->installEventFilter(this);
+  }
+  picturesFolder_.installEventFilter(this);
+  hyperLinkBaseURL_.installEventFilter(this);
+  // A click on the entry already chosen fills its box again.
+  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Picture); }));
+  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Thumbnail); }));
+  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Hyperlink); }));
+
+  groupInputColours();
+
+  bindRow(logic_);
+  onRow(Row::Next, [this] {
+    // In place of the plain Next: the picture buttons take no focus, so the
+    // box being edited is left first and its own rules run before the page's.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    logic_.next();
+  });
+}
+
+// The inputs that light up together as one takes the focus, and those that
+// keep the idle colour.
+void OptionsView::groupInputColours() {
+  focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
+  focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});
+  focusGroups().add(forcedWidth_);
+  focusGroups().add(forcedHeight_);
+  focusGroups().addGroup({&loginAdminUserName_, &loginAdminPassword_});
+  for (QWidget* w : std::initializer_list<QWidget*>{&chooseThumnailsFromList_, &thumbnailField_, &thumbnailsFolder_,
+                                                    &picExt_, &thumbExt_}) {
+    QPalette idle = w->palette();
+    idle.setColor(QPalette::Base, art::kInputIdle);
+    w->setPalette(idle);
+  }
+}
+
+// Pictures and thumbnails.
+void OptionsView::buildPictures(OptionsPage& o) {
   pictureFrame_.setObjectName("choosePictureFieldFrame");
   pictureFrame_.setGeometry(15, 8, 538, 163);
   caption(picturesLabel_, "Pictures", {15, 16, 121, 16});
@@ -84,8 +134,10 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   bindCheck(PopupCheck_, o.PopupCheck);
   bindCheck(includeThumbsOnResultsCheck_, o.includeThumbsOnResultsCheck);
   bindCheck(thumbExtCheck_, o.thumbExtCheck);
+}
 
-  // Hyperlinks.
+// Hyperlinks.
+void OptionsView::buildHyperlinks(OptionsPage& o) {
   hyperlinkFrame_.setObjectName("chooseHyperlinkFieldFrame");
   hyperlinkFrame_.setGeometry(15, 176, 366, 161);
   placeList(chooseHyperlinkFromList_, "chooseHyperlinkFromList", {16, 20, 201, 80});
@@ -113,8 +165,10 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   bindOption(normalHyperlink_, o.normalHyperlink);
   bindOption(email_, o.email);
   bindOption(hyperlinkPopupCheck_, o.hyperlinkPopupCheck);
+}
 
-  // Password protection.
+// Password protection.
+void OptionsView::buildPasswordProtection(OptionsPage& o) {
   passwordFrame_.setObjectName("indLogin");
   passwordFrame_.setGeometry(392, 176, 278, 160);
   placeCheck(loginSearchView_, "loginSearchView", {16, 16, 100, 17},
@@ -140,44 +194,6 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
     bindCheck(*check, *box);
   bindText(loginAdminUserName_, o.loginAdminUserName);
   bindText(loginAdminPassword_, o.loginAdminPassword);
-
-  caption(optional_, "Optional", {24, 344, 57, 17});
-  optional_.setFont(pixelFont(11, true));
-  QPalette blue = optional_.palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-  optional_.setPalette(blue);
-
-  // A field box is filled from its list only; a click on it asks to clear it.
-  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_}) {
-    box->setReadOnly(true);
-    box->installEventFilter(this);
-  }
-  picturesFolder_.installEventFilter(this);
-  hyperLinkBaseURL_.installEventFilter(this);
-  // A click on the entry already chosen fills its box again.
-  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Picture); }));
-  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Thumbnail); }));
-  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Hyperlink); }));
-
-  focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
-  focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});
-  focusGroups().add(forcedWidth_);
-  focusGroups().add(forcedHeight_);
-  focusGroups().addGroup({&loginAdminUserName_, &loginAdminPassword_});
-  for (QWidget* w : std::initializer_list<QWidget*>{&chooseThumnailsFromList_, &thumbnailField_, &thumbnailsFolder_,
-                                                    &picExt_, &thumbExt_}) {
-    QPalette idle = w->palette();
-    idle.setColor(QPalette::Base, art::kInputIdle);
-    w->setPalette(idle);
-  }
-
-  bindRow(logic_);
-  onRow(Row::Next, [this] {
-    // In place of the plain Next: the picture buttons take no focus, so the
-    // box being edited is left first and its own rules run before the page's.
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-    logic_.next();
-  });
 }
 
 OptionsView::~OptionsView() {

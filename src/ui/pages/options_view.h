@@ -15,6 +15,7 @@ namespace kelo {
 
 class ProjectModel;
 class OptionsPageLogic;
+struct OptionsPage;
 
 // The Additional options page: the picture, thumbnail and hyperlink fields
 // with their settings, and the password protection of the generated pages.
@@ -43,6 +44,12 @@ class OptionsView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildPictures(OptionsPage& o);
+  void buildHyperlinks(OptionsPage& o);
+  void buildPasswordProtection(OptionsPage& o);
+  void groupInputColours();
+
   void placeEdit(QLineEdit& edit, const char* name, QRect place, const char* tip = nullptr);
   void placeList(QListWidget& list, const char* name, QRect place);
   void placeCheck(QCheckBox& check, const char* name, QRect place, const char* tip = nullptr);

@@ -16,6 +16,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct RelationsPage;
 class RelationsPageLogic;
 
 // The Relations page: four numbered steps that build a relation and list
@@ -34,6 +35,11 @@ class RelationsView : public WizardPage {
   QRadioButton& linkOption() { return link_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildChoiceLists(RelationsPage& r);
+  void buildRelationList(RelationsPage& r);
+  void buildDisplayOptions(RelationsPage& r);
+
   RelationsPageLogic& logic_;
   ChoiceStep field_{content(), "1 Choose Relational Field (optional)", "chooseRelatedFieldhelp"},
       table_{content(), "2 Choose Related Table", "chooseRelatedTablehelp"},

@@ -15,6 +15,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct StartPage;
 class WelcomePageLogic;
 class HostTest;
 
@@ -42,6 +43,10 @@ class StartView : public WizardPage {
   HostTestTab& hostTestTab() { return hostTest_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildCopyTab(StartPage& page);
+  void buildMySqlTab(StartPage& page);
+
   void paintCopyButtons();
 
   ProjectModel& model_;

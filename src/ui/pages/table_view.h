@@ -13,6 +13,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct TablesPage;
 class TablePageLogic;
 
 // The Table page: the table, its unique key with Numeric and Auto Number,
@@ -36,6 +37,11 @@ class TableView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildTableColumn(TablesPage& t);
+  void buildKeyColumn(TablesPage& t);
+  void buildSortColumn(TablesPage& t);
+
   ProjectModel& model_;
   TablePageLogic& logic_;
   QGroupBox tableFrame_{"Choose Table (required)", &content()}, keyFrame_{"Choose Unique Key (required)", &content()},
