@@ -18,8 +18,22 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   AdvancedPage& a = model.frmAdvanced;
   content().setFont(pagePixelFont(11));
 
-  // The builder: field, operator and value make the expression; Add Query
-  // puts it in the list below, a click there offers to remove it.
+  buildQueryBuilder(a);
+  buildTickLists(a);
+
+  placeOptionalMark(optional_, {24, 348, 57, 17});
+
+  for (QWidget* w : std::initializer_list<QWidget*>{&fields_, &operators_, &value_, &expression_, &queries_, &ranges_,
+                                                    &totals_})
+    focusGroups().add(*w);
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// The builder: field, operator and value make the expression; Add Query
+// puts it in the list below, a click there offers to remove it.
+void AdvancedView::buildQueryBuilder(AdvancedPage& a) {
   builderFrame_.setGeometry(10, 8, 548, 200);
   placeCaption(fieldsLabel_, "Fields", {12, 18, 120, 15});
   placeList(fields_, a.chooseWhereField, {12, 34, 130, 156}, "Click on field names to choose them");
@@ -42,7 +56,10 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   placeList(queries_, a.AdvancedQueryList, {248, 104, 288, 86});
   connect(&queries_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* i) { logic_.removeQuery(queries_.row(i)); }));
   placeHelpMark(builderHelp_, {520, 12}, [this] { logic_.explain(H::QueryBuilder); });
+}
 
+// The search ranges and column totals, ticked in their lists.
+void AdvancedView::buildTickLists(AdvancedPage& a) {
   struct Ticks {
     QGroupBox& frame;
     QRect place;
@@ -61,14 +78,6 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
     const H topic = t.topic;
     placeHelpMark(t.help, {240, 20}, [this, topic] { logic_.explain(topic); });
   }
-  placeOptionalMark(optional_, {24, 348, 57, 17});
-
-  for (QWidget* w : std::initializer_list<QWidget*>{&fields_, &operators_, &value_, &expression_, &queries_, &ranges_,
-                                                    &totals_})
-    focusGroups().add(*w);
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 }  // namespace kelo

@@ -12,6 +12,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct AdvancedPage;
 class AdvancedPageLogic;
 
 // The Advanced options page: the query builder with its list of conditions,
@@ -30,6 +31,10 @@ class AdvancedView : public WizardPage {
   QListWidget& columnTotals() { return totals_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildQueryBuilder(AdvancedPage& a);
+  void buildTickLists(AdvancedPage& a);
+
   AdvancedPageLogic& logic_;
   QGroupBox builderFrame_{"Advanced Query Builder", &content()}, rangesFrame_{"Search Ranges", &content()},
       totalsFrame_{"Column Totals", &content()};

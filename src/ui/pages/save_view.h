@@ -13,6 +13,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct SavePage;
 class SavePageLogic;
 
 // The Save page: where the project file goes, its name, and the base address
@@ -34,6 +35,10 @@ class SaveView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildLocation(SavePage& page);
+  void buildSiteAddress(SavePage& page);
+
   ProjectModel& model_;
   SavePageLogic& logic_;
   QGroupBox location_{"Select Saving Location (required)", &content()};
