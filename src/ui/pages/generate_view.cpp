@@ -59,20 +59,7 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
       afterRunPage_(std::move(afterRunPage)),
       pageBoxes_{QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
                  QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
-                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_)},
-      separator_(&pages_),
-      selectHelp_(&pages_, "genSelectHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      options_("Generate Options", &content()),
-      php_("Generate PHP instead of ASP", &options_),
-      phpVersion_("PHP Version 2.1 or Higher", &options_),
-      rawGen_("Generate Raw Data", &options_),
-      optionsHelp_(&options_, "genOptionsHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      browser_(&content()),
-      writtenCaption_(&content()),
-      written_(&content()),
-      status_(&content()),
-      generate_(&content(), "generateGenerate", art::pictureButton("GENERATE", art::ButtonTone::Accent, {129, 28}),
-                PictureButton::Acts::OnRelease, true) {
+                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_)} {
   GeneratePage& page = model.frmGenerate;
 
   buildLocation();

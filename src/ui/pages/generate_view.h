@@ -87,18 +87,20 @@ class GenerateView : public WizardPage, public AfterRunView {
                            PictureButton::Acts::OnRelease, true};
   QGroupBox pages_{&content()};
   std::array<QCheckBox, 12> pageBoxes_;
-  QFrame separator_;
-  PictureButton selectHelp_;
-  QGroupBox options_;
-  QCheckBox php_;
-  QCheckBox phpVersion_;
-  QCheckBox rawGen_;
-  PictureButton optionsHelp_;
-  QTextBrowser browser_;
-  QLabel writtenCaption_;
-  QListWidget written_;
-  QLabel status_;
-  PictureButton generate_;
+  QFrame separator_{&pages_};
+  PictureButton selectHelp_{&pages_, "genSelectHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QGroupBox options_{"Generate Options", &content()};
+  QCheckBox php_{"Generate PHP instead of ASP", &options_};
+  QCheckBox phpVersion_{"PHP Version 2.1 or Higher", &options_};
+  QCheckBox rawGen_{"Generate Raw Data", &options_};
+  PictureButton optionsHelp_{&options_, "genOptionsHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QTextBrowser browser_{&content()};
+  QLabel writtenCaption_{&content()};
+  QListWidget written_{&content()};
+  QLabel status_{&content()};
+  PictureButton generate_{&content(), "generateGenerate",
+                          art::pictureButton("GENERATE", art::ButtonTone::Accent, {129, 28}),
+                          PictureButton::Acts::OnRelease, true};
 };
 
 }  // namespace kelo

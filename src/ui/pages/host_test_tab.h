@@ -9,6 +9,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct StartPage;
 class HostTest;
 
 // The welcome page's "Host Test" tab: the five server boxes (each copied
@@ -25,6 +26,11 @@ class HostTestTab : public QWidget {
   QLabel& status() { return status_; }
 
  private:
+  // The tab's parts, built top to bottom.
+  int buildServerBoxes(StartPage& page);
+  void buildSessionButtons();
+  void buildStatus(StartPage& page, int top);
+
   void refresh();
 
   HostTest& logic_;
