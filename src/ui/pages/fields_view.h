@@ -12,6 +12,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct FieldsPage;
 class FieldsPageLogic;
 class CheckList;
 
@@ -31,6 +32,11 @@ class FieldsView : public WizardPage {
   PictureButton& noneButton() { return copyNone_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildCopyButtons(FieldsPage& f);
+  void placeHelpMarks();
+  void chainTabOrder();
+
   // One captioned frame with its check list, and for the ordered lists the
   // move buttons.
   struct Frame {
