@@ -14,11 +14,31 @@ bool holds(const std::vector<std::string>& items, std::string_view name) {
 
 std::string shown(char c) { return c == ',' ? "a comma" : c == '\r' ? "a carriage return" : "a line break"; }
 
-std::string refusal(std::string_view column, char c, std::string_view cut, std::string_view place) {
-  return "The column \"" + std::string(column) + "\" holds " + shown(c) +
-         ", which the project file cannot keep in its lists of columns: the pages would read a column \"" +
-         std::string(cut) + "\" instead.\r\n\r\nPlease rename the column (or choose a view that names it plainly), or "
-         "leave it out of " + std::string(place) + ".";
+// The name a line of the project file gives back: the writer turns a line
+// break into a blank (it would split the record), and the reader keeps what
+// comes before the first comma.
+std::string readBack(std::string_view name) {
+  std::string line(name);
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line.substr(0, line.find(','));
+}
+
+// One refusal for either kind of name ("column" or "table"), in one form:
+// what the name holds, what the pages would read instead, and the way out.
+std::string refusal(std::string_view kind, std::string_view name, char c, std::string_view keptIn,
+                    std::string_view place) {
+  const std::string k(kind);
+  std::string text = "The " + k + " \"" + std::string(name) + "\" holds " + shown(c) +
+                     ", which the project file cannot keep in " + std::string(keptIn) + ": the pages would read a " +
+                     k + " \"" + readBack(name) + "\" instead.\r\n\r\nPlease rename the " + k +
+                     " (or choose a view that names it plainly)";
+  if (!place.empty()) text += ", or leave it out of " + std::string(place);
+  return text + ".";
+}
+
+std::string columnRefusal(std::string_view column, char c, std::string_view place) {
+  return refusal("column", column, c, "its lists of columns", place);
 }
 
 }  // namespace
@@ -32,7 +52,13 @@ std::optional<char> unstorableColumnCharacter(std::string_view column) {
 std::optional<std::string> unstorableColumnRefusal(std::string_view column, std::string_view place) {
   const auto c = unstorableColumnCharacter(column);
   if (!c) return std::nullopt;
-  return refusal(column, *c, column.substr(0, column.find(*c)), place);
+  return columnRefusal(column, *c, place);
+}
+
+std::optional<std::string> unstorableTableRefusal(std::string_view table, std::string_view place) {
+  const auto c = unstorableColumnCharacter(table);
+  if (!c) return std::nullopt;
+  return refusal("table", table, *c, place.empty() ? "its lines" : "its lists", place);
 }
 
 std::optional<std::string> unstorableColumnRefusal(const ProjectModel& model) {
@@ -41,11 +67,11 @@ std::optional<std::string> unstorableColumnRefusal(const ProjectModel& model) {
   for (const std::string& column : columns) {
     const auto c = unstorableColumnCharacter(column);
     if (!c) continue;
-    const std::string cut = column.substr(0, column.find(*c));
+    const std::string cut = readBack(column);
     const bool cutIsAColumn = holds(columns, cut);
     for (const ListBox* chosen : {&f.searchColumnsList, &f.reportColumnsList, &f.fieldNamesList}) {
       if (holds(chosen->items(), column) || (!cutIsAColumn && holds(chosen->items(), cut))) {
-        return refusal(column, *c, cut, "the search, results and detail columns");
+        return columnRefusal(column, *c, "the search, results and detail columns");
       }
     }
   }

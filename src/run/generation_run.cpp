@@ -110,20 +110,17 @@ void releaseGeneratePage(ProjectModel& model) {
   if (!page.genSelectOff.visible()) page.genSelectOn.setVisible(true);
 }
 
-std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialogs,
-                                             const GenerationServices& services, RunResult& result) {
-  auto& page = model.frmGenerate;
-  result = RunResult{};
-  if (page.generating) {
-    result.outcome = RunOutcome::Busy;
-    return nullptr;
-  }
+namespace {
+
+// The project's refusals before anything changes (shown; the result says
+// why): true when the run must not start.
+bool inputRefused(const ProjectModel& model, Dialogs& dialogs, RunResult& result) {
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
     dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.outcome = RunOutcome::InputCheckFailed;
-    return nullptr;
+    return true;
   }
   // The pages are named after the project, or after a slug of the table's
   // name when the project has none (a project loaded from a file may name
@@ -139,27 +136,103 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.failure = *refusal;
     result.outcome = RunOutcome::InputCheckFailed;
+    return true;
+  }
+  return false;
+}
+
+// The run's settings made final on the window's project: the page's
+// displays, the administration choice, the pages' base name, the driver
+// and the session key.
+void prepareRun(ProjectModel& model, Dialogs& dialogs, const GenerationServices& services) {
+  auto& page = model.frmGenerate;
+  const std::string& table = model.frmTables.tableName.text();
+  const std::string& project = model.frmLoad.projectFile.text();
+  // The page choices close (FILE OPTIONS then opens them on one click
+  // after the run) and the last run's display goes: only this run's
+  // shows once it is over.
+  page.GenPagesFrame.setVisible(false);
+  page.genSelectOn.setVisible(false);
+  page.genSelectOff.setVisible(false);
+  page.WebBrowser1.setVisible(false);
+  settleAdminChoice(model);
+
+  if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
+    tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
+  page.generatedThisVisit = true;
+  model.shared.pageBaseName = pageBaseNameOf(project, table);
+  if (const std::string notice = slugNotice(table, project); !notice.empty())
+    tell(dialogs, notice, MessageStyle::Information, "Page Names");
+  settleDriver(model);
+  model.shared.sessionKeySuffix = runToken(readRunOptions(model), services.outputDir);
+}
+
+// A page template that cannot frame the pages refuses the run (said, and
+// said in the result): true when it does.
+bool templateRefused(const std::string& templatePath, Dialogs& dialogs, const RunContext& run, RunResult& result) {
+  if (templatePath.empty()) return false;
+  const TemplateCheck check = checkTemplate(templatePath);
+  switch (check) {
+    case TemplateCheck::Ok:
+      break;
+    case TemplateCheck::Unreadable:
+      tell(dialogs, "Error: Template file [" + templatePath + "] does not exist in this location.",
+           MessageStyle::Exclamation, "Template Error");
+      result.outcome = RunOutcome::TemplateRefused;
+      result.written = run.written();
+      return true;
+    case TemplateCheck::NoData:
+    case TemplateCheck::NoTitle: {
+      const bool noData = check == TemplateCheck::NoData;
+      tell(dialogs,
+           noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
+                  : "Error: Template file [" + templatePath +
+                        "] does not contain <title> and </title> before its {data} indicator.",
+           MessageStyle::Exclamation, "Template Error");
+      tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
+      result.outcome = RunOutcome::TemplateRefused;
+      result.written = run.written();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Writes the pages and the upload list; a cancelled or failed run keeps
+// what it wrote and says why in the result.
+void writePages(SettledRun& settled, RunContext& run, const WriterTable& writers) {
+  RunResult& result = settled.result;
+  try {
+    writeSettledPages(run, writers);
+    result.written = run.written();
+    settled.uploadList = uploadListFor(run);
+    result.outcome = RunOutcome::Completed;
+  } catch (const RunCancelled&) {
+    // Ended at a File Exists box: as Close's Stop ends a run, what was
+    // written stays and nothing is reported as a failure.
+    result.written = run.written();
+    result.outcome = RunOutcome::Stopped;
+  } catch (const std::exception& e) {
+    result.written = run.written();
+    result.failure = e.what();
+    result.outcome = RunOutcome::Failed;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialogs,
+                                             const GenerationServices& services, RunResult& result) {
+  auto& page = model.frmGenerate;
+  result = RunResult{};
+  if (page.generating) {
+    result.outcome = RunOutcome::Busy;
     return nullptr;
   }
+  if (inputRefused(model, dialogs, result)) return nullptr;
   page.generating = true;
   try {
-    // The page choices close (FILE OPTIONS then opens them on one click
-    // after the run) and the last run's display goes: only this run's
-    // shows once it is over.
-    page.GenPagesFrame.setVisible(false);
-    page.genSelectOn.setVisible(false);
-    page.genSelectOff.setVisible(false);
-    page.WebBrowser1.setVisible(false);
-    settleAdminChoice(model);
-
-    if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
-      tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
-    page.generatedThisVisit = true;
-    model.shared.pageBaseName = pageBaseNameOf(project, table);
-    if (const std::string notice = slugNotice(table, project); !notice.empty())
-      tell(dialogs, notice, MessageStyle::Information, "Page Names");
-    settleDriver(model);
-    model.shared.sessionKeySuffix = runToken(readRunOptions(model), services.outputDir);
+    prepareRun(model, dialogs, services);
   } catch (const std::exception& e) {
     releaseGeneratePage(model);
     result.failure = e.what();
@@ -200,49 +273,8 @@ void writeGeneration(SettledRun& settled, Dialogs& dialogs, const WriterTable& w
     if (const auto* editorFiles = writers.editorFiles()) (*editorFiles)(run);
   }
 
-  const std::string& templatePath = model.frmDesign.PageTemplate.text();
-  if (!templatePath.empty()) {
-    const TemplateCheck check = checkTemplate(templatePath);
-    switch (check) {
-      case TemplateCheck::Ok:
-        break;
-      case TemplateCheck::Unreadable:
-        tell(dialogs, "Error: Template file [" + templatePath + "] does not exist in this location.",
-             MessageStyle::Exclamation, "Template Error");
-        result.outcome = RunOutcome::TemplateRefused;
-        result.written = run.written();
-        return;
-      case TemplateCheck::NoData:
-      case TemplateCheck::NoTitle: {
-        const bool noData = check == TemplateCheck::NoData;
-        tell(dialogs,
-             noData ? "Error: Template file [" + templatePath + "] does not contain a {data} indicator."
-                    : "Error: Template file [" + templatePath +
-                          "] does not contain <title> and </title> before its {data} indicator.",
-             MessageStyle::Exclamation, "Template Error");
-        tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
-        result.outcome = RunOutcome::TemplateRefused;
-        result.written = run.written();
-        return;
-      }
-    }
-  }
-
-  try {
-    writeSettledPages(run, writers);
-    result.written = run.written();
-    settled.uploadList = uploadListFor(run);
-    result.outcome = RunOutcome::Completed;
-  } catch (const RunCancelled&) {
-    // Ended at a File Exists box: as Close's Stop ends a run, what was
-    // written stays and nothing is reported as a failure.
-    result.written = run.written();
-    result.outcome = RunOutcome::Stopped;
-  } catch (const std::exception& e) {
-    result.written = run.written();
-    result.failure = e.what();
-    result.outcome = RunOutcome::Failed;
-  }
+  if (templateRefused(model.frmDesign.PageTemplate.text(), dialogs, run, result)) return;
+  writePages(settled, run, writers);
   // The pages written, also by a run that failed half-way, are this table's.
   recordPageOwners(run.outputDir(), run.options(), run.written());
 }

@@ -92,6 +92,16 @@ Wizard::Wizard(WizardOptions options)
   hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
                                          hostTestTransfer_,
                                          HostTestOptions{options_.ftpLogFile, options_.hostTestFolder});
+  makeViews();
+
+  colourTools_ = std::make_unique<QtColourTools>(model_, dialogs_, *options_.userPalette, options_.screenPixels);
+  colourTools_->setAnchor(&designView());
+  design_.setColourTools(*colourTools_);
+  setBoundaryDialogs(&dialogs_);
+  setBoundaryModel(&model_);
+}
+
+void Wizard::makeViews() {
   views_.emplace(PageId::Load, std::make_unique<LoadView>(model_, load_, windows_));
   views_.emplace(PageId::Save, std::make_unique<SaveView>(model_, save_, windows_));
   views_.emplace(PageId::Database, std::make_unique<DatabaseView>(model_, database_, windows_));
@@ -114,11 +124,6 @@ Wizard::Wizard(WizardOptions options)
     if (views_.contains(chrome.page)) continue;
     views_.emplace(chrome.page, std::make_unique<RowPageView>(chrome, model_, windows_, exit_, help_));
   }
-  colourTools_ = std::make_unique<QtColourTools>(model_, dialogs_, *options_.userPalette, options_.screenPixels);
-  colourTools_->setAnchor(&designView());
-  design_.setColourTools(*colourTools_);
-  setBoundaryDialogs(&dialogs_);
-  setBoundaryModel(&model_);
 }
 
 Wizard::~Wizard() {

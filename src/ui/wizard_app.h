@@ -154,6 +154,9 @@ class Wizard {
   void setFilePicker(FilePicker& files) { files_ = &files; }
 
  private:
+  // One view per page, over its page's handlers.
+  void makeViews();
+
   WelcomeEnv welcomeEnv();
 
   WizardOptions options_;

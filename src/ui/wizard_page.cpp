@@ -70,6 +70,52 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
   pal.setColor(QPalette::Window, art::kFrameColour);
   content_.setPalette(pal);
 
+  buildHeading(chrome, latestVersion);
+
+  minimize_.move(kMinimize);
+  minimize_.setSinks(false);
+  minimize_.onActivated([this] { showMinimized(); });
+
+  buildSidePanel(chrome);
+  buildButtonRow(chrome);
+
+  QPointer<WizardPage> self(this);
+  windows_.onUpdate([self](PageId page) {
+    if (self && page == self->page_) self->follow();
+  });
+  follow();
+}
+
+// The side panel's picture and word (none on pages without a word).
+void WizardPage::buildSidePanel(const PageChrome& chrome) {
+  sidePicture_.setPixmap(art::sidePanel());
+  sidePicture_.setGeometry(kSidePanel.x() + 14, kSidePanel.y(), 72, 72);
+  sideWord_.setText(QString::fromUtf8(chrome.sideWord.data(), static_cast<int>(chrome.sideWord.size())));
+  sideWord_.setFont(pixelFont(14, true));
+  sideWord_.setAlignment(Qt::AlignCenter);
+  sideWord_.setGeometry(kSidePanel.x(), kSidePanel.y() + 76, kSidePanel.width(), 20);
+  sidePicture_.setVisible(!chrome.sideWord.empty());
+  sideWord_.setVisible(!chrome.sideWord.empty());
+}
+
+// Back, Help, Close and Next, each where the page has it.
+void WizardPage::buildButtonRow(const PageChrome& chrome) {
+  auto make = [this](const RowButton& b, const char* caption, int place) -> std::unique_ptr<PictureButton> {
+    if (b.name.empty()) return nullptr;
+    auto button = std::make_unique<PictureButton>(
+        &content_, QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size())), art::pictureButton(caption),
+        PictureButton::Acts::OnRelease, b.doubleClickPresses);
+    button->move(kRowLefts[place], kRowTop);
+    return button;
+  };
+  back_ = make(chrome.back, "Back", 0);
+  help_ = make(chrome.help, "Help", 1);
+  close_ = make(chrome.close, "Close", 2);
+  next_ = make(chrome.next, "Next", 3);
+}
+
+// The heading, and the version at the top right.
+void WizardPage::buildHeading(const PageChrome& chrome, Label& latestVersion) {
   heading_.setTextFormat(Qt::PlainText);
   heading_.setText(QString::fromUtf8(chrome.heading.data(), static_cast<int>(chrome.heading.size())));
   heading_.setFont(pixelFont(14, false));
@@ -84,38 +130,6 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
   version_.setAlignment(Qt::AlignCenter);
   version_.setFont(pixelFont(11, true));
   bindCaption(version_, latestVersion);
-
-  minimize_.move(kMinimize);
-  minimize_.setSinks(false);
-  minimize_.onActivated([this] { showMinimized(); });
-
-  sidePicture_.setPixmap(art::sidePanel());
-  sidePicture_.setGeometry(kSidePanel.x() + 14, kSidePanel.y(), 72, 72);
-  sideWord_.setText(QString::fromUtf8(chrome.sideWord.data(), static_cast<int>(chrome.sideWord.size())));
-  sideWord_.setFont(pixelFont(14, true));
-  sideWord_.setAlignment(Qt::AlignCenter);
-  sideWord_.setGeometry(kSidePanel.x(), kSidePanel.y() + 76, kSidePanel.width(), 20);
-  sidePicture_.setVisible(!chrome.sideWord.empty());
-  sideWord_.setVisible(!chrome.sideWord.empty());
-
-  auto make = [this](const RowButton& b, const char* caption, int place) -> std::unique_ptr<PictureButton> {
-    if (b.name.empty()) return nullptr;
-    auto button = std::make_unique<PictureButton>(
-        &content_, QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size())), art::pictureButton(caption),
-        PictureButton::Acts::OnRelease, b.doubleClickPresses);
-    button->move(kRowLefts[place], kRowTop);
-    return button;
-  };
-  back_ = make(chrome.back, "Back", 0);
-  help_ = make(chrome.help, "Help", 1);
-  close_ = make(chrome.close, "Close", 2);
-  next_ = make(chrome.next, "Next", 3);
-
-  QPointer<WizardPage> self(this);
-  windows_.onUpdate([self](PageId page) {
-    if (self && page == self->page_) self->follow();
-  });
-  follow();
 }
 
 WizardPage::~WizardPage() = default;

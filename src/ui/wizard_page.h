@@ -66,6 +66,11 @@ class WizardPage : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The frame's parts, built in the order they sit on the page.
+  void buildHeading(const PageChrome& chrome, Label& latestVersion);
+  void buildSidePanel(const PageChrome& chrome);
+  void buildButtonRow(const PageChrome& chrome);
+
   void follow();
   // Disables the page's controls but Close while a job holds the page.
   void hold(bool held);

@@ -14,6 +14,8 @@
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_writer.h"
 #include "model/projectfile/record_table.h"
+#include "model/relations_lookups.h"
+#include "model/stored_column_names.h"
 #include "support/project_file_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -689,6 +691,44 @@ TEST(ProjectReader, ReadsWindowsTextAndAnyLineEnd) {
     ASSERT_TRUE(r.model->shared.loadOk) << r.log;
     EXPECT_EQ(r.model->frmDesign.companyName.text(), "Caf\xC3\xA9");
     EXPECT_EQ(r.model->frmTables.tableName.text(), "chiens");
+  }
+}
+
+// A table name holding a comma or a line break does not come back from the
+// project file as it was written: the project's own table, a relation's
+// related table and a look-up's linked table each come back as the table
+// the refusal names, which is why the pages refuse such a name where it is
+// chosen. A plain name comes back whole.
+TEST(ProjectReader, ATableNameWithACommaOrALineBreakComesBackAsAnotherTable) {
+  const struct {
+    std::string written;
+    std::string readBack;
+  } cases[] = {
+      {"dogs,cats", "dogs"},
+      {"dog\nlist", "dog list"},
+      {"dog\r\nlist,old", "dog  list"},
+      {"dog list", "dog list"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    ProjectModel written;
+    written.frmLoad.mySqlOption.select();
+    written.frmTables.tableName.setText(c.written);
+    written.frmRelations.relatedTablesFieldsList.setItems({entryOf(Relation{"owner_id", c.written, "id"})});
+    written.frmDropDown.selectedDropDownList.setItems({entryOf(LookUp{"breed", c.written, "id", "title"})});
+    LoadResult r;
+    load(encodeProject(written).text, r);
+    ASSERT_TRUE(r.model->shared.loadOk) << r.log;
+    const std::vector<std::string> tables{r.model->frmTables.tableName.text(),
+                                          relationsOf(r.model->frmRelations.relatedTablesFieldsList)[0].relatedTable,
+                                          lookUpsOf(r.model->frmDropDown.selectedDropDownList)[0].linkedTable};
+    EXPECT_EQ(tables, std::vector<std::string>(3, c.readBack));
+    const auto refusal = unstorableTableRefusal(c.written, "the relations");
+    EXPECT_EQ(refusal.has_value(), c.readBack != c.written);
+    if (refusal) {
+      EXPECT_NE(refusal->find("the pages would read a table \"" + c.readBack + "\" instead."), std::string::npos)
+          << *refusal;
+    }
   }
 }
 

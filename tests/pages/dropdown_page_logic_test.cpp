@@ -126,30 +126,46 @@ TEST_F(DropDownFixture, AddNeedsFieldTableAndValueField) {
   EXPECT_EQ(lastBox().shadowLevel, ShadowLevel::Soft);
 }
 
-// A column whose name the project file would split is refused in each of the
-// entry's three column parts, named in the message; the entry is not added.
-TEST_F(DropDownFixture, AColumnTheProjectFileCannotHoldIsRefused) {
+// A column or linked table whose name the project file would split is
+// refused in each of the entry's four parts, named in the message under its
+// kind's title; the entry is not added.
+TEST_F(DropDownFixture, AColumnOrTableTheProjectFileCannotHoldIsRefused) {
   const struct {
-    std::string field, value, display, refused;
+    std::string field, table, value, display;
+    std::string kind, title, refused;
   } cases[] = {
-      {"state,code", "id", "name", "state,code"},
-      {"state", "id,2", "name", "id,2"},
-      {"state", "id", "full\nname", "full\nname"},
+      {"state,code", "states", "id", "name", "column", "Column Name", "state,code"},
+      {"state", "states", "id,2", "name", "column", "Column Name", "id,2"},
+      {"state", "states", "id", "full\nname", "column", "Column Name", "full\nname"},
+      {"state", "states,old", "id", "name", "table", "Table Name", "states,old"},
+      {"state", "us\nstates", "id", "name", "table", "Table Name", "us\nstates"},
+      {"state", "states\r", "id", "name", "table", "Table Name", "states\r"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused);
     fakes.dialogs.shown.clear();
     d.dropdownField.setText(c.field);
-    d.linkedTable.setText("states");
+    d.linkedTable.setText(c.table);
     d.linkedField.setText(c.value);
     d.LinkedDisplay.setText(c.display);
     logic.add();
     EXPECT_TRUE(d.selectedDropDownList.empty());
     ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
-    EXPECT_EQ(lastBox().title, "Column Name");
-    EXPECT_NE(lastBox().prompt.find("The column \"" + c.refused + "\" holds "), std::string::npos) << lastBox().prompt;
+    EXPECT_EQ(lastBox().title, c.title);
+    EXPECT_EQ(lastBox().style, MessageStyle::Exclamation);
+    EXPECT_NE(lastBox().prompt.find("The " + c.kind + " \"" + c.refused + "\" holds "), std::string::npos)
+        << lastBox().prompt;
     EXPECT_NE(lastBox().prompt.find("leave it out of the drop-down entries."), std::string::npos);
   }
+  // Names the file can hold, blanks and signs among them, are added.
+  fakes.dialogs.shown.clear();
+  d.dropdownField.setText("state");
+  d.linkedTable.setText("us states; old");
+  d.linkedField.setText("id");
+  d.LinkedDisplay.setText("name");
+  logic.add();
+  EXPECT_EQ(d.selectedDropDownList.items(), (Names{"state,us states; old,id,name"}));
+  EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
 TEST_F(DropDownFixture, NextRebuildsLinkedTypeInStepWithTheEntries) {

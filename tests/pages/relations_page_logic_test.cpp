@@ -259,16 +259,21 @@ TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
   EXPECT_EQ(r.relatedTablesFieldsList.size(), 1u);
 }
 
-// A column whose name the project file would split is refused when the
-// relation is added and when Next would keep it, naming the column; a table
-// of the same shape in the other part is not a column and is kept.
-TEST_F(RelationsFixture, AColumnTheProjectFileCannotHoldIsRefused) {
+// A column or related table whose name the project file would split is
+// refused when the relation is added and when Next would keep it, naming it
+// under its kind's title.
+TEST_F(RelationsFixture, AColumnOrTableTheProjectFileCannotHoldIsRefused) {
   const struct {
-    std::string local, foreign, refused;
+    std::string local, table, foreign;
+    std::string kind, title, refused;
   } cases[] = {
-      {"price,usd", "id", "price,usd"},
-      {"id", "owner\nid", "owner\nid"},
-      {"id", "code\r", "code\r"},
+      {"price,usd", "orders", "id", "column", "Column Name", "price,usd"},
+      {"id", "orders", "owner\nid", "column", "Column Name", "owner\nid"},
+      {"id", "orders", "code\r", "column", "Column Name", "code\r"},
+      {"id", "orders,2024", "order_id", "table", "Table Name", "orders,2024"},
+      {"id", "open\norders", "order_id", "table", "Table Name", "open\norders"},
+      // A related project whose file names no project stays as its path.
+      {"id", "/projects/a,b.sss", "order_id", "table", "Table Name", "/projects/a,b.sss"},
   };
   for (const bool viaNext : {false, true}) {
     for (const auto& c : cases) {
@@ -277,22 +282,24 @@ TEST_F(RelationsFixture, AColumnTheProjectFileCannotHoldIsRefused) {
       fakes.windows.show(PageId::Relations);
       r.relatedTablesFieldsList.clear();
       r.fieldToRelate.setText(c.local);
-      r.relatedTable.setText("orders");
+      r.relatedTable.setText(c.table);
       r.fieldToRelateTo.setText(c.foreign);
       viaNext ? logic.next() : logic.add();
       EXPECT_TRUE(r.relatedTablesFieldsList.empty());
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
       ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
-      EXPECT_EQ(lastBox().title, "Column Name");
-      EXPECT_NE(lastBox().prompt.find("The column \"" + c.refused + "\" holds "), std::string::npos) << lastBox().prompt;
+      EXPECT_EQ(lastBox().title, c.title);
+      EXPECT_NE(lastBox().prompt.find("The " + c.kind + " \"" + c.refused + "\" holds "), std::string::npos)
+          << lastBox().prompt;
       EXPECT_NE(lastBox().prompt.find("leave it out of the relations."), std::string::npos) << lastBox().prompt;
     }
   }
   fakes.dialogs.shown.clear();
   r.fieldToRelate.setText("ID");
-  r.relatedTable.setText("orders");
+  r.relatedTable.setText("open orders");
   r.fieldToRelateTo.setText("order_id");
   logic.add();
-  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,order_id"}));
+  EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,open orders,order_id"}));
   EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 

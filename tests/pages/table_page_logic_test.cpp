@@ -89,8 +89,9 @@ TEST(TablePageNext, RefusesWithoutATableOrAKey) {
 }
 
 // Without a project name the pages are named after the table: a table
-// whose name leaves no name for them, or the login table, stays on the page
-// with the table and the reason named, before the key is even asked for.
+// whose name leaves no name for them, the login table, or one the project
+// file cannot hold stays on the page with the table and the reason named,
+// before the key is even asked for.
 TEST(TablePageNext, RefusesATableThatCannotNameThePagesAndTheLoginTable) {
   struct Case {
     std::string name;
@@ -102,6 +103,13 @@ TEST(TablePageNext, RefusesATableThatCannotNameThePagesAndTheLoginTable) {
       {"admin", "", "The table name \"admin\" would name the generated pages"},
       {"login", "", "The table \"login\" is the login table"},
       {"login", "pets", "The table \"login\" is the login table"},
+      // The project file keeps the table on a line read up to its first
+      // comma, and turns a line break into a blank: whatever the project's
+      // name, the table would come back as another.
+      {"dogs,cats", "pets", "The table \"dogs,cats\" holds a comma"},
+      {"dogs,cats", "", "the pages would read a table \"dogs\" instead."},
+      {"dog\nlist", "pets", "The table \"dog\nlist\" holds a line break"},
+      {"dog\rlist", "", "the pages would read a table \"dog list\" instead."},
   };
   for (const auto& c : cases) {
     SchemaPagesBench b(3);

@@ -120,18 +120,28 @@ void DropDownPageLogic::add() {
     return;
   }
   const LookUp lookUp{d.dropdownField.text(), d.linkedTable.text(), d.linkedField.text(), d.LinkedDisplay.text()};
-  for (const std::string* column : {&lookUp.field, &lookUp.valueField, &lookUp.displayField}) {
-    if (const auto refusal = unstorableColumnRefusal(*column, "the drop-down entries")) {
-      services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
-      return;
-    }
-  }
+  if (refusedNames(lookUp)) return;
   d.selectedDropDownList.addItem(entryOf(lookUp));
   for (TextBox* t : {&d.dropdownField, &d.linkedTable, &d.linkedField, &d.LinkedDisplay}) t->setText("");
   d.linkedFieldsList.clear();
   d.LinkedDisplayList.clear();
   // The type words went with the names they stood beside.
   d.chooseDDtype.clear();
+}
+
+bool DropDownPageLogic::refusedNames(const LookUp& lookUp) {
+  constexpr std::string_view kPlace = "the drop-down entries";
+  for (const std::string* column : {&lookUp.field, &lookUp.valueField, &lookUp.displayField}) {
+    if (const auto refusal = unstorableColumnRefusal(*column, kPlace)) {
+      services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
+      return true;
+    }
+  }
+  if (const auto refusal = unstorableTableRefusal(lookUp.linkedTable, kPlace)) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
+    return true;
+  }
+  return false;
 }
 
 void DropDownPageLogic::remove(int n) {

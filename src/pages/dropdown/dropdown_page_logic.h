@@ -7,6 +7,7 @@ namespace kelo {
 
 class ExitWizard;
 class ProjectModel;
+struct LookUp;
 struct WizardServices;
 
 // The Drop-down page's handlers: the four steps that build a look-up entry
@@ -36,6 +37,10 @@ class DropDownPageLogic : public PageLogic {
   void back();
 
  private:
+  // Shows the refusal of a look-up's column or linked table the project
+  // file cannot hold.
+  bool refusedNames(const LookUp& lookUp);
+
   schema::BackendOpener open_;
 };
 

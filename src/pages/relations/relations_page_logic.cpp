@@ -150,19 +150,26 @@ void RelationsPageLogic::add() {
     return;
   }
   const Relation relation{r.fieldToRelate.text(), r.relatedTable.text(), r.fieldToRelateTo.text()};
-  if (refusedColumns(relation)) return;
+  if (refusedNames(relation)) return;
   r.relatedTablesFieldsList.addItem(entryOf(relation));
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
   r.fieldsToRelateTo.clear();
   r.relatedType.clear();
 }
 
-bool RelationsPageLogic::refusedColumns(const Relation& relation) {
+bool RelationsPageLogic::refusedNames(const Relation& relation) {
+  constexpr std::string_view kPlace = "the relations";
   for (const std::string* column : {&relation.localField, &relation.foreignField}) {
-    if (const auto refusal = unstorableColumnRefusal(*column, "the relations")) {
+    if (const auto refusal = unstorableColumnRefusal(*column, kPlace)) {
       services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
       return true;
     }
+  }
+  // The related table (or a related project's path when its file names no
+  // project) sits between the columns in the same line.
+  if (const auto refusal = unstorableTableRefusal(relation.relatedTable, kPlace)) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
+    return true;
   }
   return false;
 }
@@ -210,7 +217,7 @@ void RelationsPageLogic::next() {
   const bool complete = !relation.localField.empty() && !relation.relatedTable.empty() &&
                         !relation.foreignField.empty();
   if (complete && !contains(relations, built)) {
-    if (refusedColumns(relation)) return;
+    if (refusedNames(relation)) return;
     relations.addItem(built);
     relations.setVisible(true);
   }

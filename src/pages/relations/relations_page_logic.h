@@ -46,8 +46,9 @@ class RelationsPageLogic : public PageLogic {
   void back();
 
  private:
-  // Shows the refusal of a relation's column the project file cannot hold.
-  bool refusedColumns(const Relation& relation);
+  // Shows the refusal of a relation's column or related table the project
+  // file cannot hold.
+  bool refusedNames(const Relation& relation);
   void showIframeOptions();
   void showLinkOptions();
 

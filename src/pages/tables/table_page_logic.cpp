@@ -4,6 +4,7 @@
 #include "model/fixed_pages_written.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/stored_column_names.h"
 #include "model/table_keys.h"
 #include "pages/database/database_page_logic.h"
 #include "pages/wizard/check_list_rules.h"
@@ -102,28 +103,45 @@ void TablePageLogic::autoNumberReleased() {
 
 bool TablePageLogic::next() {
   TablesPage& t = m_.frmTables;
-  FieldsPage& f = m_.frmFields;
+  if (tableRefused()) return false;
+  if (t.uniqueKey.text().empty()) {
+    services_.dialogs.msgBox(messageBox("Please choose a unique key and try again.", MessageStyle::Information,
+                                        "Unique Key", ShadowLevel::Soft));
+    return false;
+  }
+  adviseOnKey();
+  offerCurrencyFields();
+  showPage(PageId::Fields);
+  if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
+  return true;
+}
+
+bool TablePageLogic::tableRefused() {
+  const TablesPage& t = m_.frmTables;
   if (t.tableName.text().empty()) {
     services_.dialogs.msgBox(
         messageBox("Please choose the table you'd like to have Web pages generated for and try again.",
                    MessageStyle::Information, "Table Name", ShadowLevel::Soft));
-    return false;
+    return true;
   }
   // The login table is never a data table, and a table that names the
   // pages (the project has no name of its own) must leave a name they can
   // take beside the log-in and administration pages the project writes as
   // its choices stand: refused here, before any page is made (the run asks
   // again with its final choices).
-  if (const auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text(),
-                                            fixedPagesWrittenBy(m_))) {
-    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
-    return false;
-  }
-  if (t.uniqueKey.text().empty()) {
-    services_.dialogs.msgBox(messageBox("Please choose a unique key and try again.", MessageStyle::Information,
-                                        "Unique Key", ShadowLevel::Soft));
-    return false;
-  }
+  auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text(), fixedPagesWrittenBy(m_));
+  // The project file keeps the table on a line that is read up to its
+  // first comma: a table it cannot hold would come back as another.
+  if (!refusal) refusal = unstorableTableRefusal(t.tableName.text(), {});
+  if (!refusal) return false;
+  services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
+  return true;
+}
+
+// What the key's choices mean for the pages: said, never refused.
+void TablePageLogic::adviseOnKey() {
+  TablesPage& t = m_.frmTables;
+  FieldsPage& f = m_.frmFields;
   // A key field that does not identify a record is the user's to keep: the
   // pages still remove and change only the record they show.
   if (const auto notice = keyNotUniqueNotice(m_)) {
@@ -142,7 +160,11 @@ bool TablePageLogic::next() {
                                         MessageStyle::Information, "Unique Key", ShadowLevel::Soft));
     tickNamed(f.DetailColumnsCheckList, t.uniqueKey.text());
   }
+}
 
+void TablePageLogic::offerCurrencyFields() {
+  FieldsPage& f = m_.frmFields;
+  const TablesPage& t = m_.frmTables;
   // The currency candidates: numeric fields other than the key and the
   // login table's own id, ticked again from the saved choice.
   CheckList& currency = f.CurrencyCheckList;
@@ -154,10 +176,6 @@ bool TablePageLogic::next() {
     for (const std::string& chosen : f.chosenCurrencyList.items()) tickNamed(currency, chosen);
     if (currency.size() > 0) currency.setListIndex(0);
   }
-
-  showPage(PageId::Fields);
-  if (t.orderby.text().empty()) t.sortDescendingCheck.setValue(0);
-  return true;
 }
 
 void TablePageLogic::back() {

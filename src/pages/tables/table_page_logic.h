@@ -35,6 +35,11 @@ class TablePageLogic : public PageLogic {
   void explain(TableHelp which);
 
  private:
+  // Next's steps: the table's refusals (shown), the key's advice, and the
+  // currency candidates of the Fields page.
+  bool tableRefused();
+  void adviseOnKey();
+  void offerCurrencyFields();
   bool keyMustBeTyped() const;
 
   DatabasePageLogic& database_;

@@ -64,6 +64,18 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
   setFont(f);
   surface_.setGeometry(0, 0, kSurfaceWidth, kSurfaceHeight);
 
+  buildChosenPreview();
+  buildValueBoxes();
+  wireValueBoxes();
+  buildPresets();
+  buildPaletteButtons();
+  wireSurface();
+
+  sync();
+}
+
+// The colour chosen, and Sample Colors under it.
+void ColourChooser::buildChosenPreview() {
   place(frame1_, this, 308, 2, 113, 67);
   frame1_.setFrameStyle(QFrame::Box | QFrame::Sunken);
   showColour(frame1_, kToolBackColour);
@@ -74,8 +86,10 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
 
   place(command4_, this, 312, 70, 105, 22);
   command4_.setText("Sample Colors");
+}
 
-  // The mode buttons with their boxes, and the red, green and blue boxes.
+// The mode buttons with their boxes, and the red, green and blue boxes.
+void ColourChooser::buildValueBoxes() {
   place(frame2_, this, 306, 96, 128, 66);
   const struct {
     QRadioButton* option;
@@ -110,6 +124,10 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
     r.rgbBox->setToolTip(r.rgbName);
     top += 22;
   }
+}
+
+// What the mode buttons and the value boxes do.
+void ColourChooser::wireValueBoxes() {
   optH_.setChecked(true);
   for (QRadioButton* option : {&optH_, &optS_, &optB_}) {
     connect(option, &QRadioButton::toggled, this, guarded([this, option](bool on) {
@@ -135,14 +153,20 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
       applyChosen();
     }));
   }
+}
 
+// The preset palettes.
+void ColourChooser::buildPresets() {
   place(cmbPreset_, this, 310, 160, 115, 22);
   cmbPreset_.addItems({"Custom...", "Safe Palette (216)"});
   connect(&cmbPreset_, &QComboBox::activated, this, guarded([this](int index) {
     model_->choosePreset(index);
     sync();
   }));
+}
 
+// Add, the palette switch and Done.
+void ColourChooser::buildPaletteButtons() {
   place(frame3_, this, 302, 218, 65, 25);
   place(lblAddColor_, &frame3_, 2, 1, 57, 23);
   lblAddColor_.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -169,7 +193,10 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
     b->setAutoDefault(false);
     b->setDefault(false);
   }
+}
 
+// The surface's pointer: the chooser follows it.
+void ColourChooser::wireSurface() {
   // A click reaches the element at once, not only with the next move.
   surface_.pressed = [this](QPoint at, bool leftAlone) {
     model_->press(at.x(), at.y(), leftAlone);
@@ -187,7 +214,6 @@ ColourChooser::ColourChooser(Dialogs& dialogs, UserPaletteFiles palette)
     sync();
     if (model_->chosen != before) applyChosen();
   };
-  sync();
 }
 
 QRadioButton& ColourChooser::modeButton(ChooserMode mode) {

@@ -77,6 +77,14 @@ class ColourChooser : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildChosenPreview();
+  void buildValueBoxes();
+  void wireValueBoxes();
+  void buildPresets();
+  void buildPaletteButtons();
+  void wireSurface();
+
   void sync();
   // The chosen colour onto the design element.
   void applyChosen();

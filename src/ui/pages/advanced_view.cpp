@@ -14,31 +14,26 @@ using H = AdvancedPageLogic::Help;
 
 AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Advanced), windows, model.frmAdvanced.latestVersion),
-      logic_(logic),
-      builderFrame_("Advanced Query Builder", &content()),
-      rangesFrame_("Search Ranges", &content()),
-      totalsFrame_("Column Totals", &content()),
-      fieldsLabel_(&builderFrame_),
-      operatorsLabel_(&builderFrame_),
-      valueLabel_(&builderFrame_),
-      expressionLabel_(&builderFrame_),
-      fields_(&builderFrame_),
-      operators_(&builderFrame_),
-      value_(&builderFrame_),
-      expression_(&builderFrame_),
-      addQuery_(&builderFrame_, "AddQuery", art::pictureButton("Add Query"), PictureButton::Acts::OnRelease, true),
-      queries_(&builderFrame_),
-      ranges_(&rangesFrame_),
-      totals_(&totalsFrame_),
-      builderHelp_(&builderFrame_, "fieldshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      rangesHelp_(&rangesFrame_, "chooseSearchRangeshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      totalsHelp_(&totalsFrame_, "chooseTotalshelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   AdvancedPage& a = model.frmAdvanced;
   content().setFont(pagePixelFont(11));
 
-  // The builder: field, operator and value make the expression; Add Query
-  // puts it in the list below, a click there offers to remove it.
+  buildQueryBuilder(a);
+  buildTickLists(a);
+
+  placeOptionalMark(optional_, {24, 348, 57, 17});
+
+  for (QWidget* w : std::initializer_list<QWidget*>{&fields_, &operators_, &value_, &expression_, &queries_, &ranges_,
+                                                    &totals_})
+    focusGroups().add(*w);
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// The builder: field, operator and value make the expression; Add Query
+// puts it in the list below, a click there offers to remove it.
+void AdvancedView::buildQueryBuilder(AdvancedPage& a) {
   builderFrame_.setGeometry(10, 8, 548, 200);
   placeCaption(fieldsLabel_, "Fields", {12, 18, 120, 15});
   placeList(fields_, a.chooseWhereField, {12, 34, 130, 156}, "Click on field names to choose them");
@@ -61,7 +56,10 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
   placeList(queries_, a.AdvancedQueryList, {248, 104, 288, 86});
   connect(&queries_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* i) { logic_.removeQuery(queries_.row(i)); }));
   placeHelpMark(builderHelp_, {520, 12}, [this] { logic_.explain(H::QueryBuilder); });
+}
 
+// The search ranges and column totals, ticked in their lists.
+void AdvancedView::buildTickLists(AdvancedPage& a) {
   struct Ticks {
     QGroupBox& frame;
     QRect place;
@@ -80,14 +78,6 @@ AdvancedView::AdvancedView(ProjectModel& model, AdvancedPageLogic& logic, PageWi
     const H topic = t.topic;
     placeHelpMark(t.help, {240, 20}, [this, topic] { logic_.explain(topic); });
   }
-  placeOptionalMark(optional_, {24, 348, 57, 17});
-
-  for (QWidget* w : std::initializer_list<QWidget*>{&fields_, &operators_, &value_, &expression_, &queries_, &ranges_,
-                                                    &totals_})
-    focusGroups().add(*w);
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 }  // namespace kelo

@@ -34,58 +34,36 @@ PictureButton& DatabaseView::help(QWidget* parent, const char* name, int x, int 
 DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Database), windows, model.frmDatabase.latestVersion),
       model_(model),
-      logic_(logic),
-      accessFrameset_(&content()),
-      loadDB_(&accessFrameset_, "loadDB", art::pictureButton("Load DB", art::ButtonTone::Accent, {110, 28}),
-              PictureButton::Acts::OnClick),
-      enterDSN_(&accessFrameset_, "enterDSN", art::pictureButton("Enter DSN", art::ButtonTone::Normal, {110, 28}),
-                PictureButton::Acts::OnClick),
-      loadDbLabel_("Required", &accessFrameset_),
-      enterDsnLabel_("Optional", &accessFrameset_),
-      accessState_(&accessFrameset_),
-      sqlFrame_(&content()),
-      mysqlFrame_(&content()),
-      sqlPicture_(&sqlFrame_),
-      sqlWord_("SQL Server", &sqlFrame_),
-      mysqlPicture_(&mysqlFrame_),
-      mysqlWord_("MySQL", &mysqlFrame_),
-      mysqlPathLabel_("MySQL script (.sql)", &mysqlFrame_),
-      mysqlPath_(&mysqlFrame_),
-      loadMySqlPath_("/", &mysqlFrame_),
-      loadMySqlData_(&mysqlFrame_, "loadMySQLdata",
-                     art::pictureButton("Load MySQL Data", art::ButtonTone::Normal, {150, 28}),
-                     PictureButton::Acts::OnClick),
-      showODBC_(&content(), "showODBC", art::pictureButton("ODBC", art::ButtonTone::Normal, {110, 28}),
-                PictureButton::Acts::OnClick),
-      accessFrame_("Locate Local Database", &content()),
-      databaseDrive_(&accessFrame_),
-      folderPath_(&accessFrame_),
-      databaseDir_(&accessFrame_),
-      databaseFile_(&accessFrame_),
-      dbCaption_("Database", &accessFrame_),
-      dblabel_(&accessFrame_),
-      pathLabel_("Database Path", &accessFrame_),
-      dbPath_(&accessFrame_),
-      frame1_("Remote Database Information", &content()),
-      dsnFrame_("Data Source Name (DSN) if applicable", &frame1_),
-      databaseName_(&dsnFrame_),
-      userFrame_("Security (if applicable)", &frame1_),
-      userLabel_("User ID", &userFrame_),
-      passwordLabel_("Password", &userFrame_),
-      userID_(&userFrame_),
-      password_(&userFrame_),
-      clearDSNbutton_(&userFrame_, "clearDSNbutton", art::pictureButton("Clear", art::ButtonTone::Normal, {60, 24})),
-      mysqlServerFrame_("MySQL Server", &frame1_),
-      dbserverName_(&mysqlServerFrame_),
-      dsnlessFrame_(&frame1_),
-      sqlDSNlessCheck_("DSN-less Connection", &dsnlessFrame_),
-      dbnameFrame_("Database Name", &frame1_),
-      dbName_(&dbnameFrame_),
-      sqlServerFrame_("SQL Server", &frame1_),
-      sqlDBServer_(&sqlServerFrame_) {
+      logic_(logic) {
   DatabasePage& db = model.frmDatabase;
 
-  // Left panel for Access: the file or the data source.
+  buildAccessChoice(db);
+  buildServerPanels(db);
+  buildAccessFilePicker(db);
+  buildDataSourceBoxes(db);
+  buildServerBoxes(db);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{&databaseDrive_, &databaseDir_, &databaseFile_, &dbPath_,
+                                                    &databaseName_, &userID_, &password_, &dbserverName_, &dbName_,
+                                                    &sqlDBServer_})
+    focusGroups().add(*w);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(fromStd(model_.frmDatabase.databaseDir.path()));
+    databaseDir_.showFolder(model_.frmDatabase.databaseDir.path());
+  };
+  followControl(db.databaseDir, *this, refreshFolder);
+  followControl(db.databaseFile, *this, [this] { showFiles(); });
+  refreshFolder();
+  showFiles();
+
+  logic_.onTabOrder([this] { applyTabOrder(); });
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// Left panel for Access: the file or the data source.
+void DatabaseView::buildAccessChoice(DatabasePage& db) {
   accessFrameset_.setGeometry(10, 10, 240, 200);
   bindVisible(accessFrameset_, db.accessFrameset);
   loadDB_.move(10, 20);
@@ -99,7 +77,11 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   help(&accessFrameset_, "useDSNHelp", 200, 75).onActivated([this] { logic_.explain(DatabaseHelp::UseDsn); });
   accessState_.setGeometry(10, 120, 200, 20);
   bindCaption(accessState_, db.accessState);
+}
 
+// Left panels for SQL Server and MySQL: the type's picture, and for MySQL
+// the script import.
+void DatabaseView::buildServerPanels(DatabasePage& db) {
   sqlFrame_.setGeometry(10, 10, 240, 200);
   bindVisible(sqlFrame_, db.SQLFrame);
   sqlPicture_.setPixmap(art::databaseTypePicture(2));
@@ -129,8 +111,10 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   showODBC_.move(20, 250);
   showODBC_.setToolTip("ODBC data sources");
   showODBC_.onActivated([this] { showOdbcSources(this); });
+}
 
-  // Right panel for Access: the file picker.
+// Right panel for Access: the file picker.
+void DatabaseView::buildAccessFilePicker(DatabasePage& db) {
   accessFrame_.setGeometry(262, 4, 296, 332);
   bindVisible(accessFrame_, db.AccessFrame);
   databaseDrive_.setGeometry(10, 22, 240, 24);
@@ -155,8 +139,10 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   bindText(dbPath_, db.dbPath);
   dbPath_.installEventFilter(this);
   help(&accessFrame_, "datapath", 262, 278).onActivated([this] { logic_.explain(DatabaseHelp::DatabasePath); });
+}
 
-  // Right panel for a data source or a server.
+// Right panel for a data source or a server.
+void DatabaseView::buildDataSourceBoxes(DatabasePage& db) {
   frame1_.setGeometry(262, 4, 296, 332);
   bindVisible(frame1_, db.remoteDatabaseFrame);
   dsnFrame_.setGeometry(8, 20, 280, 52);
@@ -178,6 +164,11 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   clearDSNbutton_.move(214, 50);
   clearDSNbutton_.onActivated([this] { logic_.clearDsn(); });
   help(&userFrame_, "uidhelp", 244, 24).onActivated([this] { logic_.explain(DatabaseHelp::UserId); });
+}
+
+// The server, the database name and the SQL Server box, each shown for the
+// database types that use it.
+void DatabaseView::buildServerBoxes(DatabasePage& db) {
   mysqlServerFrame_.setGeometry(8, 160, 280, 52);
   bindVisible(mysqlServerFrame_, db.MySQLServerCheckFrame);
   dbserverName_.setGeometry(10, 22, 220, 24);
@@ -204,24 +195,6 @@ DatabaseView::DatabaseView(ProjectModel& model, DatabasePageLogic& logic, PageWi
   named(sqlDBServer_, "sqlDBServer");
   bindText(sqlDBServer_, db.sqlDBServer);
   help(&sqlServerFrame_, "sqlhelp", 244, 24).onActivated([this] { logic_.explain(DatabaseHelp::SqlServer); });
-
-  for (QWidget* w : std::initializer_list<QWidget*>{&databaseDrive_, &databaseDir_, &databaseFile_, &dbPath_,
-                                                    &databaseName_, &userID_, &password_, &dbserverName_, &dbName_,
-                                                    &sqlDBServer_})
-    focusGroups().add(*w);
-
-  auto refreshFolder = [this] {
-    folderPath_.setText(fromStd(model_.frmDatabase.databaseDir.path()));
-    databaseDir_.showFolder(model_.frmDatabase.databaseDir.path());
-  };
-  followControl(db.databaseDir, *this, refreshFolder);
-  followControl(db.databaseFile, *this, [this] { showFiles(); });
-  refreshFolder();
-  showFiles();
-
-  logic_.onTabOrder([this] { applyTabOrder(); });
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 // Where the Database Name stands: under the server name for MySQL, under

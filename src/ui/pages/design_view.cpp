@@ -36,6 +36,9 @@ void oneRow(QListWidget& list, const char* name, QRect place) {
 
 void fitted(QListWidget& list) { fitOneRow(list); }
 
+// The rows of the two group boxes.
+constexpr int kRows[] = {18, 39, 60, 81, 102, 121};
+
 }  // namespace
 
 DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows& windows)
@@ -43,72 +46,29 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
       model_(model),
       logic_(logic),
       sample_(&content(), model.frmDesign, logic),
-      badge_(&content(), model.frmDesign),
-      reportPageClick_(&content(), "reportPageClick",
-                       art::pictureButton("DETAIL PAGE", art::ButtonTone::Accent, {121, 18}),
-                       PictureButton::Acts::OnRelease, true),
-      resultsPageClick_(&content(), "resultsPageClick",
-                        art::pictureButton("SEARCH RESULTS", art::ButtonTone::Accent, {121, 18}),
-                        PictureButton::Acts::OnRelease, true),
-      sampleLabel_(&content()),
-      resultsWidthLabel_(&sample_),
-      reportWidthLabel_(&sample_),
-      popupLabel_(&sample_),
-      popupWidthLabel_(&sample_),
-      popupHeightLabel_(&sample_),
-      resultsWidth_(&sample_),
-      reportWidth_(&sample_),
-      popupWidth_(&sample_),
-      popupHeight_(&sample_),
-      resultsList_(&sample_),
-      reportList_(&sample_),
-      fontSizeLabel_(&content()),
-      themesLabel_(&content()),
-      fontScroll_(&content()),
-      themesScroll_(&content()),
-      ftSize_(&content()),
-      templates_(&content()),
-      fontsizeHelp_(&content(), "fontsizeHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      colorTemplatesHelp_(&content(), "colorTemplatesHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      generalInfo_("General Information", &content()),
-      greetingLabel_(&generalInfo_),
-      companyLabel_(&generalInfo_),
-      homeLabel_(&generalInfo_),
-      headerLabel_(&generalInfo_),
-      footerLabel_(&generalInfo_),
-      welcomingRemarks_(&generalInfo_),
-      companyName_(&generalInfo_),
-      returnWebAddress_(&generalInfo_),
-      personalheader_(&generalInfo_),
-      personalfooter_(&generalInfo_),
-      chooseHeader_("/", &generalInfo_),
-      chooseFooter_("/", &generalInfo_),
-      omitheadercheck_("Omit Default Header", &generalInfo_),
-      hideMenu_("No Menu Bar", &generalInfo_),
-      generalInfoHelp_(&generalInfo_, "generalInfoHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      formatting_("Formatting", &content()),
-      backgroundLabel_(&formatting_),
-      sharedLabel_(&formatting_),
-      templateLabel_(&formatting_),
-      recordsLabel_(&formatting_),
-      resultsDataLabel_(&formatting_),
-      styleBackgroundImage_(&formatting_),
-      globalFile_(&formatting_),
-      pageTemplate_(&formatting_),
-      recordsPerPage_(&formatting_),
-      styleDontRepeatCheck_("No Repeat", &formatting_),
-      chooseGlobal_("/", &formatting_),
-      chooseTemplate_("/", &formatting_),
-      resultsOption1_("Columns", &formatting_),
-      resultsOption2_("Rows", &formatting_),
-      bgImageHelp_(&formatting_, "bgImageHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      globalFileHelp_(&formatting_, "globalFileHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      templateHelp_(&formatting_, "templateHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      showResultsHelp_(&formatting_, "showResultsHelp", art::questionMark(), PictureButton::Acts::OnClick) {
+      badge_(&content(), model.frmDesign) {
   DesignPage& d = model.frmDesign;
   content().setFont(pixelFont(11));
+  buildSampleSwitch(d);
+  buildSampleBoxes(d);
+  buildOneRowLists(d);
+  buildGeneralInfo(d);
+  buildFormatting(d);
 
-  // The switch between the two samples, and what the sample shows.
+  // The input boxes of the page light up as they take the focus; the width
+  // boxes on the sample keep the standard colour.
+  for (QWidget* w : std::initializer_list<QWidget*>{&welcomingRemarks_, &companyName_, &returnWebAddress_,
+                                                    &personalheader_, &personalfooter_, &styleBackgroundImage_,
+                                                    &globalFile_, &pageTemplate_, &recordsPerPage_, &ftSize_,
+                                                    &templates_})
+    focusGroups().add(*w);
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// The switch between the two samples, and what the sample shows.
+void DesignView::buildSampleSwitch(DesignPage& d) {
   for (PictureButton* sw : {&reportPageClick_, &resultsPageClick_}) sw->move(24, 2);
   bindVisible(reportPageClick_, d.reportPageClick);
   bindVisible(resultsPageClick_, d.resultsPageClick);
@@ -119,8 +79,10 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   bindCaption(sampleLabel_, d.sampleLabel);
   badge_.setGeometry(568, 27, 100, 138);
   badge_.raise();
+}
 
-  // Width and popup boxes at the bottom of the sample.
+// Width and popup boxes at the bottom of the sample.
+void DesignView::buildSampleBoxes(DesignPage& d) {
   caption(resultsWidthLabel_, &sample_, "Results Page Width", {8, 117, 116, 18});
   caption(reportWidthLabel_, &sample_, "Report Page Width", {8, 117, 116, 18});
   caption(popupLabel_, &sample_, "Iframe PopUp", {246, 117, 80, 18});
@@ -152,8 +114,10 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
                                                     &popupWidthLabel_, &popupHeightLabel_, &popupWidth_,
                                                     &popupHeight_})
     w->raise();
+}
 
-  // Font size and colour themes.
+// Font size and colour themes.
+void DesignView::buildOneRowLists(DesignPage& d) {
   caption(fontSizeLabel_, &content(), "Font Size", {16, 162, 60, 16}).setFont(pixelFont(11, true));
   caption(fontScroll_, &content(), "SCROLL AND CLICK", {84, 164, 100, 14}).setFont(pixelFont(9));
   oneRow(ftSize_, "FtSize", {16, 179, 121, 19});
@@ -167,21 +131,21 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   fitted(templates_);
   templates_.viewport()->installEventFilter(this);
   placeHelpMark(colorTemplatesHelp_, {406, 180}, [this] { logic_.explain(H::ColorThemes); });
+}
 
-  // General information.
+void DesignView::buildGeneralInfo(DesignPage& d) {
   generalInfo_.setGeometry(15, 199, 350, 143);
   bindVisible(generalInfo_, d.generalInfoFrame);
-  const int rows[] = {18, 39, 60, 81, 102, 121};
-  caption(greetingLabel_, &generalInfo_, "Greeting", {8, rows[0], 60, 19});
-  caption(companyLabel_, &generalInfo_, "Company ", {8, rows[1], 60, 19});
-  caption(homeLabel_, &generalInfo_, "Home", {8, rows[2], 60, 19});
-  caption(headerLabel_, &generalInfo_, "Header", {8, rows[3], 60, 19});
-  caption(footerLabel_, &generalInfo_, "Footer", {8, rows[4], 60, 19});
-  placeEdit(welcomingRemarks_, "welcomingRemarks", {66, rows[0], 250, 19});
-  placeEdit(companyName_, "companyName", {66, rows[1], 250, 19});
-  placeEdit(returnWebAddress_, "returnWebAddress", {66, rows[2], 250, 19});
-  placeEdit(personalheader_, "personalheader", {66, rows[3], 120, 19});
-  placeEdit(personalfooter_, "personalfooter", {66, rows[4], 120, 19});
+  caption(greetingLabel_, &generalInfo_, "Greeting", {8, kRows[0], 60, 19});
+  caption(companyLabel_, &generalInfo_, "Company ", {8, kRows[1], 60, 19});
+  caption(homeLabel_, &generalInfo_, "Home", {8, kRows[2], 60, 19});
+  caption(headerLabel_, &generalInfo_, "Header", {8, kRows[3], 60, 19});
+  caption(footerLabel_, &generalInfo_, "Footer", {8, kRows[4], 60, 19});
+  placeEdit(welcomingRemarks_, "welcomingRemarks", {66, kRows[0], 250, 19});
+  placeEdit(companyName_, "companyName", {66, kRows[1], 250, 19});
+  placeEdit(returnWebAddress_, "returnWebAddress", {66, kRows[2], 250, 19});
+  placeEdit(personalheader_, "personalheader", {66, kRows[3], 120, 19});
+  placeEdit(personalfooter_, "personalfooter", {66, kRows[4], 120, 19});
   welcomingRemarks_.setToolTip("Enter a greeting for your pages");
   returnWebAddress_.setToolTip("Enter the URL to return to");
   personalheader_.setToolTip("Enter the name of the file (if any) to be included at the top of each page");
@@ -192,65 +156,55 @@ DesignView::DesignView(ProjectModel& model, DesignPageLogic& logic, PageWindows&
   bindText(personalheader_, d.personalheader);
   bindText(personalfooter_, d.personalfooter);
   chooseHeader_.setObjectName("choosePersonalHeaderFile");
-  chooseHeader_.setGeometry(188, rows[3], 20, 19);
+  chooseHeader_.setGeometry(188, kRows[3], 20, 19);
   chooseFooter_.setObjectName("choosePersonalFooterFile");
-  chooseFooter_.setGeometry(188, rows[4], 20, 19);
+  chooseFooter_.setGeometry(188, kRows[4], 20, 19);
   connect(&chooseHeader_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Header); }));
   connect(&chooseFooter_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Footer); }));
-  omitheadercheck_.setGeometry(212, rows[3], 136, 19);
+  omitheadercheck_.setGeometry(212, kRows[3], 136, 19);
   omitheadercheck_.setToolTip("Check to refrain from generating header (shown above)");
   bindCheck(omitheadercheck_, d.omitheadercheck);
-  hideMenu_.setGeometry(8, rows[5], 120, 19);
+  hideMenu_.setGeometry(8, kRows[5], 120, 19);
   bindCheck(hideMenu_, d.hideMenu);
   placeHelpMark(generalInfoHelp_, {326, 16}, [this] { logic_.explain(H::GeneralInfo); });
+}
 
-  // Formatting.
+void DesignView::buildFormatting(DesignPage& d) {
   formatting_.setGeometry(376, 199, 318, 143);
   bindVisible(formatting_, d.formattingFrame);
-  caption(backgroundLabel_, &formatting_, "Background", {8, rows[0], 88, 19});
-  caption(sharedLabel_, &formatting_, "Shared Styles", {8, rows[2], 88, 19});
-  caption(templateLabel_, &formatting_, "Template File", {8, rows[3], 88, 19});
-  caption(recordsLabel_, &formatting_, "Records / Page", {8, rows[4], 88, 19});
-  caption(resultsDataLabel_, &formatting_, "Results Data", {8, rows[5], 88, 19});
-  placeEdit(styleBackgroundImage_, "styleBackgroundImage", {98, rows[0], 186, 19});
+  caption(backgroundLabel_, &formatting_, "Background", {8, kRows[0], 88, 19});
+  caption(sharedLabel_, &formatting_, "Shared Styles", {8, kRows[2], 88, 19});
+  caption(templateLabel_, &formatting_, "Template File", {8, kRows[3], 88, 19});
+  caption(recordsLabel_, &formatting_, "Records / Page", {8, kRows[4], 88, 19});
+  caption(resultsDataLabel_, &formatting_, "Results Data", {8, kRows[5], 88, 19});
+  placeEdit(styleBackgroundImage_, "styleBackgroundImage", {98, kRows[0], 186, 19});
   styleBackgroundImage_.setToolTip("Enter the name of the image file (if any) to be included in the background of each page");
   bindText(styleBackgroundImage_, d.styleBackgroundImage);
-  styleDontRepeatCheck_.setGeometry(98, rows[1], 100, 19);
+  styleDontRepeatCheck_.setGeometry(98, kRows[1], 100, 19);
   styleDontRepeatCheck_.setToolTip("Check if the background should not repeat");
   bindCheck(styleDontRepeatCheck_, d.styleDontRepeatCheck);
-  placeEdit(globalFile_, "globalFile", {98, rows[2], 162, 19});
+  placeEdit(globalFile_, "globalFile", {98, kRows[2], 162, 19});
   globalFile_.setToolTip("Another project file whose colors and styles this project takes");
   bindText(globalFile_, d.globalFile);
-  placeEdit(pageTemplate_, "PageTemplate", {98, rows[3], 162, 19});
+  placeEdit(pageTemplate_, "PageTemplate", {98, kRows[3], 162, 19});
   pageTemplate_.setToolTip("An HTML file with <title> and {data} that every page is merged into");
   bindText(pageTemplate_, d.PageTemplate);
   chooseGlobal_.setObjectName("chooseGlobalFile");
-  chooseGlobal_.setGeometry(264, rows[2], 20, 19);
+  chooseGlobal_.setGeometry(264, kRows[2], 20, 19);
   chooseTemplate_.setObjectName("ChooseTemplateFile");
-  chooseTemplate_.setGeometry(264, rows[3], 20, 19);
+  chooseTemplate_.setGeometry(264, kRows[3], 20, 19);
   connect(&chooseGlobal_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::SharedStyles); }));
   connect(&chooseTemplate_, &QPushButton::clicked, this, guarded([this] { logic_.pick(P::Template); }));
-  placeEdit(recordsPerPage_, "recordsPerPage", {98, rows[4], 44, 19});
+  placeEdit(recordsPerPage_, "recordsPerPage", {98, kRows[4], 44, 19});
   bindText(recordsPerPage_, d.recordsPerPage);
-  resultsOption1_.setGeometry(98, rows[5], 70, 19);
-  resultsOption2_.setGeometry(172, rows[5], 60, 19);
+  resultsOption1_.setGeometry(98, kRows[5], 70, 19);
+  resultsOption2_.setGeometry(172, kRows[5], 60, 19);
   bindOption(resultsOption1_, d.resultsColumnsOption);
   bindOption(resultsOption2_, d.resultsRowsOption);
-  placeHelpMark(bgImageHelp_, {292, rows[0]}, [this] { logic_.explain(H::BackgroundImage); });
-  placeHelpMark(globalFileHelp_, {292, rows[2]}, [this] { logic_.explain(H::SharedStyles); });
-  placeHelpMark(templateHelp_, {292, rows[3]}, [this] { logic_.explain(H::Template); });
-  placeHelpMark(showResultsHelp_, {292, rows[5]}, [this] { logic_.explain(H::ShowResults); });
-
-  // The input boxes of the page light up as they take the focus; the width
-  // boxes on the sample keep the standard colour.
-  for (QWidget* w : std::initializer_list<QWidget*>{&welcomingRemarks_, &companyName_, &returnWebAddress_,
-                                                    &personalheader_, &personalfooter_, &styleBackgroundImage_,
-                                                    &globalFile_, &pageTemplate_, &recordsPerPage_, &ftSize_,
-                                                    &templates_})
-    focusGroups().add(*w);
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
+  placeHelpMark(bgImageHelp_, {292, kRows[0]}, [this] { logic_.explain(H::BackgroundImage); });
+  placeHelpMark(globalFileHelp_, {292, kRows[2]}, [this] { logic_.explain(H::SharedStyles); });
+  placeHelpMark(templateHelp_, {292, kRows[3]}, [this] { logic_.explain(H::Template); });
+  placeHelpMark(showResultsHelp_, {292, kRows[5]}, [this] { logic_.explain(H::ShowResults); });
 }
 
 QLabel& DesignView::caption(QLabel& label, QWidget*, const QString& text, QRect place) {

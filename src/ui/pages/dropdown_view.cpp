@@ -21,16 +21,7 @@ constexpr QRect kText{8, 138, 154, 21};
 
 DropDownView::DropDownView(ProjectModel& model, DropDownPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::DropDown), windows, model.frmDropDown.latestVersion),
-      logic_(logic),
-      field_(content(), "1 Choose Dropdown Field", "chooseDDFieldhelp"),
-      table_(content(), "2 Choose Linked Table", "chooseLinkedTablehelp"),
-      value_(content(), "3 Choose Linked Value Field", "chooseLinkedField1help"),
-      display_(content(), "4 Choose Linked Display Field", "chooseLinkedField2help"),
-      step5_("5 List of Dropdown Fields", &content()),
-      entries_(&step5_),
-      add_(&display_.box, "dropdownAdd", art::pictureButton("Add Dropdown", art::ButtonTone::Normal, {108, 28})),
-      listHelp_(&step5_, "DDlisthelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   DropDownPage& d = model.frmDropDown;
   content().setFont(pagePixelFont(11));
 

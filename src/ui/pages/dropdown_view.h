@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "ui/page_art.h"
 #include "ui/pages/choice_step.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
@@ -27,12 +28,16 @@ class DropDownView : public WizardPage {
 
  private:
   DropDownPageLogic& logic_;
-  ChoiceStep field_, table_, value_, display_;
-  QGroupBox step5_;
-  QListWidget entries_;
-  PictureButton add_;
-  PictureButton listHelp_;
-  QLabel optional_;
+  ChoiceStep field_{content(), "1 Choose Dropdown Field", "chooseDDFieldhelp"},
+      table_{content(), "2 Choose Linked Table", "chooseLinkedTablehelp"},
+      value_{content(), "3 Choose Linked Value Field", "chooseLinkedField1help"},
+      display_{content(), "4 Choose Linked Display Field", "chooseLinkedField2help"};
+  QGroupBox step5_{"5 List of Dropdown Fields", &content()};
+  QListWidget entries_{&step5_};
+  PictureButton add_{&display_.box, "dropdownAdd",
+                     art::pictureButton("Add Dropdown", art::ButtonTone::Normal, {108, 28})};
+  PictureButton listHelp_{&step5_, "DDlisthelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QLabel optional_{&content()};
 };
 
 }  // namespace kelo

@@ -19,16 +19,7 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
       logic_(logic),
       search_(&content(), "Choose Search Fields (required)"),
       report_(&content(), "Choose Report Fields (required)"),
-      detail_(&content(), "Choose Detail Fields (required)"),
-      currency_(&content(), "Currency Formatting (optional)"),
-      copyAll_(&detail_.box, "copyAll", art::pictureButton("All", art::ButtonTone::Normal, {70, 26}),
-               PictureButton::Acts::OnRelease, true),
-      copyNone_(&detail_.box, "copyNone", art::pictureButton("None", art::ButtonTone::Normal, {70, 26}),
-                PictureButton::Acts::OnRelease, true),
-      searchHelp_(&search_.box, "chooseSearchhelp", art::questionMark(), PictureButton::Acts::OnClick),
-      reportHelp_(&report_.box, "chooseReporthelp", art::questionMark(), PictureButton::Acts::OnClick),
-      detailHelp_(&detail_.box, "chooseDetailhelp", art::questionMark(), PictureButton::Acts::OnClick),
-      currencyHelp_(&currency_.box, "chooseCurrencyhelp", art::questionMark(), PictureButton::Acts::OnClick) {
+      detail_(&content(), "Choose Detail Fields (required)") {
   FieldsPage& f = model.frmFields;
   // Frames at their places on the page (15 twips to the pixel).
   setUp(search_, f.SearchColumnsCheckList, {15, 15, 230, 154}, 104, true, "SearchColumnsCheckList",
@@ -42,6 +33,15 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
   bindVisible(report_.box, f.chooseReportFrame);
   bindVisible(detail_.box, f.chooseDetailFrame);
 
+  buildCopyButtons(f);
+  placeHelpMarks();
+  chainTabOrder();
+
+  bindRow(logic_);
+}
+
+// All and None under the detail list.
+void FieldsView::buildCopyButtons(FieldsPage& f) {
   detail_.list.onMouseUp([this] { logic_.detailMouseUp(); });
   copyAll_.move(8, 294);
   copyAll_.setToolTip("Check every field");
@@ -50,7 +50,10 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
   copyNone_.move(82, 294);
   copyNone_.setToolTip("Uncheck every field");
   copyNone_.onActivated([this] { logic_.none(); });
+}
 
+// A help mark per frame.
+void FieldsView::placeHelpMarks() {
   const std::pair<PictureButton*, FieldsHelp> helps[] = {{&searchHelp_, FieldsHelp::Search},
                                                          {&reportHelp_, FieldsHelp::Report},
                                                          {&detailHelp_, FieldsHelp::Detail},
@@ -62,7 +65,10 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
     const FieldsHelp topic = which;
     placeHelpMark(*button, at, [this, topic] { logic_.explain(topic); });
   }
+}
 
+// Tab goes down each frame, list then its arrows, frame by frame.
+void FieldsView::chainTabOrder() {
   setTabOrder(&search_.list, &search_.up);
   setTabOrder(&search_.up, &search_.down);
   setTabOrder(&search_.down, &report_.list);
@@ -72,8 +78,6 @@ FieldsView::FieldsView(ProjectModel& model, FieldsPageLogic& logic, PageWindows&
   setTabOrder(&detail_.list, &detail_.up);
   setTabOrder(&detail_.up, &detail_.down);
   setTabOrder(&detail_.down, &currency_.list);
-
-  bindRow(logic_);
 }
 
 void FieldsView::setUp(Frame& fr, CheckList& list, QRect frame, int listHeight, bool ordered, const char* listName,

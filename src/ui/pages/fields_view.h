@@ -5,12 +5,14 @@
 #include <array>
 
 #include "ui/check_list_widget.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct FieldsPage;
 class FieldsPageLogic;
 class CheckList;
 
@@ -30,6 +32,11 @@ class FieldsView : public WizardPage {
   PictureButton& noneButton() { return copyNone_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildCopyButtons(FieldsPage& f);
+  void placeHelpMarks();
+  void chainTabOrder();
+
   // One captioned frame with its check list, and for the ordered lists the
   // move buttons.
   struct Frame {
@@ -44,9 +51,15 @@ class FieldsView : public WizardPage {
 
   ProjectModel& model_;
   FieldsPageLogic& logic_;
-  Frame search_, report_, detail_, currency_;
-  PictureButton copyAll_, copyNone_;
-  PictureButton searchHelp_, reportHelp_, detailHelp_, currencyHelp_;
+  Frame search_, report_, detail_, currency_{&content(), "Currency Formatting (optional)"};
+  PictureButton copyAll_{&detail_.box, "copyAll", art::pictureButton("All", art::ButtonTone::Normal, {70, 26}),
+                         PictureButton::Acts::OnRelease, true},
+      copyNone_{&detail_.box, "copyNone", art::pictureButton("None", art::ButtonTone::Normal, {70, 26}),
+                PictureButton::Acts::OnRelease, true};
+  PictureButton searchHelp_{&search_.box, "chooseSearchhelp", art::questionMark(), PictureButton::Acts::OnClick},
+      reportHelp_{&report_.box, "chooseReporthelp", art::questionMark(), PictureButton::Acts::OnClick},
+      detailHelp_{&detail_.box, "chooseDetailhelp", art::questionMark(), PictureButton::Acts::OnClick},
+      currencyHelp_{&currency_.box, "chooseCurrencyhelp", art::questionMark(), PictureButton::Acts::OnClick};
 };
 
 }  // namespace kelo

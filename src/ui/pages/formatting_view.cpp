@@ -41,41 +41,37 @@ void oneRow(QListWidget& list, const char* name, QRect place) {
 FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Formatting), windows, model.frmFormatting.latestVersion),
       model_(model),
-      logic_(logic),
-      labelsFrame_("Choose Field Labels (optional)", &content()),
-      formattingList_(&labelsFrame_),
-      editFormattingList_(&labelsFrame_),
-      searchFormattingList_(&labelsFrame_),
-      formatHelp_(&labelsFrame_, "formatHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      labelsOption_("Field Labels", &labelsFrame_),
-      tooltipsOption_("Tooltips", &labelsFrame_),
-      tooltipsFrame_("tooltips", &labelsFrame_),
-      ttPageList_(&tooltipsFrame_),
-      tooltipAlignList_(&tooltipsFrame_),
-      topLabel_(&tooltipsFrame_),
-      leftLabel_(&tooltipsFrame_),
-      topPos_(&tooltipsFrame_),
-      leftPos_(&tooltipsFrame_),
-      useTitleCheck_("Field Title", &tooltipsFrame_),
-      optionsFrame_("Additional Options", &content()),
-      dateLabel_(&optionsFrame_),
-      twoColLabel_(&optionsFrame_),
-      htmlAreaLabel_(&optionsFrame_),
-      colSizeLabel_(&optionsFrame_),
-      rowSizeLabel_(&optionsFrame_),
-      dateFormattingList_(&optionsFrame_),
-      twoColForms_(&optionsFrame_),
-      htmlAreaList_(&optionsFrame_),
-      dateHelp_(&optionsFrame_, "dateFormattingHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      twoColHelp_(&optionsFrame_, "TwoColFormsHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      htmlAreaHelp_(&optionsFrame_, "htmlAreaHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      colSize_(&optionsFrame_),
-      rowSize_(&optionsFrame_),
-      optional_(&content()) {
+      logic_(logic) {
   FormattingPage& f = model.frmFormatting;
   content().setFont(pixelFont(11));
 
-  // The field list: labels, or the tooltips of the chosen form in its place.
+  buildFieldLists(f);
+  buildTooltipOptions(f);
+  buildAdditionalOptions(f);
+
+  setCaption(optional_, "Optional", {24, 348, 57, 17}, true);
+  QPalette blue = optional_.palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  optional_.setPalette(blue);
+
+  // Typing in the left position keeps the idle colour; every other input
+  // lights up while it has the focus.
+  for (QWidget* w : std::initializer_list<QWidget*>{&formattingList_, &editFormattingList_, &searchFormattingList_,
+                                                    &dateFormattingList_, &twoColForms_, &htmlAreaList_, &colSize_,
+                                                    &rowSize_, &topPos_})
+    focusGroups().add(*w);
+  {
+    QPalette idle = leftPos_.palette();
+    idle.setColor(QPalette::Base, art::kInputIdle);
+    leftPos_.setPalette(idle);
+  }
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// The field list: labels, or the tooltips of the chosen form in its place.
+void FormattingView::buildFieldLists(FormattingPage& f) {
   labelsFrame_.setGeometry(15, 16, 529, 193);
   fieldList(formattingList_, f.formattingList, "formattingList");
   fieldList(editFormattingList_, f.editFormattingList, "editFormattingList");
@@ -91,7 +87,10 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   tooltipsOption_.setGeometry(108, 172, 80, 18);
   bindOption(labelsOption_, f.LabelsOption);
   bindOption(tooltipsOption_, f.TooltipsOption);
+}
 
+// Where the tooltips of the chosen form stand and how they are placed.
+void FormattingView::buildTooltipOptions(FormattingPage& f) {
   tooltipsFrame_.setGeometry(413, 48, 112, 121);
   bindVisible(tooltipsFrame_, f.tooltipsFrame);
   oneRow(ttPageList_, "ttPageList", {5, 16, 102, 18});
@@ -117,8 +116,10 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
     bindVisible(*w, *c);
   useTitleCheck_.setGeometry(4, 82, 86, 18);
   bindCheck(useTitleCheck_, f.useTitleCheck);
+}
 
-  // The additional options.
+// The additional options.
+void FormattingView::buildAdditionalOptions(FormattingPage& f) {
   optionsFrame_.setGeometry(16, 214, 657, 124);
   setCaption(dateLabel_, "Date Formatting", {16, 16, 140, 16});
   dateFormattingList_.setObjectName("dateFormattingList");
@@ -149,26 +150,6 @@ FormattingView::FormattingView(ProjectModel& model, FormattingPageLogic& logic, 
   rowSize_.setObjectName("rowSize");
   rowSize_.setGeometry(548, 91, 41, 19);
   bindText(rowSize_, f.rowSize);
-
-  setCaption(optional_, "Optional", {24, 348, 57, 17}, true);
-  QPalette blue = optional_.palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-  optional_.setPalette(blue);
-
-  // Typing in the left position keeps the idle colour; every other input
-  // lights up while it has the focus.
-  for (QWidget* w : std::initializer_list<QWidget*>{&formattingList_, &editFormattingList_, &searchFormattingList_,
-                                                    &dateFormattingList_, &twoColForms_, &htmlAreaList_, &colSize_,
-                                                    &rowSize_, &topPos_})
-    focusGroups().add(*w);
-  {
-    QPalette idle = leftPos_.palette();
-    idle.setColor(QPalette::Base, art::kInputIdle);
-    leftPos_.setPalette(idle);
-  }
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 void FormattingView::fieldList(QListWidget& list, ListBox& control, const char* name) {

@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct FormattingPage;
 class FormattingPageLogic;
 class ListBox;
 
@@ -36,25 +38,33 @@ class FormattingView : public WizardPage {
   QLineEdit& topPosition() { return topPos_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildFieldLists(FormattingPage& f);
+  void buildTooltipOptions(FormattingPage& f);
+  void buildAdditionalOptions(FormattingPage& f);
+
   void fieldList(QListWidget& list, ListBox& control, const char* name);
 
   ProjectModel& model_;
   FormattingPageLogic& logic_;
-  QGroupBox labelsFrame_;
-  QListWidget formattingList_, editFormattingList_, searchFormattingList_;
-  PictureButton formatHelp_;
-  QRadioButton labelsOption_, tooltipsOption_;
-  QGroupBox tooltipsFrame_;
-  QListWidget ttPageList_, tooltipAlignList_;
-  QLabel topLabel_, leftLabel_;
-  QLineEdit topPos_, leftPos_;
-  QCheckBox useTitleCheck_;
-  QGroupBox optionsFrame_;
-  QLabel dateLabel_, twoColLabel_, htmlAreaLabel_, colSizeLabel_, rowSizeLabel_;
-  QListWidget dateFormattingList_, twoColForms_, htmlAreaList_;
-  PictureButton dateHelp_, twoColHelp_, htmlAreaHelp_;
-  QLineEdit colSize_, rowSize_;
-  QLabel optional_;
+  QGroupBox labelsFrame_{"Choose Field Labels (optional)", &content()};
+  QListWidget formattingList_{&labelsFrame_}, editFormattingList_{&labelsFrame_}, searchFormattingList_{&labelsFrame_};
+  PictureButton formatHelp_{&labelsFrame_, "formatHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QRadioButton labelsOption_{"Field Labels", &labelsFrame_}, tooltipsOption_{"Tooltips", &labelsFrame_};
+  QGroupBox tooltipsFrame_{"tooltips", &labelsFrame_};
+  QListWidget ttPageList_{&tooltipsFrame_}, tooltipAlignList_{&tooltipsFrame_};
+  QLabel topLabel_{&tooltipsFrame_}, leftLabel_{&tooltipsFrame_};
+  QLineEdit topPos_{&tooltipsFrame_}, leftPos_{&tooltipsFrame_};
+  QCheckBox useTitleCheck_{"Field Title", &tooltipsFrame_};
+  QGroupBox optionsFrame_{"Additional Options", &content()};
+  QLabel dateLabel_{&optionsFrame_}, twoColLabel_{&optionsFrame_}, htmlAreaLabel_{&optionsFrame_},
+      colSizeLabel_{&optionsFrame_}, rowSizeLabel_{&optionsFrame_};
+  QListWidget dateFormattingList_{&optionsFrame_}, twoColForms_{&optionsFrame_}, htmlAreaList_{&optionsFrame_};
+  PictureButton dateHelp_{&optionsFrame_, "dateFormattingHelp", art::questionMark(), PictureButton::Acts::OnClick},
+      twoColHelp_{&optionsFrame_, "TwoColFormsHelp", art::questionMark(), PictureButton::Acts::OnClick},
+      htmlAreaHelp_{&optionsFrame_, "htmlAreaHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QLineEdit colSize_{&optionsFrame_}, rowSize_{&optionsFrame_};
+  QLabel optional_{&content()};
 };
 
 }  // namespace kelo

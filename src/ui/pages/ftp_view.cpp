@@ -68,63 +68,31 @@ void caption(QLabel& label, const QString& text, QRect where) {
 FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::FTP), windows, model.frmFTP.latestVersion),
       model_(model),
-      logic_(logic),
-      loginInfo_("Server Setup", &content()),
-      serverLabel_(&loginInfo_),
-      serverFolderLabel_(&loginInfo_),
-      subFolderLabel_(&loginInfo_),
-      userLabel_(&loginInfo_),
-      passwordLabel_(&loginInfo_),
-      ftpServer_(&loginInfo_),
-      ftpServerFolder_(&loginInfo_),
-      ftpSubFolder_(&loginInfo_),
-      ftpUserName_(&loginInfo_),
-      ftpPassword_(&loginInfo_),
-      serverHelp_(&loginInfo_, "serverHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      serverFolderHelp_(&loginInfo_, "serverFolderHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      subfolderHelp_(&loginInfo_, "subfolderHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      localFilesFrame_("Local Files", &content()),
-      drive_(&localFilesFrame_),
-      upOneDir_(&localFilesFrame_),
-      folderPath_(&localFilesFrame_),
-      folders_(&localFilesFrame_),
-      lstLocalFile_(&localFilesFrame_),
-      uploadHelp_(&content(), "uploadHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      sendFile_(&content()),
-      receiveFile_(&content()),
-      pagesButton_(&content()),
-      htmlareaButton_(&content()),
-      dataButton_(&content()),
-      picturesButton_(&content()),
-      thumbnailsButton_(&content()),
-      remoteFrame_("Remote Files", &content()),
-      size_("S", &remoteFrame_),
-      rename_("R", &remoteFrame_),
-      delete_("Delete", &remoteFrame_),
-      newFolder_("New Folder", &remoteFrame_),
-      upFolder_("Up", &remoteFrame_),
-      remoteHelp_(&remoteFrame_, "remoteHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      remoteList_(&remoteFrame_),
-      dirNowLabel_(&content()),
-      progress_(&content()),
-      serverSetup1_("Local Files", &content()),
-      serverSetup2_("Server Setup", &content()),
-      logOn_("Log On", &content()),
-      logOff_("Log Off", &content()),
-      statusFrame_("Status", &content()),
-      lblStatus_(&statusFrame_),
-      scroller_(&statusFrame_),
-      timeoutLabel_(&statusFrame_),
-      setTimeout_(&statusFrame_),
-      secondsLabel_(&statusFrame_),
-      seconds_(&statusFrame_),
-      ftpUpload_(&content(), "ftpUpload", art::pictureButton("Upload", art::ButtonTone::Accent), PictureButton::Acts::OnRelease,
-                 true),
-      badge_(&content()) {
+      logic_(logic) {
   FtpPage& page = model.frmFTP;
   content().setFont(pixelFont(11));
 
-  // Server setup: the five boxes, three with their help marks.
+  buildServerSetup(page);
+  buildLocalFiles();
+  buildTransferButtons();
+  buildRemoteFiles();
+  buildSessionRow();
+  buildStatusStrip();
+  buildUpload();
+
+  animation_.setInterval(150);
+  connect(&animation_, &QTimer::timeout, this, guarded([this] { stepAnimation(); }));
+  counter_.setInterval(1000);
+  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+  logic_.setOnChange([this] { refresh(); });
+  refresh();
+}
+
+// Server setup: the five boxes, three with their help marks.
+void FtpView::buildServerSetup(FtpPage& page) {
   loginInfo_.setGeometry(8, 4, 196, 236);
   struct Box {
     QLabel& label;
@@ -156,8 +124,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   placeHelpMark(serverHelp_, {166, 39}, [this] { logic_.showHelp(FtpHelpIcon::Server); });
   placeHelpMark(serverFolderHelp_, {166, 81}, [this] { logic_.showHelp(FtpHelpIcon::ServerFolder); });
   placeHelpMark(subfolderHelp_, {166, 123}, [this] { logic_.showHelp(FtpHelpIcon::SubFolder); });
+}
 
-  // Local files: drive, folder, files.
+// Local files: drive, folder, files.
+void FtpView::buildLocalFiles() {
   localFilesFrame_.setGeometry(8, 4, 196, 236);
   place(drive_, "drvLocalDrive", QRect(8, 18, 150, 22));
   drive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
@@ -171,8 +141,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   place(lstLocalFile_, "lstLocalFile", QRect(8, 132, 180, 96));
   lstLocalFile_.setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstLocalFile_.setFont(pixelFont(10));
+}
 
-  // The transfer arrows and the five upload buttons.
+// The transfer arrows and the five upload buttons.
+void FtpView::buildTransferButtons() {
   placeHelpMark(uploadHelp_, {222, 8}, [this] { logic_.showHelp(FtpHelpIcon::Upload); });
   sendFile_.setText(QString::fromUtf8("\u2192"));
   place(sendFile_, "imgSendFile", QRect(212, 30, 40, 26), "Send Selected File");
@@ -187,15 +159,17 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
       {&picturesButton_, "picturesButton", "Images", "Upload Images", FtpUploadButton::Pictures},
       {&thumbnailsButton_, "thumbnailsButton", "Thumbs", "Upload Thumbnails", FtpUploadButton::Thumbnails},
   };
-  top = 100;
+  int top = 100;
   for (const auto& [button, name, text, tip, which] : uploads) {
     button->setText(text);
     place(*button, name, QRect(208, top, 48, 24), tip);
     connect(button, &QToolButton::clicked, this, guarded([this, which = which] { logic_.uploadButton(which); }));
     top += 28;
   }
+}
 
-  // Remote files.
+// Remote files.
+void FtpView::buildRemoteFiles() {
   remoteFrame_.setGeometry(262, 4, 256, 200);
   const std::tuple<QPushButton*, const char*, QRect, const char*> remoteButtons[] = {
       {&size_, "cmdSize", QRect(8, 18, 22, 22), "Get File Size"},
@@ -219,7 +193,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   connect(&remoteList_, &QTreeWidget::itemDoubleClicked, this, guarded([this](QTreeWidgetItem* item) {
     logic_.session().enterFolder(remoteList_.indexOfTopLevelItem(item));
   }));
+}
 
+// The remote folder, the progress bar and the session buttons.
+void FtpView::buildSessionRow() {
   dirNowLabel_.setTextFormat(Qt::PlainText);
   dirNowLabel_.setFrameShape(QFrame::Panel);
   dirNowLabel_.setFrameShadow(QFrame::Sunken);
@@ -234,8 +211,10 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   connect(&serverSetup2_, &QPushButton::clicked, this, guarded([this] { logic_.showServerSetup(); }));
   connect(&logOn_, &QPushButton::clicked, this, guarded([this] { logic_.logOn(); }));
   connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
+}
 
-  // The status strip.
+// The status strip.
+void FtpView::buildStatusStrip() {
   statusFrame_.setGeometry(8, 278, 510, 58);
   lblStatus_.setTextFormat(Qt::PlainText);
   lblStatus_.setFont(pixelFont(10, true));
@@ -251,21 +230,14 @@ FtpView::FtpView(ProjectModel& model, FtpPageLogic& logic, PageWindows& windows)
   seconds_.setAutoFillBackground(true);
   seconds_.setStyleSheet("background-color: #E0E0E0;");
   place(seconds_, "seconds", QRect(440, 17, 56, 22));
+}
 
+// The Upload picture and the badge that takes its place.
+void FtpView::buildUpload() {
   ftpUpload_.move(130, 345);
   ftpUpload_.onActivated([this] { logic_.upload(); });
   badge_.setPixmap(uploadedBadge());
   place(badge_, "ftpuploaded", QRect(46, 345, art::kButtonSize.width(), art::kButtonSize.height()), "Uploaded");
-
-  animation_.setInterval(150);
-  connect(&animation_, &QTimer::timeout, this, guarded([this] { stepAnimation(); }));
-  counter_.setInterval(1000);
-  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
-  logic_.setOnChange([this] { refresh(); });
-  refresh();
 }
 
 void FtpView::stepAnimation() {

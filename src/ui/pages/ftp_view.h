@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/location_lists.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
@@ -20,6 +21,7 @@ namespace kelo {
 
 class ProjectModel;
 class FtpPageLogic;
+struct FtpPage;
 
 // The FTP page: the server boxes (or the local files) on the left, the
 // transfer and upload buttons in the middle, the remote files on the right,
@@ -45,6 +47,15 @@ class FtpView : public WizardPage {
   PictureButton& uploadButton() { return ftpUpload_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildServerSetup(FtpPage& page);
+  void buildLocalFiles();
+  void buildTransferButtons();
+  void buildRemoteFiles();
+  void buildSessionRow();
+  void buildStatusStrip();
+  void buildUpload();
+
   void refresh();
   void refreshRemote();
   void refreshLocal();
@@ -55,40 +66,48 @@ class FtpView : public WizardPage {
   ProjectModel& model_;
   FtpPageLogic& logic_;
 
-  QGroupBox loginInfo_;
-  QLabel serverLabel_, serverFolderLabel_, subFolderLabel_, userLabel_, passwordLabel_;
-  QLineEdit ftpServer_, ftpServerFolder_, ftpSubFolder_, ftpUserName_, ftpPassword_;
-  PictureButton serverHelp_, serverFolderHelp_, subfolderHelp_;
+  QGroupBox loginInfo_{"Server Setup", &content()};
+  QLabel serverLabel_{&loginInfo_}, serverFolderLabel_{&loginInfo_}, subFolderLabel_{&loginInfo_},
+      userLabel_{&loginInfo_}, passwordLabel_{&loginInfo_};
+  QLineEdit ftpServer_{&loginInfo_}, ftpServerFolder_{&loginInfo_}, ftpSubFolder_{&loginInfo_},
+      ftpUserName_{&loginInfo_}, ftpPassword_{&loginInfo_};
+  PictureButton serverHelp_{&loginInfo_, "serverHelp", art::questionMark(), PictureButton::Acts::OnClick},
+      serverFolderHelp_{&loginInfo_, "serverFolderHelp", art::questionMark(), PictureButton::Acts::OnClick},
+      subfolderHelp_{&loginInfo_, "subfolderHelp", art::questionMark(), PictureButton::Acts::OnClick};
 
-  QGroupBox localFilesFrame_;
-  DriveCombo drive_;
-  QToolButton upOneDir_;
-  QLabel folderPath_;
-  FolderListWidget folders_;
-  QListWidget lstLocalFile_;
+  QGroupBox localFilesFrame_{"Local Files", &content()};
+  DriveCombo drive_{&localFilesFrame_};
+  QToolButton upOneDir_{&localFilesFrame_};
+  QLabel folderPath_{&localFilesFrame_};
+  FolderListWidget folders_{&localFilesFrame_};
+  QListWidget lstLocalFile_{&localFilesFrame_};
 
-  PictureButton uploadHelp_;
-  QToolButton sendFile_, receiveFile_;
-  QToolButton pagesButton_, htmlareaButton_, dataButton_, picturesButton_, thumbnailsButton_;
+  PictureButton uploadHelp_{&content(), "uploadHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QToolButton sendFile_{&content()}, receiveFile_{&content()};
+  QToolButton pagesButton_{&content()}, htmlareaButton_{&content()}, dataButton_{&content()},
+      picturesButton_{&content()}, thumbnailsButton_{&content()};
 
-  QGroupBox remoteFrame_;
-  QPushButton size_, rename_, delete_, newFolder_, upFolder_;
-  PictureButton remoteHelp_;
-  QTreeWidget remoteList_;
-  QLabel dirNowLabel_;
-  QProgressBar progress_;
-  QPushButton serverSetup1_, serverSetup2_, logOn_, logOff_;
+  QGroupBox remoteFrame_{"Remote Files", &content()};
+  QPushButton size_{"S", &remoteFrame_}, rename_{"R", &remoteFrame_}, delete_{"Delete", &remoteFrame_},
+      newFolder_{"New Folder", &remoteFrame_}, upFolder_{"Up", &remoteFrame_};
+  PictureButton remoteHelp_{&remoteFrame_, "remoteHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QTreeWidget remoteList_{&remoteFrame_};
+  QLabel dirNowLabel_{&content()};
+  QProgressBar progress_{&content()};
+  QPushButton serverSetup1_{"Local Files", &content()}, serverSetup2_{"Server Setup", &content()},
+      logOn_{"Log On", &content()}, logOff_{"Log Off", &content()};
 
-  QGroupBox statusFrame_;
-  QLabel lblStatus_;
-  QLabel scroller_;
-  QLabel timeoutLabel_;
-  QLineEdit setTimeout_;
-  QLabel secondsLabel_;
-  QLabel seconds_;
+  QGroupBox statusFrame_{"Status", &content()};
+  QLabel lblStatus_{&statusFrame_};
+  QLabel scroller_{&statusFrame_};
+  QLabel timeoutLabel_{&statusFrame_};
+  QLineEdit setTimeout_{&statusFrame_};
+  QLabel secondsLabel_{&statusFrame_};
+  QLabel seconds_{&statusFrame_};
 
-  PictureButton ftpUpload_;
-  QLabel badge_;
+  PictureButton ftpUpload_{&content(), "ftpUpload", art::pictureButton("Upload", art::ButtonTone::Accent),
+                           PictureButton::Acts::OnRelease, true};
+  QLabel badge_{&content()};
 
   QTimer animation_;
   QTimer counter_;

@@ -57,127 +57,17 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
       model_(model),
       logic_(logic),
       afterRunPage_(std::move(afterRunPage)),
-      location_("Select Generating Location (required)", &content()),
-      generateDrive_(&location_),
-      folderPath_(&location_),
-      generateDir_(&location_),
-      newFolder_("New Folder", &location_),
-      filesFrame_("Files In Selected Location", &content()),
-      generatedFiles_(&filesFrame_),
-      selectOn_(&content(), "genSelectOn", art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
-                PictureButton::Acts::OnRelease, true),
-      selectOff_(&content(), "genSelectOff", art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
-                 PictureButton::Acts::OnRelease, true),
-      pages_(&content()),
       pageBoxes_{QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
                  QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_),
-                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_)},
-      separator_(&pages_),
-      selectHelp_(&pages_, "genSelectHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      options_("Generate Options", &content()),
-      php_("Generate PHP instead of ASP", &options_),
-      phpVersion_("PHP Version 2.1 or Higher", &options_),
-      rawGen_("Generate Raw Data", &options_),
-      optionsHelp_(&options_, "genOptionsHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      browser_(&content()),
-      writtenCaption_(&content()),
-      written_(&content()),
-      status_(&content()),
-      generate_(&content(), "generateGenerate", art::pictureButton("GENERATE", art::ButtonTone::Accent, {129, 28}),
-                PictureButton::Acts::OnRelease, true) {
+                 QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_), QCheckBox(&pages_)} {
   GeneratePage& page = model.frmGenerate;
 
-  location_.setGeometry(15, 10, 230, 177);
-  generateDrive_.setGeometry(12, 22, 124, 24);
-  generateDrive_.setToolTip("Select Drive");
-  generateDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
-  folderPath_.setGeometry(12, 48, 206, 16);
-  folderPath_.setTextFormat(Qt::PlainText);
-  generateDir_.setGeometry(12, 66, 206, 100);
-  generateDir_.setObjectName("generateDir");
-  generateDir_.setToolTip("Choose Folder");
-  generateDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
-  newFolder_.setGeometry(140, 22, 78, 24);
-  newFolder_.setObjectName("generateNewFolder");
-  newFolder_.setToolTip("Make a new folder in the chosen one");
-  connect(&newFolder_, &QPushButton::clicked, this, guarded([this] { logic_.newFolder(); }));
-
-  filesFrame_.setGeometry(15, 192, 230, 140);
-  generatedFiles_.setGeometry(12, 22, 206, 108);
-  generatedFiles_.setObjectName("generatedFiles");
-  generatedFiles_.setToolTip("Files contained in the generated folder");
-  connect(&generatedFiles_, &QListWidget::itemClicked, this, guarded([this] { logic_.pickFile(); }));
-
-  selectOn_.move(320, 12);
-  selectOff_.move(320, 12);
-  bindVisible(selectOn_, page.genSelectOn);
-  bindVisible(selectOff_, page.genSelectOff);
-  selectOn_.onActivated([this] { logic_.openPageChoices(); });
-  selectOff_.onActivated([this] { logic_.closePageChoices(); });
-
-  pages_.setGeometry(288, 42, 217, 214);
-  // FILE OPTIONS opens in the place of the after-run display: its own
-  // opaque panel on top, the display hidden until it closes again.
-  pages_.setAutoFillBackground(true);
-  bindVisible(pages_, page.GenPagesFrame);
-  followControl(page.GenPagesFrame, pages_, [this] {
-    if (model_.frmGenerate.GenPagesFrame.visible()) pages_.raise();
-    showAfterRunDisplay();
-  });
-  for (std::size_t i = 0; i < kPageBoxes.size(); ++i) {
-    const PageBox& b = kPageBoxes[i];
-    QCheckBox& box = pageBoxes_[i];
-    box.setText(b.caption);
-    box.setObjectName(b.name);
-    box.setFont(smallFont());
-    box.setGeometry(b.indented ? 34 : 12, b.top, b.indented ? 180 : 190, 17);
-    bindCheck(box, model.get<CheckBox>(std::string("frmGenerate.") + b.name));
-  }
-  // The administration pages need a login option: checked on every release.
-  connect(&check("generateAdminCheck"), &QCheckBox::clicked, this, guarded([this] { logic_.adminReleased(); }));
-  separator_.setFrameShape(QFrame::HLine);
-  separator_.setFrameShadow(QFrame::Sunken);
-  separator_.setGeometry(8, 171, 200, 4);
-  placeHelpMark(selectHelp_, {192, 8}, [this] { logic_.explainSelections(); });
-
-  options_.setGeometry(288, 262, 217, 72);
-  php_.setGeometry(12, 18, 190, 17);
-  phpVersion_.setGeometry(34, 34, 170, 17);
-  rawGen_.resize(190, 17);
-  placeRawPages();
-  for (QCheckBox* b : {&php_, &phpVersion_, &rawGen_}) b->setFont(smallFont());
-  php_.setObjectName("PHP");
-  phpVersion_.setObjectName("phpDirectSessionCheck");
-  rawGen_.setObjectName("rawPagesCheck");
-  bindCheck(php_, page.PHP);
-  bindCheck(phpVersion_, page.phpDirectSessionCheck);
-  bindCheck(rawGen_, page.rawPagesCheck);
-  bindVisible(php_, page.PHP);
-  bindVisible(phpVersion_, page.phpDirectSessionCheck);
-  followControl(page.rawPagesCheck, *this, [this] { placeRawPages(); });
-  placeHelpMark(optionsHelp_, {192, 0}, [this] { logic_.explainOptions(); });
-
-  // The after-run display: our own static page, the run's files below it.
-  browser_.setGeometry(288, 42, 235, 108);
-  browser_.setObjectName("WebBrowser1");
-  browser_.setOpenLinks(false);
-  writtenCaption_.setGeometry(288, 152, 235, 16);
-  writtenCaption_.setTextFormat(Qt::PlainText);
-  written_.setGeometry(288, 168, 235, 88);
-  written_.setObjectName("writtenFiles");
-  written_.setFont(smallFont());
-  followControl(page.WebBrowser1, browser_, [this] { showAfterRunDisplay(); });
-  showAfterRunDisplay();
-
-  // Names the file being written while a run goes on.
-  status_.setGeometry(15, 333, 230, 13);
-  status_.setTextFormat(Qt::PlainText);
-  status_.setFont(smallFont());
-  status_.hide();
-
-  generate_.move(8, 345);
-  generate_.setToolTip("Click to generate files in specified folder");
-  generate_.onActivated([this] { logic_.generate(); });
+  buildLocation();
+  buildFilesList();
+  buildPageChoices(page);
+  buildOptions(page);
+  buildAfterRunDisplay(page);
+  buildStatusAndGenerate();
 
   focusGroups().add(generateDrive_);
   focusGroups().add(generateDir_);
@@ -203,6 +93,115 @@ GenerateView::GenerateView(ProjectModel& model, GeneratePageLogic& logic, PageWi
   });
   // A message box closing over the page activates it again.
   installEventFilter(this);
+}
+
+// The generating location: drive, folders and a new folder.
+void GenerateView::buildLocation() {
+  location_.setGeometry(15, 10, 230, 177);
+  generateDrive_.setGeometry(12, 22, 124, 24);
+  generateDrive_.setToolTip("Select Drive");
+  generateDrive_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
+  folderPath_.setGeometry(12, 48, 206, 16);
+  folderPath_.setTextFormat(Qt::PlainText);
+  generateDir_.setGeometry(12, 66, 206, 100);
+  generateDir_.setObjectName("generateDir");
+  generateDir_.setToolTip("Choose Folder");
+  generateDir_.onChosen([this](const std::string& folder) { logic_.changeFolder(folder); });
+  newFolder_.setGeometry(140, 22, 78, 24);
+  newFolder_.setObjectName("generateNewFolder");
+  newFolder_.setToolTip("Make a new folder in the chosen one");
+  connect(&newFolder_, &QPushButton::clicked, this, guarded([this] { logic_.newFolder(); }));
+}
+
+// The files of the chosen location.
+void GenerateView::buildFilesList() {
+  filesFrame_.setGeometry(15, 192, 230, 140);
+  generatedFiles_.setGeometry(12, 22, 206, 108);
+  generatedFiles_.setObjectName("generatedFiles");
+  generatedFiles_.setToolTip("Files contained in the generated folder");
+  connect(&generatedFiles_, &QListWidget::itemClicked, this, guarded([this] { logic_.pickFile(); }));
+}
+
+// FILE OPTIONS and the page choices it opens.
+void GenerateView::buildPageChoices(GeneratePage& page) {
+  selectOn_.move(320, 12);
+  selectOff_.move(320, 12);
+  bindVisible(selectOn_, page.genSelectOn);
+  bindVisible(selectOff_, page.genSelectOff);
+  selectOn_.onActivated([this] { logic_.openPageChoices(); });
+  selectOff_.onActivated([this] { logic_.closePageChoices(); });
+
+  pages_.setGeometry(288, 42, 217, 214);
+  // FILE OPTIONS opens in the place of the after-run display: its own
+  // opaque panel on top, the display hidden until it closes again.
+  pages_.setAutoFillBackground(true);
+  bindVisible(pages_, page.GenPagesFrame);
+  followControl(page.GenPagesFrame, pages_, [this] {
+    if (model_.frmGenerate.GenPagesFrame.visible()) pages_.raise();
+    showAfterRunDisplay();
+  });
+  for (std::size_t i = 0; i < kPageBoxes.size(); ++i) {
+    const PageBox& b = kPageBoxes[i];
+    QCheckBox& box = pageBoxes_[i];
+    box.setText(b.caption);
+    box.setObjectName(b.name);
+    box.setFont(smallFont());
+    box.setGeometry(b.indented ? 34 : 12, b.top, b.indented ? 180 : 190, 17);
+    bindCheck(box, model_.get<CheckBox>(std::string("frmGenerate.") + b.name));
+  }
+  // The administration pages need a login option: checked on every release.
+  connect(&check("generateAdminCheck"), &QCheckBox::clicked, this, guarded([this] { logic_.adminReleased(); }));
+  separator_.setFrameShape(QFrame::HLine);
+  separator_.setFrameShadow(QFrame::Sunken);
+  separator_.setGeometry(8, 171, 200, 4);
+  placeHelpMark(selectHelp_, {192, 8}, [this] { logic_.explainSelections(); });
+}
+
+// The language and raw-data options.
+void GenerateView::buildOptions(GeneratePage& page) {
+  options_.setGeometry(288, 262, 217, 72);
+  php_.setGeometry(12, 18, 190, 17);
+  phpVersion_.setGeometry(34, 34, 170, 17);
+  rawGen_.resize(190, 17);
+  placeRawPages();
+  for (QCheckBox* b : {&php_, &phpVersion_, &rawGen_}) b->setFont(smallFont());
+  php_.setObjectName("PHP");
+  phpVersion_.setObjectName("phpDirectSessionCheck");
+  rawGen_.setObjectName("rawPagesCheck");
+  bindCheck(php_, page.PHP);
+  bindCheck(phpVersion_, page.phpDirectSessionCheck);
+  bindCheck(rawGen_, page.rawPagesCheck);
+  bindVisible(php_, page.PHP);
+  bindVisible(phpVersion_, page.phpDirectSessionCheck);
+  followControl(page.rawPagesCheck, *this, [this] { placeRawPages(); });
+  placeHelpMark(optionsHelp_, {192, 0}, [this] { logic_.explainOptions(); });
+}
+
+// The after-run display: our own static page, the run's files below it.
+void GenerateView::buildAfterRunDisplay(GeneratePage& page) {
+  browser_.setGeometry(288, 42, 235, 108);
+  browser_.setObjectName("WebBrowser1");
+  browser_.setOpenLinks(false);
+  writtenCaption_.setGeometry(288, 152, 235, 16);
+  writtenCaption_.setTextFormat(Qt::PlainText);
+  written_.setGeometry(288, 168, 235, 88);
+  written_.setObjectName("writtenFiles");
+  written_.setFont(smallFont());
+  followControl(page.WebBrowser1, browser_, [this] { showAfterRunDisplay(); });
+  showAfterRunDisplay();
+}
+
+// The file being written while a run goes on, and the GENERATE button.
+void GenerateView::buildStatusAndGenerate() {
+  // Names the file being written while a run goes on.
+  status_.setGeometry(15, 333, 230, 13);
+  status_.setTextFormat(Qt::PlainText);
+  status_.setFont(smallFont());
+  status_.hide();
+
+  generate_.move(8, 345);
+  generate_.setToolTip("Click to generate files in specified folder");
+  generate_.onActivated([this] { logic_.generate(); });
 }
 
 QCheckBox& GenerateView::check(const std::string& name) {

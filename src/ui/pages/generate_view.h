@@ -12,12 +12,14 @@
 
 #include "run/driver.h"
 #include "ui/location_lists.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct GeneratePage;
 class GeneratePageLogic;
 
 // The Generate page: the output folder and its files, the page choices
@@ -55,6 +57,14 @@ class GenerateView : public WizardPage, public AfterRunView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildLocation();
+  void buildFilesList();
+  void buildPageChoices(GeneratePage& page);
+  void buildOptions(GeneratePage& page);
+  void buildAfterRunDisplay(GeneratePage& page);
+  void buildStatusAndGenerate();
+
   void showFiles();
   void showAfterRunDisplay();
   void placeRawPages();
@@ -62,29 +72,35 @@ class GenerateView : public WizardPage, public AfterRunView {
   ProjectModel& model_;
   GeneratePageLogic& logic_;
   std::filesystem::path afterRunPage_;
-  QGroupBox location_;
-  DriveCombo generateDrive_;
-  QLabel folderPath_;
-  FolderListWidget generateDir_;
-  QPushButton newFolder_;
-  QGroupBox filesFrame_;
-  QListWidget generatedFiles_;
-  PictureButton selectOn_;
-  PictureButton selectOff_;
-  QGroupBox pages_;
+  QGroupBox location_{"Select Generating Location (required)", &content()};
+  DriveCombo generateDrive_{&location_};
+  QLabel folderPath_{&location_};
+  FolderListWidget generateDir_{&location_};
+  QPushButton newFolder_{"New Folder", &location_};
+  QGroupBox filesFrame_{"Files In Selected Location", &content()};
+  QListWidget generatedFiles_{&filesFrame_};
+  PictureButton selectOn_{&content(), "genSelectOn",
+                          art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                          PictureButton::Acts::OnRelease, true};
+  PictureButton selectOff_{&content(), "genSelectOff",
+                           art::pictureButton("FILE OPTIONS", art::ButtonTone::Normal, {128, 24}),
+                           PictureButton::Acts::OnRelease, true};
+  QGroupBox pages_{&content()};
   std::array<QCheckBox, 12> pageBoxes_;
-  QFrame separator_;
-  PictureButton selectHelp_;
-  QGroupBox options_;
-  QCheckBox php_;
-  QCheckBox phpVersion_;
-  QCheckBox rawGen_;
-  PictureButton optionsHelp_;
-  QTextBrowser browser_;
-  QLabel writtenCaption_;
-  QListWidget written_;
-  QLabel status_;
-  PictureButton generate_;
+  QFrame separator_{&pages_};
+  PictureButton selectHelp_{&pages_, "genSelectHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QGroupBox options_{"Generate Options", &content()};
+  QCheckBox php_{"Generate PHP instead of ASP", &options_};
+  QCheckBox phpVersion_{"PHP Version 2.1 or Higher", &options_};
+  QCheckBox rawGen_{"Generate Raw Data", &options_};
+  PictureButton optionsHelp_{&options_, "genOptionsHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QTextBrowser browser_{&content()};
+  QLabel writtenCaption_{&content()};
+  QListWidget written_{&content()};
+  QLabel status_{&content()};
+  PictureButton generate_{&content(), "generateGenerate",
+                          art::pictureButton("GENERATE", art::ButtonTone::Accent, {129, 28}),
+                          PictureButton::Acts::OnRelease, true};
 };
 
 }  // namespace kelo

@@ -27,26 +27,26 @@ QPixmap stripFrame(int frame) {
 
 HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
     : QWidget(parent),
-      logic_(logic),
-      serverLabel_("Server", this),
-      serverFolderLabel_("Server folder", this),
-      subFolderLabel_("Subfolder", this),
-      userLabel_("User", this),
-      passwordLabel_("Password", this),
-      server_(this),
-      serverFolder_(this),
-      subFolder_(this),
-      user_(this),
-      password_(this),
-      go_("GO", this),
-      logOff_("Log Off", this),
-      status_(this),
-      strip_(this),
-      timeoutLabel_("Timeout (sec)", this),
-      timeout_(this),
-      secondsLabel_("Time Elapsed", this),
-      seconds_(this) {
+      logic_(logic) {
   StartPage& page = model.frmStart;
+  const int top = buildServerBoxes(page);
+  buildSessionButtons();
+  buildStatus(page, top);
+
+  animation_.setInterval(150);
+  connect(&animation_, &QTimer::timeout, this, guarded([this] {
+    frame_ = (frame_ + 1) % 3;
+    strip_.setPixmap(stripFrame(frame_));
+  }));
+  counter_.setInterval(1000);
+  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
+  logic_.setOnChange([this] { refresh(); });
+  refresh();
+}
+
+// The server's five boxes, one under the other; gives the top of the row
+// below them.
+int HostTestTab::buildServerBoxes(StartPage& page) {
   struct Box {
     QLabel& label;
     QLineEdit& edit;
@@ -74,14 +74,21 @@ HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
     top += 26;
   }
   password_.setEchoMode(QLineEdit::Password);
+  return top;
+}
 
+// Log On and Log Off.
+void HostTestTab::buildSessionButtons() {
   go_.setObjectName("cmdLogOn");
   go_.setGeometry(272, 4, 70, 24);
   logOff_.setObjectName("cmdLogOff");
   logOff_.setGeometry(272, 32, 70, 24);
   connect(&go_, &QPushButton::clicked, this, guarded([this] { logic_.go(); }));
   connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
+}
 
+// The connection's status and the timeout under the boxes.
+void HostTestTab::buildStatus(StartPage& page, int top) {
   status_.setObjectName("lblStatus");
   status_.setToolTip("Connection Status");
   status_.setTextFormat(Qt::PlainText);
@@ -102,16 +109,6 @@ HostTestTab::HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent)
   seconds_.setStyleSheet("background-color: #E0E0E0;");
   seconds_.setGeometry(238, top, 56, 22);
   setMinimumSize(350, top + 28);
-
-  animation_.setInterval(150);
-  connect(&animation_, &QTimer::timeout, this, guarded([this] {
-    frame_ = (frame_ + 1) % 3;
-    strip_.setPixmap(stripFrame(frame_));
-  }));
-  counter_.setInterval(1000);
-  connect(&counter_, &QTimer::timeout, this, guarded([this] { logic_.session().counterTick(); }));
-  logic_.setOnChange([this] { refresh(); });
-  refresh();
 }
 
 void HostTestTab::refresh() {

@@ -9,6 +9,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct StartPage;
 class HostTest;
 
 // The welcome page's "Host Test" tab: the five server boxes (each copied
@@ -25,19 +26,25 @@ class HostTestTab : public QWidget {
   QLabel& status() { return status_; }
 
  private:
+  // The tab's parts, built top to bottom.
+  int buildServerBoxes(StartPage& page);
+  void buildSessionButtons();
+  void buildStatus(StartPage& page, int top);
+
   void refresh();
 
   HostTest& logic_;
-  QLabel serverLabel_, serverFolderLabel_, subFolderLabel_, userLabel_, passwordLabel_;
-  QLineEdit server_, serverFolder_, subFolder_, user_, password_;
-  QPushButton go_;
-  QPushButton logOff_;
-  QLabel status_;
-  QLabel strip_;
-  QLabel timeoutLabel_;
-  QLineEdit timeout_;
-  QLabel secondsLabel_;
-  QLabel seconds_;
+  QLabel serverLabel_{"Server", this}, serverFolderLabel_{"Server folder", this}, subFolderLabel_{"Subfolder", this},
+      userLabel_{"User", this}, passwordLabel_{"Password", this};
+  QLineEdit server_{this}, serverFolder_{this}, subFolder_{this}, user_{this}, password_{this};
+  QPushButton go_{"GO", this};
+  QPushButton logOff_{"Log Off", this};
+  QLabel status_{this};
+  QLabel strip_{this};
+  QLabel timeoutLabel_{"Timeout (sec)", this};
+  QLineEdit timeout_{this};
+  QLabel secondsLabel_{"Time Elapsed", this};
+  QLabel seconds_{this};
   QTimer animation_;
   QTimer counter_;
   int frame_ = 0;

@@ -10,12 +10,14 @@
 #include <functional>
 
 #include "ui/location_lists.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct LoadPage;
 class LoadPageLogic;
 
 // The Load / New project page: the project file picker or, for a new
@@ -44,24 +46,35 @@ class LoadView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildProjectName(LoadPage& page);
+  void buildProjectButtons(LoadPage& page);
+  void buildProjectFiles(LoadPage& page);
+  void buildDatabaseTypes(LoadPage& page);
+  void buildSidePanel(LoadPage& page);
+
   void showFiles();
 
   ProjectModel& model_;
   LoadPageLogic& logic_;
-  QLabel nameLabel_;
-  QLineEdit projectFile_;
-  PictureButton projectHelp_;
-  PictureButton newProjectButton_;
-  PictureButton loadProjectButton_;
-  QCheckBox newProjectCheck_;
-  QGroupBox frame2_;
-  DriveCombo loadDrive_;
-  QLabel folderPath_;
-  FolderListWidget loadDir_;
-  QListWidget loadFile_;
-  PictureButton projectFileHelp_;
-  QGroupBox projectType_;
-  QLabel typeLabel_;
+  QLabel nameLabel_{"Project Name", &content()};
+  QLineEdit projectFile_{&content()};
+  PictureButton projectHelp_{&content(), "projecthelp", art::questionMark(), PictureButton::Acts::OnClick};
+  PictureButton newProjectButton_{&content(), "newProjectButton",
+                                  art::pictureButton("New Project", art::ButtonTone::Accent, {110, 28}),
+                                  PictureButton::Acts::OnClick, true};
+  PictureButton loadProjectButton_{&content(), "loadProjectButton",
+                                   art::pictureButton("Load Project", art::ButtonTone::Accent, {110, 28}),
+                                   PictureButton::Acts::OnClick, true};
+  QCheckBox newProjectCheck_{"New Project", &content()};
+  QGroupBox frame2_{"Locate Project File", &content()};
+  DriveCombo loadDrive_{&frame2_};
+  QLabel folderPath_{&frame2_};
+  FolderListWidget loadDir_{&frame2_};
+  QListWidget loadFile_{&frame2_};
+  PictureButton projectFileHelp_{&frame2_, "projectfilehelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QGroupBox projectType_{&content()};
+  QLabel typeLabel_{"Choose your database type:", &projectType_};
   std::array<PictureButton, 3> typePictures_;
   std::array<QRadioButton, 3> options_;
   QLabel loadDocument_;

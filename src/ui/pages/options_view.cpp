@@ -35,61 +35,61 @@ void caption(QLabel& label, const char* text, QRect place) {
 OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Options), windows, model.frmOptions.latestVersion),
       model_(model),
-      logic_(logic),
-      pictureFrame_("Choose Picture Field (optional)", &content()),
-      picturesLabel_(&pictureFrame_),
-      thumbnailsLabel_(&pictureFrame_),
-      pictureFolderLabel_(&pictureFrame_),
-      thumbFolderLabel_(&pictureFrame_),
-      widthLabel_(&pictureFrame_),
-      heightLabel_(&pictureFrame_),
-      choosePictureFromList_(&pictureFrame_),
-      chooseThumnailsFromList_(&pictureFrame_),
-      pictureField_(&pictureFrame_),
-      picturesFolder_(&pictureFrame_),
-      forcedWidth_(&pictureFrame_),
-      forcedHeight_(&pictureFrame_),
-      picExt_(&pictureFrame_),
-      thumbnailField_(&pictureFrame_),
-      thumbnailsFolder_(&pictureFrame_),
-      thumbExt_(&pictureFrame_),
-      pictureBottomOfPage_("Bottom of Page", &pictureFrame_),
-      picExtCheck_("ext", &pictureFrame_),
-      PopupCheck_("Popup", &pictureFrame_),
-      includeThumbsOnResultsCheck_("Results Thumbnail", &pictureFrame_),
-      thumbExtCheck_("ext", &pictureFrame_),
-      pictureFieldHelp_(&pictureFrame_, "pictureFieldHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      thumbFieldHelp_(&pictureFrame_, "thumbFieldHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      hyperlinkFrame_("Choose Hyperlink Field (optional)", &content()),
-      hyperlinkLabel_(&hyperlinkFrame_),
-      displayLabel_(&hyperlinkFrame_),
-      baseUrlLabel_(&hyperlinkFrame_),
-      chooseHyperlinkFromList_(&hyperlinkFrame_),
-      hyperlinkField_(&hyperlinkFrame_),
-      hyperLinkText_(&hyperlinkFrame_),
-      hyperLinkBaseURL_(&hyperlinkFrame_),
-      normalHyperlink_("Normal Hyperlink", &hyperlinkFrame_),
-      email_("Email link", &hyperlinkFrame_),
-      hyperlinkPopupCheck_("Popup page", &hyperlinkFrame_),
-      hyperlinkHelp_(&hyperlinkFrame_, "hyperlinkHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      hyperlinkDisplayHelp_(&hyperlinkFrame_, "hyperlinkDisplayHelp", art::questionMark(),
-                            PictureButton::Acts::OnClick),
-      prependHelp_(&hyperlinkFrame_, "prependHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      passwordFrame_("Password Protection (optional)", &content()),
-      loginSearchView_("View", &passwordFrame_),
-      loginSearchModify_("Modify", &passwordFrame_),
-      loginAdd_("Add", &passwordFrame_),
-      loginDelete_("Delete", &passwordFrame_),
-      userNameLabel_(&passwordFrame_),
-      passwordLabel_(&passwordFrame_),
-      loginAdminUserName_(&passwordFrame_),
-      loginAdminPassword_(&passwordFrame_),
-      passwordHelp_(&passwordFrame_, "passwordHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   OptionsPage& o = model.frmOptions;
   content().setFont(pixelFont(11));
 
-  // Pictures and thumbnails.
+  buildPictures(o);
+  buildHyperlinks(o);
+  buildPasswordProtection(o);
+
+  caption(optional_, "Optional", {24, 344, 57, 17});
+  optional_.setFont(pixelFont(11, true));
+  QPalette blue = optional_.palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  optional_.setPalette(blue);
+
+  // A field box is filled from its list only; a click on it asks to clear it.
+  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_}) {
+    box->setReadOnly(true);
+    box->installEventFilter(this);
+  }
+  picturesFolder_.installEventFilter(this);
+  hyperLinkBaseURL_.installEventFilter(this);
+  // A click on the entry already chosen fills its box again.
+  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Picture); }));
+  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Thumbnail); }));
+  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Hyperlink); }));
+
+  groupInputColours();
+
+  bindRow(logic_);
+  onRow(Row::Next, [this] {
+    // In place of the plain Next: the picture buttons take no focus, so the
+    // box being edited is left first and its own rules run before the page's.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    logic_.next();
+  });
+}
+
+// The inputs that light up together as one takes the focus, and those that
+// keep the idle colour.
+void OptionsView::groupInputColours() {
+  focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
+  focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});
+  focusGroups().add(forcedWidth_);
+  focusGroups().add(forcedHeight_);
+  focusGroups().addGroup({&loginAdminUserName_, &loginAdminPassword_});
+  for (QWidget* w : std::initializer_list<QWidget*>{&chooseThumnailsFromList_, &thumbnailField_, &thumbnailsFolder_,
+                                                    &picExt_, &thumbExt_}) {
+    QPalette idle = w->palette();
+    idle.setColor(QPalette::Base, art::kInputIdle);
+    w->setPalette(idle);
+  }
+}
+
+// Pictures and thumbnails.
+void OptionsView::buildPictures(OptionsPage& o) {
   pictureFrame_.setObjectName("choosePictureFieldFrame");
   pictureFrame_.setGeometry(15, 8, 538, 163);
   caption(picturesLabel_, "Pictures", {15, 16, 121, 16});
@@ -134,8 +134,10 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   bindCheck(PopupCheck_, o.PopupCheck);
   bindCheck(includeThumbsOnResultsCheck_, o.includeThumbsOnResultsCheck);
   bindCheck(thumbExtCheck_, o.thumbExtCheck);
+}
 
-  // Hyperlinks.
+// Hyperlinks.
+void OptionsView::buildHyperlinks(OptionsPage& o) {
   hyperlinkFrame_.setObjectName("chooseHyperlinkFieldFrame");
   hyperlinkFrame_.setGeometry(15, 176, 366, 161);
   placeList(chooseHyperlinkFromList_, "chooseHyperlinkFromList", {16, 20, 201, 80});
@@ -163,8 +165,10 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
   bindOption(normalHyperlink_, o.normalHyperlink);
   bindOption(email_, o.email);
   bindOption(hyperlinkPopupCheck_, o.hyperlinkPopupCheck);
+}
 
-  // Password protection.
+// Password protection.
+void OptionsView::buildPasswordProtection(OptionsPage& o) {
   passwordFrame_.setObjectName("indLogin");
   passwordFrame_.setGeometry(392, 176, 278, 160);
   placeCheck(loginSearchView_, "loginSearchView", {16, 16, 100, 17},
@@ -190,44 +194,6 @@ OptionsView::OptionsView(ProjectModel& model, OptionsPageLogic& logic, PageWindo
     bindCheck(*check, *box);
   bindText(loginAdminUserName_, o.loginAdminUserName);
   bindText(loginAdminPassword_, o.loginAdminPassword);
-
-  caption(optional_, "Optional", {24, 344, 57, 17});
-  optional_.setFont(pixelFont(11, true));
-  QPalette blue = optional_.palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-  optional_.setPalette(blue);
-
-  // A field box is filled from its list only; a click on it asks to clear it.
-  for (QLineEdit* box : {&pictureField_, &thumbnailField_, &hyperlinkField_}) {
-    box->setReadOnly(true);
-    box->installEventFilter(this);
-  }
-  picturesFolder_.installEventFilter(this);
-  hyperLinkBaseURL_.installEventFilter(this);
-  // A click on the entry already chosen fills its box again.
-  connect(&choosePictureFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Picture); }));
-  connect(&chooseThumnailsFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Thumbnail); }));
-  connect(&chooseHyperlinkFromList_, &QListWidget::itemClicked, this, guarded([this] { logic_.pick(F::Hyperlink); }));
-
-  focusGroups().addGroup({&choosePictureFromList_, &pictureField_, &picturesFolder_});
-  focusGroups().addGroup({&chooseHyperlinkFromList_, &hyperlinkField_, &hyperLinkText_, &hyperLinkBaseURL_});
-  focusGroups().add(forcedWidth_);
-  focusGroups().add(forcedHeight_);
-  focusGroups().addGroup({&loginAdminUserName_, &loginAdminPassword_});
-  for (QWidget* w : std::initializer_list<QWidget*>{&chooseThumnailsFromList_, &thumbnailField_, &thumbnailsFolder_,
-                                                    &picExt_, &thumbExt_}) {
-    QPalette idle = w->palette();
-    idle.setColor(QPalette::Base, art::kInputIdle);
-    w->setPalette(idle);
-  }
-
-  bindRow(logic_);
-  onRow(Row::Next, [this] {
-    // In place of the plain Next: the picture buttons take no focus, so the
-    // box being edited is left first and its own rules run before the page's.
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-    logic_.next();
-  });
 }
 
 OptionsView::~OptionsView() {

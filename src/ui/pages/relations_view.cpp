@@ -20,31 +20,30 @@ constexpr QRect kLabel{8, 122, 176, 15};
 
 RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Relations), windows, model.frmRelations.latestVersion),
-      logic_(logic),
-      field_(content(), "1 Choose Relational Field (optional)", "chooseRelatedFieldhelp"),
-      table_(content(), "2 Choose Related Table", "chooseRelatedTablehelp"),
-      foreign_(content(), "3 Choose Foreign Field", "chooseForeignFieldhelp"),
-      step4_("4 Relational Field, Related Table, Foreign Field", &content()),
-      display_("Related Display Preference ", &content()),
-      relations_(&step4_),
-      project_("/", &table_.box),
-      add_(&step4_, "addRelation", art::pictureButton("Add Relation", art::ButtonTone::Normal, {96, 28})),
-      iframe_("Iframe", &display_),
-      link_("Link", &display_),
-      iframeFrame_(&display_),
-      linkFrame_(&display_),
-      sizeLabel_(&iframeFrame_),
-      targetLabel_(&linkFrame_),
-      width_(&iframeFrame_),
-      height_(&iframeFrame_),
-      target_(&linkFrame_),
-      scrolling_("Scrolling", &iframeFrame_),
-      addHelp_(&step4_, "addRelationHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      displayHelp_(&display_, "IframeHelp", art::questionMark(), PictureButton::Acts::OnClick),
-      optional_(&content()) {
+      logic_(logic) {
   RelationsPage& r = model.frmRelations;
   content().setFont(pagePixelFont(11));
 
+  buildChoiceLists(r);
+  buildRelationList(r);
+  buildDisplayOptions(r);
+
+  placeHelpMark(addHelp_, {8, 64}, [this] { logic_.explain(H::Add); });
+  placeHelpMark(displayHelp_, {294, 14}, [this] { logic_.explain(H::Display); });
+  placeOptionalMark(optional_, {24, 348, 57, 17});
+
+  focusGroups().add(relations_);
+  // The lists first, then the texts that show the choices.
+  chainTabs({&field_.list, &table_.list, &foreign_.list, &relations_, &field_.text, &table_.text, &foreign_.text,
+             &project_});
+
+  bindRow(logic_);
+  onShown([this] { logic_.activate(); });
+}
+
+// The three steps: the field, the related table (or project) and the
+// foreign field.
+void RelationsView::buildChoiceLists(RelationsPage& r) {
   field_.show(r.fieldsToRelate, r.relationFieldLabel, r.fieldToRelate,
               {{10, 6, 206, 166}, {8, 34, 190, 86}, kLabel, {8, 138, 190, 21}, {182, 14}},
               {"Click on a field name, then choose a related table below", "Field to Relate"}, focusGroups(),
@@ -64,7 +63,10 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
                 {"Click on a field name and then click ADD RELATION", "Foreign field (in secondary table)"},
                 focusGroups(), [this](int row) { logic_.chooseForeignField(row); },
                 [this] { logic_.explain(H::ForeignField); });
+}
 
+// ADD RELATION and the relations added.
+void RelationsView::buildRelationList(RelationsPage& r) {
   step4_.setGeometry(10, 176, 360, 162);
   add_.move(8, 30);
   add_.setToolTip("Click to add to your list of relations");
@@ -74,9 +76,11 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
             "This is the list of relations you've added (Click to remove)");
   connect(&relations_, &QListWidget::itemClicked, this,
           guarded([this](QListWidgetItem* i) { logic_.remove(relations_.row(i)); }));
+}
 
+// How the related records show: inline in an iframe, or through a link.
+void RelationsView::buildDisplayOptions(RelationsPage& r) {
   display_.setGeometry(378, 176, 320, 162);
-  // How the related records show: inline in an iframe, or through a link.
   iframe_.setObjectName("Iframe");
   link_.setObjectName("Link");
   iframe_.setGeometry(12, 20, 80, 18);
@@ -105,18 +109,6 @@ RelationsView::RelationsView(ProjectModel& model, RelationsPageLogic& logic, Pag
   target_.setObjectName("LinkTarget");
   target_.setGeometry(10, 36, 130, 21);
   bindText(target_, r.LinkTarget);
-
-  placeHelpMark(addHelp_, {8, 64}, [this] { logic_.explain(H::Add); });
-  placeHelpMark(displayHelp_, {294, 14}, [this] { logic_.explain(H::Display); });
-  placeOptionalMark(optional_, {24, 348, 57, 17});
-
-  focusGroups().add(relations_);
-  // The lists first, then the texts that show the choices.
-  chainTabs({&field_.list, &table_.list, &foreign_.list, &relations_, &field_.text, &table_.text, &foreign_.text,
-             &project_});
-
-  bindRow(logic_);
-  onShown([this] { logic_.activate(); });
 }
 
 }  // namespace kelo

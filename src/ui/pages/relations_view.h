@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/page_art.h"
 #include "ui/pages/choice_step.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
@@ -15,6 +16,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct RelationsPage;
 class RelationsPageLogic;
 
 // The Relations page: four numbered steps that build a relation and list
@@ -33,19 +35,28 @@ class RelationsView : public WizardPage {
   QRadioButton& linkOption() { return link_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildChoiceLists(RelationsPage& r);
+  void buildRelationList(RelationsPage& r);
+  void buildDisplayOptions(RelationsPage& r);
+
   RelationsPageLogic& logic_;
-  ChoiceStep field_, table_, foreign_;
-  QGroupBox step4_, display_;
-  QListWidget relations_;
-  QPushButton project_;
-  PictureButton add_;
-  QRadioButton iframe_, link_;
-  QGroupBox iframeFrame_, linkFrame_;
-  QLabel sizeLabel_, targetLabel_;
-  QLineEdit width_, height_, target_;
-  QCheckBox scrolling_;
-  PictureButton addHelp_, displayHelp_;
-  QLabel optional_;
+  ChoiceStep field_{content(), "1 Choose Relational Field (optional)", "chooseRelatedFieldhelp"},
+      table_{content(), "2 Choose Related Table", "chooseRelatedTablehelp"},
+      foreign_{content(), "3 Choose Foreign Field", "chooseForeignFieldhelp"};
+  QGroupBox step4_{"4 Relational Field, Related Table, Foreign Field", &content()},
+      display_{"Related Display Preference ", &content()};
+  QListWidget relations_{&step4_};
+  QPushButton project_{"/", &table_.box};
+  PictureButton add_{&step4_, "addRelation", art::pictureButton("Add Relation", art::ButtonTone::Normal, {96, 28})};
+  QRadioButton iframe_{"Iframe", &display_}, link_{"Link", &display_};
+  QGroupBox iframeFrame_{&display_}, linkFrame_{&display_};
+  QLabel sizeLabel_{&iframeFrame_}, targetLabel_{&linkFrame_};
+  QLineEdit width_{&iframeFrame_}, height_{&iframeFrame_}, target_{&linkFrame_};
+  QCheckBox scrolling_{"Scrolling", &iframeFrame_};
+  PictureButton addHelp_{&step4_, "addRelationHelp", art::questionMark(), PictureButton::Acts::OnClick},
+      displayHelp_{&display_, "IframeHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QLabel optional_{&content()};
 };
 
 }  // namespace kelo

@@ -6,12 +6,14 @@
 #include <QPushButton>
 
 #include "ui/location_lists.h"
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct SavePage;
 class SavePageLogic;
 
 // The Save page: where the project file goes, its name, and the base address
@@ -33,22 +35,27 @@ class SaveView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildLocation(SavePage& page);
+  void buildSiteAddress(SavePage& page);
+
   ProjectModel& model_;
   SavePageLogic& logic_;
-  QGroupBox location_;
-  DriveCombo saveDrive_;
-  QLabel folderPath_;
-  FolderListWidget saveDir_;
-  QPushButton newFolder_;
-  QLabel nameLabel_;
-  QLineEdit projectName_;
-  QLabel saved_;
-  QGroupBox browser_;
-  QLabel siteLabel_;
-  QLineEdit yoursite_;
-  PictureButton goOnline_;
-  PictureButton urlHelp_;
-  PictureButton saveSave_;
+  QGroupBox location_{"Select Saving Location (required)", &content()};
+  DriveCombo saveDrive_{&location_};
+  QLabel folderPath_{&location_};
+  FolderListWidget saveDir_{&location_};
+  QPushButton newFolder_{"New Folder", &location_};
+  QLabel nameLabel_{"Project File Name", &location_};
+  QLineEdit projectName_{&location_};
+  QLabel saved_{&location_};
+  QGroupBox browser_{"View Project in your Browser", &content()};
+  QLabel siteLabel_{"Base URL", &browser_};
+  QLineEdit yoursite_{&browser_};
+  PictureButton goOnline_{&browser_, "goOnline", art::pictureButton("Go Online", art::ButtonTone::Normal, {100, 28}),
+                          PictureButton::Acts::OnClick, true};
+  PictureButton urlHelp_{&browser_, "projectURLHelp", art::questionMark(), PictureButton::Acts::OnClick};
+  PictureButton saveSave_{&content(), "saveSave", art::pictureButton("Save", art::ButtonTone::Accent)};
 };
 
 }  // namespace kelo

@@ -35,27 +35,7 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
     : WizardPage(pageChrome(PageId::Start), windows, model.frmStart.latestVersion),
       model_(model),
       logic_(logic),
-      tabs_(&content()),
-      hostTest_(model, hostTest),
-      drive1_(&copyTab_),
-      folderPath_(&copyTab_),
-      dir1_(&copyTab_),
-      newDirLabel_("Create New Directory", &copyTab_),
-      newDir_(&copyTab_),
-      copyDogs_("Copy Dogs", &copyTab_),
-      copyArtists_("Copy Artists", &copyTab_),
-      serverLabel_("Database Server", &mysqlTab_),
-      databaseLabel_("Database Name", &mysqlTab_),
-      userLabel_("User ID", &mysqlTab_),
-      passwordLabel_("Password", &mysqlTab_),
-      dbserverName_(&mysqlTab_),
-      dbName_(&mysqlTab_),
-      userID_(&mysqlTab_),
-      password_(&mysqlTab_),
-      loadDogs_("Load Dogs Data", &mysqlTab_),
-      loadPainters_("Load Painters Data", &mysqlTab_),
-      document_(&content()),
-      dontShow_("Do not show this at startup", &content()) {
+      hostTest_(model, hostTest) {
   StartPage& page = model.frmStart;
 
   tabs_.setGeometry(10, 10, 352, 325);
@@ -64,6 +44,32 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   tabs_.addTab(&mysqlTab_, "Load MySQL");
   tabs_.setCurrentWidget(&mysqlTab_);
 
+  buildCopyTab(page);
+  buildMySqlTab(page);
+
+  // Our own static page: no scripts, no links followed out of the program.
+  document_.setGeometry(368, 10, 194, 325);
+  document_.setOpenLinks(false);
+  document_.setSource(QUrl::fromLocalFile(QString::fromStdString(logic_.welcomeDocument().string())));
+  if (document_.toPlainText().isEmpty()) document_.setPlainText("Welcome to Kelo!");
+
+  sideWord().setText("Welcome");
+  dontShow_.setObjectName("dontShow");
+  dontShow_.setGeometry(16, 350, 190, 22);
+  bindCheck(dontShow_, page.dontShow);
+
+  auto refreshFolder = [this] {
+    folderPath_.setText(QString::fromStdString(model_.frmStart.Dir1.path()));
+    dir1_.showFolder(model_.frmStart.Dir1.path());
+  };
+  followControl(page.Dir1, *this, refreshFolder);
+  refreshFolder();
+
+  bindRow(logic_);
+}
+
+// The Copy Projects tab: where the example projects go, and a button each.
+void StartView::buildCopyTab(StartPage& page) {
   drive1_.setGeometry(10, 10, 270, 24);
   drive1_.onChosen([this](const std::string& drive) { logic_.changeDrive(drive); });
   paintInput(drive1_);
@@ -86,7 +92,10 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   connect(&copyArtists_, &QPushButton::clicked, this, guarded([this] { logic_.copyArtists(); }));
   logic_.onCopyColours([this] { paintCopyButtons(); });
   paintCopyButtons();
+}
 
+// The Load MySQL tab: the server's boxes and a button per example database.
+void StartView::buildMySqlTab(StartPage& page) {
   place(serverLabel_, dbserverName_, 20);
   place(databaseLabel_, dbName_, 52);
   place(userLabel_, userID_, 84);
@@ -104,26 +113,6 @@ StartView::StartView(ProjectModel& model, WelcomePageLogic& logic, HostTest& hos
   loadPainters_.setGeometry(150, 160, 130, 28);
   connect(&loadDogs_, &QPushButton::clicked, this, guarded([this] { logic_.loadDogsData(); }));
   connect(&loadPainters_, &QPushButton::clicked, this, guarded([this] { logic_.loadPaintersData(); }));
-
-  // Our own static page: no scripts, no links followed out of the program.
-  document_.setGeometry(368, 10, 194, 325);
-  document_.setOpenLinks(false);
-  document_.setSource(QUrl::fromLocalFile(QString::fromStdString(logic_.welcomeDocument().string())));
-  if (document_.toPlainText().isEmpty()) document_.setPlainText("Welcome to Kelo!");
-
-  sideWord().setText("Welcome");
-  dontShow_.setObjectName("dontShow");
-  dontShow_.setGeometry(16, 350, 190, 22);
-  bindCheck(dontShow_, page.dontShow);
-
-  auto refreshFolder = [this] {
-    folderPath_.setText(QString::fromStdString(model_.frmStart.Dir1.path()));
-    dir1_.showFolder(model_.frmStart.Dir1.path());
-  };
-  followControl(page.Dir1, *this, refreshFolder);
-  refreshFolder();
-
-  bindRow(logic_);
 }
 
 void StartView::paintCopyButtons() {

@@ -15,6 +15,7 @@
 namespace kelo {
 
 class ProjectModel;
+struct StartPage;
 class WelcomePageLogic;
 class HostTest;
 
@@ -42,27 +43,32 @@ class StartView : public WizardPage {
   HostTestTab& hostTestTab() { return hostTest_; }
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildCopyTab(StartPage& page);
+  void buildMySqlTab(StartPage& page);
+
   void paintCopyButtons();
 
   ProjectModel& model_;
   WelcomePageLogic& logic_;
-  QTabWidget tabs_;
+  QTabWidget tabs_{&content()};
   HostTestTab hostTest_;
   QWidget copyTab_;
-  DriveCombo drive1_;
-  QLabel folderPath_;
-  FolderListWidget dir1_;
-  QLabel newDirLabel_;
-  QLineEdit newDir_;
-  QPushButton copyDogs_;
-  QPushButton copyArtists_;
+  DriveCombo drive1_{&copyTab_};
+  QLabel folderPath_{&copyTab_};
+  FolderListWidget dir1_{&copyTab_};
+  QLabel newDirLabel_{"Create New Directory", &copyTab_};
+  QLineEdit newDir_{&copyTab_};
+  QPushButton copyDogs_{"Copy Dogs", &copyTab_};
+  QPushButton copyArtists_{"Copy Artists", &copyTab_};
   QWidget mysqlTab_;
-  QLabel serverLabel_, databaseLabel_, userLabel_, passwordLabel_;
-  QLineEdit dbserverName_, dbName_, userID_, password_;
-  QPushButton loadDogs_;
-  QPushButton loadPainters_;
-  QTextBrowser document_;
-  QCheckBox dontShow_;
+  QLabel serverLabel_{"Database Server", &mysqlTab_}, databaseLabel_{"Database Name", &mysqlTab_},
+      userLabel_{"User ID", &mysqlTab_}, passwordLabel_{"Password", &mysqlTab_};
+  QLineEdit dbserverName_{&mysqlTab_}, dbName_{&mysqlTab_}, userID_{&mysqlTab_}, password_{&mysqlTab_};
+  QPushButton loadDogs_{"Load Dogs Data", &mysqlTab_};
+  QPushButton loadPainters_{"Load Painters Data", &mysqlTab_};
+  QTextBrowser document_{&content()};
+  QCheckBox dontShow_{"Do not show this at startup", &content()};
 };
 
 }  // namespace kelo

@@ -49,28 +49,7 @@ void onChoose(QListWidget& list, std::function<void(int)> choose) {
 TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Tables), windows, model.frmTables.latestVersion),
       model_(model),
-      logic_(logic),
-      tableFrame_("Choose Table (required)", &content()),
-      keyFrame_("Choose Unique Key (required)", &content()),
-      sortFrame_("Choose Sort Field (optional)", &content()),
-      tables_(&tableFrame_),
-      uniqueKeyList_(&keyFrame_),
-      sortFieldList_(&sortFrame_),
-      tableLabel_("Table", &tableFrame_),
-      keyLabel_("Unique Key", &keyFrame_),
-      sortLabel_("Sort Field", &sortFrame_),
-      tableName_(&tableFrame_),
-      uniqueKey_(&keyFrame_),
-      orderby_(&sortFrame_),
-      keyNumeric_("Numeric", &keyFrame_),
-      autoNumberKey_("Auto Number", &keyFrame_),
-      sortDescendingCheck_("Descending", &sortFrame_),
-      sortOrderClear_(&sortFrame_, "sortOrderClear", art::pictureButton("Clear", art::ButtonTone::Normal, {60, 24}),
-                      PictureButton::Acts::OnRelease, true),
-      tableHelp_(&tableFrame_, "chooseTablehelp", art::questionMark(), PictureButton::Acts::OnClick),
-      keyHelp_(&keyFrame_, "chooseUniquehelp", art::questionMark(), PictureButton::Acts::OnClick),
-      sortHelp_(&sortFrame_, "chooseSorthelp", art::questionMark(), PictureButton::Acts::OnClick),
-      tblLabel_(&content()) {
+      logic_(logic) {
   TablesPage& t = model.frmTables;
   const int frameTop = 8, frameHeight = 326, width = 180;
   tableFrame_.setGeometry(4, frameTop, width, frameHeight);
@@ -83,49 +62,9 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
     frame->setFont(small);
   }
 
-  tables_.setGeometry(10, 24, 160, 180);
-  tables_.setObjectName("tables");
-  tables_.setToolTip("Click on a Table name");
-  bindListRows(tables_, t.tables, t.tableName);
-  onChoose(tables_, [this](int) { logic_.chooseTable(); });
-  tableLabel_.setGeometry(10, 210, 130, 18);
-  tableName_.setGeometry(10, 230, 160, 24);
-  shownChoice(tableName_, t.tableName, "tableName", "This is the table you've chosen to generate Web pages for");
-
-  uniqueKeyList_.setGeometry(10, 24, 160, 180);
-  uniqueKeyList_.setObjectName("uniqueKeyList");
-  uniqueKeyList_.setToolTip("Choose which field is the unique key");
-  bindListRows(uniqueKeyList_, t.uniqueKeyList, t.uniqueKey);
-  onChoose(uniqueKeyList_, [this](int row) { logic_.chooseKey(row); });
-  keyLabel_.setGeometry(10, 210, 130, 18);
-  uniqueKey_.setGeometry(10, 230, 160, 24);
-  shownChoice(uniqueKey_, t.uniqueKey, "uniqueKey", "This is the field you've indicated is the unique key");
-  keyNumeric_.setGeometry(10, 262, 150, 22);
-  keyNumeric_.setObjectName("keyNumeric");
-  keyNumeric_.setToolTip("Check if the unique key is numeric");
-  bindCheck(keyNumeric_, t.keyNumeric);
-  autoNumberKey_.setGeometry(10, 288, 150, 22);
-  autoNumberKey_.setObjectName("autoNumberKey");
-  autoNumberKey_.setToolTip("Check if the key is of type 'Auto Number'");
-  bindCheck(autoNumberKey_, t.autoNumberKey);
-  // The user's own release: Access and MySQL keys the database does not
-  // number cannot be ticked.
-  autoNumberKey_.installEventFilter(this);
-
-  sortFieldList_.setGeometry(10, 24, 160, 180);
-  sortFieldList_.setObjectName("SortFieldList");
-  sortFieldList_.setToolTip("Click on a Field name");
-  bindListRows(sortFieldList_, t.SortFieldList, t.orderby);
-  onChoose(sortFieldList_, [this](int row) { logic_.chooseSortField(row); });
-  sortLabel_.setGeometry(10, 210, 130, 18);
-  orderby_.setGeometry(10, 230, 160, 24);
-  shownChoice(orderby_, t.orderby, "orderby", "This is the field the results are sorted by");
-  sortDescendingCheck_.setGeometry(10, 262, 150, 22);
-  sortDescendingCheck_.setObjectName("sortDescendingCheck");
-  sortDescendingCheck_.setToolTip("Check this box if you want the sort to be descending (going from Z to A).");
-  bindCheck(sortDescendingCheck_, t.sortDescendingCheck);
-  sortOrderClear_.move(10, 290);
-  sortOrderClear_.onActivated([this] { logic_.clearSortField(); });
+  buildTableColumn(t);
+  buildKeyColumn(t);
+  buildSortColumn(t);
 
   // Beside the chosen value's caption, clear of the frame's own.
   placeHelpMark(tableHelp_, {width - 28, 207}, [this] { logic_.explain(TableHelp::Table); });
@@ -149,6 +88,59 @@ TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& wi
   setTabOrder(&sortFieldList_, &sortDescendingCheck_);
 
   bindRow(logic_);
+}
+
+// The tables and the one chosen.
+void TableView::buildTableColumn(TablesPage& t) {
+  tables_.setGeometry(10, 24, 160, 180);
+  tables_.setObjectName("tables");
+  tables_.setToolTip("Click on a Table name");
+  bindListRows(tables_, t.tables, t.tableName);
+  onChoose(tables_, [this](int) { logic_.chooseTable(); });
+  tableLabel_.setGeometry(10, 210, 130, 18);
+  tableName_.setGeometry(10, 230, 160, 24);
+  shownChoice(tableName_, t.tableName, "tableName", "This is the table you've chosen to generate Web pages for");
+}
+
+// The unique key: the fields, the one chosen and what kind of key it is.
+void TableView::buildKeyColumn(TablesPage& t) {
+  uniqueKeyList_.setGeometry(10, 24, 160, 180);
+  uniqueKeyList_.setObjectName("uniqueKeyList");
+  uniqueKeyList_.setToolTip("Choose which field is the unique key");
+  bindListRows(uniqueKeyList_, t.uniqueKeyList, t.uniqueKey);
+  onChoose(uniqueKeyList_, [this](int row) { logic_.chooseKey(row); });
+  keyLabel_.setGeometry(10, 210, 130, 18);
+  uniqueKey_.setGeometry(10, 230, 160, 24);
+  shownChoice(uniqueKey_, t.uniqueKey, "uniqueKey", "This is the field you've indicated is the unique key");
+  keyNumeric_.setGeometry(10, 262, 150, 22);
+  keyNumeric_.setObjectName("keyNumeric");
+  keyNumeric_.setToolTip("Check if the unique key is numeric");
+  bindCheck(keyNumeric_, t.keyNumeric);
+  autoNumberKey_.setGeometry(10, 288, 150, 22);
+  autoNumberKey_.setObjectName("autoNumberKey");
+  autoNumberKey_.setToolTip("Check if the key is of type 'Auto Number'");
+  bindCheck(autoNumberKey_, t.autoNumberKey);
+  // The user's own release: Access and MySQL keys the database does not
+  // number cannot be ticked.
+  autoNumberKey_.installEventFilter(this);
+}
+
+// The sort field and its direction.
+void TableView::buildSortColumn(TablesPage& t) {
+  sortFieldList_.setGeometry(10, 24, 160, 180);
+  sortFieldList_.setObjectName("SortFieldList");
+  sortFieldList_.setToolTip("Click on a Field name");
+  bindListRows(sortFieldList_, t.SortFieldList, t.orderby);
+  onChoose(sortFieldList_, [this](int row) { logic_.chooseSortField(row); });
+  sortLabel_.setGeometry(10, 210, 130, 18);
+  orderby_.setGeometry(10, 230, 160, 24);
+  shownChoice(orderby_, t.orderby, "orderby", "This is the field the results are sorted by");
+  sortDescendingCheck_.setGeometry(10, 262, 150, 22);
+  sortDescendingCheck_.setObjectName("sortDescendingCheck");
+  sortDescendingCheck_.setToolTip("Check this box if you want the sort to be descending (going from Z to A).");
+  bindCheck(sortDescendingCheck_, t.sortDescendingCheck);
+  sortOrderClear_.move(10, 290);
+  sortOrderClear_.onActivated([this] { logic_.clearSortField(); });
 }
 
 bool TableView::eventFilter(QObject* watched, QEvent* event) {

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "ui/page_art.h"
 #include "ui/picture_button.h"
 #include "ui/wizard_page.h"
 
 namespace kelo {
 
 class ProjectModel;
+struct TablesPage;
 class TablePageLogic;
 
 // The Table page: the table, its unique key with Numeric and Auto Number,
@@ -35,16 +37,27 @@ class TableView : public WizardPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The page's sections, built in the order they sit on the page.
+  void buildTableColumn(TablesPage& t);
+  void buildKeyColumn(TablesPage& t);
+  void buildSortColumn(TablesPage& t);
+
   ProjectModel& model_;
   TablePageLogic& logic_;
-  QGroupBox tableFrame_, keyFrame_, sortFrame_;
-  QListWidget tables_, uniqueKeyList_, sortFieldList_;
-  QLabel tableLabel_, keyLabel_, sortLabel_;
-  QLineEdit tableName_, uniqueKey_, orderby_;
-  QCheckBox keyNumeric_, autoNumberKey_, sortDescendingCheck_;
-  PictureButton sortOrderClear_;
-  PictureButton tableHelp_, keyHelp_, sortHelp_;
-  QLabel tblLabel_;
+  QGroupBox tableFrame_{"Choose Table (required)", &content()}, keyFrame_{"Choose Unique Key (required)", &content()},
+      sortFrame_{"Choose Sort Field (optional)", &content()};
+  QListWidget tables_{&tableFrame_}, uniqueKeyList_{&keyFrame_}, sortFieldList_{&sortFrame_};
+  QLabel tableLabel_{"Table", &tableFrame_}, keyLabel_{"Unique Key", &keyFrame_}, sortLabel_{"Sort Field", &sortFrame_};
+  QLineEdit tableName_{&tableFrame_}, uniqueKey_{&keyFrame_}, orderby_{&sortFrame_};
+  QCheckBox keyNumeric_{"Numeric", &keyFrame_}, autoNumberKey_{"Auto Number", &keyFrame_},
+      sortDescendingCheck_{"Descending", &sortFrame_};
+  PictureButton sortOrderClear_{&sortFrame_, "sortOrderClear",
+                                art::pictureButton("Clear", art::ButtonTone::Normal, {60, 24}),
+                                PictureButton::Acts::OnRelease, true};
+  PictureButton tableHelp_{&tableFrame_, "chooseTablehelp", art::questionMark(), PictureButton::Acts::OnClick},
+      keyHelp_{&keyFrame_, "chooseUniquehelp", art::questionMark(), PictureButton::Acts::OnClick},
+      sortHelp_{&sortFrame_, "chooseSorthelp", art::questionMark(), PictureButton::Acts::OnClick};
+  QLabel tblLabel_{&content()};
 };
 
 }  // namespace kelo
