@@ -10,7 +10,6 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -223,11 +222,9 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
 // A sort request names one of the page's own columns, or it is ignored;
 // the column goes into the SQL as the page's list writes it.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
-  std::string allowed;
-  for (const auto& name : plan.sortColumns()) {
-    if (!allowed.empty()) allowed += ", ";
-    allowed += "'" + phpSingleQuotedText(name) + "' => \"" + plan.sqlText(name) + "\"";
-  }
+  std::vector<Printer::VarList> columns;
+  for (const auto& name : plan.sortColumns()) columns.push_back({{"column", OutsideText{name}}});
+  const std::string allowed = out.joined(columns, R"('«column:php»' => "«column:sqlid,phpq»")", ", ");
   // Rows that share the value come in the key's order, the same on every
   // page.
   std::string ties;

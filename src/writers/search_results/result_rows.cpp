@@ -9,7 +9,6 @@
 #include "writers/common/rich_text_box.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -32,7 +31,8 @@ constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 // data, never read as a placeholder.
 class RowExpressions {
  public:
-  RowExpressions(const RunContext& run, const ResultsPlan& plan) : run_(run), plan_(plan), dialect_(plan.dialect) {}
+  RowExpressions(const Printer& out, const RunContext& run, const ResultsPlan& plan)
+      : out_(out), run_(run), plan_(plan), dialect_(plan.dialect) {}
 
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.facts.name);
@@ -88,7 +88,7 @@ class RowExpressions {
   // A column's name as the key of the fetched row: inside PHP's single
   // quotes or VBScript's double quotes.
   std::string rowKey(std::string_view name) const {
-    return dialect_.php() ? phpSingleQuotedText(name) : vbStringText(name);
+    return out_.inContexts(OutsideText{std::string(name)}, dialect_.stringContext());
   }
 
   // One statement between the script's delimiters.
@@ -96,6 +96,7 @@ class RowExpressions {
     return dialect_.scriptOpen() + " " + statement + " " + dialect_.scriptClose();
   }
 
+  const Printer& out_;
   const RunContext& run_;
   const ResultsPlan& plan_;
   const Dialect& dialect_;
@@ -233,7 +234,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
 
 // One record's row in one of the two row forms.
 void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
-  const RowExpressions expressions(run, plan);
+  const RowExpressions expressions(out, run, plan);
   const auto row = out.withVars({{"rowClass", form.rowClass},
                                  {"linkClass", form.linkClass},
                                  {"seeClass", form.seeClass},
