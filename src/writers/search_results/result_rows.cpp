@@ -248,80 +248,81 @@ void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan
   }
 }
 
-}  // namespace
-
-void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+// The rows of one record: one form for every record of a raw page,
+// otherwise the first form for odd records and the second for even ones.
+void writeRecordRows(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto row = [&](const ResultRowForm& form) -> Printer::Callback {
     return [&out, &run, &plan, form] { writeResultRow(out, run, plan, form); };
   };
-  // The rows of one record: one form for every record of a raw page,
-  // otherwise the first form for odd records and the second for even ones.
-  const auto records = [&] {
-    if (plan.raw) {
-      out.print({{"row", row(kOddRow)}}, R"(
-        «scriptClose»
-        <tr>
-        «row»
-        «scriptOpen»
-      )");
-      return;
-    }
-    out.print({{"oddRow", row(kOddRow)}, {"evenRow", row(kEvenRow)}}, plan.dialect.pick(R"(
-                if ($lineIndex % 2 == 0)
-                {
+  if (plan.raw) {
+    out.print({{"row", row(kOddRow)}}, R"(
       «scriptClose»
       <tr>
-      «oddRow»
+      «row»
       «scriptOpen»
-      }
-      else
-      {
-      «scriptClose»
-      <tr>
-      «evenRow»
-      «scriptOpen»
-        }
-    )", R"(
-       If lineIndex MOD 2 = 0 Then 
-      «scriptClose»
-      <tr>
-      «oddRow»
-      «scriptOpen»
-       Else 
-      «scriptClose»
-      <tr>
-      «evenRow»
-      «scriptOpen»
-       End If 
-    )"));
-  };
-  const auto nextLineIndex = [&] {
-    if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
-  };
-  if (plan.dialect.php()) {
-    out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
-               {"records", records},
-               {"nextLineIndex", nextLineIndex}},
-              R"(
-      «scriptOpen»
-      for ($i = 0; $i < $rows; $i++)
-      {
-        while ($Row = mysql_fetch_assoc($Recordset)) 
-        {
-            $newitemNumber = «position»;
-      «records»
-        $itemNumber = $itemNumber + 1;
-      «nextLineIndex»
-      }
-      }
-      «scriptClose»
     )");
     return;
   }
+  out.print({{"oddRow", row(kOddRow)}, {"evenRow", row(kEvenRow)}}, plan.dialect.pick(R"(
+              if ($lineIndex % 2 == 0)
+              {
+    «scriptClose»
+    <tr>
+    «oddRow»
+    «scriptOpen»
+    }
+    else
+    {
+    «scriptClose»
+    <tr>
+    «evenRow»
+    «scriptOpen»
+      }
+  )", R"(
+     If lineIndex MOD 2 = 0 Then 
+    «scriptClose»
+    <tr>
+    «oddRow»
+    «scriptOpen»
+     Else 
+    «scriptClose»
+    <tr>
+    «evenRow»
+    «scriptOpen»
+     End If 
+  )"));
+}
+
+// The count that picks the next record's row form.
+void writeNextLineIndex(Printer& out, const ResultsPlan& plan) {
+  if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
+}
+
+void writePhpRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
+             {"records", [&] { writeRecordRows(out, run, plan); }},
+             {"nextLineIndex", [&] { writeNextLineIndex(out, plan); }}},
+            R"(
+    «scriptOpen»
+    for ($i = 0; $i < $rows; $i++)
+    {
+      while ($Row = mysql_fetch_assoc($Recordset)) 
+      {
+          $newitemNumber = «position»;
+    «records»
+      $itemNumber = $itemNumber + 1;
+    «nextLineIndex»
+    }
+    }
+    «scriptClose»
+  )");
+}
+
+void writeAspRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   out.print({{"loop", plan.rowsPerPage ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize"
                                        : "Do while Not recordset.EOF"},
-             {"records", records},
-             {"nextLineIndex", nextLineIndex}},
+             {"records", [&] { writeRecordRows(out, run, plan); }},
+             {"nextLineIndex", [&] { writeNextLineIndex(out, plan); }}},
             R"(
     «scriptOpen»
     NoResults = True
@@ -335,6 +336,16 @@ void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& pla
     Loop
     «scriptClose»
   )");
+}
+
+}  // namespace
+
+void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  if (plan.dialect.php()) {
+    writePhpRecordLoop(out, run, plan);
+  } else {
+    writeAspRecordLoop(out, run, plan);
+  }
 }
 
 }  // namespace kelo
