@@ -251,12 +251,10 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-void writeReuse(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order},
-             {"storeOrder", firstStore(out, plan, "fullOrderBy")},
-             {"advanced", advancedClause(out, plan)},
-             {"strip", [&] { writeStrip(out); }},
-             {"storeWhere", firstStore(out, plan, "whereclause")}},
+// A related frame that asks for nothing lists the default search, kept
+// nowhere.
+void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
+  out.print({{"order", plan.order}, {"advanced", advancedClause(out, plan)}, {"strip", [&] { writeStrip(out); }}},
             R"(
     // a related frame that asks for nothing lists the default search, kept nowhere //
     if ($get == 0 && $post == 0 && isset($keloIfr))
@@ -267,46 +265,74 @@ void writeReuse(Printer& out, const ResultsPlan& plan) {
              $fullOrderBy = "«order»";
     }
 
+  )");
+}
+
+// The order reused from the session; the default one, stored, for a
+// session without one or a new search.
+void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
+  out.print({{"order", plan.order}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
+    if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+    {
+        $fullOrderBy = "«order»";
+        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
+        «storeOrder»
+    }
+    else
+    {
+        if($newID == 1)
+        {
+            $fullOrderBy = "«order»";
+            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+        }
+        else
+            $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+    }
+
+  )");
+}
+
+// The conditions reused from the session; the fixed ones, stored, for a
+// session without any or a new search.
+void writeReusedConditions(Printer& out, const ResultsPlan& plan) {
+  out.print({{"advanced", advancedClause(out, plan)},
+             {"strip", [&] { writeStrip(out); }},
+             {"storeWhere", firstStore(out, plan, "whereclause")}},
+            R"(
+    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    {
+        «advanced»
+        «strip»
+
+            $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
+
+            «storeWhere»
+    }
+    else
+    {
+        if($newID == 1)
+        {
+            «advanced»
+            «strip»
+                $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+        }
+        else
+            $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+    }
+  )");
+}
+
+// A request without a search reuses the session's, or starts the default
+// one.
+void writeReuse(Printer& out, const ResultsPlan& plan) {
+  writeFrameDefaultSearch(out, plan);
+  out.print({{"order", [&] { writeReusedOrder(out, plan); }}, {"conditions", [&] { writeReusedConditions(out, plan); }}},
+            R"(
     // looking to see if search without search form and reusing session if set //
     if ($get == 0 && $post == 0 && !isset($keloIfr))
     {
-         if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-         {
-             $fullOrderBy = "«order»";
-             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
-             «storeOrder»
-         }
-         else
-         {
-             if($newID == 1)
-             {
-                 $fullOrderBy = "«order»";
-                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-             }
-             else
-                 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-         }
-
-         if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-         {
-             «advanced»
-             «strip»
-
-                 $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
-
-                 «storeWhere»
-         }
-         else
-         {
-             if($newID == 1)
-             {
-                 «advanced»
-                 «strip»
-                     $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
-             }
-             else
-                 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-         }
+         «order»
+         «conditions»
     }
 
   )");
