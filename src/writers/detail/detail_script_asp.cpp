@@ -247,13 +247,19 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
   )X");
 }
 
-// The record: at the place in the search, or by its key after an edit or
-// when the place now holds another record.
-void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+// The record a link names by its key, looked for in the search.
+NamedRecord namedRecordOf(const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   NamedRecord named;
   named.rowKey = rowKey;
   named.keyColumn = run.options().table.uniqueKey;
   named.perPage = facts.perPage;
+  return named;
+}
+
+// The record: at the place in the search, or by its key after an edit or
+// when the place now holds another record.
+void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  const NamedRecord named = namedRecordOf(run, facts, rowKey);
   out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
              {"rowDiffers",
               [&] {

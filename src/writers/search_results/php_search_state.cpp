@@ -165,6 +165,34 @@ void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+// The search of one source kept in the session with its order, unless a
+// related frame made it.
+void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
+  out.print({{"sets", from.post ? "this sets" : "sets"},
+             {"formBlank", [&] { if (from.post) out.line(""); }},
+             {"storeWhere", firstStore(out, plan, "whereclause")},
+             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+            R"(
+    // a related frame's search is its own: the visitor's stays stored //
+    if (!isset($keloIfr))
+    {
+        $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
+        «formBlank»
+        if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+            «storeWhere»
+        else
+            $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+
+        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
+
+        if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+            «storeOrder»
+        else
+            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+    }
+  )");
+}
+
 // The criteria of one source and the WHERE clause built from them, kept in
 // the session with the default order.
 void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
@@ -174,19 +202,13 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   const auto conditions = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
   };
-  const auto formBlank = [&] {
-    if (from.post) out.line("");
-  };
   out.print({{"criteria", criteria},
              {"flag", from.flag},
              {"advanced", advancedClause(out, plan)},
              {"conditions", conditions},
              {"strip", [&] { writeStrip(out); }},
-             {"sets", from.post ? "this sets" : "sets"},
-             {"formBlank", formBlank},
-             {"storeWhere", firstStore(out, plan, "whereclause")},
              {"order", plan.order},
-             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+             {"store", [&] { writeSourceStore(out, plan, from); }}},
             R"(
     «criteria»
 
@@ -197,23 +219,7 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
          «strip»
          $fullOrderBy = "«order»";
 
-         // a related frame's search is its own: the visitor's stays stored //
-         if (!isset($keloIfr))
-         {
-             $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
-    «formBlank»
-             if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-                 «storeWhere»
-             else
-                 $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
-
-             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
-
-             if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-                 «storeOrder»
-             else
-                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-         }
+         «store»
     }
 
   )");
