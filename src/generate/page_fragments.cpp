@@ -8,38 +8,39 @@
 namespace kelo {
 namespace {
 
-// One include of the header block in the chosen form.
-void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, const std::string& file,
-                        const std::string& aspLine) {
-  if (run.options().php()) {
-    out.print({{"file", file},
-               {"include",
-                [&] {
-                  if (form == HeaderForm::Plain) {
-                    out.print(R"(require("«file»");)");
-                    return;
-                  }
-                  out.print(R"(
-                    if (!isset($keloIfr))
-                         require("«file»");
-                  )");
-                  if (form == HeaderForm::IframeAwareWithLinkPrefix) {
-                    out.print(R"-(
-                      else
-                      {
-                           $prefix = "javascript:newWindow('";
-                           $suffix = "')";
-                      }
-                    )-");
-                  }
-                }}},
-              R"(
-      «scriptOpen»
-      «include»
-      «scriptClose»
-    )");
-    return;
-  }
+// PHP: the include, left out in a related frame, whose links then open a
+// window of their own where the form asks for it.
+void writePhpHeaderInclude(Printer& out, HeaderForm form, const std::string& file) {
+  out.print({{"file", file},
+             {"include",
+              [&] {
+                if (form == HeaderForm::Plain) {
+                  out.print(R"(require("«file»");)");
+                  return;
+                }
+                out.print(R"(
+                  if (!isset($keloIfr))
+                       require("«file»");
+                )");
+                if (form == HeaderForm::IframeAwareWithLinkPrefix) {
+                  out.print(R"-(
+                    else
+                    {
+                         $prefix = "javascript:newWindow('";
+                         $suffix = "')";
+                    }
+                  )-");
+                }
+              }}},
+            R"(
+    «scriptOpen»
+    «include»
+    «scriptClose»
+  )");
+}
+
+// ASP: the same, around the include line.
+void writeAspHeaderInclude(Printer& out, HeaderForm form, const std::string& aspLine) {
   if (form == HeaderForm::Plain) {
     out.raw(aspLine);
     return;
@@ -64,6 +65,16 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
     End If
     «scriptClose»
   )");
+}
+
+// One include of the header block in the chosen form.
+void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, const std::string& file,
+                        const std::string& aspLine) {
+  if (run.options().php()) {
+    writePhpHeaderInclude(out, form, file);
+  } else {
+    writeAspHeaderInclude(out, form, aspLine);
+  }
 }
 
 }  // namespace
