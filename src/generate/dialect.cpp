@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "generate/literals.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 
 std::string Dialect::stringLiteral(std::string_view text) const {
-  if (php()) return "'" + phpSingleQuotedText(text) + "'";
-  return "\"" + vbStringText(text) + "\"";
+  const std::string quote = php() ? "'" : "\"";
+  // No SQL name is written here, so the database's quoting plays no part.
+  return quote + writtenInContexts(OutsideText{std::string(text)}, stringContext(), true) + quote;
 }
 
 std::string Dialect::requestValue(std::string_view name, From from) const {

@@ -60,6 +60,13 @@ class Dialect {
   // doubled.
   std::string stringLiteral(std::string_view text) const;
 
+  // The escaping context (generate/name_escapes.h) of the language's
+  // string literal that holds a row's key or a request's name: PHP single
+  // quotes, VBScript's string.
+  std::string_view stringContext() const { return php() ? "php" : "vb"; }
+  // The same for the string that holds a query: PHP double quotes.
+  std::string_view queryContext() const { return php() ? "phpq" : "vb"; }
+
   // A request parameter: PHP from the URL's or the posted form's values;
   // ASP through Request (which searches both) or Request.Form.
   enum class From { Url, Form };

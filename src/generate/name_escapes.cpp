@@ -1,7 +1,9 @@
 #include "generate/name_escapes.h"
 
-#include "generate/sql_names.h"
+#include <stdexcept>
+
 #include "generate/literals.h"
+#include "generate/sql_names.h"
 
 namespace kelo {
 namespace {
@@ -29,6 +31,19 @@ std::optional<std::string> escapeInContext(std::string_view context, std::string
   for (const Context& c : kContexts)
     if (c.name == context) return c.write(text, mysqlNames);
   return std::nullopt;
+}
+
+std::string writtenInContexts(const OutsideText& text, std::string_view contexts, bool mysqlNames) {
+  std::string written = text.text;
+  while (true) {
+    const auto comma = contexts.find(',');
+    const auto context = contexts.substr(0, comma);
+    auto escaped = escapeInContext(context, written, mysqlNames);
+    if (!escaped) throw std::logic_error("no escaping context \"" + std::string(context) + "\"");
+    written = std::move(*escaped);
+    if (comma == std::string_view::npos) return written;
+    contexts.remove_prefix(comma + 1);
+  }
 }
 
 }  // namespace kelo

@@ -8,38 +8,39 @@
 namespace kelo {
 namespace {
 
-// One include of the header block in the chosen form.
-void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, const std::string& file,
-                        const std::string& aspLine) {
-  if (run.options().php()) {
-    out.print({{"file", file},
-               {"include",
-                [&] {
-                  if (form == HeaderForm::Plain) {
-                    out.print(R"(require("«file»");)");
-                    return;
-                  }
-                  out.print(R"(
-                    if (!isset($keloIfr))
-                         require("«file»");
-                  )");
-                  if (form == HeaderForm::IframeAwareWithLinkPrefix) {
-                    out.print(R"-(
-                      else
-                      {
-                           $prefix = "javascript:newWindow('";
-                           $suffix = "')";
-                      }
-                    )-");
-                  }
-                }}},
-              R"(
-      «scriptOpen»
-      «include»
-      «scriptClose»
-    )");
-    return;
-  }
+// PHP: the include, left out in a related frame, whose links then open a
+// window of their own where the form asks for it.
+void writePhpHeaderInclude(Printer& out, HeaderForm form, const std::string& file) {
+  out.print({{"file", file},
+             {"include",
+              [&] {
+                if (form == HeaderForm::Plain) {
+                  out.print(R"(require("«file»");)");
+                  return;
+                }
+                out.print(R"(
+                  if (!isset($keloIfr))
+                       require("«file»");
+                )");
+                if (form == HeaderForm::IframeAwareWithLinkPrefix) {
+                  out.print(R"-(
+                    else
+                    {
+                         $prefix = "javascript:newWindow('";
+                         $suffix = "')";
+                    }
+                  )-");
+                }
+              }}},
+            R"(
+    «scriptOpen»
+    «include»
+    «scriptClose»
+  )");
+}
+
+// ASP: the same, around the include line.
+void writeAspHeaderInclude(Printer& out, HeaderForm form, const std::string& aspLine) {
   if (form == HeaderForm::Plain) {
     out.raw(aspLine);
     return;
@@ -64,6 +65,16 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
     End If
     «scriptClose»
   )");
+}
+
+// One include of the header block in the chosen form.
+void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, const std::string& file,
+                        const std::string& aspLine) {
+  if (run.options().php()) {
+    writePhpHeaderInclude(out, form, file);
+  } else {
+    writeAspHeaderInclude(out, form, aspLine);
+  }
 }
 
 }  // namespace
@@ -168,101 +179,121 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   )");
 }
 
-void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard) {
+namespace {
+
+// An empty line where the guard's page wants one.
+void writeEmptyLineIf(Printer& out, bool wanted) {
+  if (wanted) out.line("");
+}
+
+// The stored return page: the first store (registered, or set directly),
+// else an update.
+void writePhpReturnPageRegistration(Printer& out, const LoginGuard& guard) {
   const std::string& key = guard.sessionKey;
   const std::string firstStore =
       guard.phpDirectStore ? "$HTTP_SESSION_VARS['" + key + "'] = $SSS_page;" : "session_register(\"" + key + "\");";
-  const auto emptyLineIf = [&out](bool wanted) {
-    return [&out, wanted] {
-      if (wanted) out.line("");
-    };
-  };
-  const auto redirect = [&] {
-    out.print({{"stop", guard.phpStop}}, R"(
-        header("Location:$redirect");  // Send him/her to the login page!
-        «stop»
+  if (guard.phpBraces) {
+    out.print({{"firstStore", firstStore}, {"key", key}}, R"(
+        {
+        «firstStore»
+        }
+        else
+        {
+        $HTTP_SESSION_VARS['«key»'] = $SSS_page;
+        }
     )");
-  };
-  out.print(
-      {
-          {"loginForm", guard.loginForm},
-          {"pageExt", pageExt},
-          {"returnPage", guard.returnPage},
-          {"key", key},
-          {"uniqueCopy",
-           [&] {
-             // The return page under the project's own key as well.
-             if (key == "SSS_page") return;
-             out.print({{"key", key}, {"blanks", std::string(static_cast<std::size_t>(guard.phpCommentBlanks), ' ')}},
-                      "$«key» = $SSS_page;«blanks»// sets unique SSS_page");
-           }},
-          {"blankBeforeRegistration", emptyLineIf(guard.phpBlankBeforeRegistration)},
-          {"registration",
-           [&] {
-             if (guard.phpBraces) {
-               out.print({{"firstStore", firstStore}, {"key", key}}, R"(
-                   {
-                   «firstStore»
-                   }
-                   else
-                   {
-                   $HTTP_SESSION_VARS['«key»'] = $SSS_page;
-                   }
-               )");
-             } else {
-               out.print({{"firstStore", firstStore}, {"key", key}}, R"(
-                        «firstStore»
-                   else
-                        $HTTP_SESSION_VARS['«key»'] = $SSS_page;
-               )");
-             }
-           }},
-          {"blankBeforePrivilegeCheck", emptyLineIf(guard.phpBlankBeforePrivilegeCheck)},
-          {"levelReread",
-           [&] {
-             writePhpLevelReread(out, guard.keys, guard.connectFile.empty() ? guard.keys.connectFile : guard.connectFile);
-           }},
-          {"privilege", guard.keys.privilege},
-          {"privilegeTest",
-           [&] {
-             const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
-             out.print({{"threshold", std::to_string(guard.threshold)},
-                        {"word", guard.phpWord},
-                        {"privilege", guard.keys.privilege},
-                        {"denied", guard.keys.denied},
-                        {"redirect", redirect}},
-                      R"(
-                 if ($HTTP_SESSION_VARS['«privilege»'] < «threshold») // If person has not logged in with «word» privileges...
-                 {
-                     $HTTP_SESSION_VARS['«denied»'] = 1;  // the login form says why
-                     «redirect»
-                 }
-             )");
-           }},
-          {"otherwise",
-           [&] {
-             const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 0);
-             redirect();
-           }},
-      },
-      R"(
-      $redirect = "«loginForm»«pageExt»";
-      $SSS_page = «returnPage»;
-      «uniqueCopy»
-      «blankBeforeRegistration»
-      if (!isset($HTTP_SESSION_VARS['«key»']))
-      «registration»
-      «blankBeforePrivilegeCheck»
-      «levelReread»
-      if (isset($HTTP_SESSION_VARS['«privilege»']))
-      {
-      «privilegeTest»
-      }
-      else
-      {
-      «otherwise»
-      }
+  } else {
+    out.print({{"firstStore", firstStore}, {"key", key}}, R"(
+             «firstStore»
+        else
+             $HTTP_SESSION_VARS['«key»'] = $SSS_page;
+    )");
+  }
+}
+
+// Where the login page sends the visitor back to, kept in the session.
+void writePhpReturnPage(Printer& out, std::string_view pageExt, const LoginGuard& guard) {
+  const std::string& key = guard.sessionKey;
+  out.print({{"loginForm", guard.loginForm},
+             {"pageExt", pageExt},
+             {"returnPage", guard.returnPage},
+             {"key", key},
+             {"uniqueCopy",
+              [&] {
+                // The return page under the project's own key as well.
+                if (key == "SSS_page") return;
+                out.print({{"key", key}, {"blanks", std::string(static_cast<std::size_t>(guard.phpCommentBlanks), ' ')}},
+                          "$«key» = $SSS_page;«blanks»// sets unique SSS_page");
+              }},
+             {"blankBeforeRegistration", [&] { writeEmptyLineIf(out, guard.phpBlankBeforeRegistration); }},
+             {"registration", [&] { writePhpReturnPageRegistration(out, guard); }},
+             {"blankBeforePrivilegeCheck", [&] { writeEmptyLineIf(out, guard.phpBlankBeforePrivilegeCheck); }}},
+            R"(
+    $redirect = "«loginForm»«pageExt»";
+    $SSS_page = «returnPage»;
+    «uniqueCopy»
+    «blankBeforeRegistration»
+    if (!isset($HTTP_SESSION_VARS['«key»']))
+    «registration»
+    «blankBeforePrivilegeCheck»
   )");
+}
+
+// To the login page, and the guard's own stop after it.
+void writePhpLoginRedirect(Printer& out, const LoginGuard& guard) {
+  out.print({{"stop", guard.phpStop}}, R"(
+      header("Location:$redirect");  // Send him/her to the login page!
+      «stop»
+  )");
+}
+
+// The visitor's level, read again over the connection, against the page's
+// threshold; a visitor without one goes to the login page.
+void writePhpPrivilegeCheck(Printer& out, const LoginGuard& guard) {
+  out.print({{"levelReread",
+              [&] {
+                writePhpLevelReread(out, guard.keys, guard.connectFile.empty() ? guard.keys.connectFile : guard.connectFile);
+              }},
+             {"privilege", guard.keys.privilege},
+             {"privilegeTest",
+              [&] {
+                const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
+                out.print({{"threshold", std::to_string(guard.threshold)},
+                           {"word", guard.phpWord},
+                           {"privilege", guard.keys.privilege},
+                           {"denied", guard.keys.denied},
+                           {"redirect", [&] { writePhpLoginRedirect(out, guard); }}},
+                          R"(
+                    if ($HTTP_SESSION_VARS['«privilege»'] < «threshold») // If person has not logged in with «word» privileges...
+                    {
+                        $HTTP_SESSION_VARS['«denied»'] = 1;  // the login form says why
+                        «redirect»
+                    }
+                )");
+              }},
+             {"otherwise",
+              [&] {
+                const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 0);
+                writePhpLoginRedirect(out, guard);
+              }}},
+            R"(
+    «levelReread»
+    if (isset($HTTP_SESSION_VARS['«privilege»']))
+    {
+    «privilegeTest»
+    }
+    else
+    {
+    «otherwise»
+    }
+  )");
+}
+
+}  // namespace
+
+void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard) {
+  writePhpReturnPage(out, pageExt, guard);
+  writePhpPrivilegeCheck(out, guard);
 }
 
 LoginGuard withLoginKeys(LoginGuard guard, const RunOptions& options) {

@@ -159,49 +159,53 @@ void mergeIntoTemplate(RunContext& run, const PageMember& member, Printer& out) 
   while (in.next(line)) out.raw(line);
 }
 
-void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) {
+// The designer's own footer, included below the page's body.
+void writePersonalFooter(Printer& out, const RunContext& run) {
+  if (run.options().layout.personalFooter.empty()) return;
   const bool php = run.options().php();
+  out.print({{"include",
+              [&] {
+                if (php) {
+                  out.print(R"(
+                    «scriptOpen»
+                    require("«pageBaseName»_personal_footer.inc");
+                    «scriptClose»
+                  )");
+                } else {
+                  out.print(R"(<!--#include file="«pageBaseName»_personal_footer.inc" -->)");
+                }
+              }}},
+            R"(
+              <p>
+              <div align="center">
+              «include»
+              </div>
+            )");
+}
+
+// The recordset of a page that keeps one open until its end, closed.
+void writeRecordsetClose(Printer& out, const RunContext& run, const PageMember& member) {
+  if (!member.closesRecordset) return;
+  if (run.options().php()) {
+    out.print(R"(
+        <br>
+      «scriptOpen» mysql_free_result($Recordset);«scriptClose»
+    )");
+  } else {
+    out.print(R"(
+        <br>
+      «scriptOpen»recordset.close«scriptClose»
+    )");
+  }
+}
+
+void writeBuiltInFrame(RunContext& run, const PageMember& member, Printer& out) {
   out.print({{"title", [&] { writeTitle(out, run, member); }},
              {"head", [&] { if (member.head) member.head(out); }},
              {"bodyTag", [&] { writeBodyTag(out, run, member); }},
              {"body", [&] { if (member.body) member.body(out); }},
-             {"footer",
-              [&] {
-                if (run.options().layout.personalFooter.empty()) return;
-                out.print({{"include",
-                            [&] {
-                              if (php) {
-                                out.print(R"(
-                                  «scriptOpen»
-                                  require("«pageBaseName»_personal_footer.inc");
-                                  «scriptClose»
-                                )");
-                              } else {
-                                out.print(R"(<!--#include file="«pageBaseName»_personal_footer.inc" -->)");
-                              }
-                            }}},
-                          R"(
-                            <p>
-                            <div align="center">
-                            «include»
-                            </div>
-                          )");
-              }},
-             {"closeRecordset",
-              [&] {
-                if (!member.closesRecordset) return;
-                if (php) {
-                  out.print(R"(
-                      <br>
-                    «scriptOpen» mysql_free_result($Recordset);«scriptClose»
-                  )");
-                } else {
-                  out.print(R"(
-                      <br>
-                    «scriptOpen»recordset.close«scriptClose»
-                  )");
-                }
-              }}},
+             {"footer", [&] { writePersonalFooter(out, run); }},
+             {"closeRecordset", [&] { writeRecordsetClose(out, run, member); }}},
             R"(
     <html>
     <head>

@@ -195,18 +195,51 @@ void Printer::appendValue(std::string& out, std::string_view placeholder) const 
   const Var& var = find(name);
   if (var.callback) fail(quotedName(name) + " prints lines and must stand alone on its line");
   if (!var.outside) fail(quotedName(placeholder) + ": " + quotedName(name) + " is page code already and takes no context");
-  std::string text = var.text;
-  std::string_view contexts = placeholder.substr(colon + 1);
+  appendInContexts(out, var.text, placeholder.substr(colon + 1), placeholder);
+}
+
+void Printer::appendInContexts(std::string& out, const std::string& text, std::string_view contexts,
+                               std::string_view placeholder) const {
+  std::string written = text;
   while (true) {
     const auto comma = contexts.find(',');
     const auto context = contexts.substr(0, comma);
-    auto escaped = escapeInContext(context, text, mysqlNames_);
+    if (context == "sqlid" && !mysqlNames_)
+      fail(quotedName(placeholder) + ": the page's database, which says how an SQL name is quoted, is not set");
+    auto escaped = escapeInContext(context, written, mysqlNames_.value_or(true));
     if (!escaped) fail(quotedName(placeholder) + ": no escaping context \"" + std::string(context) + "\"");
-    text = std::move(*escaped);
+    written = std::move(*escaped);
     if (comma == std::string_view::npos) break;
     contexts.remove_prefix(comma + 1);
   }
-  out += text;
+  out += written;
+}
+
+std::string Printer::inContexts(const OutsideText& text, std::string_view contexts, CodePlace where) const {
+  const PlaceRestore restore{place_, place_};
+  place_ = {where, 0};
+  std::string out;
+  appendInContexts(out, text.text, contexts, "text:" + std::string(contexts));
+  return out;
+}
+
+std::string Printer::joined(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                            CodePlace where) {
+  const PlaceRestore restore{place_, place_};
+  place_ = {where, 0};
+  std::string out;
+  for (const VarList& item : items) {
+    if (&item != &items.front()) out += separator;
+    const std::size_t visible = visible_.size();
+    for (const Var& var : item) visible_.push_back(&var);
+    struct End {
+      std::vector<const Var*>& visible;
+      std::size_t size;
+      ~End() { visible.resize(size); }
+    } end{visible_, visible};
+    appendSubstituted(out, each);
+  }
+  return out;
 }
 
 std::string Printer::written(std::string_view placeholder) const {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generate/line_sink.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 
@@ -30,13 +32,6 @@ class CodePlace {
   unsigned line_ = 0;
 };
 
-// Text from outside the program: a table's or column's name, a label that
-// defaults to one, a value the designer typed. A template writes it only
-// through the escaping context it names («label:html»), never bare.
-struct OutsideText {
-  std::string text;
-};
-
 // Writes the lines of a generated page with named substitutions: «name» in a
 // line is replaced by the value of the variable called name, so a writer's
 // lines read like the page they produce. Values are spliced once; a value
@@ -49,7 +44,9 @@ struct OutsideText {
 // «col:sqlid,phpq» (an SQL name inside a PHP double-quoted string). The
 // contexts and their routines are listed in generate/name_escapes.h.
 // Outside text printed bare, and a context on page code (which would escape
-// it twice), are refused as a missing variable is, naming the template line.
+// it twice), are refused as a missing variable is, naming the template line;
+// so is «x:sqlid» before the page's database has said how it quotes a name
+// (setMysqlNames): no page is written in another server's SQL.
 //
 // A template with an unclosed « is refused as one naming a variable without
 // a value is.
@@ -110,9 +107,20 @@ class Printer {
   std::string written(std::string_view placeholder) const;
 
   // How the page's database quotes a name in SQL («col:sqlid»): `name` on
-  // MySQL (every PHP page), [name] on Access and SQL Server.
+  // MySQL (every PHP page), [name] on Access and SQL Server. The page frame
+  // sets it; until then «x:sqlid» is refused.
   void setMysqlNames(bool mysql) { mysqlNames_ = mysql; }
-  bool mysqlNames() const { return mysqlNames_; }
+
+  // Outside text written through the contexts listed innermost first, as a
+  // placeholder names them ("sqlid,phpq"), for a piece of page code that
+  // is set once and used in many templates; refused as a placeholder is.
+  std::string inContexts(const OutsideText& text, std::string_view contexts,
+                         CodePlace where = CodePlace::current()) const;
+  // A list within a line: each item's variables written by the template
+  // `each` (one line, e.g. "'«key:php»' => \"«key:sqlid,phpq»\""), the
+  // items parted by `separator`; empty for no items.
+  std::string joined(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                     CodePlace where = CodePlace::current());
 
   // Variables until the returned scope ends.
   Scope withVars(VarList vars);
@@ -175,6 +183,10 @@ class Printer {
   void appendSubstituted(std::string& out, std::string_view text) const;
   // Appends what one placeholder (its text between « and ») writes.
   void appendValue(std::string& out, std::string_view placeholder) const;
+  // Appends outside text written through its contexts; placeholder names it
+  // in a refusal.
+  void appendInContexts(std::string& out, const std::string& text, std::string_view contexts,
+                        std::string_view placeholder) const;
   void write(std::string_view text);
 
   LineSink& sink_;
@@ -185,8 +197,8 @@ class Printer {
   std::vector<VarList> owned_;
   std::string indent_;
   std::string buffer_;
-  Place place_;
-  bool mysqlNames_ = true;
+  mutable Place place_;  // set by the const inContexts() too
+  std::optional<bool> mysqlNames_;
 };
 
 // The lines of a raw literal without their common indent, without a first

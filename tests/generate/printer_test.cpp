@@ -170,6 +170,95 @@ TEST(PrinterTest, OutsideTextWithoutItsContextIsRefusedNamingTheTemplateLine) {
   EXPECT_NE(refusal([&] { out.line("\xC2\xABname\xC2\xBB"); }).find("is outside text"), std::string::npos);
 }
 
+// An SQL name is quoted as the page's database quotes it; before the page
+// has said which database that is, «x:sqlid» is refused like any other
+// placeholder the printer cannot write, and no line is written, rather
+// than quoted for a server the page may not speak to.
+TEST(PrinterTest, AnSqlNameBeforeThePagesDatabaseIsKnownIsRefusedNamingTheTemplateLine) {
+  StringLineSink sink;
+  Printer out(sink, {});
+  for (const char* placeholder : {"column:sqlid", "column:sqlid,phpq", "column:html,sqlid"}) {
+    CodePlace place;
+    const std::string message = refusal([&] { writeColumnRead(out, "unit price", placeholder, place); });
+    SCOPED_TRACE(message);
+    EXPECT_EQ(message.rfind("tests/generate/printer_test.cpp:" + std::to_string(place.line()) + ": template line 2: ", 0),
+              0u);
+    EXPECT_NE(message.find(std::string("\xC2\xAB") + placeholder + "\xC2\xBB"), std::string::npos);
+    EXPECT_NE(message.find("database"), std::string::npos);
+  }
+  EXPECT_NE(refusal([&] { (void)out.inContexts(OutsideText{"unit price"}, "sqlid"); }).find("database"),
+            std::string::npos);
+  // The other contexts need no database.
+  CodePlace place;
+  writeColumnRead(out, "it's", "column:php", place);
+  std::vector<std::string> expected(4, "$value = $Row;");
+  expected.push_back("$value = $Row['it\\'s'];");
+  EXPECT_EQ(sink.lines(), expected) << "no refused line is written";
+  // Once it is known, the same template prints with that server's quoting.
+  out.setMysqlNames(false);
+  writeColumnRead(out, "unit price", "column:sqlid", place);
+  EXPECT_EQ(sink.lines().back(), "$value = $Row['[unit price]'];");
+  out.setMysqlNames(true);
+  writeColumnRead(out, "unit price", "column:sqlid", place);
+  EXPECT_EQ(sink.lines().back(), "$value = $Row['`unit price`'];");
+}
+
+// A list within a line is written item by item through the template its
+// writer gives, each item's outside text through the contexts named there,
+// exactly as a placeholder of a template writes it; an item's variables
+// end with it.
+TEST(PrinterTest, AListIsWrittenItemByItemThroughTheContextsOfItsItemTemplate) {
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setMysqlNames(true);
+  const std::string odd = "it's \"a\" $x\\";
+  const struct {
+    std::vector<Printer::VarList> items;
+    const char* each;
+    const char* separator;
+    std::string expected;
+  } cases[] = {
+      {{}, "'\xC2\xABk:php\xC2\xBB'", ", ", ""},
+      {{{{"k", "plain"}}}, "'\xC2\xABk\xC2\xBB'", ", ", "'plain'"},
+      {{{{"k", "a"}}, {{"k", "b"}}, {{"k", "c"}}}, "\"\xC2\xABk\xC2\xBB\"", "|", "\"a\"|\"b\"|\"c\""},
+      {{{{"k", OutsideText{odd}}}, {{"k", OutsideText{"unit price"}}}},
+       "'\xC2\xABk:php\xC2\xBB' => \"\xC2\xABk:sqlid,phpq\xC2\xBB\"",
+       ", ",
+       "'" + phpSingleQuotedText(odd) + "' => \"" + phpSqlName(odd) + "\", 'unit price' => \"" +
+           phpSqlName("unit price") + "\""},
+      {{{{"k", OutsideText{odd}}, {"n", "1"}}}, "\xC2\xABn\xC2\xBB=\xC2\xABk:vb\xC2\xBB", ", ", "1=" + vbStringText(odd)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.each);
+    EXPECT_EQ(out.joined(c.items, c.each, c.separator), c.expected);
+  }
+  EXPECT_NE(refusal([&] { (void)out.get("k"); }).find("no value for"), std::string::npos);
+  // Outside text without its context is refused naming the writer's line.
+  const unsigned line = __LINE__ + 1;
+  const std::string message = refusal([&] { (void)out.joined({{{"k", OutsideText{odd}}}}, "'\xC2\xABk\xC2\xBB'", ", "); });
+  EXPECT_EQ(message.rfind("tests/generate/printer_test.cpp:" + std::to_string(line) + ": ", 0), 0u) << message;
+  EXPECT_NE(message.find("is outside text"), std::string::npos);
+}
+
+// Page text built before a page's printer exists goes through the same
+// contexts, by the same names, as a template's placeholder.
+TEST(PrinterTest, TextBuiltOutsideATemplateTakesTheContextsAPlaceholderNames) {
+  StringLineSink sink;
+  Printer out(sink, {});
+  const std::string odd = "it's <\"a\"> [b] `c` $x\\";
+  for (bool mysql : {true, false}) {
+    out.setMysqlNames(mysql);
+    for (const char* contexts : {"php", "phpq", "vb", "html", "sqlid", "sqlid,phpq", "sqlid,vb", "url,html", "sqltext,vb"}) {
+      SCOPED_TRACE(contexts);
+      auto scope = out.withVars({{"v", OutsideText{odd}}});
+      EXPECT_EQ(writtenInContexts(OutsideText{odd}, contexts, mysql), out.written(std::string("v:") + contexts));
+      EXPECT_EQ(out.inContexts(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
+    }
+  }
+  EXPECT_THROW(writtenInContexts(OutsideText{odd}, "php,", true), std::logic_error);
+  EXPECT_THROW(writtenInContexts(OutsideText{odd}, "sql", true), std::logic_error);
+}
+
 // Variables of one print() call and of a withVars() scope end with it: a
 // later line naming them is a programming error, not a stale value. The
 // innermost frame wins while it lasts.

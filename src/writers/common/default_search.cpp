@@ -1,13 +1,13 @@
 #include "writers/common/default_search.h"
 
 #include "generate/run_options.h"
-#include "generate/sql_names.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 
-DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm) {
-  const bool mysqlNames = options.script == Script::Php || options.mysqlServer;
-  const auto name = [&](std::string_view n) { return nameForm ? nameForm(n) : sqlName(n, mysqlNames); };
+DefaultSearch defaultSearch(const RunOptions& options, std::string_view contexts) {
+  const bool mysqlNames = options.php() || options.mysqlServer;
+  const auto name = [&](const std::string& n) { return writtenInContexts(OutsideText{n}, contexts, mysqlNames); };
   const auto& t = options.table;
   DefaultSearch search;
   for (const std::string& condition : t.fixedConditions)

@@ -4,7 +4,6 @@
 // this one, so its positions match the results page's.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +26,11 @@ struct DefaultSearch {
   std::vector<std::string> tieBreak;
 };
 
-// How the table's and the sort field's names are written into the search:
-// by default as the server's SQL takes them (sqlName: quoted unless plain),
-// for the caller to put into its string literal whole; a page may give its
-// own form (quoted and escaped for the literal at once).
-using SearchNameForm = std::function<std::string(std::string_view name)>;
-
-DefaultSearch defaultSearch(const RunOptions& options, const SearchNameForm& nameForm = {});
+// contexts: the escaping contexts (generate/name_escapes.h) the table's and
+// the columns' names are written through, innermost first: by default as
+// the server's SQL takes them ("sqlid": quoted unless plain), for the
+// caller to put into its string literal whole; a page may name the
+// literal's context too ("sqlid,phpq").
+DefaultSearch defaultSearch(const RunOptions& options, std::string_view contexts = "sqlid");
 
 }  // namespace kelo

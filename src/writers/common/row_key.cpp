@@ -4,17 +4,17 @@
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/numeric_key.h"
-#include "generate/sql_names.h"
-#include "generate/literals.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 
 std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
 
 std::string RowKey::phpSelect() const {
+  // A PHP page speaks to MySQL, whose quoting its SQL names take.
+  const auto sql = [](const std::string& name) { return writtenInContexts(OutsideText{name}, "sqlid,phpq", true); };
   std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    text += ", " + table + "." + phpSqlName(columns[i]) + " AS " + parameter(i);
+  for (std::size_t i = 0; i < columns.size(); ++i) text += ", " + sql(table) + "." + sql(columns[i]) + " AS " + parameter(i);
   return text;
 }
 
@@ -39,7 +39,7 @@ std::string RowKey::phpRowMatches(const std::string& rowVariable) const {
 
 RowKey rowKeyOf(const RunOptions& options) {
   RowKey key;
-  key.table = phpSqlName(options.table.name);
+  key.table = options.table.name;
   const auto& columns = options.table.keyColumns;
   // The key field alone is the table's key: it names one row by itself.
   if (columns.size() == 1 && columns.front() == options.table.uniqueKey) return key;
@@ -75,10 +75,11 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     $keloPlaceSql = "";
   )");
   for (std::size_t i = 0; i < key.columns.size(); ++i) {
-    out.print({{"p", RowKey::parameter(i)}, {"column", key.table + "." + phpSqlName(key.columns[i])}}, R"(
+    out.print({{"p", RowKey::parameter(i)}, {"table", OutsideText{key.table}}, {"column", OutsideText{key.columns[i]}}},
+              R"(
       if (isset($keloRowKey['«p»']))
       {
-           $keloRowSql .= " AND «column» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
+           $keloRowSql .= " AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
            $keloPlaceSql .= " AND «p» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
       }
     )");

@@ -22,7 +22,7 @@ struct RowKey {
   // ASP: each column's type word ("numeric", "date", or a text's), for the
   // form its value takes in SQL.
   std::vector<std::string> typeWords;
-  // The table as SQL names it inside a PHP double-quoted text.
+  // The table's name as the database gives it.
   std::string table;
 
   bool empty() const { return columns.empty(); }

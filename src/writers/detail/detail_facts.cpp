@@ -4,7 +4,7 @@
 
 #include "generate/run_context.h"
 #include "base/text.h"
-#include "generate/literals.h"
+#include "writers/common/date_order.h"
 
 namespace kelo {
 namespace {
@@ -61,10 +61,9 @@ DetailFacts detailFacts(const RunContext& run) {
   // it is not beside the fields.
   facts.pictureBeside = !facts.pictureField.empty() && !pictures.atBottomOfPage;
   facts.picturePopup = pictures.popup;
-  // The sizes are free text: each is an attribute value, escaped, so no
-  // typed quote can end it and add an attribute of its own.
-  if (!pictures.forcedWidth.empty()) facts.pictureSize += " width=\"" + htmlText(pictures.forcedWidth) + "\"";
-  if (!pictures.forcedHeight.empty()) facts.pictureSize += " height=\"" + htmlText(pictures.forcedHeight) + "\"";
+  facts.datePattern = mysqlDatePattern(options.dateFormat);
+  facts.pictureWidth = pictures.forcedWidth;
+  facts.pictureHeight = pictures.forcedHeight;
   facts.hyperlinkNewWindow = pictures.hyperlinkNewWindow;
   facts.hyperlinkMail = pictures.hyperlinkMail;
   facts.hyperlinkBase = pictures.hyperlinkBase;
@@ -119,6 +118,15 @@ std::string shownValue(const RunContext& run, const DetailFacts& facts, const De
   if (field.richText) return "<%=" + run.dialect().cleanRichText(value) + "%>";
   if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + value + " & \"\")%>";
+}
+
+std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts) {
+  std::string attributes;
+  if (!facts.pictureWidth.empty())
+    attributes += " width=\"" + out.inContexts(OutsideText{facts.pictureWidth}, "html") + "\"";
+  if (!facts.pictureHeight.empty())
+    attributes += " height=\"" + out.inContexts(OutsideText{facts.pictureHeight}, "html") + "\"";
+  return attributes;
 }
 
 }  // namespace kelo

@@ -16,6 +16,7 @@
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "generate/page_names.h"
+#include "generate/printer.h"
 #include "generate/records_per_page.h"
 
 namespace kelo {
@@ -85,9 +86,10 @@ struct DetailFacts {
   bool pictureBeside = false;
   // The picture opens in a window of its own when clicked.
   bool picturePopup = false;
-  // The picture's width and height attributes (" width=..." " height=..."),
-  // empty when not forced.
-  std::string pictureSize;
+  // The picture's width and height as the designer typed them (free
+  // text), empty when not forced.
+  std::string pictureWidth;
+  std::string pictureHeight;
   // The hyperlink: opened in a new window, as an e-mail address, below a
   // base address, shown with a text of its own (empty: the value).
   bool hyperlinkNewWindow = false;
@@ -103,12 +105,21 @@ struct DetailFacts {
   std::string frameAttributes;
   std::string linkTarget;
 
+  // PHP: the MySQL pattern that formats stored dates in the project's form
+  // (empty for a form the pages do not know).
+  std::string datePattern;
+
   // A field the query selects in a form of its own: a date in the
   // project's format, or the note that stands for bytes.
   bool hasDateField() const;
 };
 
 DetailFacts detailFacts(const RunContext& run);
+
+// The picture's width and height attributes (" width=\"…\" height=\"…\""),
+// each value written as HTML text, so no typed quote can end it and add an
+// attribute of its own; empty when neither is forced.
+std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts);
 
 // The script variable (without PHP's "$") that holds the picture's file
 // name: "img_" and the picture field's variable (PageNames::pictureVariable).

@@ -7,7 +7,6 @@
 #include "writers/common/label_cell.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/detail/detail_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -118,7 +117,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
   writeIfPicture(out, run, facts, "If", [&] {
     const auto indent = out.withIndent(5);
     out.print({{"source", run.options().pictures.folder + "/" + pictureSource(run, facts)},
-               {"size", facts.pictureSize},
+               {"size", pictureSizeAttributes(out, facts)},
                {"linkStart",
                 [&] {
                   if (facts.picturePopup) out.line("<a class='nhdatalink' href='«source»' target='_blank'>");

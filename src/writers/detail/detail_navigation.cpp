@@ -107,7 +107,7 @@ void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& 
                 writeIfPicture(out, run, facts, "if", [&] {
                   const auto indent = out.withIndent(6);
                   out.print({{"source", run.options().pictures.folder + "/" + pictureSource(run, facts)},
-                             {"size", facts.pictureSize}},
+                             {"size", pictureSizeAttributes(out, facts)}},
                             R"(<img border="1" src="«source»"«size»>)");
                 });
               }}},

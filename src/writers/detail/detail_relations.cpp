@@ -8,7 +8,6 @@
 #include "base/text.h"
 #include "generate/form_names.h"
 #include "writers/detail/detail_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -28,7 +27,7 @@ class RelationWriter {
   std::string address(const Relation& r) const {
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
                                          : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
-    return urlParameter(pageNameSlug(r.relatedTable)) + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreignField) + "=" + value;
+    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreignField) + "=" + value;
   }
   void link(const Relation& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},
@@ -66,7 +65,7 @@ class RelationWriter {
   void linkList(const std::vector<Relation>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"labelCells", [&] { writeDetailLabelCells(out_, htmlText(r.relatedTable) + " (related)"); }},
+                  {"labelCells", [&] { writeDetailLabelCells(out_, out_.inContexts(OutsideText{r.relatedTable}, "html") + " (related)"); }},
                   {"link", [&] { link(r); }}},
                  R"(
         «separator»

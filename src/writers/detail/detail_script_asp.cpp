@@ -13,10 +13,8 @@
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -30,7 +28,6 @@ void writeRedirectToResults(Printer& out) {
 
 // The values of the shown record, read from one of the two recordsets.
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
-  const Dialect d = run.dialect();
   const auto read = [&](const std::string& variable, const std::string& column) {
     out.print({{"variable", variable}, {"recordset", recordset}, {"column", OutsideText{column}}},
               R"(«variable» = «recordset»("«column:vb»"))");
@@ -38,7 +35,7 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   for (const auto& field : facts.fields) {
     if (field.facts.isBinary()) {
       // A note of the bytes' kind and size stands for them.
-      const std::string stored = recordset + "(\"" + vbStringText(field.name()) + "\")";
+      const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
       out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, facts.names.expression(field.name())));
       continue;
     }
@@ -153,21 +150,13 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
 
 }  // namespace
 
-void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const RunOptions& options = run.options();
-  VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
-                                    "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
-                                    "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
-  const RowKey rowKey = rowKeyOf(run);
-  if (!rowKey.empty()) declarations.dim("keloRowLink");
-  NamedRecord named;
-  named.rowKey = rowKey;
-  named.keyColumn = options.table.uniqueKey;
-  named.perPage = facts.perPage;
-  const Dialect d = run.dialect();
-  out.print({{"table", OutsideText{options.table.name}},
-             {"uniqueKey", OutsideText{options.table.uniqueKey}},
+namespace {
+
+// The opening: the page's variables, the fields' among them, and the
+// related frame's flag.
+void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFacts& facts,
+                           VbDeclarations& declarations) {
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"fieldDims",
               [&] {
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
@@ -175,48 +164,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
                 for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
               }},
-             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
-             {"pictureDim",
-              [&] {
-                if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
-              }},
-             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
-             {"guard",
-              [&] {
-                // After the connection: the guard reads the visitor's level over it.
-                if (!options.login.toView) return;
-                LoginGuard guard;
-                guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
-                guard.sessionKey = returnPageKey(options);
-                guard.aspTestsZero = true;
-                run.dialect().writeLoginGuard(out, guard);
-              }},
-             {"storedSearch",
-              [&] {
-                writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
-              }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }},
-             {"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
-             {"rowDiffers",
-              [&] {
-                if (rowKey.empty()) return;
-                out.print(R"(
-                  ElseIf Not keloRowMatches(recordset) Then
-                       keloNamed = True)");
-              }},
-             {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
-             {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, options); }},
-             {"redirect", [&] { writeRedirectToResults(out); }},
-             {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
-             {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
-             {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }},
-             {"lookups", [&] { writeLookups(out, run, facts); }},
-             {"currencies", [&] { writeCurrencies(out, facts); }},
-             {"pictureName", [&] { writePictureName(out, facts); }},
-             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"pageOpen", [&] { writeAspPageOpen(out); }},
-             {"cleaner", [&] { writeAspCleanInclude(out, run); }}},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},
             R"X(
     «pageOpen»
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
@@ -227,6 +175,18 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
 
     «iframeFlag»
 
+  )X");
+}
+
+// What the request asks for: an edit's return, the place in the search
+// and the record's key, and the results page that holds the place.
+void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclarations& declarations) {
+  out.print({{"pictureDim",
+              [&] {
+                if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
+              }},
+             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }}},
+            R"X(
     edit = Request("edit")
     fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
     «pictureDim»
@@ -241,6 +201,31 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     End If
     «pageNumber»
     backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+  )X");
+}
+
+// After the connection: the guard reads the visitor's level over it.
+void writeAspDetailGuard(Printer& out, const RunContext& run) {
+  const RunOptions& options = run.options();
+  if (!options.login.toView) return;
+  LoginGuard guard;
+  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
+  guard.sessionKey = returnPageKey(options);
+  guard.aspTestsZero = true;
+  run.dialect().writeLoginGuard(out, guard);
+}
+
+// The connection, the guard over it, and the search opened at the place.
+void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const RunOptions& options = run.options();
+  out.print({{"cleaner", [&] { writeAspCleanInclude(out, run); }},
+             {"guard", [&] { writeAspDetailGuard(out, run); }},
+             {"storedSearch",
+              [&] {
+                writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
+              }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }}},
+            R"X(
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
     «cleaner»
@@ -257,6 +242,37 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     If itemNumber < 0 Then itemNumber = 0
     keloSearch = query
     «openRecord»
+  )X");
+}
+
+// The record a link names by its key, looked for in the search.
+NamedRecord namedRecordOf(const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  NamedRecord named;
+  named.rowKey = rowKey;
+  named.keyColumn = run.options().table.uniqueKey;
+  named.perPage = facts.perPage;
+  return named;
+}
+
+// The record: at the place in the search, or by its key after an edit or
+// when the place now holds another record.
+void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  const NamedRecord named = namedRecordOf(run, facts, rowKey);
+  out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
+             {"rowDiffers",
+              [&] {
+                if (rowKey.empty()) return;
+                out.print(R"(
+                  ElseIf Not keloRowMatches(recordset) Then
+                       keloNamed = True)");
+              }},
+             {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
+             {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
+             {"redirect", [&] { writeRedirectToResults(out); }},
+             {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
+             {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
+             {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
+            R"X(
     Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset1.CursorType = 3  ' adOpenStatic
     ' A link names its record by key and by its place in the search; when the
@@ -286,6 +302,17 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     «placedValues»
     «placedLink»
     End If
+  )X");
+}
+
+// The values shown beside the record's own, and the page's functions.
+void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  out.print({{"lookups", [&] { writeLookups(out, run, facts); }},
+             {"currencies", [&] { writeCurrencies(out, facts); }},
+             {"pictureName", [&] { writePictureName(out, facts); }},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+            R"X(
     «lookups»
     «currencies»
     «pictureName»
@@ -294,6 +321,27 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
     «rowKeyFunctions»
     %>
   )X");
+}
+
+}  // namespace
+
+// The page in the order it runs; the table and key the phases share are
+// set once for the page.
+void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const RunOptions& options = run.options();
+  VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
+                                    "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
+                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
+                                    "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
+  const RowKey rowKey = rowKeyOf(run);
+  if (!rowKey.empty()) declarations.dim("keloRowLink");
+  const auto shared =
+      out.withVars({{"table", OutsideText{options.table.name}}, {"uniqueKey", OutsideText{options.table.uniqueKey}}});
+  writeAspDetailOpening(out, run, facts, declarations);
+  writeAspDetailRequest(out, facts, declarations);
+  writeAspDetailSearch(out, run, facts);
+  writeAspDetailRecord(out, run, facts, rowKey);
+  writeAspDetailClosing(out, run, facts, rowKey);
 }
 
 }  // namespace kelo

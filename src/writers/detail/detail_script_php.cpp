@@ -3,7 +3,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
@@ -13,7 +12,6 @@
 #include "writers/common/session_release.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_kind_writer.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -26,15 +24,14 @@ void writeGuard(Printer& out, const RunContext& run) {
 }
 
 // The query's text up to FROM: the date fields come back formatted under
-// their own names («fmt», the date format's pattern), as on the results
+// their own names (in the date format's pattern), as on the results
 // page. Returns what the rest of the query starts with.
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
   if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect() + " FROM ";
   out.line("$Query = \"SELECT *\";");
-  const std::string pattern = out.get("fmt");
-  for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, pattern);
+  for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
@@ -208,53 +205,10 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
   }
 }
 
-}  // namespace
-
-void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const RunOptions& options = run.options();
-  const RowKey rowKey = rowKeyOf(options);
-  out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }},
-             {"rowKeySql", [&] { writePhpRowKeySql(out, rowKey, false); }},
-             {"rowArgument",
-              [&] {
-                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
-              }},
-             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
-             {"table", OutsideText{options.table.name}},
-             {"uniqueKey", OutsideText{options.table.uniqueKey}},
-             {"keyInRow", OutsideText{options.table.uniqueKey}},
-             {"fmt", std::string(mysqlDatePattern(options.dateFormat))},
-             {"guard", [&] { if (options.login.toView) writeGuard(out, run); }},
-             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
-             {"defaultWhere", OutsideText{facts.search.where}},
-             {"defaultOrder", OutsideText{facts.search.order}},
-             {"screen", [&] { writeScreen(out, facts); }},
-             {"recordByKey",
-              [&] {
-                writeKeyQuery(out, run, facts, rowKey);
-                out.print(R"(
-                  $Result = mysql_query($Query, $Link);
-                  $Row = mysql_fetch_assoc($Result);
-                )");
-                writeBackWhenNoRow(out);
-                writeValueLines(out, facts);
-              }},
-             {"recordAtPlace",
-              [&] {
-                writePositionQuery(out, facts, rowKey);
-                out.print(R"(
-                  $Result = mysql_query($Query, $Link);
-                  $Row = mysql_fetch_assoc($Result);
-                )");
-                writeNamedRecord(out, run, facts, rowKey);
-                writeBackWhenNoRow(out);
-                out.line("$key = $Row['«keyInRow:php»'];");
-                writeValueLines(out, facts);
-              }},
-             {"lookups", [&] { writeLookups(out, run, facts); }},
-             {"currencies", [&] { writeCurrencies(out, facts); }},
-             {"release", [&] { writePhpSessionRelease(out); }},
-             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }}},
+// The opening: the session, the guard and the related frame's flag.
+void writePhpDetailOpening(Printer& out, const RunContext& run) {
+  out.print({{"guard", [&] { if (run.options().login.toView) writeGuard(out, run); }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},
             R"(
     «scriptOpen»
     session_start();
@@ -262,6 +216,12 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
 
     «iframeFlag»
 
+  )");
+}
+
+// What the request asks for: the place in the search and the record's key.
+void writePhpDetailRequest(Printer& out, const RowKey& rowKey) {
+  out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }}}, R"(
     $itemNumber = 0;
     if (isset($HTTP_GET_VARS['itemNumber']))
          $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
@@ -273,6 +233,18 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
      $key = $HTTP_GET_VARS['key'];
     }
     «rowKeyRequest»
+  )");
+}
+
+// The search the visitor made (or the page's own without one), read from
+// the session before it is released; then the connection.
+void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  out.print({{"defaultWhere", OutsideText{facts.search.where}},
+             {"defaultOrder", OutsideText{facts.search.order}},
+             {"release", [&] { writePhpSessionRelease(out); }},
+             {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
+             {"rowKeySql", [&] { writePhpRowKeySql(out, rowKey, false); }}},
+            R"(
     $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
     $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
@@ -294,6 +266,13 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     «release»
     «connect»
     «rowKeySql»
+  )");
+}
+
+// The place in the search: the count, the item kept within it, and the
+// results screen that holds it.
+void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
+  out.print({{"screen", [&] { writeScreen(out, facts); }}}, R"(
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
@@ -312,6 +291,34 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     «screen»
     }
     $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+  )");
+}
+
+// The record: by its key after an edit, else at the place in the search.
+void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  out.print({{"recordByKey",
+              [&] {
+                writeKeyQuery(out, run, facts, rowKey);
+                out.print(R"(
+                  $Result = mysql_query($Query, $Link);
+                  $Row = mysql_fetch_assoc($Result);
+                )");
+                writeBackWhenNoRow(out);
+                writeValueLines(out, facts);
+              }},
+             {"recordAtPlace",
+              [&] {
+                writePositionQuery(out, facts, rowKey);
+                out.print(R"(
+                  $Result = mysql_query($Query, $Link);
+                  $Row = mysql_fetch_assoc($Result);
+                )");
+                writeNamedRecord(out, run, facts, rowKey);
+                writeBackWhenNoRow(out);
+                out.line("$key = $Row['«keyInRow:php»'];");
+                writeValueLines(out, facts);
+              }}},
+            R"(
     if (isset($HTTP_GET_VARS['edit']))
     {
     «recordByKey»
@@ -320,12 +327,43 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
     {
     «recordAtPlace»
     }
+  )");
+}
+
+// The values shown beside the record's own, and the edit page's address.
+void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  out.print({{"lookups", [&] { writeLookups(out, run, facts); }},
+             {"rowArgument",
+              [&] {
+                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
+              }},
+             {"currencies", [&] { writeCurrencies(out, facts); }},
+             {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
+            R"(
     «lookups»
     «rowArgument»
     «currencies»
     $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
     «scriptClose»
   )");
+}
+
+}  // namespace
+
+// The page in the order it runs; the table and key the phases share are
+// set once for the page.
+void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
+  const RunOptions& options = run.options();
+  const RowKey rowKey = rowKeyOf(options);
+  const auto shared = out.withVars({{"table", OutsideText{options.table.name}},
+                                    {"uniqueKey", OutsideText{options.table.uniqueKey}},
+                                    {"keyInRow", OutsideText{options.table.uniqueKey}}});
+  writePhpDetailOpening(out, run);
+  writePhpDetailRequest(out, rowKey);
+  writePhpDetailSearch(out, run, facts, rowKey);
+  writePhpDetailPlace(out, facts);
+  writePhpDetailRecord(out, run, facts, rowKey);
+  writePhpDetailClosing(out, run, facts, rowKey);
 }
 
 }  // namespace kelo

@@ -25,42 +25,26 @@ constexpr std::array<std::string_view, 12> kPageNames = {
     "connect",        "query",     "query2",          "recordset",      "recordset2", "key",
     "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped"};
 
-void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
-  // One declaration per name: VBScript compares names without letter case.
+namespace {
+
+// The fields the page declares, one per name: VBScript compares names
+// without letter case.
+std::vector<const FieldFacts*> aspDeclaredFields(const SearchFields& fields) {
   std::vector<const FieldFacts*> declared;
   std::set<std::string> seen;
   for (const auto& field : fields) {
     if (aspDeclarableName(field.name) && seen.insert(lowerAscii(field.name)).second) declared.push_back(&field);
   }
-  PageNames names = PageNames::sharedPages(ScriptLanguage::VbScript);
-  for (const auto* field : declared) names.variable(field->name);
+  return declared;
+}
 
-  const auto dims = [&] {
-    for (const auto* field : declared) out.print({{"var", names.variable(field->name)}}, "Dim «var»");
-  };
-  const auto viewGuard = [&] {
-    if (!run.options().login.toView) return;
-    run.dialect().writeLoginGuard(out, searchFormGuard(run.options()));
-  };
-  // A refused request shows the form without the values it sent.
-  const auto reads = [&] {
-    if (declared.empty()) return;
-    const auto fieldReads = [&] {
-      for (const auto* field : declared) {
-        out.print({{"var", names.variable(field->name)}, {"field", postedFieldName(field->name)}},
-                  R"(«var» = Trim(Request("«field»")))");
-      }
-    };
-    out.print({{"fieldReads", fieldReads}}, R"(
-      If Not keloBadRequest Then
-      «fieldReads»
-      End If
-    )");
-  };
+// The opening: the page's variables, the connection and the recordsets.
+void writeAspPreambleOpening(Printer& out, const std::vector<const FieldFacts*>& declared, PageNames& names) {
   out.print({{"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
-             {"dims", dims},
-             {"viewGuard", viewGuard},
-             {"reads", reads}},
+             {"dims",
+              [&] {
+                for (const auto* field : declared) out.print({{"var", names.variable(field->name)}}, "Dim «var»");
+              }}},
             R"(
     «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
     «scriptOpen»
@@ -77,8 +61,31 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
     recordset.CursorType = 3  ' adOpenStatic
     recordset2.CursorType = 3  ' adOpenStatic
-    «viewGuard»
-    «reads»
+  )");
+}
+
+// The guard, then the request's values; a refused request shows the form
+// without the values it sent.
+void writeAspPreambleReads(Printer& out, const RunContext& run, const std::vector<const FieldFacts*>& declared,
+                           PageNames& names) {
+  if (run.options().login.toView) run.dialect().writeLoginGuard(out, searchFormGuard(run.options()));
+  if (declared.empty()) return;
+  const auto fieldReads = [&] {
+    for (const auto* field : declared) {
+      out.print({{"var", names.variable(field->name)}, {"field", postedFieldName(field->name)}},
+                R"(«var» = Trim(Request("«field»")))");
+    }
+  };
+  out.print({{"fieldReads", fieldReads}}, R"(
+    If Not keloBadRequest Then
+    «fieldReads»
+    End If
+  )");
+}
+
+// A search the results page refused comes back once.
+void writeAspSearchAgain(Printer& out) {
+  out.print(R"(
     ' A search the results page refused comes back once: its reasons, and
     ' the values as they were typed for the inputs (keloTyped).
     Dim keloAgainRefused, keloAgainTyped
@@ -96,6 +103,18 @@ void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& f
     End Function
     «scriptClose»
   )");
+}
+
+}  // namespace
+
+// The page's script in the order it runs.
+void writeAspPreamble(Printer& out, const RunContext& run, const SearchFields& fields) {
+  const auto declared = aspDeclaredFields(fields);
+  PageNames names = PageNames::sharedPages(ScriptLanguage::VbScript);
+  for (const auto* field : declared) names.variable(field->name);
+  writeAspPreambleOpening(out, declared, names);
+  writeAspPreambleReads(out, run, declared, names);
+  writeAspSearchAgain(out);
 }
 
 void writePhpPreamble(Printer& out, const RunContext& run) {

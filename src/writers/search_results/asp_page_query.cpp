@@ -6,7 +6,6 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -216,8 +215,8 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
 
 void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
-    out.print({{"total", plan.totalStem(total)}, {"totalCol", plan.sqlText(total)}}, R"(
-      «total»Query = "SELECT SUM(«totalCol») as «total»Total FROM «table» " & whereclause
+    out.print({{"total", plan.totalStem(total)}, {"totalCol", OutsideText{total}}}, R"(
+      «total»Query = "SELECT SUM(«totalCol:sqlid,vb») as «total»Total FROM «table» " & whereclause
       If keloIfr = "" Then Session("«total»Query_«sessionKeySuffix»") = «total»Query
     )");
   }
@@ -228,14 +227,12 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   // The search form shows the refusals and the values once, from the
   // session, so the request's values never reach it as text of a link.
   if (plan.searchFormBack && !plan.search.empty()) {
-    std::string pairs;
+    // The posted names are the page's own, plain whatever the column.
+    std::vector<Printer::VarList> pairs;
     for (const auto& field : plan.search) {
-      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) {
-        const std::string text = vbStringText(key);
-        pairs += (pairs.empty() ? "\"" : ", \"") + text + "\", Request(\"" + text + "\") & \"\"";
-      }
+      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
-    out.print({{"pairs", pairs}}, R"(
+    out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")}}, R"(
       ' A criterion the page could not read sends the visitor back to the
       ' search form, which names it and holds every value as it was typed.
       If Not keloBadRequest And keloRefused <> "" Then

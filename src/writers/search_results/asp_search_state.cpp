@@ -18,7 +18,6 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -66,22 +65,21 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
 // A sort request names one of the page's own columns, or it is ignored; a
 // name SQL takes only quoted is swapped for its quoted form.
 void writeSortCases(Printer& out, const ResultsPlan& plan) {
-  std::string allowed;
+  std::vector<Printer::VarList> plain;
   std::vector<std::string> quoted;
   for (const auto& name : plan.sortColumns()) {
-    const std::string text = vbStringText(name);
-    if (plan.sqlText(name) != text) {
+    const OutsideText column{name};
+    if (out.inContexts(column, "sqlid,vb") != out.inContexts(column, "vb")) {
       quoted.push_back(name);
       continue;
     }
-    if (!allowed.empty()) allowed += ", ";
-    allowed += "\"" + text + "\"";
+    plain.push_back({{"column", column}});
   }
-  if (!allowed.empty()) out.print({{"allowed", allowed}}, "Case «allowed»");
+  if (!plain.empty()) out.print({{"allowed", out.joined(plain, R"("«column:vb»")", ", ")}}, "Case «allowed»");
   for (const auto& name : quoted) {
-    out.print({{"name", OutsideText{name}}, {"sql", plan.sqlText(name)}}, R"(
+    out.print({{"name", OutsideText{name}}}, R"(
       Case "«name:vb»"
-           keloOrder = "«sql»"
+           keloOrder = "«name:sqlid,vb»"
     )");
   }
 }

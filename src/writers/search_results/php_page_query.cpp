@@ -7,7 +7,6 @@
 #include "writers/common/session_release.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -30,12 +29,12 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   // session, so the request's values never reach it as text of a link.
   const auto backToForm = [&] {
     if (!plan.searchFormBack || plan.search.empty()) return;
-    std::string keys;
+    // The posted names are the page's own, plain whatever the column.
+    std::vector<Printer::VarList> keys;
     for (const auto& field : plan.search) {
-      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect))
-        keys += (keys.empty() ? "'" : ", '") + phpSingleQuotedText(key) + "'";
+      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) keys.push_back({{"key", key}});
     }
-    out.print({{"keys", keys}}, R"(
+    out.print({{"keys", out.joined(keys, "'«key»'", ", ")}}, R"(
       // A criterion the page could not read sends the visitor back to the
       // search form, which names it and holds every value as it was typed.
       if (!$keloBadRequest && count($keloRefused) > 0)
@@ -100,11 +99,11 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
     // name whatever the column's name holds.
     const std::string& stem = plan.totalStem(total);
     out.print({{"f", stem},
-               {"fCol", plan.sqlText(total)},
+               {"fCol", OutsideText{total}},
                {"value", plan.isCurrency(total) ? "number_format((float) $Row['" + stem + "Total'], 2, '.',',')"
                                                 : "$Row['" + stem + "Total']"}},
               R"(
-      $«f»Query = "SELECT SUM(«fCol») as «f»Total FROM «table» " . $whereclause;
+      $«f»Query = "SELECT SUM(«fCol:sqlid,phpq») as «f»Total FROM «table» " . $whereclause;
       $«f»Recordset = mysql_query($«f»Query, $Link);
       while ($Row = mysql_fetch_assoc($«f»Recordset))
       {

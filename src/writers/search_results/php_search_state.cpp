@@ -10,7 +10,6 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -166,6 +165,34 @@ void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+// The search of one source kept in the session with its order, unless a
+// related frame made it.
+void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
+  out.print({{"sets", from.post ? "this sets" : "sets"},
+             {"formBlank", [&] { if (from.post) out.line(""); }},
+             {"storeWhere", firstStore(out, plan, "whereclause")},
+             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+            R"(
+    // a related frame's search is its own: the visitor's stays stored //
+    if (!isset($keloIfr))
+    {
+        $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
+        «formBlank»
+        if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+            «storeWhere»
+        else
+            $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+
+        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
+
+        if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+            «storeOrder»
+        else
+            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+    }
+  )");
+}
+
 // The criteria of one source and the WHERE clause built from them, kept in
 // the session with the default order.
 void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
@@ -175,19 +202,13 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   const auto conditions = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
   };
-  const auto formBlank = [&] {
-    if (from.post) out.line("");
-  };
   out.print({{"criteria", criteria},
              {"flag", from.flag},
              {"advanced", advancedClause(out, plan)},
              {"conditions", conditions},
              {"strip", [&] { writeStrip(out); }},
-             {"sets", from.post ? "this sets" : "sets"},
-             {"formBlank", formBlank},
-             {"storeWhere", firstStore(out, plan, "whereclause")},
              {"order", plan.order},
-             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+             {"store", [&] { writeSourceStore(out, plan, from); }}},
             R"(
     «criteria»
 
@@ -198,23 +219,7 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
          «strip»
          $fullOrderBy = "«order»";
 
-         // a related frame's search is its own: the visitor's stays stored //
-         if (!isset($keloIfr))
-         {
-             $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
-    «formBlank»
-             if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-                 «storeWhere»
-             else
-                 $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
-
-             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
-
-             if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-                 «storeOrder»
-             else
-                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-         }
+         «store»
     }
 
   )");
@@ -223,11 +228,9 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
 // A sort request names one of the page's own columns, or it is ignored;
 // the column goes into the SQL as the page's list writes it.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
-  std::string allowed;
-  for (const auto& name : plan.sortColumns()) {
-    if (!allowed.empty()) allowed += ", ";
-    allowed += "'" + phpSingleQuotedText(name) + "' => \"" + plan.sqlText(name) + "\"";
-  }
+  std::vector<Printer::VarList> columns;
+  for (const auto& name : plan.sortColumns()) columns.push_back({{"column", OutsideText{name}}});
+  const std::string allowed = out.joined(columns, R"('«column:php»' => "«column:sqlid,phpq»")", ", ");
   // Rows that share the value come in the key's order, the same on every
   // page.
   std::string ties;
@@ -254,12 +257,10 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-void writeReuse(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order},
-             {"storeOrder", firstStore(out, plan, "fullOrderBy")},
-             {"advanced", advancedClause(out, plan)},
-             {"strip", [&] { writeStrip(out); }},
-             {"storeWhere", firstStore(out, plan, "whereclause")}},
+// A related frame that asks for nothing lists the default search, kept
+// nowhere.
+void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
+  out.print({{"order", plan.order}, {"advanced", advancedClause(out, plan)}, {"strip", [&] { writeStrip(out); }}},
             R"(
     // a related frame that asks for nothing lists the default search, kept nowhere //
     if ($get == 0 && $post == 0 && isset($keloIfr))
@@ -270,46 +271,74 @@ void writeReuse(Printer& out, const ResultsPlan& plan) {
              $fullOrderBy = "«order»";
     }
 
+  )");
+}
+
+// The order reused from the session; the default one, stored, for a
+// session without one or a new search.
+void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
+  out.print({{"order", plan.order}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
+    if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+    {
+        $fullOrderBy = "«order»";
+        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
+        «storeOrder»
+    }
+    else
+    {
+        if($newID == 1)
+        {
+            $fullOrderBy = "«order»";
+            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+        }
+        else
+            $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+    }
+
+  )");
+}
+
+// The conditions reused from the session; the fixed ones, stored, for a
+// session without any or a new search.
+void writeReusedConditions(Printer& out, const ResultsPlan& plan) {
+  out.print({{"advanced", advancedClause(out, plan)},
+             {"strip", [&] { writeStrip(out); }},
+             {"storeWhere", firstStore(out, plan, "whereclause")}},
+            R"(
+    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    {
+        «advanced»
+        «strip»
+
+            $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
+
+            «storeWhere»
+    }
+    else
+    {
+        if($newID == 1)
+        {
+            «advanced»
+            «strip»
+                $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+        }
+        else
+            $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+    }
+  )");
+}
+
+// A request without a search reuses the session's, or starts the default
+// one.
+void writeReuse(Printer& out, const ResultsPlan& plan) {
+  writeFrameDefaultSearch(out, plan);
+  out.print({{"order", [&] { writeReusedOrder(out, plan); }}, {"conditions", [&] { writeReusedConditions(out, plan); }}},
+            R"(
     // looking to see if search without search form and reusing session if set //
     if ($get == 0 && $post == 0 && !isset($keloIfr))
     {
-         if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
-         {
-             $fullOrderBy = "«order»";
-             $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
-             «storeOrder»
-         }
-         else
-         {
-             if($newID == 1)
-             {
-                 $fullOrderBy = "«order»";
-                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-             }
-             else
-                 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-         }
-
-         if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
-         {
-             «advanced»
-             «strip»
-
-                 $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
-
-                 «storeWhere»
-         }
-         else
-         {
-             if($newID == 1)
-             {
-                 «advanced»
-                 «strip»
-                     $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
-             }
-             else
-                 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-         }
+         «order»
+         «conditions»
     }
 
   )");

@@ -9,7 +9,6 @@
 #include "writers/common/rich_text_box.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/search_results/results_parts.h"
-#include "generate/literals.h"
 
 namespace kelo {
 namespace {
@@ -32,7 +31,8 @@ constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 // data, never read as a placeholder.
 class RowExpressions {
  public:
-  RowExpressions(const RunContext& run, const ResultsPlan& plan) : run_(run), plan_(plan), dialect_(plan.dialect) {}
+  RowExpressions(const Printer& out, const RunContext& run, const ResultsPlan& plan)
+      : out_(out), run_(run), plan_(plan), dialect_(plan.dialect) {}
 
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.facts.name);
@@ -88,7 +88,7 @@ class RowExpressions {
   // A column's name as the key of the fetched row: inside PHP's single
   // quotes or VBScript's double quotes.
   std::string rowKey(std::string_view name) const {
-    return dialect_.php() ? phpSingleQuotedText(name) : vbStringText(name);
+    return out_.inContexts(OutsideText{std::string(name)}, dialect_.stringContext());
   }
 
   // One statement between the script's delimiters.
@@ -96,6 +96,7 @@ class RowExpressions {
     return dialect_.scriptOpen() + " " + statement + " " + dialect_.scriptClose();
   }
 
+  const Printer& out_;
   const RunContext& run_;
   const ResultsPlan& plan_;
   const Dialect& dialect_;
@@ -233,7 +234,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
 
 // One record's row in one of the two row forms.
 void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const ResultRowForm& form) {
-  const RowExpressions expressions(run, plan);
+  const RowExpressions expressions(out, run, plan);
   const auto row = out.withVars({{"rowClass", form.rowClass},
                                  {"linkClass", form.linkClass},
                                  {"seeClass", form.seeClass},
@@ -247,80 +248,81 @@ void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan
   }
 }
 
-}  // namespace
-
-void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+// The rows of one record: one form for every record of a raw page,
+// otherwise the first form for odd records and the second for even ones.
+void writeRecordRows(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto row = [&](const ResultRowForm& form) -> Printer::Callback {
     return [&out, &run, &plan, form] { writeResultRow(out, run, plan, form); };
   };
-  // The rows of one record: one form for every record of a raw page,
-  // otherwise the first form for odd records and the second for even ones.
-  const auto records = [&] {
-    if (plan.raw) {
-      out.print({{"row", row(kOddRow)}}, R"(
-        «scriptClose»
-        <tr>
-        «row»
-        «scriptOpen»
-      )");
-      return;
-    }
-    out.print({{"oddRow", row(kOddRow)}, {"evenRow", row(kEvenRow)}}, plan.dialect.pick(R"(
-                if ($lineIndex % 2 == 0)
-                {
+  if (plan.raw) {
+    out.print({{"row", row(kOddRow)}}, R"(
       «scriptClose»
       <tr>
-      «oddRow»
+      «row»
       «scriptOpen»
-      }
-      else
-      {
-      «scriptClose»
-      <tr>
-      «evenRow»
-      «scriptOpen»
-        }
-    )", R"(
-       If lineIndex MOD 2 = 0 Then 
-      «scriptClose»
-      <tr>
-      «oddRow»
-      «scriptOpen»
-       Else 
-      «scriptClose»
-      <tr>
-      «evenRow»
-      «scriptOpen»
-       End If 
-    )"));
-  };
-  const auto nextLineIndex = [&] {
-    if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
-  };
-  if (plan.dialect.php()) {
-    out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
-               {"records", records},
-               {"nextLineIndex", nextLineIndex}},
-              R"(
-      «scriptOpen»
-      for ($i = 0; $i < $rows; $i++)
-      {
-        while ($Row = mysql_fetch_assoc($Recordset)) 
-        {
-            $newitemNumber = «position»;
-      «records»
-        $itemNumber = $itemNumber + 1;
-      «nextLineIndex»
-      }
-      }
-      «scriptClose»
     )");
     return;
   }
+  out.print({{"oddRow", row(kOddRow)}, {"evenRow", row(kEvenRow)}}, plan.dialect.pick(R"(
+              if ($lineIndex % 2 == 0)
+              {
+    «scriptClose»
+    <tr>
+    «oddRow»
+    «scriptOpen»
+    }
+    else
+    {
+    «scriptClose»
+    <tr>
+    «evenRow»
+    «scriptOpen»
+      }
+  )", R"(
+     If lineIndex MOD 2 = 0 Then 
+    «scriptClose»
+    <tr>
+    «oddRow»
+    «scriptOpen»
+     Else 
+    «scriptClose»
+    <tr>
+    «evenRow»
+    «scriptOpen»
+     End If 
+  )"));
+}
+
+// The count that picks the next record's row form.
+void writeNextLineIndex(Printer& out, const ResultsPlan& plan) {
+  if (!plan.raw) out.line(plan.dialect.pick("  $lineIndex = $lineIndex + 1;", "lineIndex = lineIndex + 1"));
+}
+
+void writePhpRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  out.print({{"position", plan.rowsPerPage ? "(($screen - 1) * $rows_per_page) + $itemNumber" : "$itemNumber"},
+             {"records", [&] { writeRecordRows(out, run, plan); }},
+             {"nextLineIndex", [&] { writeNextLineIndex(out, plan); }}},
+            R"(
+    «scriptOpen»
+    for ($i = 0; $i < $rows; $i++)
+    {
+      while ($Row = mysql_fetch_assoc($Recordset)) 
+      {
+          $newitemNumber = «position»;
+    «records»
+      $itemNumber = $itemNumber + 1;
+    «nextLineIndex»
+    }
+    }
+    «scriptClose»
+  )");
+}
+
+void writeAspRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   out.print({{"loop", plan.rowsPerPage ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize"
                                        : "Do while Not recordset.EOF"},
-             {"records", records},
-             {"nextLineIndex", nextLineIndex}},
+             {"records", [&] { writeRecordRows(out, run, plan); }},
+             {"nextLineIndex", [&] { writeNextLineIndex(out, plan); }}},
             R"(
     «scriptOpen»
     NoResults = True
@@ -334,6 +336,16 @@ void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& pla
     Loop
     «scriptClose»
   )");
+}
+
+}  // namespace
+
+void writeRecordLoop(Printer& out, const RunContext& run, const ResultsPlan& plan) {
+  if (plan.dialect.php()) {
+    writePhpRecordLoop(out, run, plan);
+  } else {
+    writeAspRecordLoop(out, run, plan);
+  }
 }
 
 }  // namespace kelo

@@ -13,8 +13,6 @@
 #include "base/text.h"
 #include "writers/common/date_order.h"
 #include "writers/common/default_search.h"
-#include "generate/sql_names.h"
-#include "generate/literals.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/search_controls.h"
 
@@ -47,11 +45,6 @@ std::vector<std::string> ResultsPlan::sortColumns() const {
   for (const auto& column : columns)
     if (std::find(names.begin(), names.end(), column.facts.name) == names.end()) names.push_back(column.facts.name);
   return names;
-}
-
-std::string ResultsPlan::sqlText(std::string_view name) const {
-  const std::string quoted = sqlName(name, dialect.php() || rules.mysqlServer);
-  return dialect.php() ? phpDoubleQuotedText(quoted) : vbStringText(quoted);
 }
 
 const std::string& ResultsPlan::aspVar(std::string_view field) const {
@@ -99,7 +92,8 @@ ResultsPlan planResults(const RunContext& run) {
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
   plan.rules.mysqlServer = options.mysqlServer;
-  const DefaultSearch search = defaultSearch(options, [&plan](std::string_view name) { return plan.sqlText(name); });
+  // The search's names stand inside the query's string of the language.
+  const DefaultSearch search = defaultSearch(options, "sqlid," + std::string(plan.dialect.queryContext()));
   plan.order = search.order;
   plan.tieBreak = search.tieBreak;
   plan.rowKey = rowKeyOf(run);

@@ -82,10 +82,6 @@ struct ResultsPlan {
   // The result columns once each, in list order: the sort columns a visitor
   // may ask for.
   std::vector<std::string> sortColumns() const;
-  // A table or column name as the page's SQL takes it, quoted for the
-  // server when it is not a plain name (sqlName), inside a string literal
-  // of the page's language.
-  std::string sqlText(std::string_view name) const;
   const std::string& aspVar(std::string_view field) const;
   const std::string& totalStem(std::string_view column) const;
   // The currency list names the field (once or more often).

@@ -13,9 +13,11 @@
 
 namespace kelo {
 
-// «table» stands only in the page's SQL texts.
+// «table» stands only in the page's SQL texts (and the field kinds' ones),
+// so it is written once, as an SQL name inside the query's string.
 Printer::Scope withResultsVars(Printer& out, const ResultsPlan& plan) {
-  return out.withVars({{"table", plan.sqlText(plan.table)}});
+  const std::string contexts = "sqlid," + std::string(plan.dialect.queryContext());
+  return out.withVars({{"table", out.inContexts(OutsideText{plan.table}, contexts)}});
 }
 
 void writeSearchResultsHead(Printer& out, const RunContext& run) {

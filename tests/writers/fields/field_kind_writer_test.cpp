@@ -32,11 +32,13 @@ SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) 
   return rules;
 }
 
-// What one writer prints, with the page's «table».
+// What one writer prints, with the page's «table», on MySQL (as every PHP
+// page is) unless the writer says otherwise, as the page frame would.
 template <typename Write>
 std::string printed(Write write) {
   StringLineSink sink;
   Printer out(sink, {{"table", "t"}});
+  out.setMysqlNames(true);
   write(out);
   std::string text;
   for (const auto& line : sink.lines()) text += line + "\n";
