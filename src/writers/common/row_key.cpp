@@ -113,36 +113,43 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
                           options.is(Database::Access) && !options.mysqlServer);
 }
 
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
-  if (key.empty()) return;
-  const auto each = [&](const char* text) {
-    for (std::size_t i = 0; i < key.columns.size(); ++i) {
-      const std::string typeWord = i < key.typeWords.size() ? key.typeWords[i] : "";
-      out.print({{"p", RowKey::parameter(i)},
-                 {"table", OutsideText{table}},
-                 {"name", OutsideText{key.columns[i]}},
-                 {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql, access)}},
-                text);
-    }
-  };
-  out.print({{"arg", [&] { each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name:vb»").Value)))"); }},
-             {"matches",
-              [&] {
-                each(R"(
+namespace {
+
+// Each part of the key, written by one template with its own variables.
+class RowKeyParts {
+ public:
+  RowKeyParts(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access)
+      : out_(out), key_(key), table_(table), mysql_(mysql), access_(access) {}
+
+  Printer::Callback each(const char* text) const {
+    return [this, text] {
+      for (std::size_t i = 0; i < key_.columns.size(); ++i) {
+        const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
+        out_.print({{"p", RowKey::parameter(i)},
+                    {"table", OutsideText{table_}},
+                    {"name", OutsideText{key_.columns[i]}},
+                    {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql_, access_)}},
+                   text);
+      }
+    };
+  }
+
+ private:
+  Printer& out_;
+  const RowKey& key_;
+  const std::string& table_;
+  bool mysql_;
+  bool access_;
+};
+
+// The key's text as a link carries it, and the test of a record against
+// the parts the request names.
+void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
+  out.print({{"arg", parts.each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name:vb»").Value)))")},
+             {"matches", parts.each(R"(
                   If Request.QueryString("«p»").Count = 1 Then
                        If keloKeyText(rs("«name:vb»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
-                  End If)");
-              }},
-             {"sql",
-              [&] {
-                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)");
-              }},
-             {"complete", [&] { each(R"(If Request.QueryString("«p»").Count <> 1 Then keloRowComplete = False)"); }},
-             {"requestArg",
-              [&] {
-                each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowRequestArg = keloRowRequestArg & "&«p»=" & Server.URLEncode(Request.QueryString("«p»") & ""))");
-              }},
-             {"numberPattern", kAspNumericKeyPattern}},
+                  End If)")}},
             R"X(
 
     ' The rest of the table's key: with the key field it names one row of
@@ -165,6 +172,13 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
          keloRowMatches = True
          «matches»
     End Function
+  )X");
+}
+
+// A part's value reaches SQL only as a number or a date of the one form a
+// link carries, else as NULL.
+void writeAspRowKeyValueReaders(Printer& out) {
+  out.print({{"numberPattern", kAspNumericKeyPattern}}, R"X(
 
     Function keloRowNumber(value)
          With New RegExp
@@ -187,6 +201,15 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
               End If
          End With
     End Function
+  )X");
+}
+
+// The request's parts as SQL, whether it names them all, and as a link.
+void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
+  out.print({{"sql", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")},
+             {"complete", parts.each(R"(If Request.QueryString("«p»").Count <> 1 Then keloRowComplete = False)")},
+             {"requestArg", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowRequestArg = keloRowRequestArg & "&«p»=" & Server.URLEncode(Request.QueryString("«p»") & ""))")}},
+            R"X(
 
     Function keloRowSql()
          keloRowSql = ""
@@ -203,6 +226,16 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
          «requestArg»
     End Function
   )X");
+}
+
+}  // namespace
+
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
+  if (key.empty()) return;
+  const RowKeyParts parts(out, key, table, mysql, access);
+  writeAspRowKeyOfRecord(out, parts);
+  writeAspRowKeyValueReaders(out);
+  writeAspRowKeyOfRequest(out, parts);
 }
 
 }  // namespace kelo

@@ -1,0 +1,78 @@
+#include "writers/common/row_key.h"
+
+#include <gtest/gtest.h>
+
+#include "generate/line_sink.h"
+#include "generate/printer.h"
+
+namespace kelo {
+namespace {
+
+// The ASP row-key functions of a key of a number, a date and a text part
+// beside the key field.
+std::string aspRowKeyFunctions(bool mysql, bool access) {
+  RowKey key;
+  key.table = "pet list";
+  key.columns = {"tag", "born on", "o'name"};
+  key.typeWords = {"numeric", "date", "text"};
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setMysqlNames(mysql);
+  writeAspRowKeyFunctions(out, key, key.table, mysql, access);
+  return sink.text();
+}
+
+TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
+  struct Case {
+    const char* server;
+    bool mysql;
+    bool access;
+    std::string numberSql;
+    std::string dateSql;
+    std::string textSql;
+  };
+  const std::vector<Case> cases = {
+      {"MySQL", true, false, R"(`pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+       R"(`pet list`.`born on` = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
+       R"(`pet list`.`o'name` = " & "'" & Replace(Replace(Request.QueryString("keloKey3"), "\", "\\"), "'", "''") & "'")"},
+      {"Access", false, true, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+       R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "#"))",
+       R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
+      {"SQL Server", false, false, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+       R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
+       R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = aspRowKeyFunctions(c.mysql, c.access);
+    EXPECT_NE(text.find(c.numberSql), std::string::npos) << c.server << "\n" << text;
+    EXPECT_NE(text.find(c.dateSql), std::string::npos) << c.server;
+    EXPECT_NE(text.find(c.textSql), std::string::npos) << c.server;
+    // A column's name is VBScript text inside the record's field access.
+    EXPECT_NE(text.find(R"(rs("o'name").Value)"), std::string::npos) << c.server;
+    for (const char* function : {"keloKeyText", "keloRowArg", "keloRowMatches", "keloRowNumber", "keloRowDate",
+                                 "keloRowSql", "keloRowComplete", "keloRowRequestArg"}) {
+      EXPECT_NE(text.find(std::string("Function ") + function + "("), std::string::npos) << c.server << function;
+    }
+    for (const char* part : {"keloKey1", "keloKey2", "keloKey3"}) {
+      const std::string p = part;
+      for (const std::string& line :
+           {"keloRowArg = keloRowArg & \"&" + p + "=\"", "QueryString(\"" + p + "\").Count <> 1 Then keloRowComplete = False",
+            "keloRowRequestArg = keloRowRequestArg & \"&" + p + "=\""}) {
+        EXPECT_NE(text.find(line), std::string::npos) << c.server << ": " << line;
+      }
+    }
+  }
+}
+
+TEST(AspRowKey, AKeyFieldAloneWritesNoFunctions) {
+  RowKey key;
+  key.table = "pets";
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setMysqlNames(true);
+  writeAspRowKeyFunctions(out, key, key.table, true, false);
+  EXPECT_TRUE(sink.lines().empty());
+}
+
+}  // namespace
+}  // namespace kelo
