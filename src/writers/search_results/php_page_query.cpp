@@ -11,6 +11,37 @@
 namespace kelo {
 namespace {
 
+// The search form shows the refusals and the values once, from the
+// session, so the request's values never reach it as text of a link.
+void writeBackToForm(Printer& out, const ResultsPlan& plan) {
+  if (!plan.searchFormBack || plan.search.empty()) return;
+  // The posted names are the page's own, plain whatever the column.
+  std::vector<Printer::VarList> keys;
+  for (const auto& field : plan.search) {
+    for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) keys.push_back({{"key", key}});
+  }
+  out.print({{"keys", out.joined(keys, "'«key»'", ", ")}}, R"(
+    // A criterion the page could not read sends the visitor back to the
+    // search form, which names it and holds every value as it was typed.
+    if (!$keloBadRequest && count($keloRefused) > 0)
+    {
+         $keloTyped = array();
+         foreach (array(«keys») as $keloKey)
+         {
+              if (isset($HTTP_POST_VARS[$keloKey]))
+                   $keloTyped[$keloKey] = (string) $HTTP_POST_VARS[$keloKey];
+              else if (isset($HTTP_GET_VARS[$keloKey]))
+                   $keloTyped[$keloKey] = (string) $HTTP_GET_VARS[$keloKey];
+         }
+         $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
+         session_write_close();
+         header("Location: «pageBaseName»_search_form«pageExt»");
+         die();
+    }
+
+  )");
+}
+
 // A request with a value that is not a single string finds nothing (the
 // compatibility include sets the flag).
 void writeCount(Printer& out, const ResultsPlan& plan) {
@@ -21,46 +52,7 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
   const auto pageCount = [&] {
     if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
   };
-  // The count is the last session value this page stores (the registered
-  // globals are taken as they stand now): the session is released before
-  // the totals and the page query, so the visitor's other tabs and the
-  // frames of a detail page do not wait for them.
-  // The search form shows the refusals and the values once, from the
-  // session, so the request's values never reach it as text of a link.
-  const auto backToForm = [&] {
-    if (!plan.searchFormBack || plan.search.empty()) return;
-    // The posted names are the page's own, plain whatever the column.
-    std::vector<Printer::VarList> keys;
-    for (const auto& field : plan.search) {
-      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) keys.push_back({{"key", key}});
-    }
-    out.print({{"keys", out.joined(keys, "'«key»'", ", ")}}, R"(
-      // A criterion the page could not read sends the visitor back to the
-      // search form, which names it and holds every value as it was typed.
-      if (!$keloBadRequest && count($keloRefused) > 0)
-      {
-           $keloTyped = array();
-           foreach (array(«keys») as $keloKey)
-           {
-                if (isset($HTTP_POST_VARS[$keloKey]))
-                     $keloTyped[$keloKey] = (string) $HTTP_POST_VARS[$keloKey];
-                else if (isset($HTTP_GET_VARS[$keloKey]))
-                     $keloTyped[$keloKey] = (string) $HTTP_GET_VARS[$keloKey];
-           }
-           $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
-           session_write_close();
-           header("Location: «pageBaseName»_search_form«pageExt»");
-           die();
-      }
-
-    )");
-  };
-  out.print({{"storeTotal", storeTotal},
-             {"pageCount", pageCount},
-             {"release", [&] { writePhpSessionRelease(out); }},
-             {"backToForm", backToForm}},
-            R"(
-    «backToForm»
+  out.print({{"storeTotal", storeTotal}, {"pageCount", pageCount}}, R"(
     // A criterion the page could not read finds nothing, and says why.
     if ($keloBadRequest || count($keloRefused) > 0)
          $whereclause = "WHERE 1 = 0";
@@ -84,6 +76,15 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
          }
     «pageCount»
     mysql_free_result($Recordset);
+  )");
+}
+
+// The count is the last session value this page stores (the registered
+// globals are taken as they stand now): the session is released before
+// the totals and the page query, so the visitor's other tabs and the
+// frames of a detail page do not wait for them.
+void writeRelease(Printer& out) {
+  out.print({{"release", [&] { writePhpSessionRelease(out); }}}, R"(
 
     «release»
 
@@ -163,7 +164,9 @@ void writeChapters(Printer& out) {
 }  // namespace
 
 void writePhpPageQuery(Printer& out, const ResultsPlan& plan) {
+  writeBackToForm(out, plan);
   writeCount(out, plan);
+  writeRelease(out);
   writeTotals(out, plan);
   writePageNumber(out, plan);
   writeQuery(out, plan);
