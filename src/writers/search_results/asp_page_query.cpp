@@ -10,57 +10,62 @@
 namespace kelo {
 namespace {
 
-// The default search (the fixed conditions and the default order) when
-// the session holds none, kept there with its column totals' queries;
-// otherwise the stored search in the order the visitor asked for.
-void writeSearches(Printer& out, const ResultsPlan& plan) {
-  const auto totalQueries = [&] { writeAspTotalQueries(out, plan); };
-  const auto storedTotalQueries = [&] {
-    for (const auto& total : plan.totals) {
-      out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
+// The fixed conditions of the page's default search as a WHERE clause.
+void writeFixedConditions(Printer& out, const ResultsPlan& plan) {
+  if (plan.advanced.empty()) return;
+  const auto conditions = [&] {
+    for (const auto& entry : plan.advanced) {
+      out.print({{"entry", OutsideText{entry}}}, R"(whereclause = whereclause & "«table».«entry:vb» AND ")");
     }
   };
-  const auto fixedConditions = [&] {
-    if (plan.advanced.empty()) return;
-    const auto conditions = [&] {
-      for (const auto& entry : plan.advanced) {
-        out.print({{"entry", OutsideText{entry}}},
-                  R"(whereclause = whereclause & "«table».«entry:vb» AND ")");
-      }
-    };
-    out.print({{"conditions", conditions}}, R"(
-      whereclause = "WHERE "
-      «conditions»
-      whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
-    )");
-  };
-  // Rows that share the value come in the key's order, the same on every
-  // page.
+  out.print({{"conditions", conditions}}, R"(
+    whereclause = "WHERE "
+    «conditions»
+    whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
+  )");
+}
+
+// Rows that share the value come in the key's order, the same on every
+// page.
+std::string tieOrder(const ResultsPlan& plan) {
   std::string ties;
   for (const auto& column : plan.tieBreak) ties += " + \", " + column + "\" + keloDesc";
+  return ties;
+}
+
+// A related frame's search is its own, never stored: the default search on
+// its first request, then the one its links carry, in the order asked for.
+void writeFrameSearch(Printer& out, const ResultsPlan& plan) {
   out.print({{"order", plan.order},
-             {"ties", ties},
-             {"totalQueries", totalQueries},
-             {"fixedConditions", fixedConditions},
-             {"storedTotalQueries", storedTotalQueries}},
+             {"ties", tieOrder(plan)},
+             {"fixedConditions", [&] { writeFixedConditions(out, plan); }},
+             {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
             R"(
-    If keloIfr <> "" Then
-         ' a related frame's search is its own: the visitor's stays stored
-         If begin_search <> 1 Then
-              fullOrderBy = "«order»"
-              whereclause = ""
-              «fixedConditions»
-              query = "SELECT * FROM «table» " & whereclause
-              keloSearch = query
-              «totalQueries»
-         End If
-         If keloOrder <> "" Then
-              fullOrderBy = preOrder + keloOrder + keloDesc«ties»
-              keloIfrOrderArg = "&keloOrder=" + Server.URLEncode(keloOrder)
-              If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&keloDesc=1"
-         End If
-         query = keloSearch + fullOrderBy
-    ElseIf Session("SSS_query_«sessionKeySuffix»") = "" Then
+    ' a related frame's search is its own: the visitor's stays stored
+    If begin_search <> 1 Then
+         fullOrderBy = "«order»"
+         whereclause = ""
+         «fixedConditions»
+         query = "SELECT * FROM «table» " & whereclause
+         keloSearch = query
+         «totalQueries»
+    End If
+    If keloOrder <> "" Then
+         fullOrderBy = preOrder + keloOrder + keloDesc«ties»
+         keloIfrOrderArg = "&keloOrder=" + Server.URLEncode(keloOrder)
+         If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&keloDesc=1"
+    End If
+    query = keloSearch + fullOrderBy
+  )");
+}
+
+// The default search (the fixed conditions and the default order) when
+// the session holds none, kept there with its column totals' queries.
+void writeDefaultSearch(Printer& out, const ResultsPlan& plan) {
+  out.print({{"order", plan.order},
+             {"fixedConditions", [&] { writeFixedConditions(out, plan); }},
+             {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
+            R"(
     fullOrderBy = "«order»"
     Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
          «fixedConditions»
@@ -69,18 +74,43 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
          query = query + fullOrderBy
 
          «totalQueries»
+  )");
+}
+
+// The stored search in the order the visitor asked for, with its column
+// totals' queries.
+void writeStoredSearch(Printer& out, const ResultsPlan& plan) {
+  const auto storedTotalQueries = [&] {
+    for (const auto& total : plan.totals) {
+      out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
+    }
+  };
+  out.print({{"ties", tieOrder(plan)}, {"storedTotalQueries", storedTotalQueries}}, R"(
+    If keloOrder = "" Then
+        fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+        query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
     Else
-         If keloOrder = "" Then
-             fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
-             query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
-         Else
-             fullOrderBy = preOrder + keloOrder + keloDesc«ties»
-             Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
-             query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
-         End If
+        fullOrderBy = preOrder + keloOrder + keloDesc«ties»
+        Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+        query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
+    End If
 
-         «storedTotalQueries»
+    «storedTotalQueries»
 
+  )");
+}
+
+void writeSearches(Printer& out, const ResultsPlan& plan) {
+  out.print({{"frameSearch", [&] { writeFrameSearch(out, plan); }},
+             {"defaultSearch", [&] { writeDefaultSearch(out, plan); }},
+             {"storedSearch", [&] { writeStoredSearch(out, plan); }}},
+            R"(
+    If keloIfr <> "" Then
+         «frameSearch»
+    ElseIf Session("SSS_query_«sessionKeySuffix»") = "" Then
+    «defaultSearch»
+    Else
+         «storedSearch»
     End If
   )");
 }
