@@ -76,50 +76,56 @@ void writeButtonTable(Printer& out, const std::string& href, const char* word) {
   )");
 }
 
-// PREVIOUS on the left, NEXT on the right, each where there is a page to go
-// to.
-void writeButtons(Printer& out, const ResultsPlan& plan) {
-  const Dialect& dialect = plan.dialect;
-  const auto echo = [&](const char* url) {
+// The two buttons' tables and the script's own tests between them.
+struct PageButtons {
+  Printer& out;
+  const Dialect& dialect;
+
+  std::string echo(const char* url) const {
     return dialect.php() ? dialect.scriptOpen() + " echo $" + url + " " + dialect.scriptClose()
-                           : "<%=" + std::string(url) + "%>";
-  };
-  const std::string previous = echo("previousurl");
-  const std::string next = echo("nexturl");
-  // The tests between the buttons, the script's own lines.
-  const auto test = [&](const char* php, const char* asp) -> Printer::Callback {
-    return [&out, &dialect, php, asp] { out.lines(dialect.pick(php, asp)); };
-  };
-  out.print({{"previous", [&] { writeButtonTable(out, previous, "PREVIOUS"); }},
-             {"next", [&] { writeButtonTable(out, next, "NEXT"); }},
-             {"middle", test("if ($screen > 1 && $screen < $keloPages)\n{",
-                             "If pageNumber > 1 And pageNumber < keloPages Then")},
-             {"last", test("}\nelseif ($screen > 1 && $screen == $keloPages)\n{",
-                           "Elseif pageNumber > 1 And pageNumber >= keloPages Then")},
-             {"first", test("}\nelseif ($screen < $keloPages && $screen == 1)\n{", "Elseif pageNumber < keloPages then")},
-             {"nextOfMiddle", test("}\nif ($screen < $keloPages && $screen > 1)\n{",
-                                   "          End If\nif pageNumber > 1 And pageNumber < keloPages then")},
-             {"end", test("}", "             End If")},
-             // The page's one line of blanks: a template's blank lines
-             // come out empty.
-             {"blanks", "          "}},
-            R"(
-    <table border="0" cellspacing="0" cellpadding="0">
-        <tr> 
-          <td width="35%"> 
-            <div align="center"> 
+                         : "<%=" + std::string(url) + "%>";
+  }
+  Printer::Callback previous() const {
+    return [this] { writeButtonTable(out, echo("previousurl"), "PREVIOUS"); };
+  }
+  Printer::Callback next() const {
+    return [this] { writeButtonTable(out, echo("nexturl"), "NEXT"); };
+  }
+  Printer::Callback test(const char* php, const char* asp) const {
+    return [this, php, asp] { out.lines(dialect.pick(php, asp)); };
+  }
+};
+
+// The left cell: PREVIOUS on a page between the first and the last.
+void writeLeftButton(const PageButtons& buttons) {
+  buttons.out.print({{"previous", buttons.previous()},
+                     {"middle", buttons.test("if ($screen > 1 && $screen < $keloPages)\n{",
+                                             "If pageNumber > 1 And pageNumber < keloPages Then")},
+                     // The page's one line of blanks: a template's blank
+                     // lines come out empty.
+                     {"blanks", "          "}},
+                    R"(
                       «scriptOpen»
     «middle»
     «scriptClose»
               «previous»
     «blanks»
-            </div>
-          </td>
-          <td width="30%"> 
-            <div align="center"> </div>
-          </td>
-          <td width="35%"> 
-            <div align="center">
+  )");
+}
+
+// The right cell: PREVIOUS on the last page, NEXT on the first and on a
+// page between.
+void writeRightButtons(const PageButtons& buttons) {
+  buttons.out.print(
+      {{"previous", buttons.previous()},
+       {"next", buttons.next()},
+       {"last", buttons.test("}\nelseif ($screen > 1 && $screen == $keloPages)\n{",
+                             "Elseif pageNumber > 1 And pageNumber >= keloPages Then")},
+       {"first", buttons.test("}\nelseif ($screen < $keloPages && $screen == 1)\n{", "Elseif pageNumber < keloPages then")},
+       {"nextOfMiddle", buttons.test("}\nif ($screen < $keloPages && $screen > 1)\n{",
+                                     "          End If\nif pageNumber > 1 And pageNumber < keloPages then")},
+       {"end", buttons.test("}", "             End If")}},
+      R"(
     «scriptOpen»
     «last»
     «scriptClose»
@@ -135,6 +141,28 @@ void writeButtons(Printer& out, const ResultsPlan& plan) {
     «scriptOpen»
     «end»
     «scriptClose»
+  )");
+}
+
+// PREVIOUS on the left, NEXT on the right, each where there is a page to go
+// to.
+void writeButtons(Printer& out, const ResultsPlan& plan) {
+  const PageButtons buttons{out, plan.dialect};
+  out.print({{"left", [&] { writeLeftButton(buttons); }}, {"right", [&] { writeRightButtons(buttons); }}},
+            R"(
+    <table border="0" cellspacing="0" cellpadding="0">
+        <tr> 
+          <td width="35%"> 
+            <div align="center"> 
+    «left»
+            </div>
+          </td>
+          <td width="30%"> 
+            <div align="center"> </div>
+          </td>
+          <td width="35%"> 
+            <div align="center">
+    «right»
             </div>
           </td>
         </tr>
