@@ -111,16 +111,9 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-void writeScriptStart(Printer& out, const ResultsPlan& plan) {
-  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}, {"dateFormTest", [&] { writeDateFormTest(out, plan); }}},
-            R"(
-    Dim connect, recordset, whereclause, query, key, itemNumber
-    Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
-    Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, keloIfrOrderArg, keloSearch, prefix, suffix
-    Dim keloRefused
-    keloRefused = ""
-    «dateFormTest»
-
+// A new run of the search (another page's unique ID) starts a new search.
+void writeRunIdentity(Printer& out) {
+  out.print(R"(
     uniqueID = "«sessionKeySuffix»"
     If Session("uniqueID_«sessionKeySuffix»") = "" Then
      Session("uniqueID_«sessionKeySuffix»") = uniqueID
@@ -130,7 +123,12 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
      Session("uniqueID_«sessionKeySuffix»") = uniqueID
      newID = 1
     End If
+  )");
+}
 
+// The order the visitor asked for, one of the page's columns or none.
+void writeSortRequest(Printer& out, const ResultsPlan& plan) {
+  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}}, R"(
     keloDesc = Request("keloDesc")
     If keloDesc = "1" Then
     keloDesc = " DESC"
@@ -144,7 +142,11 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
     Case Else
          keloOrder = ""
     End Select
+  )");
+}
 
+void writeFrameRequest(Printer& out) {
+  out.print(R"(
     ' iframe stuff here: for this request and the links of this page ----------
     ' A related frame's search travels in its own links, never in the
     ' session: the visitor's search, its NEXT and its way back stay as they were.
@@ -162,6 +164,27 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
               End Select
          Next
     End If
+  )");
+}
+
+void writeScriptStart(Printer& out, const ResultsPlan& plan) {
+  out.print({{"dateFormTest", [&] { writeDateFormTest(out, plan); }},
+             {"runIdentity", [&] { writeRunIdentity(out); }},
+             {"sortRequest", [&] { writeSortRequest(out, plan); }},
+             {"frameRequest", [&] { writeFrameRequest(out); }}},
+            R"(
+    Dim connect, recordset, whereclause, query, key, itemNumber
+    Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
+    Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, keloIfrOrderArg, keloSearch, prefix, suffix
+    Dim keloRefused
+    keloRefused = ""
+    «dateFormTest»
+
+    «runIdentity»
+
+    «sortRequest»
+
+    «frameRequest»
 
     lineIndex = 0
   )");
