@@ -19,13 +19,13 @@ bool DetailFacts::hasDateField() const {
   return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate() || f.facts.isBinary(); });
 }
 
-DetailFacts detailFacts(const RunContext& run) {
-  const RunOptions& options = run.options();
-  const PictureOptions& pictures = options.pictures;
-  DetailFacts facts;
+namespace {
 
+// The chosen fields, each with how it is shown, and the look-ups of those
+// that show a linked row's text.
+void readFields(const RunOptions& options, DetailFacts& facts) {
   const auto& currency = options.currencyFields;
-  const std::string& hyperlink = pictures.hyperlinkField;
+  const std::string& hyperlink = options.pictures.hyperlinkField;
   for (const auto& field : fieldFactsOf(options, FieldList::Chosen)) {
     DetailField detail;
     detail.facts = field;
@@ -40,52 +40,72 @@ DetailFacts detailFacts(const RunContext& run) {
     }
     facts.fields.push_back(std::move(detail));
   }
+}
 
-  // The detail fields are the chosen ones, whose facts were read above.
+// The currency fields among the detail fields, and the relations' local
+// columns the page reads besides them.
+void readCurrencyAndRelationLocals(const RunOptions& options, DetailFacts& facts) {
+  // The detail fields are the chosen ones, whose facts were read first.
   auto isDetailField = [&facts](const std::string& name) {
     return std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& f) { return f.name() == name; });
   };
-  for (const std::string& name : currency)
+  for (const std::string& name : options.currencyFields)
     if (isDetailField(name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
 
-  const RelationOptions& relations = options.relations;
-  facts.relations = relations.related;
-  for (const Relation& relation : relations.related) {
+  facts.relations = options.relations.related;
+  for (const Relation& relation : options.relations.related) {
     const std::string& local = relation.localField;
     if (!isDetailField(local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
+}
 
+void readPictureAndHyperlink(const RunOptions& options, DetailFacts& facts) {
+  const PictureOptions& pictures = options.pictures;
   facts.pictureField = pictures.field;
   facts.pictureExt = pictures.extension;
   // The navigation section writes the picture below the page exactly when
   // it is not beside the fields.
   facts.pictureBeside = !facts.pictureField.empty() && !pictures.atBottomOfPage;
   facts.picturePopup = pictures.popup;
-  facts.datePattern = mysqlDatePattern(options.dateFormat);
   facts.pictureWidth = pictures.forcedWidth;
   facts.pictureHeight = pictures.forcedHeight;
   facts.hyperlinkNewWindow = pictures.hyperlinkNewWindow;
   facts.hyperlinkMail = pictures.hyperlinkMail;
   facts.hyperlinkBase = pictures.hyperlinkBase;
   facts.hyperlinkText = pictures.hyperlinkText;
-  facts.editButton = options.detailEditButton;
+}
 
+void readRelationLinks(const RelationOptions& relations, DetailFacts& facts) {
   facts.relationLinks = relations.links;
   facts.relationFrames = relations.frames;
   const std::string scrolling = relations.frameScrolling ? " scrolling='yes'" : " scrolling='no'";
   facts.frameAttributes = " width=" + relations.frameWidth + " height=" + relations.frameHeight + scrolling;
   if (!relations.linkTarget.empty()) facts.linkTarget = " target='" + relations.linkTarget + "'";
+}
 
-  // Every column the page reads has its variable before the picture's
-  // address is made.
+// Every column the page reads has its variable before the picture's
+// address is made.
+void nameVariables(const RunOptions& options, DetailFacts& facts) {
   facts.names = PageNames::sharedPages(options.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
   for (const auto& field : facts.fields) facts.names.variable(field.name());
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
+}
 
+}  // namespace
+
+DetailFacts detailFacts(const RunContext& run) {
+  const RunOptions& options = run.options();
+  DetailFacts facts;
+  readFields(options, facts);
+  readCurrencyAndRelationLocals(options, facts);
+  readPictureAndHyperlink(options, facts);
+  readRelationLinks(options.relations, facts);
+  nameVariables(options, facts);
+  facts.datePattern = mysqlDatePattern(options.dateFormat);
+  facts.editButton = options.detailEditButton;
   facts.perPage = options.recordsPerPage;
   facts.twoColumns = options.layout.twoColumnDetail;
-
   facts.search = defaultSearch(options);
   return facts;
 }
