@@ -59,7 +59,8 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
   out.print({{"field", f.posted()},
              {"v", f.var},
              {"shown", f.lookupVar},
-             {"select", "Select * from " + vbSqlName(l.linkedTable, facts.mysql) + " WHERE " + vbSqlName(l.valueField, facts.mysql) + " = "},
+             {"select", "Select * from " + writtenInContexts(OutsideText{l.linkedTable}, "sqlid,vb", facts.mysql) +
+                            " WHERE " + writtenInContexts(OutsideText{l.valueField}, "sqlid,vb", facts.mysql) + " = "},
              {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {

@@ -22,7 +22,7 @@ std::string phpShownRecordSql(const std::vector<std::string>& columns) {
   std::string parts;
   for (const auto& column : columns) {
     if (!parts.empty()) parts += ", ";
-    parts += "IFNULL(HEX(CAST(" + phpSqlName(column) + " AS BINARY)), '-')";
+    parts += "IFNULL(HEX(CAST(" + writtenInContexts(OutsideText{column}, "sqlid,phpq", true) + " AS BINARY)), '-')";
   }
   if (parts.empty()) parts = "''";
   return "MD5(CONCAT_WS(',', " + parts + "))";
