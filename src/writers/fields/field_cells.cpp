@@ -1,7 +1,6 @@
 // The modifiers' controls and cells, the same for every kind: the search
 // form's inputs and the value in a results row.
 
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 

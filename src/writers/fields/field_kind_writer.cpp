@@ -5,7 +5,6 @@
 #include "writers/fields/field_kind_writer.h"
 
 #include "generate/page_names.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "generate/literals.h"
 #include "writers/fields/field_scripts.h"

@@ -13,7 +13,6 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "generate/form_names.h"

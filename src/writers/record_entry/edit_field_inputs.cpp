@@ -3,7 +3,6 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/record_values.h"

@@ -11,7 +11,6 @@
 #include "writers/common/iframe_flag.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/row_key.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"

@@ -3,7 +3,6 @@
 #include "writers/common/own_text.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "generate/sql_names.h"
 #include "generate/literals.h"
 
 namespace kelo {

@@ -1,7 +1,6 @@
 #include "writers/record_entry/record_values.h"
 
 #include "writers/common/numeric_key.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 

@@ -2,7 +2,6 @@
 
 #include "generate/run_context.h"
 #include "writers/common/field_facts.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
 #include "generate/literals.h"
