@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "generate/run_options.h"
 #include "generate/literals.h"
+#include "generate/name_escapes.h"
 
 namespace kelo {
 namespace {
@@ -128,7 +129,9 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
   return isBoolean() ? CheckBoxRule::YesNo : CheckBoxRule::None;
 }
 
-std::string labelHtml(const FieldFacts& field) { return field.labelTyped ? field.label : htmlText(field.label); }
+std::string labelHtml(const FieldFacts& field) {
+  return field.labelTyped ? field.label : writtenInContexts(OutsideText{field.label}, "html", false);
+}
 
 FieldFacts fieldFacts(const RunOptions& options, std::string_view field) {
   return FieldIndex(options).facts(field);

@@ -33,7 +33,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   explicit DateFieldWriter(const FieldFacts& facts) : OrderedFieldWriter(facts) {}
 
   void writeEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name» is a date.  Please enter a date in this field and try again.\n')");
+    out.print(R"(if («input» == '') errors += 'Field «name:js» is a date.  Please enter a date in this field and try again.\n')");
   }
 
   // A date and time shows its time after the date; a time alone its own

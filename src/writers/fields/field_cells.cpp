@@ -1,7 +1,6 @@
 // The modifiers' controls and cells, the same for every kind: the search
 // form's inputs and the value in a results row.
 
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 
@@ -62,7 +61,7 @@ void writeSpacer(Printer& out) {
 void writeYesNo(Printer& out) {
   out.print(R"(
     «scriptOpen»
-    if ($Row['«rowKey»'] == 1 || $Row['«rowKey»'] === chr(1))
+    if ($Row['«rowKey:php»'] == 1 || $Row['«rowKey:php»'] === chr(1))
     {
     «p» = 'yes';
     }
@@ -169,10 +168,11 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 // the script.
 void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, bool mysqlNames) {
   const auto sql = [&](const std::string& name) {
-    return dialect.php() ? phpSqlName(name) : vbSqlName(name, mysqlNames);
+    return writtenInContexts(OutsideText{name}, dialect.php() ? "sqlid,phpq" : "sqlid,vb",
+                             dialect.php() || mysqlNames);
   };
   const auto rowKey = [&](const std::string& name) {
-    return dialect.php() ? phpSingleQuotedText(name) : vbStringText(name);
+    return out.inContexts(OutsideText{name}, dialect.php() ? "php" : "vb");
   };
   const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
                                          {"displayField", rowKey(lookup.displayField)},
@@ -233,8 +233,9 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   // «key»: the same inside a string of the page's script, for the value a
   // refused search came back with (keloTyped).
   const std::string posted = postedName();
-  const auto scope = out.withVars({{"field", htmlText(posted)},
-                                   {"key", dialect.php() ? phpSingleQuotedText(posted) : vbStringText(posted)}});
+  // The posted name is the program's own, plain ASCII (PageNames::posted):
+  // safe as it is in HTML and in either script's strings.
+  const auto scope = out.withVars({{"field", posted}, {"key", posted}});
   // One control under each posted name (searchFieldFacts): a yes/no
   // field's Any/Yes/No list, else the first look-up list, else one range
   // pair, else a text box.
@@ -266,8 +267,7 @@ std::string FieldKindWriter::aspBytesNote(const std::string& source, const std::
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   // The stored value's key in the fetched row, inside a string of the script.
-  const auto scope =
-      out.withVars({{"field", dialect.php() ? phpSingleQuotedText(field_.name) : vbStringText(field_.name)}});
+  const auto scope = out.withVars({{"field", out.inContexts(OutsideText{field_.name}, dialect.php() ? "php" : "vb")}});
   const bool columns = layout == ResultLayout::Columns;
   if (field_.isBinary()) {
     // The note that stands for the bytes, as any value.
@@ -280,7 +280,7 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
     const auto frame = phpFieldFrame(out);
-    writeYesNoValue(out, {{"rowKey", phpSingleQuotedText(field_.name)}}, columns);
+    writeYesNoValue(out, {{"rowKey", OutsideText{field_.name}}}, columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

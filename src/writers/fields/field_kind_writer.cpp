@@ -5,7 +5,6 @@
 #include "writers/fields/field_kind_writer.h"
 
 #include "generate/page_names.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "generate/literals.h"
 #include "writers/fields/field_scripts.h"
@@ -33,7 +32,8 @@ Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string
   return {{"col", OutsideText{column}},
           {"p", "$" + (upperBound ? names.rangeUpperVariable(column) : names.variable(column))},
           {"p2", "$" + names.rangeUpperVariable(column)},
-          {"key", phpSingleQuotedText(posted)}};
+          // The posted name is the program's own, plain ASCII (PageNames::posted).
+          {"key", std::string(posted)}};
 }
 
 // «col:sqlid,vb» goes into a VBScript string.
@@ -72,7 +72,8 @@ void FieldKindWriter::declareAsp(VbDeclarations& dims, const std::string& var, c
 // A yes/no criterion is "1", "0" or empty (Any); writeAspCheckBoxCondition
 // turns any other value into a search that finds nothing.
 void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const {
-  const auto scope = out.withVars({{"field", vbStringText(postedName())}, {"var", var}});
+  // The posted name is the program's own, plain ASCII (PageNames::posted).
+  const auto scope = out.withVars({{"field", postedName()}, {"var", var}});
   out.line("«var» = Trim(Request(\"«field»\"))");
   if (!aspYesNoSearch()) {
     writeAspKindRead(out, rules);

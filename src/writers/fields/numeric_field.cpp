@@ -17,7 +17,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
 
   void writeEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
-              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name» «what»  Please enter a number in this field and try again.\n')");
+              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name:js» «what»  Please enter a number in this field and try again.\n')");
   }
 
   void writeAspLookupBranch(Printer& out, const Printer::Callback& found,

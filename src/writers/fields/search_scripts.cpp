@@ -64,7 +64,8 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
     )");
     return;
   }
-  out.print({{"upper", vbStringText(upperPosted)}}, R"(
+  // The upper box's posted name is the program's own, plain ASCII.
+  out.print({{"upper", upperPosted}}, R"(
     If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
          whereclause = whereclause & «dayOf»
     ElseIf «var» <> "" AND «var»_range2 = "" Then

@@ -15,7 +15,7 @@ class TextFieldWriter : public FieldKindWriter {
   // An empty text is refused, not filled with a blank that the database
   // would take as a value.
   void writeEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name» is required.  Please fill in this field and try again.\n')");
+    out.print(R"(if («input» == '') errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
   }
 
  protected:

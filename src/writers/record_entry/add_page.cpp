@@ -13,7 +13,6 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "generate/form_names.h"
@@ -247,9 +246,9 @@ void writeResult(Printer& out, const RunContext& run) {
   const auto refusalView = [&] {
     if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
-      writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) + "_add_form.php\"");
+      writePhpRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") + "_add_form.php\"");
     } else {
-      writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) + "_add_form.asp\"");
+      writeAspRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") + "_add_form.asp\"");
     }
   };
   // No error text of the database is shown: an empty line stands in its

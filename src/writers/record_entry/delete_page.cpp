@@ -5,13 +5,13 @@
 
 #include "writers/record_entry/delete_page.h"
 
+#include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
-#include "generate/sql_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -86,11 +86,11 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
              {"table", OutsideText{facts.table}},
              {"keyColumn", phpKeyColumn(facts)},
              {"shown", phpShownRecordSql(shownColumns(run))},
-             {"expired", phpSingleQuotedText(kExpiredFormReason)},
-             {"notFound", phpSingleQuotedText(kRecordGoneReason)},
-             {"changed", phpSingleQuotedText(kRecordChangedReason)},
-             {"stillUsed", phpSingleQuotedText(kStillUsedReason)},
-             {"notDeleted", phpSingleQuotedText(kNotDeletedReason)}},
+             {"expired", std::string(ownText(kExpiredFormReason))},
+             {"notFound", std::string(ownText(kRecordGoneReason))},
+             {"changed", std::string(ownText(kRecordChangedReason))},
+             {"stillUsed", std::string(ownText(kStillUsedReason))},
+             {"notDeleted", std::string(ownText(kNotDeletedReason))}},
             R"(
     // What the edit form showed of the record: only a record that still
     // holds it is deleted, and one at most, even where others share its key.
@@ -249,13 +249,14 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
   // by theirs, or by what Jet says.
   out.print({{"stillUsedTest", facts.mysql ? "keloNative = 1451 Or keloNative = 1217"
                                            : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
-             {"referringPattern", vbStringText(facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"']([^\"']+)[\"']")},
+             // The program's own patterns, written as VBScript strings.
+             {"referringPattern", facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"\"']([^\"\"']+)[\"\"']"},
              {"referringTable",
               facts.mysql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
                           : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
-             {"changed", vbStringText(kRecordChangedReason)},
-             {"stillUsed", vbStringText(kStillUsedReason)},
-             {"notDeleted", vbStringText(kNotDeletedReason)}},
+             {"changed", std::string(ownText(kRecordChangedReason))},
+             {"stillUsed", std::string(ownText(kStillUsedReason))},
+             {"notDeleted", std::string(ownText(kNotDeletedReason))}},
             R"(
     If keloDeleted Then
          keloRefused = ""
@@ -281,8 +282,8 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   writeAspDeleteOpening(out, run, facts, perPage);
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
-             {"expired", vbStringText(kExpiredFormReason)},
-             {"notFound", vbStringText(kRecordGoneReason)},
+             {"expired", std::string(ownText(kExpiredFormReason))},
+             {"notFound", std::string(ownText(kRecordGoneReason))},
              {"transaction", [&] { writeAspDeleteTransaction(out, facts); }},
              {"reason", [&] { writeAspDeleteReason(out, facts); }}},
             R"X(

@@ -3,7 +3,6 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/record_values.h"
@@ -59,7 +58,8 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
   out.print({{"field", f.posted()},
              {"v", f.var},
              {"shown", f.lookupVar},
-             {"select", "Select * from " + vbSqlName(l.linkedTable, facts.mysql) + " WHERE " + vbSqlName(l.valueField, facts.mysql) + " = "},
+             {"select", "Select * from " + writtenInContexts(OutsideText{l.linkedTable}, "sqlid,vb", facts.mysql) +
+                            " WHERE " + writtenInContexts(OutsideText{l.valueField}, "sqlid,vb", facts.mysql) + " = "},
              {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {

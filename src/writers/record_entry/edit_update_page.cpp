@@ -47,13 +47,13 @@ void writeEditUpdateRefusalView(Printer& out, RunContext& run) {
   const bool rowKey = !rowKeyOf(run.options()).empty();
   if (run.dialect().php()) {
     const std::string rowArg = rowKey ? " . $keloRowArg" : "";
-    writePhpRefusalView(out, "\"" + phpDoubleQuotedText(run.pageBaseName()) +
+    writePhpRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") +
                                  "_edit_detail.php?key=\" . urlencode($key)" + rowArg + " . \"&itemNumber=\" . $itemNumber",
                         true);
     return;
   }
   const std::string rowArg = rowKey ? " & keloRowRequestArg()" : "";
-  writeAspRefusalView(out, "\"" + vbStringText(run.pageBaseName()) +
+  writeAspRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") +
                                "_edit_detail.asp?key=\" & Server.URLEncode(key)" + rowArg + " & \"&itemNumber=\" & itemNumber",
                       true);
 }

@@ -4,13 +4,13 @@
 // read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "generate/clean_include.h"
+#include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/row_key.h"
-#include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -28,7 +28,9 @@ namespace {
 bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
 
 // A field's label as HTML text: as the author typed it, else its name encoded.
-std::string fieldLabelHtml(const RecordField& f) { return f.facts.labelTyped ? f.facts.label : htmlText(f.label); }
+std::string fieldLabelHtml(const RecordField& f) {
+  return f.facts.labelTyped ? f.facts.label : writtenInContexts(OutsideText{f.label}, "html", false);
+}
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
@@ -98,7 +100,8 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
   const RecordFacts& r = facts.record;
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writePhpFieldValue(out, r, f, "$updatefield", phpSqlName(f.name) + "=", true);
+      if (inSetList(f))
+        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(OutsideText{f.name}, "sqlid,phpq") + "=", true);
   };
   const auto rowKeySql = [&] { writePhpUpdateRowKey(out, rowKey); };
   const auto newKey = [&] { writePhpNewKey(out, facts); };
@@ -132,7 +135,7 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
 // The UPDATE, made only while the record holds what the form showed, and
 // the test that its key names a record.
 void writePhpUpdateQuery(Printer& out) {
-  out.print({{"incomplete", phpSingleQuotedText(kIncompleteFormReason)}}, R"(
+  out.print({{"incomplete", std::string(ownText(kIncompleteFormReason))}}, R"(
     // What the form showed of the record: the UPDATE changes it only while
     // it still holds that, so a form opened before another visitor's save
     // writes none of its older values over the newer ones.
@@ -247,10 +250,10 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", phpSingleQuotedText(fieldLabelHtml(f))},
+      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
                  {"name", OutsideText{f.name}}},
-                R"(keloBothRow('«label»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
+                R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
@@ -356,7 +359,9 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   const RecordFacts& r = facts.record;
   const auto fieldValues = [&] {
     for (const auto& f : r.fields)
-      if (inSetList(f)) writeAspFieldValue(out, r, f, "updatefield", vbSqlName(f.name, r.mysql) + "=", true);
+      if (inSetList(f))
+        writeAspFieldValue(out, r, f, "updatefield", writtenInContexts(OutsideText{f.name}, "sqlid,vb", r.mysql) + "=",
+                           true);
   };
   const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
   const auto newKey = [&] { writeAspNewKey(out, facts); };
@@ -398,8 +403,8 @@ void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", vbStringText(fieldLabelHtml(f))}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
+      out.print({{"label", OutsideText{fieldLabelHtml(f)}}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
     }
   };
   out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
@@ -514,8 +519,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const auto shared = out.withVars({{"table", OutsideText{r.table}},
                                     {"keyColumn", aspKeyColumn(r)},
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
-                                    {"changed", vbStringText(kRecordChangedReason)},
-                                    {"incomplete", vbStringText(kIncompleteFormReason)}});
+                                    {"changed", std::string(ownText(kRecordChangedReason))},
+                                    {"incomplete", std::string(ownText(kIncompleteFormReason))}});
   writeAspUpdateOpening(out, run, facts, rowKey);
   writeAspUpdateStatement(out, run, facts, rowKey);
   writeAspUpdateRun(out, facts);

@@ -89,6 +89,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     if (!head.stripIt) return;
     const auto indent = out.withIndent(4);
     for (const auto& f : head.fields)
+      // The posted name is the program's own, plain ASCII.
       out.print({{"input", jsFormInput(head.form, postedFieldName(f.facts->name)) + ".value"},
                  {"end", head.stripItSemicolon ? ";" : ""}},
                 "«input»=stripIt(«input»)«end»");
@@ -129,8 +130,8 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
   const auto scope =
-      out.withVars({{"input", jsFormInput(form, postedFieldName(field.name)) + ".value"},
-                    {"name", jsSingleQuotedText(field.name)}});
+      out.withVars({{"input", jsFormInput(form, postedFieldName(field.name)) + ".value"},  // a plain ASCII name
+                    {"name", OutsideText{field.name}}});
   fieldKindWriter(field)->writeEntryCheck(out, required);
 }
 

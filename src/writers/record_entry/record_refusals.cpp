@@ -1,8 +1,8 @@
 #include "writers/record_entry/record_refusals.h"
 
+#include "writers/common/own_text.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "generate/sql_names.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -19,7 +19,8 @@ std::string phpLabels(const RecordFacts& facts) {
   for (const auto& f : facts.fields) {
     if (f.autoKey || !f.stored) continue;
     if (!list.empty()) list += ", ";
-    list += "'" + phpSingleQuotedText(f.name) + "' => '" + phpSingleQuotedText(f.label) + "'";
+    list += "'" + writtenInContexts(OutsideText{f.name}, "php", true) + "' => '" +
+            writtenInContexts(OutsideText{f.label}, "php", true) + "'";
   }
   return "array(" + list + ")";
 }
@@ -420,9 +421,9 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
              {"parentColumns", [&] { writePhpParentColumns(out); }},
              {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
              {"labels", phpLabels(facts)},
-             {"viewFixed", phpSingleQuotedText(kViewFixedReason)},
-             {"noParent", phpSingleQuotedText(kNoParentReason)},
-             {"taken", phpSingleQuotedText(kTakenReason)}},
+             {"viewFixed", std::string(ownText(kViewFixedReason))},
+             {"noParent", std::string(ownText(kNoParentReason))},
+             {"taken", std::string(ownText(kTakenReason))}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's
     // refusal is read from its error number, never from its text, in
@@ -505,7 +506,7 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
 void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
   out.print({{"table", OutsideText{facts.table}},
              {"labelCases", [&] { writeAspLabelCases(out, facts); }},
-             {"taken", vbStringText(kTakenReason)}},
+             {"taken", std::string(ownText(kTakenReason))}},
             R"X(
     ' The columns of the unique index the database names, from the
     ' catalogue's list of the table's unique indexes (keloError: the
@@ -545,7 +546,7 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
         If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
     }
   };
-  out.print({{"parentColumns", parentColumns}, {"noParent", vbStringText(kNoParentReason)}}, R"X(
+  out.print({{"parentColumns", parentColumns}, {"noParent", std::string(ownText(kNoParentReason))}}, R"X(
     ' The page's columns in the list of the foreign key that found no parent.
     keloTaken = keloError
     keloParent = ""
@@ -573,7 +574,7 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
              {"outOfRange", aspNamedField(out, facts, "too large or too small for its field.")},
              {"takenReason", [&] { writeAspTakenReason(out, facts); }},
              {"noParentReason", [&] { writeAspNoParentReason(out, facts); }},
-             {"viewFixed", vbStringText(kViewFixedReason)}},
+             {"viewFixed", std::string(ownText(kViewFixedReason))}},
             R"X(
     ElseIf keloNative = 1406 Or keloNative = 1265 Then
          keloRefused = "A text is too long for its field."

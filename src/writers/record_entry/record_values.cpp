@@ -1,7 +1,6 @@
 #include "writers/record_entry/record_values.h"
 
 #include "writers/common/numeric_key.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 
@@ -54,8 +53,8 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", phpSingleQuotedText(field.label)},
-                                   {"name", phpSingleQuotedText(field.name)}});
+                                   {"label", out.inContexts(OutsideText{field.label}, "php")},
+                                   {"name", out.inContexts(OutsideText{field.name}, "php")}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
@@ -89,8 +88,8 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"form", field.posted},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", vbStringText(field.label)},
-                                   {"name", vbStringText(field.name)},
+                                   {"label", out.inContexts(OutsideText{field.label}, "vb")},
+                                   {"name", out.inContexts(OutsideText{field.name}, "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
@@ -157,11 +156,13 @@ std::string aspSqlText(const std::string& expression, bool mysql) {
 }
 
 std::string phpKeyColumn(const RecordFacts& facts) {
-  return phpSqlName(facts.table) + "." + phpSqlName(facts.uniqueKey);
+  return writtenInContexts(OutsideText{facts.table}, "sqlid,phpq", true) + "." +
+         writtenInContexts(OutsideText{facts.uniqueKey}, "sqlid,phpq", true);
 }
 
 std::string aspKeyColumn(const RecordFacts& facts) {
-  return vbSqlName(facts.table, facts.mysql) + "." + vbSqlName(facts.uniqueKey, facts.mysql);
+  return writtenInContexts(OutsideText{facts.table}, "sqlid,vb", facts.mysql) + "." +
+         writtenInContexts(OutsideText{facts.uniqueKey}, "sqlid,vb", facts.mysql);
 }
 
 }  // namespace kelo

@@ -2,7 +2,6 @@
 
 #include "generate/run_context.h"
 #include "writers/common/field_facts.h"
-#include "generate/sql_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
 #include "generate/literals.h"
@@ -22,7 +21,7 @@ std::string phpShownRecordSql(const std::vector<std::string>& columns) {
   std::string parts;
   for (const auto& column : columns) {
     if (!parts.empty()) parts += ", ";
-    parts += "IFNULL(HEX(CAST(" + phpSqlName(column) + " AS BINARY)), '-')";
+    parts += "IFNULL(HEX(CAST(" + writtenInContexts(OutsideText{column}, "sqlid,phpq", true) + " AS BINARY)), '-')";
   }
   if (parts.empty()) parts = "''";
   return "MD5(CONCAT_WS(',', " + parts + "))";

@@ -26,6 +26,7 @@ void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields
       const auto poundCheck = [&] {
         if (mysql) out.line("if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
       };
+      // The posted name is the program's own, plain ASCII.
       out.print({{"input", jsFormInput("search", postedFieldName(field.name))}, {"poundCheck", poundCheck}}, R"(
         «poundCheck»
         if («input».value.indexOf('\'') != -1 || «input».value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}

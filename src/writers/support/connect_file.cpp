@@ -64,7 +64,9 @@ void writePhpText(RunContext& run, const std::string& fileName) {
 }
 
 // ODBC value, then VBScript literal: the order the ASP page undoes them.
-std::string connectionValue(const std::string& value) { return vbStringText(odbcValue(value)); }
+std::string connectionValue(const std::string& value) {
+  return writtenInContexts(OutsideText{odbcValue(value)}, "vb", false);
+}
 
 void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionLine form) {
   const auto scope = out.withVars({
@@ -75,7 +77,7 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
       {"user", connectionValue(connection.user)},
       {"password", connectionValue(connection.password)},
       // A file path inside MapPath, not a connection-string value.
-      {"accessPath", vbStringText(connection.accessFolder + connection.database)},
+      {"accessPath", out.inContexts(OutsideText{connection.accessFolder + connection.database}, "vb")},
   });
   switch (form) {
     case ConnectionLine::MySql:

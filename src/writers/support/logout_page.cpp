@@ -114,7 +114,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
               [&] {
                 writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
                                 "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
-                                address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : htmlText(address));
+                                address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : out.inContexts(OutsideText{address}, "html"));
               }}},
             R"(
     If Not keloBadRequest And Session("«loginToken»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginToken»") & "" Then
@@ -184,7 +184,8 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
               [&] {
                 writeButtonPage(out, "<?php echo htmlspecialchars($keloAction, ENT_QUOTES); ?>",
                                 "<?php echo htmlspecialchars($HTTP_SESSION_VARS['" + loginToken + "'], ENT_QUOTES); ?>",
-                                address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>" : htmlText(address));
+                                address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>"
+                                                : out.inContexts(OutsideText{address}, "html"));
               }}},
             R"(
     $redirect = "«address:phpq»";
