@@ -9,12 +9,9 @@ namespace kelo {
 
 namespace {
 
-// The Load page keeps the database type in its three places: the options,
-// the type word and the Database page's hidden type boxes.
-void wireDatabaseType(ProjectModel& m) {
-  LoadPage& load = m.frmLoad;
-  DatabasePage& db = m.frmDatabase;
-
+// The Load page's three database types each show their own frames of the
+// Database page.
+void wireLoadPageTypeOptions(LoadPage& load, DatabasePage& db) {
   load.accessOption.onChange([&] {
     load.databaseType.setText("access");
     db.MySQLCheck.setValue(0);
@@ -61,9 +58,10 @@ void wireDatabaseType(ProjectModel& m) {
     db.dbnameLabelFrame.setVisible(true);
     db.dbName.setText("");
   });
-  load.projectFile.onChange([&] { load.loadDocument.setCaption(load.projectFile.text()); });
+}
 
-  // The Database page's own type boxes exclude each other.
+// The Database page's own type boxes exclude each other.
+void wireDatabasePageTypeBoxes(DatabasePage& db) {
   db.sqlServerCheck.onChange([&] {
     if (!db.sqlServerCheck.ticked()) return;
     db.MySQLCheck.setValue(0);
@@ -82,6 +80,16 @@ void wireDatabaseType(ProjectModel& m) {
   db.dbserverName.onChange([&] {
     if (!db.dbserverName.text().empty()) db.MySQLCheck.setValue(1);
   });
+}
+
+// The Load page keeps the database type in its three places: the options,
+// the type word and the Database page's hidden type boxes.
+void wireDatabaseType(ProjectModel& m) {
+  LoadPage& load = m.frmLoad;
+  DatabasePage& db = m.frmDatabase;
+  wireLoadPageTypeOptions(load, db);
+  load.projectFile.onChange([&] { load.loadDocument.setCaption(load.projectFile.text()); });
+  wireDatabasePageTypeBoxes(db);
 }
 
 void wireTablePage(ProjectModel& m) {

@@ -295,21 +295,46 @@ void FtpSession::logOnClicked(SessionDone done) {
 
 void FtpSession::logOn(SessionDone done) {
   const auto s = settings_();
-  // Checked before anything changes, so a refused log-on leaves the stack,
-  // the marker file and the counter as they were.
+  const std::optional<int> timeout = logOnTimeout(s);
+  if (!timeout || !prepareLogOn(s, *timeout)) {
+    if (done) done(false);
+    return;
+  }
+  clearListing();
+  errorShown_ = false;
+  connection_.startLogOn();
+  command(dirCommand(), [this, s, done](bool) {
+    connection_.endLogOn();
+    // Only a log-on the server accepted counts: state 4 and no error.
+    if (!connection_.loggedOn() || errorShown_) {
+      logOnFailed();
+      if (done) done(false);
+      return;
+    }
+    loggedOn(s, done);
+  });
+  pump();
+}
+
+// The refusals, checked before anything changes, so a refused log-on leaves
+// the stack, the marker file and the counter as they were; none when refused.
+std::optional<int> FtpSession::logOnTimeout(const SessionSettings& s) {
   if (s.password.empty() || s.server.empty()) {
     message("You must specify a server and password.", MessageStyle::Exclamation, "Login Failure", true,
             ShadowLevel::Darkest);
-    if (done) done(false);
-    return;
+    return std::nullopt;
   }
   const std::optional<int> timeout = timeoutSeconds(s.timeout);
   if (!timeout) {
     message("Please enter a number in the Timeout (sec) field and try again.", MessageStyle::Exclamation,
             "Login Failure", true, ShadowLevel::Darkest);
-    if (done) done(false);
-    return;
   }
+  return timeout;
+}
+
+// The folder stack, the log file, the status and the transfer's settings;
+// false (after the failure's message) when one of them can't be set.
+bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
   try {
     stack_.logOn(s.serverFolder, s.subFolder);
     display_.dirNowLabel = stack_.path();
@@ -325,37 +350,29 @@ void FtpSession::logOn(SessionDone done) {
     transfer_.cancel();
     display_.logOnEnabled = false;
     transfer_.setPassword(s.password);
-    transfer_.setRequestTimeout(*timeout);
+    transfer_.setRequestTimeout(timeout);
   } catch (const std::exception&) {
     logOnFailed();
-    if (done) done(false);
-    return;
+    return false;
   }
-  clearListing();
-  errorShown_ = false;
-  connection_.startLogOn();
-  command(dirCommand(), [this, s, done](bool) {
-    connection_.endLogOn();
-    // Only a log-on the server accepted counts: state 4 and no error.
-    if (!connection_.loggedOn() || errorShown_) {
-      logOnFailed();
-      if (done) done(false);
-      return;
-    }
-    loginFolder_ = transfer_.loginFolder();
-    stopFtpAnimation();
-    setStatus("Successfully Logged In");
-    setSessionControls(true);
-    if (!s.serverFolder.empty()) goToServerFolder();
-    if (!s.subFolder.empty()) enterSubFolder();
-    action([this, done] {
-      display_.dirNowVisible = true;
-      display_.remoteListEnabled = true;
-      changed();
-      if (done) done(true);
-    });
+  return true;
+}
+
+// The server accepted the log-on: the session's controls open and the
+// saved folders are entered before the listing shows.
+void FtpSession::loggedOn(const SessionSettings& s, const SessionDone& done) {
+  loginFolder_ = transfer_.loginFolder();
+  stopFtpAnimation();
+  setStatus("Successfully Logged In");
+  setSessionControls(true);
+  if (!s.serverFolder.empty()) goToServerFolder();
+  if (!s.subFolder.empty()) enterSubFolder();
+  action([this, done] {
+    display_.dirNowVisible = true;
+    display_.remoteListEnabled = true;
+    changed();
+    if (done) done(true);
   });
-  pump();
 }
 
 void FtpSession::logOnFailed() {

@@ -212,6 +212,9 @@ class FtpSession : private JobSession {
   void writeLogFile();
   void goToServerFolder();
   void enterSubFolder();
+  std::optional<int> logOnTimeout(const SessionSettings& s);
+  bool prepareLogOn(const SessionSettings& s, int timeout);
+  void loggedOn(const SessionSettings& s, const SessionDone& done);
   void logOnFailed();
   void clearListing() override;
   void popStack();

@@ -11,6 +11,24 @@
 
 namespace kelo {
 
+namespace {
+
+// A failure outside the writers' own (the editor files, the template) ends
+// the run as a writer's failure does.
+void recordFailure(SettledRun& settled, std::exception_ptr failure) {
+  settled.result.outcome = RunOutcome::Failed;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    settled.result.failure = e.what();
+  } catch (...) {
+    settled.result.failure = "an unexpected failure";
+  }
+  if (settled.context) settled.result.written = settled.context->written();
+}
+
+}  // namespace
+
 void startGenerationJob(ProjectModel& model, Dialogs& window, const GenerationJobStart& start,
                         const WriterTable& writers, const GenerationServices& generation,
                         std::function<void(const RunResult&)> ended) {
@@ -31,19 +49,7 @@ void startGenerationJob(ProjectModel& model, Dialogs& window, const GenerationJo
     });
   };
   auto finish = [settled, &model, &window, view = generation.view, ended](std::exception_ptr failure) {
-    // A failure outside the writers' own (the editor files, the template)
-    // ends the run as a writer's failure does.
-    if (failure) {
-      settled->result.outcome = RunOutcome::Failed;
-      try {
-        std::rethrow_exception(failure);
-      } catch (const std::exception& e) {
-        settled->result.failure = e.what();
-      } catch (...) {
-        settled->result.failure = "an unexpected failure";
-      }
-      if (settled->context) settled->result.written = settled->context->written();
-    }
+    if (failure) recordFailure(*settled, failure);
     const RunResult result = finishGeneration(model, window, *settled, view);
     if (ended) ended(result);
   };

@@ -7,14 +7,18 @@
 
 namespace kelo {
 
-std::vector<std::string> uploadListFor(const RunContext& run) {
-  const RunOptions& o = run.options();
+namespace {
+
+// A file's name and whether the run's options list it.
+using UploadEntry = std::pair<std::string, bool>;
+
+// The site's own files: the shared includes and scripts, then the pages.
+// A file is listed under the condition of the writer that writes it.
+std::vector<UploadEntry> siteFiles(const RunOptions& o) {
   const std::string& base = o.pageBaseName;
   const std::string& ext = o.pageExt;
-  // A file is listed under the condition of the writer that writes it.
   const auto wanted = [&o](WriterId id) { return writerWanted(id, o); };
-
-  std::vector<std::pair<std::string, bool>> entries = {
+  return {
       // The stylesheet the pages link to is the one the run wrote.
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
@@ -38,7 +42,12 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
       {base + "_add" + ext, wanted(WriterId::AddPage)},
       {base + "_delete" + ext, wanted(WriterId::DeletePage)},
   };
-  const bool admin = wanted(WriterId::AdminMenu);
+}
+
+// The administrator's pages, the login pages and the MySQL date helper.
+void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& o) {
+  const std::string& ext = o.pageExt;
+  const bool admin = writerWanted(WriterId::AdminMenu, o);
   for (const char* name : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",
                            "admin_edit_detail", "admin_edit_search_form", "admin_edit_search_results",
                            "admin_edit_update"}) {
@@ -50,10 +59,16 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
   }
   entries.emplace_back("admin_styles.css", admin);
   entries.emplace_back("transparent.gif", admin);
-  const bool login = wanted(WriterId::LoginFormPage);
+  const bool login = writerWanted(WriterId::LoginFormPage, o);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
-  entries.emplace_back("mysql_date.asp", wanted(WriterId::MysqlDateFile));
+  entries.emplace_back("mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o));
+}
 
+}  // namespace
+
+std::vector<std::string> uploadListFor(const RunContext& run) {
+  std::vector<UploadEntry> entries = siteFiles(run.options());
+  addAdminAndLoginFiles(entries, run.options());
   std::vector<std::string> list;
   for (auto& [name, listed] : entries) {
     if (listed && run.produced(name)) list.push_back(std::move(name));

@@ -236,6 +236,46 @@ FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableCh
   return result;
 }
 
+namespace {
+
+// Each column becomes a field of the lists; the box names each field once,
+// with what is wrong with it, so the warnings come back for it; the reminder
+// list keeps an entry per failed check.
+std::vector<std::string> addFields(ProjectModel& m, const TableSchema& schema, bool keepStagedLabels) {
+  const bool withNullability = m.frmLoad.sqlServerOption.value() || m.frmLoad.mySqlOption.value();
+  const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
+  // A new project takes over no saved labels or tooltips.
+  if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);
+  std::vector<std::string> warnings;
+  for (const ColumnInfo& column : schema.columns) {
+    const int problems = fieldNameProblems(column.name, reserved);
+    for (int i = 0; i < problems; ++i) m.frmDatabase.reminderList.addItem(column.name);
+    if (std::string line = fieldNameWarning(column.name, reserved);
+        !line.empty() && std::find(warnings.begin(), warnings.end(), line) == warnings.end())
+      warnings.push_back(std::move(line));
+    addField(m, column, withNullability);
+  }
+  return warnings;
+}
+
+// The unique key's choice, the table's keys and the saved choices; true when
+// the primary key is made of several columns, so none was chosen.
+bool applyKeys(ProjectModel& m, const TableSchema& schema) {
+  const bool compositeKey = applyKeyDetection(m, schema);
+  std::optional<std::vector<std::vector<std::string>>> keys;
+  if (schema.keys) {
+    keys.emplace();
+    if (!schema.keys->primaryKey.empty()) keys->push_back(schema.keys->primaryKey);
+    for (const auto& index : schema.keys->uniqueIndexes) keys->push_back(index);
+  }
+  setTableKeys(m, keys);
+  m.frmTables.primaryKeyList.setItems(primaryKeyColumns(schema));
+  restoreSavedChoices(m);
+  return compositeKey;
+}
+
+}  // namespace
+
 FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepStagedLabels) {
   ProjectModel& m = context.model;
   const std::string table = m.frmTables.tableName.text();
@@ -248,32 +288,8 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
       schema = readTableSchema(*backend, table);
     }  // closed before the lists are filled
 
-    const bool withNullability = m.frmLoad.sqlServerOption.value() || m.frmLoad.mySqlOption.value();
-    const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
-    // A new project takes over no saved labels or tooltips.
-    if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);
-    // The box names each field once, with what is wrong with it; the
-    // reminder list keeps an entry per failed check.
-    std::vector<std::string> warnings;
-    for (const ColumnInfo& column : schema.columns) {
-      const int problems = fieldNameProblems(column.name, reserved);
-      for (int i = 0; i < problems; ++i) m.frmDatabase.reminderList.addItem(column.name);
-      if (std::string line = fieldNameWarning(column.name, reserved);
-          !line.empty() && std::find(warnings.begin(), warnings.end(), line) == warnings.end())
-        warnings.push_back(std::move(line));
-      addField(m, column, withNullability);
-    }
-
-    const bool compositeKey = applyKeyDetection(m, schema);
-    std::optional<std::vector<std::vector<std::string>>> keys;
-    if (schema.keys) {
-      keys.emplace();
-      if (!schema.keys->primaryKey.empty()) keys->push_back(schema.keys->primaryKey);
-      for (const auto& index : schema.keys->uniqueIndexes) keys->push_back(index);
-    }
-    setTableKeys(m, keys);
-    m.frmTables.primaryKeyList.setItems(primaryKeyColumns(schema));
-    restoreSavedChoices(m);
+    const std::vector<std::string> warnings = addFields(m, schema, keepStagedLabels);
+    const bool compositeKey = applyKeys(m, schema);
 
     if (!warnings.empty()) {
       context.dialogs.msgBox(centredBox(reservedWordsMessage(warnings),

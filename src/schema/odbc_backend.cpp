@@ -199,50 +199,12 @@ class OdbcBackend final : public SchemaBackend {
 
   std::vector<ColumnInfo> columns(const std::string& table) override {
     const std::string live = liveTable(table);
-    Handle stmt = statement();
-    const std::string sql = "SELECT * FROM " + quoteIdentifier(live) + " WHERE 1=0";
-    SQLRETURN rc = SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot read the columns of a table");
-    SQLSMALLINT count = 0;
-    if (!SQL_SUCCEEDED(SQLNumResultCols(stmt.get(), &count))) stmt.fail("cannot count columns");
-
-    struct Raw {
-      std::string name, base, typeName;
-      int type;
-      bool isUnsigned;
-      int nullable;
-      std::optional<bool> autoIncrement;
-    };
-    std::vector<Raw> raw;
-    for (SQLSMALLINT i = 1; i <= count; ++i) {
-      const auto col = static_cast<SQLUSMALLINT>(i);
-      Raw r;
-      r.name = textAttribute(stmt, col, SQL_DESC_NAME).value_or("");
-      r.base = textAttribute(stmt, col, SQL_DESC_BASE_COLUMN_NAME).value_or("");
-      if (r.base.empty()) r.base = r.name;
-      r.type = static_cast<int>(numericAttribute(stmt, col, SQL_DESC_CONCISE_TYPE).value_or(0));
-      r.typeName = textAttribute(stmt, col, SQL_DESC_TYPE_NAME).value_or("");
-      r.isUnsigned = numericAttribute(stmt, col, SQL_DESC_UNSIGNED).value_or(SQL_FALSE) == SQL_TRUE;
-      r.nullable = static_cast<int>(
-          numericAttribute(stmt, col, SQL_DESC_NULLABLE).value_or(SQL_NULLABLE_UNKNOWN));
-      if (auto a = numericAttribute(stmt, col, SQL_DESC_AUTO_UNIQUE_VALUE)) {
-        r.autoIncrement = *a == SQL_TRUE;
-      }
-      raw.push_back(std::move(r));
-    }
-    SQLFreeStmt(stmt.get(), SQL_CLOSE);
-
-    // MySQL and MariaDB: from the server's own index list, which also finds
-    // the key of a table whose name the driver's key list does not take.
-    std::optional<std::vector<std::string>> key;
-    if (mysqlFamily_) {
-      if (auto keys = mysqlKeys(live)) key = std::move(keys->primaryKey);
-    }
-    if (!key) key = primaryKey(live);
+    const std::vector<DescribedColumn> described = describedColumns(live);
+    const auto key = keyColumns(live);
     const auto defaults = columnDefaults(live);
     std::vector<ColumnInfo> out;
-    out.reserve(raw.size());
-    for (const auto& r : raw) {
+    out.reserve(described.size());
+    for (const auto& r : described) {
       ColumnInfo c;
       c.name = r.name;
       c.adoType = adoTypeFromOdbc(r.type, r.isUnsigned);
@@ -333,6 +295,55 @@ class OdbcBackend final : public SchemaBackend {
   }
 
  private:
+  // A column as the driver describes an empty result of the table.
+  struct DescribedColumn {
+    std::string name, base, typeName;
+    int type;
+    bool isUnsigned;
+    int nullable;
+    std::optional<bool> autoIncrement;
+  };
+
+  std::vector<DescribedColumn> describedColumns(const std::string& live) const {
+    Handle stmt = statement();
+    const std::string sql = "SELECT * FROM " + quoteIdentifier(live) + " WHERE 1=0";
+    SQLRETURN rc = SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot read the columns of a table");
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(stmt.get(), &count))) stmt.fail("cannot count columns");
+
+    std::vector<DescribedColumn> described;
+    for (SQLSMALLINT i = 1; i <= count; ++i) {
+      const auto col = static_cast<SQLUSMALLINT>(i);
+      DescribedColumn r;
+      r.name = textAttribute(stmt, col, SQL_DESC_NAME).value_or("");
+      r.base = textAttribute(stmt, col, SQL_DESC_BASE_COLUMN_NAME).value_or("");
+      if (r.base.empty()) r.base = r.name;
+      r.type = static_cast<int>(numericAttribute(stmt, col, SQL_DESC_CONCISE_TYPE).value_or(0));
+      r.typeName = textAttribute(stmt, col, SQL_DESC_TYPE_NAME).value_or("");
+      r.isUnsigned = numericAttribute(stmt, col, SQL_DESC_UNSIGNED).value_or(SQL_FALSE) == SQL_TRUE;
+      r.nullable = static_cast<int>(
+          numericAttribute(stmt, col, SQL_DESC_NULLABLE).value_or(SQL_NULLABLE_UNKNOWN));
+      if (auto a = numericAttribute(stmt, col, SQL_DESC_AUTO_UNIQUE_VALUE)) {
+        r.autoIncrement = *a == SQL_TRUE;
+      }
+      described.push_back(std::move(r));
+    }
+    SQLFreeStmt(stmt.get(), SQL_CLOSE);
+    return described;
+  }
+
+  // MySQL and MariaDB: from the server's own index list, which also finds
+  // the key of a table whose name the driver's key list does not take.
+  std::optional<std::vector<std::string>> keyColumns(const std::string& live) const {
+    std::optional<std::vector<std::string>> key;
+    if (mysqlFamily_) {
+      if (auto keys = mysqlKeys(live)) key = std::move(keys->primaryKey);
+    }
+    if (!key) key = primaryKey(live);
+    return key;
+  }
+
   Handle statement() const {
     Handle stmt(SQL_HANDLE_STMT, dbc_.get());
     // Not every driver supports a timeout; a refusal is not an error here.

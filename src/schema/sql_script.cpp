@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace kelo::schema {
 
@@ -35,89 +36,122 @@ std::string normalized(std::string_view in) {
   return out;
 }
 
+// Walks a normalised script once, keeping each statement's text and the line
+// it starts on; quotes, comments and line ends are each read by one step.
+class ScriptSplitter {
+ public:
+  explicit ScriptSplitter(std::string script) : s_(std::move(script)), n_(s_.size()) {}
+
+  std::vector<ScriptStatement> statements() {
+    while (i_ < n_) step();
+    finish();
+    return std::move(out_);
+  }
+
+ private:
+  void step() {
+    const char c = s_[i_];
+    if (c == '\n') {
+      current_ += c;
+      ++line_;
+      ++i_;
+    } else if (c == ';') {
+      finish();
+      ++i_;
+    } else if (c == '\'' || c == '"' || c == '`') {
+      quoted(c);
+    } else if (c == '#' || startsDashComment()) {
+      // Line comment; the line end itself is kept.
+      while (i_ < n_ && s_[i_] != '\n') ++i_;
+    } else if (c == '/' && i_ + 1 < n_ && s_[i_ + 1] == '*') {
+      blockComment();
+    } else {
+      if (!isBlank(c)) startsHere();
+      current_ += c;
+      ++i_;
+    }
+  }
+
+  bool startsDashComment() const {
+    return s_[i_] == '-' && i_ + 1 < n_ && s_[i_ + 1] == '-' &&
+           (i_ + 2 >= n_ || isBlank(s_[i_ + 2]));
+  }
+
+  // A quoted string or name, kept whole: a backslash escapes inside quotes
+  // (not inside backticks) and a doubled quote stays inside.
+  void quoted(char quote) {
+    startsHere();
+    current_ += quote;
+    ++i_;
+    while (i_ < n_) {
+      const char d = s_[i_];
+      if (d == '\\' && quote != '`' && i_ + 1 < n_) {
+        current_ += d;
+        current_ += s_[i_ + 1];
+        countLines(i_ + 1, i_ + 2);
+        i_ += 2;
+        continue;
+      }
+      current_ += d;
+      countLines(i_, i_ + 1);
+      ++i_;
+      if (d == quote) {
+        if (i_ < n_ && s_[i_] == quote) {
+          current_ += quote;
+          ++i_;
+          continue;
+        }
+        break;
+      }
+    }
+  }
+
+  // /*! ... */ and /*M! ... */ are run by the server, so they stay; any other
+  // comment becomes one space.
+  void blockComment() {
+    const bool bang = i_ + 2 < n_ && s_[i_ + 2] == '!';
+    const bool mariaBang = i_ + 3 < n_ && s_[i_ + 2] == 'M' && s_[i_ + 3] == '!';
+    const bool executable = bang || mariaBang;
+    const std::size_t close = s_.find("*/", i_ + 2);
+    const std::size_t stop = close == std::string::npos ? n_ : close + 2;
+    if (executable) {
+      startsHere();
+      current_.append(s_, i_, stop - i_);
+    } else {
+      current_ += ' ';  // keeps the words on either side apart
+    }
+    countLines(i_, stop);
+    i_ = stop;
+  }
+
+  void startsHere() {
+    if (startLine_ == 0) startLine_ = line_;
+  }
+
+  void finish() {
+    std::string text = trimmed(current_);
+    if (!text.empty()) out_.push_back({std::move(text), startLine_});
+    current_.clear();
+    startLine_ = 0;
+  }
+
+  void countLines(std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) line_ += s_[k] == '\n' ? 1 : 0;
+  }
+
+  const std::string s_;
+  const std::size_t n_;
+  std::size_t i_ = 0;
+  std::vector<ScriptStatement> out_;
+  std::string current_;
+  int line_ = 1;
+  int startLine_ = 0;
+};
+
 }  // namespace
 
 std::vector<ScriptStatement> splitSqlScript(std::string_view script) {
-  const std::string s = normalized(script);
-  const std::size_t n = s.size();
-  std::vector<ScriptStatement> out;
-  std::string current;
-  int line = 1;
-  int startLine = 0;
-
-  auto startsHere = [&] {
-    if (startLine == 0) startLine = line;
-  };
-  auto finish = [&] {
-    std::string text = trimmed(current);
-    if (!text.empty()) out.push_back({std::move(text), startLine});
-    current.clear();
-    startLine = 0;
-  };
-  auto countLines = [&](std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to; ++k) line += s[k] == '\n' ? 1 : 0;
-  };
-
-  std::size_t i = 0;
-  while (i < n) {
-    const char c = s[i];
-    if (c == '\n') {
-      current += c;
-      ++line;
-      ++i;
-    } else if (c == ';') {
-      finish();
-      ++i;
-    } else if (c == '\'' || c == '"' || c == '`') {
-      startsHere();
-      current += c;
-      ++i;
-      while (i < n) {
-        const char d = s[i];
-        if (d == '\\' && c != '`' && i + 1 < n) {
-          current += d;
-          current += s[i + 1];
-          countLines(i + 1, i + 2);
-          i += 2;
-          continue;
-        }
-        current += d;
-        countLines(i, i + 1);
-        ++i;
-        if (d == c) {
-          if (i < n && s[i] == c) {  // a doubled quote stays inside
-            current += c;
-            ++i;
-            continue;
-          }
-          break;
-        }
-      }
-    } else if (c == '#' ||
-               (c == '-' && i + 1 < n && s[i + 1] == '-' && (i + 2 >= n || isBlank(s[i + 2])))) {
-      // Line comment; the line end itself is kept.
-      while (i < n && s[i] != '\n') ++i;
-    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-      const bool executable =
-          i + 2 < n && (s[i + 2] == '!' || (s[i + 2] == 'M' && i + 3 < n && s[i + 3] == '!'));
-      const std::size_t close = s.find("*/", i + 2);
-      const std::size_t stop = close == std::string::npos ? n : close + 2;
-      if (executable) {
-        startsHere();
-        current.append(s, i, stop - i);
-      } else {
-        current += ' ';  // keeps the words on either side apart
-      }
-      countLines(i, stop);
-      i = stop;
-    } else {
-      if (!isBlank(c)) startsHere();
-      current += c;
-      ++i;
-    }
-  }
-  finish();
-  return out;
+  return ScriptSplitter(normalized(script)).statements();
 }
 
 std::vector<ScriptStatement> readSqlScript(const std::string& path) {

@@ -34,6 +34,53 @@ int indexOf(const RecordSpec& r, const std::string& value, std::size_t size) {
   refuse(r, "no entry " + value);
 }
 
+// One record's lines in the record's form, refused where the reader would
+// take them otherwise.
+void encodeRecord(const RecordSpec& r, const std::vector<std::string>& v, std::string& out) {
+  auto line = [&out](std::string_view text) {
+    out += text;
+    out += kEol;
+  };
+  const std::string suffix(r.suffix);
+  switch (r.form) {
+    case RecordForm::Text:
+      checkFirstItem(r, v[0]);
+      line(v[0] + suffix);
+      break;
+    case RecordForm::CheckBox:
+    case RecordForm::Option:
+    case RecordForm::TrueFalse:
+    case RecordForm::RGB: line(v[0] + suffix); break;
+    case RecordForm::ListIndex: {
+      const auto names = choiceNames(r.control);
+      const int index = indexOf(r, v[0], names.size());
+      line(v[0] + suffix + std::string(names[static_cast<std::size_t>(index)]));
+      break;
+    }
+    case RecordForm::Alignment: line(alignmentLines()[static_cast<std::size_t>(indexOf(r, v[0], 4))]); break;
+    case RecordForm::WholeLine: line(v[0]); break;
+    case RecordForm::CheckBoxNumber: line(" " + v[0] + " "); break;
+    case RecordForm::Banner:
+      if (v[0] == kListEnd) refuse(r, "the banner would read as a list end");
+      line(v[0]);
+      break;
+    case RecordForm::ItemList:
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        checkFirstItem(r, v[i]);
+        line(v[i] + suffix + std::to_string(i + 1));
+      }
+      line(kListEnd);
+      break;
+    case RecordForm::PlainList:
+      for (const std::string& item : v) {
+        if (item == kListEnd) refuse(r, "the entry would end the list");
+        line(item);
+      }
+      line(kListEnd);
+      break;
+  }
+}
+
 }  // namespace
 
 const RecordSpec& ExampleRecords::byControl(std::string_view control) const {
@@ -81,53 +128,11 @@ std::optional<std::vector<std::string>> ExampleRecords::values(int number) const
 
 std::string ExampleRecords::encode() const {
   std::string out;
-  auto line = [&out](std::string_view text) {
-    out += text;
-    out += kEol;
-  };
   for (const RecordSpec& r : projectRecords()) {
     const auto& slot = values_[static_cast<std::size_t>(r.number - 1)];
     if (!slot) refuse(r, "no value");
-    const std::vector<std::string>& v = *slot;
-    for (const std::string& item : v) checkLine(r, item);
-    const std::string suffix(r.suffix);
-    switch (r.form) {
-      case RecordForm::Text:
-        checkFirstItem(r, v[0]);
-        line(v[0] + suffix);
-        break;
-      case RecordForm::CheckBox:
-      case RecordForm::Option:
-      case RecordForm::TrueFalse:
-      case RecordForm::RGB: line(v[0] + suffix); break;
-      case RecordForm::ListIndex: {
-        const auto names = choiceNames(r.control);
-        const int index = indexOf(r, v[0], names.size());
-        line(v[0] + suffix + std::string(names[static_cast<std::size_t>(index)]));
-        break;
-      }
-      case RecordForm::Alignment: line(alignmentLines()[static_cast<std::size_t>(indexOf(r, v[0], 4))]); break;
-      case RecordForm::WholeLine: line(v[0]); break;
-      case RecordForm::CheckBoxNumber: line(" " + v[0] + " "); break;
-      case RecordForm::Banner:
-        if (v[0] == kListEnd) refuse(r, "the banner would read as a list end");
-        line(v[0]);
-        break;
-      case RecordForm::ItemList:
-        for (std::size_t i = 0; i < v.size(); ++i) {
-          checkFirstItem(r, v[i]);
-          line(v[i] + suffix + std::to_string(i + 1));
-        }
-        line(kListEnd);
-        break;
-      case RecordForm::PlainList:
-        for (const std::string& item : v) {
-          if (item == kListEnd) refuse(r, "the entry would end the list");
-          line(item);
-        }
-        line(kListEnd);
-        break;
-    }
+    for (const std::string& item : *slot) checkLine(r, item);
+    encodeRecord(r, *slot, out);
   }
   return out;
 }

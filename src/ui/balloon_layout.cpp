@@ -4,8 +4,25 @@
 
 namespace kelo::balloon {
 
-ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::string& caption2,
-                    const std::string& caption3, int frameWidthTwips) {
+namespace {
+
+// A button for each caption given; the row is laid out up to the last of them.
+ButtonRow ownCaptionButtons(const std::string& caption1, const std::string& caption2, const std::string& caption3) {
+  ButtonRow row;
+  const std::string captions[3] = {caption1, caption2, caption3};
+  const MessageButton codes[3] = {MessageButton::First, MessageButton::Second, MessageButton::Third};
+  row.laidOut = 3;
+  for (int i = 0; i < 3; ++i) {
+    row.buttons[static_cast<std::size_t>(i)] = {captions[i], codes[i], !captions[i].empty(), 0};
+    if (!captions[i].empty()) row.laidOut = i + 1;
+  }
+  return row;
+}
+
+// The buttons a style shows, with their captions and answers, and how many
+// of them are laid out.
+ButtonRow buttonsOf(MessageStyle style, const std::string& caption1, const std::string& caption2,
+                    const std::string& caption3) {
   ButtonRow row;
   auto set = [&row](int i, std::string caption, MessageButton code) {
     row.buttons[static_cast<std::size_t>(i)] = {std::move(caption), code, true, 0};
@@ -38,21 +55,18 @@ ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::
       set(1, "Cancel", MessageButton::Cancel);
       row.laidOut = 2;
       break;
-    case MessageStyle::OwnCaptions: {
-      const std::string captions[3] = {caption1, caption2, caption3};
-      const MessageButton codes[3] = {MessageButton::First, MessageButton::Second, MessageButton::Third};
-      row.laidOut = 3;
-      for (int i = 0; i < 3; ++i) {
-        row.buttons[static_cast<std::size_t>(i)] = {captions[i], codes[i], !captions[i].empty(), 0};
-        if (!captions[i].empty()) row.laidOut = i + 1;
-      }
-      break;
-    }
+    case MessageStyle::OwnCaptions: return ownCaptionButtons(caption1, caption2, caption3);
     default:
       set(0, "OK", MessageButton::Ok);
       row.laidOut = 1;
       break;
   }
+  return row;
+}
+
+// Each laid-out button's left edge: one button centred, two at a third
+// from either side, three around the middle.
+void placeButtons(ButtonRow& row, int frameWidthTwips) {
   const double f = frameWidthTwips;
   const double w = kButtonWidth;
   auto& b = row.buttons;
@@ -67,6 +81,14 @@ ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::
     b[1].left = (f - w) / 2;
     b[2].left = f - w - b[0].left;
   }
+}
+
+}  // namespace
+
+ButtonRow buttonRow(MessageStyle style, const std::string& caption1, const std::string& caption2,
+                    const std::string& caption3, int frameWidthTwips) {
+  ButtonRow row = buttonsOf(style, caption1, caption2, caption3);
+  placeButtons(row, frameWidthTwips);
   return row;
 }
 

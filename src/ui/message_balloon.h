@@ -36,6 +36,8 @@ class MessageBalloon : public BalloonBox {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void buildButtons(const MessageBoxRequest& request, int topTwips);
+  void buildMoreButtons(const MessageBoxRequest& request, int topTwips);
   void finish(MessageButton code);
   // The answer of a box closed without a button.
   MessageButton dismissButton() const;

@@ -108,6 +108,13 @@ class Reader {
     // page keeps its own setting.
     if (r.is(Record::UseAdvancedQuery)) return;
     const std::string first = getListItem(1, line);
+    setControl(r, line, first);
+    afterRecord(r.record(), first);
+  }
+
+  // The record's own control takes the line, or its first item, in the
+  // record's form.
+  void setControl(const RecordSpec& r, const std::string& line, const std::string& first) {
     switch (r.form) {
       case RecordForm::Text: m_.get<TextBox>(r.control).setText(first); break;
       case RecordForm::CheckBox: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
@@ -144,7 +151,6 @@ class Reader {
       case RecordForm::ItemList:
       case RecordForm::PlainList: break;
     }
-    afterRecord(r.record(), first);
   }
 
   // What some records do besides setting their own control.

@@ -64,16 +64,7 @@ class Encoder {
         line(std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + suffix);
         break;
       }
-      case RecordForm::ListIndex: {
-        // One name carries over between the I records: an index outside its
-        // table repeats the name written before it.
-        const int index = m_.get<ListBox>(r.control).listIndex();
-        const auto names = choiceNames(r.control);
-        if (index >= 0 && static_cast<std::size_t>(index) < names.size())
-          choiceName_ = std::string(names[static_cast<std::size_t>(index)]);
-        line(std::to_string(index) + suffix + choiceName_);
-        break;
-      }
+      case RecordForm::ListIndex: listIndexLine(r, suffix); break;
       case RecordForm::Alignment: {
         const int index = m_.get<ListBox>(r.control).listIndex();
         line(alignmentLines()[index >= 0 && index < 4 ? static_cast<std::size_t>(index) : 0]);
@@ -82,24 +73,39 @@ class Encoder {
       case RecordForm::WholeLine: line(m_.get<TextBox>(r.control).text()); break;
       case RecordForm::CheckBoxNumber: line(" " + std::to_string(m_.get<CheckBox>(r.control).value()) + " "); break;
       case RecordForm::Banner: line(banner()); break;
-      case RecordForm::ItemList: {
-        const auto& items = m_.get<ListBox>(r.control).items();
-        for (std::size_t i = 0; i < items.size(); ++i) line(items[i] + suffix + std::to_string(i + 1));
-        line(kListEnd);
-        break;
-      }
-      case RecordForm::PlainList: {
-        for (const std::string& item : m_.get<ListBox>(r.control).items()) {
-          if (oneLine(item) == kListEnd && problem_.empty())
-            problem_ = "The entry \"xxx\" of the list \"" + std::string(r.label) +
-                       "\" would end that list when the project is loaded again. Please rename or remove it "
-                       "before saving.";
-          line(item);
-        }
-        line(kListEnd);
-        break;
-      }
+      case RecordForm::ItemList: itemListLines(r, suffix); break;
+      case RecordForm::PlainList: plainListLines(r); break;
     }
+  }
+
+  // One name carries over between the I records: an index outside its
+  // table repeats the name written before it.
+  void listIndexLine(const RecordSpec& r, const std::string& suffix) {
+    const int index = m_.get<ListBox>(r.control).listIndex();
+    const auto names = choiceNames(r.control);
+    if (index >= 0 && static_cast<std::size_t>(index) < names.size())
+      choiceName_ = std::string(names[static_cast<std::size_t>(index)]);
+    line(std::to_string(index) + suffix + choiceName_);
+  }
+
+  // Each item numbered from one, then the list's end.
+  void itemListLines(const RecordSpec& r, const std::string& suffix) {
+    const auto& items = m_.get<ListBox>(r.control).items();
+    for (std::size_t i = 0; i < items.size(); ++i) line(items[i] + suffix + std::to_string(i + 1));
+    line(kListEnd);
+  }
+
+  // Each item as it is, then the list's end; an item that reads as the end
+  // is the save's problem, named once.
+  void plainListLines(const RecordSpec& r) {
+    for (const std::string& item : m_.get<ListBox>(r.control).items()) {
+      if (oneLine(item) == kListEnd && problem_.empty())
+        problem_ = "The entry \"xxx\" of the list \"" + std::string(r.label) +
+                   "\" would end that list when the project is loaded again. Please rename or remove it "
+                   "before saving.";
+      line(item);
+    }
+    line(kListEnd);
   }
 
   std::string banner() const {

@@ -19,9 +19,8 @@ void untick(std::initializer_list<CheckBox*> boxes) {
   for (CheckBox* b : boxes) b->setValue(0);
 }
 
-}  // namespace
-
-void resetForNewProject(ProjectModel& m) {
+// The database's type and connection.
+void resetConnection(ProjectModel& m) {
   LoadPage& load = m.frmLoad;
   load.projectFile.setText("");
   for (OptionButton* o : load.databaseTypeGroup.options()) o->setValue(false);
@@ -32,7 +31,10 @@ void resetForNewProject(ProjectModel& m) {
   db.dbPath.setText("");
   db.sqlDSNlessCheck.setValue(0);
   db.sqlDBServer.setText("");
+}
 
+// The table, its key and order, and the fields' choices.
+void resetTableAndFields(ProjectModel& m) {
   TablesPage& tables = m.frmTables;
   emptyTexts({&tables.tableName, &tables.uniqueKey});
   untick({&tables.autoNumberKey, &tables.keyNumeric});
@@ -54,7 +56,10 @@ void resetForNewProject(ProjectModel& m) {
   mysql.checkboxFieldsList.clear();
 
   m.frmAdvanced.AdvancedQueryList.clear();
+}
 
+// The drop-downs and the relations.
+void resetDropDownsAndRelations(ProjectModel& m) {
   DropDownPage& dd = m.frmDropDown;
   emptyTexts({&dd.linkedTable, &dd.linkedField, &dd.LinkedDisplay});
   dd.selectedDropDownList.clear();
@@ -62,7 +67,9 @@ void resetForNewProject(ProjectModel& m) {
   RelationsPage& rel = m.frmRelations;
   emptyTexts({&rel.fieldToRelate, &rel.relatedTable, &rel.fieldToRelateTo});
   rel.relatedTablesFieldsList.clear();
+}
 
+void resetDesign(ProjectModel& m) {
   DesignPage& design = m.frmDesign;
   design.hideMenu.setValue(0);
   design.FtSize.setListIndex(1);
@@ -71,6 +78,15 @@ void resetForNewProject(ProjectModel& m) {
   design.omitheadercheck.setValue(0);
   emptyTexts({&design.personalfooter, &design.styleBackgroundImage});
   design.styleDontRepeatCheck.setValue(0);
+}
+
+}  // namespace
+
+void resetForNewProject(ProjectModel& m) {
+  resetConnection(m);
+  resetTableAndFields(m);
+  resetDropDownsAndRelations(m);
+  resetDesign(m);
 }
 
 void placeNewProjectSite(ProjectModel& m) {

@@ -118,57 +118,69 @@ void OptionsPageLogic::explain(Help help) { showHelpText(services_.dialogs, kHel
 
 bool OptionsPageLogic::next() {
   OptionsPage& o = m_.frmOptions;
-  Dialogs& dialogs = services_.dialogs;
   // Forced Width and Forced Height are free text ("150", "50%", "150px"):
   // the pages write them as attribute values, escaped.
   o.indCheck.setValue(0);
   if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
-    dialogs.msgBox(
+    services_.dialogs.msgBox(
         messageBox("You have supplied a 'forced' width and height for your images.  Only one is "
                    "recommended, to preserve the aspect ratio.",
                    MessageStyle::Information, "Image Options", ShadowLevel::Soft));
-  const std::string& user = o.loginAdminUserName.text();
-  const std::string& password = o.loginAdminPassword.text();
-  if (o.loginGenerateLoginPages.ticked() && anyPermissionTicked(o)) {
-    if (user.empty() || password.empty()) {
-      dialogs.msgBox(messageBox(
-          "Warning:  You have indicated that you want password protection for at least some of your pages, and "
-          "that you want login screens generated at this time, yet you have not supplied a valid administrator "
-          "username and password. Please do so, or uncheck [Generate Login Pages].",
-          MessageStyle::Information, schema::kLoginTitle, ShadowLevel::Soft));
-      return false;
-    }
-    // What the login table cannot hold would fail after the table was made,
-    // or be cut short so that the administrator could never log in.
-    if (schema::characterCount(user) > schema::kLoginNameWidth ||
-        schema::characterCount(password) > schema::kLoginPasswordWidth) {
-      dialogs.msgBox(
-          messageBox("The administrator user name can have at most 40 characters and the password at "
-                     "most 15, as the login table holds no more. Please shorten them.",
-                     MessageStyle::Exclamation, schema::kLoginTitle, ShadowLevel::Soft));
-      return false;
-    }
-  }
+  if (o.loginGenerateLoginPages.ticked() && anyPermissionTicked(o) && !loginAccountAccepted()) return false;
   if (!anyPermissionTicked(o)) {
     o.loginGenerateLoginPages.setValue(0);
     o.indCheck.setValue(0);
   }
   if (o.loginGenerateLoginPages.ticked()) {
-    // The table is made on a worker; what it has to say is shown once it is
-    // done, and the page is left only then.
-    auto boxes = std::make_shared<KeptBoxes>();
-    auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
-    startPageJob(
-        services_, page(), [table, user = user, password = password] { table->provide(user, password); },
-        [this, boxes](std::exception_ptr failure) {
-          boxes->showAll(services_.dialogs);
-          if (failure) std::rethrow_exception(failure);
-          showPage(PageId::Generate);
-        });
+    makeLoginTableThenLeave();
     return true;
   }
   showPage(PageId::Generate);
   return true;
+}
+
+// The administrator's user name and password the login pages need: both
+// given, and no longer than the login table holds.
+bool OptionsPageLogic::loginAccountAccepted() {
+  const OptionsPage& o = m_.frmOptions;
+  Dialogs& dialogs = services_.dialogs;
+  const std::string& user = o.loginAdminUserName.text();
+  const std::string& password = o.loginAdminPassword.text();
+  if (user.empty() || password.empty()) {
+    dialogs.msgBox(messageBox(
+        "Warning:  You have indicated that you want password protection for at least some of your pages, and "
+        "that you want login screens generated at this time, yet you have not supplied a valid administrator "
+        "username and password. Please do so, or uncheck [Generate Login Pages].",
+        MessageStyle::Information, schema::kLoginTitle, ShadowLevel::Soft));
+    return false;
+  }
+  // What the login table cannot hold would fail after the table was made,
+  // or be cut short so that the administrator could never log in.
+  if (schema::characterCount(user) > schema::kLoginNameWidth ||
+      schema::characterCount(password) > schema::kLoginPasswordWidth) {
+    dialogs.msgBox(
+        messageBox("The administrator user name can have at most 40 characters and the password at "
+                   "most 15, as the login table holds no more. Please shorten them.",
+                   MessageStyle::Exclamation, schema::kLoginTitle, ShadowLevel::Soft));
+    return false;
+  }
+  return true;
+}
+
+// The table is made on a worker; what it has to say is shown once it is
+// done, and the page is left only then.
+void OptionsPageLogic::makeLoginTableThenLeave() {
+  const std::string user = m_.frmOptions.loginAdminUserName.text();
+  const std::string password = m_.frmOptions.loginAdminPassword.text();
+  auto boxes = std::make_shared<KeptBoxes>();
+  auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
+  startPageJob(
+      services_, page(), [table, user, password] { table->provide(user, password); },
+      [this, boxes](std::exception_ptr failure) {
+        boxes->showAll(services_.dialogs);
+        if (failure) std::rethrow_exception(failure);
+        showPage(PageId::Generate);
+      });
 }
 
 void OptionsPageLogic::back() { showPage(PageId::Design); }

@@ -38,6 +38,9 @@ class OptionsPageLogic : public PageLogic {
   void back();
 
  private:
+  bool loginAccountAccepted();
+  void makeLoginTableThenLeave();
+
   schema::BackendOpener open_;
 };
 

@@ -62,7 +62,6 @@ void WelcomePageLogic::offerDownload(WelcomeExample example) {
 }
 
 ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
-  StartPage& page = m_.frmStart;
   const ExampleTexts& t = textsOf(example);
   std::error_code ec;
   const fs::path folder = env_.examplesRoot / t.folder;
@@ -70,11 +69,22 @@ ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
     offerDownload(example);
     return ImportOutcome::NotInstalled;
   }
-
-  // The statement list is read afresh from the script on every press.
-  page.scriptPath.setText((folder / t.script).string());
-  page.scriptStatements.clear();
   std::vector<schema::ScriptStatement> statements;
+  if (!readExampleScript(folder / t.script, statements)) return ImportOutcome::Unreadable;
+  if (statements.empty()) {
+    tellImport(kWelcomeImportFailed, MessageStyle::Information);
+    return ImportOutcome::NothingToRun;
+  }
+  return runExampleScript(statements);
+}
+
+// The statement list is read afresh from the script on every press; false
+// (after saying so) when the script can't be read.
+bool WelcomePageLogic::readExampleScript(const fs::path& script,
+                                         std::vector<schema::ScriptStatement>& statements) {
+  StartPage& page = m_.frmStart;
+  page.scriptPath.setText(script.string());
+  page.scriptStatements.clear();
   try {
     statements = schema::readSqlScript(page.scriptPath.text());
   } catch (const schema::SchemaError& e) {
@@ -82,15 +92,16 @@ ImportOutcome WelcomePageLogic::loadData(WelcomeExample example) {
     tellImport(
         std::string(kWelcomeImportFailed) + "\r\n\r\nThe script " + page.scriptPath.text() + " could not be read.",
         MessageStyle::Critical);
-    return ImportOutcome::Unreadable;
+    return false;
   }
   for (const schema::ScriptStatement& s : statements) page.scriptStatements.addItem(s.text);
-  if (statements.empty()) {
-    tellImport(kWelcomeImportFailed, MessageStyle::Information);
-    return ImportOutcome::NothingToRun;
-  }
+  return true;
+}
 
-  // The page's own four boxes name the server, whatever the Database page holds.
+// Runs the statements on the server the page's own four boxes name, whatever
+// the Database page holds.
+ImportOutcome WelcomePageLogic::runExampleScript(const std::vector<schema::ScriptStatement>& statements) {
+  const StartPage& page = m_.frmStart;
   schema::ConnectionSettings settings;
   settings.kind = schema::DatabaseKind::MySql;
   settings.mysqlServer = page.dbserverName.text();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "base/colour.h"
 #include "schema/wizard_connection.h"
@@ -13,6 +14,9 @@ namespace kelo {
 
 class ProjectModel;
 class ExitWizard;
+namespace schema {
+struct ScriptStatement;
+}
 struct WizardServices;
 
 // The two example projects the welcome page offers.
@@ -81,6 +85,8 @@ class WelcomePageLogic : public PageLogic {
   void greyCopyButtons();
   void offerDownload(WelcomeExample example);
   void tellImport(const std::string& prompt, MessageStyle style);
+  bool readExampleScript(const std::filesystem::path& script, std::vector<schema::ScriptStatement>& statements);
+  ImportOutcome runExampleScript(const std::vector<schema::ScriptStatement>& statements);
 
   WelcomeEnv env_;
   ColorValue dogsColour_ = kCopyIdleColour;

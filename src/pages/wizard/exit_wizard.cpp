@@ -42,34 +42,7 @@ ExitWizard::Outcome ExitWizard::run() {
 
   storeSettings();
 
-  if (m_.shared.projectChanged) {
-    MessageBoxRequest ask;
-    ask.prompt = "Would you like to save changes to your project at this time?";
-    // Cancel is shown, since Escape and the close box keep the program running.
-    ask.style = MessageStyle::Question | MessageStyle::YesNoCancel;
-    ask.title = "Save Changes";
-    ask.shadowLevel = ShadowLevel::Darkest;
-    ask.dismissAnswer = MessageButton::Cancel;
-    const MessageAnswer answer = services_.dialogs.msgBox(ask);
-    if (answer == MessageButton::No) {
-      m_.shared.projectChanged = false;
-    } else if (answer == MessageButton::Yes) {
-      if (m_.frmSave.projectName.text().empty()) {
-        MessageBoxRequest tell;
-        tell.prompt = "Please advance to the 'Save Page' and specify where you'd like to save your project.";
-        tell.style = MessageStyle::Exclamation;
-        tell.title = "Save Changes";
-        tell.noPointer = true;
-        tell.shadowLevel = ShadowLevel::Darkest;
-        services_.dialogs.msgBox(tell);
-        return stay();
-      }
-      services_.pause(0.5);
-      if (!saveProjectFile(m_, services_.dialogs)) return stay();
-    } else {
-      return stay();
-    }
-  }
+  if (!changesSettled()) return stay();
 
   services_.windows.hide(PageId::Load);
   services_.windows.hide(PageId::Options);
@@ -77,6 +50,38 @@ ExitWizard::Outcome ExitWizard::run() {
   services_.pause(2.0);
   services_.quit();
   return Outcome::Ended;
+}
+
+// A changed project is saved, or its changes dropped, as the user answers;
+// false when the program stays open: Cancel, a save with no place named yet,
+// or a save that failed.
+bool ExitWizard::changesSettled() {
+  if (!m_.shared.projectChanged) return true;
+  MessageBoxRequest ask;
+  ask.prompt = "Would you like to save changes to your project at this time?";
+  // Cancel is shown, since Escape and the close box keep the program running.
+  ask.style = MessageStyle::Question | MessageStyle::YesNoCancel;
+  ask.title = "Save Changes";
+  ask.shadowLevel = ShadowLevel::Darkest;
+  ask.dismissAnswer = MessageButton::Cancel;
+  const MessageAnswer answer = services_.dialogs.msgBox(ask);
+  if (answer == MessageButton::No) {
+    m_.shared.projectChanged = false;
+    return true;
+  }
+  if (answer != MessageButton::Yes) return false;
+  if (m_.frmSave.projectName.text().empty()) {
+    MessageBoxRequest tell;
+    tell.prompt = "Please advance to the 'Save Page' and specify where you'd like to save your project.";
+    tell.style = MessageStyle::Exclamation;
+    tell.title = "Save Changes";
+    tell.noPointer = true;
+    tell.shadowLevel = ShadowLevel::Darkest;
+    services_.dialogs.msgBox(tell);
+    return false;
+  }
+  services_.pause(0.5);
+  return saveProjectFile(m_, services_.dialogs);
 }
 
 std::ostream& operator<<(std::ostream& out, ExitWizard::Outcome outcome) {

@@ -25,6 +25,7 @@ class ExitWizard {
 
  private:
   void storeSettings();
+  bool changesSettled();
 
   ProjectModel& m_;
   WizardServices& services_;

@@ -66,6 +66,18 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
   setFont(f);
 
   place(frame_, this, 8, 8, 426, 132);
+  buildValueBoxes();
+  buildSampleBox();
+  buildButtons();
+
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(1);
+  connect(&timer_, &QTimer::timeout, this, guarded([this] { sampleNow(); }));
+  sync();
+}
+
+// The captions, the preview and the hex and red, green and blue values.
+void ColourSampler::buildValueBoxes() {
   const struct {
     const char* caption;
     int left, top, width;
@@ -84,6 +96,10 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
     lblValue_[i].setFrameStyle(QFrame::Box | QFrame::Plain);
     lblValue_[i].setAlignment(Qt::AlignCenter);
   }
+}
+
+// The box pressed and dragged over the screen to sample it.
+void ColourSampler::buildSampleBox() {
   place(label1_, &frame_, 360, 0, 50, 17);
   label1_.setText("Sample");
   place(picScreenColor_, &frame_, 360, 20, 33, 33);
@@ -93,7 +109,9 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
   picScreenColor_.setMouseTracking(true);
   picScreenColor_.installEventFilter(this);
   picScreenColor_.setToolTip("Press here and drag over the screen");
+}
 
+void ColourSampler::buildButtons() {
   place(pickme_, &frame_, 304, 62, 97, 22);
   pickme_.setText("Choose Colors");
   place(command1_, &frame_, 336, 94, 65, 25);
@@ -112,11 +130,6 @@ ColourSampler::ColourSampler(Dialogs& dialogs, PixelReader reader)
     if (done) done(model_.preview);
     hide();
   }));
-
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(1);
-  connect(&timer_, &QTimer::timeout, this, guarded([this] { sampleNow(); }));
-  sync();
 }
 
 ColourSampler::~ColourSampler() { stopSampling(); }

@@ -56,6 +56,9 @@ class ColourSampler : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildValueBoxes();
+  void buildSampleBox();
+  void buildButtons();
   void sampleAt(QPoint global);
   void startSampling();
   void stopSampling();
