@@ -12,7 +12,7 @@
 #include "services/dialogs.h"
 #include "base/line_io.h"
 #include "base/text.h"
-#include "generate/form_names.h"
+#include "generate/page_names.h"
 
 namespace kelo {
 namespace {
@@ -44,7 +44,7 @@ namespace {
 
 std::string postedFocusField(const RunContext& run) {
   const std::string field = focusField(run);
-  return field.empty() ? field : postedFieldName(field);
+  return field.empty() ? field : PageNames::posted(field);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "generate/run_context.h"
 #include "base/page_file_name.h"
 #include "base/text.h"
-#include "generate/form_names.h"
+#include "generate/page_names.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -19,7 +19,7 @@ class RelationWriter {
         targetAttribute_(facts.linkTarget) {}
 
   // The address of the related results page asked for the related records,
-  // the criterion under the name that page reads it by (postedFieldName);
+  // the criterion under the name that page reads it by (PageNames::posted);
   // the relational field's value is URL-encoded when the page runs. The
   // related table's pages were written under the base name its own run gave
   // them: a project's name, or the slug of the table's name ("Order
@@ -27,7 +27,7 @@ class RelationWriter {
   std::string address(const Relation& r) const {
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
                                          : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
-    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" + postedFieldName(r.foreignField) + "=" + value;
+    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" + PageNames::posted(r.foreignField) + "=" + value;
   }
   void link(const Relation& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},

@@ -15,7 +15,7 @@
 #include "writers/common/page_member.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
-#include "generate/form_names.h"
+#include "generate/page_names.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
@@ -154,7 +154,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     }
   };
   const auto key = [&] {
-    if (!r.autoNumber) out.print({{"key", postedFieldName(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
+    if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},

@@ -1,10 +1,10 @@
 #include "writers/record_entry/form_field.h"
 
-#include "generate/form_names.h"
+#include "generate/page_names.h"
 
 namespace kelo {
 
-std::string FormField::posted() const { return postedFieldName(facts.name); }
+std::string FormField::posted() const { return PageNames::posted(facts.name); }
 
 bool isAutoKey(const RunOptions& options, std::string_view field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;

@@ -25,7 +25,7 @@ struct FormField {
   bool openKey = false;
 
   const std::string& name() const { return facts.name; }
-  // The name the form posts the field's value under (postedFieldName).
+  // The name the form posts the field's value under (PageNames::posted).
   std::string posted() const;
 };
 

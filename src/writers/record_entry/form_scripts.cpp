@@ -3,7 +3,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
-#include "generate/form_names.h"
+#include "generate/page_names.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -90,7 +90,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     const auto indent = out.withIndent(4);
     for (const auto& f : head.fields)
       // The posted name is the program's own, plain ASCII.
-      out.print({{"input", jsFormInput(head.form, postedFieldName(f.facts->name)) + ".value"},
+      out.print({{"input", jsFormInput(head.form, PageNames::posted(f.facts->name)) + ".value"},
                  {"end", head.stripItSemicolon ? ";" : ""}},
                 "«input»=stripIt(«input»)«end»");
   };
@@ -130,7 +130,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
   const auto scope =
-      out.withVars({{"input", jsFormInput(form, postedFieldName(field.name)) + ".value"},  // a plain ASCII name
+      out.withVars({{"input", jsFormInput(form, PageNames::posted(field.name)) + ".value"},  // a plain ASCII name
                     {"name", OutsideText{field.name}}});
   fieldKindWriter(field)->writeEntryCheck(out, required);
 }

@@ -3,7 +3,6 @@
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
-#include "generate/form_names.h"
 #include "writers/common/label_text.h"
 
 namespace kelo {

@@ -39,7 +39,7 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 struct RecordField {
   std::string name;
   FieldFacts facts;
-  // The name the forms post the value under (postedFieldName).
+  // The name the forms post the value under (PageNames::posted).
   std::string posted;
   // The script variable that holds the posted value.
   std::string var;

@@ -9,7 +9,6 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "base/text.h"
-#include "generate/form_names.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "generate/page_names.h"
@@ -72,7 +71,7 @@ void writeAspPreambleReads(Printer& out, const RunContext& run, const std::vecto
   if (declared.empty()) return;
   const auto fieldReads = [&] {
     for (const auto* field : declared) {
-      out.print({{"var", names.variable(field->name)}, {"field", postedFieldName(field->name)}},
+      out.print({{"var", names.variable(field->name)}, {"field", PageNames::posted(field->name)}},
                 R"(«var» = Trim(Request("«field»")))");
     }
   };
