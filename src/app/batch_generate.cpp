@@ -39,6 +39,10 @@ int runBatchGenerate(int argc, char** argv) {
   if (const auto notice = keyNotUniqueNotice(model)) {
     dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
   }
+  // Said too: the other pages work, and the add page says why it refuses.
+  if (const auto notice = keyColumnsOffTheAddFormNotice(model)) {
+    dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Add Form", ShadowLevel::Soft));
+  }
 
   const auto folder = batchOutputFolder(model, args->out);
   if (!folder) return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/project_model.h"
+#include "model/table_keys.h"
 #include "generate/records_per_page.h"
 
 namespace kelo {
@@ -26,7 +27,7 @@ std::vector<std::string> rowKeyColumns(const TablesPage& tables) {
 TableOptions tableOptions(const TablesPage& tables, const AdvancedPage& advanced) {
   return {tables.tableName.text(),       tables.uniqueKey.text(), rowKeyColumns(tables),
           tables.keyNumeric.ticked(),    tables.autoNumberKey.ticked(), tables.orderby.text(),
-          tables.sortDescendingCheck.ticked(), advanced.AdvancedQueryList.items()};
+          tables.sortDescendingCheck.ticked(), advanced.AdvancedQueryList.items(), {}};
 }
 
 LoginOptions loginOptions(const OptionsPage& options) {
@@ -118,12 +119,29 @@ LayoutOptions layoutOptions(const ProjectModel& m) {
   return layout;
 }
 
+// The item at i of a list read item for item beside the columns; empty
+// past its end.
+std::string itemOr(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+
+std::vector<Column> columnsOf(const FieldsPage& f) {
+  const std::vector<std::string> names = f.chooseSearchColumns.items();
+  const std::vector<std::string> types = f.chooseSearchColumnTypes.items();
+  const std::vector<std::string> sqlTypes = f.columnSqlTypes.items();
+  const std::vector<std::string> nullability = f.NullableList.items();
+  const std::vector<std::string> defaults = f.columnDefaults.items();
+  std::vector<Column> columns;
+  columns.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    columns.push_back({names[i], itemOr(types, i), itemOr(sqlTypes, i), itemOr(nullability, i),
+                       columnDefaultOfItem(itemOr(defaults, i))});
+  return columns;
+}
+
 FieldLists fieldLists(const ProjectModel& m) {
   const FieldsPage& f = m.frmFields;
-  return {f.chooseSearchColumns.items(),
-          f.chooseSearchColumnTypes.items(),
-          f.columnSqlTypes.items(),
-          f.NullableList.items(),
+  return {columnsOf(f),
           f.reportColumnsList.items(),
           f.fieldNamesList.items(),
           m.frmAdvanced.chosenSearchRangesList.items(),
@@ -168,6 +186,7 @@ RunOptions readRunOptions(const ProjectModel& m) {
                   db.userID.text(),       db.password.text(),    db.dbPath.text()};
 
   o.table = tableOptions(m.frmTables, m.frmAdvanced);
+  o.table.keyColumnsOffAddForm = keyColumnsOffTheAddForm(m);
   o.login = loginOptions(m.frmOptions);
   o.pages = pageChoices(m.frmGenerate);
   o.pictures = pictureOptions(m.frmOptions);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/column_default.h"
 #include "model/design_colours.h"
 #include "model/relations_lookups.h"
 
@@ -55,6 +56,9 @@ struct TableOptions {
   // The Advanced page's conditions on the table's fields that every search
   // adds ("price > 10").
   std::vector<std::string> fixedConditions;
+  // The key columns an insert must give a value that the add form has no
+  // box for (keyColumnsOffTheAddForm): the add page refuses every record.
+  std::vector<std::string> keyColumnsOffAddForm;
 
   bool operator==(const TableOptions&) const = default;
 };
@@ -218,13 +222,24 @@ struct TooltipOptions {
 
 // The table's columns as the Fields page read them and the lists the field
 // facts look each field up in (writers read them through fieldFacts).
+// One column of the table as the field reader found it.
+struct Column {
+  std::string name;
+  // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
+  std::string type;
+  // The SQL type in lower case ("datetime", "blob"); empty when unknown.
+  std::string sqlType;
+  // "Nullable", "Required" or "Defaulted"; empty when unknown.
+  std::string nullability;
+  // What the database gives the column when an insert leaves it out.
+  ColumnDefault columnDefault;
+
+  bool operator==(const Column&) const = default;
+};
+
 struct FieldLists {
-  // Every column of the table with its type word, SQL type and
-  // nullability word, item for item.
-  std::vector<std::string> columns;
-  std::vector<std::string> columnTypes;
-  std::vector<std::string> columnSqlTypes;
-  std::vector<std::string> columnNullability;
+  // Every column of the table, in column order.
+  std::vector<Column> columns;
   // The Fields page's result columns and chosen (detail and form) fields.
   std::vector<std::string> resultFields;
   std::vector<std::string> chosenFields;

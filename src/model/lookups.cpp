@@ -44,6 +44,10 @@ std::string getColumnNullability(const ProjectModel& model, std::string_view fie
   return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.NullableList, field);
 }
 
+std::string getColumnDefaultItem(const ProjectModel& model, std::string_view field) {
+  return parallelLookup(model.frmFields.chooseSearchColumns, model.frmFields.columnDefaults, field);
+}
+
 std::string getFieldLabel(const ProjectModel& model, std::string_view field) {
   std::string result = "unknown";
   for (const std::string& entry : model.frmFormatting.formattingList.items())

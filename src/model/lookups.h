@@ -22,6 +22,8 @@ enum class ColumnStore { Plain, DateTime, Time, Bytes };
 ColumnStore columnStoreOf(std::string_view sqlType);
 
 std::string getColumnNullability(const ProjectModel& model, std::string_view field);
+// The columnDefaults item of the field (columnDefaultOfItem reads it).
+std::string getColumnDefaultItem(const ProjectModel& model, std::string_view field);
 std::string getFieldLabel(const ProjectModel& model, std::string_view field);
 
 }  // namespace kelo

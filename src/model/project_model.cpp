@@ -50,7 +50,7 @@ void ProjectModel::trackChanges() {
       "frmDatabase.chosenDBFile",       "frmDatabase.databaseDrive",     "frmDatabase.databaseDir",
       "frmDatabase.databaseFile",       "frmFields.chooseSearchColumns", "frmFields.chooseSearchColumnTypes",
       "frmFields.columnSqlTypes",
-      "frmFields.NullableList",         "frmFields.fieldTypesList",      "frmFields.searchColumnTypeList",
+      "frmFields.NullableList",         "frmFields.columnDefaults",         "frmFields.fieldTypesList",      "frmFields.searchColumnTypeList",
       "frmAdvanced.chooseWhereField",   "frmDropDown.LinkedType",        "frmOptions.adminUserLoaded",
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",

@@ -1,6 +1,10 @@
 #include "model/table_keys.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "model/column_default.h"
+#include "model/lookups.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -61,6 +65,35 @@ std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
       " may be taken for one another.";
   if (!single.empty()) text += " Fields whose values are unique: " + joined(single, ", ") + ".";
   return text;
+}
+
+std::vector<std::string> keyColumnsOffTheAddForm(const ProjectModel& m) {
+  if (!m.frmGenerate.GenAddFormCheck.ticked()) return {};
+  std::vector<std::string> key = m.frmTables.primaryKeyList.items();
+  if (key.empty() && !m.frmTables.uniqueKey.text().empty()) key.push_back(m.frmTables.uniqueKey.text());
+  const std::vector<std::string> onForm = m.frmFields.fieldNamesList.items();
+  const bool autoKey = m.frmTables.autoNumberKey.ticked();
+  std::vector<std::string> missing;
+  for (const std::string& column : key) {
+    if (std::find(onForm.begin(), onForm.end(), column) != onForm.end()) continue;
+    if (autoKey && column == m.frmTables.uniqueKey.text()) continue;
+    if (column == m.frmTables.autonumberField.text()) continue;
+    if (getColumnNullability(m, column) != "Required") continue;
+    if (columnDefaultOfItem(getColumnDefaultItem(m, column)).any()) continue;
+    missing.push_back(column);
+  }
+  return missing;
+}
+
+std::optional<std::string> keyColumnsOffTheAddFormNotice(const ProjectModel& m) {
+  const std::vector<std::string> missing = keyColumnsOffTheAddForm(m);
+  if (missing.empty()) return std::nullopt;
+  const std::string& table = m.frmTables.tableName.text();
+  const bool one = missing.size() == 1;
+  return "The add form cannot add a record to the table " + table + ": " + (one ? "the key field " : "the key fields ") +
+         joined(missing, ", ") + (one ? " needs a value and is" : " need a value and are") +
+         " not among the detail fields, so the form has no box for " + (one ? "it" : "them") +
+         ".\r\n\r\nTick " + joined(missing, ", ") + " among the detail fields on the Fields page to add records.";
 }
 
 }  // namespace kelo

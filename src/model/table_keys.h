@@ -24,4 +24,15 @@ void setTableKeys(ProjectModel& m, const std::optional<std::vector<std::vector<s
 // unique, no key is chosen or the keys are unknown.
 std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m);
 
+// The columns of the table's key (the primary key's, or the key field alone
+// where the table has none) that an insert must give a value (NOT NULL,
+// without a default, not numbered by the database) and that the add form
+// has no box for: every add would fail. Empty when the add form is not
+// generated.
+std::vector<std::string> keyColumnsOffTheAddForm(const ProjectModel& m);
+
+// What the Fields page's Next and the run say about them, naming each;
+// nullopt when there are none.
+std::optional<std::string> keyColumnsOffTheAddFormNotice(const ProjectModel& m);
+
 }  // namespace kelo

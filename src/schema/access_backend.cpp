@@ -12,6 +12,7 @@
 #include <set>
 
 #include "base/text.h"
+#include "schema/column_defaults.h"
 #include "schema/type_mapping.h"
 
 namespace kelo::schema {
@@ -45,6 +46,7 @@ struct AccessTable {
     bool autoNumber;
     bool required;
     bool hasDefault;  // a Default Value in the table's design
+    std::string defaultValue;  // the Default Value as the design holds it
   };
   std::vector<Column> columns;
   std::vector<std::string> primaryKey;  // index order
@@ -100,6 +102,7 @@ class AccessBackend final : public SchemaBackend {
       c.autoIncrement = col.autoNumber;
       c.keyColumn = key.count(col.name) > 0;
       c.hasDefault = col.hasDefault;
+      if (col.hasDefault) c.columnDefault = columnDefaultOf(col.defaultValue, DefaultSpelling::Access);
       out.push_back(std::move(c));
     }
     return out;
@@ -155,7 +158,8 @@ class AccessBackend final : public SchemaBackend {
       const char* defaultValue = mdb_col_get_prop(col, "DefaultValue");
       t.columns.push_back({col->name, col->col_num, col->col_type, col->is_fixed != 0, col->is_long_auto != 0,
                            required != nullptr && std::strcmp(required, "yes") == 0,
-                           defaultValue != nullptr && defaultValue[0] != '\0'});
+                           defaultValue != nullptr && defaultValue[0] != '\0',
+                           defaultValue != nullptr ? std::string(defaultValue) : std::string()});
     }
     // Older libmdb returns NULL here even on success; the array is what counts.
     mdb_read_indices(def.get());

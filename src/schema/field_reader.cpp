@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "model/column_default.h"
 #include "model/help_topics.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
@@ -63,7 +64,7 @@ void emptyFieldLists(ProjectModel& m) {
                         &m.frmOptions.chooseThumnailsFromList, &m.frmOptions.chooseHyperlinkFromList,
                         // Emptied with the others so a failed read cannot leave it
                         // longer than the field list it runs beside.
-                        &m.frmFields.NullableList})
+                        &m.frmFields.NullableList, &m.frmFields.columnDefaults})
     list->clear();
   for (CheckList* list : {&m.frmFields.SearchColumnsCheckList, &m.frmFields.ReportColumnsCheckList,
                           &m.frmFields.DetailColumnsCheckList, &m.frmMySQL.MySQLmemoCheckList,
@@ -103,6 +104,10 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   m.frmOptions.chooseThumnailsFromList.addItem(name);
   m.frmOptions.chooseHyperlinkFromList.addItem(name);
   if (withNullability) m.frmFields.NullableList.addItem(nullabilityWord(column.attributes, column.hasDefault.value_or(false)));
+  // A column the database numbers has no default of its own, yet an insert
+  // may leave it out all the same.
+  const ColumnDefault numbered{ColumnDefault::Kind::Numbered, {}};
+  m.frmFields.columnDefaults.addItem(columnDefaultItem(column.autoIncrement.value_or(false) ? numbered : column.columnDefault));
 }
 
 // Writes what the key detection found through the Table page's controls, so

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "schema/column_defaults.h"
 #include "schema/type_mapping.h"
 
 namespace kelo::schema {
@@ -215,7 +216,10 @@ class OdbcBackend final : public SchemaBackend {
       if (key) c.keyColumn = std::find(key->begin(), key->end(), r.base) != key->end();
       if (defaults) {
         const auto found = defaults->find(r.base);
-        if (found != defaults->end()) c.hasDefault = found->second;
+        if (found != defaults->end()) {
+          c.columnDefault = columnDefaultOf(found->second, mysqlFamily_ ? DefaultSpelling::MySql : DefaultSpelling::Odbc);
+          c.hasDefault = found->second.has_value() && *found->second != "NULL";
+        }
       }
       out.push_back(std::move(c));
     }
@@ -534,24 +538,24 @@ class OdbcBackend final : public SchemaBackend {
     return keys;
   }
 
-  // Which columns of the table have a declared default (SQLColumns'
-  // COLUMN_DEF); nullopt when the driver cannot say. MariaDB gives the text
-  // NULL for a column whose default is NULL, which is no default of a NOT
-  // NULL column (a text default comes quoted).
-  std::optional<std::map<std::string, bool>> columnDefaults(const std::string& table) const {
+  // Each column's declared default as the driver writes it (SQLColumns'
+  // COLUMN_DEF), none where it has none; nullopt when the driver cannot say.
+  // MariaDB gives the text NULL for a column whose default is NULL, which is
+  // no default of a NOT NULL column (a text default comes quoted).
+  std::optional<std::map<std::string, std::optional<std::string>>> columnDefaults(const std::string& table) const {
     Handle stmt = statement();
     const bool restrict = catalogsSupported_ && catalog_.has_value();
     const SQLRETURN rc = SQLColumns(stmt.get(), restrict ? sqlText(*catalog_) : nullptr, restrict ? SQL_NTS : 0,
                                     nullptr, 0, sqlText(table), SQL_NTS, nullptr, 0);
     if (!SQL_SUCCEEDED(rc)) return std::nullopt;
-    std::map<std::string, bool> out;
+    std::map<std::string, std::optional<std::string>> out;
     for (;;) {
       const SQLRETURN f = SQLFetch(stmt.get());
       if (f == SQL_NO_DATA) break;
       if (!SQL_SUCCEEDED(f)) return std::nullopt;
       const auto name = getText(stmt, 4);
       const auto def = getText(stmt, 13);
-      if (name) out[*name] = def.has_value() && *def != "NULL";
+      if (name) out[*name] = def;
     }
     return out;
   }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/column_default.h"
 #include "schema/connection_recipe.h"
 
 namespace kelo::schema {
@@ -58,6 +59,8 @@ struct ColumnInfo {
   // The column has a declared default, which the database fills in when an
   // insert gives it no value.
   std::optional<bool> hasDefault;
+  // The declared default itself, where the provider gives its text.
+  ColumnDefault columnDefault;
 };
 
 // What an Access catalog tells about one table.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pages/wizard/check_list_rules.h"
 #include "schema_pages_bench.h"
 
@@ -105,6 +107,33 @@ TEST(FieldsPageNext, AMySqlProjectGoesToItsOptionsWithNoRichTextFieldTicked) {
   EXPECT_EQ(texts(b.m.frmFormatting.htmlAreaList), V{"notes"});
   EXPECT_TRUE(ticked(b.m.frmFormatting.htmlAreaList).empty());
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
+}
+
+// A key column the insert needs (NOT NULL, no default, not numbered) left
+// off the detail list: Next says the add form cannot add a record, naming
+// it, and goes on. Not when the database numbers it, the form has it, or no
+// add form is generated.
+TEST(FieldsPageNext, AKeyTheAddNeedsOffTheDetailListIsNamed) {
+  const struct {
+    bool autoNumbered;
+    bool keyTicked;
+    bool addForm;
+    bool said;
+  } cases[] = {{false, false, true, true}, {false, true, true, false}, {true, false, true, false},
+               {false, false, false, false}};
+  for (const auto& c : cases) {
+    Fields b(3, c.autoNumbered);
+    b.fields.all();
+    if (!c.keyTicked) b.f.DetailColumnsCheckList.setChecked(0, false);
+    b.m.frmGenerate.GenAddFormCheck.setValue(c.addForm ? 1 : 0);
+    b.fields.next();
+    const auto prompts = b.prompts();
+    const bool said = std::any_of(prompts.begin(), prompts.end(), [](const std::string& p) {
+      return p.find("the key field id needs a value") != std::string::npos;
+    });
+    EXPECT_EQ(said, c.said) << c.autoNumbered << c.keyTicked << c.addForm;
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
+  }
 }
 
 // The project file keeps the chosen columns in comma lists, one a line: a

@@ -91,17 +91,20 @@ TEST_F(AccessFile, ColumnsSayWhetherTheyHaveADefault) {
     const char* table;
     const char* column;
     bool hasDefault;
+    const char* value;  // the literal, for a column with a default
   } cases[] = {
-      {"Order Details", "Quantity", true},
-      {"Order Details", "Discount", true},
-      {"Categories", "CategoryName", false},
-      {"Categories", "CategoryID", false},
+      {"Order Details", "Quantity", true, "1"},
+      {"Order Details", "Discount", true, "0"},
+      {"Categories", "CategoryName", false, ""},
+      {"Categories", "CategoryID", false, ""},
   };
   for (const auto& c : cases) {
     const auto columns = nwind->column(c.table, c.column);
     ASSERT_EQ(columns.size(), 1u) << c.table << "." << c.column;
     ASSERT_TRUE(columns[0].hasDefault.has_value()) << c.column;
     EXPECT_EQ(*columns[0].hasDefault, c.hasDefault) << c.table << "." << c.column;
+    EXPECT_EQ(columns[0].columnDefault.any(), c.hasDefault) << c.table << "." << c.column;
+    EXPECT_EQ(columns[0].columnDefault.text, c.value) << c.table << "." << c.column;
   }
 }
 

@@ -172,20 +172,35 @@ TEST_F(MariaDb, NullabilityWords) {
 }
 
 // A NOT NULL column with a declared default may be left empty: the database
-// fills it in. One without stays required.
+// fills it in. One without stays required. The default itself is read: a
+// literal's value, or an expression the database works out.
 TEST_F(MariaDb, ADeclaredDefaultIsReadAndMakesANotNullColumnDefaulted) {
-  const std::map<std::string, std::pair<bool, std::string>> expected = {
-      {"id", {false, "Required"}},          {"d_text", {true, "Defaulted"}},
-      {"d_null", {true, "Defaulted"}},      {"d_number", {true, "Defaulted"}},
-      {"no_default", {false, "Required"}},  {"n_default", {true, "Nullable"}},
-      {"n_plain", {false, "Nullable"}}};
+  using Kind = ColumnDefault::Kind;
+  const struct {
+    bool hasDefault;
+    const char* word;
+    ColumnDefault value;
+  } none{false, "Required", {}};
+  const std::map<std::string, decltype(none)> expected = {
+      {"id", none},
+      {"d_text", {true, "Defaulted", {Kind::Literal, "x"}}},
+      {"d_null", {true, "Defaulted", {Kind::Literal, "NULL"}}},
+      {"d_number", {true, "Defaulted", {Kind::Literal, "0"}}},
+      {"no_default", none},
+      {"n_default", {true, "Nullable", {Kind::Literal, "y"}}},
+      {"n_plain", {false, "Nullable", {}}},
+      // The driver calls a TIMESTAMP nullable: NULL stores the time.
+      {"stamped", {true, "Nullable", {Kind::Expression, "current_timestamp()"}}},
+      {"quoted", {true, "Nullable", {Kind::Literal, "it's"}}}};
   const auto columns = db->columns("with_defaults");
   ASSERT_EQ(columns.size(), expected.size());
   for (const auto& c : columns) {
-    const auto& [hasDefault, word] = expected.at(c.name);
+    const auto& want = expected.at(c.name);
     ASSERT_TRUE(c.hasDefault.has_value()) << c.name;
-    EXPECT_EQ(*c.hasDefault, hasDefault) << c.name;
-    EXPECT_EQ(nullabilityWord(c.attributes, *c.hasDefault), word) << c.name;
+    EXPECT_EQ(*c.hasDefault, want.hasDefault) << c.name;
+    EXPECT_EQ(nullabilityWord(c.attributes, *c.hasDefault), want.word) << c.name;
+    EXPECT_EQ(c.columnDefault.kind, want.value.kind) << c.name;
+    EXPECT_EQ(c.columnDefault.text, want.value.text) << c.name;
   }
 }
 

@@ -10,7 +10,7 @@ struct FieldsPage : Page {
   FieldsPage() : Page(PageId::Fields) {
     for (Control* c : std::initializer_list<Control*>{&fieldNamesList, &searchColumnsList, &reportColumnsList,
                                                     &chosenCurrencyList, &UseAdvancedQuery, &chooseSearchColumns,
-                                                    &chooseSearchColumnTypes, &columnSqlTypes, &NullableList, &databaseFieldsList,
+                                                    &chooseSearchColumnTypes, &columnSqlTypes, &NullableList, &columnDefaults, &databaseFieldsList,
                                                     &chooseReportColumns})
       c->setVisible(false);
   }
@@ -24,6 +24,9 @@ struct FieldsPage : Page {
   // bytes from text, where the type word cannot.
   ListBox columnSqlTypes{*this, "columnSqlTypes"};
   ListBox NullableList{*this, "NullableList"};
+  // What the database gives each column an insert leaves out
+  // (columnDefaultItem), read with the others and never saved.
+  ListBox columnDefaults{*this, "columnDefaults"};
   CheckList SearchColumnsCheckList{*this, "SearchColumnsCheckList"};
   CheckList ReportColumnsCheckList{*this, "ReportColumnsCheckList"};
   CheckList DetailColumnsCheckList{*this, "DetailColumnsCheckList"};

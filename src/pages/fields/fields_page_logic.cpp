@@ -3,6 +3,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/stored_column_names.h"
+#include "model/table_keys.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/page_windows.h"
@@ -107,6 +108,11 @@ void FieldsPageLogic::next() {
     services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
     return;
   }
+
+  // Said, not refused: the other pages work, and the add page names the
+  // column when it refuses a record.
+  if (const auto notice = keyColumnsOffTheAddFormNotice(m_))
+    services_.dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Add Form", ShadowLevel::Soft));
 
   a.ColumnTotals.clear();
   for (const std::string& field : f.reportColumnsList.items())

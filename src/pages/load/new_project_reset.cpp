@@ -48,6 +48,7 @@ void resetTableAndFields(ProjectModel& m) {
   fields.DetailColumnsCheckList.clear();
   fields.CurrencyCheckList.clear();
   fields.NullableList.clear();
+  fields.columnDefaults.clear();
 
   MySQLPage& mysql = m.frmMySQL;
   mysql.MySQLmemoCheckList.clear();

@@ -36,7 +36,7 @@ class FieldIndex {
  public:
   explicit FieldIndex(const RunOptions& options) : options_(options) {
     const FieldLists& lists = options.fieldLists;
-    eachItem(lists.columns, [](FieldEntries& e, std::size_t i) { e.column = i; });
+    for (std::size_t i = 0; i < lists.columns.size(); ++i) entries_[lists.columns[i].name].column = i;
     eachFirstItem(options.tooltips.labelEntries, [](FieldEntries& e, std::size_t i) { e.label = i; });
     indexTooltips(options.tooltips.searchEntries, &FieldEntries::searchTooltip);
     indexTooltips(options.tooltips.formEntries, &FieldEntries::formTooltip);
@@ -58,9 +58,11 @@ class FieldIndex {
     result.typeWord = "unknown";
     result.nullability = "unknown";
     if (e.column) {
-      result.typeWord = itemOr(lists.columnTypes, *e.column);
-      result.sqlType = itemOr(lists.columnSqlTypes, *e.column);
-      result.nullability = itemOr(lists.columnNullability, *e.column);
+      const Column& column = lists.columns[*e.column];
+      result.typeWord = column.type;
+      result.sqlType = column.sqlType;
+      result.nullability = column.nullability;
+      result.columnDefault = column.columnDefault;
     }
     result.kind = fieldKindOf(result.typeWord);
     result.store = columnStoreOf(result.sqlType);
@@ -86,10 +88,6 @@ class FieldIndex {
  private:
   // Calls mark(entries of the item, position) for each whole item.
   using List = std::vector<std::string>;
-
-  // The item at i of a list read item for item beside the columns; empty
-  // past its end.
-  static std::string itemOr(const List& list, std::size_t i) { return i < list.size() ? list[i] : std::string(); }
 
   template <typename Mark>
   void eachItem(const List& list, Mark mark) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/column_default.h"
 #include "model/lookups.h"
 
 namespace kelo {
@@ -51,6 +52,8 @@ struct FieldFacts {
   // "Nullable", "Required", "Defaulted" as the reader gave it, empty or
   // "unknown" as above.
   std::string nullability;
+  // What the database gives the column when an insert leaves it out.
+  ColumnDefault columnDefault;
   // What the SQL type adds (columnStoreOf); DateTime and Time only for a
   // field of the date kind.
   ColumnStore store = ColumnStore::Plain;

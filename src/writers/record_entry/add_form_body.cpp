@@ -13,8 +13,8 @@
 namespace kelo {
 namespace {
 
-std::string phpTyped(const AddField& f);
-std::string aspTyped(const AddField& f);
+std::string phpTyped(Printer& out, const AddField& f);
+std::string aspTyped(Printer& out, const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
@@ -22,7 +22,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
              {"valueColumn", OutsideText{l.valueField}},
              {"displayColumn", OutsideText{l.displayField}},
              {"linkedTable", OutsideText{l.linkedTable}},
-             {"typed", phpTyped(f)}},
+             {"typed", phpTyped(out, f)}},
             R"(
                   <select name="«field»">
     <?php
@@ -48,7 +48,7 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
              {"valueColumn", OutsideText{l.valueField}},
              {"displayColumn", OutsideText{l.displayField}},
              {"linkedTable", OutsideText{l.linkedTable}},
-             {"typed", aspTyped(f)}},
+             {"typed", aspTyped(out, f)}},
             R"(
                   <select name="«field»">
     <%
@@ -70,18 +70,26 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
 }
 
 // The PHP expression of what the visitor typed into the field, HTML-encoded
-// (empty unless the add page sent the form back).
-std::string phpTyped(const AddField& f) { return "keloTyped('" + f.posted() + "')"; }
+// (empty unless the add page sent the form back), or of the box's start
+// before that.
+std::string phpTyped(Printer& out, const AddField& f) {
+  if (!f.start) return "keloTyped('" + f.posted() + "')";
+  return "keloStarted('" + f.posted() + "', '" + out.inContexts(OutsideText{*f.start}, "php") + "')";
+}
 // The same in VBScript.
-std::string aspTyped(const AddField& f) { return "keloTyped(\"" + f.posted() + "\")"; }
+std::string aspTyped(Printer& out, const AddField& f) {
+  if (!f.start) return "keloTyped(\"" + f.posted() + "\")";
+  return "keloStarted(\"" + f.posted() + "\", \"" + out.inContexts(OutsideText{*f.start}, "vb") + "\")";
+}
 
-// The inputs start empty: an unticked box, no text; after a refusal they
-// hold what the visitor typed.
+// The inputs start empty (an unticked box, no text) or with the column's
+// literal default; after a refusal they hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const Dialect& dialect = run.dialect();
-  const std::string value = dialect.pick("<?=" + phpTyped(f) + "?>", "<%=" + aspTyped(f) + "%>");
-  const std::string ticked = dialect.pick("<?=" + phpTyped(f) + " === '1' ? ' checked' : ''?>",
-                                          "<%=keloTicked(\"" + f.posted() + "\")%>");
+  const std::string value = dialect.pick("<?=" + phpTyped(out, f) + "?>", "<%=" + aspTyped(out, f) + "%>");
+  const std::string aspTicked = f.start ? "<%If " + aspTyped(out, f) + " = \"1\" Then Response.Write \" checked\"%>"
+                                        : "<%=keloTicked(\"" + f.posted() + "\")%>";
+  const std::string ticked = dialect.pick("<?=" + phpTyped(out, f) + " === '1' ? ' checked' : ''?>", aspTicked);
   writeFieldInput(out, run.options().richText, f.input, f.posted(), value,
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {

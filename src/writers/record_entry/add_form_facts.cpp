@@ -1,6 +1,7 @@
 #include "writers/record_entry/add_form_facts.h"
 
 #include "generate/run_context.h"
+#include "writers/record_entry/add_form_start.h"
 
 namespace kelo {
 
@@ -12,9 +13,21 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.guard = options.login.toAdd;
   for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
     std::string nullability = entryNullability(options, field);
-    facts.fields.push_back({formField(std::move(field), std::move(nullability), options, EntryForm::Add)});
+    // A box left empty leaves the column to the database's default (the
+    // add page): the form need not ask for it. The project's key still must.
+    if (field.columnDefault.any() && nullability == "Required" && field.name != options.table.uniqueKey)
+      nullability = "Defaulted";
+    AddField f{formField(std::move(field), std::move(nullability), options, EntryForm::Add), std::nullopt};
+    if (f.hasInput()) f.start = addFormStart(f.facts, f.input, options.dateFormat);
+    facts.fields.push_back(std::move(f));
   }
   return facts;
+}
+
+bool AddFormFacts::anyStart() const {
+  for (const auto& f : fields)
+    if (f.start) return true;
+  return false;
 }
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 // field of the Fields page's list as the form shows it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace kelo {
 class RunContext;
 
 struct AddField : FormField {
+  // What the box starts with (addFormStart); nullopt: empty.
+  std::optional<std::string> start;
   bool hasInput() const { return !autoKey && input != FieldInput::None; }
 };
 
@@ -21,6 +24,8 @@ struct AddFormFacts : RecordTable {
   std::vector<AddField> fields;
   bool twoColumns = false;
   bool guard = false;
+  // Some box starts with its column's default.
+  bool anyStart() const;
 };
 
 AddFormFacts addFormFacts(const RunContext& run);

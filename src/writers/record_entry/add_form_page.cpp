@@ -31,7 +31,18 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"retry", phpRetryCondition(run)}},
+             {"retry", phpRetryCondition(run)},
+             {"started", [&] {
+                if (!facts.anyStart()) return;
+                // A box with a default starts with it; sent back, it shows
+                // what the visitor typed, an emptied box empty.
+                out.print(R"(
+                  function keloStarted($name, $start)
+                  {
+                       global $keloTyped;
+                       return $keloTyped ? keloTyped($name) : htmlspecialchars($start, ENT_QUOTES, 'ISO-8859-1');
+                  })");
+              }}},
             R"(
     <?php
 
@@ -50,6 +61,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
          global $keloTyped;
          return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
     }
+    «started»
     ?>)");
 }
 
@@ -64,7 +76,17 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
-             {"retry", aspRetryCondition(run)}},
+             {"retry", aspRetryCondition(run)},
+             {"started", [&] {
+                if (!facts.anyStart()) return;
+                // A box with a default starts with it; sent back, it shows
+                // what the visitor typed.
+                out.print(R"(
+                  Function keloStarted(name, start)
+                       keloStarted = Server.HTMLEncode(start)
+                       If keloRetry Then keloStarted = keloTyped(name)
+                  End Function)");
+              }}},
             R"(
     «pageOpen»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
@@ -90,6 +112,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
          keloTicked = ""
          If keloTyped(name) = "1" Then keloTicked = " checked"
     End Function
+    «started»
     %>)");
 }
 

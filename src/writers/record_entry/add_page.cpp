@@ -29,7 +29,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
              "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
              "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
-             "keloFacts", "keloFact", "keloWhy", "keloClock"});
+             "keloFacts", "keloFact", "keloWhy", "keloClock", "keloBefore"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.
@@ -39,7 +39,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
       .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped"})
-      .aspShared({"adOpenDynamic", "adLockOptimistic"})
+      .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }
@@ -60,6 +60,31 @@ std::string requiredBytesReason(const RecordField& f) {
          " data, which this form cannot enter. Add the record another way.";
 }
 
+// A key column the insert must name that the form has no box for.
+std::string keyOffFormReason(const std::string& column) {
+  return column + ": required (part of the table's key), and this form has no box for it. Add the record another way.";
+}
+
+// The field as the insert takes it: a typed value left empty whose column
+// has a default (a literal, an expression, a number the database gives) is
+// left out of the insert, so the database gives it, as a plain INSERT that
+// does not name the column would. The project's key stays required.
+RecordField insertedField(const RecordField& f, const RecordFacts& r) {
+  RecordField field = f;
+  if (f.facts.columnDefault.any() && f.stored && !f.checkBox && f.name != r.uniqueKey) {
+    field.required = false;
+    field.nullable = true;
+    field.emptyLeftOut = true;
+  }
+  return field;
+}
+
+bool anyLeftOut(const RecordFacts& r) {
+  for (const auto& f : r.fields)
+    if (inserted(f) && insertedField(f, r).emptyLeftOut) return true;
+  return false;
+}
+
 // The posted values checked into the insert's column and value lists,
 // after the guard and the connection.
 void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r) {
@@ -71,14 +96,29 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
     writePhpEntryGuard(out, run, entry);
   };
   const auto fields = [&] {
+    for (const std::string& column : run.options().table.keyColumnsOffAddForm)
+      out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
+        $keloValid = false;
+        $keloRefused[] = '«reason:php»';)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
         out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
-      out.print({{"column", OutsideText{f.name}}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
-      writePhpFieldValue(out, r, f, "$insertfield", "");
+      const RecordField field = insertedField(f, r);
+      if (!field.emptyLeftOut) {
+        out.print({{"column", OutsideText{f.name}}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
+        writePhpFieldValue(out, r, field, "$insertfield", "");
+        continue;
+      }
+      // Named only when it has a value.
+      out.print({{"column", OutsideText{f.name}}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
+                R"(
+        $keloBefore = $insertfield;
+        «value»
+        if ($insertfield !== $keloBefore)
+             $fieldname = $fieldname . "«column:sqlid,phpq»,";)");
     }
   };
   out.print({{"guard", guard},
@@ -121,12 +161,14 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
 // why the record was refused.
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
   writePhpAddValues(out, run, r);
+  // Every column left to the database names none: MySQL takes "()".
   out.print({{"table", OutsideText{r.table}},
+             {"named", anyLeftOut(r) ? "" : " && $fieldnames != \"\""},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
 
     $Query = "";
-    if ($keloValid && $fieldnames != "")
+    if ($keloValid«named»)
     {
     $query1 = "INSERT INTO «table:sqlid,phpq» (" . $fieldnames . ")";
     $query2 = " VALUES (" . $insertfields . ")";
@@ -152,6 +194,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
     }
+    if (anyLeftOut(r)) out.print("Dim keloBefore");
   };
   const auto key = [&] {
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
@@ -184,14 +227,28 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
 // insert's lists, the guard, then the insert, or why the record was refused.
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto fields = [&] {
+    for (const std::string& column : run.options().table.keyColumnsOffAddForm)
+      out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
+        keloValid = False
+        keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
         out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;
-      out.print({{"column", OutsideText{f.name}}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
-      writeAspFieldValue(out, r, f, "insertfield", "");
+      const RecordField field = insertedField(f, r);
+      if (!field.emptyLeftOut) {
+        out.print({{"column", OutsideText{f.name}}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
+        writeAspFieldValue(out, r, field, "insertfield", "");
+        continue;
+      }
+      // Named only when it has a value.
+      out.print({{"column", OutsideText{f.name}}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+                R"(
+        keloBefore = insertfield
+        «value»
+        If insertfield <> keloBefore Then fieldname = fieldname + "«column:sqlid,vb»,")");
     }
   };
   // After the connection: the guard reads the visitor's level over it.

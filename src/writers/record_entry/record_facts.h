@@ -55,6 +55,9 @@ struct RecordField {
   // NOT NULL with a declared default ("Defaulted"): posted empty it is
   // written as DEFAULT, not NULL.
   bool defaulted = false;
+  // An insert leaves the column out when its value is posted empty, so the
+  // database gives it its default (the add page sets it).
+  bool emptyLeftOut = false;
   // The auto-numbered key: never read, never written.
   bool autoKey = false;
   // Must not be empty: a "Required" column (NOT NULL) or the key, given a

@@ -63,6 +63,8 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   rules.empty = [&] {
     if (field.required) {
       writePhpRefusal(out, std::string(kRequired));
+    } else if (field.emptyLeftOut) {
+      out.print(R"(// left to the database's default)");
     } else {
       out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
     }
@@ -101,6 +103,8 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
     rules.empty = [&] {
       if (field.required) {
         writeAspRefusal(out, std::string(kRequired));
+      } else if (field.emptyLeftOut) {
+        out.print(R"(' left to the database's default)");
       } else {
         out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» + "«prefix»«empty»,")");
       }

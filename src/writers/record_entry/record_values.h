@@ -2,7 +2,8 @@
 // generator (FieldKindWriter::writePhpEntryValue, writeAspEntryValue) reads,
 // checks and quotes the value; the pages give it what is theirs:
 // - an optional field posted empty is NULL (DEFAULT for a NOT NULL column
-//   with a declared default); "0" and the text "NULL" are values like any
+//   with a declared default), or nothing at all where the add leaves it to
+//   the database (emptyLeftOut); "0" and the text "NULL" are values like any
 //   other; a required one posted empty is refused;
 // - a value refused (empty and required, a number that is not one, a date
 //   that is not a day) marks the request as not valid, and the page runs no

@@ -1,0 +1,19 @@
+// What a box of the add form starts with: the column's literal default as
+// the form would show it, so the visitor sees what the database would store.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "writers/common/field_facts.h"
+#include "writers/record_entry/field_input.h"
+
+namespace kelo {
+
+// The literal default of the field's column in the project's formats (a
+// date in the date format, with its time for a date and time; a check box
+// "1" or "0"); nullopt for no default, an expression, a number the database
+// gives, a zero date or a field without a box.
+std::optional<std::string> addFormStart(const FieldFacts& field, FieldInput input, const std::string& dateFormat);
+
+}  // namespace kelo
