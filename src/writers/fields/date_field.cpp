@@ -1,5 +1,7 @@
 // The date kind's generator: a date, a date and time, or a time of day.
 
+#include <algorithm>
+
 #include "writers/common/date_order.h"
 #include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
@@ -132,6 +134,11 @@ class DateFieldWriter : public OrderedFieldWriter {
   // typed), and hands back what is not a date unchanged. A time alone is
   // stored as typed once it reads as one.
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    const auto order = dateOrderOf(rules.dateFormat);
+    if (!rules.mysql && rules.accessDates && facts().isDateTime() && order) {
+      writeAspAccessDateTimeEntry(out, rules, *order);
+      return;
+    }
     if (!rules.mysql) {
       writeAspTextEntry(out, rules);
       return;
@@ -155,6 +162,44 @@ class DateFieldWriter : public OrderedFieldWriter {
              «list» = «list» + "«prefix»'" + «text» + "',"
         Else
              «refusal»
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, read, given);
+  }
+  // An Access Date/Time as the PHP pages read a date and time: a day on
+  // the calendar in the project's order, perhaps a blank and a time of day
+  // (none: midnight); Access takes it as #year-month-day hh:mm:ss#.
+  static void writeAspAccessDateTimeEntry(Printer& out, const EntryRules& rules, const DateOrder& order) {
+    const std::string_view parts = order.phpParts;
+    const bool yearFirst = parts.starts_with("$year");
+    const auto at = [&](std::string_view part) {
+      return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
+    };
+    const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
+    const auto read = [&] { out.print(R"(«v» = Trim(«request» & ""))"); };
+    const auto given = [&] {
+      out.print({{"pattern", "^" + day + R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$)"},
+                 {"y", at("$year")},
+                 {"m", at("$month")},
+                 {"d", at("$day")},
+                 {"refusal", [&] { rules.refuse(notADateTime(rules)); }},
+                 {"refusalAgain", [&] { rules.refuse(notADateTime(rules)); }}},
+                R"(
+        Set keloWhen = New RegExp
+        keloWhen.Pattern = "«pattern»"
+        If keloWhen.Test(«v») Then
+             Set keloWhen = keloWhen.Execute(«v»)(0).SubMatches
+        Else
+             Set keloWhen = Nothing
+        End If
+        If keloWhen Is Nothing Then
+             «refusal»
+        ElseIf CInt(keloWhen(«y»)) < 100 Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or Day(DateSerial(CInt(keloWhen(«y»)), CInt(keloWhen(«m»)), CInt(keloWhen(«d»)))) <> CInt(keloWhen(«d»)) Then
+             «refusalAgain»
+        Else
+             keloAt = "00:00:00"
+             If keloWhen(3) <> "" Then keloAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2)
+             «list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloAt + "#,"
         End If)");
     };
     writeAspTypedEntry(out, rules, read, given);
@@ -213,13 +258,30 @@ class DateFieldWriter : public OrderedFieldWriter {
       End If
     )");
   }
+  // A box takes what its hint shows: a time of day, a date, or a date with
+  // or without a time.
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
     const std::string label = searchLabel(facts());
-    writePhpDateReadBlock(out, rules, from, label);
+    const auto read = [&] {
+      if (facts().isTimeOfDay()) {
+        writePhpTimeReadBlock(out, from, label);
+      } else {
+        writePhpDateReadBlock(out, rules, from, label, facts().isDateTime());
+      }
+    };
+    read();
     for (int i = 0; i < facts().rangeCount; ++i) {
       const auto upper = phpUpperFrame(out);
-      writePhpDateReadBlock(out, rules, from, label);
+      read();
     }
+  }
+  // A time of day is the moment itself; a day matches as text.
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (facts().isTimeOfDay() && !facts().isRange()) {
+      writePhpEqualCondition(out, from);
+      return;
+    }
+    OrderedFieldWriter::writePhpKindCondition(out, from);
   }
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.

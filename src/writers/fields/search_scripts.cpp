@@ -92,6 +92,13 @@ void writePhpUnsentField(Printer& out, const PhpSource& from) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTimeValue =
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)";
+
+}  // namespace
+
 void writePhpReadBlock(Printer& out, const PhpSource& from) {
   const auto scope = out.withVars(
       {{"vars", from.vars}, {"flag", from.flag}, {"unsent", [&out, &from] { writePhpUnsentField(out, from); }}});
@@ -116,11 +123,39 @@ void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::str
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates. A form's field counts as given once sent;
 // the URL's only when it holds a date.
-void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label) {
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,
+                           bool withTime) {
   if (rules.dateSplit.empty()) {
     writePhpReadBlock(out, from);
     return;
   }
+  // A date and time: the date, perhaps a blank and a time of day, which
+  // then goes after the date.
+  const std::string dateTest =
+      "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
+      "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
+  const std::string dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
+  const std::string test =
+      withTime ? "count($keloClock) <= 2 && " + dateTest +
+                     " && (count($keloClock) == 1 || preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', "
+                     "$keloClock[1], $keloClock))"
+               : dateTest;
+  const std::string value =
+      withTime ? "count($keloClock) == 1 ? " + dayValue +
+                     " : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], "
+                     "isset($keloClock[4]) ? $keloClock[4] : 0)"
+               : dayValue;
+  const std::string refusal = withTime ? "not a date and time in the form " + rules.dateFormat +
+                                             " HH:MM:SS (or a date alone, the whole day)."
+                                       : "not a date in the form " + rules.dateFormat + ".";
+  const auto clock = [&out, withTime] {
+    if (withTime) {
+      out.line("$keloClock = preg_split('/\\s+/', trim(«p»));");
+      out.line("$date_input = $keloClock[0];");
+    } else {
+      out.line("$date_input = «p»;");
+    }
+  };
   const auto flagged = [&out] { out.line("$«flag» = 1;"); };
   const auto none = [] {};
   const auto scope = out.withVars(
@@ -130,7 +165,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
-       {"refusal", OutsideText{label + ": not a date in the form " + rules.dateFormat + "."}}});
+       {"clock", clock},
+       {"test", test},
+       {"value", value},
+       {"refusal", OutsideText{label + ": " + refusal}}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
@@ -138,10 +176,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {
-             $date_input = «p»;
+             «clock»
               «split» = array_pad(split('[/.-]', $date_input), 3, '');
-             if (count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', $month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year))
-                 «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
+             if («test»)
+                 «p» = «value»;
              else
                  $keloRefused[] = '«refusal:php»';
          }
@@ -149,6 +187,25 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
     }
     «unsent»
   )");
+}
+
+// A time of day as MySQL's TIME takes it (a duration may pass a day); the
+// server reads "8:05" as 08:05:00 when it compares.
+void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+  writePhpReadBlock(out, from);
+  out.print({{"vars", from.vars}, {"refusal", OutsideText{label + ": not a time in the form HH:MM:SS."}}}, R"(
+    if (isset($«vars»['«key»']) && «p» !== "")
+    {
+         if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«p»)))
+             «p» = trim(«p»);
+         else
+             $keloRefused[] = '«refusal:php»';
+    })");
+}
+
+void writePhpEqualCondition(Printer& out, const PhpSource& from) {
+  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line(std::string(kTimeValue));
 }
 
 void writePhpLikeCondition(Printer& out, const PhpSource& from) {
@@ -185,15 +242,17 @@ constexpr std::string_view kNumberValue =
     R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
 
 // A date and time on the upper bound's day is in the range: up to, not
-// including, the next day's midnight.
+// including, the next day's midnight. An upper bound with a time (longer
+// than a day's year-month-day) is that moment, included.
 std::string dateTimeBounds() {
   std::string bounds(kDateBounds);
+  const std::string upTo =
+      R"x(" . (strlen(«p2») > 10 ? "<= '" . «p2» . "'" : "< DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)") . ")x";
   const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";)";
-  bounds.replace(bounds.find(upper), upper.size(),
-                 R"("«table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY) AND ";)");
+  bounds.replace(bounds.find(upper), upper.size(), R"("«table».«col:sqlid,phpq» )" + upTo + R"( AND ";)");
   const std::string between = R"("«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
   bounds.replace(bounds.rfind(between), between.size(),
-                 R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
+                 R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» )" + upTo + R"() AND ";)");
   return bounds;
 }
 
@@ -213,7 +272,7 @@ void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSour
     return;
   }
   out.lines("     if (isset(«p») && !isset(«p2»))");
-  out.lines(number ? kNumberValue : kDateValue);
+  out.lines(number ? kNumberValue : field.isTimeOfDay() ? kTimeValue : kDateValue);
   out.lines("     elseif (isset(«p2»))\n     {\n         if (!isset(«p»))\n             «p» = \"\";");
   {
     const auto indent = out.withIndent(4);

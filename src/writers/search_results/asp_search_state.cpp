@@ -24,7 +24,7 @@ namespace {
 
 void writeHeader(Printer& out, const ResultsPlan& plan) {
   const auto mysqlDate = [&] {
-    if (plan.rules.mysqlServer) out.line(R"(<!--#include file="mysql_date.asp" -->)");
+    if (plan.aspDates) out.line(R"(<!--#include file="mysql_date.asp" -->)");
   };
   out.print({{"mysqlDate", mysqlDate}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
     «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
