@@ -454,5 +454,52 @@ TEST(ColumnKindsE2eTest, AspSearchesOnAnAccessDateTimeCoverWholeDays) {
   EXPECT_FALSE(contains(text, "OrderDate between")) << text;
 }
 
+// An Access Date/Time on the ASP pages: the results, detail and edit pages
+// show it in the project's date format with its time after it (through
+// mysql_date.asp, written with them); the add and update pages check a
+// typed one as the PHP pages do and write it as a date; the search box
+// takes a time after the date, a moment then being that moment.
+TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) {
+  testing::TempDir out;
+  generateNorthwindAsp("Orders", {"OrderDate"}, out.path());
+  const fs::path site = out.path() / "site";
+  const auto page = [&](const std::string& name) {
+    std::ifstream in(site / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_TRUE(contains(page("mysql_date.asp"), "Function mysql_date(ByVal StringStructure,ByVal Timestamp)"));
+  const std::string include = R"(<!--#include file="mysql_date.asp" -->)";
+  const std::string shown = R"X(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")))X";
+  const std::string check =
+      R"X(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$")X";
+  const std::string written =
+      R"X(#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloAt + "#,")X";
+  const std::string refused = "not a date and time in the form MM/DD/YYYY HH:MM:SS (a date alone is midnight).";
+  struct Case {
+    std::string page;
+    std::vector<std::string> holds;
+  };
+  const std::vector<Case> cases = {
+      {"cats_search_results.asp",
+       {include, R"X(<%=Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")) & "")%>)X",
+        "If Not keloMomentForm(OrderDate) Then",
+        R"X(If InStr(OrderDate_range2, ":") > 0 Then whereclause = whereclause & "(Orders.OrderDate >= #" & sqlAccessDate(OrderDate) & "# AND Orders.OrderDate <= #" & sqlAccessDate(OrderDate_range2) & "#) AND " Else )X",
+        "OrderDate: not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day)."}},
+      {"cats_detail.asp", {include, shown}},
+      {"cats_edit_detail.asp", {include, shown}},
+      {"cats_search_form.asp", {"<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>"}},
+      {"cats_add.asp", {check, written, refused}},
+      {"cats_edit_update.asp", {check, written, refused}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string text = page(c.page);
+    ASSERT_FALSE(text.empty());
+    for (const auto& held : c.holds) EXPECT_TRUE(contains(text, held)) << held << "\n" << text.substr(0, 200);
+  }
+  // A column that is no Date/Time is shown as before.
+  EXPECT_TRUE(contains(page("cats_search_results.asp"), R"X(Server.HTMLEncode(recordset("ShipName") & ""))X"));
+}
+
 }  // namespace
 }  // namespace kelo::e2e

@@ -5,6 +5,8 @@
 // drop-down's choice is found exactly, and a yes/no field (TINYINT(1) and BIT(1)) is searched as Any, Yes or No.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -275,6 +277,30 @@ TEST(SearchDropDownE2eTest, ADropDownFindsItsValueExactly) {
     EXPECT_EQ(detailKeys(page.body), c.want);
   }
   expectCleanServerLog(*site);
+}
+
+// ASP pages cannot run here: their results page is read. The drop-downs'
+// choices are compared with "=", the free-text box with LIKE.
+TEST(SearchDropDownE2eTest, AnAspDropDownFindsItsValueExactly) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.extraSql = kDistrictRows;
+  options.adjust = [](ProjectModel& m) {
+    m.frmFields.searchColumnsList.setItems({"name", "kind_id", "notes"});
+    m.frmDropDown.selectedDropDownList.setItems({"name,districts,district,district", "kind_id,kinds,kind_id,kind"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  std::ifstream in(site->dir() / (site->pageBaseName() + "_search_results.asp"), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  const auto holds = [&](const std::string& part) { return text.find(part) != std::string::npos; };
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`name` = '" & sqlText(name) & "' AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`kind_id` = " & sqlNumber(kind_id) & " AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`notes` LIKE '%" & sqlLike(notes) & "%' ESCAPE '|' AND ")"))
+      << text;
+  EXPECT_FALSE(holds("items.`name` LIKE")) << text;
 }
 
 }  // namespace

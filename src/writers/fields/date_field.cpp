@@ -210,13 +210,28 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
   // A criterion not in the project's form is named and finds nothing
   // (the page's keloDateForm reads it).
+  // A date and time's box also takes a time after the date (the page's
+  // keloMomentForm).
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
-    out.print({{"bound", var}, {"refusal", OutsideText{searchLabel(facts()) + ": not a date in the form " + rules.dateFormat + "."}}},
+    const bool moment = facts().isDateTime();
+    const std::string reason = moment ? "not a date and time in the form " + rules.dateFormat +
+                                            " HH:MM:SS (or a date alone, the whole day)."
+                                      : "not a date in the form " + rules.dateFormat + ".";
+    out.print({{"bound", var},
+               {"form", moment ? "keloMomentForm" : "keloDateForm"},
+               {"refusal", OutsideText{searchLabel(facts()) + ": " + reason}}},
               R"(
       If «bound» <> "" Then
-           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
       End If)");
+  }
+  // MySQL: the visitor's date into year-month-day, and a date and time's
+  // time after it when one was typed.
+  std::string aspMysqlDate(const std::string& bound, const std::string& typed) const {
+    if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
+    return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
+           ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     writeAspDateFormCheck(out, rules, out.get("var"));
@@ -225,20 +240,20 @@ class DateFieldWriter : public OrderedFieldWriter {
         writeAspNewSearchTest(out, out.get("var"));
         return;
       }
-      out.print(R"(
+      out.print({{"converted", aspMysqlDate(out.get("var"), out.get("var"))}}, R"(
         If «var» <> "" Then
-         «var» = mysql_date("%Y-%M-%D", «var»)
+         «converted»
          newID = 1
         End If
       )");
       return;
     }
-    const auto converted = [&out, &rules](std::string bound) -> Printer::Callback {
-      return [&out, &rules, bound] {
+    const auto converted = [this, &out, &rules](std::string bound) -> Printer::Callback {
+      return [this, &out, &rules, bound] {
         if (!rules.mysqlServer) return;
-        out.print({{"bound", bound}}, R"(
+        out.print({{"bound", bound}, {"converted", aspMysqlDate(bound, bound + "old")}}, R"(
           «bound»old = «bound»
-           «bound» = mysql_date("%Y-%M-%D", «bound»old)
+           «converted»
         )");
       };
     };

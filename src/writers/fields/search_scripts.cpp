@@ -54,12 +54,27 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
                                 : "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
   const std::string between = days ? span(var, var + "_range2")
                                    : "\"" + column + " between " + bound(var) + " AND " + bound(var + "_range2") + " AND \"";
-  const auto scope = out.withVars(
-      {{"m", mark}, {"safe", safe}, {"dayOf", dayOf}, {"atLeast", atLeast}, {"upTo", upTo}, {"between", between}});
+  // With a date and time, a bound typed with its time (a ":" in it) is that
+  // moment: exactly it, or up to and including it.
+  const auto add = [&](const std::string& given, const std::string& moment, const std::string& condition) {
+    if (!days) return "whereclause = whereclause & " + condition;
+    return "If InStr(" + given + ", \":\") > 0 Then whereclause = whereclause & " + moment +
+           " Else whereclause = whereclause & " + condition;
+  };
+  const std::string exactly = "\"" + column + " = " + bound(var) + " AND \"";
+  const std::string upToMoment = "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
+  const std::string betweenMoment = "\"(" + column + " >= " + bound(var) + " AND " + column + " <= " +
+                                    bound(var + "_range2") + ") AND \"";
+  const auto scope = out.withVars({{"m", mark},
+                                   {"safe", safe},
+                                   {"addDayOf", add(var, exactly, dayOf)},
+                                   {"atLeast", atLeast},
+                                   {"addUpTo", add(var + "_range2", upToMoment, upTo)},
+                                   {"addBetween", add(var + "_range2", betweenMoment, between)}});
   if (upperPosted.empty()) {
     out.print(R"(
       If «var» <> "" Then
-           whereclause = whereclause & «dayOf»
+           «addDayOf»
       End If
     )");
     return;
@@ -67,13 +82,13 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
   // The upper box's posted name is the program's own, plain ASCII.
   out.print({{"upper", upperPosted}}, R"(
     If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
-         whereclause = whereclause & «dayOf»
+         «addDayOf»
     ElseIf «var» <> "" AND «var»_range2 = "" Then
          whereclause = whereclause & «atLeast»
     ElseIf «var» = "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & «upTo»
+         «addUpTo»
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & «between»
+         «addBetween»
     End If
   )");
 }
