@@ -495,6 +495,24 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   EXPECT_TRUE(has(timeRead, "f: not a time in the form HH:MM:SS.")) << timeRead;
   EXPECT_FALSE(has(timeRead, "checkdate")) << timeRead;
   EXPECT_TRUE(has(phpCondition(time, kPhpForm), R"("t.f = '" . $f . "' AND ")")) << phpCondition(time, kPhpForm);
+  // ASP: the page's keloMomentForm checks the box; on MySQL a typed time
+  // goes after the converted date, and a bound with a time is the moment.
+  const std::string aspRead = printed([&](Printer& out) { fieldKindWriter(moment)->writeAspRead(out, rules, "v"); });
+  EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(v_range2) Then")) << aspRead;
+  EXPECT_TRUE(has(aspRead, R"(If InStr(v_range2old, ":") > 0 Then v_range2 = mysql_date("%Y-%M-%D %H:%t:%T", v_range2old) Else v_range2 = mysql_date("%Y-%M-%D", v_range2old))"))
+      << aspRead;
+  const std::string aspBounds = aspCondition(moment, rules);
+  EXPECT_TRUE(has(aspBounds, R"(If InStr(v_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(v_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(v_range2) & "', INTERVAL 1 DAY) AND ")"))
+      << aspBounds;
+  FieldFacts single = moment;
+  single.rangeCount = 0;
+  const std::string aspSingle = aspCondition(single, rules);
+  EXPECT_TRUE(has(aspSingle, R"(If InStr(v, ":") > 0 Then whereclause = whereclause & "t.f = '" & sqlText(v) & "' AND " Else )"))
+      << aspSingle;
+  // A date alone is read and matched as before.
+  const std::string dayRead = printed([&](Printer& out) { fieldKindWriter(day)->writeAspRead(out, rules, "v"); });
+  EXPECT_TRUE(has(dayRead, "If Not keloDateForm(v) Then")) << dayRead;
+  EXPECT_TRUE(has(dayRead, R"( v = mysql_date("%Y-%M-%D", v))")) << dayRead;
 }
 
 // A required field of blanks only is empty; an optional one keeps its
