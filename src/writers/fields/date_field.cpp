@@ -209,9 +209,8 @@ class DateFieldWriter : public OrderedFieldWriter {
     return {"_range2"};
   }
   // A criterion not in the project's form is named and finds nothing
-  // (the page's keloDateForm reads it).
-  // A date and time's box also takes a time after the date (the page's
-  // keloMomentForm).
+  // (the page's keloDateForm reads it; a date and time's box also takes a
+  // time after the date: the page's keloMomentForm).
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
     const bool moment = facts().isDateTime();

@@ -31,13 +31,23 @@ void writeAspCheckBoxCondition(Printer& out) {
   )");
 }
 
-void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
-                            std::string_view safe, const NextDay& nextDay) {
+namespace {
+
+// The statements that add a criterion's condition to the WHERE clause:
+// one day (or the value itself), at least the lower bound, at most the
+// upper, both.
+struct AspBoundClauses {
+  std::string dayOf;
+  std::string atLeast;
+  std::string upTo;
+  std::string between;
+};
+
+AspBoundClauses aspBoundClauses(const std::string& column, const std::string& var, std::string_view mark,
+                                std::string_view safe, const NextDay& nextDay) {
   // A day of a date and time runs from its midnight up to the next one's:
   // «dayOf» a day's span, «between» the span from the lower bound's day to
   // the end of the upper's.
-  const std::string column = out.get("table") + "." + out.written("col:sqlid,vb");
-  const std::string var = out.get("var");
   const std::string m(mark);
   const auto bound = [&](const std::string& v) { return m + "\" & " + std::string(safe) + "(" + v + ") & \"" + m; };
   const auto span = [&](const std::string& low, const std::string& high) {
@@ -45,15 +55,13 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
            std::string(nextDay.close) + ") AND \"";
   };
   const bool days = !nextDay.open.empty();
-  // «dayOf» one day (or the value itself), «atLeast»/«upTo» one bound
-  // alone, «between» both.
+  const std::string upper = var + "_range2";
   const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
-  const std::string atLeast = "\"" + column + " >= " + bound(var) + " AND \"";
-  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(var + "_range2") +
+  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(upper) +
                                       std::string(nextDay.close) + " AND \""
-                                : "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
-  const std::string between = days ? span(var, var + "_range2")
-                                   : "\"" + column + " between " + bound(var) + " AND " + bound(var + "_range2") + " AND \"";
+                                : "\"" + column + " <= " + bound(upper) + " AND \"";
+  const std::string between = days ? span(var, upper)
+                                   : "\"" + column + " between " + bound(var) + " AND " + bound(upper) + " AND \"";
   // With a date and time, a bound typed with its time (a ":" in it) is that
   // moment: exactly it, or up to and including it.
   const auto add = [&](const std::string& given, const std::string& moment, const std::string& condition) {
@@ -61,16 +69,23 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
     return "If InStr(" + given + ", \":\") > 0 Then whereclause = whereclause & " + moment +
            " Else whereclause = whereclause & " + condition;
   };
-  const std::string exactly = "\"" + column + " = " + bound(var) + " AND \"";
-  const std::string upToMoment = "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
-  const std::string betweenMoment = "\"(" + column + " >= " + bound(var) + " AND " + column + " <= " +
-                                    bound(var + "_range2") + ") AND \"";
-  const auto scope = out.withVars({{"m", mark},
-                                   {"safe", safe},
-                                   {"addDayOf", add(var, exactly, dayOf)},
-                                   {"atLeast", atLeast},
-                                   {"addUpTo", add(var + "_range2", upToMoment, upTo)},
-                                   {"addBetween", add(var + "_range2", betweenMoment, between)}});
+  return {add(var, "\"" + column + " = " + bound(var) + " AND \"", dayOf),
+          "whereclause = whereclause & \"" + column + " >= " + bound(var) + " AND \"",
+          add(upper, "\"" + column + " <= " + bound(upper) + " AND \"", upTo),
+          add(upper, "\"(" + column + " >= " + bound(var) + " AND " + column + " <= " + bound(upper) + ") AND \"",
+              between)};
+}
+
+}  // namespace
+
+void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
+                            std::string_view safe, const NextDay& nextDay) {
+  const AspBoundClauses clauses =
+      aspBoundClauses(out.get("table") + "." + out.written("col:sqlid,vb"), out.get("var"), mark, safe, nextDay);
+  const auto scope = out.withVars({{"addDayOf", clauses.dayOf},
+                                   {"addAtLeast", clauses.atLeast},
+                                   {"addUpTo", clauses.upTo},
+                                   {"addBetween", clauses.between}});
   if (upperPosted.empty()) {
     out.print(R"(
       If «var» <> "" Then
@@ -84,7 +99,7 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
     If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
          «addDayOf»
     ElseIf «var» <> "" AND «var»_range2 = "" Then
-         whereclause = whereclause & «atLeast»
+         «addAtLeast»
     ElseIf «var» = "" AND «var»_range2 <> "" Then
          «addUpTo»
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
