@@ -183,7 +183,9 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.sqlServerDsnLess = m.frmDatabase.sqlDSNlessCheck.ticked();
   const auto& db = m.frmDatabase;
   o.connection = {db.dbserverName.text(), db.sqlDBServer.text(), db.dbName.text(), db.databaseName.text(),
-                  db.userID.text(),       db.password.text(),    db.dbPath.text()};
+                  db.userID.text(),       db.password.text(),    db.dbPath.text(),
+                  // The file uploaded: the project's recorded one, else the one picked.
+                  db.chosenDBFile.text().empty() ? db.fileText.text() : db.chosenDBFile.text()};
 
   o.table = tableOptions(m.frmTables, m.frmAdvanced);
   o.table.keyColumnsOffAddForm = keyColumnsOffTheAddForm(m);

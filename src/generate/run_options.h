@@ -37,6 +37,8 @@ struct ConnectionOptions {
   std::string password;
   // The Access file's folder on the web server.
   std::string accessFolder;
+  // The Access file's own name with its extension, as it is uploaded.
+  std::string accessFile;
 
   bool operator==(const ConnectionOptions&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "run/writer_table.h"
 
 #include "generate/run_options.h"
+#include "writers/common/date_order.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/scripts/tooltip_styles.h"
@@ -61,9 +62,10 @@ constexpr WriterRow kRows[] = {
      writeGlobalStyles},
     {WriterId::ProjectStyles, "writeProjectStyles", [](const O& o) { return !o.layout.writeGlobalStyles; },
      writeProjectStyles},
-    // PHP pages format their dates themselves.
-    {WriterId::MysqlDateFile, "writeMysqlDateFile", [](const O& o) { return o.mysqlServer && !o.php(); },
-     writeMysqlDateFile},
+    // PHP pages format their dates themselves; ASP pages on an Access file
+    // need it for a Date/Time column.
+    {WriterId::MysqlDateFile, "writeMysqlDateFile",
+     [](const O& o) { return !o.php() && (o.mysqlServer || aspAccessDates(o)); }, writeMysqlDateFile},
     {WriterId::LoginFormPage, "writeLoginFormPage", loginPages, writeLoginFormPage},
     {WriterId::LoginCheckPage, "writeLoginCheckPage", loginPages, writeLoginCheckPage},
     {WriterId::LoginInvalidPage, "writeLoginInvalidPage", loginPages, writeLoginInvalidPage},

@@ -2,7 +2,7 @@
 // (PHP 8.2, MariaDB): a date and time keeps its time through every save, a
 // time alone its value; bytes (GEOMETRY, BLOB) are never shown nor written
 // and an add that would need them is refused by name; a date-and-time
-// search covers whole days.
+// search covers whole days, or the moment a time names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +240,126 @@ TEST(ColumnKindsE2eTest, ADateAndTimeSearchCoversWholeDays) {
   expectCleanServerLog(*site);
 }
 
+// A date search box takes what its hint shows: a date with a time is that
+// moment (from it, up to and including it, or exactly it), a date alone
+// its whole day, in the project's order of day and month; a TIME box takes
+// a time of day. Each search finds what the same SQL finds on the server.
+struct MomentCase {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> typed;
+  std::string where;
+};
+
+void expectMomentSearches(const std::string& dateFormat, const std::vector<MomentCase>& cases) {
+  SiteOptions options;
+  options.table = "rents";
+  options.extraSql = std::string(kRentsSql) + "ALTER TABLE rents ADD COLUMN at TIME NULL; UPDATE rents SET at = TIME(rented);";
+  options.adjust = [&dateFormat](ProjectModel& m) {
+    m.frmFormatting.chosenDateFormat.setText(dateFormat);
+    m.frmAdvanced.chosenSearchRangesList.setItems({"rented", "day"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const SearchForm search = openSearchForm(*site, visitor);
+  const std::vector<std::string> marks = {"mk-early", "mk-first", "mk-dawn", "mk-noon", "mk-night", "mk-late"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form form = search.blank;
+    for (const auto& [field, value] : c.typed) set(form, field, value);
+    form.emplace_back("submit", "Search");
+    const auto found = visitor.post(search.results, form);
+    expectNoFault(found);
+    const std::string rows = site->query("SELECT mark FROM rents WHERE " + c.where + " ORDER BY id");
+    EXPECT_TRUE(contains(rows, "mk-")) << "the SQL finds rows";
+    EXPECT_TRUE(contains(found.body, "Records =&nbsp;" + std::to_string(std::count(rows.begin(), rows.end(), '-'))))
+        << found.body.substr(0, 3000);
+    const std::string want = "\n" + rows + "\n";
+    for (const auto& mark : marks) EXPECT_EQ(contains(found.body, mark + "<"), contains(want, "\n" + mark + "\n")) << mark;
+  }
+  expectCleanServerLog(*site);
+}
+
+TEST(ColumnKindsE2eTest, ADateSearchTakesAMomentOrADay) {
+  KELO_REQUIRE_E2E();
+  expectMomentSearches(
+      "MM/DD/YYYY",
+      {
+          {"times at both ends", {{"rented", "05/25/2005 00:00:00"}, {"rented_range2", "05/31/2005 11:30:00"}},
+           "rented BETWEEN '2005-05-25 00:00:00' AND '2005-05-31 11:30:00'"},
+          {"a lower moment alone", {{"rented", "05/31/2005 11:30"}}, "rented >= '2005-05-31 11:30:00'"},
+          {"an upper moment alone", {{"rented_range2", "5/31/2005 11:29:59"}}, "rented <= '2005-05-31 11:29:59'"},
+          {"a moment, then a day", {{"rented", "05/24/2005 23:59:59"}, {"rented_range2", "05/25/2005"}},
+           "rented >= '2005-05-24 23:59:59' AND rented < '2005-05-26'"},
+          {"a day, then a moment", {{"rented", "05/31/2005"}, {"rented_range2", "05/31/2005 23:59:58"}},
+           "rented >= '2005-05-31' AND rented <= '2005-05-31 23:59:58'"},
+          {"an upper day alone", {{"rented_range2", "05/25/2005"}}, "rented < '2005-05-26'"},
+          {"exactly a moment", {{"stamped", "05/31/2005 11:30:00"}}, "stamped = '2005-05-31 11:30:00'"},
+          {"a whole day", {{"stamped", "05/31/2005"}}, "DATE(stamped) = '2005-05-31'"},
+          {"a time of day", {{"at", "23:59:59"}}, "at = '23:59:59'"},
+          {"a time without seconds", {{"at", "0:00"}}, "at = '00:00:00'"},
+      });
+}
+
+// The day comes first in the project's format; the month first is then
+// another day, or none.
+TEST(ColumnKindsE2eTest, ADateSearchReadsTheProjectsDayAndMonthOrder) {
+  KELO_REQUIRE_E2E();
+  expectMomentSearches("DD/MM/YYYY",
+                       {
+                           {"a lower moment alone", {{"rented", "31/05/2005 11:30"}}, "rented >= '2005-05-31 11:30:00'"},
+                           {"times at both ends",
+                            {{"rented", "25/05/2005 00:00:01"}, {"rented_range2", "31/05/2005 11:30:00"}},
+                            "rented BETWEEN '2005-05-25 00:00:01' AND '2005-05-31 11:30:00'"},
+                           {"exactly a moment", {{"stamped", "24/05/2005 23:59:59"}}, "stamped = '2005-05-24 23:59:59'"},
+                       });
+}
+
+// The hint shows what the box takes; what it does not take is refused,
+// naming the field and the form.
+TEST(ColumnKindsE2eTest, ADateSearchBoxRefusesWhatItsHintDoesNotShow) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "rents";
+  options.extraSql = std::string(kRentsSql) + "ALTER TABLE rents ADD COLUMN at TIME NULL;";
+  options.adjust = [](ProjectModel& m) { m.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY"); };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const SearchForm search = openSearchForm(*site, visitor);
+  const std::string formUrl = site->url(site->pageBaseName() + "_search_form.php");
+  const auto form = visitor.get(formUrl);
+  EXPECT_TRUE(contains(form.body, "<span class='data3'>(dd/mm/yyyy hh:mm:ss)</span>")) << form.body;
+  EXPECT_TRUE(contains(form.body, "<span class='data3'>(dd/mm/yyyy)</span>"));
+  EXPECT_TRUE(contains(form.body, "<span class='data3'>(hh:mm:ss)</span>"));
+  const std::string dateTime = "not a date and time in the form DD/MM/YYYY HH:MM:SS (or a date alone, the whole day).";
+  struct Case {
+    std::string field;
+    std::string typed;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"rented", "31/05/2005 24:00", dateTime},
+      {"rented", "05/31/2005 11:30", dateTime},
+      {"rented", "31/05/2005 11:30 pm", dateTime},
+      {"rented", "31/05/2005T11:30", dateTime},
+      {"day", "31/05/2005 11:30", "not a date in the form DD/MM/YYYY."},
+      {"at", "31/05/2005", "not a time in the form HH:MM:SS."},
+      {"at", "12:60", "not a time in the form HH:MM:SS."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + "=" + c.typed);
+    Form typed = search.blank;
+    set(typed, c.field, c.typed);
+    typed.emplace_back("submit", "Search");
+    const auto sent = visitor.post(search.results, typed);
+    ASSERT_EQ(sent.status, 302) << sent.body.substr(0, 3000);
+    const auto page = visitor.get(formUrl);
+    EXPECT_TRUE(contains(page.body, c.field + ": " + c.reason)) << page.body.substr(0, 4000);
+  }
+  expectCleanServerLog(*site);
+}
+
 // The ASP pages of Northwind's Categories (Picture is an OLE Object), read
 // as text: the results and detail pages write a note of the bytes, the
 // forms have no input for them and no page reads a posted value for them.
@@ -332,6 +452,53 @@ TEST(ColumnKindsE2eTest, AspSearchesOnAnAccessDateTimeCoverWholeDays) {
   EXPECT_TRUE(contains(text, R"X(whereclause = whereclause & "(Orders.ShippedDate >= #" & sqlAccessDate(ShippedDate) & "# AND Orders.ShippedDate < DateAdd('d', 1, #" & sqlAccessDate(ShippedDate) & "#)) AND ")X"))
       << text;
   EXPECT_FALSE(contains(text, "OrderDate between")) << text;
+}
+
+// An Access Date/Time on the ASP pages: the results, detail and edit pages
+// show it in the project's date format with its time after it (through
+// mysql_date.asp, written with them); the add and update pages check a
+// typed one as the PHP pages do and write it as a date; the search box
+// takes a time after the date, a moment then being that moment.
+TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) {
+  testing::TempDir out;
+  generateNorthwindAsp("Orders", {"OrderDate"}, out.path());
+  const fs::path site = out.path() / "site";
+  const auto page = [&](const std::string& name) {
+    std::ifstream in(site / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_TRUE(contains(page("mysql_date.asp"), "Function mysql_date(ByVal StringStructure,ByVal Timestamp)"));
+  const std::string include = R"(<!--#include file="mysql_date.asp" -->)";
+  const std::string shown = R"X(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")))X";
+  const std::string check =
+      R"X(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$")X";
+  const std::string written =
+      R"X(#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloAt + "#,")X";
+  const std::string refused = "not a date and time in the form MM/DD/YYYY HH:MM:SS (a date alone is midnight).";
+  struct Case {
+    std::string page;
+    std::vector<std::string> holds;
+  };
+  const std::vector<Case> cases = {
+      {"cats_search_results.asp",
+       {include, R"X(<%=Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")) & "")%>)X",
+        "If Not keloMomentForm(OrderDate) Then",
+        R"X(If InStr(OrderDate_range2, ":") > 0 Then whereclause = whereclause & "(Orders.OrderDate >= #" & sqlAccessDate(OrderDate) & "# AND Orders.OrderDate <= #" & sqlAccessDate(OrderDate_range2) & "#) AND " Else )X",
+        "OrderDate: not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day)."}},
+      {"cats_detail.asp", {include, shown}},
+      {"cats_edit_detail.asp", {include, shown}},
+      {"cats_search_form.asp", {"<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>"}},
+      {"cats_add.asp", {check, written, refused}},
+      {"cats_edit_update.asp", {check, written, refused}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string text = page(c.page);
+    ASSERT_FALSE(text.empty());
+    for (const auto& held : c.holds) EXPECT_TRUE(contains(text, held)) << held << "\n" << text.substr(0, 200);
+  }
+  // A column that is no Date/Time is shown as before.
+  EXPECT_TRUE(contains(page("cats_search_results.asp"), R"X(Server.HTMLEncode(recordset("ShipName") & ""))X"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Exact where exactness is meant, on PHP 8.2 and MariaDB: a number searched
 // with one value finds equal values only, the detail page's related-table
 // frame lists only the records whose linked field equals the value, text
-// is found anywhere with the visitor's % and _ taken literally, and a
-// yes/no field (TINYINT(1) and BIT(1)) is searched as Any, Yes or No.
+// is found anywhere with the visitor's % and _ taken literally, a
+// drop-down's choice is found exactly, and a yes/no field (TINYINT(1) and BIT(1)) is searched as Any, Yes or No.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -214,6 +216,91 @@ TEST_F(SearchExactE2eTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
   EXPECT_TRUE(std::regex_search(page.body, std::regex(R"(<td class="data\d">\s*yes\s*</td>\s*<td class="data\d">\s*yes\s*</td>)")))
       << page.body;
   expectCleanServerLog(*site);
+}
+
+// A drop-down's choice is the value itself: a name that stands inside
+// others' ("California" in "Baja California") finds only its own rows, on a
+// text column as on a number one; a typed box still finds text anywhere.
+constexpr const char* kDistrictRows = R"(;
+CREATE TABLE districts (district VARCHAR(40) NOT NULL PRIMARY KEY);
+INSERT INTO districts VALUES ('California'), ('Baja California'), ('Baja California Sur'), ('50%');
+INSERT INTO items (id, name, kind_id, notes) VALUES
+  (51, 'California', 1, 'California'), (52, 'Baja California', 1, 'Baja California'),
+  (53, 'Baja California Sur', 2, 'Baja California Sur'), (54, 'California', 11, 'California'),
+  (55, '50%', 1, '50% off');
+INSERT INTO kinds (kind_id, kind) VALUES (11, 'Eleven');
+)";
+
+TEST(SearchDropDownE2eTest, ADropDownFindsItsValueExactly) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.extraSql = kDistrictRows;
+  options.adjust = [](ProjectModel& m) {
+    m.frmFields.searchColumnsList.setItems({"name", "kind_id", "notes"});
+    m.frmDropDown.selectedDropDownList.setItems({"name,districts,district,district", "kind_id,kinds,kind_id,kind"});
+    m.frmTables.orderby.setText("id");
+    m.frmTables.sortDescendingCheck.setValue(0);
+    m.frmDesign.recordsPerPage.setText("100");
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const auto ids = [&](const std::string& where) {
+    return lines(site->query("SELECT id FROM items WHERE " + where + " ORDER BY id"));
+  };
+  struct Case {
+    Form form;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {{{"name", "California"}}, ids("name = 'California'")},
+      {{{"name", "Baja California"}}, ids("name = 'Baja California'")},
+      {{{"name", "50%"}}, ids("name = '50%'")},
+      {{{"name", "x' OR '1'='1"}}, {}},
+      {{{"kind_id", "1"}}, ids("kind_id = 1")},
+      {{{"name", "California"}, {"kind_id", "11"}}, {"54"}},
+      // The free-text box keeps finding its words anywhere.
+      {{{"notes", "California"}}, ids("notes LIKE '%California%'")},
+  };
+  ASSERT_EQ(cases.front().want, (std::vector<std::string>{"51", "54"}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form.front().first + "=" + c.form.front().second);
+    Form form = {{"name", ""}, {"kind_id", ""}, {"notes", ""}};
+    for (const auto& [name, value] : c.form) {
+      for (auto& field : form)
+        if (field.first == name) field.second = value;
+    }
+    form.emplace_back("begin_search", "1");
+    form.emplace_back("submit", "SEARCH");
+    HttpClient browser;
+    const auto page = browser.post(site->url(site->pageBaseName() + "_search_results.php"), form);
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(detailKeys(page.body), c.want);
+  }
+  expectCleanServerLog(*site);
+}
+
+// ASP pages cannot run here: their results page is read. The drop-downs'
+// choices are compared with "=", the free-text box with LIKE.
+TEST(SearchDropDownE2eTest, AnAspDropDownFindsItsValueExactly) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.extraSql = kDistrictRows;
+  options.adjust = [](ProjectModel& m) {
+    m.frmFields.searchColumnsList.setItems({"name", "kind_id", "notes"});
+    m.frmDropDown.selectedDropDownList.setItems({"name,districts,district,district", "kind_id,kinds,kind_id,kind"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  std::ifstream in(site->dir() / (site->pageBaseName() + "_search_results.asp"), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  const auto holds = [&](const std::string& part) { return text.find(part) != std::string::npos; };
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`name` = '" & sqlText(name) & "' AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`kind_id` = " & sqlNumber(kind_id) & " AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`notes` LIKE '%" & sqlLike(notes) & "%' ESCAPE '|' AND ")"))
+      << text;
+  EXPECT_FALSE(holds("items.`name` LIKE")) << text;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "writers/common/date_order.h"
 
+#include <algorithm>
+
+#include "generate/run_options.h"
+#include "writers/common/field_facts.h"
+
 namespace kelo {
 
 std::optional<DateOrder> dateOrderOf(std::string_view format) {
@@ -12,6 +17,18 @@ std::optional<DateOrder> dateOrderOf(std::string_view format) {
 std::string_view mysqlDatePattern(std::string_view format) {
   const auto order = dateOrderOf(format);
   return order ? order->mysqlPattern : std::string_view();
+}
+
+std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field) {
+  const auto order = dateOrderOf(options.dateFormat);
+  if (options.php() || options.mysqlServer || !options.is(Database::Access) || !field.isDateTime() || !order) return {};
+  return std::string(order->aspPattern) + " %H:%t:%T";
+}
+
+bool aspAccessDates(const RunOptions& options) {
+  const auto columns = fieldFactsOf(options, options.fieldLists.columns);
+  return std::any_of(columns.begin(), columns.end(),
+                     [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, field).empty(); });
 }
 
 }  // namespace kelo

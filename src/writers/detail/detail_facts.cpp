@@ -79,7 +79,11 @@ void readRelationLinks(const RelationOptions& relations, DetailFacts& facts) {
   facts.relationLinks = relations.links;
   facts.relationFrames = relations.frames;
   const std::string scrolling = relations.frameScrolling ? " scrolling='yes'" : " scrolling='no'";
-  facts.frameAttributes = " width=" + relations.frameWidth + " height=" + relations.frameHeight + scrolling;
+  // An empty size leaves the frame its browser's size, not an empty attribute.
+  const auto size = [](const char* name, const std::string& value) {
+    return value.empty() ? std::string() : " " + std::string(name) + "=" + value;
+  };
+  facts.frameAttributes = size("width", relations.frameWidth) + size("height", relations.frameHeight) + scrolling;
   if (!relations.linkTarget.empty()) facts.linkTarget = " target='" + relations.linkTarget + "'";
 }
 

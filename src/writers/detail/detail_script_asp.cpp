@@ -9,6 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
@@ -37,6 +38,16 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       // A note of the bytes' kind and size stands for them.
       const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
       out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, facts.names.expression(field.name())));
+      continue;
+    }
+    // An Access Date/Time in the project's order, its time after it.
+    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.facts);
+    if (!dateForm.empty()) {
+      out.print({{"variable", facts.names.expression(field.name())},
+                 {"recordset", recordset},
+                 {"form", dateForm},
+                 {"column", OutsideText{field.name()}}},
+                R"(«variable» = mysql_date("«form»", «recordset»("«column:vb»")))");
       continue;
     }
     read(facts.names.expression(field.name()), field.name());
@@ -156,7 +167,7 @@ namespace {
 // related frame's flag.
 void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFacts& facts,
                            VbDeclarations& declarations) {
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = aspAccessDates(run.options())}); }},
              {"fieldDims",
               [&] {
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));

@@ -1,5 +1,7 @@
 // The date kind's generator: a date, a date and time, or a time of day.
 
+#include <algorithm>
+
 #include "writers/common/date_order.h"
 #include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
@@ -132,6 +134,11 @@ class DateFieldWriter : public OrderedFieldWriter {
   // typed), and hands back what is not a date unchanged. A time alone is
   // stored as typed once it reads as one.
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+    const auto order = dateOrderOf(rules.dateFormat);
+    if (!rules.mysql && rules.accessDates && facts().isDateTime() && order) {
+      writeAspAccessDateTimeEntry(out, rules, *order);
+      return;
+    }
     if (!rules.mysql) {
       writeAspTextEntry(out, rules);
       return;
@@ -159,19 +166,71 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writeAspTypedEntry(out, rules, read, given);
   }
+  // An Access Date/Time as the PHP pages read a date and time: a day on
+  // the calendar in the project's order, perhaps a blank and a time of day
+  // (none: midnight); Access takes it as #year-month-day hh:mm:ss#.
+  static void writeAspAccessDateTimeEntry(Printer& out, const EntryRules& rules, const DateOrder& order) {
+    const std::string_view parts = order.phpParts;
+    const bool yearFirst = parts.starts_with("$year");
+    const auto at = [&](std::string_view part) {
+      return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
+    };
+    const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
+    const auto read = [&] { out.print(R"(«v» = Trim(«request» & ""))"); };
+    const auto given = [&] {
+      out.print({{"pattern", "^" + day + R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$)"},
+                 {"y", at("$year")},
+                 {"m", at("$month")},
+                 {"d", at("$day")},
+                 {"refusal", [&] { rules.refuse(notADateTime(rules)); }},
+                 {"refusalAgain", [&] { rules.refuse(notADateTime(rules)); }}},
+                R"(
+        Set keloWhen = New RegExp
+        keloWhen.Pattern = "«pattern»"
+        If keloWhen.Test(«v») Then
+             Set keloWhen = keloWhen.Execute(«v»)(0).SubMatches
+        Else
+             Set keloWhen = Nothing
+        End If
+        If keloWhen Is Nothing Then
+             «refusal»
+        ElseIf CInt(keloWhen(«y»)) < 100 Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or Day(DateSerial(CInt(keloWhen(«y»)), CInt(keloWhen(«m»)), CInt(keloWhen(«d»)))) <> CInt(keloWhen(«d»)) Then
+             «refusalAgain»
+        Else
+             keloAt = "00:00:00"
+             If keloWhen(3) <> "" Then keloAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2)
+             «list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloAt + "#,"
+        End If)");
+    };
+    writeAspTypedEntry(out, rules, read, given);
+  }
   std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
     if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
     return {"_range2"};
   }
   // A criterion not in the project's form is named and finds nothing
-  // (the page's keloDateForm reads it).
+  // (the page's keloDateForm reads it; a date and time's box also takes a
+  // time after the date: the page's keloMomentForm).
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
     if (!dateOrderOf(rules.dateFormat)) return;
-    out.print({{"bound", var}, {"refusal", OutsideText{searchLabel(facts()) + ": not a date in the form " + rules.dateFormat + "."}}},
+    const bool moment = facts().isDateTime();
+    const std::string reason = moment ? "not a date and time in the form " + rules.dateFormat +
+                                            " HH:MM:SS (or a date alone, the whole day)."
+                                      : "not a date in the form " + rules.dateFormat + ".";
+    out.print({{"bound", var},
+               {"form", moment ? "keloMomentForm" : "keloDateForm"},
+               {"refusal", OutsideText{searchLabel(facts()) + ": " + reason}}},
               R"(
       If «bound» <> "" Then
-           If Not keloDateForm(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
       End If)");
+  }
+  // MySQL: the visitor's date into year-month-day, and a date and time's
+  // time after it when one was typed.
+  std::string aspMysqlDate(const std::string& bound, const std::string& typed) const {
+    if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
+    return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
+           ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     writeAspDateFormCheck(out, rules, out.get("var"));
@@ -180,20 +239,20 @@ class DateFieldWriter : public OrderedFieldWriter {
         writeAspNewSearchTest(out, out.get("var"));
         return;
       }
-      out.print(R"(
+      out.print({{"converted", aspMysqlDate(out.get("var"), out.get("var"))}}, R"(
         If «var» <> "" Then
-         «var» = mysql_date("%Y-%M-%D", «var»)
+         «converted»
          newID = 1
         End If
       )");
       return;
     }
-    const auto converted = [&out, &rules](std::string bound) -> Printer::Callback {
-      return [&out, &rules, bound] {
+    const auto converted = [this, &out, &rules](std::string bound) -> Printer::Callback {
+      return [this, &out, &rules, bound] {
         if (!rules.mysqlServer) return;
-        out.print({{"bound", bound}}, R"(
+        out.print({{"bound", bound}, {"converted", aspMysqlDate(bound, bound + "old")}}, R"(
           «bound»old = «bound»
-           «bound» = mysql_date("%Y-%M-%D", «bound»old)
+           «converted»
         )");
       };
     };
@@ -213,13 +272,30 @@ class DateFieldWriter : public OrderedFieldWriter {
       End If
     )");
   }
+  // A box takes what its hint shows: a time of day, a date, or a date with
+  // or without a time.
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
     const std::string label = searchLabel(facts());
-    writePhpDateReadBlock(out, rules, from, label);
+    const auto read = [&] {
+      if (facts().isTimeOfDay()) {
+        writePhpTimeReadBlock(out, from, label);
+      } else {
+        writePhpDateReadBlock(out, rules, from, label, facts().isDateTime());
+      }
+    };
+    read();
     for (int i = 0; i < facts().rangeCount; ++i) {
       const auto upper = phpUpperFrame(out);
-      writePhpDateReadBlock(out, rules, from, label);
+      read();
     }
+  }
+  // A time of day is the moment itself; a day matches as text.
+  void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (facts().isTimeOfDay() && !facts().isRange()) {
+      writePhpEqualCondition(out, from);
+      return;
+    }
+    OrderedFieldWriter::writePhpKindCondition(out, from);
   }
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.

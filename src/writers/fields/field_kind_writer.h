@@ -15,10 +15,10 @@
 //
 // Search rules: a yes/no field finds every row for no value, the rows
 // whose value is not 0 for "1", those whose value is 0 for "0", none for
-// any other value. A number matches equal values; the form's text and memo
-// criteria match anywhere, the visitor's % and _ taken literally; the
-// address's (a related-table frame's link) match exactly. A range's bound
-// given alone is that bound.
+// any other value. A number matches equal values; the form's typed text
+// and memo criteria match anywhere, the visitor's % and _ taken literally;
+// a drop-down's choice and the address's (a related-table frame's link)
+// match exactly. A range's bound given alone is that bound.
 
 #include <memory>
 #include <string>

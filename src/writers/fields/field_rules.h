@@ -42,6 +42,9 @@ inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
 struct EntryRules {
   // The Database page's MySQL box: a date is stored year-month-day.
   bool mysql = false;
+  // ASP on an Access file: a Date/Time is read in the project's form and
+  // written as #year-month-day hours:minutes:seconds#.
+  bool accessDates = false;
   // The Formatting page's date format, the order a posted date is read in.
   std::string dateFormat;
   // ASP on MySQL: the forms put "\" before every "#", which the stored text

@@ -49,12 +49,19 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
 // by label, to $keloRefused, and the search finds nothing.
 void writePhpReadBlock(Printer& out, const PhpSource& from);
 void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::string& label);
-void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label);
+// withTime: a date and time, which also takes a time after the date (the
+// criterion is then that moment, year-month-day hours:minutes:seconds).
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,
+                           bool withTime = false);
+// A time of day, hours:minutes and perhaps seconds.
+void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const std::string& label);
 
 // PHP: «col» like the criterion (the visitor's % and _ taken literally),
 // equal to it (a number), or (ranged) at least the lower bound, at most the
 // upper or between both.
 void writePhpLikeCondition(Printer& out, const PhpSource& from);
+// PHP: «col» equal to the quoted criterion (a time of day).
+void writePhpEqualCondition(Printer& out, const PhpSource& from);
 void writePhpNumberCondition(Printer& out, const PhpSource& from);
 void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSource& from);
 

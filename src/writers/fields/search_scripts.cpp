@@ -31,13 +31,23 @@ void writeAspCheckBoxCondition(Printer& out) {
   )");
 }
 
-void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
-                            std::string_view safe, const NextDay& nextDay) {
+namespace {
+
+// The statements that add a criterion's condition to the WHERE clause:
+// one day (or the value itself), at least the lower bound, at most the
+// upper, both.
+struct AspBoundClauses {
+  std::string dayOf;
+  std::string atLeast;
+  std::string upTo;
+  std::string between;
+};
+
+AspBoundClauses aspBoundClauses(const std::string& column, const std::string& var, std::string_view mark,
+                                std::string_view safe, const NextDay& nextDay) {
   // A day of a date and time runs from its midnight up to the next one's:
   // «dayOf» a day's span, «between» the span from the lower bound's day to
   // the end of the upper's.
-  const std::string column = out.get("table") + "." + out.written("col:sqlid,vb");
-  const std::string var = out.get("var");
   const std::string m(mark);
   const auto bound = [&](const std::string& v) { return m + "\" & " + std::string(safe) + "(" + v + ") & \"" + m; };
   const auto span = [&](const std::string& low, const std::string& high) {
@@ -45,21 +55,41 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
            std::string(nextDay.close) + ") AND \"";
   };
   const bool days = !nextDay.open.empty();
-  // «dayOf» one day (or the value itself), «atLeast»/«upTo» one bound
-  // alone, «between» both.
+  const std::string upper = var + "_range2";
   const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
-  const std::string atLeast = "\"" + column + " >= " + bound(var) + " AND \"";
-  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(var + "_range2") +
+  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(upper) +
                                       std::string(nextDay.close) + " AND \""
-                                : "\"" + column + " <= " + bound(var + "_range2") + " AND \"";
-  const std::string between = days ? span(var, var + "_range2")
-                                   : "\"" + column + " between " + bound(var) + " AND " + bound(var + "_range2") + " AND \"";
-  const auto scope = out.withVars(
-      {{"m", mark}, {"safe", safe}, {"dayOf", dayOf}, {"atLeast", atLeast}, {"upTo", upTo}, {"between", between}});
+                                : "\"" + column + " <= " + bound(upper) + " AND \"";
+  const std::string between = days ? span(var, upper)
+                                   : "\"" + column + " between " + bound(var) + " AND " + bound(upper) + " AND \"";
+  // With a date and time, a bound typed with its time (a ":" in it) is that
+  // moment: exactly it, or up to and including it.
+  const auto add = [&](const std::string& given, const std::string& moment, const std::string& condition) {
+    if (!days) return "whereclause = whereclause & " + condition;
+    return "If InStr(" + given + ", \":\") > 0 Then whereclause = whereclause & " + moment +
+           " Else whereclause = whereclause & " + condition;
+  };
+  return {add(var, "\"" + column + " = " + bound(var) + " AND \"", dayOf),
+          "whereclause = whereclause & \"" + column + " >= " + bound(var) + " AND \"",
+          add(upper, "\"" + column + " <= " + bound(upper) + " AND \"", upTo),
+          add(upper, "\"(" + column + " >= " + bound(var) + " AND " + column + " <= " + bound(upper) + ") AND \"",
+              between)};
+}
+
+}  // namespace
+
+void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
+                            std::string_view safe, const NextDay& nextDay) {
+  const AspBoundClauses clauses =
+      aspBoundClauses(out.get("table") + "." + out.written("col:sqlid,vb"), out.get("var"), mark, safe, nextDay);
+  const auto scope = out.withVars({{"addDayOf", clauses.dayOf},
+                                   {"addAtLeast", clauses.atLeast},
+                                   {"addUpTo", clauses.upTo},
+                                   {"addBetween", clauses.between}});
   if (upperPosted.empty()) {
     out.print(R"(
       If «var» <> "" Then
-           whereclause = whereclause & «dayOf»
+           «addDayOf»
       End If
     )");
     return;
@@ -67,13 +97,13 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
   // The upper box's posted name is the program's own, plain ASCII.
   out.print({{"upper", upperPosted}}, R"(
     If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
-         whereclause = whereclause & «dayOf»
+         «addDayOf»
     ElseIf «var» <> "" AND «var»_range2 = "" Then
-         whereclause = whereclause & «atLeast»
+         «addAtLeast»
     ElseIf «var» = "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & «upTo»
+         «addUpTo»
     ElseIf «var» <> "" AND «var»_range2 <> "" Then
-         whereclause = whereclause & «between»
+         «addBetween»
     End If
   )");
 }
@@ -89,6 +119,13 @@ void writePhpUnsentField(Printer& out, const PhpSource& from) {
          «p» = "";
   )");
 }
+
+}  // namespace
+
+namespace {
+
+constexpr std::string_view kTimeValue =
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)";
 
 }  // namespace
 
@@ -116,11 +153,39 @@ void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::str
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates. A form's field counts as given once sent;
 // the URL's only when it holds a date.
-void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label) {
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,
+                           bool withTime) {
   if (rules.dateSplit.empty()) {
     writePhpReadBlock(out, from);
     return;
   }
+  // A date and time: the date, perhaps a blank and a time of day, which
+  // then goes after the date.
+  const std::string dateTest =
+      "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
+      "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
+  const std::string dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
+  const std::string test =
+      withTime ? "count($keloClock) <= 2 && " + dateTest +
+                     " && (count($keloClock) == 1 || preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', "
+                     "$keloClock[1], $keloClock))"
+               : dateTest;
+  const std::string value =
+      withTime ? "count($keloClock) == 1 ? " + dayValue +
+                     " : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], "
+                     "isset($keloClock[4]) ? $keloClock[4] : 0)"
+               : dayValue;
+  const std::string refusal = withTime ? "not a date and time in the form " + rules.dateFormat +
+                                             " HH:MM:SS (or a date alone, the whole day)."
+                                       : "not a date in the form " + rules.dateFormat + ".";
+  const auto clock = [&out, withTime] {
+    if (withTime) {
+      out.line("$keloClock = preg_split('/\\s+/', trim(«p»));");
+      out.line("$date_input = $keloClock[0];");
+    } else {
+      out.line("$date_input = «p»;");
+    }
+  };
   const auto flagged = [&out] { out.line("$«flag» = 1;"); };
   const auto none = [] {};
   const auto scope = out.withVars(
@@ -130,7 +195,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
-       {"refusal", OutsideText{label + ": not a date in the form " + rules.dateFormat + "."}}});
+       {"clock", clock},
+       {"test", test},
+       {"value", value},
+       {"refusal", OutsideText{label + ": " + refusal}}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
@@ -138,10 +206,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {
-             $date_input = «p»;
+             «clock»
               «split» = array_pad(split('[/.-]', $date_input), 3, '');
-             if (count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', $month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year))
-                 «p» = sprintf('%04d-%02d-%02d', $year, $month, $day);
+             if («test»)
+                 «p» = «value»;
              else
                  $keloRefused[] = '«refusal:php»';
          }
@@ -149,6 +217,25 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
     }
     «unsent»
   )");
+}
+
+// A time of day as MySQL's TIME takes it (a duration may pass a day); the
+// server reads "8:05" as 08:05:00 when it compares.
+void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+  writePhpReadBlock(out, from);
+  out.print({{"vars", from.vars}, {"refusal", OutsideText{label + ": not a time in the form HH:MM:SS."}}}, R"(
+    if (isset($«vars»['«key»']) && «p» !== "")
+    {
+         if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«p»)))
+             «p» = trim(«p»);
+         else
+             $keloRefused[] = '«refusal:php»';
+    })");
+}
+
+void writePhpEqualCondition(Printer& out, const PhpSource& from) {
+  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line(std::string(kTimeValue));
 }
 
 void writePhpLikeCondition(Printer& out, const PhpSource& from) {
@@ -185,15 +272,17 @@ constexpr std::string_view kNumberValue =
     R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
 
 // A date and time on the upper bound's day is in the range: up to, not
-// including, the next day's midnight.
+// including, the next day's midnight. An upper bound with a time (longer
+// than a day's year-month-day) is that moment, included.
 std::string dateTimeBounds() {
   std::string bounds(kDateBounds);
+  const std::string upTo =
+      R"x(" . (strlen(«p2») > 10 ? "<= '" . «p2» . "'" : "< DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)") . ")x";
   const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";)";
-  bounds.replace(bounds.find(upper), upper.size(),
-                 R"("«table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY) AND ";)");
+  bounds.replace(bounds.find(upper), upper.size(), R"("«table».«col:sqlid,phpq» )" + upTo + R"( AND ";)");
   const std::string between = R"("«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
   bounds.replace(bounds.rfind(between), between.size(),
-                 R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» < DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)) AND ";)");
+                 R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» )" + upTo + R"() AND ";)");
   return bounds;
 }
 
@@ -213,7 +302,7 @@ void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSour
     return;
   }
   out.lines("     if (isset(«p») && !isset(«p2»))");
-  out.lines(number ? kNumberValue : kDateValue);
+  out.lines(number ? kNumberValue : field.isTimeOfDay() ? kTimeValue : kDateValue);
   out.lines("     elseif (isset(«p2»))\n     {\n         if (!isset(«p»))\n             «p» = \"\";");
   {
     const auto indent = out.withIndent(4);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The text kind: words match anywhere in the field. A memo is searched,
+// The text kind: typed words match anywhere in the field, a drop-down's
+// choice the whole value. A memo is searched,
 // checked and stored the same way (memo_field.cpp).
 
 #include "writers/fields/field_kind_writer.h"
@@ -32,9 +33,15 @@ class TextFieldWriter : public FieldKindWriter {
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     field_scripts::writePhpReadBlock(out, from);
   }
-  // The form's criterion is found anywhere, "|" escaping the visitor's
-  // wildcards; the address's (a related-table frame's link) is the value.
+  // The form's typed criterion is found anywhere, "|" escaping the
+  // visitor's wildcards; a drop-down's choice and the address's (a
+  // related-table frame's link) are the value.
   void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
+    if (from.post && facts().hasLookup()) {
+      out.lines(R"(     if («p» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
+      return;
+    }
     if (!from.post) {
       out.lines(R"(     if (isset(«p»))
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
@@ -43,8 +50,17 @@ class TextFieldWriter : public FieldKindWriter {
     out.lines(R"(     if («p» <> "")
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
   }
-  // The related-table frame (keloIfr) asks for the value itself.
+  // A drop-down's choice and the related-table frame (keloIfr) ask for the
+  // value itself.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
+    if (facts().hasLookup()) {
+      out.print(R"(
+        If «var» <> "" Then
+             whereclause = whereclause & "«table».«col:sqlid,vb» = '" & sqlText(«var») & "' AND "
+        End If
+      )");
+      return;
+    }
     out.print({{"escapeClause", rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
       If «var» <> "" And keloIfr = "1" Then
            whereclause = whereclause & "«table».«col:sqlid,vb» = '" & sqlText(«var») & "' AND "

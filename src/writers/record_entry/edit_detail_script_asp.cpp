@@ -223,11 +223,13 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
 // functions the form calls.
 void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RowKey rowKey = rowKeyOf(run);
-  // On MySQL a date and time shows in the project's date format with its
-  // time after the date, as the update stores it back.
+  // On MySQL a date and time, and on an Access file a Date/Time, shows in
+  // the project's date format with its time after the date, as the update
+  // stores it back.
   const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
   const auto shownAsDateTime = [&](const EditField& f) {
-    return facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
+    return (facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty()) ||
+           !aspAccessDateTimeForm(run.options(), f.facts).empty();
   };
   const bool dateTimes =
       std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return shownAsDateTime(f); });

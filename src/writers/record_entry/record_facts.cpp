@@ -18,6 +18,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
   facts.dateFormat = options.dateFormat;
+  facts.accessDates = !options.php() && !options.mysqlServer && options.is(Database::Access);
   const bool asp = !options.php();
   for (const auto& f : fieldFactsOf(options, FieldList::Chosen)) {
     RecordField field;

@@ -74,6 +74,9 @@ struct RecordFacts : RecordTable {
   // Every field of the Fields page's detail list, in list order.
   std::vector<RecordField> fields;
   std::string dateFormat;
+  // ASP on an Access file: its Date/Time columns are checked and written
+  // as dates (EntryRules::accessDates).
+  bool accessDates = false;
 };
 
 // names: the page's own variables; each field gets its own.

@@ -40,6 +40,7 @@ constexpr std::string_view kRequired = "required, it may not be left empty.";
 EntryRules entryRules(const RecordFacts& facts) {
   EntryRules rules;
   rules.mysql = facts.mysql;
+  rules.accessDates = facts.accessDates;
   rules.dateFormat = facts.dateFormat;
   rules.stripIt = facts.stripIt;
   return rules;

@@ -24,7 +24,7 @@ namespace {
 
 void writeHeader(Printer& out, const ResultsPlan& plan) {
   const auto mysqlDate = [&] {
-    if (plan.rules.mysqlServer) out.line(R"(<!--#include file="mysql_date.asp" -->)");
+    if (plan.aspDates) out.line(R"(<!--#include file="mysql_date.asp" -->)");
   };
   out.print({{"mysqlDate", mysqlDate}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
     «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
@@ -107,6 +107,20 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
          If Len(parts(«y»)) <> 4 Or Len(parts(«m»)) > 2 Or Len(parts(«d»)) > 2 Then Exit Function
          If CInt(parts(«y»)) < 100 Or CInt(parts(«m»)) < 1 Or CInt(parts(«m»)) > 12 Or CInt(parts(«d»)) < 1 Then Exit Function
          keloDateForm = (Day(DateSerial(CInt(parts(«y»)), CInt(parts(«m»)), CInt(parts(«d»)))) = CInt(parts(«d»)))
+    End Function
+  )");
+  // A date and time's box takes a time of day after the date.
+  const bool moments = std::any_of(plan.search.begin(), plan.search.end(),
+                                   [](const FieldFacts& field) { return field.isDateTime(); });
+  if (!moments) return;
+  out.print(R"(
+    Function keloMomentForm(value)
+         keloMomentForm = False
+         With New RegExp
+              .Pattern = "^(\S+)(\s+([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d)?)?$"
+              If Not .Test(value) Then Exit Function
+              keloMomentForm = keloDateForm(.Execute(value)(0).SubMatches(0))
+         End With
     End Function
   )");
 }
@@ -195,7 +209,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
                             "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
                             "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix", "suffix",
-                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm", "keloColumns",
+                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm", "keloMomentForm", "keloColumns",
                             "keloNumber", "keloUnfit"});
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);

@@ -43,6 +43,9 @@ class RowExpressions {
     // Bytes are never written out: a note of their kind and size is.
     if (column.facts.isBinary())
       return "<%" + fieldKindWriter(column.facts)->aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
+    // An Access Date/Time in the project's order, its time after it.
+    if (!column.aspDateForm.empty())
+      return "<%=Server.HTMLEncode(mysql_date(\"" + column.aspDateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
     return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>")
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }

@@ -119,12 +119,14 @@ ResultsPlan planResults(const RunContext& run) {
     ResultColumn column;
     column.richText = options.richText.holds(facts.name);
     column.totalled = inList(options.totalledFields, facts.name);
+    column.aspDateForm = aspAccessDateTimeForm(options, facts);
     column.facts = std::move(facts);
     plan.columns.push_back(std::move(column));
   }
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
+  plan.aspDates = !options.php() && (options.mysqlServer || aspAccessDates(options));
 
   namePage(plan);
   return plan;

@@ -29,6 +29,9 @@ struct ResultColumn {
   bool richText = false;
   // The column is in the column totals list.
   bool totalled = false;
+  // ASP on an Access file: mysql_date's form a Date/Time is shown in
+  // (aspAccessDateTimeForm); empty for any other column.
+  std::string aspDateForm;
 };
 
 struct ResultsPlan {
@@ -64,6 +67,9 @@ struct ResultsPlan {
   // PHP: the MySQL pattern that formats stored dates (with the split of a
   // visitor's date in rules); empty for a format the pages do not know.
   std::string datePattern;
+  // ASP: the page includes mysql_date.asp (a MySQL server's dates, an
+  // Access file's Date/Time columns).
+  bool aspDates = false;
 
   std::vector<FieldFacts> search;
   std::vector<ResultColumn> columns;

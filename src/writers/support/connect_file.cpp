@@ -19,6 +19,7 @@
 #include "writers/support/connect_file.h"
 
 #include "base/page_file_name.h"
+#include "base/text.h"
 
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
@@ -78,6 +79,7 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
       {"password", connectionValue(connection.password)},
       // A file path inside MapPath, not a connection-string value.
       {"accessPath", out.inContexts(OutsideText{connection.accessFolder + connection.database}, "vb")},
+      {"accessFilePath", out.inContexts(OutsideText{connection.accessFolder + connection.accessFile}, "vb")},
   });
   switch (form) {
     case ConnectionLine::MySql:
@@ -91,7 +93,13 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
                "' Connect to database with specified DSN, user name and password");
       break;
     case ConnectionLine::AccessDsnLess:
-      out.line(R"x(connect.Open "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=" & Server.MapPath ("«accessPath»"))x");
+      // The .mdb driver opens the file named without its extension; an
+      // .accdb file needs the newer driver and its whole name.
+      if (lowerAscii(connection.accessFile).ends_with(".accdb")) {
+        out.line(R"x(connect.Open "DRIVER={Microsoft Access Driver (*.mdb, *.accdb)}; DBQ=" & Server.MapPath ("«accessFilePath»"))x");
+      } else {
+        out.line(R"x(connect.Open "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=" & Server.MapPath ("«accessPath»"))x");
+      }
       break;
   }
 }

@@ -139,6 +139,36 @@ TEST_F(DetailPageTest, PhpTwoColumnInTemplateWithFramesAndPictureBelow) {
   EXPECT_EQ(page(), expected("php_two_column.php"));
 }
 
+// A frame size left empty is no attribute: the browser's own size, never
+// "width= height=".
+TEST_F(DetailPageTest, AnEmptyFrameSizeIsLeftOut) {
+  struct Case {
+    const char* width;
+    const char* height;
+    const char* attributes;
+  } cases[] = {
+      {"400", "200", "&keloIfr=1' width=400 height=200 scrolling='no'></iframe>"},
+      {"", "200", "&keloIfr=1' height=200 scrolling='no'></iframe>"},
+      {"100%", "", "&keloIfr=1' width=100% scrolling='no'></iframe>"},
+      {"", "", "&keloIfr=1' scrolling='no'></iframe>"},
+  };
+  for (const bool php : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(php ? "php " : "asp ") + c.width + "x" + c.height);
+      usePhp(php);
+      model.frmRelations.Iframe.select();
+      model.frmRelations.IframeWidth.setText(c.width);
+      model.frmRelations.IframeHeight.setText(c.height);
+      model.frmRelations.IframeScrollingCheckbox.setValue(0);
+      writeDetailPage(run);
+      const std::string text = page();
+      EXPECT_NE(text.find(c.attributes), std::string::npos) << text;
+      EXPECT_EQ(text.find("width= "), std::string::npos);
+      EXPECT_EQ(text.find("height= "), std::string::npos);
+    }
+  }
+}
+
 // Two columns with the grid of relation links and the list after it, raw
 // pages, a popup hyperlink, the picture below the page and large buttons.
 TEST_F(DetailPageTest, AspTwoColumnRawWithRelationGrid) {

@@ -124,6 +124,34 @@ TEST(FieldKindWriterTest, TextFromTheFormMatchesAnywhereWithItsWildcardsTakenLit
   }
 }
 
+// A drop-down's choice is the value itself, on PHP and ASP, for a text, a
+// memo and a number alike; the free-text box of the same kind still finds
+// its words anywhere.
+TEST(FieldKindWriterTest, ADropDownFindsItsValueExactly) {
+  struct Case {
+    const char* type;
+    const char* php;
+    const char* asp;
+  } cases[] = {
+      {"text", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(v) & "' AND ")"},
+      {"memo", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(v) & "' AND ")"},
+      {"numeric", R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")", R"("t.f = " & sqlNumber(v) & " AND ")"},
+  };
+  for (const auto& c : cases) {
+    FieldFacts f = field(c.type);
+    f.lookups.push_back(LookupEntry{0, "districts", "district", "district"});
+    for (const auto& rules : {rulesOf(Database::Access), rulesOf(Database::MySql, true)}) {
+      SCOPED_TRACE(std::string(c.type) + (rules.mysqlServer ? " on MySQL" : " on Access"));
+      const std::string php = phpCondition(f, kPhpForm);
+      EXPECT_TRUE(php.find(c.php) != std::string::npos && php.find("LIKE") == std::string::npos) << php;
+      const std::string asp = aspCondition(f, rules);
+      EXPECT_TRUE(asp.find(c.asp) != std::string::npos && asp.find("LIKE") == std::string::npos) << asp;
+      const std::string typed = aspCondition(field(c.type), rules);
+      EXPECT_EQ(typed.find("LIKE") != std::string::npos, std::string(c.type) != "numeric") << typed;
+    }
+  }
+}
+
 // Every yes/no field, whatever its kind, is searched by "1", "0" or nothing
 // (Any) alone, a forged value finding nothing; nothing else of its kind is
 // read or searched.
@@ -385,6 +413,106 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     EXPECT_EQ(workedOut, c.workedOut);
     EXPECT_EQ(empties, writer->entryCheckBox() ? 0 : 2);
   }
+}
+
+// ASP on an Access file reads a Date/Time as the PHP pages read a date and
+// time, in the project's order of its parts, and writes it for Access as
+// #year-month-day hh:mm:ss#; a date alone is midnight.
+TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAsADate) {
+  struct Case {
+    const char* format;
+    const char* pattern;
+    const char* value;
+  } cases[] = {
+      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$")",
+       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloAt + "#,")"},
+      {"DD/MM/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})()",
+       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloAt + "#,")"},
+      {"YYYY/MM/DD", R"(keloWhen.Pattern = "^(\d{4})[/.-](\d{1,2})[/.-](\d{1,2})()",
+       R"(l = l + "#" + keloWhen(0) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(2), 2) + " " + keloAt + "#,")"},
+  };
+  FieldFacts f = field("date");
+  f.store = ColumnStore::DateTime;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    std::vector<std::string> reasons;
+    EntryRules rules;
+    rules.accessDates = true;
+    rules.dateFormat = c.format;
+    rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
+    rules.refuseWith = [](const std::string&) {};
+    rules.empty = [] {};
+    const std::string asp = entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); });
+    EXPECT_TRUE(has(asp, R"(v = Trim(Request("f") & ""))")) << asp;
+    EXPECT_TRUE(has(asp, c.pattern)) << asp;
+    EXPECT_TRUE(has(asp, c.value)) << asp;
+    EXPECT_TRUE(has(asp, R"(keloAt = "00:00:00")")) << asp;
+    const std::string why =
+        std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
+    EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
+  }
+  // Elsewhere, and for a format the pages do not know, the value is text.
+  EntryRules rules;
+  rules.dateFormat = "MM/DD/YYYY";
+  rules.refuse = [](const std::string&) {};
+  rules.refuseWith = [](const std::string&) {};
+  rules.empty = [] {};
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); })), "text");
+  rules.accessDates = true;
+  rules.dateFormat = "DD.MM.YY";
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); })), "text");
+}
+
+// A date search box takes what its hint shows: a date and time box a time
+// after the date (the upper bound then that moment, included), a time box
+// a time of day, matched exactly.
+TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
+  SearchRules rules = rulesOf(Database::MySql, true);
+  rules.dateFormat = "MM/DD/YYYY";
+  FieldFacts moment = field("date", 1);
+  moment.store = ColumnStore::DateTime;
+  FieldFacts time = field("date");
+  time.store = ColumnStore::Time;
+  const auto read = [&](const FieldFacts& f) {
+    return printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rules, kPhpForm); });
+  };
+  EXPECT_EQ(fieldKindWriter(moment)->inputHint("MM/DD/YYYY"), "<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>");
+  const std::string momentRead = read(moment);
+  EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f));")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f_range2));")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "sprintf('%04d-%02d-%02d %02d:%02d:%02d'")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "f: not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
+  const std::string bounds = phpCondition(moment, kPhpForm);
+  EXPECT_TRUE(has(bounds, R"x("t.f " . (strlen($f_range2) > 10 ? "<= '" . $f_range2 . "'" : "< DATE_ADD('" . $f_range2 . "', INTERVAL 1 DAY)") . " AND ")x"))
+      << bounds;
+  EXPECT_TRUE(has(bounds, R"x("(t.f >= '" . $f . "' AND t.f " . (strlen($f_range2) > 10 ? "<= '")x")) << bounds;
+  // A date alone is read as before.
+  FieldFacts day = field("date");
+  EXPECT_FALSE(has(read(day), "keloClock")) << read(day);
+  EXPECT_TRUE(has(read(day), "f: not a date in the form MM/DD/YYYY.")) << read(day);
+  EXPECT_EQ(fieldKindWriter(time)->inputHint("MM/DD/YYYY"), "<span class='data3'>(hh:mm:ss)</span>");
+  const std::string timeRead = read(time);
+  EXPECT_TRUE(has(timeRead, "f: not a time in the form HH:MM:SS.")) << timeRead;
+  EXPECT_FALSE(has(timeRead, "checkdate")) << timeRead;
+  EXPECT_TRUE(has(phpCondition(time, kPhpForm), R"("t.f = '" . $f . "' AND ")")) << phpCondition(time, kPhpForm);
+  // ASP: the page's keloMomentForm checks the box; on MySQL a typed time
+  // goes after the converted date, and a bound with a time is the moment.
+  const std::string aspRead = printed([&](Printer& out) { fieldKindWriter(moment)->writeAspRead(out, rules, "v"); });
+  EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(v_range2) Then")) << aspRead;
+  EXPECT_TRUE(has(aspRead, R"(If InStr(v_range2old, ":") > 0 Then v_range2 = mysql_date("%Y-%M-%D %H:%t:%T", v_range2old) Else v_range2 = mysql_date("%Y-%M-%D", v_range2old))"))
+      << aspRead;
+  const std::string aspBounds = aspCondition(moment, rules);
+  EXPECT_TRUE(has(aspBounds, R"(If InStr(v_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(v_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(v_range2) & "', INTERVAL 1 DAY) AND ")"))
+      << aspBounds;
+  FieldFacts single = moment;
+  single.rangeCount = 0;
+  const std::string aspSingle = aspCondition(single, rules);
+  EXPECT_TRUE(has(aspSingle, R"(If InStr(v, ":") > 0 Then whereclause = whereclause & "t.f = '" & sqlText(v) & "' AND " Else )"))
+      << aspSingle;
+  // A date alone is read and matched as before.
+  const std::string dayRead = printed([&](Printer& out) { fieldKindWriter(day)->writeAspRead(out, rules, "v"); });
+  EXPECT_TRUE(has(dayRead, "If Not keloDateForm(v) Then")) << dayRead;
+  EXPECT_TRUE(has(dayRead, R"( v = mysql_date("%Y-%M-%D", v))")) << dayRead;
 }
 
 // A required field of blanks only is empty; an optional one keeps its

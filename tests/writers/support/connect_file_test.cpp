@@ -88,6 +88,25 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
          m.frmDatabase.dbName.setText("dogs97");
        },
        "connect_access_dsnless.asp", "connect_access_dsnless.asp"},
+      // An .accdb file opens only with the newer driver, named in full; an
+      // .mdb file keeps the line above.
+      {"access dsn-less, .accdb file",
+       [](ProjectModel& m) {
+         m.frmLoad.accessOption.select();
+         m.frmDatabase.dbPath.setText("/db/");
+         m.frmDatabase.dbName.setText("orders");
+         m.frmDatabase.fileText.setText("orders.ACCDB");
+         m.frmDatabase.chosenDBFile.setText("orders.accdb");
+       },
+       "connect_access_accdb.asp", "connect_access_accdb.asp"},
+      {"access dsn-less, .mdb file",
+       [](ProjectModel& m) {
+         m.frmLoad.accessOption.select();
+         m.frmDatabase.dbPath.setText("/db/");
+         m.frmDatabase.dbName.setText("dogs97");
+         m.frmDatabase.fileText.setText("dogs97.mdb");
+       },
+       "connect_access_dsnless.asp", "connect_access_dsnless.asp"},
   };
   for (const auto& c : cases) {
     GenerationFixture f;

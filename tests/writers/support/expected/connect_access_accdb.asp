@@ -1,0 +1,8 @@
+<%
+Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
+connect.Open "DRIVER={Microsoft Access Driver (*.mdb, *.accdb)}; DBQ=" & Server.MapPath ("/db/orders.accdb")
+Dim keloSiteKey, keloLoginTries, keloLoginWindow
+keloSiteKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"   ' the key of the log-in fingerprints: the site's own secret
+keloLoginTries = 5   ' failed log-ins a user name may have (an address four times as many)
+keloLoginWindow = 60   ' within these seconds; then a log-in waits until they pass
+%>
