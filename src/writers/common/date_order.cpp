@@ -9,6 +9,11 @@ std::optional<DateOrder> dateOrderOf(std::string_view format) {
   return std::nullopt;
 }
 
+std::string aspDateTimeForm(std::string_view format) {
+  const auto order = dateOrderOf(format);
+  return order ? std::string(order->aspPattern) + " %H:%t:%T" : std::string();
+}
+
 std::string_view mysqlDatePattern(std::string_view format) {
   const auto order = dateOrderOf(format);
   return order ? order->mysqlPattern : std::string_view();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelo {
@@ -25,5 +26,9 @@ std::optional<DateOrder> dateOrderOf(std::string_view format);
 
 // The MySQL pattern of the format; empty for an unknown one.
 std::string_view mysqlDatePattern(std::string_view format);
+
+// mysql_date's form of the format followed by the time (the ASP pages'
+// date and time); empty for an unknown one.
+std::string aspDateTimeForm(std::string_view format);
 
 }  // namespace kelo

@@ -238,4 +238,20 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
   writeAspRowKeyOfRequest(out, parts);
 }
 
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
+  if (key.empty()) return;
+  const RowKeyParts parts(out, key, options.table.name, options.mysqlServer,
+                          options.is(Database::Access) && !options.mysqlServer);
+  out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},
+            R"X(
+
+    ' The row as a save left it: each part the save wrote (saved, by its
+    ' parameter) as written, the others as the request named them.
+    Function keloSavedRowSql(saved)
+         keloSavedRowSql = ""
+         «sql»
+    End Function
+  )X");
+}
+
 }  // namespace kelo
