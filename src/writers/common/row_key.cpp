@@ -239,9 +239,13 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
+  writeAspSavedRowSqlFunction(out, key, options.table.name, options.mysqlServer,
+                              options.is(Database::Access) && !options.mysqlServer);
+}
+
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
   if (key.empty()) return;
-  const RowKeyParts parts(out, key, options.table.name, options.mysqlServer,
-                          options.is(Database::Access) && !options.mysqlServer);
+  const RowKeyParts parts(out, key, table, mysql, access);
   out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},
             R"X(
 

@@ -70,5 +70,6 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 // row a save left, a part the save wrote (a dictionary of "«column» = value"
 // by parameter) taken as written.
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
 
 }  // namespace kelo
