@@ -6,6 +6,10 @@
 // save that changes nothing writes nothing and says so.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,18 +25,24 @@ namespace {
 constexpr const char* kAddresses = R"(
 CREATE TABLE addresses (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, district VARCHAR(20) NOT NULL,
   address2 VARCHAR(50) NULL, note VARCHAR(50) NULL, phone VARCHAR(20) NOT NULL,
-  fee DECIMAL(19,4) NULL DEFAULT '0.0000', born DATE NULL,
+  fee DECIMAL(19,4) NULL DEFAULT '0.0000', born DATE NULL, remarks TEXT NULL, street VARCHAR(50) NULL,
   last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP) DEFAULT CHARSET=utf8mb4;
 INSERT INTO addresses (id, district, address2, note, phone, fee, born, last_update) VALUES
   (1, 'Alberta', '', NULL, '', 0.0000, '2004-12-18', '2006-02-15 05:03:42'),
   (2, 'QLD', '', NULL, '6172235589', 12.5000, NULL, '2006-02-15 05:03:42'),
   (3, 'Nagasaki', '', NULL, '', 0.0000, NULL, '2006-02-15 05:03:42');
+-- The browser's rows: texts of two lines (LF) in a text area and in a text
+-- box (which drops line breaks), a NOT NULL '', a phone.
+INSERT INTO addresses (id, district, address2, note, phone, fee, born, remarks, street, last_update) VALUES
+  (4, 'Hokkaido', '', NULL, '', 0.0000, NULL, 'line one\nline two', 'first\nsecond', '2006-02-15 05:03:42'),
+  (5, 'Texas', '', NULL, '', 3.5000, NULL, NULL, NULL, '2006-02-15 05:03:42'),
+  (6, 'Osaka', '', NULL, '0661234567', 0.0000, NULL, NULL, NULL, '2006-02-15 05:03:42');
 )";
 
 // Every byte of the row, NULL told from ''.
 std::string rowOf(const Site& site, int id) {
   return site.query("SELECT district, HEX(address2), address2 IS NULL, note IS NULL, HEX(phone), phone IS NULL, fee, born, "
-                    "last_update FROM addresses WHERE id = " + std::to_string(id));
+                    "HEX(remarks), HEX(street), last_update FROM addresses WHERE id = " + std::to_string(id));
 }
 
 class UpdateWritesChangesE2eTest : public ::testing::Test {
@@ -42,6 +52,7 @@ class UpdateWritesChangesE2eTest : public ::testing::Test {
     SiteOptions options;
     options.table = "addresses";
     options.extraSql = kAddresses;
+    options.adjust = [](ProjectModel& m) { m.frmMySQL.memoFieldsList.setItems({"remarks"}); };
     site_ = generateSite(options).release();
   }
   static void TearDownTestSuite() {
@@ -77,8 +88,8 @@ TEST_F(UpdateWritesChangesE2eTest, ASaveWritesOnlyWhatTheVisitorChanged) {
       {"unchanged, a row with text", 2, {}, 302, "Nothing was stored: no field was changed.", "", false},
       // The '' and the NULL stay, the NOT NULL '' passes, the time stamp moves.
       {"district changed", 1, {{"district", "Calgary"}}, 302, "",
-       "Calgary\t\t0\t1\t\t0\t0.0000\t2004-12-18\t", true},
-      {"fee changed", 3, {{"fee", "7.25"}}, 302, "", "Nagasaki\t\t0\t1\t\t0\t7.2500\tNULL\t", true},
+       "Calgary\t\t0\t1\t\t0\t0.0000\t2004-12-18\tNULL\tNULL\t", true},
+      {"fee changed", 3, {{"fee", "7.25"}}, 302, "", "Nagasaki\t\t0\t1\t\t0\t7.2500\tNULL\tNULL\tNULL\t", true},
       {"note given", 3, {{"note", "side door"}}, 302, "", "", true},
       // Emptying a NOT NULL text that held text is refused, naming it.
       {"phone emptied", 2, {{"phone", ""}}, 200, "phone: required, it may not be left empty.", "", false},
@@ -93,9 +104,13 @@ TEST_F(UpdateWritesChangesE2eTest, ASaveWritesOnlyWhatTheVisitorChanged) {
     const Response saved = visitor.post(site_->url(action), form);
     EXPECT_EQ(saved.status, c.status) << saved.body;
     const std::string shown = saved.status == 302 ? visitor.get(site_->url(saved.location)).body : saved.body;
-    if (*c.says) EXPECT_TRUE(contains(shown, c.says)) << shown;
+    if (*c.says) {
+      EXPECT_TRUE(contains(shown, c.says)) << shown;
+    }
     // Only a save that changed nothing says so.
-    if (!*c.says || c.status == 200) EXPECT_FALSE(contains(shown, "Nothing was stored")) << shown;
+    if (!*c.says || c.status == 200) {
+      EXPECT_FALSE(contains(shown, "Nothing was stored")) << shown;
+    }
     EXPECT_FALSE(contains(shown, "This record was changed by someone else")) << shown;
     const std::string after = rowOf(*site_, c.id);
     const std::string stamp = "2006-02-15 05:03:42\n";
@@ -104,7 +119,9 @@ TEST_F(UpdateWritesChangesE2eTest, ASaveWritesOnlyWhatTheVisitorChanged) {
       continue;
     }
     EXPECT_NE(after.substr(after.size() - stamp.size()), stamp) << after;
-    if (!c.row.empty()) EXPECT_EQ(after.substr(0, c.row.size()), c.row);
+    if (!c.row.empty()) {
+      EXPECT_EQ(after.substr(0, c.row.size()), c.row);
+    }
   }
   EXPECT_EQ(site_->query("SELECT note FROM addresses WHERE id = 3"), "side door\n");
   expectCleanServerLog(*site_);
@@ -128,6 +145,60 @@ TEST_F(UpdateWritesChangesE2eTest, TheChangedBySomeoneElsePageShowsStoredValuesI
   EXPECT_TRUE(contains(stale.body, "<td class=\"data3\">12/18/2004</td><td class=\"data3\">12/19/2004</td>")) << stale.body;
   EXPECT_FALSE(contains(stale.body, "2004-12-19")) << stale.body;
   EXPECT_EQ(site_->query("SELECT HEX(address2), born FROM addresses WHERE id = 1"), "\t2004-12-19\n");
+  expectCleanServerLog(*site_);
+}
+
+// The same rules in a browser, whose form check runs first and which sends
+// a text area's line breaks as CR LF: a form sent as shown changes no byte
+// (the two-line text keeps its LF); a NOT NULL '' left alone passes the
+// check; emptying a phone that held text is stopped by the check, naming it.
+TEST_F(UpdateWritesChangesE2eTest, ASaveInChromium) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  // The two lines stand in a text area, which the browser sends as CR LF.
+  HttpClient visitor;
+  ASSERT_TRUE(contains(visitor.get(editUrl(4)).body, "<textarea class=\"fields\" name=\"remarks\""));
+  const struct {
+    const char* what;
+    int id;
+    std::vector<std::string> sets;
+    const char* alert;
+    bool sent;
+    bool nothing;
+  } cases[] = {
+      {"sent as shown", 4, {}, "", true, true},
+      {"district changed beside a NOT NULL ''", 5, {"district=Austin"}, "", true, false},
+      {"phone emptied", 6, {"phone="}, "Field phone is required.", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = rowOf(*site_, c.id);
+    std::string command = std::string(KELO_NODE) + " " + KELO_E2E_DIR + "/save_in_chromium.js --url '" + editUrl(c.id) + "'";
+    for (const auto& set : c.sets) command += " --set '" + set + "'";
+    if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT"); shot && c.nothing)
+      command += std::string(" --screenshot '") + shot + "'";
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << output;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    if (*c.alert) {
+      EXPECT_TRUE(contains(output, c.alert)) << output;
+    } else {
+      EXPECT_TRUE(contains(output, "\"dialogs\":[]")) << output;
+    }
+    EXPECT_EQ(contains(output, "_detail.php?edit=1&key=" + std::to_string(c.id)), c.sent) << output;
+    EXPECT_EQ(contains(output, "Nothing was stored: no field was changed."), c.nothing) << output;
+    const std::string after = rowOf(*site_, c.id);
+    if (!c.sent || c.nothing) {
+      EXPECT_EQ(after, before);
+    } else {
+      EXPECT_EQ(after.substr(0, after.find('\t')), "Austin");
+      EXPECT_EQ(site_->query("SELECT HEX(address2), HEX(phone), note IS NULL FROM addresses WHERE id = 5"), "\t\t1\n");
+    }
+  }
   expectCleanServerLog(*site_);
 }
 
