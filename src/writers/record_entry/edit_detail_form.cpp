@@ -58,7 +58,7 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
                                     R"(<input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">)"));
   out.print({{"loginId", loginId},
              {"token", changeTokenField(run) + shown},
-             {"shownValues", [&] { out.lines(shownValueInputs(run)); }},
+             {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
              {"submit", [&] { writeFormSubmit(out, "add", "Update Record"); }}},
             R"(
     «loginId»

@@ -86,19 +86,15 @@ void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
     Next)");
 }
 
-std::string shownValueInputs(const RunContext& run) {
-  // The names are the program's own (plain ASCII posted names).
-  if (run.dialect().php()) {
-    return R"(<?php
-foreach ($keloWas as $keloWasName => $keloWasValue)
-     echo '<input type="hidden" name="keloWas_' . $keloWasName . '" value="' . htmlspecialchars($keloWasValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
-?>)";
+void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  const bool php = run.dialect().php();
+  for (const auto& f : facts.fields) {
+    if (!posts(f)) continue;
+    // The posted name is the program's own, plain ASCII.
+    out.print({{"posted", f.posted()}, {"name", shownValueName(f.posted())}},
+              php ? R"(<?php if (isset($keloWas['«posted»'])) { ?><input type="hidden" name="«name»" value="<?=htmlspecialchars($keloWas['«posted»'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>)"
+                  : R"(<% If keloWas.Exists("«posted»") Then %><input type="hidden" name="«name»" value="<%=Server.HTMLEncode(keloWas("«posted»"))%>"><% End If %>)");
   }
-  return R"(<%
-For Each keloWasName In keloWas.Keys
-     Response.Write "<input type=""hidden"" name=""keloWas_" & keloWasName & """ value=""" & Server.HTMLEncode(keloWas(keloWasName)) & """>" & vbCrLf
-Next
-%>)";
 }
 
 void writePhpUnchangedFunction(Printer& out) {

@@ -36,7 +36,7 @@ void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts);
 void writeAspShownValues(Printer& out, const EditDetailFacts& facts);
 void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts);
 // The hidden inputs, in the form.
-std::string shownValueInputs(const RunContext& run);
+void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // The update page: keloUnchanged(posted name), true when the posted value
 // is the one the form showed (PHP: a function over $HTTP_POST_VARS; ASP:

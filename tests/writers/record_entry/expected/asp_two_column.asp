@@ -397,11 +397,12 @@ If IsNull(vaccinated) Then%>
 <td colspan="2">
 <div align="center">
 <input type="hidden" name="keloToken" value="<%=keloToken%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">
-<%
-For Each keloWasName In keloWas.Keys
-     Response.Write "<input type=""hidden"" name=""keloWas_" & keloWasName & """ value=""" & Server.HTMLEncode(keloWas(keloWasName)) & """>" & vbCrLf
-Next
-%>
+<% If keloWas.Exists("name") Then %><input type="hidden" name="keloWas_name" value="<%=Server.HTMLEncode(keloWas("name"))%>"><% End If %>
+<% If keloWas.Exists("born") Then %><input type="hidden" name="keloWas_born" value="<%=Server.HTMLEncode(keloWas("born"))%>"><% End If %>
+<% If keloWas.Exists("colour") Then %><input type="hidden" name="keloWas_colour" value="<%=Server.HTMLEncode(keloWas("colour"))%>"><% End If %>
+<% If keloWas.Exists("vaccinated") Then %><input type="hidden" name="keloWas_vaccinated" value="<%=Server.HTMLEncode(keloWas("vaccinated"))%>"><% End If %>
+<% If keloWas.Exists("owner") Then %><input type="hidden" name="keloWas_owner" value="<%=Server.HTMLEncode(keloWas("owner"))%>"><% End If %>
+<% If keloWas.Exists("price") Then %><input type="hidden" name="keloWas_price" value="<%=Server.HTMLEncode(keloWas("price"))%>"><% End If %>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

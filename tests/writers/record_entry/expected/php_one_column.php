@@ -449,10 +449,12 @@ else
 <td colspan="2">
 <div align="center">
 <input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
-<?php
-foreach ($keloWas as $keloWasName => $keloWasValue)
-     echo '<input type="hidden" name="keloWas_' . $keloWasName . '" value="' . htmlspecialchars($keloWasValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
-?>
+<?php if (isset($keloWas['name'])) { ?><input type="hidden" name="keloWas_name" value="<?=htmlspecialchars($keloWas['name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['born'])) { ?><input type="hidden" name="keloWas_born" value="<?=htmlspecialchars($keloWas['born'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['breed_id'])) { ?><input type="hidden" name="keloWas_breed_id" value="<?=htmlspecialchars($keloWas['breed_id'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['vaccinated'])) { ?><input type="hidden" name="keloWas_vaccinated" value="<?=htmlspecialchars($keloWas['vaccinated'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['notes'])) { ?><input type="hidden" name="keloWas_notes" value="<?=htmlspecialchars($keloWas['notes'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['owner'])) { ?><input type="hidden" name="keloWas_owner" value="<?=htmlspecialchars($keloWas['owner'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

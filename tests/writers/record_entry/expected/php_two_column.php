@@ -318,10 +318,13 @@ editor_generate('notes');
 <div align="center">
 <input name='loginID' type='hidden' id='loginID' value='<?=htmlspecialchars((string)$loginID, ENT_QUOTES, 'ISO-8859-1')?>'>
 <input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
-<?php
-foreach ($keloWas as $keloWasName => $keloWasValue)
-     echo '<input type="hidden" name="keloWas_' . $keloWasName . '" value="' . htmlspecialchars($keloWasValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
-?>
+<?php if (isset($keloWas['id'])) { ?><input type="hidden" name="keloWas_id" value="<?=htmlspecialchars($keloWas['id'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['notes'])) { ?><input type="hidden" name="keloWas_notes" value="<?=htmlspecialchars($keloWas['notes'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['loginID'])) { ?><input type="hidden" name="keloWas_loginID" value="<?=htmlspecialchars($keloWas['loginID'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['name'])) { ?><input type="hidden" name="keloWas_name" value="<?=htmlspecialchars($keloWas['name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['key'])) { ?><input type="hidden" name="keloWas_key" value="<?=htmlspecialchars($keloWas['key'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['kf_first_20name'])) { ?><input type="hidden" name="keloWas_kf_first_20name" value="<?=htmlspecialchars($keloWas['kf_first_20name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['born'])) { ?><input type="hidden" name="keloWas_born" value="<?=htmlspecialchars($keloWas['born'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>
