@@ -38,8 +38,11 @@ struct Stamps {
   std::unique_ptr<Site> site;
   std::string base;
 
+  // seen, which the database keeps (ON UPDATE CURRENT_TIMESTAMP): "kept"
+  // while it holds its first value, "moved" once a save changed the row.
   std::string row() const {
-    return site->query("SELECT note, IFNULL(paid, '-'), seen, IFNULL(opens, '-'), IFNULL(day, '-') FROM stamps");
+    return site->query("SELECT note, IFNULL(paid, '-'), IF(seen = '2006-02-15 04:34:33', 'kept', 'moved'), "
+                       "IFNULL(opens, '-'), IFNULL(day, '-') FROM stamps");
   }
 };
 
@@ -61,7 +64,7 @@ TEST(ColumnKindsE2eTest, DatesAndTimesKeepTheirTimeThroughEverySave) {
   KELO_REQUIRE_E2E();
   const Stamps s = stampsSite();
   ASSERT_TRUE(s.site);
-  const std::string original = "first\t2005-05-25 11:30:37\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n";
+  const std::string original = "first\t2005-05-25 11:30:37\tkept\t09:15:07\t2005-05-25\n";
   ASSERT_EQ(s.row(), original);
 
   HttpClient visitor;
@@ -86,12 +89,13 @@ TEST(ColumnKindsE2eTest, DatesAndTimesKeepTheirTimeThroughEverySave) {
   };
   const std::vector<Case> cases = {
       {"unchanged", "", "", original},
-      {"another field", "note", "second", "second\t2005-05-25 11:30:37\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
+      // The form's time stamp is not written back: the database moves it.
+      {"another field", "note", "second", "second\t2005-05-25 11:30:37\tmoved\t09:15:07\t2005-05-25\n"},
       {"a new time", "paid", "05/25/2005 17:45:01",
-       "second\t2005-05-25 17:45:01\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
-      {"a date alone", "paid", "05/26/2005", "second\t2005-05-26 00:00:00\t2006-02-15 04:34:33\t09:15:07\t2005-05-25\n"},
+       "second\t2005-05-25 17:45:01\tmoved\t09:15:07\t2005-05-25\n"},
+      {"a date alone", "paid", "05/26/2005", "second\t2005-05-26 00:00:00\tmoved\t09:15:07\t2005-05-25\n"},
       {"a time without seconds", "opens", "23:05",
-       "second\t2005-05-26 00:00:00\t2006-02-15 04:34:33\t23:05:00\t2005-05-25\n"},
+       "second\t2005-05-26 00:00:00\tmoved\t23:05:00\t2005-05-25\n"},
       {"a time that cannot be read", "opens", "25:99", "", "opens: not a time"},
       {"a date with such a time", "paid", "05/26/2005 25:99", "", "paid: not a date and time"},
       {"a timestamp with such a time", "seen", "02/15/2006 12:60", "", "seen: not a date and time"},
@@ -117,7 +121,8 @@ TEST(ColumnKindsE2eTest, DatesAndTimesKeepTheirTimeThroughEverySave) {
   EXPECT_TRUE(contains(detail.body, "05/26/2005 00:00:00")) << detail.body;
   EXPECT_TRUE(contains(detail.body, "23:05:00")) << detail.body;
   const auto results = visitor.get(s.site->url(s.base + "_search_results.php"));
-  EXPECT_TRUE(contains(results.body, "02/15/2006 04:34:33")) << results.body;
+  const std::string seen = s.site->query("SELECT DATE_FORMAT(seen, '%m/%d/%Y %H:%i:%s') FROM stamps");
+  EXPECT_TRUE(contains(results.body, seen.substr(0, seen.size() - 1))) << results.body;
   EXPECT_TRUE(contains(results.body, "05/25/2005")) << results.body;
   expectCleanServerLog(*s.site);
 }

@@ -14,15 +14,19 @@ std::optional<DateOrder> dateOrderOf(std::string_view format) {
   return std::nullopt;
 }
 
+std::string aspDateTimeForm(std::string_view format) {
+  const auto order = dateOrderOf(format);
+  return order ? std::string(order->aspPattern) + " %H:%t:%T" : std::string();
+}
+
 std::string_view mysqlDatePattern(std::string_view format) {
   const auto order = dateOrderOf(format);
   return order ? order->mysqlPattern : std::string_view();
 }
 
 std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field) {
-  const auto order = dateOrderOf(options.dateFormat);
-  if (options.php() || options.mysqlServer || !options.is(Database::Access) || !field.isDateTime() || !order) return {};
-  return std::string(order->aspPattern) + " %H:%t:%T";
+  if (options.php() || options.mysqlServer || !options.is(Database::Access) || !field.isDateTime()) return {};
+  return aspDateTimeForm(options.dateFormat);
 }
 
 bool aspAccessDates(const RunOptions& options) {

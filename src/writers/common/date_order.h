@@ -37,5 +37,8 @@ std::string_view mysqlDatePattern(std::string_view format);
 std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field);
 // The table has such a column: its pages include mysql_date.asp.
 bool aspAccessDates(const RunOptions& options);
+// mysql_date's form of the format followed by the time (the ASP pages'
+// date and time); empty for an unknown one.
+std::string aspDateTimeForm(std::string_view format);
 
 }  // namespace kelo

@@ -238,4 +238,24 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string&
   writeAspRowKeyOfRequest(out, parts);
 }
 
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
+  writeAspSavedRowSqlFunction(out, key, options.table.name, options.mysqlServer,
+                              options.is(Database::Access) && !options.mysqlServer);
+}
+
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
+  if (key.empty()) return;
+  const RowKeyParts parts(out, key, table, mysql, access);
+  out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},
+            R"X(
+
+    ' The row as a save left it: each part the save wrote (saved, by its
+    ' parameter) as written, the others as the request named them.
+    Function keloSavedRowSql(saved)
+         keloSavedRowSql = ""
+         «sql»
+    End Function
+  )X");
+}
+
 }  // namespace kelo

@@ -66,5 +66,10 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll);
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
 // The same for the run's table and server.
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options);
+// ASP, the update page: keloSavedRowSql(saved), keloRowSql()'s twin for the
+// row a save left, a part the save wrote (a dictionary of "«column» = value"
+// by parameter) taken as written.
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/saved_nothing.h"
 #include "writers/common/label_cell.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/detail/detail_parts.h"
@@ -185,7 +186,11 @@ std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
 }
 
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},
+  out.print({{"header",
+              [&] {
+                writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
+                writeSavedNothingNote(out, run.dialect());
+              }},
              {"tablewidth", reportWidth(run)},
              {"rows",
               [&] {

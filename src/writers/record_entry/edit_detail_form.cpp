@@ -5,10 +5,12 @@
 #include "writers/common/back_to_results.h"
 #include "writers/common/change_token.h"
 #include "writers/common/row_key.h"
+#include "writers/common/saved_nothing.h"
 #include "writers/common/report_frame.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
+#include "writers/record_entry/shown_values.h"
 
 namespace kelo {
 namespace {
@@ -18,7 +20,8 @@ void writeFormStart(Printer& out, const RunContext& run) {
   writeEntryFormBodyStart(out, run, HeaderForm::IframeAware);
   // A record that is no longer at its position (deleted meanwhile, or a
   // position past the end) gets a line saying so and no form.
-  out.print({{"ifFound", [&] { out.lines(d.ifBlock(d.pageVariable("keloFound"))); }},
+  out.print({{"savedNothing", [&] { writeSavedNothingNote(out, d); }},
+             {"ifFound", [&] { out.lines(d.ifBlock(d.pageVariable("keloFound"))); }},
              {"form", [&] {
                 // ASP: the rest of a key of several columns follows the key.
                 out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
@@ -29,6 +32,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
             R"(
     <tr>
     <td>
+    «savedNothing»
     «ifFound»
     «form»)");
   writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD", " ");
@@ -54,10 +58,12 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
                                     R"(<input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">)"));
   out.print({{"loginId", loginId},
              {"token", changeTokenField(run) + shown},
+             {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
              {"submit", [&] { writeFormSubmit(out, "add", "Update Record"); }}},
             R"(
     «loginId»
     «token»
+    «shownValues»
     «submit»)");
 }
 

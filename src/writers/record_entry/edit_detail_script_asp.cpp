@@ -22,17 +22,11 @@
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
 
 namespace kelo {
 namespace {
-
-// mysql_date's form of the project's date format followed by the time;
-// empty for a format the pages do not know.
-std::string aspDateTimeForm(const std::string& dateFormat) {
-  const auto order = dateOrderOf(dateFormat);
-  return order ? std::string(order->aspPattern) + " %H:%t:%T" : std::string();
-}
 
 // A link names its record by key and by its place in the search; when the
 // search was sorted or changed since, the place holds another record: the
@@ -183,7 +177,9 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"key", OutsideText{facts.uniqueKey}},
-             {"fieldValues", fieldValues}},
+             {"fieldValues", fieldValues},
+             {"shownValues", [&] { writeAspShownValues(out, facts); }},
+             {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},
             R"X(
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
@@ -208,11 +204,13 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     «rowLink»
     «fieldValues»
     keloShown = keloShownOf(recordset)
+    «shownValues»
     End If
     If keloFound And «retry» Then
          «typedValues»
          ' Sent back from a refusal: the form still carries the record it was opened on.
          If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
+         «carriedValues»
     End If
   )X");
 }

@@ -17,6 +17,7 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -131,7 +132,9 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
              {"key", OutsideText{facts.uniqueKey}},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
-             {"typedValues", typedValues}},
+             {"typedValues", typedValues},
+             {"shownValues", [&] { writePhpShownValues(out, facts); }},
+             {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
             R"(
     «recordQuery»
     $Recordset = mysql_query($Query, $Link);
@@ -149,6 +152,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     «rowArgument»
     «fieldValues»
     $keloShown = $Row['keloShown'];
+    «shownValues»
     }
     if ($keloFound && «retry»)
     {
@@ -156,6 +160,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     // Sent back from a refusal: the form still carries the record it was opened on.
     if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
          $keloShown = $HTTP_POST_VARS['keloShown'];
+    «carriedValues»
     }
   )");
 }

@@ -13,7 +13,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
-             "keloStored", "keloClock"});
+             "keloStored", "keloClock", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.
@@ -23,10 +23,11 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr"})
       .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
                "updErr", "updDesc"})
-      .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth"})
+      .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth", "keloSame"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped"})
-      .aspShared({"adOpenDynamic", "adLockOptimistic"})
+      .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
+      .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloSavedRowSql"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }

@@ -17,6 +17,10 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/shown_values.h"
+#include "writers/common/saved_nothing.h"
+#include "writers/common/date_order.h"
+#include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -71,6 +75,43 @@ void writePhpUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
   )");
 }
 
+// The name a written part of the table's key is kept under: its parameter,
+// "key" for the key field; "" for a column that is no part of it or when
+// the key field alone is the table's key.
+std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const std::string& column) {
+  if (rowKey.empty()) return "";
+  if (column == r.uniqueKey) return "key";
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
+    if (rowKey.columns[i] == column) return RowKey::parameter(i);
+  return "";
+}
+
+// A save that wrote part of the table's key: the page after it shows the
+// row as saved, found by the parts as written and the others as the
+// request named them.
+void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  if (rowKey.empty()) return;
+  std::string parts;
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
+    const std::string p = RowKey::parameter(i);
+    parts += " . \" AND \" . (isset($keloRowSet['" + p + "']) ? $keloRowSet['" + p + "'] : \"" +
+             writtenInContexts(OutsideText{rowKey.table}, "sqlid,phpq", true) + "." +
+             writtenInContexts(OutsideText{rowKey.columns[i]}, "sqlid,phpq", true) + " = '\" . mysql_real_escape_string($keloRowKey['" + p +
+             "'], $Link) . \"'\")";
+  }
+  out.print({{"select", rowKey.phpSelect()},
+             {"parts", parts},
+             {"rowArg", rowKey.phpArgument("$Row")},
+             {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},
+            R"(
+    if (count($keloRowSet) > 0)
+    {
+         $keloAfter = "SELECT 1«select» FROM «table:sqlid,phpq» WHERE " . (isset($keloRowSet['key']) ? $keloRowSet['key'] : "«keyColumn» = " . $keloKeySql)«parts»;
+         if (($keloNow = mysql_query($keloAfter, $Link)) && ($Row = mysql_fetch_assoc($keloNow)))
+              $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey) . «rowArg» . "&itemNumber=" . $itemNumber;
+    })");
+}
+
 // The posted values checked into the SET list, the key the update reaches
 // and where the page goes after it.
 // The rest of the table's key: the update, its count and its re-read
@@ -86,11 +127,11 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 }
 
 // The record is found again by its key as it now is (as sent, or as it
-// was when the form did not send it).
+// was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
     out.print({{"posted", key->posted}, {"v", key->var}},
-              R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) ? $«v» : $key;)");
+              R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
   }
@@ -98,25 +139,48 @@ void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
 
 void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
+  // Only what the visitor changed is checked and written; a part of the
+  // table's key that is written is kept ($keloRowSet) to find the row again.
   const auto fieldValues = [&] {
-    for (const auto& f : r.fields)
-      if (inSetList(f))
+    for (const auto& f : r.fields) {
+      if (!inSetList(f)) continue;
+      const auto value = [&] {
         writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(OutsideText{f.name}, "sqlid,phpq") + "=", true);
+      };
+      const std::string part = rowKeyPart(rowKey, r, f.name);
+      if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
+      out.print({{"posted", f.posted}, {"value", value}}, R"(
+        if (!keloUnchanged('«posted»'))
+        {
+        «value»
+        })");
+      if (!part.empty()) {
+        out.print({{"part", part}}, R"(
+          if (strlen($updatefield) > $keloBefore)
+               $keloRowSet['«part»'] = substr($updatefield, $keloBefore, -1);)");
+      }
+    }
   };
   const auto rowKeySql = [&] { writePhpUpdateRowKey(out, rowKey); };
   const auto newKey = [&] { writePhpNewKey(out, facts); };
-  out.print({{"columnFacts", [&] { writePhpColumnFacts(out, r); }},
+  out.print({{"columnFacts",
+              [&] {
+                writePhpColumnFacts(out, r);
+                writePhpUnchangedFunction(out);
+              }},
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"rowKeySql", rowKeySql},
              {"newKey", newKey},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
+             {"rowSetStart", [&] { if (!rowKey.empty()) out.line("$keloRowSet = array();"); }},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},
             R"(
     // Nothing changes without the session's change token.
     $keloValid = «tokenOk»;
     $keloRefused = array();
     $keloTexts = array();
+    «rowSetStart»
     «columnFacts»
     // update fields below: // 
     «fieldValues»
@@ -151,13 +215,15 @@ void writePhpUpdateQuery(Printer& out) {
               $keloRefused[] = '«incomplete»';
     }
 
+    // The visitor changed no field: nothing is written.
+    $keloNothing = $keloValid && $keloKeySql != "" && $updatefields == "";
     $Query = "";
     if ($keloValid && $keloKeySql != "" && $updatefields != "")
          $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
 
     // A key that names no record changes nothing: that is a failure.
     $keloFound = false;
-    if ($Query != "")
+    if ($Query != "" || $keloNothing)
     {
      $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
@@ -168,28 +234,53 @@ void writePhpUpdateQuery(Printer& out) {
 
 // The update run, then on success the stored search counted again and the
 // redirect.
-void writePhpUpdateRun(Printer& out) {
+// The record as stored now, its dates in the project's format as the form
+// shows them, read into $keloStored by a query of its own ($Query keeps
+// the update's).
+void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print(R"(
+    $keloUpdate = $Query;
+    $Query = "SELECT *, «shown» AS keloShown";)");
+  for (const auto& f : facts.record.fields)
+    if (inSetList(f)) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
+  out.print(R"(
+    $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+    $Query = $keloUpdate;
+    $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;)");
+}
+
+void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  out.print({{"storedNow", [&] { writePhpStoredNow(out, run, facts); }}}, R"(
 
     // No row changed: the values were the stored ones already, or the
     // record no longer holds what the form showed (nothing is stored then,
-    // and the visitor sees both values).
+    // and the visitor sees both values). With nothing to write the record
+    // is only read, to tell the two apart; the page after it says that
+    // nothing was stored.
     $keloSaved = false;
     $keloChanged = false;
+    $keloSame = false;
     $keloBoth = "";
-    if ($keloFound && ($Result = mysql_query($Query, $Link)))
+    $keloReread = $keloFound && $keloNothing;
+    if ($keloFound && !$keloNothing && ($Result = mysql_query($Query, $Link)))
     {
      $keloSaved = true;
-     if (mysql_affected_rows($Link) < 1)
+     $keloReread = mysql_affected_rows($Link) < 1;
+    }
+    if ($keloReread)
+    {
+     «storedNow»
+     if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
      {
-          $keloNow = mysql_query("SELECT *, «shown» AS keloShown FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
-          $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
-          if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
-          {
-               $keloSaved = false;
-               $keloFound = $keloStored !== false;
-               $keloChanged = $keloFound;
-          }
+          $keloSaved = false;
+          $keloFound = $keloStored !== false;
+          $keloChanged = $keloFound;
+     }
+     else
+     {
+          $keloSaved = true;
+          $keloSame = $keloNothing;
      }
     }
   )");
@@ -197,8 +288,8 @@ void writePhpUpdateRun(Printer& out) {
 
 // The stored search counted again (a count that fails leaves the update
 // done), then the redirect.
-void writePhpUpdateRecount(Printer& out) {
-  out.print(R"(
+void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  out.print({{"sameParam", kSavedNothingParam}, {"savedRow", [&] { writePhpSavedRowRedirect(out, facts, rowKey); }}}, R"(
     if ($keloSaved)
     {
      // The stored search counted again; a count that fails leaves the update done.
@@ -220,6 +311,9 @@ void writePhpUpdateRecount(Printer& out) {
      $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = $total_changed;
      }
      }
+     «savedRow»
+     if ($keloSame)
+          $redirect .= "&«sameParam»=1";
      header("Location:$redirect");
      exit;
     })");
@@ -240,8 +334,8 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, facts, rowKey);
   writePhpUpdateQuery(out);
-  writePhpUpdateRun(out);
-  writePhpUpdateRecount(out);
+  writePhpUpdateRun(out, run, facts);
+  writePhpUpdateRecount(out, facts, rowKey);
 }
 
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
@@ -275,7 +369,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
          «bothRows»
     }
     // A key that is not one (key[]=5 among them) names no record.
-    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || (($Query != "" || $keloNothing) && !$keloFound)))
          $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
     «refusals»)");
 }
@@ -305,8 +399,16 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+             {"shownFunctions",
+              [&] {
+                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspUnchangedFunction(out, r.stripIt);
+              }},
+             {"rowKeyFunctions",
+              [&] {
+                writeAspRowKeyFunctions(out, rowKey, run.options());
+                writeAspSavedRowSqlFunction(out, rowKey, run.options());
+              }}},
             R"(
     «head»
     «ownDims»
@@ -341,11 +443,11 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 }
 
 // The record is found again by its key as it now is (as sent, or as it
-// was when the form did not send it).
+// was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
     out.print({{"posted", key->posted}, {"v", key->var}}, R"(
-      If Request.Form("«posted»").Count > 0 Then
+      If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»") Then
            keloNewKey = «v»
       Else
            keloNewKey = key
@@ -357,11 +459,27 @@ void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
 
 void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
+  // Only what the visitor changed is checked and written; a part of the
+  // table's key that is written is kept (keloRowSet) to find the row again.
   const auto fieldValues = [&] {
-    for (const auto& f : r.fields)
-      if (inSetList(f))
+    if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
+    for (const auto& f : r.fields) {
+      if (!inSetList(f)) continue;
+      const auto value = [&] {
         writeAspFieldValue(out, r, f, "updatefield", writtenInContexts(OutsideText{f.name}, "sqlid,vb", r.mysql) + "=",
                            true);
+      };
+      const std::string part = rowKeyPart(rowKey, r, f.name);
+      if (!part.empty()) out.line("keloBefore = Len(updatefield)");
+      out.print({{"posted", f.posted}, {"value", value}}, R"(
+        If Not keloUnchanged("«posted»") Then
+             «value»
+        End If)");
+      if (!part.empty()) {
+        out.print({{"part", part}}, R"(
+          If Len(updatefield) > keloBefore Then keloRowSet("«part»") = Mid(updatefield, keloBefore + 1, Len(updatefield) - keloBefore - 1))");
+      }
+    }
   };
   const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
   const auto newKey = [&] { writeAspNewKey(out, facts); };
@@ -382,6 +500,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     keloNative = 0
     keloError = ""
     keloChanged = False
+    keloSame = False
     keloBoth = ""
     «fieldValues»
     If Len(updatefield) > 0 Then
@@ -397,14 +516,20 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
 // Changed only while the record holds what the form showed, read again in
 // the same transaction, so a form opened before another visitor's save
 // writes none of its older values.
-void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
+void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   // Each field the update writes: its label, what the visitor typed (under
-  // the name the form posts it by) and what is stored now.
+  // the name the form posts it by) and what is stored now, as the form
+  // shows it (on MySQL a date and time in the project's format).
+  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", OutsideText{fieldLabelHtml(f)}}, {"name", OutsideText{f.name}}, {"posted", f.posted}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("«name:vb»").Value & "") & "</td></tr>" & vbCrLf)");
+      const bool formatted = facts.record.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
+      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
+                 {"posted", f.posted},
+                 {"stored", formatted ? "mysql_date(\"" + dateTimeForm + "\", recordset(\"" + out.inContexts(OutsideText{f.name}, "vb") + "\"))"
+                                      : "recordset(\"" + out.inContexts(OutsideText{f.name}, "vb") + "\").Value & \"\""}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };
   out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
@@ -425,7 +550,10 @@ void writeAspUpdateTransaction(Printer& out, const EditUpdateFacts& facts) {
          End If
          recordset.Close
     End If
-    If updErr = 0 And Err.Number = 0 Then
+    If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+         ' The visitor changed no field: nothing is written.
+         keloSame = True
+    ElseIf updErr = 0 And Err.Number = 0 Then
          connect.execute query
          If Err.Number <> 0 And connect.Errors.Count > 0 Then
               keloNative = connect.Errors(0).NativeError
@@ -468,15 +596,15 @@ void writeAspUpdateRecount(Printer& out) {
 // The update run: refused without a valid request or what the form showed,
 // then the record counted, updated in its transaction and the search
 // recounted.
-void writeAspUpdateRun(Printer& out, const EditUpdateFacts& facts) {
-  out.print({{"transaction", [&] { writeAspUpdateTransaction(out, facts); }},
+void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  out.print({{"transaction", [&] { writeAspUpdateTransaction(out, run, facts); }},
              {"recount", [&] { writeAspUpdateRecount(out); }}},
             R"(
     updErr = 0
     updDesc = ""
     On Error Resume Next
     Err.Clear
-    If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
+    If Not keloValid Or keloKeySql = "" Then
          updErr = vbObjectError + 513
          updDesc = "The record was not changed: the request is not valid."
     ElseIf Request.Form("keloShown") & "" = "" Then
@@ -509,6 +637,24 @@ void writeAspUpdateRun(Printer& out, const EditUpdateFacts& facts) {
   )");
 }
 
+// The rest of the key the page after the save names: the row as saved when
+// the save wrote part of the table's key, else as the request named it.
+void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
+  if (rowKey.empty()) return;
+  out.print(R"(
+    keloRowLink = keloRowRequestArg()
+    If updErr = 0 And keloRowSet.Count > 0 Then
+         If keloRowSet.Exists("key") Then keloAfter = keloRowSet("key") Else keloAfter = "«keyColumn» = " & keloKeySql
+         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet), connect
+         If Err.Number = 0 Then
+              If Not recordset.EOF Then keloRowLink = keloRowArg(recordset)
+              recordset.Close
+         End If
+         Err.Clear
+    End If
+  )");
+}
+
 }  // namespace
 
 // The page in the order it runs: opening, statement, run, outcome; the
@@ -523,16 +669,21 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
                                     {"incomplete", std::string(ownText(kIncompleteFormReason))}});
   writeAspUpdateOpening(out, run, facts, rowKey);
   writeAspUpdateStatement(out, run, facts, rowKey);
-  writeAspUpdateRun(out, facts);
+  writeAspUpdateRun(out, run, facts);
   out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
-             {"rowArg", rowKey.empty() ? "" : " + keloRowRequestArg()"},
+             {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
+             {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
+             {"sameParam", kSavedNothingParam},
              {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
             R"X(
     If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then
     «refusals»
     End If
-    If updErr = 0 Then
+    «savedRow»
+    If updErr = 0 And keloSame Then
+        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber) + "&«sameParam»=1")
+    ElseIf updErr = 0 Then
         Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber)))X");
 }
 

@@ -1,5 +1,6 @@
 #include "writers/record_entry/form_scripts.h"
 
+#include "generate/line_sink.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/fields/field_kind_writer.h"
@@ -129,10 +130,27 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const bool required = nullability == "Required";
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
-  const auto scope =
-      out.withVars({{"input", jsFormInput(form, PageNames::posted(field.name)) + ".value"},  // a plain ASCII name
-                    {"name", OutsideText{field.name}}});
-  fieldKindWriter(field)->writeEntryCheck(out, required);
+  const std::string input = jsFormInput(form, PageNames::posted(field.name));  // a plain ASCII name
+  const auto scope = out.withVars({{"input", input + ".value"}, {"name", OutsideText{field.name}}});
+  // The edit form checks what the visitor changed: a value the record
+  // already holds (a NOT NULL text holding '') is not the visitor's to mend.
+  const auto kind = fieldKindWriter(field);
+  if (form != "edit") {
+    kind->writeEntryCheck(out, required);
+    return;
+  }
+  // Only a kind that checks its value gets the test of a change.
+  StringLineSink probe;
+  {
+    Printer trial(probe, {});
+    const auto names = trial.withVars({{"input", "x"}, {"name", OutsideText{field.name}}});
+    kind->writeEntryCheck(trial, required);
+  }
+  if (probe.lines().empty()) return;
+  out.print({{"box", input}, {"check", [&] { kind->writeEntryCheck(out, required); }}}, R"(
+    if («box».value != «box».defaultValue) {
+    «check»
+    })");
 }
 
 }  // namespace kelo

@@ -22,6 +22,32 @@ std::string aspRowKeyFunctions(bool mysql, bool access) {
   return sink.text();
 }
 
+// The update page's row as a save left it: a part the save wrote is taken
+// from the dictionary as written, any other from the request as
+// keloRowSql() takes it.
+TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
+  RowKey key;
+  key.table = "pet list";
+  key.columns = {"tag", "born on"};
+  key.typeWords = {"numeric", "date"};
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setMysqlNames(true);
+  writeAspSavedRowSqlFunction(out, key, key.table, true, false);
+  const std::string text = sink.text();
+  EXPECT_NE(text.find("Function keloSavedRowSql(saved)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"(If saved.Exists("keloKey1") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey1") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"(If saved.Exists("keloKey2") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey2") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.`born on` = " & keloRowDate(Request.QueryString("keloKey2"), "'"))"),
+            std::string::npos)
+      << text;
+  StringLineSink none;
+  Printer empty(none, {});
+  writeAspSavedRowSqlFunction(empty, RowKey{}, "t", true, false);
+  EXPECT_TRUE(none.lines().empty());
+}
+
 TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
   struct Case {
     const char* server;

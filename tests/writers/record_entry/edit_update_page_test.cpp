@@ -133,6 +133,62 @@ TEST_F(EditUpdatePageTest, AspChangesOnlySentFieldsAndRefusesByName) {
   }
 }
 
+// ASP, checked as text: a field is checked and written only when its posted
+// value differs from the one the form showed (keloWas_, line breaks taken
+// as one, MySQL's "\#" read back), so a required field is refused only
+// when the visitor emptied it; a save that changes nothing runs no UPDATE
+// and goes on to the record's page saying so; the stale-form test still
+// compares every shown column, and shows a stored date and time as the
+// form does.
+TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
+  auto& m = model;
+  addColumn("seen", "date", "Nullable");
+  // A date and time: the last column's SQL type.
+  std::vector<std::string> sqlTypes(m.frmFields.chooseSearchColumns.items().size(), "");
+  sqlTypes.back() = "datetime";
+  m.frmFields.columnSqlTypes.setItems(sqlTypes);
+  setDetailFields({"id", "name", "born", "price", "vaccinated", "notes", "seen"});
+  for (int mysql : {0, 1}) {
+    SCOPED_TRACE(mysql ? "MySQL" : "Access");
+    m.frmDatabase.MySQLCheck.setValue(mysql);
+    writeEditUpdatePage(run);
+    const std::string text = page();
+    for (const char* field : {"name", "born", "price", "vaccinated", "notes", "seen"}) {
+      SCOPED_TRACE(field);
+      const auto unchanged = text.find(std::string("If Not keloUnchanged(\"") + field + "\") Then\r\n");
+      const auto sent = text.find(std::string("If Request.Form(\"") + field + "\").Count > 0 Then\r\n");
+      const auto set = text.find(std::string("updatefield = updatefield + \"") + field + "=");
+      ASSERT_NE(unchanged, std::string::npos);
+      EXPECT_LT(unchanged, sent);
+      EXPECT_LT(sent, set);
+    }
+    // The required check stands inside the test of a change.
+    EXPECT_LT(text.find("If Not keloUnchanged(\"name\") Then"),
+              text.find("keloRefused = keloRefused & \"Name: required, it may not be left empty.\" & vbCrLf"));
+    const std::vector<std::string> lines = {
+        "Function keloUnchanged(name)",
+        mysql ? R"(keloUnchanged = keloLines(Replace(Request.Form(name) & "", "\#", "#")) = keloLines(Request.Form("keloWas_" & name) & ""))"
+              : R"(keloUnchanged = keloLines(Request.Form(name) & "") = keloLines(Request.Form("keloWas_" & name) & ""))",
+        R"(keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf))",
+        R"(If Not keloValid Or keloKeySql = "" Then)",
+        R"(ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then)",
+        R"(If updErr = 0 And Err.Number = 0 And updatefield = "" Then)",
+        "keloSame = True",
+        R"(ElseIf updErr = 0 And Err.Number = 0 Then)",
+        R"(If updErr = 0 And keloSame Then)",
+        R"(Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber) + "&keloSame=1"))",
+    };
+    for (const auto& line : lines) EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
+    // No UPDATE without a change: the statement runs in the branch after
+    // the one of an empty SET list.
+    EXPECT_LT(text.find("keloSame = True"), text.find("connect.execute query"));
+    const std::string stored = mysql ? R"(Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen"))))"
+                                     : R"(Server.HTMLEncode(recordset("seen").Value & ""))";
+    EXPECT_NE(text.find(stored), std::string::npos) << stored;
+    testing::expectBalancedAndDeclaredOnce(text);
+  }
+}
+
 TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   model.frmGenerate.overwriteWarn.setValue(1);

@@ -240,6 +240,13 @@ If keloIfr = "" Then
 <%
 End If
 %>
+<%
+If Request.QueryString("keloSame") <> "" Then
+%>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<%
+End If
+%>
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>

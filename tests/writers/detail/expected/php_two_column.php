@@ -142,6 +142,14 @@ $URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNum
 if (!isset($keloIfr))
      require("dogs_header.inc");
 ?>
+<?php
+if (isset($HTTP_GET_VARS['keloSame']))
+{
+?>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<?php
+}
+?>
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>

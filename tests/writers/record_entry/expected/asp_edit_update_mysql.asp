@@ -20,9 +20,10 @@ Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
-Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth
+Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
+Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -260,6 +261,17 @@ Function keloShownPart(v)
           keloShownPart = Len(v & "") & ":" & v & ";"
      End If
 End Function
+' The visitor left the field as the form showed it: its column is not
+' written (line breaks taken as one, as browsers send them as CR LF).
+Function keloUnchanged(name)
+     keloUnchanged = False
+     If Request.Form(name).Count > 0 And Request.Form("keloWas_" & name).Count = 1 Then
+          keloUnchanged = keloLines(Replace(Request.Form(name) & "", "\#", "#")) = keloLines(Request.Form("keloWas_" & name) & "")
+     End If
+End Function
+Function keloLines(v)
+     keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
+End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
@@ -267,135 +279,152 @@ keloRefused = ""
 keloNative = 0
 keloError = ""
 keloChanged = False
+keloSame = False
 keloBoth = ""
-If Request.Form("name").Count > 0 Then
-     name = Request.Form("name") & ""
-     name = Replace(name, "\#", "#")
-     If keloBlank(name) Then
-          keloValid = False
-          keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
-     Else
-          If keloControl.Test(name) Then
+If Not keloUnchanged("name") Then
+     If Request.Form("name").Count > 0 Then
+          name = Request.Form("name") & ""
+          name = Replace(name, "\#", "#")
+          If keloBlank(name) Then
                keloValid = False
-               keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-          ElseIf keloOutside("name", name) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
-          ElseIf keloUnfit("name", name, False) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
+               keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
           Else
-               updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+               If keloControl.Test(name) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("name", name) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
+               ElseIf keloUnfit("name", name, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+               End If
           End If
      End If
 End If
-If Request.Form("born").Count > 0 Then
-     bornold = Request.Form("born") & ""
-     bornold = Replace(bornold, "\#", "#")
-     born = mysql_date("%Y/%M/%D", bornold) & ""
-     If born = "" Then
-          updatefield = updatefield + "born=NULL,"
-     Else
-          If IsDate(bornold) Then
-               updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+If Not keloUnchanged("born") Then
+     If Request.Form("born").Count > 0 Then
+          bornold = Request.Form("born") & ""
+          bornold = Replace(bornold, "\#", "#")
+          born = mysql_date("%Y/%M/%D", bornold) & ""
+          If born = "" Then
+               updatefield = updatefield + "born=NULL,"
           Else
-               keloValid = False
-               keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+               If IsDate(bornold) Then
+                    updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+               Else
+                    keloValid = False
+                    keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+               End If
           End If
      End If
 End If
-If Request.Form("price").Count > 0 Then
-     price = Request.Form("price") & ""
-     If price = "" Then
-          updatefield = updatefield + "price=NULL,"
-     Else
-          If Not keloNumber.Test(price) Then
-               keloValid = False
-               keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-          ElseIf keloUnfit("price", price, True) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+If Not keloUnchanged("price") Then
+     If Request.Form("price").Count > 0 Then
+          price = Request.Form("price") & ""
+          If price = "" Then
+               updatefield = updatefield + "price=NULL,"
           Else
-               updatefield = updatefield + "price=" + price + ","
+               If Not keloNumber.Test(price) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+               ElseIf keloUnfit("price", price, True) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+               Else
+                    updatefield = updatefield + "price=" + price + ","
+               End If
           End If
      End If
 End If
-If Request.Form("breed_id").Count > 0 Then
-     breed_id = Request.Form("breed_id") & ""
-     If breed_id = "" Or breed_id = "0" Then
-          updatefield = updatefield + "breed_id=0,"
-     ElseIf breed_id = "1" Or breed_id = "0, 1" Then
-          updatefield = updatefield + "breed_id=1,"
-     Else
-          keloValid = False
-          keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
-     End If
-End If
-If Request.Form("vaccinated").Count > 0 Then
-     vaccinated = Request.Form("vaccinated") & ""
-     If vaccinated = "" Or vaccinated = "0" Then
-          updatefield = updatefield + "vaccinated=0,"
-     ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
-          updatefield = updatefield + "vaccinated=1,"
-     Else
-          keloValid = False
-          keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
-     End If
-End If
-If Request.Form("notes").Count > 0 Then
-     notes = Request.Form("notes") & ""
-     notes = Replace(notes, "\#", "#")
-     If notes = "" Then
-          updatefield = updatefield + "notes=NULL,"
-     Else
-          If keloControl.Test(notes) Then
-               keloValid = False
-               keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-          ElseIf keloOutside("notes", notes) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
-          ElseIf keloUnfit("notes", notes, False) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
+If Not keloUnchanged("breed_id") Then
+     If Request.Form("breed_id").Count > 0 Then
+          breed_id = Request.Form("breed_id") & ""
+          If breed_id = "" Or breed_id = "0" Then
+               updatefield = updatefield + "breed_id=0,"
+          ElseIf breed_id = "1" Or breed_id = "0, 1" Then
+               updatefield = updatefield + "breed_id=1,"
           Else
-               updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+               keloValid = False
+               keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
           End If
      End If
 End If
-If Request.Form("owner").Count > 0 Then
-     owner = Request.Form("owner") & ""
-     owner = Replace(owner, "\#", "#")
-     If owner = "" Then
-          updatefield = updatefield + "owner=NULL,"
-     Else
-          If keloControl.Test(owner) Then
-               keloValid = False
-               keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-          ElseIf keloOutside("owner", owner) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
-          ElseIf keloUnfit("owner", owner, False) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
+If Not keloUnchanged("vaccinated") Then
+     If Request.Form("vaccinated").Count > 0 Then
+          vaccinated = Request.Form("vaccinated") & ""
+          If vaccinated = "" Or vaccinated = "0" Then
+               updatefield = updatefield + "vaccinated=0,"
+          ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+               updatefield = updatefield + "vaccinated=1,"
           Else
-               updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+               keloValid = False
+               keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
           End If
      End If
 End If
-If Request.Form("loginID").Count > 0 Then
-     loginID = Request.Form("loginID") & ""
-     If keloBlank(loginID) Then
-          keloValid = False
-          keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
-     Else
-          If Not keloNumber.Test(loginID) Then
-               keloValid = False
-               keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-          ElseIf keloUnfit("loginID", loginID, True) <> "" Then
-               keloValid = False
-               keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+If Not keloUnchanged("notes") Then
+     If Request.Form("notes").Count > 0 Then
+          notes = Request.Form("notes") & ""
+          notes = Replace(notes, "\#", "#")
+          If notes = "" Then
+               updatefield = updatefield + "notes=NULL,"
           Else
-               updatefield = updatefield + "loginID=" + loginID + ","
+               If keloControl.Test(notes) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("notes", notes) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
+               ElseIf keloUnfit("notes", notes, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("owner") Then
+     If Request.Form("owner").Count > 0 Then
+          owner = Request.Form("owner") & ""
+          owner = Replace(owner, "\#", "#")
+          If owner = "" Then
+               updatefield = updatefield + "owner=NULL,"
+          Else
+               If keloControl.Test(owner) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("owner", owner) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
+               ElseIf keloUnfit("owner", owner, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("loginID") Then
+     If Request.Form("loginID").Count > 0 Then
+          loginID = Request.Form("loginID") & ""
+          If keloBlank(loginID) Then
+               keloValid = False
+               keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
+          Else
+               If Not keloNumber.Test(loginID) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+               ElseIf keloUnfit("loginID", loginID, True) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+               Else
+                    updatefield = updatefield + "loginID=" + loginID + ","
+               End If
           End If
      End If
 End If
@@ -459,7 +488,7 @@ updErr = 0
 updDesc = ""
 On Error Resume Next
 Err.Clear
-If Not keloValid Or keloKeySql = "" Or updatefield = "" Then
+If Not keloValid Or keloKeySql = "" Then
      updErr = vbObjectError + 513
      updDesc = "The record was not changed: the request is not valid."
 ElseIf Request.Form("keloShown") & "" = "" Then
@@ -504,7 +533,10 @@ Else
                End If
                recordset.Close
           End If
-          If updErr = 0 And Err.Number = 0 Then
+          If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+               ' The visitor changed no field: nothing is written.
+               keloSame = True
+          ElseIf updErr = 0 And Err.Number = 0 Then
                connect.execute query
                If Err.Number <> 0 And connect.Errors.Count > 0 Then
                     keloNative = connect.Errors(0).NativeError
@@ -660,7 +692,9 @@ If keloRefused = "" Then
      End If
 End If
 End If
-If updErr = 0 Then
+If updErr = 0 And keloSame Then
+    Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber) + "&keloSame=1")
+ElseIf updErr = 0 Then
     Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber))
 Else
 %>

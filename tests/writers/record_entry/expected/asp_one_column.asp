@@ -19,6 +19,7 @@ Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, item
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
+Dim keloWas, keloWasName
 Dim id
 Dim name
 Dim born
@@ -182,6 +183,15 @@ breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
 keloShown = keloShownOf(recordset)
+Set keloWas = Server.CreateObject("Scripting.Dictionary")
+keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
+keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
+keloWas("price") = Replace(Replace(price & "", vbCr, ""), vbLf, "")
+keloWas("breed_id") = breed_id & ""
+If Not IsNull(vaccinated) Then
+     If vaccinated = 1 or vaccinated = true Then keloWas("vaccinated") = "0, 1" Else keloWas("vaccinated") = "0"
+End If
+keloWas("notes") = KeloCleanHtml(notes & "")
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      If Request.Form("name").Count = 1 Then name = Request.Form("name")
@@ -192,6 +202,10 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      If Request.Form("notes").Count = 1 Then notes = Request.Form("notes")
      ' Sent back from a refusal: the form still carries the record it was opened on.
      If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
+     keloWas.RemoveAll
+     For Each keloWasName In Array("name", "born", "price", "breed_id", "vaccinated", "notes")
+          If Request.Form("keloWas_" & keloWasName).Count = 1 Then keloWas(keloWasName) = Request.Form("keloWas_" & keloWasName) & ""
+     Next
 End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
@@ -267,10 +281,18 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 function validateForm() 
 {
 var errors = '';
+      if (document.edit.name.value != document.edit.name.defaultValue) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.born.value != document.edit.born.defaultValue) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      }
+      if (document.edit.breed_id.value != document.edit.breed_id.defaultValue) {
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
+      }
+      if (document.edit.notes.value != document.edit.notes.defaultValue) {
       if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
+      }
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -295,6 +317,13 @@ End If
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>
 <td>
+<%
+If Request.QueryString("keloSame") <> "" Then
+%>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<%
+End If
+%>
 <%
 If keloFound Then
 %>
@@ -486,6 +515,12 @@ editor_generate('notes');
 <td colspan="2">
 <div align="center">
 <input type="hidden" name="keloToken" value="<%=keloToken%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">
+<% If keloWas.Exists("name") Then %><input type="hidden" name="keloWas_name" value="<%=Server.HTMLEncode(keloWas("name"))%>"><% End If %>
+<% If keloWas.Exists("born") Then %><input type="hidden" name="keloWas_born" value="<%=Server.HTMLEncode(keloWas("born"))%>"><% End If %>
+<% If keloWas.Exists("price") Then %><input type="hidden" name="keloWas_price" value="<%=Server.HTMLEncode(keloWas("price"))%>"><% End If %>
+<% If keloWas.Exists("breed_id") Then %><input type="hidden" name="keloWas_breed_id" value="<%=Server.HTMLEncode(keloWas("breed_id"))%>"><% End If %>
+<% If keloWas.Exists("vaccinated") Then %><input type="hidden" name="keloWas_vaccinated" value="<%=Server.HTMLEncode(keloWas("vaccinated"))%>"><% End If %>
+<% If keloWas.Exists("notes") Then %><input type="hidden" name="keloWas_notes" value="<%=Server.HTMLEncode(keloWas("notes"))%>"><% End If %>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

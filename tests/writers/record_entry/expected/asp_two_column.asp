@@ -19,6 +19,7 @@ Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, item
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
+Dim keloWas, keloWasName
 Dim name
 Dim born
 Dim colour
@@ -130,6 +131,15 @@ vaccinated = recordset("vaccinated")
 owner = recordset("owner")
 price = recordset("price")
 keloShown = keloShownOf(recordset)
+Set keloWas = Server.CreateObject("Scripting.Dictionary")
+keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
+keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
+keloWas("colour") = colour & ""
+If Not IsNull(vaccinated) Then
+     If vaccinated = 1 Then keloWas("vaccinated") = "0, 1" Else keloWas("vaccinated") = "0"
+End If
+keloWas("owner") = Replace(Replace(owner & "", vbCr, ""), vbLf, "")
+keloWas("price") = Replace(Replace(price & "", vbCr, ""), vbLf, "")
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      If Request.Form("name").Count = 1 Then name = Request.Form("name")
@@ -140,6 +150,10 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      If Request.Form("price").Count = 1 Then price = Request.Form("price")
      ' Sent back from a refusal: the form still carries the record it was opened on.
      If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
+     keloWas.RemoveAll
+     For Each keloWasName In Array("name", "born", "colour", "vaccinated", "owner", "price")
+          If Request.Form("keloWas_" & keloWasName).Count = 1 Then keloWas(keloWasName) = Request.Form("keloWas_" & keloWasName) & ""
+     Next
 End If
 
 ' The stored search starts "SELECT * FROM": the same records, counted.
@@ -229,9 +243,15 @@ var errors = '';
     document.edit.vaccinated.value=stripIt(document.edit.vaccinated.value)
     document.edit.owner.value=stripIt(document.edit.owner.value)
     document.edit.price.value=stripIt(document.edit.price.value)
+      if (document.edit.name.value != document.edit.name.defaultValue) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.born.value != document.edit.born.defaultValue) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      }
+      if (document.edit.colour.value != document.edit.colour.defaultValue) {
       if (document.edit.colour.value == '') errors += 'Field colour is required.  Please fill in this field and try again.\n'
+      }
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -257,6 +277,13 @@ End If
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>
 <td>
+<%
+If Request.QueryString("keloSame") <> "" Then
+%>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<%
+End If
+%>
 <%
 If keloFound Then
 %>
@@ -370,6 +397,12 @@ If IsNull(vaccinated) Then%>
 <td colspan="2">
 <div align="center">
 <input type="hidden" name="keloToken" value="<%=keloToken%>"><input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">
+<% If keloWas.Exists("name") Then %><input type="hidden" name="keloWas_name" value="<%=Server.HTMLEncode(keloWas("name"))%>"><% End If %>
+<% If keloWas.Exists("born") Then %><input type="hidden" name="keloWas_born" value="<%=Server.HTMLEncode(keloWas("born"))%>"><% End If %>
+<% If keloWas.Exists("colour") Then %><input type="hidden" name="keloWas_colour" value="<%=Server.HTMLEncode(keloWas("colour"))%>"><% End If %>
+<% If keloWas.Exists("vaccinated") Then %><input type="hidden" name="keloWas_vaccinated" value="<%=Server.HTMLEncode(keloWas("vaccinated"))%>"><% End If %>
+<% If keloWas.Exists("owner") Then %><input type="hidden" name="keloWas_owner" value="<%=Server.HTMLEncode(keloWas("owner"))%>"><% End If %>
+<% If keloWas.Exists("price") Then %><input type="hidden" name="keloWas_price" value="<%=Server.HTMLEncode(keloWas("price"))%>"><% End If %>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

@@ -168,7 +168,19 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      }
      return '';
 }
+// The visitor left the field as the form showed it: its column is not
+// written (line breaks taken as one, as browsers send them as CR LF).
+function keloUnchanged($name)
+{
+     global $HTTP_POST_VARS;
+     $was = 'keloWas_' . $name;
+     if (!isset($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was]) || !is_string($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$was]))
+          return false;
+     return preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name]) === preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$was]);
+}
 // update fields below: // 
+if (!keloUnchanged('name'))
+{
 if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
@@ -189,6 +201,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('born'))
+{
 if (isset($HTTP_POST_VARS['born']))
 {
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
@@ -212,6 +227,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('price'))
+{
 if (isset($HTTP_POST_VARS['price']))
 {
 $price = (isset($HTTP_POST_VARS['price']) && is_string($HTTP_POST_VARS['price'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['price']) : $HTTP_POST_VARS['price']) : "";
@@ -230,6 +248,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('breed_id'))
+{
 if (isset($HTTP_POST_VARS['breed_id']))
 {
 $breed_id = (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['breed_id']) : $HTTP_POST_VARS['breed_id']) : "";
@@ -243,6 +264,9 @@ else
      $keloRefused[] = 'Breed: not a yes/no value (tick the box, or leave it unticked).';
 }
 }
+}
+if (!keloUnchanged('vaccinated'))
+{
 if (isset($HTTP_POST_VARS['vaccinated']))
 {
 $vaccinated = (isset($HTTP_POST_VARS['vaccinated']) && is_string($HTTP_POST_VARS['vaccinated'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['vaccinated']) : $HTTP_POST_VARS['vaccinated']) : "";
@@ -256,6 +280,9 @@ else
      $keloRefused[] = 'Vaccinated: not a yes/no value (tick the box, or leave it unticked).';
 }
 }
+}
+if (!keloUnchanged('notes'))
+{
 if (isset($HTTP_POST_VARS['notes']))
 {
 $notes = (isset($HTTP_POST_VARS['notes']) && is_string($HTTP_POST_VARS['notes'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['notes']) : $HTTP_POST_VARS['notes']) : "";
@@ -275,6 +302,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('owner'))
+{
 if (isset($HTTP_POST_VARS['owner']))
 {
 $owner = (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['owner']) : $HTTP_POST_VARS['owner']) : "";
@@ -294,6 +324,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('loginID'))
+{
 if (isset($HTTP_POST_VARS['loginID']))
 {
 $loginID = (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['loginID']) : $HTTP_POST_VARS['loginID']) : "";
@@ -310,6 +343,7 @@ else
 {
      $keloValid = false;
      $keloRefused[] = 'loginID: ' . $keloWhy;
+}
 }
 }
 }
@@ -338,13 +372,15 @@ if ($keloShown == "" && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset
           $keloRefused[] = 'The form arrived incomplete: open the record again and send it once more.';
 }
 
+// The visitor changed no field: nothing is written.
+$keloNothing = $keloValid && $keloKeySql != "" && $updatefields == "";
 $Query = "";
 if ($keloValid && $keloKeySql != "" && $updatefields != "")
      $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.id = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) = '" . $keloShown . "'";
 
 // A key that names no record changes nothing: that is a failure.
 $keloFound = false;
-if ($Query != "")
+if ($Query != "" || $keloNothing)
 {
  $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
  if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
@@ -353,23 +389,37 @@ if ($Query != "")
 
 // No row changed: the values were the stored ones already, or the
 // record no longer holds what the form showed (nothing is stored then,
-// and the visitor sees both values).
+// and the visitor sees both values). With nothing to write the record
+// is only read, to tell the two apart; the page after it says that
+// nothing was stored.
 $keloSaved = false;
 $keloChanged = false;
+$keloSame = false;
 $keloBoth = "";
-if ($keloFound && ($Result = mysql_query($Query, $Link)))
+$keloReread = $keloFound && $keloNothing;
+if ($keloFound && !$keloNothing && ($Result = mysql_query($Query, $Link)))
 {
  $keloSaved = true;
- if (mysql_affected_rows($Link) < 1)
+ $keloReread = mysql_affected_rows($Link) < 1;
+}
+if ($keloReread)
+{
+ $keloUpdate = $Query;
+ $Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) AS keloShown";
+ $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+ $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
+ $Query = $keloUpdate;
+ $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
+ if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
  {
-      $keloNow = mysql_query("SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) AS keloShown FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
-      $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
-      if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
-      {
-           $keloSaved = false;
-           $keloFound = $keloStored !== false;
-           $keloChanged = $keloFound;
-      }
+      $keloSaved = false;
+      $keloFound = $keloStored !== false;
+      $keloChanged = $keloFound;
+ }
+ else
+ {
+      $keloSaved = true;
+      $keloSame = $keloNothing;
  }
 }
 if ($keloSaved)
@@ -393,6 +443,8 @@ if ($keloSaved)
  $HTTP_SESSION_VARS['total_changed_dogs_57'] = $total_changed;
  }
  }
+ if ($keloSame)
+      $redirect .= "&keloSame=1";
  header("Location:$redirect");
  exit;
 }
@@ -418,7 +470,7 @@ if ($keloChanged)
      keloBothRow('loginID', isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']) ? $HTTP_POST_VARS['loginID'] : "", $keloStored['loginID']);
 }
 // A key that is not one (key[]=5 among them) names no record.
-if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || (($Query != "" || $keloNothing) && !$keloFound)))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text, in

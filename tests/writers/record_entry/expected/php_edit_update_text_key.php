@@ -129,7 +129,19 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      }
      return '';
 }
+// The visitor left the field as the form showed it: its column is not
+// written (line breaks taken as one, as browsers send them as CR LF).
+function keloUnchanged($name)
+{
+     global $HTTP_POST_VARS;
+     $was = 'keloWas_' . $name;
+     if (!isset($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was]) || !is_string($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$was]))
+          return false;
+     return preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name]) === preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$was]);
+}
 // update fields below: // 
+if (!keloUnchanged('name'))
+{
 if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
@@ -150,6 +162,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('key'))
+{
 if (isset($HTTP_POST_VARS['key']))
 {
 $kf_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
@@ -169,6 +184,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('kf_first_20name'))
+{
 if (isset($HTTP_POST_VARS['kf_first_20name']))
 {
 $kf_first_20name = (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_first_20name']) : $HTTP_POST_VARS['kf_first_20name']) : "";
@@ -189,6 +207,9 @@ else
 }
 }
 }
+}
+if (!keloUnchanged('born'))
+{
 if (isset($HTTP_POST_VARS['born']))
 {
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
@@ -201,6 +222,7 @@ else
 $updatefield = $updatefield . "born='" . mysql_real_escape_string($born, $Link) . "',";
 }
 }
+}
 $udfield = $updatefield;
 
 $newudfield = rtrim($udfield); 
@@ -209,7 +231,7 @@ $updatefields = substr($newudfield,0,strlen($newudfield)-1);
 $keloKeySql = "";
 if (strlen($key) > 0)
      $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
-$keloNewKey = isset($HTTP_POST_VARS['name']) ? $name : $key;
+$keloNewKey = isset($HTTP_POST_VARS['name']) && !keloUnchanged('name') ? $name : $key;
 $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 // What the form showed of the record: the UPDATE changes it only while
 // it still holds that, so a form opened before another visitor's save
@@ -226,13 +248,15 @@ if ($keloShown == "" && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset
           $keloRefused[] = 'The form arrived incomplete: open the record again and send it once more.';
 }
 
+// The visitor changed no field: nothing is written.
+$keloNothing = $keloValid && $keloKeySql != "" && $updatefields == "";
 $Query = "";
 if ($keloValid && $keloKeySql != "" && $updatefields != "")
      $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.name = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) = '" . $keloShown . "'";
 
 // A key that names no record changes nothing: that is a failure.
 $keloFound = false;
-if ($Query != "")
+if ($Query != "" || $keloNothing)
 {
  $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
  if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
@@ -241,23 +265,37 @@ if ($Query != "")
 
 // No row changed: the values were the stored ones already, or the
 // record no longer holds what the form showed (nothing is stored then,
-// and the visitor sees both values).
+// and the visitor sees both values). With nothing to write the record
+// is only read, to tell the two apart; the page after it says that
+// nothing was stored.
 $keloSaved = false;
 $keloChanged = false;
+$keloSame = false;
 $keloBoth = "";
-if ($keloFound && ($Result = mysql_query($Query, $Link)))
+$keloReread = $keloFound && $keloNothing;
+if ($keloFound && !$keloNothing && ($Result = mysql_query($Query, $Link)))
 {
  $keloSaved = true;
- if (mysql_affected_rows($Link) < 1)
+ $keloReread = mysql_affected_rows($Link) < 1;
+}
+if ($keloReread)
+{
+ $keloUpdate = $Query;
+ $Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
+ $Query = $Query . ", date_format(born, '') as born";
+ $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
+ $Query = $keloUpdate;
+ $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
+ if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
  {
-      $keloNow = mysql_query("SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
-      $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
-      if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
-      {
-           $keloSaved = false;
-           $keloFound = $keloStored !== false;
-           $keloChanged = $keloFound;
-      }
+      $keloSaved = false;
+      $keloFound = $keloStored !== false;
+      $keloChanged = $keloFound;
+ }
+ else
+ {
+      $keloSaved = true;
+      $keloSame = $keloNothing;
  }
 }
 if ($keloSaved)
@@ -281,6 +319,8 @@ if ($keloSaved)
  $HTTP_SESSION_VARS['total_changed_dogs_57'] = $total_changed;
  }
  }
+ if ($keloSame)
+      $redirect .= "&keloSame=1";
  header("Location:$redirect");
  exit;
 }
@@ -302,7 +342,7 @@ if ($keloChanged)
      keloBothRow('Born', isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']) ? $HTTP_POST_VARS['born'] : "", $keloStored['born']);
 }
 // A key that is not one (key[]=5 among them) names no record.
-if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || ($Query != "" && !$keloFound)))
+if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || (($Query != "" || $keloNothing) && !$keloFound)))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text, in

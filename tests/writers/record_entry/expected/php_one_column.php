@@ -132,6 +132,14 @@ $vaccinated = $Row['vaccinated'];
 $notes = $Row['notes'];
 $owner = $Row['owner'];
 $keloShown = $Row['keloShown'];
+$keloWas = array();
+$keloWas['name'] = str_replace(array("\r", "\n"), '', (string)$name);
+$keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
+$keloWas['breed_id'] = (string)$breed_id;
+if ($vaccinated !== null)
+     $keloWas['vaccinated'] = $vaccinated == 1 ? '1' : '0';
+$keloWas['notes'] = (string)$notes;
+$keloWas['owner'] = (string)$owner;
 }
 if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
@@ -150,6 +158,10 @@ if (isset($HTTP_POST_VARS['owner']) && is_string($HTTP_POST_VARS['owner']))
 // Sent back from a refusal: the form still carries the record it was opened on.
 if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
      $keloShown = $HTTP_POST_VARS['keloShown'];
+$keloWas = array();
+foreach (array("name", "born", "breed_id", "vaccinated", "notes", "owner") as $keloWasName)
+     if (isset($HTTP_POST_VARS['keloWas_' . $keloWasName]) && is_string($HTTP_POST_VARS['keloWas_' . $keloWasName]))
+          $keloWas[$keloWasName] = $HTTP_POST_VARS['keloWas_' . $keloWasName];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -189,10 +201,18 @@ document.write("</style>")
 function validateForm() 
 {
 var errors = '';
+      if (document.edit.name.value != document.edit.name.defaultValue) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.born.value != document.edit.born.defaultValue) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      }
+      if (document.edit.breed_id.value != document.edit.breed_id.defaultValue) {
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
+      }
+      if (document.edit.notes.value != document.edit.notes.defaultValue) {
       if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
+      }
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -218,6 +238,14 @@ if (!isset($keloIfr))
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>
 <td>
+<?php
+if (isset($HTTP_GET_VARS['keloSame']))
+{
+?>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<?php
+}
+?>
 <?php
 if ($keloFound)
 {
@@ -421,6 +449,12 @@ else
 <td colspan="2">
 <div align="center">
 <input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
+<?php if (isset($keloWas['name'])) { ?><input type="hidden" name="keloWas_name" value="<?=htmlspecialchars($keloWas['name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['born'])) { ?><input type="hidden" name="keloWas_born" value="<?=htmlspecialchars($keloWas['born'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['breed_id'])) { ?><input type="hidden" name="keloWas_breed_id" value="<?=htmlspecialchars($keloWas['breed_id'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['vaccinated'])) { ?><input type="hidden" name="keloWas_vaccinated" value="<?=htmlspecialchars($keloWas['vaccinated'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['notes'])) { ?><input type="hidden" name="keloWas_notes" value="<?=htmlspecialchars($keloWas['notes'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['owner'])) { ?><input type="hidden" name="keloWas_owner" value="<?=htmlspecialchars($keloWas['owner'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

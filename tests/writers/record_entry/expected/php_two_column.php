@@ -124,6 +124,14 @@ $kf_key = $Row['key'];
 $kf_first_20name = $Row['first name'];
 $born = $Row['born'];
 $keloShown = $Row['keloShown'];
+$keloWas = array();
+$keloWas['id'] = str_replace(array("\r", "\n"), '', (string)$id);
+$keloWas['notes'] = kelo_clean_html((string)$notes);
+$keloWas['loginID'] = (string)$loginID;
+$keloWas['name'] = str_replace(array("\r", "\n"), '', (string)$name);
+$keloWas['key'] = str_replace(array("\r", "\n"), '', (string)$kf_key);
+$keloWas['kf_first_20name'] = str_replace(array("\r", "\n"), '', (string)$kf_first_20name);
+$keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 }
 if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
@@ -144,6 +152,10 @@ if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
 // Sent back from a refusal: the form still carries the record it was opened on.
 if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
      $keloShown = $HTTP_POST_VARS['keloShown'];
+$keloWas = array();
+foreach (array("id", "notes", "loginID", "name", "key", "kf_first_20name", "born") as $keloWasName)
+     if (isset($HTTP_POST_VARS['keloWas_' . $keloWasName]) && is_string($HTTP_POST_VARS['keloWas_' . $keloWasName]))
+          $keloWas[$keloWasName] = $HTTP_POST_VARS['keloWas_' . $keloWasName];
 }
 $URL = "dogs_edit_update.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -194,12 +206,24 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 function validateForm() 
 {
 var errors = '';
+      if (document.edit.id.value != document.edit.id.defaultValue) {
       if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
+      }
+      if (document.edit.notes.value != document.edit.notes.defaultValue) {
       if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.loginID.value != document.edit.loginID.defaultValue) {
       if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
+      }
+      if (document.edit.name.value != document.edit.name.defaultValue) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.kf_first_20name.value != document.edit.kf_first_20name.defaultValue) {
       if (document.edit.kf_first_20name.value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
+      }
+      if (document.edit.born.value != document.edit.born.defaultValue) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
+      }
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');
 }
@@ -217,6 +241,14 @@ function callJavaScript(functionName)
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>
 <td>
+<?php
+if (isset($HTTP_GET_VARS['keloSame']))
+{
+?>
+<p class="pagetext" align="center">Nothing was stored: no field was changed.</p>
+<?php
+}
+?>
 <?php
 if ($keloFound)
 {
@@ -286,6 +318,13 @@ editor_generate('notes');
 <div align="center">
 <input name='loginID' type='hidden' id='loginID' value='<?=htmlspecialchars((string)$loginID, ENT_QUOTES, 'ISO-8859-1')?>'>
 <input type="hidden" name="keloToken" value="<?=$keloToken?>"><input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">
+<?php if (isset($keloWas['id'])) { ?><input type="hidden" name="keloWas_id" value="<?=htmlspecialchars($keloWas['id'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['notes'])) { ?><input type="hidden" name="keloWas_notes" value="<?=htmlspecialchars($keloWas['notes'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['loginID'])) { ?><input type="hidden" name="keloWas_loginID" value="<?=htmlspecialchars($keloWas['loginID'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['name'])) { ?><input type="hidden" name="keloWas_name" value="<?=htmlspecialchars($keloWas['name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['key'])) { ?><input type="hidden" name="keloWas_key" value="<?=htmlspecialchars($keloWas['key'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['kf_first_20name'])) { ?><input type="hidden" name="keloWas_kf_first_20name" value="<?=htmlspecialchars($keloWas['kf_first_20name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['born'])) { ?><input type="hidden" name="keloWas_born" value="<?=htmlspecialchars($keloWas['born'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <input type="submit" name="add" value="Update Record">
 </div>
 </td>

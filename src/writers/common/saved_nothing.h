@@ -1,0 +1,17 @@
+// A save of the edit form in which the visitor changed no field writes
+// nothing; the page it goes to (the detail page, else the edit form) says
+// so, told by a parameter of its address.
+#pragma once
+
+#include "generate/dialect.h"
+#include "generate/printer.h"
+
+namespace kelo {
+
+inline constexpr const char* kSavedNothingParam = "keloSame";
+
+// The line that says nothing was stored, on a page reached with the
+// parameter.
+void writeSavedNothingNote(Printer& out, const Dialect& dialect);
+
+}  // namespace kelo

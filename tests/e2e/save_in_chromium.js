@@ -1,0 +1,109 @@
+#!/usr/bin/env node
+// One save of a served record edit form in headless Chromium, as a visitor
+// makes it:
+//
+//   save_in_chromium.js --url URL [--set NAME=VALUE]... [--screenshot FILE]
+//
+// Opens the edit form at URL, types each VALUE into the input named NAME
+// (none: the form is sent as shown), presses "Update Record" and prints
+// one line of JSON: the alerts the form's check raised, the address the
+// browser ended on and the text of that page. Exit 0 when the browser run
+// went through, 1 when it did not, 77 when there is no Chromium (unless
+// KELO_REQUIRE_SERVICES=1).
+
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { DevTools, Page, findProgram } = require('../browser/scripts_in_chromium.js');
+
+const SKIP = 77;
+
+function option(name) {
+  const i = process.argv.indexOf(name);
+  return i < 0 || i + 1 >= process.argv.length ? null : process.argv[i + 1];
+}
+
+function changes() {
+  const out = [];
+  for (let i = 0; i + 1 < process.argv.length; i++) {
+    if (process.argv[i] !== '--set') continue;
+    const text = process.argv[i + 1];
+    const eq = text.indexOf('=');
+    out.push([text.slice(0, eq), text.slice(eq + 1)]);
+  }
+  return out;
+}
+
+async function save(page, url, dialogs, shot) {
+  await page.navigate(url);
+  await page.until('typeof validateForm == "function" && document.forms.edit != null', 'the form');
+  for (const [name, value] of changes())
+    await page.evaluate('document.forms.edit.elements[' + JSON.stringify(name) + '].value = ' + JSON.stringify(value));
+  const before = await page.evaluate('location.href');
+  await page.clickOn('input[name="add"]');
+  // A refused form stays; a sent one ends on another page.
+  for (let i = 0; i < 50 && (await page.evaluate('location.href')) === before; i++)
+    await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 300));
+  await page.until('document.readyState == "complete"', 'the page after the save');
+  if (shot) {
+    const picture = await page.send('Page.captureScreenshot', { format: 'png' });
+    fs.writeFileSync(shot, Buffer.from(picture.data, 'base64'));
+  }
+  return {
+    dialogs: dialogs.slice(),
+    location: await page.evaluate('location.pathname + location.search'),
+    text: await page.evaluate('document.body ? document.body.innerText : ""'),
+  };
+}
+
+async function main() {
+  const url = option('--url');
+  const chromium = findProgram(['chromium', 'chromium-browser', 'google-chrome']);
+  if (!chromium) {
+    console.log('no Chromium found');
+    return process.env.KELO_REQUIRE_SERVICES === '1' ? 1 : SKIP;
+  }
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelo-save-'));
+  const child = spawn(chromium, [
+    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--user-data-dir=' + path.join(work, 'profile'), '--remote-debugging-pipe', '--window-size=1000,1000',
+    'about:blank',
+  ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 90000);
+  let code = 0;
+  try {
+    const dt = new DevTools(child);
+    const dialogs = [];
+    dt.on((m) => {
+      if (m.method === 'Page.javascriptDialogOpening') {
+        dialogs.push(m.params.message);
+        dt.send('Page.handleJavaScriptDialog', { accept: true }, m.sessionId).catch(() => {});
+      }
+    });
+    const { targetId } = await dt.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await dt.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = new Page(dt, sessionId);
+    await page.send('Page.enable');
+    await page.send('Runtime.enable');
+    console.log(JSON.stringify(await save(page, url, dialogs, option('--screenshot'))));
+    const exited = new Promise((r) => child.once('exit', r));
+    dt.send('Browser.close').catch(() => {});
+    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
+  } catch (e) {
+    console.log('the browser run failed: ' + String(e && e.stack || e));
+    code = 1;
+  } finally {
+    clearTimeout(watchdog);
+    if (child.exitCode === null) child.kill('SIGTERM');
+    await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  return code;
+}
+
+main().then((code) => process.exit(code));
