@@ -365,7 +365,7 @@ TEST_F(DetailE2eTest, RelatedPagesKeepTheirHeaderAfterTheFrameLoaded) {
   ASSERT_EQ(frame.status, 200) << frame.body;
   EXPECT_EQ(frame.body.find("headerlink"), std::string::npos) << "the frame shows the header";
   // The frame's own links carry its criterion after the flag.
-  EXPECT_TRUE(std::regex_search(frame.body, std::regex(R"(&keloIfr=1&kind_id=\d+'>/\\</a>)"))) << "the sort links leave the frame";
+  EXPECT_TRUE(std::regex_search(frame.body, std::regex(R"(&keloIfr=1&keloRelated=kind_id&keloValue=\d+'>/\\</a>)"))) << "the sort links leave the frame";
   EXPECT_NE(frame.body.find("&screen=2&keloIfr=1"), std::string::npos) << "NEXT leaves the frame";
 
   const auto later = visitor.get(site->url(results));
