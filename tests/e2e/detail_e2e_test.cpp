@@ -167,7 +167,7 @@ TEST_F(DetailE2eTest, ShowsTheRecordAskedForAndWalksTheStoredSearch) {
   page = visitor.get(detail("edit=1&key=5&itemNumber=3"));
   ASSERT_EQ(page.status, 200);
   EXPECT_NE(page.body.find(shownCell("Salt & Pepper")), std::string::npos);
-  EXPECT_NE(page.body.find("href='gifts_search_results.php?item_name=Salt+%26+Pepper'"), std::string::npos);
+  EXPECT_NE(page.body.find("href='gifts_search_results.php?keloRelated=item_name&keloValue=Salt+%26+Pepper'"), std::string::npos);
   expectCleanServerLog(*site);
 }
 
