@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "generate/page_names.h"
 #include "generate/page_variable_names.h"
 
 namespace kelo {
 namespace {
 
-// The forms' own posted names (the entry forms' button; the search form's
-// button and its mark of a new search), and the prefixes of the pages' own
-// and of the written names.
-constexpr std::string_view kFormNames[] = {"add", "submit", "begin_search"};
+// The prefixes of the pages' own and of the written names; the pages' own
+// parameters are declared with the page names (PageParameters).
 constexpr std::string_view kOwnPrefixes[] = {"kf_", "kelo"};
 
 bool keptAsItIs(std::string_view column) {
   if (column.empty() || !asciiLetter(column.front())) return false;
   if (!std::all_of(column.begin(), column.end(), [](char c) { return asciiLetter(c) || asciiDigit(c) || c == '_'; }))
     return false;
-  for (std::string_view own : kFormNames)
+  for (std::string_view own : PageParameters::all())
     if (equalIgnoringCase(column, own)) return false;
   for (std::string_view prefix : kOwnPrefixes)
     if (startsWithIgnoringCase(column, prefix)) return false;

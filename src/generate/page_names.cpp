@@ -1,5 +1,6 @@
 #include "generate/page_names.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -13,6 +14,44 @@ constexpr std::string_view kQueryTail = "Query";
 constexpr std::string_view kRecordsetTail = "Recordset";
 
 }  // namespace
+
+std::vector<std::string_view> PageParameters::of(ParameterPage page) {
+  using P = PageParameters;
+  switch (page) {
+    case ParameterPage::SearchForm:
+      return {P::kBeginSearch};
+    case ParameterPage::SearchResults:
+      return {P::kScreen, P::kPageNumber, P::kOrder, P::kDescending, P::kFrame, P::kRelated, P::kRelatedValue,
+              P::kBeginSearch};
+    case ParameterPage::Detail:
+      return {P::kKey, P::kItemNumber, P::kEdit, P::kFrame};
+    case ParameterPage::RecordForms:
+      return {P::kKey, P::kItemNumber, P::kAdd, P::kSubmit};
+    case ParameterPage::RecordChanges:
+      return {P::kKey, P::kItemNumber, P::kFrame};
+  }
+  return {};
+}
+
+std::vector<std::string_view> PageParameters::all() {
+  std::vector<std::string_view> names;
+  for (ParameterPage page : {ParameterPage::SearchForm, ParameterPage::SearchResults, ParameterPage::Detail,
+                             ParameterPage::RecordForms, ParameterPage::RecordChanges}) {
+    for (std::string_view name : of(page))
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> PageParameters::templateNames() {
+  using P = PageParameters;
+  return {{"screenParam", std::string(P::kScreen)},     {"pageNumberParam", std::string(P::kPageNumber)},
+          {"keyParam", std::string(P::kKey)},           {"itemNumberParam", std::string(P::kItemNumber)},
+          {"editParam", std::string(P::kEdit)},         {"orderParam", std::string(P::kOrder)},
+          {"descParam", std::string(P::kDescending)},   {"frameParam", std::string(P::kFrame)},
+          {"relatedParam", std::string(P::kRelated)},   {"relatedValueParam", std::string(P::kRelatedValue)},
+          {"beginSearchParam", std::string(P::kBeginSearch)}};
+}
 
 PageNames::PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)
     : language_(language) {

@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generate/page_variable_names.h"
@@ -41,6 +42,47 @@ struct TotalNames {
   std::string total;
   std::string query;
   std::string recordset;
+};
+
+// The pages whose request a column's posted or address name could meet:
+// each reads parameters of its own beside the columns' values.
+enum class ParameterPage { SearchForm, SearchResults, Detail, RecordForms, RecordChanges };
+
+// The parameters the pages read for themselves, each declared once here:
+// the templates print these names, and no column posts its value under one
+// (PageNames::posted gives such a column its encoded name).
+struct PageParameters {
+  // The results page shown: PHP's and ASP's.
+  static constexpr std::string_view kScreen = "screen";
+  static constexpr std::string_view kPageNumber = "pageNumber";
+  // The record a detail, edit, update or delete page is asked for, and its
+  // place in the search.
+  static constexpr std::string_view kKey = "key";
+  static constexpr std::string_view kItemNumber = "itemNumber";
+  // The detail page asked for its edit form.
+  static constexpr std::string_view kEdit = "edit";
+  // The results page's sort and its direction.
+  static constexpr std::string_view kOrder = "keloOrder";
+  static constexpr std::string_view kDescending = "keloDesc";
+  // The page shown inside a detail page's frame.
+  static constexpr std::string_view kFrame = "keloIfr";
+  // A related table's frame or link: the column (its posted name) and the
+  // shown record's value it is asked for.
+  static constexpr std::string_view kRelated = "keloRelated";
+  static constexpr std::string_view kRelatedValue = "keloValue";
+  // The forms' own: a new search, the entry forms' buttons.
+  static constexpr std::string_view kBeginSearch = "begin_search";
+  static constexpr std::string_view kAdd = "add";
+  static constexpr std::string_view kSubmit = "submit";
+
+  // The parameters the page reads for itself.
+  static std::vector<std::string_view> of(ParameterPage page);
+  // Every page's, once each: the names no column posts under.
+  static std::vector<std::string_view> all();
+  // The templates' names for them: «screenParam», «pageNumberParam»,
+  // «keyParam», «itemNumberParam», «editParam», «orderParam», «descParam»,
+  // «frameParam», «relatedParam», «relatedValueParam», «beginSearchParam».
+  static std::vector<std::pair<std::string, std::string>> templateNames();
 };
 
 class PageNames {

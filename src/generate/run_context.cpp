@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generate/page_names.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -41,7 +42,7 @@ bool RunContext::produced(const std::string& fileName) const {
 
 Printer::Vars RunContext::vars() const {
   const auto& s = model_.shared;
-  return {
+  Printer::Vars vars{
       {"pageBaseName", s.pageBaseName},
       {"pageExt", s.pageExt},
       {"scriptOpen", s.scriptOpen},
@@ -50,6 +51,9 @@ Printer::Vars RunContext::vars() const {
       {"sessionKeySuffix", s.sessionKeySuffix},
       {"companyName", options().layout.companyName},
   };
+  // The parameters the pages read for themselves, as they declare them.
+  for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));
+  return vars;
 }
 
 }  // namespace kelo

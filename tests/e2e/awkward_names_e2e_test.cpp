@@ -66,13 +66,13 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   // name of the form's own.
   const std::string firstName = postedFieldName("first name");
   const auto found = visitor.post(url("_search_results.php"), {{firstName, "Ad"}, {"order", ""}, {"group", "1"},
-                                                                {"key", ""}, {"begin_search", "1"}});
+                                                                {postedFieldName("key"), ""}, {"begin_search", "1"}});
   expectNoFault(found);
   EXPECT_TRUE(contains(found.body, ">Ada<")) << found.body;
   EXPECT_TRUE(contains(found.body, ">Adam<"));
   EXPECT_FALSE(contains(found.body, ">Brook<"));
   const auto exact = visitor.post(url("_search_results.php"), {{firstName, ""}, {"order", "10"}, {"group", ""},
-                                                                {"key", "k-"}, {"begin_search", "1"}});
+                                                                {postedFieldName("key"), "k-"}, {"begin_search", "1"}});
   expectNoFault(exact);
   EXPECT_TRUE(contains(exact.body, ">Brook<")) << exact.body;
   EXPECT_FALSE(contains(exact.body, ">Ada<"));
@@ -99,7 +99,7 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   setColumn(add, "first name", "Zed");
   set(add, "order", "7");
   set(add, "group", "1");
-  set(add, "key", "k-zed");
+  setColumn(add, "key", "k-zed");
   const auto added = visitor.post(site->url(action.empty() ? base + "_add.php" : action), add);
   expectNoFault(added);
   EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
@@ -111,7 +111,7 @@ TEST(AwkwardNamesE2eTest, RecordsAreSearchedShownAddedEditedAndDeleted) {
   Form edit = postedFields(editForm.body, "edit", action);
   ASSERT_FALSE(action.empty()) << editForm.body;
   set(edit, "order", "2");
-  set(edit, "key", "k-edited");
+  setColumn(edit, "key", "k-edited");
   const auto updated = visitor.post(site->url(action), edit);
   expectNoFault(updated);
   EXPECT_EQ(site->query("SELECT `first name`, `order`, `key` FROM awkward WHERE id = " + ada), "Ada\t2\tk-edited\n");

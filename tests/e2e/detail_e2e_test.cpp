@@ -167,7 +167,7 @@ TEST_F(DetailE2eTest, ShowsTheRecordAskedForAndWalksTheStoredSearch) {
   page = visitor.get(detail("edit=1&key=5&itemNumber=3"));
   ASSERT_EQ(page.status, 200);
   EXPECT_NE(page.body.find(shownCell("Salt & Pepper")), std::string::npos);
-  EXPECT_NE(page.body.find("href='gifts_search_results.php?item_name=Salt+%26+Pepper'"), std::string::npos);
+  EXPECT_NE(page.body.find("href='gifts_search_results.php?keloRelated=item_name&keloValue=Salt+%26+Pepper'"), std::string::npos);
   expectCleanServerLog(*site);
 }
 
@@ -365,7 +365,7 @@ TEST_F(DetailE2eTest, RelatedPagesKeepTheirHeaderAfterTheFrameLoaded) {
   ASSERT_EQ(frame.status, 200) << frame.body;
   EXPECT_EQ(frame.body.find("headerlink"), std::string::npos) << "the frame shows the header";
   // The frame's own links carry its criterion after the flag.
-  EXPECT_TRUE(std::regex_search(frame.body, std::regex(R"(&keloIfr=1&kind_id=\d+'>/\\</a>)"))) << "the sort links leave the frame";
+  EXPECT_TRUE(std::regex_search(frame.body, std::regex(R"(&keloIfr=1&keloRelated=kind_id&keloValue=\d+'>/\\</a>)"))) << "the sort links leave the frame";
   EXPECT_NE(frame.body.find("&screen=2&keloIfr=1"), std::string::npos) << "NEXT leaves the frame";
 
   const auto later = visitor.get(site->url(results));

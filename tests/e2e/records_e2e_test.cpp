@@ -996,7 +996,7 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
   const auto addForm = visitor.get(url("_add_form.php"));
   std::string action;
   Form form = postedFields(addForm.body, "add", action);
-  set(form, "key", "k3");
+  set(form, postedFieldName("key"), "k3");
   // A name with a blank is posted under one of the form's own.
   set(form, postedFieldName("first name"), "Cy O'Neil");
   set(form, "query", "0");
@@ -1011,7 +1011,7 @@ INSERT INTO people (`key`, `first name`, `query`, `Link`) VALUES ('k1', 'Ann', 1
   const auto edit = visitor.get(url("_edit_detail.php?itemNumber=1"));
   ASSERT_EQ(edit.status, 200);
   Form changes = postedFields(edit.body, "edit", action);
-  set(changes, "key", "1");
+  set(changes, postedFieldName("key"), "1");
   set(changes, postedFieldName("first name"), "Robert");
   const auto updated = visitor.post(site->url(action), changes);
   EXPECT_EQ(updated.status, 302) << updated.body;

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/page_names.h"
+
 namespace kelo {
 namespace {
 
@@ -145,9 +147,15 @@ void writeAspSteps(Printer& out, const std::vector<Step>& steps, bool shareBlock
   flush();
 }
 
+// The page number's parameter, as the pages declare it.
+Printer::Scope pageParameter(Printer& out) {
+  return out.withVars({{"screenParam", PageParameters::kScreen}, {"pageNumberParam", PageParameters::kPageNumber}});
+}
+
 }  // namespace
 
 void writePhpChapterCount(Printer& out, const ChapterPaging& paging) {
+  const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
   const auto vars = pagingVars(out, paging, true);
   out.print({{"totalNote", spread ? "// this is the total number of chapters holding the pages //" : "// total of chapters"},
@@ -176,12 +184,13 @@ void writePhpChapterCount(Printer& out, const ChapterPaging& paging) {
     $next1 = $stop10 + 1;
     $previous1 = $start10 - 1;
     «gap»
-    $Next = "«page».php?screen=" . $next1«carried»;
-    $Previous = "«page».php?screen=" . $previous1«carried»;
+    $Next = "«page».php?«screenParam»=" . $next1«carried»;
+    $Previous = "«page».php?«screenParam»=" . $previous1«carried»;
   )");
 }
 
 void writeAspChapterCount(Printer& out, const ChapterPaging& paging) {
+  const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
   const auto vars = pagingVars(out, paging, false);
   out.print({{"gap", lineIf(out, spread, "")},
@@ -220,13 +229,14 @@ void writeAspChapterCount(Printer& out, const ChapterPaging& paging) {
     End If
     next1 = stop10 + 1
     previous1 = start10 - 1
-    Nextbutton = "«page».asp?pageNumber=" + CStr(next1)«carried»
-    Previousbutton = "«page».asp?pageNumber=" + CStr(previous1)«carried»
+    Nextbutton = "«page».asp?«pageNumberParam»=" + CStr(next1)«carried»
+    Previousbutton = "«page».asp?«pageNumberParam»=" + CStr(previous1)«carried»
     %>
   )");
 }
 
 void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
+  const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
   const ChapterCells& cells = cellsOf(paging, true);
   // The braces of the test for the page shown: under its body's lines in
@@ -239,7 +249,7 @@ void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
                  {false, std::string(cells.previous)},
                  {true, std::string("}\n// loops through entire range of numbers\n") + (spread ? "\n" : "") +
                             "for ($i = $start10; $i <= $stop10; $i++)\n{\n"
-                            "$URL = \"«page».php?screen=\" . $i«carried»;\n"
+                            "$URL = \"«page».php?«screenParam»=\" . $i«carried»;\n"
                             "  if ($i == $screen)\n" +
                             brace + "{"},
                  {false, std::string(cells.current)},
@@ -253,6 +263,7 @@ void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
 }
 
 void writeAspChapterLinks(Printer& out, const ChapterPaging& paging) {
+  const auto parameter = pageParameter(out);
   const ChapterCells& cells = cellsOf(paging, false);
   const auto vars = pagingVars(out, paging, false);
   writeAspSteps(out,
@@ -262,7 +273,7 @@ void writeAspChapterLinks(Printer& out, const ChapterPaging& paging) {
                  {true, "End If"},
                  {true, "' loops through entire range of numbers\n"
                         "For i = start10 to stop10\n"
-                        "URL = \"«page».asp?pageNumber=\" + CStr(i)«carried»\n"
+                        "URL = \"«page».asp?«pageNumberParam»=\" + CStr(i)«carried»\n"
                         "If i = pageNumber Then"},
                  {false, std::string(cells.current)},
                  {true, "Else"},

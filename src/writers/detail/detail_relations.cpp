@@ -18,8 +18,10 @@ class RelationWriter {
       : out_(out), run_(run), names_(facts.names), frameAttributes_(facts.frameAttributes),
         targetAttribute_(facts.linkTarget) {}
 
-  // The address of the related results page asked for the related records,
-  // the criterion under the name that page reads it by (PageNames::posted);
+  // The address of the related results page asked for the related records:
+  // the column by the name that page knows it by (PageNames::posted), which
+  // the page takes only for its key, a column it searches or one it shows,
+  // and the shown record's value;
   // the relational field's value is URL-encoded when the page runs. The
   // related table's pages were written under the base name its own run gave
   // them: a project's name, or the slug of the table's name ("Order
@@ -27,7 +29,9 @@ class RelationWriter {
   std::string address(const Relation& r) const {
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
                                          : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
-    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" + PageNames::posted(r.foreignField) + "=" + value;
+    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" +
+           out_.get("relatedParam") + "=" + PageNames::posted(r.foreignField) + "&" + out_.get("relatedValueParam") + "=" +
+           value;
   }
   void link(const Relation& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},
@@ -35,7 +39,7 @@ class RelationWriter {
   }
   void frame(const Relation& r) {
     out_.print({{"address", address(r)}, {"frameAttributes", frameAttributes_}},
-               "<iframe class='links' src='«address»&keloIfr=1'«frameAttributes»></iframe>");
+               "<iframe class='links' src='«address»&«frameParam»=1'«frameAttributes»></iframe>");
   }
 
   void grid(const std::vector<Relation>& relations) {

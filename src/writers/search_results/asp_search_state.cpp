@@ -10,6 +10,7 @@
 
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
 #include "writers/common/search_form_guard.h"
@@ -143,14 +144,14 @@ void writeRunIdentity(Printer& out) {
 // The order the visitor asked for, one of the page's columns or none.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   out.print({{"sortCases", [&] { writeSortCases(out, plan); }}}, R"(
-    keloDesc = Request("keloDesc")
+    keloDesc = Request("«descParam»")
     If keloDesc = "1" Then
     keloDesc = " DESC"
     Else
     keloDesc = ""
     End If
     preOrder = " ORDER BY «table»."
-    keloOrder = Request("keloOrder")
+    keloOrder = Request("«orderParam»")
     Select Case keloOrder
     «sortCases»
     Case Else
@@ -167,12 +168,12 @@ void writeFrameRequest(Printer& out) {
     keloIfr = ""
     keloIfrArg = ""
     keloIfrOrderArg = ""
-    If Request("keloIfr") <> "" Then
+    If Request("«frameParam»") <> "" Then
          keloIfr = "1"
-         keloIfrArg = "&keloIfr=1"
+         keloIfrArg = "&«frameParam»=1"
          For Each keloParam In Request.QueryString
               Select Case keloParam
-              Case "pageNumber", "keloIfr", "keloOrder", "keloDesc"
+              Case "«pageNumberParam»", "«frameParam»", "«orderParam»", "«descParam»"
               Case Else
                    keloIfrArg = keloIfrArg & "&" & Server.URLEncode(keloParam) & "=" & Server.URLEncode(Request.QueryString(keloParam) & "")
               End Select
@@ -182,15 +183,13 @@ void writeFrameRequest(Printer& out) {
 }
 
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
-  out.print({{"dateFormTest", [&] { writeDateFormTest(out, plan); }},
+  out.print({{"dims", [&] { aspResultsScriptNames().writeAspDims(out); }},
+             {"dateFormTest", [&] { writeDateFormTest(out, plan); }},
              {"runIdentity", [&] { writeRunIdentity(out); }},
              {"sortRequest", [&] { writeSortRequest(out, plan); }},
              {"frameRequest", [&] { writeFrameRequest(out); }}},
             R"(
-    Dim connect, recordset, whereclause, query, key, itemNumber
-    Dim lineIndex, begin_search, preOrder, keloOrder, keloDesc, fullOrderBy
-    Dim pageNumber, uniqueID, newID, keloIfr, keloIfrArg, keloIfrOrderArg, keloSearch, prefix, suffix
-    Dim keloRefused
+    «dims»
     keloRefused = ""
     «dateFormTest»
 
@@ -205,12 +204,9 @@ void writeScriptStart(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeDeclarations(Printer& out, const ResultsPlan& plan) {
-  // One declaration per name, whatever the lists repeat.
-  VbDeclarations dims(out, {"connect", "recordset", "whereclause", "query", "key", "itemNumber", "lineIndex",
-                            "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy", "pageNumber",
-                            "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix", "suffix",
-                            "keloBadRequest", "keloParam", "keloRefused", "keloDateForm", "keloMomentForm", "keloColumns",
-                            "keloNumber", "keloUnfit"});
+  // One declaration per name, whatever the lists repeat; the page's own
+  // names are declared where they are used.
+  VbDeclarations dims = aspResultsScriptNames().declarations(out);
   const auto criteria = [&] {
     for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
   };
@@ -222,11 +218,9 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
       dims.dim(stem + "Recordset");
     }
     if (plan.rowsPerPage) {
-      for (const char* name : {"allRecords", "keloPages", "keloChapters", "keloChapter", "URL", "start10", "stop10",
-                               "next1", "previous1", "Nextbutton", "Previousbutton", "nexturl", "previousurl"})
-        dims.dim(name);
+      for (std::string_view name : kAspPagingNames) out.print({{"name", name}}, "Dim «name»");
     }
-    dims.dim("NoResults");
+    out.line("Dim NoResults");
   };
   out.print({{"criteria", criteria}, {"others", others}}, R"(
     «criteria»
@@ -240,7 +234,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
 // first page.
 void writePageNumber(Printer& out) {
   out.print(R"(
-    pageNumber = Request("pageNumber")
+    pageNumber = Request("«pageNumberParam»")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
     Else
@@ -253,6 +247,42 @@ void writePageNumber(Printer& out) {
     End If
     pageNumber = CLng(Int(pageNumber))
          ' Get the form information in local variables
+  )");
+}
+
+// A related table's frame or link asks for the rows of the record it shows:
+// by the key, a searched or a shown column (its posted name), the value
+// exactly, in place of any criteria. Any other column finds nothing and is
+// named (keloUnrelated): its project must search or show it.
+void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer::Callback& fixedConditions) {
+  const auto cases = [&] {
+    for (const auto& field : plan.related) {
+      // A number or a yes/no bare (only when it is a number), an Access
+      // date between "#", any other value as text.
+      const bool number = field.isNumeric() || field.isBoolean();
+      const bool accessDate = field.isDate() && plan.rules.database == Database::Access && !plan.rules.mysqlServer;
+      out.print({{"posted", PageNames::posted(field.name)},
+                 {"column", OutsideText{field.name}},
+                 {"value", number       ? R"(" & sqlNumber(keloValue) & ")"
+                           : accessDate ? R"(#" & sqlAccessDate(keloValue) & "#)"
+                                        : R"('" & sqlText(keloValue) & "')"}},
+                R"(
+        Case "«posted»"
+             whereclause = whereclause & "«table».«column:sqlid,vb» = «value» AND ")");
+    }
+  };
+  out.print({{"fixedConditions", fixedConditions}, {"cases", cases}}, R"(
+    If keloRelated <> "" Then
+         keloValue = Request.QueryString("«relatedValueParam»") & ""
+         whereclause = "WHERE "
+         «fixedConditions»
+         Select Case keloRelated
+         «cases»
+         Case Else
+              keloUnrelated = keloRelated
+              whereclause = "WHERE 1 = 0 AND "
+         End Select
+    End If
   )");
 }
 
@@ -278,20 +308,25 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
              {"order", plan.order},
              {"fixedConditions", fixedConditions},
              {"conditions", conditions},
+             {"related", [&] { writeRelatedCondition(out, plan, fixedConditions); }},
              {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
             R"(
     «criteria»
     If newID = 1 Then
      begin_search = 1
     Else
-     begin_search = Request("begin_search")
+     begin_search = Request("«beginSearchParam»")
     End If
+    keloRelated = Request.QueryString("«relatedParam»") & ""
+    keloUnrelated = ""
+    If keloRelated <> "" Then begin_search = 1
     If begin_search = 1 Then
     fullOrderBy = "«order»"
     If keloIfr = "" Then Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
     whereclause = "WHERE "
          «fixedConditions»
     «conditions»
+    «related»
     If Right(whereclause, 4) = "AND " Then
          whereclause = Left(whereclause, Len(whereclause) - 4)     ' strip off 'AND '
     Else

@@ -122,10 +122,10 @@ void writePageNumber(Printer& out, const ResultsPlan& plan) {
   )");
   if (!plan.rowsPerPage) return;
   out.print(R"(
-    if (!isset($HTTP_GET_VARS['screen']))
+    if (!isset($HTTP_GET_VARS['«screenParam»']))
          $screen = 1;
     else
-         $screen = (int)$HTTP_GET_VARS['screen'];
+         $screen = (int)$HTTP_GET_VARS['«screenParam»'];
     if ($screen > $keloPages)
          $screen = (int)$keloPages;
     if ($screen < 1)

@@ -5,6 +5,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/fields/field_kind_writer.h"
@@ -122,12 +123,12 @@ void writeIframeFlagAndLinkArg(Printer& out) {
     // they were.
     $keloIfrArg = "";
     $keloIfrOrderArg = "";
-    if (isset($HTTP_GET_VARS['keloIfr']))
+    if (isset($HTTP_GET_VARS['«frameParam»']))
     {
         $keloIfr = 1;
-        $keloIfrArg = "&keloIfr=1";
+        $keloIfrArg = "&«frameParam»=1";
         foreach ($HTTP_GET_VARS as $keloPart => $keloValue)
-            if (is_string($keloValue) && !in_array((string)$keloPart, array('screen', 'keloIfr', 'keloOrder', 'keloDesc'), true))
+            if (is_string($keloValue) && !in_array((string)$keloPart, array('«screenParam»', '«frameParam»', '«orderParam»', '«descParam»'), true))
                 $keloIfrArg .= "&" . urlencode((string)$keloPart) . "=" . urlencode($keloValue);
     }
 
@@ -157,7 +158,7 @@ void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
     }
 
     // looking to see Ascending or Descending --------------------------
-    if (isset($HTTP_GET_VARS['keloDesc']))
+    if (isset($HTTP_GET_VARS['«descParam»']))
          $keloDesc = " DESC";
     else
          $keloDesc = " ASC";
@@ -237,21 +238,59 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   for (const auto& column : plan.tieBreak) ties += " . \", " + column + "\" . $keloDesc";
   out.print({{"allowed", allowed}, {"ties", ties}}, R"(
     // looking to see if we've received some commands to orderby a certain field //
-    if (isset($HTTP_GET_VARS['keloOrder']))
+    if (isset($HTTP_GET_VARS['«orderParam»']))
     {
-         $keloOrder = $HTTP_GET_VARS['keloOrder'];
+         $keloOrder = $HTTP_GET_VARS['«orderParam»'];
          $keloOrderOK = array(«allowed»);
          if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
          {
              $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc«ties»;
              if (isset($keloIfr))
-                 $keloIfrOrderArg = "&keloOrder=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['keloDesc']) ? "&keloDesc=1" : "");
+                 $keloIfrOrderArg = "&«orderParam»=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['«descParam»']) ? "&«descParam»=1" : "");
              else
              {
                  $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
                  $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
              }
          }
+    }
+
+  )");
+}
+
+// A related table's frame or link asks for the rows of the record it shows:
+// by the key, a searched or a shown column (its posted name), the value
+// exactly. Any other column finds nothing and is named (keloUnrelated): its
+// project must search or show it.
+void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
+  std::vector<Printer::VarList> columns;
+  for (const auto& field : plan.related)
+    columns.push_back({{"posted", PageNames::posted(field.name)}, {"column", OutsideText{field.name}}});
+  const std::string allowed = out.joined(columns, R"('«posted»' => "«table».«column:sqlid,phpq»")", ", ");
+  out.print({{"allowed", allowed},
+             {"advanced", advancedClause(out, plan)},
+             {"strip", [&] { writeStrip(out); }},
+             {"order", plan.order},
+             {"store", [&] { writeSourceStore(out, plan, kPhpUrl); }}},
+            R"(
+    // a related table's frame or link: the rows whose column holds the shown record's value //
+    if (isset($HTTP_GET_VARS['«relatedParam»']) && is_string($HTTP_GET_VARS['«relatedParam»']))
+    {
+         $keloRelatedColumns = array(«allowed»);
+         $keloRelated = $HTTP_GET_VARS['«relatedParam»'];
+         $keloRelatedValue = isset($HTTP_GET_VARS['«relatedValueParam»']) && is_string($HTTP_GET_VARS['«relatedValueParam»']) ? $HTTP_GET_VARS['«relatedValueParam»'] : "";
+         «advanced»
+         if (isset($keloRelatedColumns[$keloRelated]))
+              $whereclause = $whereclause . $keloRelatedColumns[$keloRelated] . " = '" . mysql_real_escape_string($keloRelatedValue, $Link) . "' AND ";
+         else
+              $keloUnrelated = $keloRelated;
+         «strip»
+         if (isset($keloUnrelated))
+              $whereclause = "WHERE 1 = 0";
+         $fullOrderBy = "«order»";
+         $get = 1;
+
+         «store»
     }
 
   )");
@@ -353,7 +392,7 @@ void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan&
   writeRunIdentity(out, plan);
   out.print(R"(
     // looking for variables from url HTTP_GET_VARS ------------------------------
-    if (isset($HTTP_GET_VARS['begin_search']))
+    if (isset($HTTP_GET_VARS['«beginSearchParam»']))
     {
          $get = 1;
     }
@@ -361,6 +400,7 @@ void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan&
   writeSource(out, plan, kPhpUrl);
   out.line("// looking for variables from search form HTTP_POST_VARS -----------------------------");
   writeSource(out, plan, kPhpForm);
+  writeRelatedRequest(out, plan);
   writeSortRequest(out, plan);
   writeReuse(out, plan);
 }

@@ -80,7 +80,8 @@ class RowExpressions {
   // The record's detail page, and the same as the iframe switch wants it
   // (the popup window's call around it inside an iframe).
   std::string detailAddress() const {
-    return run_.pageBaseName() + "_detail" + run_.pageExt() + "?key=" + key() + "&itemNumber=" + number();
+    return run_.pageBaseName() + "_detail" + run_.pageExt() + "?" + out_.get("keyParam") + "=" + key() + "&" +
+           out_.get("itemNumberParam") + "=" + number();
   }
   std::string detailHref() const {
     if (dialect_.php()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");

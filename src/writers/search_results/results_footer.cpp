@@ -39,11 +39,11 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
 void writeRecordCount(Printer& out, const ResultsPlan& plan) {
   const auto pageAddresses = [&] {
     out.print(plan.dialect.pick(R"(
-      $previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen - 1) . $keloIfrArg . $keloIfrOrderArg;
-      $nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&screen=" . ($screen + 1) . $keloIfrArg . $keloIfrOrderArg;
+      $previousurl = "«pageBaseName»_search_results«pageExt»?" . SID . "&«screenParam»=" . ($screen - 1) . $keloIfrArg . $keloIfrOrderArg;
+      $nexturl = "«pageBaseName»_search_results«pageExt»?" . SID . "&«screenParam»=" . ($screen + 1) . $keloIfrArg . $keloIfrOrderArg;
     )", R"(
-      previousurl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber - 1) + keloIfrArg + keloIfrOrderArg
-      nexturl = "«pageBaseName»_search_results«pageExt»?pageNumber=" + CStr(pageNumber + 1) + keloIfrArg + keloIfrOrderArg
+      previousurl = "«pageBaseName»_search_results«pageExt»?«pageNumberParam»=" + CStr(pageNumber - 1) + keloIfrArg + keloIfrOrderArg
+      nexturl = "«pageBaseName»_search_results«pageExt»?«pageNumberParam»=" + CStr(pageNumber + 1) + keloIfrArg + keloIfrOrderArg
     )"));
   };
   out.print({{"count", plan.dialect.pick("total_records", "allRecords")}, {"pageAddresses", pageAddresses}}, R"(
@@ -177,13 +177,18 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
        "  <b><span class='pagetext'>Sorry, no records in the database matched your search parameters. Click Back "
        "and try again. </span></b>"}};
   // A criterion the page could not read (a date not in the chosen format)
-  // is named above the answer.
+  // is named above the answer, as is a related table's column the page
+  // may not be asked for.
+  const auto scope = out.withVars({{"unrelatedBefore", "To list related records by "},
+                                   {"unrelatedMiddle", ", this table's project must search or show "}});
   out.print(sorry, plan.dialect.pick(R"(
     «scriptOpen»
     if ($total_records == 0)
     {
     foreach ($keloRefused as $keloReason)
          echo "<div class='pagetext' align='center'>" . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "</div>\n";
+    if (isset($keloUnrelated))
+         echo "<div class='pagetext' align='center'>" . htmlspecialchars("«unrelatedBefore»" . $keloUnrelated . "«unrelatedMiddle»" . $keloUnrelated . ".", ENT_QUOTES, 'ISO-8859-1') . "</div>\n";
     «scriptClose»
     «sorry»
     «scriptOpen»
@@ -195,6 +200,7 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
     «scriptOpen»
     if NoResults = True Then
     If keloRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<br>") & "</div>" & vbCrLf
+    If keloUnrelated <> "" Then Response.Write "<div class='pagetext' align='center'>" & Server.HTMLEncode("«unrelatedBefore»" & keloUnrelated & "«unrelatedMiddle»" & keloUnrelated & ".") & "</div>" & vbCrLf
     «scriptClose»
     «sorry»
       «scriptOpen»

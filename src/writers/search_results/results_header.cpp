@@ -56,8 +56,8 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
                     if (currency) out.line(R"(          <td class="strip"><img src="trans.gif" width="4"></td>)");
                   }}},
                 R"(
-                  <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field:url,html»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>
-                  <a class='orderby' href='«pageBaseName»_search_results«pageExt»?keloOrder=«field:url,html»&keloDesc=1&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>\/</a>«alignEnd»</td>
+                  <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?«orderParam»=«field:url,html»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>
+                  <a class='orderby' href='«pageBaseName»_search_results«pageExt»?«orderParam»=«field:url,html»&«descParam»=1&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>\/</a>«alignEnd»</td>
         «spacer»
       )");
     }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "generate/page_names.h"
+#include "writers/common/page_script_names.h"
 #include "generate/run_context.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
@@ -23,22 +24,29 @@ bool inList(const std::vector<std::string>& items, std::string_view name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
-// The results page's own variables and the VBScript functions its script
-// calls; VBScript's keywords and objects are taken as well.
-constexpr std::array kAspTakenNames = {
-    "connect", "recordset", "whereclause", "query", "key", "itemnumber", "lineindex", "begin_search",
-    "preorder", "keloorder", "kelodesc", "fullorderby", "pagenumber", "uniqueid", "newid", "keloifr",
-    "prefix", "suffix", "allrecords", "kelopages", "kelochapters", "kelochapter", "url", "start10",
-    "stop10", "next1", "previous1", "nextbutton", "previousbutton", "nexturl", "previousurl", "noresults",
-    "i", "sqltext", "sqlnumber", "sqlaccessdate", "mysql_date", "replace",
-    "left", "right", "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate",
-    "formatcurrency", "regexp", "date", "time", "now", "year", "month", "day", "hour", "minute", "second",
-    "weekday", "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err",
-};
-
 }  // namespace
 
-std::vector<std::string> aspResultsPageNames() { return {kAspTakenNames.begin(), kAspTakenNames.end()}; }
+// The one list of the ASP results page's own names: its Dim lines, then
+// the names it declares where it uses them (the request check's, the date
+// and number tests', the paging's) and the functions its script calls;
+// VBScript's keywords and objects are taken as well (keepsItsName).
+PageScriptNames aspResultsScriptNames() {
+  PageScriptNames names;
+  names.aspDim({"connect", "recordset", "whereclause", "query", "key", "itemNumber"})
+      .aspDim({"lineIndex", "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy"})
+      .aspDim({"pageNumber", "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix",
+               "suffix"})
+      .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue"})
+      .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloColumns", "keloNumber", "keloUnfit"})
+      .aspShared(kAspPagingNames)
+      .aspShared({"NoResults", "i", "sqlText", "sqlLike", "sqlNumber", "sqlAccessDate", "mysql_date", "replace", "left", "right",
+                  "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate", "formatcurrency",
+                  "regexp", "date", "time", "now", "year", "month", "day", "hour", "minute", "second", "weekday",
+                  "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err"});
+  return names;
+}
+
+std::vector<std::string> aspResultsPageNames() { return aspResultsScriptNames().names(ScriptLanguage::VbScript); }
 
 std::vector<std::string> ResultsPlan::sortColumns() const {
   std::vector<std::string> names;
@@ -123,6 +131,15 @@ ResultsPlan planResults(const RunContext& run) {
     column.facts = std::move(facts);
     plan.columns.push_back(std::move(column));
   }
+  const auto relate = [&](const FieldFacts& facts) {
+    if (facts.isBinary()) return;
+    for (const auto& known : plan.related)
+      if (known.name == facts.name) return;
+    plan.related.push_back(facts);
+  };
+  if (!plan.uniqueKey.empty()) relate(fieldFacts(options, plan.uniqueKey));
+  for (const auto& facts : plan.search) relate(facts);
+  for (const auto& column : plan.columns) relate(column.facts);
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;

@@ -15,6 +15,7 @@
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "generate/records_per_page.h"
+#include "writers/common/page_script_names.h"
 #include "writers/common/row_key.h"
 #include "writers/fields/field_kind_writer.h"
 
@@ -73,6 +74,11 @@ struct ResultsPlan {
 
   std::vector<FieldFacts> search;
   std::vector<ResultColumn> columns;
+  // The columns a related table's frame or link may ask for, the value
+  // exactly: the key, each searched and each shown column, once each (no
+  // bytes). A column the page neither searches nor shows is none: its
+  // values stay unseen.
+  std::vector<FieldFacts> related;
   // The column totals list, the currency list and the advanced query
   // entries, in list order.
   std::vector<std::string> totals;
@@ -96,9 +102,17 @@ struct ResultsPlan {
 
 ResultsPlan planResults(const RunContext& run);
 
-// ASP: the results page's own variables and the VBScript functions its
-// script calls: no criterion's variable, nor a name its page makes from
-// one, takes them (PageNames::variable with the made names' tails).
+// ASP: the results page's paging variables, declared with paging alone.
+inline constexpr std::string_view kAspPagingNames[] = {
+    "allRecords", "keloPages", "keloChapters", "keloChapter", "URL", "start10", "stop10",
+    "next1", "previous1", "Nextbutton", "Previousbutton", "nexturl", "previousurl"};
+
+// ASP: the results page's own names, in one list: its Dim lines, the
+// names it declares where it uses them and the VBScript functions its
+// script calls. No criterion's variable, nor a name its page makes from
+// one, takes them (PageNames::variable with the made names' tails), and
+// its declarations never declare them again.
+PageScriptNames aspResultsScriptNames();
 std::vector<std::string> aspResultsPageNames();
 
 }  // namespace kelo

@@ -5,6 +5,8 @@
 
 #include "writers/search_results/search_results_page.h"
 
+#include "generate/page_names.h"
+
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -62,7 +64,7 @@ void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPl
 
 void writeSearchResultsPage(RunContext& run) {
   const ResultsPlan plan = planResults(run);
-  const std::string pageNumberKey = plan.dialect.php() ? "screen" : "pageNumber";
+  const std::string pageNumberKey(plan.dialect.php() ? PageParameters::kScreen : PageParameters::kPageNumber);
 
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);

@@ -157,7 +157,7 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesRunOnPhp) {
   std::smatch frame;
   ASSERT_TRUE(std::regex_search(detail.body, frame, std::regex("<iframe class='links' src='([^']*)' width=100% height=300")))
       << detail.body;
-  EXPECT_EQ(frame[1].str().rfind("items_search_results.php?kind_id=2&keloIfr=1", 0), 0u) << frame[1].str();
+  EXPECT_EQ(frame[1].str().rfind("items_search_results.php?keloRelated=kind_id&keloValue=2&keloIfr=1", 0), 0u) << frame[1].str();
   const auto related = visitor.get(site->url(frame[1].str()));
   ASSERT_EQ(related.status, 200) << related.body;
   const std::string names = site->query("SELECT name FROM items WHERE kind_id = 2 ORDER BY id LIMIT 3");
@@ -218,7 +218,7 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesOfAnAccessProject) {
   EXPECT_NE(form.find("Select DISTINCT CategoryID, CategoryName from Categories ORDER BY CategoryName"),
             std::string::npos);
   const std::string detail = readFile(site / "Products_detail.asp");
-  EXPECT_NE(detail.find("<iframe class='links' src='Suppliers_search_results.asp?SupplierID="
+  EXPECT_NE(detail.find("<iframe class='links' src='Suppliers_search_results.asp?keloRelated=SupplierID&keloValue="
                         "<%=Server.URLEncode(SupplierID & \"\")%>&keloIfr=1' width=100% height=300"),
             std::string::npos);
 }

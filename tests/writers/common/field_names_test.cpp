@@ -7,6 +7,7 @@
 // case alone: the databases compare column names without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,4 +171,37 @@ TEST(FieldNamesTest, OnlyNamesSpelledLikeDerivedOnesChange) {
 }
 
 }  // namespace
+
+// A column named like a parameter a page reads for itself (in any letter
+// case: ASP's Request tells none apart) is posted and asked for under its
+// encoded name, which is no page's parameter; a range's upper box neither.
+TEST(FieldNamesTest, NoColumnPostsUnderAPageParameter) {
+  for (ParameterPage page : {ParameterPage::SearchForm, ParameterPage::SearchResults, ParameterPage::Detail,
+                             ParameterPage::RecordForms, ParameterPage::RecordChanges}) {
+    const auto parameters = PageParameters::of(page);
+    ASSERT_FALSE(parameters.empty());
+    for (std::string_view parameter : parameters) {
+      std::string upper(parameter);
+      for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      for (const std::string& column : {std::string(parameter), upper, lowerAscii(parameter)}) {
+        SCOPED_TRACE(column);
+        const std::string posted = PageNames::posted(column);
+        EXPECT_EQ(posted, kfEncodedName(column));
+        for (std::string_view other : PageParameters::all()) {
+          EXPECT_FALSE(equalIgnoringCase(posted, other));
+          EXPECT_FALSE(equalIgnoringCase(PageNames::postedUpper(column), other));
+        }
+      }
+    }
+  }
+  // Every parameter the templates print is one the pages declare.
+  for (const auto& [name, value] : PageParameters::templateNames()) {
+    const auto all = PageParameters::all();
+    EXPECT_NE(std::find(all.begin(), all.end(), value), all.end()) << name;
+  }
+  // A column named like none keeps its name.
+  EXPECT_EQ(PageNames::posted("screens"), "screens");
+  EXPECT_EQ(PageNames::posted("keys"), "keys");
+}
+
 }  // namespace kelo

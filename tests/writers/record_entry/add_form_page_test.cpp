@@ -109,7 +109,7 @@ TEST_F(AddFormPageTest, AspAwkwardNamesKeepThePageSound) {
               std::string::npos);
     EXPECT_NE(page().find("isNaN(document.add.kf_first_20name.value)"), std::string::npos);
     EXPECT_NE(page().find("errors += 'Field first name is numeric."), std::string::npos);
-    EXPECT_NE(page().find("<select name=\"key\">"), std::string::npos);
+    EXPECT_NE(page().find("<select name=\"kf_key\">"), std::string::npos);
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
       EXPECT_TRUE(declared.count(name)) << name;
     EXPECT_NE(page().find("kf_first_20name = mysql_date(") == std::string::npos, mysql == 1);
     EXPECT_NE(page().find("Request.Form(\"kf_first_20name\")"), std::string::npos);
-    EXPECT_NE(page().find("Request.Form(\"key\")"), std::string::npos);
+    EXPECT_NE(page().find("Request.Form(\"kf_key\")"), std::string::npos);
   }
 }
 

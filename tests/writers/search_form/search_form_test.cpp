@@ -149,7 +149,7 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   EXPECT_NE(page.find("name=\"kf_first_20name\" value=\"<%=Server.HTMLEncode(keloTyped(\"kf_first_20name\"))%>\">"),
             std::string::npos);
   EXPECT_NE(page.find("name=\"kf_KeloBadRequest\""), std::string::npos);
-  EXPECT_NE(page.find("name=\"key\" value=\"<%=Server.HTMLEncode(keloTyped(\"key\"))%>\">"), std::string::npos);
+  EXPECT_NE(page.find("name=\"kf_key\" value=\"<%=Server.HTMLEncode(keloTyped(\"kf_key\"))%>\">"), std::string::npos);
   // The validation script reaches every input by the posted name.
   EXPECT_NE(page.find("      if (document.search.kf_first_20name.value.indexOf('\\'') != -1 || "
                       "document.search.kf_first_20name.value.indexOf('\\\"') != -1)"),

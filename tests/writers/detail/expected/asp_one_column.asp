@@ -446,7 +446,7 @@ End If
                     <td class="fieldname">owners (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='owners_search_results.asp?id=<%=Server.URLEncode(owner_id & "")%>'>[Go To owners]</a>
+            <a class='links' href='owners_search_results.asp?keloRelated=id&keloValue=<%=Server.URLEncode(owner_id & "")%>'>[Go To owners]</a>
              </td>
           </tr>
           <tr> 
@@ -462,7 +462,7 @@ End If
                     <td class="fieldname">vets (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='vets_search_results.asp?owner=<%=Server.URLEncode(owner_id & "")%>'>[Go To vets]</a>
+            <a class='links' href='vets_search_results.asp?keloRelated=owner&keloValue=<%=Server.URLEncode(owner_id & "")%>'>[Go To vets]</a>
              </td>
           </tr>
           <tr> 
@@ -478,7 +478,7 @@ End If
                     <td class="fieldname">shows (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='shows_search_results.asp?dog_name=<%=Server.URLEncode(name & "")%>'>[Go To shows]</a>
+            <a class='links' href='shows_search_results.asp?keloRelated=dog_name&keloValue=<%=Server.URLEncode(name & "")%>'>[Go To shows]</a>
              </td>
           </tr>
 </table>

@@ -249,19 +249,19 @@ End If
              <td width="2%" valign="top">&nbsp;</td>
              <td class="data3" width="48%" valign="top"> 
                  <span class="fieldname2">owners (related)</span><br>
-                 <a class='links' href='owners_search_results.asp?id=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To owners]</a>
+                 <a class='links' href='owners_search_results.asp?keloRelated=id&keloValue=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To owners]</a>
              </td>
              <td width="2%" valign="top">&nbsp;</td>
              <td class="data3" width="48%" valign="top"> 
                  <span class="fieldname2">vets (related)</span><br>
-                 <a class='links' href='vets_search_results.asp?owner=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To vets]</a>
+                 <a class='links' href='vets_search_results.asp?keloRelated=owner&keloValue=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To vets]</a>
              </td>
          </tr>
          <tr>
              <td width="2%" valign="top">&nbsp;</td>
              <td class="data3" width="48%" valign="top"> 
                  <span class="fieldname2">shows (related)</span><br>
-                 <a class='links' href='shows_search_results.asp?dog_name=<%=Server.URLEncode(name & "")%>' target='related'>[Go To shows]</a>
+                 <a class='links' href='shows_search_results.asp?keloRelated=dog_name&keloValue=<%=Server.URLEncode(name & "")%>' target='related'>[Go To shows]</a>
              </td>
           <tr> 
             <td width="2%" valign="top">&nbsp;</td>
@@ -276,7 +276,7 @@ End If
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-            <a class='links' href='owners_search_results.asp?id=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To owners]</a>
+            <a class='links' href='owners_search_results.asp?keloRelated=id&keloValue=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To owners]</a>
              </td>
           </tr>
           <tr> 
@@ -292,7 +292,7 @@ End If
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-            <a class='links' href='vets_search_results.asp?owner=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To vets]</a>
+            <a class='links' href='vets_search_results.asp?keloRelated=owner&keloValue=<%=Server.URLEncode(owner_id & "")%>' target='related'>[Go To vets]</a>
              </td>
           </tr>
           <tr> 
@@ -308,7 +308,7 @@ End If
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-            <a class='links' href='shows_search_results.asp?dog_name=<%=Server.URLEncode(name & "")%>' target='related'>[Go To shows]</a>
+            <a class='links' href='shows_search_results.asp?keloRelated=dog_name&keloValue=<%=Server.URLEncode(name & "")%>' target='related'>[Go To shows]</a>
              </td>
           </tr>
 </table>

@@ -439,7 +439,7 @@ else
                     <td class="fieldname">owners (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='owners_search_results.php?id=<?=urlencode((string)$owner_id)?>'>[Go To owners]</a>
+            <a class='links' href='owners_search_results.php?keloRelated=id&keloValue=<?=urlencode((string)$owner_id)?>'>[Go To owners]</a>
              </td>
           </tr>
           <tr> 
@@ -455,7 +455,7 @@ else
                     <td class="fieldname">vets (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='vets_search_results.php?owner=<?=urlencode((string)$owner_id)?>'>[Go To vets]</a>
+            <a class='links' href='vets_search_results.php?keloRelated=owner&keloValue=<?=urlencode((string)$owner_id)?>'>[Go To vets]</a>
              </td>
           </tr>
           <tr> 
@@ -471,7 +471,7 @@ else
                     <td class="fieldname">shows (related)</td>
                   </tr>
                 </table>
-            <a class='links' href='shows_search_results.php?dog_name=<?=urlencode((string)$name)?>'>[Go To shows]</a>
+            <a class='links' href='shows_search_results.php?keloRelated=dog_name&keloValue=<?=urlencode((string)$name)?>'>[Go To shows]</a>
              </td>
           </tr>
 </table>

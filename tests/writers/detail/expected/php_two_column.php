@@ -233,7 +233,7 @@ else
                     <td class="fieldname">owners (related)</td>
                   </tr>
                 </table>
-            <iframe class='links' src='owners_search_results.php?id=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+            <iframe class='links' src='owners_search_results.php?keloRelated=id&keloValue=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
              </td>
           </tr>
           <tr> 
@@ -249,7 +249,7 @@ else
                     <td class="fieldname">vets (related)</td>
                   </tr>
                 </table>
-            <iframe class='links' src='vets_search_results.php?owner=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+            <iframe class='links' src='vets_search_results.php?keloRelated=owner&keloValue=<?=urlencode((string)$owner_id)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
              </td>
           </tr>
           <tr> 
@@ -265,7 +265,7 @@ else
                     <td class="fieldname">shows (related)</td>
                   </tr>
                 </table>
-            <iframe class='links' src='shows_search_results.php?dog_name=<?=urlencode((string)$name)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
+            <iframe class='links' src='shows_search_results.php?keloRelated=dog_name&keloValue=<?=urlencode((string)$name)?>&keloIfr=1' width=400 height=200 scrolling='yes'></iframe>
              </td>
           </tr>
 </table>

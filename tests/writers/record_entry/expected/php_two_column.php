@@ -143,8 +143,8 @@ if (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']))
      $loginID = $HTTP_POST_VARS['loginID'];
 if (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']))
      $name = $HTTP_POST_VARS['name'];
-if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
-     $kf_key = $HTTP_POST_VARS['key'];
+if (isset($HTTP_POST_VARS['kf_key']) && is_string($HTTP_POST_VARS['kf_key']))
+     $kf_key = $HTTP_POST_VARS['kf_key'];
 if (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']))
      $kf_first_20name = $HTTP_POST_VARS['kf_first_20name'];
 if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
@@ -292,7 +292,7 @@ editor_generate('notes');
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">unknown</span><br>
-<input class="fields" type="text" name="key" value="<?=htmlspecialchars((string)$kf_key, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
+<input class="fields" type="text" name="kf_key" value="<?=htmlspecialchars((string)$kf_key, ENT_QUOTES, 'ISO-8859-1')?>" size="40">
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
