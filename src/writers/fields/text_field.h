@@ -30,7 +30,7 @@ class TextFieldWriter : public FieldKindWriter {
     field_scripts::writeAspNewSearchTest(out, out.get("var"));
   }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    field_scripts::writePhpReadBlock(out, from);
+    field_scripts::writePhpTextReadBlock(out, from, field_scripts::searchLabel(facts()));
   }
   // The form's criterion is found anywhere, "|" escaping the visitor's
   // wildcards; the address's (a related-table frame's link) is the value.

@@ -37,13 +37,14 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.facts.name);
     if (dialect_.php()) {
-      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"))
+      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
+                                         RichTextPlace::ResultsRow)
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
     if (column.facts.isBinary())
       return "<%" + fieldKindWriter(column.facts)->aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
-    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>")
+    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 
