@@ -159,6 +159,36 @@ if ($keloBadRequest) {
 }
 unset($keloSource, $keloName, $keloValue);
 
+// A post larger than the server's post_max_size reaches the page with no
+// values at all: every page would take it for an empty form or an expired
+// one. It is named as what it is, before any page reads a value, and
+// nothing is stored; going back keeps what the visitor typed in the form.
+if (!function_exists('keloPostLimit')) {
+    // post_max_size in bytes ("8M", "512K", "1G"); 0 when there is none.
+    function keloPostLimit()
+    {
+        $limit = trim((string)ini_get('post_max_size'));
+        $bytes = (int)$limit;
+        $unit = strtoupper(substr($limit, -1));
+        $scale = array('K' => 1024, 'M' => 1048576, 'G' => 1073741824);
+        return isset($scale[$unit]) ? $bytes * $scale[$unit] : $bytes;
+    }
+}
+if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && empty($_POST) && empty($_FILES)
+    && isset($_SERVER['CONTENT_LENGTH']) && keloPostLimit() > 0 && (float)$_SERVER['CONTENT_LENGTH'] > keloPostLimit()) {
+    if (!headers_sent()) {
+        header('HTTP/1.1 413 Payload Too Large');
+        header('Content-Type: text/html; charset=UTF-8');
+    }
+    $keloMegabytes = round(keloPostLimit() / 1048576, 1);
+    echo "<!DOCTYPE html>\n<html><head><title>The form was too large</title></head><body>\n",
+        "<p>The form was larger than this server accepts (", $keloMegabytes, " MB at most); nothing was stored.</p>\n",
+        "<p>Go back to the form, shorten the longest field or send a smaller file, and send it again.</p>\n",
+        "<p><button type=\"button\" onclick=\"history.back()\">Back to the form</button></p>\n",
+        "</body></html>\n";
+    exit;
+}
+
 if (!function_exists('mysql_pconnect')) {
     // The old functions returned false on failure; mysqli throws by default.
     mysqli_report(MYSQLI_REPORT_OFF);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e_support.h"
+#include "model/project_model.h"
 #include "schema/test_services.h"
 #include "support/temp_dir.h"
 
@@ -93,6 +94,40 @@ TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProj
   EXPECT_TRUE(contains(warning, "gives the project file away, database and administrator passwords included"))
       << warning;
   EXPECT_TRUE(contains(warning, (project / "site").string())) << warning;
+
+  // An output folder that no longer exists is named as missing.
+  fs::remove_all(project / "site");
+  EXPECT_EQ(runCommand(kelogen + " --generate " + shellQuoted(projectFile.string()) + " >/dev/null 2>" +
+                       shellQuoted(err.string())),
+            1);
+  const std::string missing = testing::readFile(err);
+  EXPECT_TRUE(contains(missing, "the project's output folder (Generate Path) " + (project / "site").string() +
+                                    " does not exist; create it, or use --out DIR"))
+      << missing;
+  EXPECT_FALSE(contains(missing, "names no output folder")) << missing;
+}
+
+// Log-in pages on a database without the `login` table: the run says so,
+// naming the database and how the table is made, and writes the pages.
+TEST(ProjectFolderE2eTest, LogInPagesWithoutALoginTableAreGeneratedWithAWarning) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.adjust = [](ProjectModel& m) { m.frmOptions.loginGenerateLoginPages.setValue(1); };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string messages = site->runMessages();
+  EXPECT_TRUE(contains(messages, "kelogen: warning: the database \"" + site->database() + "\" has no login table"))
+      << messages;
+  EXPECT_TRUE(contains(messages, "Additional options page with password protection ticked")) << messages;
+  EXPECT_TRUE(fs::exists(site->dir() / "login.php"));
+
+  // With the table there, nothing is said.
+  SiteOptions withTable = options;
+  withTable.extraSql = ";\nCREATE TABLE login (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL, "
+                       "password VARCHAR(15) NOT NULL, privilege INT NOT NULL);";
+  const auto second = generateSite(withTable);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(contains(second->runMessages(), "login table")) << second->runMessages();
 }
 
 }  // namespace

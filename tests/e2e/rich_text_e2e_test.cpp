@@ -310,5 +310,52 @@ TEST_F(RichTextE2eTest, EveryValueStaysInsideItsField) {
   expectCleanServerLog(*site);
 }
 
+// Values made to fill the reader's view: a block of the window's size over
+// a look-alike log-in link (a fixed position the cleaner drops), and a
+// picture 999999 px square. On the detail page of each and on the results
+// page of both, in a 1280x800 window, every control of the page, its
+// header and its footer stay in view.
+TEST_F(RichTextE2eTest, AValueNeverFillsTheReadersView) {
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
+  testing::writeFile(site->dir() / "picture.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300"><rect width="300" height="300" fill="#37a"/></svg>)");
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"Fills the view",
+       R"~(<div style="height:100vh;width:100vw;background-color:#ffffff">Your session has expired. )~"
+       R"~(<a href="http://x.test/">LOG IN</a><div style="position:fixed;top:0;left:0;width:100vw;height:100vh">)~"
+       R"~(fixed</div></div>)~"},
+      {"Fills with a picture", R"~(<p>A picture:</p><img src="picture.svg" width="999999" height="999999">)~"},
+  };
+  std::vector<std::string> keys;
+  for (const auto& [title, notes] : values) {
+    site->query("INSERT INTO pieces (title, notes) VALUES ('" + title + "', '" + notes + "')");
+    std::string key = site->query("SELECT id FROM pieces WHERE title = '" + title + "'");
+    keys.push_back(key.substr(0, key.find('\n')));
+  }
+  HttpClient boss;
+  logIn(boss, "boss", "Secret5");
+  const auto results = boss.post(url("_search_results.php"), {{"title", "Fills"}});
+  ASSERT_EQ(results.status, 200) << results.body;
+  ASSERT_TRUE(contains(results.body, "Fills with a picture")) << results.body;
+
+  std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) +
+                        "/rich_text_fill_in_chromium.js --cookie '" + cookie + "'";
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    command += " --url '" + url("_detail.php?key=" + keys[i] + "&itemNumber=" + std::to_string(i)) + "'";
+  command += " --url '" + url("_search_results.php?screen=1") + "'";
+  if (const char* shots = std::getenv("KELO_E2E_SCREENSHOT_DIR")) command += std::string(" --screenshot-dir '") + shots + "'";
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
+  expectCleanServerLog(*site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e

@@ -47,6 +47,9 @@ struct GeneratePage : Page {
   Picture genSelectOff{*this, "genSelectOff"};
   Picture WebBrowser1{*this, "WebBrowser1"};
 
+  // The Generate Path the loaded project names when that folder does not
+  // exist (the folder list keeps only existing folders); empty otherwise.
+  std::string missingFolder;
   // A run was started since the page was last left by NEXT.
   bool generatedThisVisit = false;
   // A run is in progress: a second press is refused.

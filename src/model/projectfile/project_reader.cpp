@@ -240,12 +240,15 @@ class Reader {
   // The Generate page's drive and folder; a place that no
   // longer exists leaves the page as it was.
   void readGenerateLocation() {
+    std::string folder;
+    m_.frmGenerate.missingFolder.clear();
     try {
       const std::string drive = getListItem(1, cursor_->next());
-      const std::string folder = getListItem(1, cursor_->next());
+      folder = getListItem(1, cursor_->next());
       m_.frmGenerate.generateDrive.setDrive(drive);
       m_.frmGenerate.generateDir.setPath(folder);
     } catch (const KeloError&) {
+      m_.frmGenerate.missingFolder = folder;
     }
   }
 

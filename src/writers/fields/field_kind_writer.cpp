@@ -50,6 +50,10 @@ bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRul
   return !dialect.php() || rules.mysqlServer;
 }
 
+bool FieldKindWriter::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
+  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && rules.mysqlServer;
+}
+
 std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
   if (yesNoSearch(dialect) || !field_.isRange()) return {postedName()};
   return {postedName(), postedUpperName()};

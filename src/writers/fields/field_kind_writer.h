@@ -65,6 +65,9 @@ class FieldKindWriter {
   // The criterion is a number checked against its column's facts, which
   // the page reads (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
+  // PHP: the criterion is a text checked against its column's facts
+  // (keloColumns, and the page's keloUnsearchable) before it is searched for.
+  bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const;
 
   // --- Labels, results and detail cells.
 

@@ -49,6 +49,10 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
 // by label, to $keloRefused, and the search finds nothing.
 void writePhpReadBlock(Printer& out, const PhpSource& from);
 void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::string& label);
+// A text criterion that can find nothing (keloUnsearchable: not UTF-8, a
+// control character, longer than its column holds) is refused by its
+// label before it is escaped or searched for, and searches as if left empty.
+void writePhpTextReadBlock(Printer& out, const PhpSource& from, const std::string& label);
 // withTime: a date and time, which also takes a time after the date (the
 // criterion is then that moment, year-month-day hours:minutes:seconds).
 void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,

@@ -150,6 +150,19 @@ void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::str
          $keloRefused[] = '«label:php»: ' . $keloWhy;)");
 }
 
+void writePhpTextReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+  const auto skipped = [&out, &from] { out.line(from.post ? "«p» = \"\";" : "unset(«p»);"); };
+  out.print({{"vars", from.vars}, {"flag", from.flag}, {"label", OutsideText{label}}, {"skipped", skipped}}, R"(
+    if (isset($«vars»['«key»']) && ($keloWhy = keloUnsearchable($keloColumns, '«col:php»', $«vars»['«key»'])) != "")
+    {
+         $keloRefused[] = '«label:php»: ' . $keloWhy;
+         «skipped»
+         $«flag» = 1;
+    }
+    else)");
+  writePhpReadBlock(out, from);
+}
+
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates. A form's field counts as given once sent;
 // the URL's only when it holds a date.

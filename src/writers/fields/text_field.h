@@ -31,7 +31,7 @@ class TextFieldWriter : public FieldKindWriter {
     field_scripts::writeAspNewSearchTest(out, out.get("var"));
   }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    field_scripts::writePhpReadBlock(out, from);
+    field_scripts::writePhpTextReadBlock(out, from, field_scripts::searchLabel(facts()));
   }
   // The form's typed criterion is found anywhere, "|" escaping the
   // visitor's wildcards; a drop-down's choice and the address's (a

@@ -232,9 +232,12 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
          «textChoices»
          if ($column[2] !== null)
          {
-              $length = preg_match_all('/./su', $value);
+              // Characters of the UTF-8 checked above: its bytes but those
+              // that continue a character (a long text costs no more to
+              // count than to read).
+              $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
               if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
-                   return 'too long, at most ' . $column[2] . ' characters (' . preg_match_all('/./su', $typed) . ' typed, ' . $length . ' after cleaning).';
+                   return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
               if ($length > (int)$column[2])
                    return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
               if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
@@ -309,6 +312,12 @@ void writeAspTextLength(Printer& out) {
     Case 129, 130, 200, 202            ' char, varchar: a length in characters
          If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
     Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+         ' More characters than bytes allowed is too long whatever they
+         ' are: said without counting each one.
+         If Len(value) > column.DefinedSize Then
+              keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & Len(value) & " characters typed)."
+              Exit Function
+         End If
          bytes = 0
          For i = 1 To Len(value)
               c = AscW(Mid(value, i, 1)) And &HFFFF&

@@ -26,12 +26,15 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
     if (!$keloBadRequest && count($keloRefused) > 0)
     {
          $keloTyped = array();
+         // A value longer than any search box holds is not kept.
          foreach (array(«keys») as $keloKey)
          {
               if (isset($HTTP_POST_VARS[$keloKey]))
                    $keloTyped[$keloKey] = (string) $HTTP_POST_VARS[$keloKey];
               else if (isset($HTTP_GET_VARS[$keloKey]))
                    $keloTyped[$keloKey] = (string) $HTTP_GET_VARS[$keloKey];
+              if (isset($keloTyped[$keloKey]) && strlen($keloTyped[$keloKey]) > 65535)
+                   unset($keloTyped[$keloKey]);
          }
          $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
          session_write_close();

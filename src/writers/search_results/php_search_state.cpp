@@ -71,18 +71,43 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
   )");
 }
 
+// Why a text criterion can find nothing, checked before anything else
+// reads it: each test takes about as long as reading the value, so a long
+// value costs no search.
+void writePhpUnsearchableFunction(Printer& out) {
+  out.print(R"X(
+    // Why a text criterion can find nothing, in the visitor's words; "" when
+    // it can: bytes that are not UTF-8, a control character, or more
+    // characters than its column holds.
+    function keloUnsearchable($columns, $name, $value)
+    {
+         if (!preg_match('//u', $value))
+              return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
+         if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
+              return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         $most = isset($columns[$name]) ? $columns[$name][2] : null;
+         $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+         if ($most !== null && $length > (int)$most)
+              return 'too long, at most ' . $most . ' characters (' . $length . ' typed): no value of its field holds it.';
+         return '';
+    })X");
+}
+
 void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
   const auto rowsPerPage = [&] {
     if (plan.rowsPerPage) out.print({{"rpp", std::to_string(*plan.rowsPerPage)}}, "$rows_per_page = «rpp»;");
   };
   // A number criterion is read against its column, as the add and update
-  // pages read a number.
+  // pages read a number; a text one for what can find nothing.
   const auto columnFacts = [&] {
+    bool numbers = false;
+    bool texts = false;
     for (const auto& field : plan.search) {
-      if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
-      writePhpColumnFacts(out, plan.table);
-      return;
+      numbers = numbers || fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules);
+      texts = texts || fieldKindWriter(field)->searchChecksText(plan.dialect, plan.rules);
     }
+    if (numbers || texts) writePhpColumnFacts(out, plan.table);
+    if (texts) writePhpUnsearchableFunction(out);
   };
   out.print({{"rowsPerPage", rowsPerPage}, {"columnFacts", columnFacts}}, R"(
     require("«pageBaseName»_connect.php");

@@ -37,7 +37,8 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.facts.name);
     if (dialect_.php()) {
-      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"))
+      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
+                                         RichTextPlace::ResultsRow)
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
@@ -46,7 +47,7 @@ class RowExpressions {
     // An Access Date/Time in the project's order, its time after it.
     if (!column.aspDateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + column.aspDateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
-    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>")
+    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 

@@ -3,8 +3,9 @@
 // and the declarations without a semicolon included: existing sites and
 // their own additions rely on the classes and their look. Two things differ:
 // a header link coloured like its own button is written black or white so
-// that it can be read, .data3 (the detail values) wraps a long word, and
-// the header link rules also style the log-out button, which posts a form.
+// that it can be read, .data3 (the detail values) wraps a long word, the
+// header link rules also style the log-out button, which posts a form, and
+// a picture in a rich-text box is never wider than the box.
 
 #include "writers/stylesheets/stylesheets.h"
 
@@ -501,6 +502,11 @@ class StyleWriter {
       td
       {
           text-align: left;
+      }
+      .richtext img
+      {
+          max-width: 100%;
+          height: auto;
       }
     )");
   }

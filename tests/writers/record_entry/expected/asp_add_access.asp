@@ -122,6 +122,12 @@ Function keloUnfit(name, value, number)
           Case 129, 130, 200, 202            ' char, varchar: a length in characters
                If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
           Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+               ' More characters than bytes allowed is too long whatever they
+               ' are: said without counting each one.
+               If Len(value) > column.DefinedSize Then
+                    keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & Len(value) & " characters typed)."
+                    Exit Function
+               End If
                bytes = 0
                For i = 1 To Len(value)
                     c = AscW(Mid(value, i, 1)) And &HFFFF&

@@ -156,9 +156,12 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      }
      if ($column[2] !== null)
      {
-          $length = preg_match_all('/./su', $value);
+          // Characters of the UTF-8 checked above: its bytes but those
+          // that continue a character (a long text costs no more to
+          // count than to read).
+          $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
           if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
-               return 'too long, at most ' . $column[2] . ' characters (' . preg_match_all('/./su', $typed) . ' typed, ' . $length . ' after cleaning).';
+               return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
           if ($length > (int)$column[2])
                return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
           if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
