@@ -286,7 +286,7 @@ void writePhpUpdateFormComplete(Printer& out) {
               $keloMissing[] = $keloLabel;
     if (count($keloMissing) > 0)
     {
-         $keloRefused = array('«incompleteForm»' . implode(', ', $keloMissing) . '.');
+         $keloRefused[] = '«incompleteForm»' . implode(', ', $keloMissing) . '.';
          $keloAccountOk = false;
     }
   )X");
@@ -423,7 +423,7 @@ void writeAspUpdateKeepsTheSite(Printer& out) {
          If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
     Next
     If keloMissing <> "" Then
-         keloRefused = "«incompleteForm»" & Mid(keloMissing, 3) & "." & vbCrLf
+         keloRefused = keloRefused & "«incompleteForm»" & Mid(keloMissing, 3) & "." & vbCrLf
          keloAccountOk = False
     End If
     If keloAccountOk And privilege <> "" Then

@@ -173,7 +173,7 @@ For keloFieldAt = 0 To UBound(keloFields) Step 2
      If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
 Next
 If keloMissing <> "" Then
-     keloRefused = "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: " & Mid(keloMissing, 3) & "." & vbCrLf
+     keloRefused = keloRefused & "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: " & Mid(keloMissing, 3) & "." & vbCrLf
      keloAccountOk = False
 End If
 If keloAccountOk And privilege <> "" Then

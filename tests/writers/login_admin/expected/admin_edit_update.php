@@ -125,7 +125,7 @@ foreach (array('ID' => 'ID', 'itemNumber' => 'Item number', 'username' => 'Usern
           $keloMissing[] = $keloLabel;
 if (count($keloMissing) > 0)
 {
-     $keloRefused = array('The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ' . implode(', ', $keloMissing) . '.');
+     $keloRefused[] = 'The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ' . implode(', ', $keloMissing) . '.';
      $keloAccountOk = false;
 }
 if ($keloAccountOk && $privilege < 5)
