@@ -106,6 +106,11 @@ class LoginLimitsE2eTest : public ::testing::Test {
     if (!missingService()) site_ = limitsSite().release();
   }
   static void TearDownTestSuite() {
+    if (site_) {  // the store goes with the site
+      const fs::path slot = phpInSite(*site_, "$slot = keloLoginFile($KeloSiteKey, 'any'); echo $slot[0];");
+      std::error_code ignored;
+      if (!slot.empty()) fs::remove_all(slot.parent_path().parent_path(), ignored);
+    }
     delete site_;
     site_ = nullptr;
   }
@@ -244,8 +249,6 @@ TEST_F(LoginLimitsE2eTest, AFailedLogInWithTheStoreFullCostsAtMostThreePlainPage
     files += count;
   }
   EXPECT_EQ(files, 256u * 80u);
-  std::error_code gone;
-  fs::remove_all(store, gone);
   expectCleanServerLog(site);
 }
 

@@ -51,7 +51,7 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
     password = Trim(Request.Form("password"))     ' Get password from form on previous page
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
-    keloTries = vbLf & "n" & Server.URLEncode(LCase(username)) & "@" & keloAddress & " " & keloLoginTries
+    keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries
     «escapeBackslashes»
     username = Replace(username, "'", "''")
 

@@ -22,7 +22,7 @@ Dim keloAddress, keloId, keloDevice, keloFound
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
 keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
-keloTries = vbLf & "n" & Server.URLEncode(LCase(username)) & "@" & keloAddress & " " & keloLoginTries
+keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries
 username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 
