@@ -176,10 +176,10 @@ End Function
 
 ' The shard value of a key.
 Function keloShardOf(keloKey)
-     Dim keloAt, keloSum
+     Dim keloCharAt, keloSum
      keloSum = 0
-     For keloAt = 1 To Len(keloKey)
-          keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloAt, 1)) + 65536) Mod 1000003
+     For keloCharAt = 1 To Len(keloKey)
+          keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
      Next
      keloShardOf = "keloLogins_" & (keloSum Mod 64)
 End Function
@@ -187,13 +187,13 @@ End Function
 ' A key's failures within the window in a shard's text, oldest first,
 ' as "time time ...".
 Function keloTimesIn(keloText, keloKey, keloNow)
-     Dim keloLine, keloEach
+     Dim keloTimesLine, keloTimesEach
      keloTimesIn = ""
-     For Each keloLine In Split(keloText, vbLf)
-          If Left(keloLine, Len(keloKey) + 1) = keloKey & " " Then
-               For Each keloEach In Split(Mid(keloLine, Len(keloKey) + 2), " ")
-                    If IsNumeric(keloEach) Then
-                         If CDbl(keloEach) > keloNow - keloLoginWindow Then keloTimesIn = Trim(keloTimesIn & " " & keloEach)
+     For Each keloTimesLine In Split(keloText, vbLf)
+          If Left(keloTimesLine, Len(keloKey) + 1) = keloKey & " " Then
+               For Each keloTimesEach In Split(Mid(keloTimesLine, Len(keloKey) + 2), " ")
+                    If IsNumeric(keloTimesEach) Then
+                         If CDbl(keloTimesEach) > keloNow - keloLoginWindow Then keloTimesIn = Trim(keloTimesIn & " " & keloTimesEach)
                     End If
                Next
           End If
@@ -202,26 +202,26 @@ End Function
 
 ' The newest keloLimit of the times.
 Function keloNewest(keloText, keloLimit)
-     Dim keloTimes, keloEach
-     keloTimes = Split(keloText, " ")
+     Dim keloNewestTimes, keloNewestAt
+     keloNewestTimes = Split(keloText, " ")
      keloNewest = ""
-     For keloEach = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
-          If keloEach >= 0 Then keloNewest = Trim(keloNewest & " " & keloTimes(keloEach))
+     For keloNewestAt = UBound(keloNewestTimes) + 1 - keloLimit To UBound(keloNewestTimes)
+          If keloNewestAt >= 0 Then keloNewest = Trim(keloNewest & " " & keloNewestTimes(keloNewestAt))
      Next
 End Function
 
 ' The shard's text with the key's line last (its times); lines without
 ' a failure within the window go, and past 100 keys the first line.
 Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
-     Dim keloLine, keloNewestTime, keloCount
+     Dim keloShardLine, keloNewestTime, keloCount
      keloShardWith = ""
      keloCount = 0
-     For Each keloLine In Split(keloText, vbLf)
-          If keloLine <> "" And Left(keloLine, Len(keloKey) + 1) <> keloKey & " " Then
-               keloNewestTime = Mid(keloLine, InStrRev(keloLine, " ") + 1)
+     For Each keloShardLine In Split(keloText, vbLf)
+          If keloShardLine <> "" And Left(keloShardLine, Len(keloKey) + 1) <> keloKey & " " Then
+               keloNewestTime = Mid(keloShardLine, InStrRev(keloShardLine, " ") + 1)
                If IsNumeric(keloNewestTime) Then
                     If CDbl(keloNewestTime) > keloNow - keloLoginWindow Then
-                         keloShardWith = keloShardWith & keloLine & vbLf
+                         keloShardWith = keloShardWith & keloShardLine & vbLf
                          keloCount = keloCount + 1
                     End If
                End If
