@@ -43,20 +43,19 @@ if (!function_exists('keloLoginPrint')) {
     }
 }
 
-// Failed log-ins, counted per user name and per address where every worker
-// of the server sees them: in a file of the session folder (or the
-// temporary folder), locked while it is read and written. A log-in past
-// $tries failures of its name, or four times as many of its address (an
-// address may be a whole office's), within $window seconds is refused at
-// once, without a look at the password and without holding the worker,
-// until the oldest of them is $window seconds old. With $failed the failure
-// is counted. Returns the seconds to wait, 0 when the log-in may go on.
-// Defined on every PHP.
-if (!function_exists('keloLoginWait')) {
-    function keloLoginWait($site, $name, $address, $tries, $window, $failed)
+// Failed log-ins, counted where every worker of the server sees them: one
+// small file per key (an address; an account and an address; an account; an
+// account and one of its browsers) in a folder of the session folder (or the
+// temporary folder) that only the server's user may read (0700, files 0600).
+// A key's file is locked only while its own failure is written, so no log-in
+// waits on another's. The files are the slots of a table of fixed size (256
+// shard folders of 80 slots, named by a keyed hash of the key), so the store
+// stays bounded without ever being listed: a key whose slot another key
+// holds takes it over. Each file begins with its key's hash; the folder
+// names no address or account. Defined on every PHP.
+if (!function_exists('keloLoginFile')) {
+    function keloLoginFile($site, $key)
     {
-        $tries = max(1, (int)$tries);
-        $window = max(1, (int)$window);
         $folder = (string)session_save_path();
         if (strpos($folder, ';') !== false) {
             $folder = substr($folder, strrpos($folder, ';') + 1);
@@ -64,59 +63,139 @@ if (!function_exists('keloLoginWait')) {
         if ($folder === '' || !@is_dir($folder) || !@is_writable($folder)) {
             $folder = sys_get_temp_dir();
         }
-        $file = rtrim($folder, '/\\') . DIRECTORY_SEPARATOR . 'kelo_logins_' . substr(hash('sha256', 'logins' . $site), 0, 24);
-        $handle = @fopen($file, 'c+');
-        if ($handle === false) {
-            return 0;
-        }
-        flock($handle, LOCK_EX);
-        $counts = json_decode((string)stream_get_contents($handle), true);
-        if (!is_array($counts)) {
-            $counts = array();
-        }
+        $store = rtrim($folder, '/\\') . DIRECTORY_SEPARATOR . 'kelo_login_store_' . substr(hash('sha256', 'logins' . $site), 0, 24);
+        $name = hash_hmac('sha256', (string)$key, 'logins' . $site);
+        return array($store . DIRECTORY_SEPARATOR . substr($name, 0, 2) . DIRECTORY_SEPARATOR . (hexdec(substr($name, 2, 6)) % 80), substr($name, 8, 32));
+    }
+}
+
+// A key's failures within the window, oldest first; with $failed one more
+// is written (only the newest $limit kept).
+if (!function_exists('keloLoginTimes')) {
+    function keloLoginTimes($site, $key, $limit, $window, $failed)
+    {
+        list($file, $mark) = keloLoginFile($site, $key);
         $now = time();
-        $limits = array('n' . hash('sha256', strtolower((string)$name)) => $tries, 'a' . (string)$address => 4 * $tries);
-        foreach ($counts as $key => $times) {
-            $kept = array();
-            foreach ((is_array($times) ? $times : array()) as $time) {
-                if ((int)$time > $now - $window) {
-                    $kept[] = (int)$time;
+        $old = umask(077);
+        $handle = @fopen($file, $failed ? 'c+' : 'r');
+        if ($handle === false && $failed) {
+            @mkdir(dirname($file), 0700, true);
+            $handle = @fopen($file, 'c+');
+        }
+        umask($old);
+        if ($handle === false) {
+            return array();
+        }
+        flock($handle, $failed ? LOCK_EX : LOCK_SH);
+        $parts = explode(' ', trim((string)stream_get_contents($handle)));
+        $times = array();
+        if ($parts[0] === $mark) {
+            foreach (array_slice($parts, 1) as $time) {
+                if (ctype_digit($time) && (int)$time > $now - $window) {
+                    $times[] = (int)$time;
                 }
-            }
-            if ($kept) {
-                $counts[$key] = $kept;
-            } else {
-                unset($counts[$key]);
             }
         }
         if ($failed) {
-            foreach ($limits as $key => $limit) {
-                $counts[$key][] = $now;
-                $counts[$key] = array_slice($counts[$key], -$limit);
-            }
-            // A flood of names keeps the file small: the newest entries stay.
-            if (count($counts) > 20000) {
-                $counts = array_slice($counts, -20000, null, true);
-            }
+            $times[] = $now;
+            $times = array_slice($times, -$limit);
             ftruncate($handle, 0);
             rewind($handle);
-            fwrite($handle, json_encode($counts));
+            fwrite($handle, $mark . ' ' . implode(' ', $times));
             fflush($handle);
         }
         flock($handle, LOCK_UN);
         fclose($handle);
-        if ($failed) {
-            return 0;
-        }
+        return $times;
+    }
+}
+
+// The seconds a log-in must wait: past a key's limit of failures within
+// $window seconds, until the oldest of those is that old; else 0. $limits
+// maps each key to its limit. With $failed the failure is counted on every
+// key (and 0 returned). The wait is asked before the password is looked at,
+// so a refused log-in costs the server little.
+if (!function_exists('keloLoginWait')) {
+    function keloLoginWait($site, $limits, $window, $failed)
+    {
+        $window = max(1, (int)$window);
         $wait = 0;
         foreach ($limits as $key => $limit) {
-            if (isset($counts[$key]) && count($counts[$key]) >= $limit) {
-                $times = $counts[$key];
-                sort($times);
-                $wait = max($wait, $times[count($times) - $limit] + $window - $now);
+            $limit = max(1, (int)$limit);
+            $times = keloLoginTimes($site, $key, $limit, $window, $failed);
+            if (!$failed && count($times) >= $limit) {
+                $wait = max($wait, $times[count($times) - $limit] + $window - time());
             }
         }
         return $wait > 0 ? $wait : 0;
+    }
+}
+
+// A browser that has logged in to an account holds a device token for it:
+// a cookie per account (its name ends in the account's ID) with a random
+// part and a keyed hash of it and the ID under the site's secret. Such a
+// browser is counted on its own and never by the account's or its
+// address's other failures, so guessers elsewhere cannot keep the owner out.
+// keloDeviceOf gives the token's random part when the browser's cookie for
+// the account is sound, else ''; keloDeviceKeep sets the cookie after a
+// log-in (a new one when the browser has none).
+if (!function_exists('keloDeviceOf')) {
+    function keloDeviceOf($site, $cookie, $id)
+    {
+        $name = $cookie . '_' . (int)$id;
+        $value = isset($_COOKIE[$name]) && is_string($_COOKIE[$name]) ? $_COOKIE[$name] : '';
+        if (!preg_match('/\A([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts)) {
+            return '';
+        }
+        $mac = hash_hmac('sha256', "device\n" . (int)$id . "\n" . $parts[1], (string)$site);
+        return hash_equals($mac, $parts[2]) ? $parts[1] : '';
+    }
+}
+if (!function_exists('keloDeviceKeep')) {
+    function keloDeviceKeep($site, $cookie, $id)
+    {
+        $nonce = keloDeviceOf($site, $cookie, $id);
+        if ($nonce === '') {
+            $nonce = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+        }
+        $value = $nonce . '.' . hash_hmac('sha256', "device\n" . (int)$id . "\n" . $nonce, (string)$site);
+        $secure = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
+        $expires = time() + 365 * 86400;
+        if (PHP_VERSION_ID >= 70300) {
+            setcookie($cookie . '_' . (int)$id, $value, array('expires' => $expires, 'httponly' => true, 'secure' => $secure, 'samesite' => 'Lax'));
+        } else {
+            setcookie($cookie . '_' . (int)$id, $value, $expires, '', '', $secure, true);
+        }
+    }
+}
+
+// The keys a log-in is counted on, each with its limit, from the rows the
+// database matched to the typed name (its collation may match other
+// spellings to an account: the account's ID is counted, not the spelling).
+// A browser with a sound device token for a matched account: that token
+// alone. Else the address (four times $tries: it may be a whole office's),
+// each matched account from this address, and each matched account from
+// anywhere (four times $tries, against guessing from many addresses); a
+// name that matched no account counts with the address as an account would.
+if (!function_exists('keloLoginLimits')) {
+    function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
+    {
+        $tries = max(1, (int)$tries);
+        foreach ($rows as $row) {
+            $device = keloDeviceOf($site, $cookie, $row['ID']);
+            if ($device !== '') {
+                return array('d' . (int)$row['ID'] . '.' . $device => $tries);
+            }
+        }
+        $limits = array('a' . $address => 4 * $tries);
+        foreach ($rows as $row) {
+            $limits['p' . (int)$row['ID'] . '@' . $address] = $tries;
+            $limits['c' . (int)$row['ID']] = 4 * $tries;
+        }
+        if (!$rows) {
+            $limits['n' . strtolower((string)$name) . '@' . $address] = $tries;
+        }
+        return $limits;
     }
 }
 

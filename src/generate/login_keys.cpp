@@ -92,6 +92,7 @@ LoginKeys loginKeys(const RunOptions& options) {
   keys.fingerprint = "SSS_pass_" + keys.suffix;
   keys.loginToken = "keloLogin_" + keys.suffix;
   keys.denied = "SSS_denied_" + keys.suffix;
+  keys.device = "keloDevice_" + keys.suffix;
   keys.adminPage = "SSS_page_admin_" + keys.suffix;
   keys.whereClause = "whereclause_admin_" + keys.suffix;
   keys.totalResults = "total_results_admin_" + keys.suffix;

@@ -32,6 +32,9 @@ struct LoginKeys {
   // The token the login forms carry and the log-out needs: made by the
   // login forms, made anew by each log-in.
   std::string loginToken;
+  // The device token cookies' names begin with it (each ends in "_" and the
+  // account's ID): a browser that has logged in to an account before.
+  std::string device;
   // Set when a guard turned a logged-in visitor away for want of level; the
   // login form says so once.
   std::string denied;

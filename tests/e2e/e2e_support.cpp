@@ -398,6 +398,23 @@ void HttpClient::shareCookiesOf(const HttpClient& other) {
   curl_slist_free_all(cookies);
 }
 
+void HttpClient::fromAddress(const std::string& address) {
+  curl_easy_setopt(handle_->curl, CURLOPT_INTERFACE, ("host!" + address).c_str());
+}
+
+std::vector<std::string> HttpClient::cookies() const {
+  std::vector<std::string> lines;
+  curl_slist* cookies = nullptr;
+  curl_easy_getinfo(handle_->curl, CURLINFO_COOKIELIST, &cookies);
+  for (const curl_slist* cookie = cookies; cookie != nullptr; cookie = cookie->next) lines.emplace_back(cookie->data);
+  curl_slist_free_all(cookies);
+  return lines;
+}
+
+void HttpClient::setCookieLine(const std::string& line) {
+  curl_easy_setopt(handle_->curl, CURLOPT_COOKIELIST, line.c_str());
+}
+
 HttpClient::~HttpClient() {
   if (handle_ && handle_->curl) curl_easy_cleanup(handle_->curl);
 }

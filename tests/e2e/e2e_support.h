@@ -164,6 +164,15 @@ class HttpClient {
   Response get(const std::string& url);
   Response post(const std::string& url, const Form& form);
 
+  // Requests go out from this loopback address (127.0.0.2, say), the
+  // address the server sees as the client's.
+  void fromAddress(const std::string& address);
+
+  // The client's cookies, as the cookie list of libcurl ("Netscape" lines).
+  std::vector<std::string> cookies() const;
+  // Adds (or replaces) a cookie given as such a line.
+  void setCookieLine(const std::string& line);
+
   // Takes the other client's cookies (its session): two clients are then
   // one visitor's two tabs, which can send requests at the same time.
   void shareCookiesOf(const HttpClient& other);

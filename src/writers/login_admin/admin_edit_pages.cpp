@@ -276,6 +276,41 @@ void writeEditForm(Printer& out, const RunContext& run) {
   )");
 }
 
+// PHP: an update whose post lacks one of its form's fields is an
+// incomplete form and changes nothing (a missing level is not level 1).
+void writePhpUpdateFormComplete(Printer& out) {
+  out.print({{"incompleteForm", kIncompleteFormNote}}, R"X(
+    $keloMissing = array();
+    foreach (array('ID' => 'ID', 'itemNumber' => 'Item number', 'username' => 'Username', 'password' => 'Password', 'privilege' => 'Privilege') as $keloField => $keloLabel)
+         if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
+              $keloMissing[] = $keloLabel;
+    if (count($keloMissing) > 0)
+    {
+         $keloRefused[] = '«incompleteForm»' . implode(', ', $keloMissing) . '.';
+         $keloAccountOk = false;
+    }
+  )X");
+}
+
+// PHP: the last administrator (level 5) keeps its level, so the site is
+// never left without one; on the open connection, with $ID and $privilege.
+void writePhpLastAdministratorKept(Printer& out) {
+  out.print({{"lastAdministrator", kLastAdministratorNote}}, R"X(
+    if ($keloAccountOk && $privilege < 5)
+    {
+         $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
+         $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
+         if (!$keloAdminRow)
+              $keloAccountOk = false;
+         elseif ((int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1])
+         {
+              $keloRefused[] = '«lastAdministrator»';
+              $keloAccountOk = false;
+         }
+    }
+  )X");
+}
+
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "itemNumber"); }},
@@ -288,6 +323,8 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
               [&] {
                 writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \"");
                 writePhpAccountRefusals(out, false);
+                writePhpUpdateFormComplete(out);
+                writePhpLastAdministratorKept(out);
               }}},
             R"(
     «pageOpen»
@@ -335,6 +372,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     «head»
     Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
+    Dim keloMissing, keloFields, keloFieldAt, keloLast, keloAdmins, keloSelf
     Dim ID
     Dim username
     Dim password
@@ -360,6 +398,48 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
   )~");
 }
 
+// ASP, under On Error Resume Next: keloLast is True when the user ID is
+// the only administrator (level 5); a failed count leaves Err set.
+void writeAspLastAdministrator(Printer& out) {
+  out.print(R"~(
+    keloLast = False
+    Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
+    If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
+    Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
+    If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
+  )~");
+}
+
+// ASP: an update whose post lacks one of its form's fields changes
+// nothing, nor one that takes the last administrator's level.
+void writeAspUpdateKeepsTheSite(Printer& out) {
+  out.print({{"incompleteForm", kIncompleteFormNote},
+             {"lastAdministrator", kLastAdministratorNote},
+             {"lastCheck", [&] { writeAspLastAdministrator(out); }}},
+            R"~(
+    keloMissing = ""
+    keloFields = Array("ID", "ID", "itemNumber", "Item number", "username", "Username", "password", "Password", "privilege", "Privilege")
+    For keloFieldAt = 0 To UBound(keloFields) Step 2
+         If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
+    Next
+    If keloMissing <> "" Then
+         keloRefused = keloRefused & "«incompleteForm»" & Mid(keloMissing, 3) & "." & vbCrLf
+         keloAccountOk = False
+    End If
+    If keloAccountOk And privilege <> "" Then
+         If privilege < 5 Then
+              «lastCheck»
+              If Err.Number <> 0 Then
+                   keloAccountOk = False
+              ElseIf keloLast Then
+                   keloRefused = keloRefused & "«lastAdministrator»" & vbCrLf
+                   keloAccountOk = False
+              End If
+         End If
+    End If
+  )~");
+}
+
 // ASP: the update of a user that is there, when the name is free and the
 // change token matches.
 void writeAspUpdateStatement(Printer& out) {
@@ -367,6 +447,7 @@ void writeAspUpdateStatement(Printer& out) {
               [&] {
                 writeAspAccountRefusals(out, false);
                 writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
+                writeAspUpdateKeepsTheSite(out);
               }}},
             R"~(
     updatefield = updatefield + "username='" + username + "',"
@@ -480,6 +561,7 @@ namespace {
 // PHP: the delete, guarded by the change token, and its outcome.
 void writePhpDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
+             {"lastAdministrator", kLastAdministratorDeleteNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
@@ -493,12 +575,22 @@ void writePhpDelete(Printer& out, const RunContext& run) {
     «phpId»
     «connect»
     $Query = "DELETE FROM login WHERE login.ID = " . $ID;
-    if («tokenMatches» && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
+    // The last administrator (level 5) is never deleted: the site would be left without one.
+    $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
+    $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
+    $keloLast = $keloAdminRow && (int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1];
+    if («tokenMatches» && $keloAdminRow && !$keloLast && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
     {
     «scriptClose»
     «head»
     «bodyOpen»
     <p><div align="center"><b>Record successfully deleted!</b>
+    «scriptOpen»
+    }
+    elseif («tokenMatches» && $keloLast)
+    {
+    «scriptClose»
+    <p>«lastAdministrator»
     «scriptOpen»
     }
     else
@@ -517,6 +609,8 @@ void writePhpDelete(Printer& out, const RunContext& run) {
 // ASP: the same, the error named when the delete fails.
 void writeAspDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
+             {"lastAdministrator", kLastAdministratorDeleteNote},
+             {"lastCheck", [&] { writeAspLastAdministrator(out); }},
              {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
              {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
@@ -524,21 +618,29 @@ void writeAspDelete(Printer& out, const RunContext& run) {
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
             R"(
     «aspHead»
-    Dim connect, query, ID, affected
+    Dim connect, query, ID, affected, keloLast, keloAdmins, keloSelf
     «guard»
     ID = Request("ID")
     «aspId»
     query = "DELETE FROM login WHERE login.ID = " & ID
     affected = 0
+    keloLast = False
     On Error Resume Next
     If «tokenMatches» Then
-    connect.execute query, affected     ' Execute query to get recordset
+    ' The last administrator (level 5) is never deleted: the site would be left without one.
+    «lastCheck»
+    If Err.Number = 0 And Not keloLast Then connect.execute query, affected     ' Execute query to get recordset
     End If
     If Err.Number = 0 And affected > 0 Then
     %>
     «head»
     «bodyOpen»
     <p><div align="center"><b>Record successfully deleted!</b>
+    <%
+    ElseIf Err.Number = 0 And keloLast Then
+    %>
+    <p><b>ERROR:</b></p>
+    <p>«lastAdministrator»
     <%
     Else
     %>

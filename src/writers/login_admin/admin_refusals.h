@@ -11,6 +11,18 @@ namespace kelo {
 
 class RunContext;
 
+// The administration's refusals that keep the site whole: an update posted
+// without one of its form's fields (the fields' names follow), and a change
+// that would leave no administrator (level 5).
+inline constexpr const char* kIncompleteFormNote =
+    "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ";
+inline constexpr const char* kLastAdministratorNote =
+    "Privilege: this user is the last administrator (level 5), and the site would be left without one. "
+    "Give another user level 5 first.";
+inline constexpr const char* kLastAdministratorDeleteNote =
+    "This user is the last administrator (level 5) and was not deleted: the site would be left without one. "
+    "Give another user level 5 first.";
+
 // PHP, right after the account check (writePhpAccountCheck) on the open
 // connection: each reason in $keloRefused, checked before any SQL: the
 // name or password empty (an update may leave the password empty), the

@@ -20,6 +20,7 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"tokenKey", changeTokenSessionKey(run)},
           {"fingerprintKey", keys.fingerprint},
           {"loginTokenKey", keys.loginToken},
+          {"deviceKey", keys.device},
           {"loginTokenParam", kLoginTokenParam},
           {"phpExtraTest", check.phpExtraTest},
           {"pageKey", check.returnPageKey},
@@ -45,10 +46,12 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     «singleValueCheck»
 
     Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
+    Dim keloAddress, keloId, keloDevice, keloFound
 
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
     password = Trim(Request.Form("password"))     ' Get password from form on previous page
-    keloTries = Array("keloLoginN_" & LCase(username), "keloLoginA_" & Request.ServerVariables("REMOTE_ADDR"))
+    keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
+    keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries
     «escapeBackslashes»
     username = Replace(username, "'", "''")
 
@@ -63,59 +66,78 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
   )");
 }
 
-// The wait after too many failures, then the user of that name and
-// password.
+// The rows the database matches to the name, the wait their failures ask,
+// then the row of that password.
 void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
   out.print(checkVars(run, check), R"(
 
     %>
     <!--#include file="«connectFile».asp" -->
     <%
-    ' Too many failed log-ins of this name or address: refused at once,
-    ' without a look at the password, until they are old enough.
-    keloWait = keloLoginWait(keloTries, False)
-    If keloWait > 0 Then
-      Response.Redirect("«invalidPage»?wait=" & keloWait)
-      Response.End
-    End If
-
+    ' The rows the database matches to the name: failures count against
+    ' their accounts (the collation may match other spellings), this
+    ' address, and this browser when it has logged in to one of them before.
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.username = '" & username & "'"
     recordset.Open query, connect       ' Execute query to get recordset
 
     found = False ' We haven't found this username / password pair yet!
-
-    Do Until (recordset.EOF Or found)
-
-      If password = recordset("password")«extraTest» Then
+    keloDevice = ""
+    Do Until recordset.EOF
+      keloId = CLng(recordset("ID"))
+      If keloDevice = "" Then
+        keloDevice = keloDeviceOf(keloId)
+        If keloDevice <> "" Then keloDevice = "d" & keloId & "." & keloDevice
+      End If
+      If Left(keloTries, 2) = vbLf & "n" Then keloTries = ""
+      keloTries = keloTries & vbLf & "p" & keloId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloId & " " & 4 * keloLoginTries
+      If Not found And password = recordset("password")«extraTest» Then
         found = True
-      else
-        recordset.MoveNext
-      End if
-
+        keloFound = Array(recordset("privilege").Value, recordset("ID").Value, recordset("username") & "", recordset("password") & "")
+      End If
+      recordset.MoveNext
     Loop
+    recordset.Close
+
+    ' Past a limit the log-in is refused at once, whatever the password,
+    ' until the failures are old enough.
+    If keloDevice <> "" Then
+      keloTries = Array(keloDevice & " " & keloLoginTries)
+    Else
+      keloTries = Split("a" & keloAddress & " " & 4 * keloLoginTries & keloTries, vbLf)
+    End If
+    keloWait = keloLoginWait(keloTries, False)
+    If keloWait > 0 Then
+      Response.Redirect("«invalidPage»?wait=" & keloWait)
+      Response.End
+    End If
   )");
 }
 
-// Found: the session's login values and the page asked for; else the
-// failure counted and the invalid page.
+// Found: the session's login values, the browser's device token and the
+// page asked for; else the failure counted and the invalid page.
 void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = checkVars(run, check);
   vars.emplace_back("aspNewToken", aspNewToken());
   vars.emplace_back("fingerprint", [&] {
-    out.line("password = recordset(\"password\") & \"\"");
-    writeAspUserFingerprint(out, "recordset(\"ID\")", "(recordset(\"username\") & \"\")", "password");
+    writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
   });
+  vars.emplace_back("deviceMac", [&] { writeAspUserFingerprint(out, "keloFound(1)", "\"device\"", "keloDevice"); });
   out.print(std::move(vars), R"(
 
     If found = True Then
-      Session("«privilegeKey»") = recordset("privilege")
-      Session("«userKey»") = recordset("ID")
+      Session("«privilegeKey»") = keloFound(0)
+      Session("«userKey»") = keloFound(1)
       «fingerprint»
       Session("«fingerprintKey»") = CStr(keloPrint)   ' a new password ends this login
       Session("«loginTokenKey»") = «aspNewToken»   ' a new login, new tokens
       Session.Contents.Remove("«tokenKey»")
       Session.Contents.Remove("«denied»")
+      ' This browser is the owner's from now on: its device token.
+      keloDevice = keloDeviceOf(CLng(keloFound(1)))
+      If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
+      «deviceMac»
+      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloPrint & "; Max-Age=31536000; HttpOnly; SameSite=Lax"
       If Session("«pageKey»") = "" Then
         Response.Redirect("«defaultPage»")
       End If
@@ -128,51 +150,122 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
   )");
 }
 
-// The script's one function, keloLoginWait.
+// The device token of the browser for an account, and the failed log-ins'
+// store.
+void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  vars.emplace_back("deviceMac", [&] { writeAspUserFingerprint(out, "keloId", "\"device\"", "keloNonce"); });
+  out.print(std::move(vars), R"(
+    ' A browser that has logged in to an account holds a device token for
+    ' it: a cookie per account (its name ends in the account's ID), a random
+    ' part and a keyed hash of it and the ID under the site's secret. Such a
+    ' browser is counted on its own, never by the account's or its
+    ' address's other failures, so guessers elsewhere cannot keep the owner
+    ' out. The token's random part when the cookie is sound, else "".
+    Function keloDeviceOf(keloId)
+         Dim keloValue, keloNonce
+         keloDeviceOf = ""
+         keloValue = Request.Cookies("«deviceKey»_" & keloId) & ""
+         If InStr(keloValue, ".") < 2 Or Len(keloValue) > 200 Then Exit Function
+         keloNonce = Left(keloValue, InStr(keloValue, ".") - 1)
+         «deviceMac»
+         If Mid(keloValue, InStr(keloValue, ".") + 1) = keloPrint Then keloDeviceOf = keloNonce
+    End Function
+  )");
+}
+
+// The failed log-ins' store, keloLoginWait and its helpers.
 void writeAspLoginWait(Printer& out) {
   out.print(R"(
-    ' Failed log-ins, counted per user name and per address in the
-    ' application's state, which every request of the site sees, under its
-    ' lock. With keloFailed the failure is counted. The seconds a log-in
-    ' must wait: past keloLoginTries failures of the name (the first key),
-    ' or four times as many of the address, within keloLoginWindow seconds,
-    ' until the oldest of them is that old; else 0.
+    ' Failed log-ins, counted in the application's state, which every
+    ' request of the site sees: each key (an address; an account and an
+    ' address; an account; an account and one of its browsers) is a line
+    ' "key time time ..." of one of 64 shard values, each of at most 100
+    ' keys (the one failed longest ago makes room), so the store stays
+    ' bounded and a failure rewrites one short text. Only a failure takes
+    ' the application's lock, for that text alone; a log-in that is let in
+    ' never waits on it. keloKeys holds "key limit" texts. With keloFailed
+    ' the failure is counted on each key. The seconds a log-in must wait:
+    ' past a key's limit of failures within keloLoginWindow seconds, until
+    ' the oldest of them is that old; else 0.
     Function keloLoginWait(keloKeys, keloFailed)
-         Dim keloNow, keloKey, keloTimes, keloKept, keloEach, keloLeft, keloLimit, keloIndex
+         Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
          keloNow = DateDiff("s", #1/1/2000#, Now())
          keloLoginWait = 0
-         Application.Lock
          For keloIndex = 0 To UBound(keloKeys)
-              keloKey = keloKeys(keloIndex)
-              keloLimit = keloLoginTries
-              If keloIndex > 0 Then keloLimit = 4 * keloLoginTries
-              keloTimes = Split(Trim(Application(keloKey) & ""), " ")
-              keloKept = ""
-              For keloEach = 0 To UBound(keloTimes)
-                   If IsNumeric(keloTimes(keloEach)) Then
-                        If CDbl(keloTimes(keloEach)) > keloNow - keloLoginWindow Then keloKept = Trim(keloKept & " " & keloTimes(keloEach))
-                   End If
-              Next
-              If keloFailed Then keloKept = Trim(keloKept & " " & keloNow)
-              keloTimes = Split(keloKept, " ")
-              If UBound(keloTimes) + 1 > keloLimit Then   ' only the newest count
-                   keloKept = ""
-                   For keloEach = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
-                        keloKept = Trim(keloKept & " " & keloTimes(keloEach))
-                   Next
-                   keloTimes = Split(keloKept, " ")
-              End If
-              If keloKept = "" Then
-                   Application.Contents.Remove(keloKey)
+              keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
+              keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
+              keloShard = keloShardOf(keloKey)
+              If keloFailed Then
+                   Application.Lock
+                   keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), keloLimit)
+                   Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, keloTimes, keloNow)
+                   Application.UnLock
               Else
-                   Application(keloKey) = keloKept
-              End If
-              If Not keloFailed And UBound(keloTimes) + 1 >= keloLimit Then
-                   keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
-                   If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+                   keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
+                   If UBound(keloTimes) + 1 >= keloLimit Then
+                        keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
+                        If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+                   End If
               End If
          Next
-         Application.UnLock
+    End Function
+
+    ' The shard value of a key.
+    Function keloShardOf(keloKey)
+         Dim keloCharAt, keloSum
+         keloSum = 0
+         For keloCharAt = 1 To Len(keloKey)
+              keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
+         Next
+         keloShardOf = "keloLogins_" & (keloSum Mod 64)
+    End Function
+
+    ' A key's failures within the window in a shard's text, oldest first,
+    ' as "time time ...".
+    Function keloTimesIn(keloText, keloKey, keloNow)
+         Dim keloTimesLine, keloTimesEach
+         keloTimesIn = ""
+         For Each keloTimesLine In Split(keloText, vbLf)
+              If Left(keloTimesLine, Len(keloKey) + 1) = keloKey & " " Then
+                   For Each keloTimesEach In Split(Mid(keloTimesLine, Len(keloKey) + 2), " ")
+                        If IsNumeric(keloTimesEach) Then
+                             If CDbl(keloTimesEach) > keloNow - keloLoginWindow Then keloTimesIn = Trim(keloTimesIn & " " & keloTimesEach)
+                        End If
+                   Next
+              End If
+         Next
+    End Function
+
+    ' The newest keloLimit of the times.
+    Function keloNewest(keloText, keloLimit)
+         Dim keloNewestTimes, keloNewestAt
+         keloNewestTimes = Split(keloText, " ")
+         keloNewest = ""
+         For keloNewestAt = UBound(keloNewestTimes) + 1 - keloLimit To UBound(keloNewestTimes)
+              If keloNewestAt >= 0 Then keloNewest = Trim(keloNewest & " " & keloNewestTimes(keloNewestAt))
+         Next
+    End Function
+
+    ' The shard's text with the key's line last (its times); lines without
+    ' a failure within the window go, and past 100 keys the first line.
+    Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
+         Dim keloShardLine, keloNewestTime, keloCount
+         keloShardWith = ""
+         keloCount = 0
+         For Each keloShardLine In Split(keloText, vbLf)
+              If keloShardLine <> "" And Left(keloShardLine, Len(keloKey) + 1) <> keloKey & " " Then
+                   keloNewestTime = Mid(keloShardLine, InStrRev(keloShardLine, " ") + 1)
+                   If IsNumeric(keloNewestTime) Then
+                        If CDbl(keloNewestTime) > keloNow - keloLoginWindow Then
+                             keloShardWith = keloShardWith & keloShardLine & vbLf
+                             keloCount = keloCount + 1
+                        End If
+                   End If
+              End If
+         Next
+         If keloCount >= 100 Then keloShardWith = Mid(keloShardWith, InStr(keloShardWith, vbLf) + 1)
+         keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf
     End Function
     %> 
   )");
@@ -182,6 +275,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspCheckOpening(out, run, check);
   writeAspUserSearch(out, run, check);
   writeAspCheckOutcome(out, run, check);
+  writeAspDeviceOf(out, run, check);
   writeAspLoginWait(out);
 }
 
@@ -229,37 +323,40 @@ void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
   out.print(std::move(vars), R"(
 
     «connect»
-    // Too many failed log-ins of this name or address: refused at once,
-    // without a look at the password, until they are old enough.
+    // The rows the database matches to the name: failures count against
+    // their accounts (the collation may match other spellings), this
+    // address, and this browser when it has logged in to one of them before.
+    // Past a limit the log-in is refused at once, without a look at the
+    // password, until the failures are old enough.
     $keloAddress = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-    $keloWait = keloLoginWait($KeloSiteKey, $username, $keloAddress, $KeloLoginTries, $KeloLoginWindow, false);
+    $keloName = $username;
+    $username = mysql_real_escape_string($username, $Link);
+    $Query = "SELECT * FROM login WHERE login.username = '" . $username . "'";
+    $Recordset = mysql_query($Query, $Link);
+    $keloRows = array();
+    while ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+         $keloRows[] = $Row;
+    $keloLimits = keloLoginLimits($KeloSiteKey, '«deviceKey»', $keloRows, $keloName, $keloAddress, $KeloLoginTries);
+    $keloWait = keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, false);
     if ($keloWait > 0)
     {
          header("Location:$invalid?wait=" . $keloWait);
          exit;
     }
-    $keloName = $username;
-    $username = mysql_real_escape_string($username, $Link);
-    $password = mysql_real_escape_string($password, $Link);
-    $Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
-    $Recordset = mysql_query($Query, $Link);
-    $rows = mysql_num_rows($Recordset);
     $found = 0;
-    if ($rows > 0)
-      {
-      while ($Row = mysql_fetch_assoc($Recordset)) 
-          {
-              if ((string)$Row['password'] === $typed«phpExtraTest»)
-              {
-                   $privilege = $Row['privilege'];
-                   $userId = (int)$Row['ID'];
-                   $storedName = (string)$Row['username'];
-                   $storedPassword = (string)$Row['password'];
-                   $found = 1;
-              }
-          }
-      }
-    mysql_free_result($Recordset);
+    foreach ($keloRows as $Row)
+    {
+         if ((string)$Row['password'] === $typed«phpExtraTest»)
+         {
+              $privilege = $Row['privilege'];
+              $userId = (int)$Row['ID'];
+              $storedName = (string)$Row['username'];
+              $storedPassword = (string)$Row['password'];
+              $found = 1;
+         }
+    }
+    if ($Recordset)
+         mysql_free_result($Recordset);
   )");
 }
 
@@ -281,6 +378,7 @@ void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
                     $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
                     $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
                     unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
+                    keloDeviceKeep($KeloSiteKey, '«deviceKey»', $userId);  // this browser is the owner's from now on
                   )");
                 }},
                {"redirect",
@@ -300,8 +398,8 @@ void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
     }
     else
     {
-    // Counted: the failure costs the next guesses of this name and address, not the server.
-    keloLoginWait($KeloSiteKey, $keloName, $keloAddress, $KeloLoginTries, $KeloLoginWindow, true);
+    // Counted: the failure costs the next guesses, not the server.
+    keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, true);
     header("Location:$invalid");  // Send him/her login invalid!
     exit;
     }

@@ -195,8 +195,10 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
     // At the log-in: the fingerprint of the stored user (keyed with the
     // site's secret) and a new token.
     const auto found = page.find("If found = True Then");
-    for (const std::string& line : {std::string("password = recordset(\"password\") & \"\""),
-                                    std::string("keloPrint = keloSiteKey & Chr(10) & CStr(recordset(\"ID\"))"),
+    // The stored user's values are kept from its row (keloFound), which the
+    // loop over the name's rows leaves behind.
+    EXPECT_LT(page.find("keloFound = Array(recordset(\"privilege\").Value, recordset(\"ID\").Value, recordset(\"username\") & \"\", recordset(\"password\") & \"\")"), found);
+    for (const std::string& line : {std::string("keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len(keloFound(2)) & \":\" & keloFound(2) & keloFound(3)"),
                                     "Session(\"" + keys_->fingerprint + "\") = CStr(keloPrint)",
                                     token + " = Mid(Server.CreateObject("}) {
       const auto at = page.find(line, found);

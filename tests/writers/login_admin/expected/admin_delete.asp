@@ -17,7 +17,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, ID, affected
+Dim connect, query, ID, affected, keloLast, keloAdmins, keloSelf
 %>
 <!--#include file="admin_connect.asp" -->
 <%
@@ -80,9 +80,16 @@ With New RegExp
 End With
 query = "DELETE FROM login WHERE login.ID = " & ID
 affected = 0
+keloLast = False
 On Error Resume Next
 If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
-connect.execute query, affected     ' Execute query to get recordset
+' The last administrator (level 5) is never deleted: the site would be left without one.
+keloLast = False
+Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
+If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
+Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
+If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
+If Err.Number = 0 And Not keloLast Then connect.execute query, affected     ' Execute query to get recordset
 End If
 If Err.Number = 0 And affected > 0 Then
 %>
@@ -91,6 +98,11 @@ If Err.Number = 0 And affected > 0 Then
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <!--#include file="admin_header.inc" -->
 <p><div align="center"><b>Record successfully deleted!</b>
+<%
+ElseIf Err.Number = 0 And keloLast Then
+%>
+<p><b>ERROR:</b></p>
+<p>This user is the last administrator (level 5) and was not deleted: the site would be left without one. Give another user level 5 first.
 <%
 Else
 %>

@@ -19,6 +19,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
+Dim keloMissing, keloFields, keloFieldAt, keloLast, keloAdmins, keloSelf
 Dim ID
 Dim username
 Dim password
@@ -164,6 +165,30 @@ If keloAccountOk Then                 ' no name another user has
      ElseIf CLng(keloSame(0)) > 0 Then
           keloAccountOk = False
           keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
+     End If
+End If
+keloMissing = ""
+keloFields = Array("ID", "ID", "itemNumber", "Item number", "username", "Username", "password", "Password", "privilege", "Privilege")
+For keloFieldAt = 0 To UBound(keloFields) Step 2
+     If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
+Next
+If keloMissing <> "" Then
+     keloRefused = keloRefused & "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: " & Mid(keloMissing, 3) & "." & vbCrLf
+     keloAccountOk = False
+End If
+If keloAccountOk And privilege <> "" Then
+     If privilege < 5 Then
+          keloLast = False
+          Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
+          If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
+          Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
+          If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
+          If Err.Number <> 0 Then
+               keloAccountOk = False
+          ElseIf keloLast Then
+               keloRefused = keloRefused & "Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first." & vbCrLf
+               keloAccountOk = False
+          End If
      End If
 End If
 If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then

@@ -119,6 +119,27 @@ if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
      $keloRefused[] = 'Privilege: not a level from 1 to 5.';
 if (count($keloRefused) > 0)
      $keloAccountOk = false;
+$keloMissing = array();
+foreach (array('ID' => 'ID', 'itemNumber' => 'Item number', 'username' => 'Username', 'password' => 'Password', 'privilege' => 'Privilege') as $keloField => $keloLabel)
+     if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
+          $keloMissing[] = $keloLabel;
+if (count($keloMissing) > 0)
+{
+     $keloRefused[] = 'The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ' . implode(', ', $keloMissing) . '.';
+     $keloAccountOk = false;
+}
+if ($keloAccountOk && $privilege < 5)
+{
+     $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
+     $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
+     if (!$keloAdminRow)
+          $keloAccountOk = false;
+     elseif ((int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1])
+     {
+          $keloRefused[] = 'Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first.';
+          $keloAccountOk = false;
+     }
+}
 $username = mysql_real_escape_string($username, $Link);
 $updatefields = "";
 $updatefields = $updatefields . "username='" . $username . "',";

@@ -27,37 +27,40 @@ if ($username == "" || $password == "" || !$keloLoginOk)
 require("admin_connect.php");
 $Link = mysql_pconnect ($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-// Too many failed log-ins of this name or address: refused at once,
-// without a look at the password, until they are old enough.
+// The rows the database matches to the name: failures count against
+// their accounts (the collation may match other spellings), this
+// address, and this browser when it has logged in to one of them before.
+// Past a limit the log-in is refused at once, without a look at the
+// password, until the failures are old enough.
 $keloAddress = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-$keloWait = keloLoginWait($KeloSiteKey, $username, $keloAddress, $KeloLoginTries, $KeloLoginWindow, false);
+$keloName = $username;
+$username = mysql_real_escape_string($username, $Link);
+$Query = "SELECT * FROM login WHERE login.username = '" . $username . "'";
+$Recordset = mysql_query($Query, $Link);
+$keloRows = array();
+while ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+     $keloRows[] = $Row;
+$keloLimits = keloLoginLimits($KeloSiteKey, 'keloDevice_fa24826dd086434d', $keloRows, $keloName, $keloAddress, $KeloLoginTries);
+$keloWait = keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, false);
 if ($keloWait > 0)
 {
      header("Location:$invalid?wait=" . $keloWait);
      exit;
 }
-$keloName = $username;
-$username = mysql_real_escape_string($username, $Link);
-$password = mysql_real_escape_string($password, $Link);
-$Query = "SELECT * FROM login WHERE login.username = '" . $username . "' AND login.password = '" . $password . "'";
-$Recordset = mysql_query($Query, $Link);
-$rows = mysql_num_rows($Recordset);
 $found = 0;
-if ($rows > 0)
-  {
-  while ($Row = mysql_fetch_assoc($Recordset)) 
-      {
-          if ((string)$Row['password'] === $typed && (int)$Row['privilege'] >= 5)
-          {
-               $privilege = $Row['privilege'];
-               $userId = (int)$Row['ID'];
-               $storedName = (string)$Row['username'];
-               $storedPassword = (string)$Row['password'];
-               $found = 1;
-          }
-      }
-  }
-mysql_free_result($Recordset);
+foreach ($keloRows as $Row)
+{
+     if ((string)$Row['password'] === $typed && (int)$Row['privilege'] >= 5)
+     {
+          $privilege = $Row['privilege'];
+          $userId = (int)$Row['ID'];
+          $storedName = (string)$Row['username'];
+          $storedPassword = (string)$Row['password'];
+          $found = 1;
+     }
+}
+if ($Recordset)
+     mysql_free_result($Recordset);
 if ($found == 1)
 {
  session_regenerate_id(true);
@@ -67,13 +70,14 @@ if ($found == 1)
  $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = keloLoginPrint($KeloSiteKey, $userId, $storedName, $storedPassword);  // a new password ends this login
  $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));  // a new login, new tokens
  unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);
+ keloDeviceKeep($KeloSiteKey, 'keloDevice_fa24826dd086434d', $userId);  // this browser is the owner's from now on
  header("Location:$SSS_page");  // Send him/her to the page they requested!
  exit;
 }
 else
 {
-// Counted: the failure costs the next guesses of this name and address, not the server.
-keloLoginWait($KeloSiteKey, $keloName, $keloAddress, $KeloLoginTries, $KeloLoginWindow, true);
+// Counted: the failure costs the next guesses, not the server.
+keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, true);
 header("Location:$invalid");  // Send him/her login invalid!
 exit;
 }

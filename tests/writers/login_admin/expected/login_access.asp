@@ -17,10 +17,12 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 
 Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
+Dim keloAddress, keloId, keloDevice, keloFound
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
-keloTries = Array("keloLoginN_" & LCase(username), "keloLoginA_" & Request.ServerVariables("REMOTE_ADDR"))
+keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
+keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries
 username = Replace(username, "'", "''")
 
 ' An empty name or password (or one sent twice) never logs in, nor does
@@ -35,35 +37,48 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-' Too many failed log-ins of this name or address: refused at once,
-' without a look at the password, until they are old enough.
+' The rows the database matches to the name: failures count against
+' their accounts (the collation may match other spellings), this
+' address, and this browser when it has logged in to one of them before.
+Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
+query = "SELECT * FROM login WHERE login.username = '" & username & "'"
+recordset.Open query, connect       ' Execute query to get recordset
+
+found = False ' We haven't found this username / password pair yet!
+keloDevice = ""
+Do Until recordset.EOF
+  keloId = CLng(recordset("ID"))
+  If keloDevice = "" Then
+    keloDevice = keloDeviceOf(keloId)
+    If keloDevice <> "" Then keloDevice = "d" & keloId & "." & keloDevice
+  End If
+  If Left(keloTries, 2) = vbLf & "n" Then keloTries = ""
+  keloTries = keloTries & vbLf & "p" & keloId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloId & " " & 4 * keloLoginTries
+  If Not found And password = recordset("password") Then
+    found = True
+    keloFound = Array(recordset("privilege").Value, recordset("ID").Value, recordset("username") & "", recordset("password") & "")
+  End If
+  recordset.MoveNext
+Loop
+recordset.Close
+
+' Past a limit the log-in is refused at once, whatever the password,
+' until the failures are old enough.
+If keloDevice <> "" Then
+  keloTries = Array(keloDevice & " " & keloLoginTries)
+Else
+  keloTries = Split("a" & keloAddress & " " & 4 * keloLoginTries & keloTries, vbLf)
+End If
 keloWait = keloLoginWait(keloTries, False)
 If keloWait > 0 Then
   Response.Redirect("login_invalid.asp?wait=" & keloWait)
   Response.End
 End If
 
-Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
-query = "SELECT * FROM login WHERE login.username = '" & username & "'"
-recordset.Open query, connect       ' Execute query to get recordset
-
-found = False ' We haven't found this username / password pair yet!
-
-Do Until (recordset.EOF Or found)
-
-  If password = recordset("password") Then
-    found = True
-  else
-    recordset.MoveNext
-  End if
-
-Loop
-
 If found = True Then
-  Session("SSS_privilege_fa24826dd086434d") = recordset("privilege")
-  Session("SSS_user_fa24826dd086434d") = recordset("ID")
-  password = recordset("password") & ""
-  keloPrint = keloSiteKey & Chr(10) & CStr(recordset("ID")) & Chr(10) & Len((recordset("username") & "")) & ":" & (recordset("username") & "") & password & Chr(10) & keloSiteKey
+  Session("SSS_privilege_fa24826dd086434d") = keloFound(0)
+  Session("SSS_user_fa24826dd086434d") = keloFound(1)
+  keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len(keloFound(2)) & ":" & keloFound(2) & keloFound(3) & Chr(10) & keloSiteKey
   keloAt = Array(1, 0, 0)   ' the character, and the two hashes
   Do While keloAt(0) <= Len(keloPrint)
        keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
@@ -77,6 +92,20 @@ If found = True Then
   Session("keloLogin_fa24826dd086434d") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)   ' a new login, new tokens
   Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
+  ' This browser is the owner's from now on: its device token.
+  keloDevice = keloDeviceOf(CLng(keloFound(1)))
+  If keloDevice = "" Then keloDevice = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
+  keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len("device") & ":" & "device" & keloDevice & Chr(10) & keloSiteKey
+  keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+  Do While keloAt(0) <= Len(keloPrint)
+       keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+       keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+       keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+       keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+       keloAt(0) = keloAt(0) + 1
+  Loop
+  keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloPrint & "; Max-Age=31536000; HttpOnly; SameSite=Lax"
   If Session("SSS_page_dogs_57") = "" Then
     Response.Redirect("dogs_menu.asp")
   End If
@@ -86,47 +115,118 @@ Else
   Response.Redirect("login_invalid.asp")
 End If
 
-' Failed log-ins, counted per user name and per address in the
-' application's state, which every request of the site sees, under its
-' lock. With keloFailed the failure is counted. The seconds a log-in
-' must wait: past keloLoginTries failures of the name (the first key),
-' or four times as many of the address, within keloLoginWindow seconds,
-' until the oldest of them is that old; else 0.
+' A browser that has logged in to an account holds a device token for
+' it: a cookie per account (its name ends in the account's ID), a random
+' part and a keyed hash of it and the ID under the site's secret. Such a
+' browser is counted on its own, never by the account's or its
+' address's other failures, so guessers elsewhere cannot keep the owner
+' out. The token's random part when the cookie is sound, else "".
+Function keloDeviceOf(keloId)
+     Dim keloValue, keloNonce
+     keloDeviceOf = ""
+     keloValue = Request.Cookies("keloDevice_fa24826dd086434d_" & keloId) & ""
+     If InStr(keloValue, ".") < 2 Or Len(keloValue) > 200 Then Exit Function
+     keloNonce = Left(keloValue, InStr(keloValue, ".") - 1)
+     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len("device") & ":" & "device" & keloNonce & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If Mid(keloValue, InStr(keloValue, ".") + 1) = keloPrint Then keloDeviceOf = keloNonce
+End Function
+' Failed log-ins, counted in the application's state, which every
+' request of the site sees: each key (an address; an account and an
+' address; an account; an account and one of its browsers) is a line
+' "key time time ..." of one of 64 shard values, each of at most 100
+' keys (the one failed longest ago makes room), so the store stays
+' bounded and a failure rewrites one short text. Only a failure takes
+' the application's lock, for that text alone; a log-in that is let in
+' never waits on it. keloKeys holds "key limit" texts. With keloFailed
+' the failure is counted on each key. The seconds a log-in must wait:
+' past a key's limit of failures within keloLoginWindow seconds, until
+' the oldest of them is that old; else 0.
 Function keloLoginWait(keloKeys, keloFailed)
-     Dim keloNow, keloKey, keloTimes, keloKept, keloEach, keloLeft, keloLimit, keloIndex
+     Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
      keloNow = DateDiff("s", #1/1/2000#, Now())
      keloLoginWait = 0
-     Application.Lock
      For keloIndex = 0 To UBound(keloKeys)
-          keloKey = keloKeys(keloIndex)
-          keloLimit = keloLoginTries
-          If keloIndex > 0 Then keloLimit = 4 * keloLoginTries
-          keloTimes = Split(Trim(Application(keloKey) & ""), " ")
-          keloKept = ""
-          For keloEach = 0 To UBound(keloTimes)
-               If IsNumeric(keloTimes(keloEach)) Then
-                    If CDbl(keloTimes(keloEach)) > keloNow - keloLoginWindow Then keloKept = Trim(keloKept & " " & keloTimes(keloEach))
-               End If
-          Next
-          If keloFailed Then keloKept = Trim(keloKept & " " & keloNow)
-          keloTimes = Split(keloKept, " ")
-          If UBound(keloTimes) + 1 > keloLimit Then   ' only the newest count
-               keloKept = ""
-               For keloEach = UBound(keloTimes) + 1 - keloLimit To UBound(keloTimes)
-                    keloKept = Trim(keloKept & " " & keloTimes(keloEach))
-               Next
-               keloTimes = Split(keloKept, " ")
-          End If
-          If keloKept = "" Then
-               Application.Contents.Remove(keloKey)
+          keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
+          keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
+          keloShard = keloShardOf(keloKey)
+          If keloFailed Then
+               Application.Lock
+               keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), keloLimit)
+               Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, keloTimes, keloNow)
+               Application.UnLock
           Else
-               Application(keloKey) = keloKept
-          End If
-          If Not keloFailed And UBound(keloTimes) + 1 >= keloLimit Then
-               keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
-               If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+               keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
+               If UBound(keloTimes) + 1 >= keloLimit Then
+                    keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
+                    If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+               End If
           End If
      Next
-     Application.UnLock
+End Function
+
+' The shard value of a key.
+Function keloShardOf(keloKey)
+     Dim keloCharAt, keloSum
+     keloSum = 0
+     For keloCharAt = 1 To Len(keloKey)
+          keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
+     Next
+     keloShardOf = "keloLogins_" & (keloSum Mod 64)
+End Function
+
+' A key's failures within the window in a shard's text, oldest first,
+' as "time time ...".
+Function keloTimesIn(keloText, keloKey, keloNow)
+     Dim keloTimesLine, keloTimesEach
+     keloTimesIn = ""
+     For Each keloTimesLine In Split(keloText, vbLf)
+          If Left(keloTimesLine, Len(keloKey) + 1) = keloKey & " " Then
+               For Each keloTimesEach In Split(Mid(keloTimesLine, Len(keloKey) + 2), " ")
+                    If IsNumeric(keloTimesEach) Then
+                         If CDbl(keloTimesEach) > keloNow - keloLoginWindow Then keloTimesIn = Trim(keloTimesIn & " " & keloTimesEach)
+                    End If
+               Next
+          End If
+     Next
+End Function
+
+' The newest keloLimit of the times.
+Function keloNewest(keloText, keloLimit)
+     Dim keloNewestTimes, keloNewestAt
+     keloNewestTimes = Split(keloText, " ")
+     keloNewest = ""
+     For keloNewestAt = UBound(keloNewestTimes) + 1 - keloLimit To UBound(keloNewestTimes)
+          If keloNewestAt >= 0 Then keloNewest = Trim(keloNewest & " " & keloNewestTimes(keloNewestAt))
+     Next
+End Function
+
+' The shard's text with the key's line last (its times); lines without
+' a failure within the window go, and past 100 keys the first line.
+Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
+     Dim keloShardLine, keloNewestTime, keloCount
+     keloShardWith = ""
+     keloCount = 0
+     For Each keloShardLine In Split(keloText, vbLf)
+          If keloShardLine <> "" And Left(keloShardLine, Len(keloKey) + 1) <> keloKey & " " Then
+               keloNewestTime = Mid(keloShardLine, InStrRev(keloShardLine, " ") + 1)
+               If IsNumeric(keloNewestTime) Then
+                    If CDbl(keloNewestTime) > keloNow - keloLoginWindow Then
+                         keloShardWith = keloShardWith & keloShardLine & vbLf
+                         keloCount = keloCount + 1
+                    End If
+               End If
+          End If
+     Next
+     If keloCount >= 100 Then keloShardWith = Mid(keloShardWith, InStr(keloShardWith, vbLf) + 1)
+     keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf
 End Function
 %> 
