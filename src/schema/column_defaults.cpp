@@ -6,7 +6,7 @@
 namespace kelo::schema {
 namespace {
 
-std::string trimmed(const std::string& text) {
+std::string trimmedDefault(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -52,7 +52,7 @@ std::optional<std::string> unquoted(const std::string& text, char quote, bool ba
 
 // SQL Server wraps a default in brackets, once or twice.
 std::string withoutBrackets(std::string text) {
-  while (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = trimmed(text.substr(1, text.size() - 2));
+  while (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = trimmedDefault(text.substr(1, text.size() - 2));
   return text;
 }
 
@@ -60,9 +60,9 @@ std::string withoutBrackets(std::string text) {
 
 ColumnDefault columnDefaultOf(const std::optional<std::string>& given, DefaultSpelling spelling) {
   if (!given) return {};
-  std::string text = trimmed(*given);
+  std::string text = trimmedDefault(*given);
   if (spelling == DefaultSpelling::Odbc) text = withoutBrackets(text);
-  if (spelling == DefaultSpelling::Access && text.starts_with('=')) text = trimmed(text.substr(1));
+  if (spelling == DefaultSpelling::Access && text.starts_with('=')) text = trimmedDefault(text.substr(1));
   if (text.empty()) return {};
   // A default of NULL is none: a nullable column is NULL without it.
   if (text == "NULL" || text == "null") return {};

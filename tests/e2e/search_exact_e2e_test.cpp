@@ -296,11 +296,11 @@ TEST(SearchDropDownE2eTest, AnAspDropDownFindsItsValueExactly) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(text.empty());
   const auto holds = [&](const std::string& part) { return text.find(part) != std::string::npos; };
-  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`name` = '" & sqlText(name) & "' AND ")")) << text;
-  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`kind_id` = " & sqlNumber(kind_id) & " AND ")")) << text;
-  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.`notes` LIKE '%" & sqlLike(notes) & "%' ESCAPE '|' AND ")"))
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.name = '" & sqlText(name) & "' AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.kind_id = " & sqlNumber(kind_id) & " AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.notes LIKE '%" & sqlLike(notes) & "%' ESCAPE '|' AND ")"))
       << text;
-  EXPECT_FALSE(holds("items.`name` LIKE")) << text;
+  EXPECT_FALSE(holds("items.name LIKE")) << text;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "writers/common/date_order.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
@@ -30,7 +32,9 @@ std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& f
 }
 
 bool aspAccessDates(const RunOptions& options) {
-  const auto columns = fieldFactsOf(options, options.fieldLists.columns);
+  std::vector<std::string> names;
+  for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
+  const auto columns = fieldFactsOf(options, names);
   return std::any_of(columns.begin(), columns.end(),
                      [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, field).empty(); });
 }

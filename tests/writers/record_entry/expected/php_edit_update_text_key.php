@@ -166,11 +166,11 @@ else
 }
 }
 }
-if (!keloUnchanged('key'))
+if (!keloUnchanged('kf_key'))
 {
-if (isset($HTTP_POST_VARS['key']))
+if (isset($HTTP_POST_VARS['kf_key']))
 {
-$kf_key = (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['key']) : $HTTP_POST_VARS['key']) : "";
+$kf_key = (isset($HTTP_POST_VARS['kf_key']) && is_string($HTTP_POST_VARS['kf_key'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_key']) : $HTTP_POST_VARS['kf_key']) : "";
 $keloTexts['key'] = array('key', $kf_key);
 if ($kf_key === "")
 {
@@ -340,7 +340,7 @@ if ($keloChanged)
                . '</td><td class="data3">' . htmlspecialchars((string)$stored, ENT_QUOTES, 'ISO-8859-1') . "</td></tr>\n";
      }
      keloBothRow('Name', isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name']) ? $HTTP_POST_VARS['name'] : "", $keloStored['name']);
-     keloBothRow('key', isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']) ? $HTTP_POST_VARS['key'] : "", $keloStored['key']);
+     keloBothRow('key', isset($HTTP_POST_VARS['kf_key']) && is_string($HTTP_POST_VARS['kf_key']) ? $HTTP_POST_VARS['kf_key'] : "", $keloStored['key']);
      keloBothRow('first name', isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']) ? $HTTP_POST_VARS['kf_first_20name'] : "", $keloStored['first name']);
      keloBothRow('Born', isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']) ? $HTTP_POST_VARS['born'] : "", $keloStored['born']);
 }

@@ -129,7 +129,7 @@ $keloWas['id'] = str_replace(array("\r", "\n"), '', (string)$id);
 $keloWas['notes'] = kelo_clean_html((string)$notes);
 $keloWas['loginID'] = (string)$loginID;
 $keloWas['name'] = str_replace(array("\r", "\n"), '', (string)$name);
-$keloWas['key'] = str_replace(array("\r", "\n"), '', (string)$kf_key);
+$keloWas['kf_key'] = str_replace(array("\r", "\n"), '', (string)$kf_key);
 $keloWas['kf_first_20name'] = str_replace(array("\r", "\n"), '', (string)$kf_first_20name);
 $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 }
@@ -153,7 +153,7 @@ if (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']))
 if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
      $keloShown = $HTTP_POST_VARS['keloShown'];
 $keloWas = array();
-foreach (array("id", "notes", "loginID", "name", "key", "kf_first_20name", "born") as $keloWasName)
+foreach (array("id", "notes", "loginID", "name", "kf_key", "kf_first_20name", "born") as $keloWasName)
      if (isset($HTTP_POST_VARS['keloWas_' . $keloWasName]) && is_string($HTTP_POST_VARS['keloWas_' . $keloWasName]))
           $keloWas[$keloWasName] = $HTTP_POST_VARS['keloWas_' . $keloWasName];
 }
@@ -322,7 +322,7 @@ editor_generate('notes');
 <?php if (isset($keloWas['notes'])) { ?><input type="hidden" name="keloWas_notes" value="<?=htmlspecialchars($keloWas['notes'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <?php if (isset($keloWas['loginID'])) { ?><input type="hidden" name="keloWas_loginID" value="<?=htmlspecialchars($keloWas['loginID'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <?php if (isset($keloWas['name'])) { ?><input type="hidden" name="keloWas_name" value="<?=htmlspecialchars($keloWas['name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
-<?php if (isset($keloWas['key'])) { ?><input type="hidden" name="keloWas_key" value="<?=htmlspecialchars($keloWas['key'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
+<?php if (isset($keloWas['kf_key'])) { ?><input type="hidden" name="keloWas_kf_key" value="<?=htmlspecialchars($keloWas['kf_key'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <?php if (isset($keloWas['kf_first_20name'])) { ?><input type="hidden" name="keloWas_kf_first_20name" value="<?=htmlspecialchars($keloWas['kf_first_20name'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <?php if (isset($keloWas['born'])) { ?><input type="hidden" name="keloWas_born" value="<?=htmlspecialchars($keloWas['born'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>
 <input type="submit" name="add" value="Update Record">
