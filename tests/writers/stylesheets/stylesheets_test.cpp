@@ -76,9 +76,9 @@ TEST(StylesheetsTest, ProjectStylesheetFollowsTemplateFontSizeAndMenuBar) {
   s.fontSize = 2;
   s.backgroundImage = "bg.gif";
   auto lines = stylesheetLines(Stylesheet::Project, s);
-  // 39 rules (the delete button's own among them): no body, and with it no
-  // background.
-  EXPECT_EQ(count(lines, "{") + count(lines, "{ ") + count(lines, "{  "), 39u);
+  // 40 rules (the delete button's own and the rich-text pictures' among
+  // them): no body, and with it no background.
+  EXPECT_EQ(count(lines, "{") + count(lines, "{ ") + count(lines, "{  "), 40u);
   EXPECT_FALSE(has(lines, "body"));
   EXPECT_EQ(std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("bg.gif") != l.npos; }),
             lines.end());
