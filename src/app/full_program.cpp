@@ -19,7 +19,12 @@ int runFullProgram(char** argv) {
   const auto full = self.parent_path() / "kelogen-full";
   // argv[0] stays as given: Qt names the application after it.
   ::execv(full.c_str(), argv);
-  std::cerr << "kelogen: cannot start " << full.string() << ": " << std::strerror(errno) << '\n';
+  const int error = errno;
+  std::cerr << "kelogen: cannot start " << full.string() << ": " << std::strerror(error) << '\n';
+  // scripts/run-example builds only the command line, which the examples need.
+  if (error == ENOENT)
+    std::cerr << "kelogen: the wizard and --publish are in kelogen-full; in a build folder, build it with\n"
+                 "  cmake --build build --target kelogen-full\n";
   return 127;
 }
 
