@@ -7,10 +7,8 @@
 
 namespace kelo {
 
-std::string Dialect::stringLiteral(std::string_view text) const {
-  const std::string quote = php() ? "'" : "\"";
-  // No SQL name is written here, so the database's quoting plays no part.
-  return quote + writtenInContexts(OutsideText{std::string(text)}, stringContext(), true) + quote;
+std::string Dialect::inContexts(const OutsideText& text, std::string_view contexts) const {
+  return EscapingContexts::written(text, contexts, sqlNames_);
 }
 
 std::string Dialect::requestValue(std::string_view name, From from) const {

@@ -22,6 +22,11 @@ struct PerScript {
   T asp;
 };
 
+// The SQL name quoting of the run's pages (Dialect::sqlNames).
+inline SqlNames sqlNamesOf(const RunOptions& options) {
+  return options.php() || options.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed;
+}
+
 class Dialect {
  public:
   explicit Dialect(const RunOptions& options)
@@ -30,6 +35,7 @@ class Dialect {
         scriptClose_(options.scriptClose),
         exprOpen_(options.exprOpen),
         pageExt_(options.pageExt),
+        sqlNames_(sqlNamesOf(options)),
         loginKeys_(loginKeys(options)) {}
 
   Script script() const { return script_; }
@@ -55,10 +61,14 @@ class Dialect {
   }
   std::string_view pick(std::string_view forPhp, std::string_view forAsp) const { return php() ? forPhp : forAsp; }
 
-  // A designer's text as a string literal of the language: PHP single
-  // quotes with "\" and "'" escaped, VBScript double quotes with '"'
-  // doubled.
-  std::string stringLiteral(std::string_view text) const;
+  // How the page's database quotes a name in SQL: as MySQL does on every
+  // PHP page and on an ASP page of a MySQL server, in brackets on Access
+  // and SQL Server.
+  SqlNames sqlNames() const { return sqlNames_; }
+  // Outside text written through the contexts listed innermost first
+  // ("sqlid,phpq"), for a piece of page code built before the page's
+  // printer exists (a page's facts, a fixed search); as Printer::inContexts.
+  std::string inContexts(const OutsideText& text, std::string_view contexts) const;
 
   // The escaping context (generate/name_escapes.h) of the language's
   // string literal that holds a row's key or a request's name: PHP single
@@ -107,6 +117,7 @@ class Dialect {
   std::string scriptClose_;
   std::string exprOpen_;
   std::string pageExt_;
+  SqlNames sqlNames_;
   LoginKeys loginKeys_;
 };
 

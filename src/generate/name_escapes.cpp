@@ -10,35 +10,38 @@ namespace {
 
 struct Context {
   std::string_view name;
-  std::string (*write)(std::string_view text, bool mysqlNames);
+  std::string (*write)(std::string_view text, SqlNames sqlNames);
 };
 
 constexpr Context kContexts[] = {
-    {"php", [](std::string_view t, bool) { return phpSingleQuotedText(t); }},
-    {"phpq", [](std::string_view t, bool) { return phpDoubleQuotedText(t); }},
-    {"vb", [](std::string_view t, bool) { return vbStringText(t); }},
-    {"html", [](std::string_view t, bool) { return htmlText(t); }},
-    {"js", [](std::string_view t, bool) { return jsSingleQuotedText(t); }},
-    {"jsq", [](std::string_view t, bool) { return jsDoubleQuotedText(t); }},
-    {"url", [](std::string_view t, bool) { return urlParameter(t); }},
-    {"sqlid", [](std::string_view t, bool mysql) { return sqlName(t, mysql); }},
-    {"sqltext", [](std::string_view t, bool) { return sqlTextLiteral(t); }},
+    {"php", [](std::string_view t, SqlNames) { return phpSingleQuotedText(t); }},
+    {"phpq", [](std::string_view t, SqlNames) { return phpDoubleQuotedText(t); }},
+    {"vb", [](std::string_view t, SqlNames) { return vbStringText(t); }},
+    {"html", [](std::string_view t, SqlNames) { return htmlText(t); }},
+    {"js", [](std::string_view t, SqlNames) { return jsSingleQuotedText(t); }},
+    {"jsq", [](std::string_view t, SqlNames) { return jsDoubleQuotedText(t); }},
+    {"url", [](std::string_view t, SqlNames) { return urlParameter(t); }},
+    {"sqlid", [](std::string_view t, SqlNames names) { return sqlName(t, names == SqlNames::MySql); }},
+    {"sqltext", [](std::string_view t, SqlNames) { return sqlTextLiteral(t); }},
 };
 
 }  // namespace
 
-std::optional<std::string> escapeInContext(std::string_view context, std::string_view text, bool mysqlNames) {
+std::optional<std::string> escapeInContext(std::string_view context, std::string_view text, SqlNames sqlNames) {
   for (const Context& c : kContexts)
-    if (c.name == context) return c.write(text, mysqlNames);
+    if (c.name == context) return c.write(text, sqlNames);
   return std::nullopt;
 }
 
-std::string writtenInContexts(const OutsideText& text, std::string_view contexts, bool mysqlNames) {
-  std::string written = text.text;
+std::string EscapingContexts::written(const OutsideText& text, std::string_view contexts,
+                                      std::optional<SqlNames> sqlNames) {
+  std::string written(text.spelling({}));
   while (true) {
     const auto comma = contexts.find(',');
     const auto context = contexts.substr(0, comma);
-    auto escaped = escapeInContext(context, written, mysqlNames);
+    if (context == "sqlid" && !sqlNames)
+      throw std::logic_error("the page's database, which says how an SQL name is quoted, is not set");
+    auto escaped = escapeInContext(context, written, sqlNames.value_or(SqlNames::MySql));
     if (!escaped) throw std::logic_error("no escaping context \"" + std::string(context) + "\"");
     written = std::move(*escaped);
     if (comma == std::string_view::npos) return written;

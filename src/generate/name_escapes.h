@@ -24,28 +24,101 @@
 // from the page's naming (page_variable_names.h, form_names.h).
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kelo {
 
-// Text from outside the program: a table's or column's name, a label that
-// defaults to one, a value the designer typed. A template writes it only
-// through the escaping context it names («label:html»), never bare.
-struct OutsideText {
-  std::string text;
+// How the page's database quotes a name in SQL: `name` on MySQL, [name] on
+// Access and SQL Server.
+enum class SqlNames { MySql, Bracketed };
+
+class Dialect;
+class EscapingContexts;
+class PageNames;
+class Printer;
+class RunMessage;
+class RunSpelling;
+
+// The right to read outside text as it is spelled: only the escaping
+// contexts (which write it into a page), the page's naming (which derives
+// plain ASCII script variables and posted names from it) and the run's own
+// records and messages (run/run_spelling.h, run_message.h: no page) hold
+// one.
+class SpellingKey {
+  SpellingKey() = default;
+  friend class EscapingContexts;
+  friend class PageNames;
+  friend class RunSpelling;
+  friend class RunMessage;
 };
 
+// Text from outside the program: a table's or column's name, a label that
+// defaults to one, a value the designer typed. It does not convert to a
+// string: a page gets it only through a template placeholder that names its
+// escaping context («label:html»), never bare, so no local, parameter or
+// member can carry it into a page unescaped. Names compare, order and test
+// for emptiness as their spelling does.
+class OutsideText {
+ public:
+  OutsideText() = default;
+  explicit OutsideText(std::string text) : text_(std::move(text)) {}
+  explicit OutsideText(std::string_view text) : text_(text) {}
+  explicit OutsideText(const char* text) : text_(text) {}
+
+  bool empty() const { return text_.empty(); }
+  std::string_view spelling(SpellingKey) const { return text_; }
+
+  // Outside text joined with the program's own words, or with more outside
+  // text, is outside text still.
+  friend OutsideText operator+(OutsideText text, std::string_view words) {
+    text.text_ += words;
+    return text;
+  }
+  friend OutsideText operator+(std::string_view words, const OutsideText& text) {
+    return OutsideText{std::string(words) + text.text_};
+  }
+  friend OutsideText operator+(OutsideText text, const OutsideText& more) {
+    text.text_ += more.text_;
+    return text;
+  }
+
+  friend bool operator==(const OutsideText&, const OutsideText&) = default;
+  friend auto operator<=>(const OutsideText&, const OutsideText&) = default;
+
+ private:
+  std::string text_;
+};
+
+// A name the database gives: a table's, a column's, a related or linked
+// table's. Outside text like any other.
+using DbName = OutsideText;
+
 // The text written through one context; none for a name that is no context.
-// mysqlNames: the page's database quotes SQL names as MySQL does.
-std::optional<std::string> escapeInContext(std::string_view context, std::string_view text, bool mysqlNames);
+std::optional<std::string> escapeInContext(std::string_view context, std::string_view text, SqlNames sqlNames);
 
 // Outside text written through the contexts listed innermost first, as a
-// placeholder names them after its colon ("sqlid,phpq"): for page text a
-// writer builds before any printer of its page exists (the facts of a page,
-// a fixed search). A context that is none is a programming error and
-// throws std::logic_error.
-std::string writtenInContexts(const OutsideText& text, std::string_view contexts, bool mysqlNames);
+// placeholder names them after its colon ("sqlid,phpq"). The printer's and
+// the dialect's (Dialect::inContexts) alone: a writer asks one of those,
+// which know how the page's database quotes a name. A context that is none
+// is a programming error and throws std::logic_error.
+class EscapingContexts {
+ public:
+  // Through contexts that are not an SQL name's ("html", "js,html"), which
+  // no database changes: for text written before any page is in view (a
+  // field's label). "sqlid" is refused.
+  static std::string outsideSql(const OutsideText& text, std::string_view contexts) {
+    return written(text, contexts, std::nullopt);
+  }
+
+ private:
+  friend class Printer;
+  friend class Dialect;
+  // sqlNames: none until the page's database is known, when "sqlid" is
+  // refused too.
+  static std::string written(const OutsideText& text, std::string_view contexts, std::optional<SqlNames> sqlNames);
+};
 
 }  // namespace kelo

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "generate/clean_include.h"
+#include "generate/dialect.h"
 #include "generate/generation_error.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -43,8 +44,8 @@ std::string fieldReach(const std::string& field) {
 namespace {
 
 std::string postedFocusField(const RunContext& run) {
-  const std::string field = focusField(run);
-  return field.empty() ? field : PageNames::posted(field);
+  const DbName field = focusField(run);
+  return field.empty() ? std::string() : PageNames::posted(field);
 }
 
 }  // namespace
@@ -237,12 +238,12 @@ bool pageFileExists(const RunContext& run, const std::string& fileName) {
   return !first.empty();
 }
 
-std::string focusField(const RunContext& run) {
+DbName focusField(const RunContext& run) {
   const RunOptions& options = run.options();
   const auto& fields = options.fields;
   const bool keyFirst = options.table.autoNumberKey && !fields.empty() && fields.front() == options.table.uniqueKey;
   if (keyFirst && fields.size() >= 2) return fields[1];
-  return fields.empty() ? std::string() : fields.front();
+  return fields.empty() ? DbName() : fields.front();
 }
 
 bool writePageFrame(RunContext& run, const PageMember& member) {
@@ -253,7 +254,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
-  out.setMysqlNames(run.options().php() || run.options().mysqlServer);
+  out.setSqlNames(sqlNamesOf(run.options()));
   if (run.options().php()) writeCompatInclude(out, run);
   if (run.options().php() && member.cleansRichText && runCleansRichText(run)) writeCleanIncludeLine(out, true);
   if (member.preamble) member.preamble(out);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generate/name_escapes.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +62,8 @@ bool pageFileExists(const RunContext& run, const std::string& fileName);
 bool writePageFrame(RunContext& run, const PageMember& member);
 
 // The field the edit and add forms focus: the second detail field when the
-// first is the auto-numbered key (and there is a second), else the first.
-std::string focusField(const RunContext& run);
+// first is the auto-numbered key (and there is a second), else the first;
+// an empty name for none.
+DbName focusField(const RunContext& run);
 
 }  // namespace kelo

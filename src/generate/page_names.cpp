@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/page_file_name.h"
 #include "base/text.h"
 #include "generate/form_names.h"
 
@@ -86,11 +87,12 @@ std::string PageNames::claim(const std::string& name) {
   return claimed;
 }
 
-void PageNames::columns(const std::vector<std::string>& names) {
+void PageNames::columns(const std::vector<DbName>& names) {
   for (const auto& name : names) variable(name);
 }
 
-const std::string& PageNames::variable(const std::string& column) {
+const std::string& PageNames::variable(const DbName& dbName) {
+  const std::string column(dbName.spelling({}));
   const auto found = variables_.find(column);
   if (found != variables_.end()) return found->second;
   // The rule every page shares (scriptVariableName); a name the page keeps
@@ -99,7 +101,8 @@ const std::string& PageNames::variable(const std::string& column) {
   return variables_.emplace(column, claim(wanted)).first->second;
 }
 
-const std::string& PageNames::variable(const std::string& column) const {
+const std::string& PageNames::variable(const DbName& dbName) const {
+  const std::string column(dbName.spelling({}));
   const auto found = variables_.find(column);
   if (found == variables_.end()) throw std::logic_error("the page named no variable for " + column);
   return found->second;
@@ -114,7 +117,8 @@ bool PageNames::freeWith(const std::string& name, std::initializer_list<std::str
   return true;
 }
 
-const std::string& PageNames::variable(const std::string& column, std::initializer_list<std::string_view> tails) {
+const std::string& PageNames::variable(const DbName& dbName, std::initializer_list<std::string_view> tails) {
+  const std::string column(dbName.spelling({}));
   const auto found = variables_.find(column);
   if (found != variables_.end()) return found->second;
   std::string name = scriptVariableName(column, language_);
@@ -129,29 +133,32 @@ const std::string& PageNames::variable(const std::string& column, std::initializ
   return variables_.emplace(column, std::move(name)).first->second;
 }
 
-std::string PageNames::expression(const std::string& column) const {
+std::string PageNames::expression(const DbName& column) const {
   const std::string& name = variable(column);
   return language_ == ScriptLanguage::Php ? "$" + name : name;
 }
 
-std::string PageNames::rangeUpperVariable(const std::string& column) {
+std::string PageNames::rangeUpperVariable(const DbName& dbName) {
+  const std::string column(dbName.spelling({}));
   const auto found = uppers_.find(column);
   if (found != uppers_.end()) return found->second;
   // A kept name never ends so, and in an encoded one "_r" is no byte's
   // code: no column's variable is this name.
-  std::string name = claim(variable(column) + std::string(kRangeUpperSuffix));
+  std::string name = claim(variable(dbName) + std::string(kRangeUpperSuffix));
   return uppers_.emplace(column, std::move(name)).first->second;
 }
 
-std::string PageNames::pictureVariable(const std::string& column) {
+std::string PageNames::pictureVariable(const DbName& dbName) {
+  const std::string column(dbName.spelling({}));
   const auto found = pictures_.find(column);
   if (found != pictures_.end()) return found->second;
   // No kept name starts so, nor does an encoded one ("kf_").
-  std::string name = claim(std::string(kPictureVariablePrefix) + variable(column));
+  std::string name = claim(std::string(kPictureVariablePrefix) + variable(dbName));
   return pictures_.emplace(column, std::move(name)).first->second;
 }
 
-const TotalNames& PageNames::totals(const std::string& column) {
+const TotalNames& PageNames::totals(const DbName& dbName) {
+  const std::string column(dbName.spelling({}));
   const auto found = totals_.find(column);
   if (found != totals_.end()) return found->second;
   // A column named like a total's name ("priceTotal" beside a totalled
@@ -179,8 +186,14 @@ std::string PageNames::extra(const std::string& wanted) {
   return claim(keepsItsName(wanted, language_) && free(wanted) ? wanted : kfVariableName(wanted, language_));
 }
 
-std::string PageNames::posted(std::string_view column) { return postedFieldName(column); }
+std::string PageNames::extra(std::string_view prefix, const DbName& name, std::string_view suffix) {
+  return extra(std::string(prefix).append(name.spelling({})).append(suffix));
+}
 
-std::string PageNames::postedUpper(std::string_view column) { return postedUpperFieldName(column); }
+std::string PageNames::posted(const DbName& column) { return postedFieldName(column.spelling({})); }
+
+std::string PageNames::postedUpper(const DbName& column) { return postedUpperFieldName(column.spelling({})); }
+
+OutsideText PageNames::pageSlug(const DbName& table) { return OutsideText{pageNameSlug(table.spelling({}))}; }
 
 }  // namespace kelo

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "generate/name_escapes.h"
 #include "generate/page_variable_names.h"
 
 namespace kelo {
@@ -104,36 +105,42 @@ class PageNames {
 
   // The page's columns, before any made name is handed out: each gets its
   // variable, so no made name can be a column's.
-  void columns(const std::vector<std::string>& names);
+  void columns(const std::vector<DbName>& names);
 
   // A column's variable, without PHP's "$"; the same for every call.
-  const std::string& variable(const std::string& column);
+  const std::string& variable(const DbName& column);
   // A column's variable that the page follows with names of its own
   // (ASP's results page: "_range2", "old", "_range2old"): each of them free
   // as well, or the variable is encoded. Asked before the column's plain
   // variable.
-  const std::string& variable(const std::string& column, std::initializer_list<std::string_view> tails);
+  const std::string& variable(const DbName& column, std::initializer_list<std::string_view> tails);
   // The same, once the page's names are made: the variable of a column
   // given before (a writer's slip throws).
-  const std::string& variable(const std::string& column) const;
+  const std::string& variable(const DbName& column) const;
   // The variable as a script expression: with PHP's "$".
-  std::string expression(const std::string& column) const;
+  std::string expression(const DbName& column) const;
   // A ranged column's upper bound: its variable and "_range2".
-  std::string rangeUpperVariable(const std::string& column);
+  std::string rangeUpperVariable(const DbName& column);
   // The picture's address on the detail page: "img_" and its variable.
-  std::string pictureVariable(const std::string& column);
+  std::string pictureVariable(const DbName& column);
   // The names a totalled column's sum is kept under: the column's own name
   // as the stem when the three names it makes are free, else its
   // kfEncodedName.
-  const TotalNames& totals(const std::string& column);
+  const TotalNames& totals(const DbName& column);
   // One more variable of the page: the wanted name when it is free and the
   // language takes it, else its kfEncodedName.
   std::string extra(const std::string& wanted);
+  // The same for a name made of a database name between two of the
+  // page's own parts ("prefix", name, "_selected").
+  std::string extra(std::string_view prefix, const DbName& name, std::string_view suffix);
 
   // The name the forms post the column's value under, and its range's
   // upper box (form_names.h).
-  static std::string posted(std::string_view column);
-  static std::string postedUpper(std::string_view column);
+  static std::string posted(const DbName& column);
+  static std::string postedUpper(const DbName& column);
+  // The slug a table's pages are named by (page_file_name.h); it keeps
+  // letters beyond ASCII, so it is written through a context too.
+  static OutsideText pageSlug(const DbName& table);
 
  private:
   std::string key(std::string_view name) const;

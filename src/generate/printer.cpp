@@ -148,13 +148,6 @@ Printer::Printer(LineSink& sink, Vars vars) : sink_(sink) {
   for (const Var& var : owned_.back()) visible_.push_back(&var);
 }
 
-void Printer::set(std::string name, std::string value) {
-  VarList one;
-  one.emplace_back(std::move(name), std::move(value));
-  owned_.push_back(std::move(one));
-  visible_.push_back(&owned_.back().front());
-}
-
 void Printer::fail(const std::string& what) const { failAt(place_, what); }
 
 void Printer::failAt(const Place& place, const std::string& what) {
@@ -195,31 +188,23 @@ void Printer::appendValue(std::string& out, std::string_view placeholder) const 
   const Var& var = find(name);
   if (var.callback) fail(quotedName(name) + " prints lines and must stand alone on its line");
   if (!var.outside) fail(quotedName(placeholder) + ": " + quotedName(name) + " is page code already and takes no context");
-  appendInContexts(out, var.text, placeholder.substr(colon + 1), placeholder);
+  appendInContexts(out, var.outsideText, placeholder.substr(colon + 1), placeholder);
 }
 
-void Printer::appendInContexts(std::string& out, const std::string& text, std::string_view contexts,
+void Printer::appendInContexts(std::string& out, const OutsideText& text, std::string_view contexts,
                                std::string_view placeholder) const {
-  std::string written = text;
-  while (true) {
-    const auto comma = contexts.find(',');
-    const auto context = contexts.substr(0, comma);
-    if (context == "sqlid" && !mysqlNames_)
-      fail(quotedName(placeholder) + ": the page's database, which says how an SQL name is quoted, is not set");
-    auto escaped = escapeInContext(context, written, mysqlNames_.value_or(true));
-    if (!escaped) fail(quotedName(placeholder) + ": no escaping context \"" + std::string(context) + "\"");
-    written = std::move(*escaped);
-    if (comma == std::string_view::npos) break;
-    contexts.remove_prefix(comma + 1);
+  try {
+    out += EscapingContexts::written(text, contexts, sqlNames_);
+  } catch (const std::logic_error& refused) {
+    fail(quotedName(placeholder) + ": " + refused.what());
   }
-  out += written;
 }
 
 std::string Printer::inContexts(const OutsideText& text, std::string_view contexts, CodePlace where) const {
   const PlaceRestore restore{place_, place_};
   place_ = {where, 0};
   std::string out;
-  appendInContexts(out, text.text, contexts, "text:" + std::string(contexts));
+  appendInContexts(out, text, contexts, "text:" + std::string(contexts));
   return out;
 }
 
@@ -322,13 +307,6 @@ void Printer::run(const Template& lines, CodePlace where) {
     }
     sink_.writeLine(buffer_.size() == start ? std::string_view() : std::string_view(buffer_));
   }
-}
-
-std::string Printer::substitute(std::string_view text) const {
-  std::string out;
-  out.reserve(text.size());
-  appendSubstituted(out, text);
-  return out;
 }
 
 void Printer::appendSubstituted(std::string& out, std::string_view text) const {

@@ -46,7 +46,7 @@ class CodePlace {
 // Outside text printed bare, and a context on page code (which would escape
 // it twice), are refused as a missing variable is, naming the template line;
 // so is «x:sqlid» before the page's database has said how it quotes a name
-// (setMysqlNames): no page is written in another server's SQL.
+// (setSqlNames): no page is written in another server's SQL.
 //
 // A template with an unclosed « is refused as one naming a variable without
 // a value is.
@@ -68,10 +68,11 @@ class Printer {
     Var(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
     Var(std::string name, const char* text) : name(std::move(name)), text(text) {}
     Var(std::string name, std::string_view text) : name(std::move(name)), text(text) {}
-    Var(std::string name, OutsideText text) : name(std::move(name)), text(std::move(text.text)), outside(true) {}
+    Var(std::string name, OutsideText text) : name(std::move(name)), outsideText(std::move(text)), outside(true) {}
     Var(std::string name, Callback callback) : name(std::move(name)), callback(std::move(callback)) {}
     std::string name;
     std::string text;
+    OutsideText outsideText;
     bool outside = false;
     Callback callback;
   };
@@ -98,8 +99,6 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // Sets a variable in the innermost frame.
-  void set(std::string name, std::string value);
   // A page-code variable's value; outside text is refused (it is written
   // only through a context: see written()).
   const std::string& get(std::string_view name) const;
@@ -109,7 +108,7 @@ class Printer {
   // How the page's database quotes a name in SQL («col:sqlid»): `name` on
   // MySQL (every PHP page), [name] on Access and SQL Server. The page frame
   // sets it; until then «x:sqlid» is refused.
-  void setMysqlNames(bool mysql) { mysqlNames_ = mysql; }
+  void setSqlNames(SqlNames names) { sqlNames_ = names; }
 
   // Outside text written through the contexts listed innermost first, as a
   // placeholder names them ("sqlid,phpq"), for a piece of page code that
@@ -147,9 +146,6 @@ class Printer {
   // current indent is put before it.
   void raw(std::string_view text) { write(text); }
 
-  // The text with its «name» placeholders filled.
-  std::string substitute(std::string_view text) const;
-
   LineSink& sink() { return sink_; }
 
   // A template read into its lines and their literal and placeholder parts.
@@ -185,7 +181,7 @@ class Printer {
   void appendValue(std::string& out, std::string_view placeholder) const;
   // Appends outside text written through its contexts; placeholder names it
   // in a refusal.
-  void appendInContexts(std::string& out, const std::string& text, std::string_view contexts,
+  void appendInContexts(std::string& out, const OutsideText& text, std::string_view contexts,
                         std::string_view placeholder) const;
   void write(std::string_view text);
 
@@ -198,7 +194,7 @@ class Printer {
   std::string indent_;
   std::string buffer_;
   mutable Place place_;  // set by the const inContexts() too
-  std::optional<bool> mysqlNames_;
+  std::optional<SqlNames> sqlNames_;
 };
 
 // The lines of a raw literal without their common indent, without a first

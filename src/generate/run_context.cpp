@@ -1,5 +1,7 @@
 #include "generate/run_context.h"
 
+#include "services/dialogs.h"
+
 #include <algorithm>
 
 #include "generate/page_names.h"
@@ -54,6 +56,10 @@ Printer::Vars RunContext::vars() const {
   // The parameters the pages read for themselves, as they declare them.
   for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));
   return vars;
+}
+
+void RunContext::inform(const RunMessage& message, const std::string& title) {
+  dialogs.msgBox(messageBox(message.text_, MessageStyle::Information, title, ShadowLevel::Darker));
 }
 
 }  // namespace kelo

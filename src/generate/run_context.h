@@ -12,6 +12,7 @@
 #include "generate/line_sink.h"
 #include "generate/dialect.h"
 #include "generate/printer.h"
+#include "generate/run_message.h"
 #include "generate/run_options.h"
 
 namespace kelo {
@@ -70,6 +71,9 @@ class RunContext {
   const std::vector<std::string>& written() const { return written_; }
   // Written by this run or kept by the user's answer.
   bool produced(const std::string& fileName) const;
+
+  // Shows the user a message of the run in an information box.
+  void inform(const RunMessage& message, const std::string& title);
 
   // The substitutions every generated line may use: «pageBaseName»,
   // «pageExt», «scriptOpen», «scriptClose», «exprOpen», «sessionKeySuffix»

@@ -7,6 +7,14 @@
 #include "generate/records_per_page.h"
 
 namespace kelo {
+
+std::vector<DbName> namesOf(const std::vector<std::string>& names) {
+  std::vector<DbName> held;
+  held.reserve(names.size());
+  for (const std::string& name : names) held.emplace_back(name);
+  return held;
+}
+
 namespace {
 
 std::optional<Database> loadPageType(const LoadPage& load) {
@@ -18,15 +26,15 @@ std::optional<Database> loadPageType(const LoadPage& load) {
 
 // The primary key's columns as the field reader found them; the unique
 // key alone when the table has none (or was not read).
-std::vector<std::string> rowKeyColumns(const TablesPage& tables) {
-  std::vector<std::string> key = tables.primaryKeyList.items();
-  if (key.empty() && !tables.uniqueKey.text().empty()) key.push_back(tables.uniqueKey.text());
+std::vector<DbName> rowKeyColumns(const TablesPage& tables) {
+  std::vector<DbName> key = namesOf(tables.primaryKeyList.items());
+  if (key.empty() && !tables.uniqueKey.text().empty()) key.emplace_back(tables.uniqueKey.text());
   return key;
 }
 
 TableOptions tableOptions(const TablesPage& tables, const AdvancedPage& advanced) {
-  return {tables.tableName.text(),       tables.uniqueKey.text(), rowKeyColumns(tables),
-          tables.keyNumeric.ticked(),    tables.autoNumberKey.ticked(), tables.orderby.text(),
+  return {DbName{tables.tableName.text()},    DbName{tables.uniqueKey.text()}, rowKeyColumns(tables),
+          tables.keyNumeric.ticked(),    tables.autoNumberKey.ticked(), DbName{tables.orderby.text()},
           tables.sortDescendingCheck.ticked(), advanced.AdvancedQueryList.items(), {}};
 }
 
@@ -52,18 +60,18 @@ PageChoices pageChoices(const GeneratePage& g) {
 
 PictureOptions pictureOptions(const OptionsPage& options) {
   PictureOptions pictures;
-  pictures.field = options.pictureField.text();
+  pictures.field = DbName{options.pictureField.text()};
   pictures.folder = options.picturesFolder.text();
   if (options.picExtCheck.ticked()) pictures.extension = options.picExt.text();
   pictures.popup = options.PopupCheck.ticked();
   pictures.atBottomOfPage = options.pictureBottomOfPage.ticked();
-  pictures.thumbnailField = options.thumbnailField.text();
+  pictures.thumbnailField = DbName{options.thumbnailField.text()};
   pictures.thumbnailsFolder = options.thumbnailsFolder.text();
   if (options.thumbExtCheck.ticked()) pictures.thumbnailExtension = options.thumbExt.text();
   pictures.thumbnailsOnResults = options.includeThumbsOnResultsCheck.ticked();
   pictures.forcedWidth = options.forcedWidth.text();
   pictures.forcedHeight = options.forcedHeight.text();
-  pictures.hyperlinkField = options.hyperlinkField.text();
+  pictures.hyperlinkField = DbName{options.hyperlinkField.text()};
   pictures.hyperlinkNewWindow = options.hyperlinkPopupCheck.value() != 0;
   pictures.hyperlinkMail = options.email.value() != 0;
   pictures.hyperlinkBase = options.hyperLinkBaseURL.text();
@@ -73,7 +81,8 @@ PictureOptions pictureOptions(const OptionsPage& options) {
 
 RelationOptions relationOptions(const RelationsPage& page) {
   RelationOptions relations;
-  relations.related = relationsOf(page.relatedTablesFieldsList);
+  for (const Relation& r : relationsOf(page.relatedTablesFieldsList))
+    relations.related.push_back({DbName{r.localField}, DbName{r.relatedTable}, DbName{r.foreignField}});
   relations.links = page.Link.value() != 0;
   relations.frames = page.Iframe.value() != 0;
   relations.frameWidth = page.IframeWidth.text();
@@ -134,7 +143,7 @@ std::vector<Column> columnsOf(const FieldsPage& f) {
   std::vector<Column> columns;
   columns.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i)
-    columns.push_back({names[i], itemOr(types, i), itemOr(sqlTypes, i), itemOr(nullability, i),
+    columns.push_back({DbName{names[i]}, itemOr(types, i), itemOr(sqlTypes, i), itemOr(nullability, i),
                        columnDefaultOfItem(itemOr(defaults, i))});
   return columns;
 }
@@ -142,11 +151,11 @@ std::vector<Column> columnsOf(const FieldsPage& f) {
 FieldLists fieldLists(const ProjectModel& m) {
   const FieldsPage& f = m.frmFields;
   return {columnsOf(f),
-          f.reportColumnsList.items(),
-          f.fieldNamesList.items(),
-          m.frmAdvanced.chosenSearchRangesList.items(),
-          m.frmMySQL.checkboxFieldsList.items(),
-          m.frmMySQL.memoFieldsList.items()};
+          namesOf(f.reportColumnsList.items()),
+          namesOf(f.fieldNamesList.items()),
+          namesOf(m.frmAdvanced.chosenSearchRangesList.items()),
+          namesOf(m.frmMySQL.checkboxFieldsList.items()),
+          namesOf(m.frmMySQL.memoFieldsList.items())};
 }
 
 TooltipOptions tooltipOptions(const FormattingPage& page) {
@@ -162,7 +171,7 @@ TooltipOptions tooltipOptions(const FormattingPage& page) {
 
 }  // namespace
 
-bool RichTextOptions::holds(std::string_view field) const {
+bool RichTextOptions::holds(const DbName& field) const {
   return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
@@ -188,20 +197,21 @@ RunOptions readRunOptions(const ProjectModel& m) {
                   db.chosenDBFile.text().empty() ? db.fileText.text() : db.chosenDBFile.text()};
 
   o.table = tableOptions(m.frmTables, m.frmAdvanced);
-  o.table.keyColumnsOffAddForm = keyColumnsOffTheAddForm(m);
+  o.table.keyColumnsOffAddForm = namesOf(keyColumnsOffTheAddForm(m));
   o.login = loginOptions(m.frmOptions);
   o.pages = pageChoices(m.frmGenerate);
   o.pictures = pictureOptions(m.frmOptions);
   o.layout = layoutOptions(m);
   o.relations = relationOptions(m.frmRelations);
-  o.lookUps = lookUpsOf(m.frmDropDown.selectedDropDownList);
+  for (const LookUp& l : lookUpsOf(m.frmDropDown.selectedDropDownList))
+    o.lookUps.push_back({DbName{l.field}, DbName{l.linkedTable}, DbName{l.valueField}, DbName{l.displayField}});
   o.fieldLists = fieldLists(m);
   // The saved lists, never the Fields page's check list: a batch run has
   // not rebuilt it from them.
-  o.currencyFields = m.frmFields.chosenCurrencyList.items();
-  o.totalledFields = m.frmAdvanced.chosenColumnTotals.items();
+  o.currencyFields = namesOf(m.frmFields.chosenCurrencyList.items());
+  o.totalledFields = namesOf(m.frmAdvanced.chosenColumnTotals.items());
   o.detailEditButton = m.frmGenerate.GenDetailCheck.ticked() && m.frmGenerate.GenDetailOnly.value() == 0;
-  o.richText = {m.frmFormatting.chosenHTMLareaList.items(), m.frmFormatting.colSize.text(),
+  o.richText = {namesOf(m.frmFormatting.chosenHTMLareaList.items()), m.frmFormatting.colSize.text(),
                 m.frmFormatting.rowSize.text()};
   o.tooltips = tooltipOptions(m.frmFormatting);
 
@@ -210,8 +220,8 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.recordsPerPage = wholeRecordsPerPage(m.frmDesign.recordsPerPage.text());
   o.dateFormat = m.frmFormatting.chosenDateFormat.text();
   o.directSessionStore = m.frmGenerate.phpDirectSessionCheck.ticked();
-  for (int i = 1; i <= shared.fieldCount && i <= SharedState::kMaxFields; ++i) o.fields.push_back(shared.fieldNames[i]);
-  o.searchFields = m.frmFields.searchColumnsList.items();
+  for (int i = 1; i <= shared.fieldCount && i <= SharedState::kMaxFields; ++i) o.fields.emplace_back(shared.fieldNames[i]);
+  o.searchFields = namesOf(m.frmFields.searchColumnsList.items());
   o.overwriteWarning = m.frmGenerate.overwriteWarn.value() != 0;
   return o;
 }

@@ -11,6 +11,7 @@
 
 #include "model/column_default.h"
 #include "model/design_colours.h"
+#include "generate/name_escapes.h"
 #include "model/relations_lookups.h"
 
 namespace kelo {
@@ -22,6 +23,11 @@ enum class Script { Php, Asp };
 
 // The database type chosen on the Load page.
 enum class Database { Access, SqlServer, MySql };
+
+// The Relations page's related tables and the Drop-down page's look-ups,
+// their names held as the database's.
+using RelatedTable = RelationOf<DbName>;
+using LookUpList = LookUpOf<DbName>;
 
 // The Database page's connection settings, as the connection includes
 // write them.
@@ -44,23 +50,23 @@ struct ConnectionOptions {
 };
 
 struct TableOptions {
-  std::string name;
-  std::string uniqueKey;
+  DbName name;
+  DbName uniqueKey;
   // The columns that name one row: the table's primary key (all its
   // columns, in column order), or the unique key alone when the schema
   // marks none.
-  std::vector<std::string> keyColumns;
+  std::vector<DbName> keyColumns;
   bool keyNumeric = false;
   bool autoNumberKey = false;
   // The default sort field, or empty.
-  std::string orderBy;
+  DbName orderBy;
   bool sortDescending = false;
   // The Advanced page's conditions on the table's fields that every search
   // adds ("price > 10").
   std::vector<std::string> fixedConditions;
   // The key columns an insert must give a value that the add form has no
   // box for (keyColumnsOffTheAddForm): the add page refuses every record.
-  std::vector<std::string> keyColumnsOffAddForm;
+  std::vector<DbName> keyColumnsOffAddForm;
 
   bool operator==(const TableOptions&) const = default;
 };
@@ -99,7 +105,7 @@ struct PageChoices {
 
 // The pictures, thumbnails and the hyperlink field of the Options page.
 struct PictureOptions {
-  std::string field;
+  DbName field;
   std::string folder;
   // The extension appended to the stored names, or empty.
   std::string extension;
@@ -109,14 +115,14 @@ struct PictureOptions {
   // fields. Only a ticked box does; unticked and greyed (a project file can
   // hold a greyed box) keep it beside.
   bool atBottomOfPage = false;
-  std::string thumbnailField;
+  DbName thumbnailField;
   std::string thumbnailsFolder;
   std::string thumbnailExtension;
   bool thumbnailsOnResults = false;
   // The detail page's picture size as typed (each may be empty).
   std::string forcedWidth;
   std::string forcedHeight;
-  std::string hyperlinkField;
+  DbName hyperlinkField;
   // The hyperlink field's link: opened in a new window, a mail address, the
   // address the stored value is put after, and the text shown instead of
   // the value (empty: the value itself).
@@ -131,7 +137,7 @@ struct PictureOptions {
 // The Relations page: how the detail page leads to related tables' records.
 struct RelationOptions {
   // The related tables, in the Relations page's order.
-  std::vector<Relation> related;
+  std::vector<RelatedTable> related;
   // Links to the related records, and frames showing them.
   bool links = false;
   bool frames = false;
@@ -195,12 +201,12 @@ struct LayoutOptions {
 // The memo fields edited with the rich-text editor, and the size of the
 // editor's text area as the Formatting page holds it.
 struct RichTextOptions {
-  std::vector<std::string> fields;
+  std::vector<DbName> fields;
   std::string columns;
   std::string rows;
 
   // The field is one of `fields` (an exact, case-sensitive comparison).
-  bool holds(std::string_view field) const;
+  bool holds(const DbName& field) const;
 
   bool operator==(const RichTextOptions&) const = default;
 };
@@ -226,7 +232,7 @@ struct TooltipOptions {
 // facts look each field up in (writers read them through fieldFacts).
 // One column of the table as the field reader found it.
 struct Column {
-  std::string name;
+  DbName name;
   // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
   std::string type;
   // The SQL type in lower case ("datetime", "blob"); empty when unknown.
@@ -243,13 +249,13 @@ struct FieldLists {
   // Every column of the table, in column order.
   std::vector<Column> columns;
   // The Fields page's result columns and chosen (detail and form) fields.
-  std::vector<std::string> resultFields;
-  std::vector<std::string> chosenFields;
+  std::vector<DbName> resultFields;
+  std::vector<DbName> chosenFields;
   // The Advanced page's search ranges and the MySQL page's check-box and
   // memo fields.
-  std::vector<std::string> searchRanges;
-  std::vector<std::string> mysqlCheckboxFields;
-  std::vector<std::string> mysqlMemoFields;
+  std::vector<DbName> searchRanges;
+  std::vector<DbName> mysqlCheckboxFields;
+  std::vector<DbName> mysqlMemoFields;
 
   bool operator==(const FieldLists&) const = default;
 };
@@ -285,14 +291,14 @@ struct RunOptions {
   LayoutOptions layout;
   RelationOptions relations;
   // The Drop-down page's look-ups, in its order.
-  std::vector<LookUp> lookUps;
+  std::vector<LookUpList> lookUps;
   FieldLists fieldLists;
   RichTextOptions richText;
   TooltipOptions tooltips;
   // The fields shown in currency form (the Fields page's saved currency
   // list), and the columns the results page totals.
-  std::vector<std::string> currencyFields;
-  std::vector<std::string> totalledFields;
+  std::vector<DbName> currencyFields;
+  std::vector<DbName> totalledFields;
   // The detail page has an edit button: the detail page is generated, and
   // not as a page on its own.
   bool detailEditButton = false;
@@ -310,9 +316,9 @@ struct RunOptions {
   // PHP: session values are stored into $HTTP_SESSION_VARS directly.
   bool directSessionStore = false;
   // The run's chosen fields, in order: the field-name table.
-  std::vector<std::string> fields;
+  std::vector<DbName> fields;
   // The Fields page's search fields, in order.
-  std::vector<std::string> searchFields;
+  std::vector<DbName> searchFields;
   // The Generate page's overwrite warning (any value but 0): a page about
   // to replace a file of the output folder asks first.
   bool overwriteWarning = false;
@@ -326,5 +332,8 @@ struct RunOptions {
 // the page base name, the run token and the field table are those the
 // driver settled in the model's shared values.
 RunOptions readRunOptions(const ProjectModel& model);
+
+// The names of a list as the database's.
+std::vector<DbName> namesOf(const std::vector<std::string>& names);
 
 }  // namespace kelo

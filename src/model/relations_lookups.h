@@ -17,25 +17,31 @@ class ListBox;
 // asks for the related records, the related table (or project) whose
 // results page lists them, and that table's field the value is matched on.
 // Stored as "local field,related table,foreign field".
-struct Relation {
-  std::string localField;
-  std::string relatedTable;
-  std::string foreignField;
+// Name: how the names are held (the page writers hold them as names of
+// the database, which no page gets unescaped).
+template <class Name>
+struct RelationOf {
+  Name localField;
+  Name relatedTable;
+  Name foreignField;
 
-  bool operator==(const Relation&) const = default;
+  bool operator==(const RelationOf&) const = default;
 };
+using Relation = RelationOf<std::string>;
 
 // A drop-down (look-up) field: the pages offer the linked table's rows for
 // it, storing the value field and showing the display field. Stored as
 // "field,linked table,value field,display field".
-struct LookUp {
-  std::string field;
-  std::string linkedTable;
-  std::string valueField;
-  std::string displayField;
+template <class Name>
+struct LookUpOf {
+  Name field;
+  Name linkedTable;
+  Name valueField;
+  Name displayField;
 
-  bool operator==(const LookUp&) const = default;
+  bool operator==(const LookUpOf&) const = default;
 };
+using LookUp = LookUpOf<std::string>;
 
 // An entry read back from its line. A short line repeats its last part for
 // the missing ones (as every comma list of the project file is read).

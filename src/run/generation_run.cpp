@@ -1,4 +1,5 @@
 #include "run/generation_run.h"
+#include "run/run_spelling.h"
 #include "generate/overwrite_question.h"
 
 #include <cctype>
@@ -93,13 +94,13 @@ std::string runToken(const RunOptions& options, const std::filesystem::path& out
   if (ec) folder = outputDir.lexically_normal();
   // The application's identity, one part a line; its hash names the run.
   std::vector<std::string> parts{databaseIdentity(options.database.value_or(Database::MySql), options.connection),
-                                 options.table.name, folder.generic_string(), "fields"};
-  parts.insert(parts.end(), options.fields.begin(), options.fields.end());
+                                 RunSpelling::spelled(options.table.name), folder.generic_string(), "fields"};
+  for (const std::string& field : RunSpelling::spelled(options.fields)) parts.push_back(field);
   parts.push_back("search");
-  parts.insert(parts.end(), options.searchFields.begin(), options.searchFields.end());
+  for (const std::string& field : RunSpelling::spelled(options.searchFields)) parts.push_back(field);
   std::string identity;
   for (std::size_t i = 0; i < parts.size(); ++i) identity += (i ? "\n" : "") + parts[i];
-  return identifierSlug(options.table.name) + "_" + hashDigits(identity, 8);
+  return identifierSlug(RunSpelling::spelled(options.table.name)) + "_" + hashDigits(identity, 8);
 }
 
 void releaseGeneratePage(ProjectModel& model) {

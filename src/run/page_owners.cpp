@@ -1,4 +1,5 @@
 #include "run/page_owners.h"
+#include "run/run_spelling.h"
 
 #include <algorithm>
 #include <fstream>
@@ -70,7 +71,7 @@ std::vector<std::string> projectFilesOfRun(const RunOptions& o) {
 std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, const RunOptions& options) {
   const Owners owners = readOwners(outputDir);
   if (owners.empty()) return std::nullopt;
-  const std::string& table = options.table.name;
+  const std::string table = RunSpelling::spelled(options.table.name);
   for (const std::string& file : projectFilesOfRun(options)) {
     const auto owner = owners.find(lowerAscii(file));
     if (owner == owners.end() || owner->second.table == table || !isFile(outputDir / owner->second.file)) continue;
@@ -90,7 +91,7 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
   bool changed = false;
   for (const std::string& file : written) {
     if (std::find(own.begin(), own.end(), file) == own.end()) continue;
-    owners[lowerAscii(file)] = {file, options.table.name};
+    owners[lowerAscii(file)] = {file, RunSpelling::spelled(options.table.name)};
     changed = true;
   }
   if (!changed) return;

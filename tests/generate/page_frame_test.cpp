@@ -118,7 +118,7 @@ TEST_F(PageFrameTest, FocusStaysOnTheKeyWhenItIsTheOnlyDetailField) {
   setDetailFields({"id"});
   model.frmTables.uniqueKey.setText("id");
   model.frmTables.autoNumberKey.setValue(1);
-  EXPECT_EQ(focusField(run), "id");
+  EXPECT_EQ(focusField(run), DbName{"id"});
 }
 
 TEST_F(PageFrameTest, OverwriteQuestionDecidesPerPage) {

@@ -7,7 +7,9 @@ namespace kelo {
 
 class ExitWizard;
 class ProjectModel;
-struct LookUp;
+template <class Name>
+struct LookUpOf;
+using LookUp = LookUpOf<std::string>;
 struct WizardServices;
 
 // The Drop-down page's handlers: the four steps that build a look-up entry

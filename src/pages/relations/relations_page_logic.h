@@ -8,7 +8,9 @@ namespace kelo {
 class ExitWizard;
 class FilePicker;
 class ProjectModel;
-struct Relation;
+template <class Name>
+struct RelationOf;
+using Relation = RelationOf<std::string>;
 struct WizardServices;
 
 // The Relations page's handlers: the four steps that build a relation

@@ -32,7 +32,7 @@ std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& f
 }
 
 bool aspAccessDates(const RunOptions& options) {
-  std::vector<std::string> names;
+  std::vector<DbName> names;
   for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
   const auto columns = fieldFactsOf(options, names);
   return std::any_of(columns.begin(), columns.end(),

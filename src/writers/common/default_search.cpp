@@ -1,22 +1,22 @@
 #include "writers/common/default_search.h"
 
+#include "generate/dialect.h"
 #include "generate/run_options.h"
-#include "generate/name_escapes.h"
 
 namespace kelo {
 
 DefaultSearch defaultSearch(const RunOptions& options, std::string_view contexts) {
-  const bool mysqlNames = options.php() || options.mysqlServer;
-  const auto name = [&](const std::string& n) { return writtenInContexts(OutsideText{n}, contexts, mysqlNames); };
+  const Dialect dialect(options);
+  const auto name = [&](const DbName& n) { return dialect.inContexts(n, contexts); };
   const auto& t = options.table;
   DefaultSearch search;
   for (const std::string& condition : t.fixedConditions)
     search.where += (search.where.empty() ? "WHERE " : " AND ") + name(t.name) + "." + condition;
-  for (const std::string& column : t.keyColumns) search.tieBreak.push_back(name(t.name) + "." + name(column));
+  for (const DbName& column : t.keyColumns) search.tieBreak.push_back(name(t.name) + "." + name(column));
   const std::string direction = !t.orderBy.empty() && t.sortDescending ? " DESC" : "";
   std::string columns;
   if (!t.orderBy.empty()) columns = name(t.name) + "." + name(t.orderBy) + direction;
-  for (const std::string& column : t.keyColumns) {
+  for (const DbName& column : t.keyColumns) {
     if (column == t.orderBy) continue;
     columns += (columns.empty() ? "" : ", ") + name(t.name) + "." + name(column) + direction;
   }

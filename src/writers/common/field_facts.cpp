@@ -1,6 +1,6 @@
 #include "writers/common/field_facts.h"
 
-#include <unordered_map>
+#include <map>
 
 #include "base/text.h"
 #include "generate/run_options.h"
@@ -48,13 +48,13 @@ class FieldIndex {
     eachItem(lists.chosenFields, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
   }
 
-  FieldFacts facts(std::string_view field) const {
+  FieldFacts facts(const DbName& field) const {
     static const FieldEntries none;
     const auto found = entries_.find(field);
     const FieldEntries& e = found == entries_.end() ? none : found->second;
     const FieldLists& lists = options_.fieldLists;
     FieldFacts result;
-    result.name = std::string(field);
+    result.name = field;
     result.typeWord = "unknown";
     result.nullability = "unknown";
     if (e.column) {
@@ -68,12 +68,14 @@ class FieldIndex {
     result.store = columnStoreOf(result.sqlType);
     if (result.store == ColumnStore::Bytes) result.kind = FieldKind::Binary;
     if (result.kind != FieldKind::Date && result.store != ColumnStore::Bytes) result.store = ColumnStore::Plain;
-    result.label = e.label ? getListItem(2, options_.tooltips.labelEntries[*e.label]) : "unknown";
+    const std::string label = e.label ? getListItem(2, options_.tooltips.labelEntries[*e.label]) : "unknown";
+    result.label = OutsideText{label};
     result.labelTyped = e.label && result.label != result.name;
+    if (result.labelTyped) result.typedLabel = label;
     result.searchTooltip = e.searchTooltip;
     result.formTooltip = e.formTooltip;
     for (const std::size_t i : e.lookups) {
-      const LookUp& l = options_.lookUps[i];
+      const LookUpList& l = options_.lookUps[i];
       result.lookups.push_back({i, l.linkedTable, l.valueField, l.displayField});
     }
     result.rangeCount = e.rangeCount;
@@ -90,25 +92,25 @@ class FieldIndex {
   using List = std::vector<std::string>;
 
   template <typename Mark>
-  void eachItem(const List& list, Mark mark) {
+  void eachItem(const std::vector<DbName>& list, Mark mark) {
     for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[list[i]], i);
   }
 
   // The same for the first comma-separated part of each item.
   template <typename Mark>
   void eachFirstItem(const List& list, Mark mark) {
-    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[listItemView(1, list[i])], i);
+    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[DbName{listItemView(1, list[i])}], i);
   }
 
   void indexTooltips(const List& tips, std::optional<std::size_t> FieldEntries::*slot) {
     for (std::size_t i = 0; i < tips.size(); ++i) {
       const std::string_view first = listItemView(1, tips[i]);
-      if (listItemView(2, tips[i]) != first) entries_[first].*slot = i;
+      if (listItemView(2, tips[i]) != first) entries_[DbName{first}].*slot = i;
     }
   }
 
   const RunOptions& options_;
-  std::unordered_map<std::string_view, FieldEntries> entries_;
+  std::map<DbName, FieldEntries> entries_;
 };
 
 }  // namespace
@@ -128,18 +130,18 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
 }
 
 std::string labelHtml(const FieldFacts& field) {
-  return field.labelTyped ? field.label : writtenInContexts(OutsideText{field.label}, "html", false);
+  return field.labelTyped ? field.typedLabel : EscapingContexts::outsideSql(field.label, "html");
 }
 
-FieldFacts fieldFacts(const RunOptions& options, std::string_view field) {
+FieldFacts fieldFacts(const RunOptions& options, const DbName& field) {
   return FieldIndex(options).facts(field);
 }
 
-std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<std::string>& fields) {
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<DbName>& fields) {
   std::vector<FieldFacts> all;
   all.reserve(fields.size());
   const FieldIndex index(options);
-  for (const std::string& field : fields) all.push_back(index.facts(field));
+  for (const DbName& field : fields) all.push_back(index.facts(field));
   return all;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/name_escapes.h"
 #include "model/column_default.h"
 #include "model/lookups.h"
 
@@ -24,9 +25,9 @@ struct RunOptions;
 struct LookupEntry {
   // Position of the entry in the drop-down page's list, from 0.
   std::size_t position = 0;
-  std::string linkedTable;
-  std::string valueField;
-  std::string displayField;
+  DbName linkedTable;
+  DbName valueField;
+  DbName displayField;
 };
 
 // What a field holds, from its column type. A search range is no kind of
@@ -43,7 +44,7 @@ FieldKind fieldKindOf(std::string_view typeWord);
 enum class CheckBoxRule { None, Listed, YesNo };
 
 struct FieldFacts {
-  std::string name;
+  DbName name;
   // "numeric", "text", "date", "memo", "boolean", a type number or "unknown".
   std::string typeWord;
   // The column's SQL type in lower case ("datetime", "blob"), empty or
@@ -61,11 +62,14 @@ struct FieldFacts {
   FieldKind kind = FieldKind::Other;
   // The check-box rule (checkBoxIn) for the project's database.
   CheckBoxRule checkBox = CheckBoxRule::None;
-  // The display label, "unknown" without a label entry.
-  std::string label;
+  // The display label, "unknown" without a label entry: outside text in a
+  // script string or an attribute.
+  OutsideText label;
   // The author typed the label (it differs from the column's name it
-  // starts as): the pages write it as HTML, as typed. See labelHtml.
+  // starts as): the pages write it as HTML, as typed (typedLabel, the
+  // author's own page code). See labelHtml.
   bool labelTyped = false;
+  std::string typedLabel;
   // Index of the field's tooltip text in the search form's and in the
   // edit/add forms' tooltip lists: the last entry for the field whose text
   // differs from the field name. None: the field has no tooltip link.
@@ -114,11 +118,11 @@ struct FieldFacts {
 std::string labelHtml(const FieldFacts& field);
 
 // The facts of one field.
-FieldFacts fieldFacts(const RunOptions& options, std::string_view field);
+FieldFacts fieldFacts(const RunOptions& options, const DbName& field);
 
 // The facts of every field named, in order: the lists are read once for
 // them all.
-std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<std::string>& fields);
+std::vector<FieldFacts> fieldFactsOf(const RunOptions& options, const std::vector<DbName>& fields);
 
 // The Fields page's lists: the search fields, the result columns and the
 // chosen fields (the detail and form fields).

@@ -46,11 +46,11 @@ std::string htmlLabelText(std::string_view html) {
   return text;
 }
 
-std::string labelText(const FieldFacts& field) {
-  if (field.label.empty() || field.label == "unknown") return field.name;
+OutsideText labelText(const FieldFacts& field) {
+  if (field.label.empty() || field.label == OutsideText{"unknown"}) return field.name;
   if (!field.labelTyped) return field.label;
-  std::string text = htmlLabelText(field.label);
-  return text.empty() ? field.name : text;
+  std::string text = htmlLabelText(field.typedLabel);
+  return text.empty() ? field.name : OutsideText{std::move(text)};
 }
 
 }  // namespace kelo

@@ -19,6 +19,6 @@ std::string htmlLabelText(std::string_view html);
 
 // The field's label as text: a typed label through htmlLabelText; the
 // column's name where no label was given or nothing is left.
-std::string labelText(const FieldFacts& field);
+OutsideText labelText(const FieldFacts& field);
 
 }  // namespace kelo

@@ -24,7 +24,7 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
                           R"(«from»«namedTable:sqlid,phpq» WHERE «namedKey:sqlid,phpq» = " . $keloKeySql«rest»;)");
               }},
              {"rowDiffers", named.rowKey.empty() ? "" : " || !(" + named.rowKey.phpRowMatches("$Row") + ")"},
-             {"placeSelect", named.rowKey.empty() ? "" : named.rowKey.phpSelect()},
+             {"placeSelect", named.rowKey.empty() ? "" : named.rowKey.phpSelect(out)},
              {"placeRest", named.rowKey.empty() ? "" : " . $keloPlaceSql"},
              {"page",
               [&] {

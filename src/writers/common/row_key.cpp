@@ -10,9 +10,8 @@ namespace kelo {
 
 std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
 
-std::string RowKey::phpSelect() const {
-  // A PHP page speaks to MySQL, whose quoting its SQL names take.
-  const auto sql = [](const std::string& name) { return writtenInContexts(OutsideText{name}, "sqlid,phpq", true); };
+std::string RowKey::phpSelect(const Printer& out) const {
+  const auto sql = [&out](const DbName& name) { return out.inContexts(name, "sqlid,phpq"); };
   std::string text;
   for (std::size_t i = 0; i < columns.size(); ++i) text += ", " + sql(table) + "." + sql(columns[i]) + " AS " + parameter(i);
   return text;
@@ -75,7 +74,7 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     $keloPlaceSql = "";
   )");
   for (std::size_t i = 0; i < key.columns.size(); ++i) {
-    out.print({{"p", RowKey::parameter(i)}, {"table", OutsideText{key.table}}, {"column", OutsideText{key.columns[i]}}},
+    out.print({{"p", RowKey::parameter(i)}, {"table", key.table}, {"column", OutsideText{key.columns[i]}}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
@@ -118,7 +117,7 @@ namespace {
 // Each part of the key, written by one template with its own variables.
 class RowKeyParts {
  public:
-  RowKeyParts(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access)
+  RowKeyParts(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access)
       : out_(out), key_(key), table_(table), mysql_(mysql), access_(access) {}
 
   Printer::Callback each(const char* text) const {
@@ -126,7 +125,7 @@ class RowKeyParts {
       for (std::size_t i = 0; i < key_.columns.size(); ++i) {
         const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
         out_.print({{"p", RowKey::parameter(i)},
-                    {"table", OutsideText{table_}},
+                    {"table", table_},
                     {"name", OutsideText{key_.columns[i]}},
                     {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql_, access_)}},
                    text);
@@ -137,7 +136,7 @@ class RowKeyParts {
  private:
   Printer& out_;
   const RowKey& key_;
-  const std::string& table_;
+  const DbName& table_;
   bool mysql_;
   bool access_;
 };
@@ -230,7 +229,7 @@ void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
 
 }  // namespace
 
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access) {
   if (key.empty()) return;
   const RowKeyParts parts(out, key, table, mysql, access);
   writeAspRowKeyOfRecord(out, parts);
@@ -243,7 +242,7 @@ void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptio
                               options.is(Database::Access) && !options.mysqlServer);
 }
 
-void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access) {
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access) {
   if (key.empty()) return;
   const RowKeyParts parts(out, key, table, mysql, access);
   out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},

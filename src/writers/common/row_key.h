@@ -18,12 +18,12 @@ struct RunOptions;
 
 struct RowKey {
   // The table's key columns besides the key field, in column order.
-  std::vector<std::string> columns;
+  std::vector<DbName> columns;
   // ASP: each column's type word ("numeric", "date", or a text's), for the
   // form its value takes in SQL.
   std::vector<std::string> typeWords;
   // The table's name as the database gives it.
-  std::string table;
+  DbName table;
 
   bool empty() const { return columns.empty(); }
   // "keloKey1" for the first column: the link's parameter and the alias
@@ -31,8 +31,9 @@ struct RowKey {
   // under its own name, so the stored value needs a name of its own).
   static std::string parameter(std::size_t i);
   // ", «table».«column» AS keloKey1, ...": what a PHP query selects beside
-  // its columns, inside its double-quoted text.
-  std::string phpSelect() const;
+  // its columns, inside its double-quoted text, written by the page's
+  // printer.
+  std::string phpSelect(const Printer& out) const;
   // PHP: the link text of the row in rowVariable ($Row), each part
   // URL-encoded: "&keloKey1=" . urlencode(...) ...; "" when empty.
   std::string phpArgument(const std::string& rowVariable) const;
@@ -63,13 +64,13 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll);
 // the parts given, as a link carries them. Nothing for an empty key.
 // table: the table's name; mysql: the server is MySQL; access: an Access
 // file without it (dates written between "#").
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access);
 // The same for the run's table and server.
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options);
 // ASP, the update page: keloSavedRowSql(saved), keloRowSql()'s twin for the
 // row a save left, a part the save wrote (a dictionary of "«column» = value"
 // by parameter) taken as written.
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
-void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const std::string& table, bool mysql, bool access);
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access);
 
 }  // namespace kelo

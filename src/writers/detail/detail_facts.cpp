@@ -9,7 +9,7 @@
 namespace kelo {
 namespace {
 
-bool contains(const std::vector<std::string>& list, const std::string& name) {
+bool contains(const std::vector<DbName>& list, const DbName& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
@@ -25,14 +25,14 @@ namespace {
 // that show a linked row's text.
 void readFields(const RunOptions& options, DetailFacts& facts) {
   const auto& currency = options.currencyFields;
-  const std::string& hyperlink = options.pictures.hyperlinkField;
+  const DbName& hyperlink = options.pictures.hyperlinkField;
   for (const auto& field : fieldFactsOf(options, FieldList::Chosen)) {
     DetailField detail;
     detail.facts = field;
     detail.richText = options.richText.holds(field.name);
     detail.currency = contains(currency, field.name);
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
-    detail.hidden = field.name == "loginID";
+    detail.hidden = field.name == DbName{"loginID"};
     // The hyperlink's address is the stored value itself.
     if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
       detail.lookup = facts.lookups.size();
@@ -46,15 +46,15 @@ void readFields(const RunOptions& options, DetailFacts& facts) {
 // columns the page reads besides them.
 void readCurrencyAndRelationLocals(const RunOptions& options, DetailFacts& facts) {
   // The detail fields are the chosen ones, whose facts were read first.
-  auto isDetailField = [&facts](const std::string& name) {
+  auto isDetailField = [&facts](const DbName& name) {
     return std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& f) { return f.name() == name; });
   };
-  for (const std::string& name : options.currencyFields)
+  for (const DbName& name : options.currencyFields)
     if (isDetailField(name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
 
   facts.relations = options.relations.related;
-  for (const Relation& relation : options.relations.related) {
-    const std::string& local = relation.localField;
+  for (const RelatedTable& relation : options.relations.related) {
+    const DbName& local = relation.localField;
     if (!isDetailField(local) && !contains(facts.relationLocals, local)) facts.relationLocals.push_back(local);
   }
 }
@@ -122,7 +122,7 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
 std::string pictureVariable(const DetailFacts& facts) { return facts.pictureVar; }
 
 std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
-  const std::string& name = field.name();
+  const DbName& name = field.name();
   if (field.lookup) {
     // The linked row's text is data, never markup.
     const std::string shown = lookupVariable(run, *field.lookup);

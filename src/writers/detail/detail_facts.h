@@ -38,14 +38,14 @@ struct DetailField {
   // the page's list of look-ups.
   std::optional<std::size_t> lookup;
 
-  const std::string& name() const { return facts.name; }
+  const DbName& name() const { return facts.name; }
 };
 
 // A shown field with a drop-down entry: the page shows the display field
 // of the linked row in place of the stored value (the field's first entry
 // decides, as a value has one text).
 struct DetailLookup {
-  std::string field;
+  DbName field;
   LookupEntry entry;
   // The stored value is a number: looked up only when it reads as one, and
   // written into the query unquoted.
@@ -59,15 +59,15 @@ struct DetailFacts {
   std::vector<DetailLookup> lookups;
   // The ticked currency fields that are detail fields, each once, in the
   // check list's order.
-  std::vector<std::string> currencyFields;
+  std::vector<DbName> currencyFields;
   // The relational fields that are not detail fields, each once, in the
   // order of their first relation.
-  std::vector<std::string> relationLocals;
+  std::vector<DbName> relationLocals;
   // The related tables, in the Relations page's order.
-  std::vector<Relation> relations;
+  std::vector<RelatedTable> relations;
   // The picture field, empty for none, and the extension its file names
   // get ("" when none is appended).
-  std::string pictureField;
+  DbName pictureField;
   std::string pictureExt;
   // The page's names: the variable of every column it reads and the
   // picture's address (pictureVariable).

@@ -26,23 +26,23 @@ class RelationWriter {
   // related table's pages were written under the base name its own run gave
   // them: a project's name, or the slug of the table's name ("Order
   // Details" names "Order_Details_search_results").
-  std::string address(const Relation& r) const {
+  std::string address(const RelatedTable& r) const {
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
                                          : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
-    return out_.inContexts(OutsideText{pageNameSlug(r.relatedTable)}, "url") + "_search_results" + run_.pageExt() + "?" +
+    return out_.inContexts(PageNames::pageSlug(r.relatedTable), "url") + "_search_results" + run_.pageExt() + "?" +
            out_.get("relatedParam") + "=" + PageNames::posted(r.foreignField) + "&" + out_.get("relatedValueParam") + "=" +
            value;
   }
-  void link(const Relation& r) {
+  void link(const RelatedTable& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},
                "<a class='links' href='«address»'«target»>[Go To «related:html»]</a>");
   }
-  void frame(const Relation& r) {
+  void frame(const RelatedTable& r) {
     out_.print({{"address", address(r)}, {"frameAttributes", frameAttributes_}},
                "<iframe class='links' src='«address»&«frameParam»=1'«frameAttributes»></iframe>");
   }
 
-  void grid(const std::vector<Relation>& relations) {
+  void grid(const std::vector<RelatedTable>& relations) {
     for (std::size_t i = 0; i < relations.size(); ++i) {
       const auto& r = relations[i];
       out_.print({{"rowStart",
@@ -66,7 +66,7 @@ class RelationWriter {
     }
   }
 
-  void linkList(const std::vector<Relation>& relations) {
+  void linkList(const std::vector<RelatedTable>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
                   {"labelCells", [&] { writeDetailLabelCells(out_, out_.inContexts(OutsideText{r.relatedTable}, "html") + " (related)"); }},
@@ -82,7 +82,7 @@ class RelationWriter {
     }
   }
 
-  void oneColumnList(const std::vector<Relation>& relations, bool frames) {
+  void oneColumnList(const std::vector<RelatedTable>& relations, bool frames) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
                   {"related", OutsideText{r.relatedTable}},
@@ -120,7 +120,7 @@ class RelationWriter {
 };
 
 void writeRelatedTables(Printer& out, const RunContext& run, const DetailFacts& facts,
-                        const std::vector<Relation>& relations) {
+                        const std::vector<RelatedTable>& relations) {
   RelationWriter writer(out, run, facts);
   out.print({{"span", facts.pictureBeside ? " colspan='2'" : ""},
              {"relations",
@@ -146,7 +146,7 @@ void writeRelatedTables(Printer& out, const RunContext& run, const DetailFacts& 
 }  // namespace
 
 void writeDetailRelations(Printer& out, const RunContext& run, const DetailFacts& facts) {
-  const std::vector<Relation>& relations = facts.relations;
+  const std::vector<RelatedTable>& relations = facts.relations;
   out.print({{"relatedTables", [&] { if (!relations.empty()) writeRelatedTables(out, run, facts, relations); }}},
             R"(
     «relatedTables»

@@ -29,7 +29,7 @@ void writeRedirectToResults(Printer& out) {
 
 // The values of the shown record, read from one of the two recordsets.
 void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& facts, const std::string& recordset) {
-  const auto read = [&](const std::string& variable, const std::string& column) {
+  const auto read = [&](const std::string& variable, const DbName& column) {
     out.print({{"variable", variable}, {"recordset", recordset}, {"column", OutsideText{column}}},
               R"(«variable» = «recordset»("«column:vb»"))");
   };

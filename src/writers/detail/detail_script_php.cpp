@@ -29,10 +29,10 @@ void writeGuard(Printer& out, const RunContext& run) {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect() + " FROM ";
+  if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect(out) + " FROM ";
   out.line("$Query = \"SELECT *\";");
   for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, facts.datePattern);
-  if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");
+  if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
 

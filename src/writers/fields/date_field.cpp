@@ -275,7 +275,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A box takes what its hint shows: a time of day, a date, or a date with
   // or without a time.
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
-    const std::string label = searchLabel(facts());
+    const OutsideText label = searchLabel(facts());
     const auto read = [&] {
       if (facts().isTimeOfDay()) {
         writePhpTimeReadBlock(out, from, label);

@@ -26,10 +26,9 @@ FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
 // The variables are the ones the search and results pages' names give the
 // column: those pages keep the shared lists, and a column's variable and
 // its upper bound's are made before any other name.
-Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string_view posted, bool upperBound) {
+Printer::VarList FieldKindWriter::phpNameVars(const DbName& column, std::string_view posted, bool upperBound) {
   PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
-  const std::string column(name);
-  return {{"col", OutsideText{column}},
+  return {{"col", column},
           {"p", "$" + (upperBound ? names.rangeUpperVariable(column) : names.variable(column))},
           {"p2", "$" + names.rangeUpperVariable(column)},
           // The posted name is the program's own, plain ASCII (PageNames::posted).
@@ -37,8 +36,8 @@ Printer::VarList FieldKindWriter::phpNameVars(std::string_view name, std::string
 }
 
 // «col:sqlid,vb» goes into a VBScript string.
-Printer::VarList FieldKindWriter::aspNameVars(std::string_view name) {
-  return {{"col", OutsideText{std::string(name)}}};
+Printer::VarList FieldKindWriter::aspNameVars(const DbName& column) {
+  return {{"col", column}};
 }
 
 bool FieldKindWriter::yesNoSearch(const Dialect& dialect) const {

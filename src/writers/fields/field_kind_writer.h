@@ -149,8 +149,8 @@ class FieldKindWriter {
  private:
   // «col», «p», «p2» (the upper bound's variable) and «key» (the request's
   // key `posted`) on PHP; «col» on ASP.
-  static Printer::VarList phpNameVars(std::string_view name, std::string_view posted, bool upperBound = false);
-  static Printer::VarList aspNameVars(std::string_view name);
+  static Printer::VarList phpNameVars(const DbName& column, std::string_view posted, bool upperBound = false);
+  static Printer::VarList aspNameVars(const DbName& column);
   // yesNoSearch on each language's pages; PHP pages speak to MySQL.
   bool phpYesNoSearch() const;
   bool aspYesNoSearch() const;

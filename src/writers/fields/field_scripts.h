@@ -20,7 +20,7 @@ namespace kelo::field_scripts {
 
 // The field's name in a search refusal: its label, or the column's name
 // without one.
-std::string searchLabel(const FieldFacts& field);
+OutsideText searchLabel(const FieldFacts& field);
 
 // ASP: newID = 1 when the variable holds a criterion.
 void writeAspNewSearchTest(Printer& out, std::string_view var);
@@ -48,17 +48,17 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
 // that is not a day in the chosen format, adds its refusal, the field named
 // by label, to $keloRefused, and the search finds nothing.
 void writePhpReadBlock(Printer& out, const PhpSource& from);
-void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::string& label);
+void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const OutsideText& label);
 // A text criterion that can find nothing (keloUnsearchable: not UTF-8, a
 // control character, longer than its column holds) is refused by its
 // label before it is escaped or searched for, and searches as if left empty.
-void writePhpTextReadBlock(Printer& out, const PhpSource& from, const std::string& label);
+void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideText& label);
 // withTime: a date and time, which also takes a time after the date (the
 // criterion is then that moment, year-month-day hours:minutes:seconds).
-void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime = false);
 // A time of day, hours:minutes and perhaps seconds.
-void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const std::string& label);
+void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label);
 
 // PHP: «col» like the criterion (the visitor's % and _ taken literally),
 // equal to it (a number), or (ranged) at least the lower bound, at most the

@@ -72,7 +72,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    const std::string label = searchLabel(facts());
+    const OutsideText label = searchLabel(facts());
     writePhpNumberReadBlock(out, from, label);
     for (int i = 0; i < facts().rangeCount; ++i) {
       const auto upper = phpUpperFrame(out);

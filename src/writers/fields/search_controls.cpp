@@ -44,21 +44,20 @@ std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialec
   return fields;
 }
 
-std::vector<std::string> searchControlNotices(const RunOptions& options, const Dialect& dialect) {
-  std::vector<std::string> notices;
+std::vector<RunMessage> searchControlNotices(const RunOptions& options, const Dialect& dialect) {
+  std::vector<RunMessage> notices;
   for (const auto& field : fieldFactsOf(options, FieldList::Search)) {
     const LeftOut left = leftOutOf(field, dialect);
     // A message of the run, not page text: the name stands as it is.
-    const std::string& column = field.name;
-    const std::string name = "The search field \"" + column + "\"";
+    const RunMessage name = RunMessage("The search field \"") + field.name + "\"";
     if (left.lookups) {
       notices.push_back(name + " is searched as Any, Yes or No; its drop-down list is left out of the search form.");
       continue;
     }
     if (left.extraLookups) {
-      const std::string& first = field.lookups.front().linkedTable;
       notices.push_back(name + " has " + std::to_string(field.lookups.size()) +
-                        " drop-down lists; the search form shows the first (" + first + ") and leaves out the others.");
+                        " drop-down lists; the search form shows the first (" + field.lookups.front().linkedTable +
+                        ") and leaves out the others.");
     }
     if (left.range)
       notices.push_back(name + " has a drop-down list and a range; the search form shows the drop-down list, "

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "generate/run_message.h"
+
 #include "generate/dialect.h"
 #include "writers/common/field_facts.h"
 
@@ -23,6 +25,6 @@ std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialec
 
 // One sentence for each search field whose choices the search form leaves
 // out, in list order; none when the form takes them all.
-std::vector<std::string> searchControlNotices(const RunOptions& options, const Dialect& dialect);
+std::vector<RunMessage> searchControlNotices(const RunOptions& options, const Dialect& dialect);
 
 }  // namespace kelo

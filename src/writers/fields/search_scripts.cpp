@@ -7,8 +7,8 @@
 
 namespace kelo::field_scripts {
 
-std::string searchLabel(const FieldFacts& field) {
-  return field.label.empty() || field.label == "unknown" ? field.name : field.label;
+OutsideText searchLabel(const FieldFacts& field) {
+  return field.label.empty() || field.label == OutsideText{"unknown"} ? field.name : field.label;
 }
 
 void writeAspNewSearchTest(Printer& out, std::string_view var) {
@@ -143,16 +143,16 @@ void writePhpReadBlock(Printer& out, const PhpSource& from) {
 }
 
 // Both bounds are checked against the field's own column, as on ASP.
-void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
-  out.print({{"vars", from.vars}, {"label", OutsideText{label}}}, R"(
+  out.print({{"vars", from.vars}, {"label", label}}, R"(
     if (isset($«vars»['«key»']) && «p» !== "" && ($keloWhy = keloUnfit($keloColumns, '«col:php»', «p», true)) != "")
          $keloRefused[] = '«label:php»: ' . $keloWhy;)");
 }
 
-void writePhpTextReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   const auto skipped = [&out, &from] { out.line(from.post ? "«p» = \"\";" : "unset(«p»);"); };
-  out.print({{"vars", from.vars}, {"flag", from.flag}, {"label", OutsideText{label}}, {"skipped", skipped}}, R"(
+  out.print({{"vars", from.vars}, {"flag", from.flag}, {"label", label}, {"skipped", skipped}}, R"(
     if (isset($«vars»['«key»']) && ($keloWhy = keloUnsearchable($keloColumns, '«col:php»', $«vars»['«key»'])) != "")
     {
          $keloRefused[] = '«label:php»: ' . $keloWhy;
@@ -166,7 +166,7 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const std::strin
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates. A form's field counts as given once sent;
 // the URL's only when it holds a date.
-void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const std::string& label,
+void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime) {
   if (rules.dateSplit.empty()) {
     writePhpReadBlock(out, from);
@@ -234,7 +234,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
 
 // A time of day as MySQL's TIME takes it (a duration may pass a day); the
 // server reads "8:05" as 08:05:00 when it compares.
-void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const std::string& label) {
+void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
   out.print({{"vars", from.vars}, {"refusal", OutsideText{label + ": not a time in the form HH:MM:SS."}}}, R"(
     if (isset($«vars»['«key»']) && «p» !== "")

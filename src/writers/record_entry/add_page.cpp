@@ -96,7 +96,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
     writePhpEntryGuard(out, run, entry);
   };
   const auto fields = [&] {
-    for (const std::string& column : run.options().table.keyColumnsOffAddForm)
+    for (const DbName& column : run.options().table.keyColumnsOffAddForm)
       out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
         $keloValid = false;
         $keloRefused[] = '«reason:php»';)");
@@ -227,7 +227,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
 // insert's lists, the guard, then the insert, or why the record was refused.
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto fields = [&] {
-    for (const std::string& column : run.options().table.keyColumnsOffAddForm)
+    for (const DbName& column : run.options().table.keyColumnsOffAddForm)
       out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
         keloValid = False
         keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");

@@ -55,7 +55,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
     std::string nullability = entryNullability(options, field);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
     std::string var = names.variable(f.name());
-    const bool loginId = f.name() == "loginID";
+    const bool loginId = f.name() == DbName{"loginID"};
     facts.fields.push_back({std::move(f), std::move(var), loginId, {}});
   }
   // The display variables come after the fields, so a field keeps its name;

@@ -30,7 +30,7 @@ namespace {
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(shownColumns(run));
-  const std::string keySelect = rowKeyOf(run.options()).phpSelect();
+  const std::string keySelect = rowKeyOf(run.options()).phpSelect(out);
   if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print({{"shown", shown}, {"keySelect", keySelect}}, R"($Query = "SELECT *, «shown» AS keloShown«keySelect»";)");

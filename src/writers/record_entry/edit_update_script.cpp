@@ -99,7 +99,7 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
              writtenInContexts(OutsideText{rowKey.columns[i]}, "sqlid,phpq", true) + " = '\" . mysql_real_escape_string($keloRowKey['" + p +
              "'], $Link) . \"'\")";
   }
-  out.print({{"select", rowKey.phpSelect()},
+  out.print({{"select", rowKey.phpSelect(out)},
              {"parts", parts},
              {"rowArg", rowKey.phpArgument("$Row")},
              {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},

@@ -6,7 +6,7 @@
 namespace kelo {
 
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
-  if (field.name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
+  if (field.name == DbName{"loginID"} && form == EntryForm::Edit) return FieldInput::None;
   return fieldKindWriter(field)->entryInput(htmlArea);
 }
 

@@ -24,7 +24,7 @@ FormField formField(FieldFacts field, std::string nullability, const RunOptions&
   f.autoKey = isAutoKey(options, field.name);
   f.openKey = nullability == "Nullable" && field.name == table.uniqueKey && !table.autoNumberKey;
   f.htmlArea = options.richText.holds(field.name);
-  if (form == EntryForm::Edit && field.name == "loginID") field.lookups.clear();
+  if (form == EntryForm::Edit && field.name == DbName{"loginID"}) field.lookups.clear();
   f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);
   f.facts = std::move(field);
   f.nullability = std::move(nullability);

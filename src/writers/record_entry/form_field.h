@@ -24,7 +24,7 @@ struct FormField {
   // The key, optional and not auto-numbered: checked as required.
   bool openKey = false;
 
-  const std::string& name() const { return facts.name; }
+  const DbName& name() const { return facts.name; }
   // The name the form posts the field's value under (PageNames::posted).
   std::string posted() const;
 };

@@ -67,7 +67,7 @@ struct RecordField {
   // through the site's allow-list cleaner.
   bool richText = false;
   // The field's name in the visitor's words: its label, else its name.
-  std::string label;
+  OutsideText label;
 };
 
 struct RecordFacts : RecordTable {

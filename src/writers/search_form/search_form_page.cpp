@@ -19,7 +19,7 @@ void writeSearchFormPage(RunContext& run) {
   // A choice the form cannot offer beside another is named, not dropped
   // silently.
   for (const auto& notice : searchControlNotices(run.options(), run.dialect()))
-    run.dialogs.msgBox(messageBox(notice, MessageStyle::Information, "Search Form", ShadowLevel::Darker));
+    run.inform(notice, "Search Form");
 
   PageMember member = projectPageMember("_search_form", " Search", "The Search Form Page already exists.  Overwrite it.",
                                         BodyTag::SearchFocus);

@@ -144,7 +144,7 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
     out.line("$Query = \"SELECT *\";");
     for (const auto& column : plan.columns) fieldKindWriter(column.facts)->writePhpResultSelect(out, plan.datePattern);
     // The rest of the table's key as stored, for the detail links.
-    if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");
+    if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   };
   out.print({{"select", select},
              {"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
