@@ -64,20 +64,11 @@ void writePhpTextChoices(Printer& out) {
     })X");
 }
 
-}  // namespace
-
-void writePhpColumnFacts(Printer& out, const std::string& table) {
-  out.print({{"table", OutsideText{table}},
-             {"numberRange", [&] { writePhpNumberRange(out); }},
+// keloUnfit itself, over the columns' facts.
+void writePhpUnfitFunction(Printer& out) {
+  out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
              {"textChoices", [&] { writePhpTextChoices(out); }}},
             R"X(
-    // What each column takes, from the database's catalogue: a value that
-    // does not fit is refused, its field and the reason named, before any
-    // SQL runs.
-    $keloColumns = array();
-    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»'", $Link);
-    while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
-         $keloColumns[$keloFact[0]] = $keloFact;
     // Why a value does not fit its column, in the visitor's words; "" when it
     // fits. typed: a rich text as the visitor typed it, before cleaning.
     function keloUnfit($columns, $name, $value, $number, $typed = null)
@@ -125,6 +116,20 @@ void writePhpColumnFacts(Printer& out, const std::string& table) {
          }
          return '';
     })X");
+}
+
+}  // namespace
+
+void writePhpColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}, {"unfitFunction", [&] { writePhpUnfitFunction(out); }}}, R"X(
+    // What each column takes, from the database's catalogue: a value that
+    // does not fit is refused, its field and the reason named, before any
+    // SQL runs.
+    $keloColumns = array();
+    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»'", $Link);
+    while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+         $keloColumns[$keloFact[0]] = $keloFact;
+    «unfitFunction»)X");
 }
 
 void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }

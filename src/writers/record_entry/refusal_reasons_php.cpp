@@ -56,35 +56,14 @@ void writePhpTakenColumns(Printer& out, const std::string& table) {
     })X");
 }
 
-}  // namespace
-
-void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
+// The reason itself: an expired form first, then the database's refusal by
+// its error number, the fields named where the database names them.
+void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"ran", ran},
-             {"parentColumns", [&] { writePhpParentColumns(out); }},
-             {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
-             {"labels", phpLabels(facts)},
              {"viewFixed", std::string(ownText(kViewFixedReason))},
              {"noParent", std::string(ownText(kNoParentReason))},
              {"taken", std::string(ownText(kTakenReason))}},
             R"X(
-    // Why nothing was stored, in the visitor's words; the database's
-    // refusal is read from its error number, never from its text, in
-    // which only the page's own column names and the table's own index
-    // names (from the catalogue) are looked for, to name the fields by
-    // their labels.
-    if (count($keloRefused) == 0)
-    {
-    $keloErrno = «ran» ? mysql_errno($Link) : 0;
-    $keloError = $keloErrno ? mysql_error($Link) : '';
-    $keloLabels = «labels»;
-    $keloNamed = '';
-    if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
-         foreach ($keloLabels as $keloName => $keloLabel)
-              if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
-                   $keloNamed = $keloLabel . ': ';
-    «parentColumns»
-    «takenColumns»
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
@@ -112,7 +91,36 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     elseif ($keloErrno == 1292)
          $keloRefused[] = 'A date is not one its field takes.';
     if (count($keloRefused) == 0)
-         $keloRefused[] = 'The record could not be stored.';
+         $keloRefused[] = 'The record could not be stored.';)X");
+}
+
+}  // namespace
+
+void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
+  out.print({{"ran", ran},
+             {"parentColumns", [&] { writePhpParentColumns(out); }},
+             {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
+             {"labels", phpLabels(facts)},
+             {"reasons", [&] { writePhpReasonsByErrno(out, run); }}},
+            R"X(
+    // Why nothing was stored, in the visitor's words; the database's
+    // refusal is read from its error number, never from its text, in
+    // which only the page's own column names and the table's own index
+    // names (from the catalogue) are looked for, to name the fields by
+    // their labels.
+    if (count($keloRefused) == 0)
+    {
+    $keloErrno = «ran» ? mysql_errno($Link) : 0;
+    $keloError = $keloErrno ? mysql_error($Link) : '';
+    $keloLabels = «labels»;
+    $keloNamed = '';
+    if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
+                   $keloNamed = $keloLabel . ': ';
+    «parentColumns»
+    «takenColumns»
+    «reasons»
     })X");
 }
 
