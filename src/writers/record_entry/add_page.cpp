@@ -17,6 +17,7 @@
 #include "writers/record_entry/entry_guard.h"
 #include "generate/page_names.h"
 #include "writers/fields/field_kind_writer.h"
+#include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"

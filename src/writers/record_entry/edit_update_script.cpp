@@ -14,6 +14,7 @@
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"

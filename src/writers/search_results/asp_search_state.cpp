@@ -16,7 +16,7 @@
 #include "writers/common/search_form_guard.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
 

@@ -9,7 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/fields/field_kind_writer.h"
-#include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/column_facts.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {

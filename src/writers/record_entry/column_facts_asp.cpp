@@ -1,0 +1,235 @@
+// ASP's checks of a value against its column, before any SQL.
+
+#include "writers/record_entry/column_facts.h"
+
+namespace kelo {
+namespace {
+
+// keloUnfit's range of a number: its digits compared as text with its
+// column's type's bounds, or a decimal's digits before the point.
+void writeAspNumberRange(Printer& out) {
+  out.print(R"X(
+    ' The column's range, its digits compared as text: no number
+    ' is too long to be read.
+    digits = value
+    If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+    If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+    Do While Left(digits, 1) = "0"
+         digits = Mid(digits, 2)
+    Loop
+    top = ""
+    Select Case column.Type
+    Case 16                            ' tinyint
+         top = "127"
+         low = "128"
+    Case 17
+         top = "255"
+    Case 2                             ' smallint
+         top = "32767"
+         low = "32768"
+    Case 18
+         top = "65535"
+    Case 3                             ' int
+         top = "2147483647"
+         low = "2147483648"
+    Case 19
+         top = "4294967295"
+    Case 20                            ' bigint
+         top = "9223372036854775807"
+         low = "9223372036854775808"
+    Case 21
+         top = "18446744073709551615"
+    Case 14, 131
+         If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+    End Select
+    If top <> "" Then
+         If low = "" Then
+              If Left(value, 1) = "-" And digits <> "" Then
+                   keloUnfit = "too small for its field, which takes no number below 0."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
+              End If
+         Else
+              If Left(value, 1) = "-" Then
+                   If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                   keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
+              End If
+         End If
+    End If)X");
+}
+
+// keloUnfit's length of a text: characters, or a long text's UTF-8 bytes.
+void writeAspTextLength(Printer& out) {
+  out.print(R"X(
+    Select Case column.Type
+    Case 129, 130, 200, 202            ' char, varchar: a length in characters
+         If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+    Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+         ' More characters than bytes allowed is too long whatever they
+         ' are: said without counting each one.
+         If Len(value) > column.DefinedSize Then
+              keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & Len(value) & " characters typed)."
+              Exit Function
+         End If
+         bytes = 0
+         For i = 1 To Len(value)
+              c = AscW(Mid(value, i, 1)) And &HFFFF&
+              If c < &H80 Then
+                   bytes = bytes + 1
+              ElseIf c < &H800 Then
+                   bytes = bytes + 2
+              ElseIf c >= &HD800& And c < &HDC00& Then
+                   bytes = bytes + 4   ' with the low half that follows, one sign
+              ElseIf c < &HD800& Or c >= &HE000& Then
+                   bytes = bytes + 3
+              End If
+         Next
+         If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+    End Select)X");
+}
+
+// Only MySQL's catalogue tells an ENUM's or a SET's list.
+void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
+  if (!facts.mysql) return;
+  out.print({{"table", OutsideText{facts.table}}}, R"X(
+    On Error Resume Next
+    Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
+    If Err.Number = 0 Then
+         Do Until keloLists.EOF
+              keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
+              keloLists.MoveNext
+         Loop
+    End If
+    Err.Clear
+    On Error GoTo 0)X");
+}
+
+// Why a value is not one its ENUM or SET column takes.
+void writeAspOutsideFunction(Printer& out) {
+  out.print(R"X(
+    ' Why a value is not one its ENUM or SET column takes; "" when it is, or
+    ' the column has no list. The database compares without case or
+    ' trailing blanks, and takes a position in the list (ENUM) or a sum of
+    ' the positions' bits (SET) too.
+    Function keloOutside(name, value)
+         Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+         keloOutside = ""
+         If Not keloChoices.Exists(name) Then Exit Function
+         keloKind = keloChoices(name)(0)
+         keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+         keloListed = Left(keloListed, Len(keloListed) - 2)
+         keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+         keloList = ""
+         For keloI = 0 To UBound(keloMembers)
+              keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+              keloList = keloList & ", " & keloMembers(keloI)
+         Next
+         keloList = Mid(keloList, 3)
+         With New RegExp
+              .Pattern = "^[0-9]{1,9}$"
+              If .Test(value) Then
+                   If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
+                   If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+              End If
+         End With
+         If keloKind = "set" Then
+              If value = "" Then Exit Function
+              keloParts = Split(value, ",")
+         Else
+              keloParts = Array(value)
+         End If
+         For keloI = 0 To UBound(keloParts)
+              keloIn = False
+              For keloJ = 0 To UBound(keloMembers)
+                   If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+              Next
+              If Not keloIn Then
+                   If keloKind = "enum" Then
+                        keloOutside = "not one of the values its field takes: " & keloList & "."
+                   Else
+                        keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+                   End If
+                   Exit Function
+              End If
+         Next
+    End Function)X");
+}
+
+void writeAspAfterCleaningFunction(Printer& out) {
+  out.print(R"X(
+    ' A rich text's length refusal with its length as typed beside the
+    ' length once cleaned, which the refusal counted.
+    Function keloAfterCleaning(reason, typed, cleaned)
+         keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
+         If typed = cleaned Then keloAfterCleaning = reason
+    End Function)X");
+}
+
+}  // namespace
+
+void writeAspColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}},
+             {"numberRange", [&] { writeAspNumberRange(out); }},
+             {"textLength", [&] { writeAspTextLength(out); }}},
+            R"X(
+    ' What each column takes, from an empty recordset of the table: a value
+    ' that does not fit is refused, its field and the reason named, before
+    ' any SQL runs.
+    Set keloColumns = Server.CreateObject("ADODB.Recordset")
+    On Error Resume Next
+    keloColumns.Open "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0", connect
+    If Err.Number <> 0 Then Set keloColumns = Nothing
+    Err.Clear
+    On Error GoTo 0
+    ' Why a value does not fit its column, in the visitor's words; "" when it fits.
+    Function keloUnfit(name, value, number)
+         Dim column, places, point, bytes, i, c, digits, top, low
+         keloUnfit = ""
+         If keloColumns Is Nothing Then Exit Function
+         On Error Resume Next
+         Set column = keloColumns.Fields(name)
+         If Err.Number <> 0 Then
+              Err.Clear
+              Exit Function
+         End If
+         On Error GoTo 0
+         If number Then
+              Select Case column.Type
+              Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+                   places = 0
+              Case 14, 131                       ' decimal, numeric
+                   places = column.NumericScale
+              Case Else
+                   places = -1
+              End Select
+              point = InStr(value, ".")
+              If places = 0 And point > 0 Then
+                   keloUnfit = "not a whole number (digits only, without a point: 12)."
+              ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+                   keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+              End If
+              If keloUnfit <> "" Then Exit Function
+              «numberRange»
+         ElseIf column.DefinedSize > 0 Then
+              «textLength»
+         End If
+    End Function)X");
+}
+
+void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
+  writeAspColumnFacts(out, facts.table);
+  out.print({{"readLists", [&] { writeAspEnumLists(out, facts); }},
+             {"outsideFunction", [&] { writeAspOutsideFunction(out); }},
+             {"afterCleaningFunction", [&] { writeAspAfterCleaningFunction(out); }}},
+            R"X(
+    ' The list of each ENUM and SET column, from the catalogue: a value
+    ' outside it is refused, its field and the list named, before any SQL.
+    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+    keloChoices.CompareMode = 1
+    «readLists»
+    «outsideFunction»
+    «afterCleaningFunction»)X");
+}
+
+}  // namespace kelo

@@ -1,0 +1,137 @@
+// PHP's checks of a value against its column, before any SQL.
+
+#include "writers/record_entry/column_facts.h"
+
+namespace kelo {
+namespace {
+
+// keloUnfit's range of a number: its digits compared as text with its
+// column's bounds.
+void writePhpNumberRange(Printer& out) {
+  out.print(R"X(
+    // The column's range, its digits compared as text: no number
+    // is too long to be read.
+    $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
+    $negative = $value[0] === '-';
+    $digits = ltrim($value, '+-');
+    if (($point = strpos($digits, '.')) !== false)
+         $digits = substr($digits, 0, $point);
+    $digits = ltrim($digits, '0');
+    if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+         return 'too small for its field, which takes no number below 0.';
+    if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
+         return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
+    // Each whole-number type's largest value, its smallest (as
+    // digits after the minus sign) and its largest unsigned.
+    $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
+         'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
+         'integer' => array('2147483647', '2147483648', '4294967295'),
+         'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
+    if (isset($limits[$type]))
+    {
+         $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
+         if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
+              return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
+    })X");
+}
+
+// keloUnfit's list of an ENUM or SET column.
+void writePhpTextChoices(Printer& out) {
+  out.print(R"X(
+    // An ENUM takes one of its list's values, a SET any of them joined
+    // by commas; the database compares them without case or trailing
+    // blanks, and takes a position in the list (ENUM) or a sum of the
+    // positions' bits (SET) too.
+    if ($type == 'enum' || $type == 'set')
+    {
+         preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
+         $listed = str_replace("''", "'", $found[1]);
+         $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
+         $members = array();
+         foreach ($listed as $member)
+              $members[] = $lower(rtrim($member, ' '));
+         $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+         if (!$fits)
+         {
+              $fits = true;
+              foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
+                   if (!in_array($lower(rtrim($one, ' ')), $members, true))
+                        $fits = false;
+         }
+         if (!$fits)
+              return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
+                   : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+    })X");
+}
+
+// keloUnfit itself, over the columns' facts.
+void writePhpUnfitFunction(Printer& out) {
+  out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
+             {"textChoices", [&] { writePhpTextChoices(out); }}},
+            R"X(
+    // Why a value does not fit its column, in the visitor's words; "" when it
+    // fits. typed: a rich text as the visitor typed it, before cleaning.
+    function keloUnfit($columns, $name, $value, $number, $typed = null)
+    {
+         $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
+         $type = strtolower($column[1]);
+         $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+         if ($number)
+         {
+              if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
+              {
+                   if (!preg_match('/^[-+]?[0-9]+$/D', $value))
+                        return 'not a whole number (digits only, without a point: 12).';
+              }
+              else
+              {
+                   if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+                        return 'not a number (digits, with a point before any decimals: 12.50).';
+                   $point = strpos($value, '.');
+                   if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+                        return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+              }
+              «numberRange»
+              return '';
+         }
+         if (!preg_match('//u', $value))
+              return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
+         if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
+              return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         «textChoices»
+         if ($column[2] !== null)
+         {
+              // Characters of the UTF-8 checked above: its bytes but those
+              // that continue a character (a long text costs no more to
+              // count than to read).
+              $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+              if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
+                   return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
+              if ($length > (int)$column[2])
+                   return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+              if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
+                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
+              if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
+         }
+         return '';
+    })X");
+}
+
+}  // namespace
+
+void writePhpColumnFacts(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}, {"unfitFunction", [&] { writePhpUnfitFunction(out); }}}, R"X(
+    // What each column takes, from the database's catalogue: a value that
+    // does not fit is refused, its field and the reason named, before any
+    // SQL runs.
+    $keloColumns = array();
+    $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»'", $Link);
+    while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
+         $keloColumns[$keloFact[0]] = $keloFact;
+    «unfitFunction»)X");
+}
+
+void writePhpColumnFacts(Printer& out, const RecordFacts& facts) { writePhpColumnFacts(out, facts.table); }
+
+}  // namespace kelo

@@ -1,0 +1,162 @@
+// ASP's reasons why the database stored nothing.
+
+#include "writers/record_entry/record_refusals.h"
+
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/common/own_text.h"
+#include "writers/record_entry/refusal_texts.h"
+
+namespace kelo {
+namespace {
+
+// The field the database's refusal names, found by the page's own column
+// names only and shown by its label.
+Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const std::string& reason) {
+  return [&out, &facts, reason] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored) continue;
+      out.print({{"name", OutsideText{f.name}}, {"reason", OutsideText{f.label + ": " + reason}}},
+                R"X(
+        If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
+    }
+  };
+}
+
+// The labels of the page's columns, by the column's name in keloLabel;
+// another column keeps its name.
+void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
+  out.line("Select Case keloLabel");
+  for (const auto& f : facts.fields) {
+    if (f.autoKey || !f.stored) continue;
+    out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+      Case "«name:vb»"
+           keloLabel = "«label:vb»")X");
+  }
+  out.line("End Select");
+}
+
+// A value already taken: the columns of the unique index the database
+// names, by their labels.
+void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
+  out.print({{"table", OutsideText{facts.table}},
+             {"labelCases", [&] { writeAspLabelCases(out, facts); }},
+             {"taken", std::string(ownText(kTakenReason))}},
+            R"X(
+    ' The columns of the unique index the database names, from the
+    ' catalogue's list of the table's unique indexes (keloError: the
+    ' error's text, kept when the statement failed).
+    keloTaken = ""
+    keloCount = 0
+    Set keloIndexes = Nothing
+    Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+    If Not keloIndexes Is Nothing Then
+         Do Until keloIndexes.EOF
+              If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key '«table:vb»." & keloIndexes(0) & "'")) = "for key '«table:vb»." & keloIndexes(0) & "'" Then
+                   keloLabel = keloIndexes(1) & ""
+                   «labelCases»
+                   keloTaken = keloTaken & ", " & keloLabel
+                   keloCount = keloCount + 1
+              End If
+              keloIndexes.MoveNext
+         Loop
+    End If
+    If keloCount = 1 Then
+         keloRefused = Mid(keloTaken, 3) & ": this value is already taken by another record."
+    ElseIf keloCount > 1 Then
+         keloRefused = Mid(keloTaken, 3) & ": this combination of values is already taken by another record."
+    Else
+         keloRefused = "«taken»"
+    End If
+  )X");
+}
+
+// No parent record: the page's columns in the list of the foreign key that
+// found none, by their labels.
+void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
+  const auto parentColumns = [&] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored) continue;
+      out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+        If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
+    }
+  };
+  out.print({{"parentColumns", parentColumns}, {"noParent", std::string(ownText(kNoParentReason))}}, R"X(
+    ' The page's columns in the list of the foreign key that found no parent.
+    keloTaken = keloError
+    keloParent = ""
+    If InStr(keloTaken, "FOREIGN KEY (") > 0 Then
+         keloTaken = Mid(keloTaken, InStr(keloTaken, "FOREIGN KEY (") + 13)
+         If InStr(keloTaken, ")") > 0 Then keloTaken = Left(keloTaken, InStr(keloTaken, ")") - 1)
+         «parentColumns»
+    Else
+         keloTaken = ""
+    End If
+    If keloParent = "" Then
+         keloRefused = "«noParent»"
+    ElseIf InStr(Mid(keloParent, 3), ", ") > 0 Then
+         keloRefused = Mid(keloParent, 3) & ": no record they refer to has these values."
+    Else
+         keloRefused = Mid(keloParent, 3) & ": no record it refers to has this value."
+    End If
+  )X");
+}
+
+// MySQL's refusals by their error numbers.
+void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
+  out.print({{"tooLong", aspNamedField(out, facts, "too long for its field.")},
+             {"notStored", aspNamedField(out, facts, "holds characters its field cannot store.")},
+             {"outOfRange", aspNamedField(out, facts, "too large or too small for its field.")},
+             {"takenReason", [&] { writeAspTakenReason(out, facts); }},
+             {"noParentReason", [&] { writeAspNoParentReason(out, facts); }},
+             {"viewFixed", std::string(ownText(kViewFixedReason))}},
+            R"X(
+    ElseIf keloNative = 1406 Or keloNative = 1265 Then
+         keloRefused = "A text is too long for its field."
+         «tooLong»
+    ElseIf keloNative = 1062 Or keloNative = 1586 Then
+         «takenReason»
+    ElseIf keloNative = 1452 Or keloNative = 1216 Then
+         «noParentReason»
+    ElseIf keloNative = 1288 Or keloNative = 1348 Or keloNative = 1368 Or keloNative = 1393 Or keloNative = 1394 Or keloNative = 1395 Or keloNative = 1443 Or keloNative = 1471 Then
+         keloRefused = "«viewFixed»"
+    ElseIf keloNative = 1048 Or keloNative = 1364 Then
+         keloRefused = "A required field was left empty."
+    ElseIf keloNative = 1366 Then
+         keloRefused = "A text holds characters its field cannot store."
+         «notStored»
+    ElseIf keloNative = 1264 Then
+         keloRefused = "A number is too large or too small for its field."
+         «outOfRange»
+    ElseIf keloNative = 1292 Then
+         keloRefused = "A date is not one its field takes.")X");
+}
+
+}  // namespace
+
+void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts,
+                            const std::string& notFound) {
+  const auto notFoundReason = [&] {
+    if (notFound.empty()) return;
+    out.print({{"test", notFound}}, R"X(
+      ElseIf «test» Then
+           keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
+  };
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+             {"notFoundReason", notFoundReason},
+             {"databaseReasons", [&] { if (facts.mysql) writeAspDatabaseReasons(out, facts); }}},
+            R"X(
+    ' Why nothing was stored, in the visitor's words; the database's
+    ' refusal is read from its error number, never from its text.
+    If keloRefused = "" Then
+         If Not («tokenOk») Then
+              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+         «notFoundReason»
+         «databaseReasons»
+         Else
+              keloRefused = "The record could not be stored."
+         End If
+    End If)X");
+}
+
+}  // namespace kelo

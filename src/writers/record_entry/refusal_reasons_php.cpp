@@ -1,0 +1,127 @@
+// PHP's reasons why the database stored nothing.
+
+#include "writers/record_entry/record_refusals.h"
+
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/common/own_text.h"
+#include "writers/record_entry/refusal_texts.h"
+
+namespace kelo {
+namespace {
+
+// The page's fields as the PHP array literal of name => label.
+std::string phpLabels(const RecordFacts& facts) {
+  std::string list;
+  for (const auto& f : facts.fields) {
+    if (f.autoKey || !f.stored) continue;
+    if (!list.empty()) list += ", ";
+    list += "'" + writtenInContexts(OutsideText{f.name}, "php", true) + "' => '" +
+            writtenInContexts(OutsideText{f.label}, "php", true) + "'";
+  }
+  return "array(" + list + ")";
+}
+
+// The columns of a foreign key that found no parent, by their labels.
+void writePhpParentColumns(Printer& out) {
+  out.print(R"X(
+    // The columns of a foreign key that found no parent: those of the
+    // page's columns the key's column list names.
+    $keloParent = array();
+    if ($keloErrno == 1452 && ($keloAt = strpos($keloError, 'FOREIGN KEY (')) !== false)
+    {
+         $keloList = substr($keloError, $keloAt + 13);
+         $keloList = substr($keloList, 0, (int)strpos($keloList, ')'));
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloList, '`' . str_replace('`', '``', $keloName) . '`') !== false)
+                   $keloParent[] = $keloLabel;
+    })X");
+}
+
+// The columns of the unique index a duplicate met, by their labels.
+void writePhpTakenColumns(Printer& out, const std::string& table) {
+  out.print({{"table", OutsideText{table}}}, R"X(
+    // The columns of the unique index the database names, from the
+    // catalogue's list of the table's unique indexes.
+    $keloTaken = array();
+    if ($keloErrno == 1062 || $keloErrno == 1586)
+    {
+         $keloIndexes = mysql_query("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,phpq»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX", $Link);
+         while ($keloIndexes && ($keloIndex = mysql_fetch_row($keloIndexes)))
+         {
+              foreach (array("for key '" . $keloIndex[0] . "'", "for key '«table:phpq»." . $keloIndex[0] . "'") as $keloEnd)
+                   if (substr($keloError, -strlen($keloEnd)) === $keloEnd)
+                        $keloTaken[$keloIndex[1]] = isset($keloLabels[$keloIndex[1]]) ? $keloLabels[$keloIndex[1]] : $keloIndex[1];
+         }
+    })X");
+}
+
+// The reason itself: an expired form first, then the database's refusal by
+// its error number, the fields named where the database names them.
+void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
+  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"viewFixed", std::string(ownText(kViewFixedReason))},
+             {"noParent", std::string(ownText(kNoParentReason))},
+             {"taken", std::string(ownText(kTakenReason))}},
+            R"X(
+    if (!(«tokenOk»))
+         $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+    elseif ($keloErrno == 1406 || $keloErrno == 1265)
+    {
+         foreach ($keloTexts as $keloName => $keloText)
+              if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+                   $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
+         if (count($keloRefused) == 0 && $keloNamed != '')
+              $keloRefused[] = $keloNamed . 'too long for its field.';
+    }
+    elseif (($keloErrno == 1062 || $keloErrno == 1586) && count($keloTaken) == 1)
+         $keloRefused[] = implode('', $keloTaken) . ': this value is already taken by another record.';
+    elseif ($keloErrno == 1062 || $keloErrno == 1586)
+         $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : '«taken»';
+    elseif ($keloErrno == 1452 || $keloErrno == 1216)
+         $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : '«noParent»');
+    elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
+         $keloRefused[] = '«viewFixed»';
+    elseif ($keloErrno == 1048 || $keloErrno == 1364)
+         $keloRefused[] = 'A required field was left empty.';
+    elseif ($keloErrno == 1366)
+         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'holds characters its field cannot store.' : 'A text holds characters its field cannot store.';
+    elseif ($keloErrno == 1264)
+         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
+    elseif ($keloErrno == 1292)
+         $keloRefused[] = 'A date is not one its field takes.';
+    if (count($keloRefused) == 0)
+         $keloRefused[] = 'The record could not be stored.';)X");
+}
+
+}  // namespace
+
+void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
+  out.print({{"ran", ran},
+             {"parentColumns", [&] { writePhpParentColumns(out); }},
+             {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
+             {"labels", phpLabels(facts)},
+             {"reasons", [&] { writePhpReasonsByErrno(out, run); }}},
+            R"X(
+    // Why nothing was stored, in the visitor's words; the database's
+    // refusal is read from its error number, never from its text, in
+    // which only the page's own column names and the table's own index
+    // names (from the catalogue) are looked for, to name the fields by
+    // their labels.
+    if (count($keloRefused) == 0)
+    {
+    $keloErrno = «ran» ? mysql_errno($Link) : 0;
+    $keloError = $keloErrno ? mysql_error($Link) : '';
+    $keloLabels = «labels»;
+    $keloNamed = '';
+    if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
+                   $keloNamed = $keloLabel . ': ';
+    «parentColumns»
+    «takenColumns»
+    «reasons»
+    })X");
+}
+
+}  // namespace kelo

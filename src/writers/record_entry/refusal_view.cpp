@@ -1,0 +1,102 @@
+// The reasons shown and the way back to the form, in both languages.
+
+#include "writers/record_entry/record_refusals.h"
+
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+
+namespace kelo {
+
+void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+  const auto staleView = [&] {
+    if (!staleForm) return;
+    out.print({{"formPage", formPage}}, R"X(
+      <% If keloChanged Then %>
+      <table class="report" align="center" cellpadding="4" cellspacing="0">
+      <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+      <%=keloBoth%>
+      </table>
+      <p><div align='center'><a class="links" href="<%=Server.HTMLEncode(«formPage»)%>">Open the record as it is now</a></div>
+      <% Else %>)X");
+  };
+  const auto staleEnd = [&] {
+    if (staleForm) out.line("<% End If %>");
+  };
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
+    <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
+    «staleView»
+    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
+    <%
+    ' What the visitor typed goes back to the form, which shows it again.
+    For Each keloParam In Request.Form
+         If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
+              Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+         End If
+    Next
+    %>
+    <input type="hidden" name="keloRetry" value="1">
+    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    </form>
+    «staleEnd»)X");
+}
+
+std::string aspRetryCondition(const RunContext& run) {
+  return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
+}
+
+void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+  const auto staleView = [&] {
+    if (!staleForm) return;
+    out.print({{"formPage", formPage}}, R"X(
+      <?php
+      if ($keloChanged)
+      {
+      ?>
+      <table class="report" align="center" cellpadding="4" cellspacing="0">
+      <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+      <?=$keloBoth?>
+      </table>
+      <p><div align='center'><a class="links" href="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>">Open the record as it is now</a></div>
+      <?php
+      }
+      else
+      {
+      ?>)X");
+  };
+  const auto staleEnd = [&] {
+    if (!staleForm) return;
+    out.print(R"X(
+      <?php
+      }
+      ?>)X");
+  };
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
+    <?php
+    foreach ($keloRefused as $keloReason)
+    {
+    ?>
+    <div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
+    <?php
+    }
+    ?>
+    «staleView»
+    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
+    <?php
+    // What the visitor typed goes back to the form, which shows it again.
+    foreach ($HTTP_POST_VARS as $keloName => $keloValue)
+    {
+         if (is_string($keloName) && is_string($keloValue) && $keloName !== 'keloRetry')
+              echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
+    }
+    ?>
+    <input type="hidden" name="keloRetry" value="1">
+    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    </form>
+    «staleEnd»)X");
+}
+
+std::string phpRetryCondition(const RunContext& run) {
+  return "isset($HTTP_POST_VARS['keloRetry']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
+}
+
+}  // namespace kelo
