@@ -63,23 +63,18 @@ class SpellingKey {
 // for emptiness as their spelling does.
 class OutsideText {
  public:
+  // Text becomes outside text freely (it is then only ever escaped more);
+  // the way back to a plain string is the escaping contexts'.
   OutsideText() = default;
-  explicit OutsideText(std::string text) : text_(std::move(text)) {}
-  explicit OutsideText(std::string_view text) : text_(text) {}
-  explicit OutsideText(const char* text) : text_(text) {}
+  OutsideText(std::string text) : text_(std::move(text)) {}  // NOLINT: implicit on purpose
+  OutsideText(std::string_view text) : text_(text) {}        // NOLINT
+  OutsideText(const char* text) : text_(text) {}             // NOLINT
 
   bool empty() const { return text_.empty(); }
   std::string_view spelling(SpellingKey) const { return text_; }
 
   // Outside text joined with the program's own words, or with more outside
   // text, is outside text still.
-  friend OutsideText operator+(OutsideText text, std::string_view words) {
-    text.text_ += words;
-    return text;
-  }
-  friend OutsideText operator+(std::string_view words, const OutsideText& text) {
-    return OutsideText{std::string(words) + text.text_};
-  }
   friend OutsideText operator+(OutsideText text, const OutsideText& more) {
     text.text_ += more.text_;
     return text;

@@ -6,6 +6,7 @@
 #include "base/page_file_name.h"
 #include "base/text.h"
 #include "generate/form_names.h"
+#include "generate/vbscript_names.h"
 
 namespace kelo {
 namespace {
@@ -193,6 +194,14 @@ std::string PageNames::extra(std::string_view prefix, const DbName& name, std::s
 std::string PageNames::posted(const DbName& column) { return postedFieldName(column.spelling({})); }
 
 std::string PageNames::postedUpper(const DbName& column) { return postedUpperFieldName(column.spelling({})); }
+
+bool PageNames::plainVbScriptVariable(const DbName& name, std::span<const std::string_view> ownNames) {
+  const std::string_view spelled = name.spelling({});
+  if (!isPlainVbScriptName(spelled) || isVbScriptReservedName(spelled)) return false;
+  return std::find(ownNames.begin(), ownNames.end(), lowerAscii(spelled)) == ownNames.end();
+}
+
+DbName PageNames::lowerCased(const DbName& name) { return DbName{lowerAscii(name.spelling({}))}; }
 
 OutsideText PageNames::pageSlug(const DbName& table) { return OutsideText{pageNameSlug(table.spelling({}))}; }
 

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -141,6 +142,12 @@ class PageNames {
   // The slug a table's pages are named by (page_file_name.h); it keeps
   // letters beyond ASCII, so it is written through a context too.
   static OutsideText pageSlug(const DbName& table);
+  // VBScript takes the name as a variable as it is: a plain name it does
+  // not reserve and none of ownNames (lower case), letter case aside.
+  static bool plainVbScriptVariable(const DbName& name, std::span<const std::string_view> ownNames);
+  // The name with its ASCII letters in lower case: VBScript tells no
+  // other names apart.
+  static DbName lowerCased(const DbName& name);
 
  private:
   std::string key(std::string_view name) const;

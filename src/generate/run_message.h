@@ -21,6 +21,8 @@ class RunMessage {
     text_ += words;
     return *this;
   }
+  RunMessage& operator+=(const char* words) { return *this += std::string_view(words); }
+  RunMessage& operator+=(const std::string& words) { return *this += std::string_view(words); }
   RunMessage& operator+=(const DbName& name) {
     text_ += name.spelling({});
     return *this;

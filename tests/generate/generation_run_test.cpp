@@ -1,3 +1,4 @@
+#include "run/run_spelling.h"
 #include "run/generation_run.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST_F(GenerationRunTest, ARunNeverReplacesAPageAnotherTablesRunWrote) {
   for (const auto& [id, suffix] : {std::pair{WriterId::DetailPage, "_detail"}, {WriterId::EditDetailPage, "_edit_detail"}}) {
     writers.install(id, [suffix = std::string(suffix)](RunContext& run) {
       auto sink = run.create(run.pageBaseName() + suffix + run.pageExt());
-      sink->writeLine(run.options().table.name + suffix);
+      sink->writeLine(RunSpelling::spelled(run.options().table.name) + suffix);
       sink->close();
     });
   }

@@ -1,4 +1,5 @@
 #include "generate/printer.h"
+#include "generate/dialect.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,9 @@ TEST(PrinterTest, UnclosedOrUnknownPlaceholderIsRefusedWithTheTemplatesPlace) {
     EXPECT_NE(message.find(c.what), std::string::npos);
   }
   for (const auto& line : sink.lines()) EXPECT_EQ(line.find("\xC2\xAB"), std::string::npos) << line;
-  // substitute() refuses it too; a lone » is text.
-  EXPECT_THROW(out.substitute("«name"), std::logic_error);
-  EXPECT_EQ(out.substitute("«name» »"), "dogs \xC2\xBB");
+  // joined() refuses it too; a lone » is text.
+  EXPECT_THROW(out.joined({{}}, "«name", ""), std::logic_error);
+  EXPECT_EQ(out.joined({{}}, "«name» »", ""), "dogs \xC2\xBB");
 }
 
 // Outside text is written through the contexts its placeholder names, each
@@ -112,7 +113,7 @@ TEST(PrinterTest, OutsideTextIsWrittenThroughTheContextsItsPlaceholderNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.placeholder);
-    out.setMysqlNames(c.mysql);
+    out.setSqlNames(c.mysql ? SqlNames::MySql : SqlNames::Bracketed);
     out.print({{"v", OutsideText{name}}, {"code", "<?php"}},
               std::string("\xC2\xAB" "code\xC2\xBB [\xC2\xAB") + c.placeholder + "\xC2\xBB]\n");
     EXPECT_EQ(sink.lines().back(), "<?php [" + c.expected + "]");
@@ -195,10 +196,10 @@ TEST(PrinterTest, AnSqlNameBeforeThePagesDatabaseIsKnownIsRefusedNamingTheTempla
   expected.push_back("$value = $Row['it\\'s'];");
   EXPECT_EQ(sink.lines(), expected) << "no refused line is written";
   // Once it is known, the same template prints with that server's quoting.
-  out.setMysqlNames(false);
+  out.setSqlNames(SqlNames::Bracketed);
   writeColumnRead(out, "unit price", "column:sqlid", place);
   EXPECT_EQ(sink.lines().back(), "$value = $Row['[unit price]'];");
-  out.setMysqlNames(true);
+  out.setSqlNames(SqlNames::MySql);
   writeColumnRead(out, "unit price", "column:sqlid", place);
   EXPECT_EQ(sink.lines().back(), "$value = $Row['`unit price`'];");
 }
@@ -210,7 +211,7 @@ TEST(PrinterTest, AnSqlNameBeforeThePagesDatabaseIsKnownIsRefusedNamingTheTempla
 TEST(PrinterTest, AListIsWrittenItemByItemThroughTheContextsOfItsItemTemplate) {
   StringLineSink sink;
   Printer out(sink, {});
-  out.setMysqlNames(true);
+  out.setSqlNames(SqlNames::MySql);
   const std::string odd = "it's \"a\" $x\\";
   const struct {
     std::vector<Printer::VarList> items;
@@ -247,16 +248,27 @@ TEST(PrinterTest, TextBuiltOutsideATemplateTakesTheContextsAPlaceholderNames) {
   Printer out(sink, {});
   const std::string odd = "it's <\"a\"> [b] `c` $x\\";
   for (bool mysql : {true, false}) {
-    out.setMysqlNames(mysql);
+    const SqlNames names = mysql ? SqlNames::MySql : SqlNames::Bracketed;
+    out.setSqlNames(names);
+    RunOptions options;
+    options.script = Script::Asp;
+    options.mysqlServer = mysql;
+    const Dialect dialect(options);
+    ASSERT_EQ(dialect.sqlNames(), names);
     for (const char* contexts : {"php", "phpq", "vb", "html", "sqlid", "sqlid,phpq", "sqlid,vb", "url,html", "sqltext,vb"}) {
       SCOPED_TRACE(contexts);
       auto scope = out.withVars({{"v", OutsideText{odd}}});
-      EXPECT_EQ(writtenInContexts(OutsideText{odd}, contexts, mysql), out.written(std::string("v:") + contexts));
+      EXPECT_EQ(dialect.inContexts(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
       EXPECT_EQ(out.inContexts(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
+      if (std::string_view(contexts).find("sqlid") == std::string_view::npos) {
+        EXPECT_EQ(EscapingContexts::outsideSql(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
+      }
     }
   }
-  EXPECT_THROW(writtenInContexts(OutsideText{odd}, "php,", true), std::logic_error);
-  EXPECT_THROW(writtenInContexts(OutsideText{odd}, "sql", true), std::logic_error);
+  EXPECT_THROW(out.inContexts(OutsideText{odd}, "php,"), std::logic_error);
+  EXPECT_THROW(out.inContexts(OutsideText{odd}, "sql"), std::logic_error);
+  // Text written before any page is in view takes no SQL name's context.
+  EXPECT_THROW(EscapingContexts::outsideSql(OutsideText{odd}, "sqlid,vb"), std::logic_error);
 }
 
 // Variables of one print() call and of a withVars() scope end with it: a
@@ -270,7 +282,7 @@ TEST(PrinterTest, VariablesEndWithTheirCallOrScope) {
   {
     const auto scope = out.withVars({{"field", "breed"}, {"pageExt", ".php"}});
     out.line("«field»«pageExt»");
-    out.set("value", "set inside");
+    const auto inner = out.withVars({{"value", "set inside"}});
     out.line("«value»");
   }
   EXPECT_THROW(out.line("«value»"), std::logic_error);

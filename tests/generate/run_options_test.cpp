@@ -75,7 +75,7 @@ TEST(RunOptionsTest, RunReadsTheProjectUntilSettled) {
   f.model.frmTables.tableName.setText("dogs");
   f.setDetailFields({"id", "name"});
   EXPECT_EQ(f.run.options().script, Script::Asp);
-  EXPECT_EQ(f.run.options().fields, (std::vector<std::string>{"id", "name"}));
+  EXPECT_EQ(f.run.options().fields, (std::vector<DbName>{"id", "name"}));
   EXPECT_EQ(f.run.options().recordsPerPage, 25);
   EXPECT_EQ(f.run.options().table.name, "dogs");
   EXPECT_EQ(f.run.options().runToken, "dogs_57");
@@ -118,8 +118,8 @@ TEST(RunOptionsTest, DetailFactsAreTheSavedChoices) {
   model.frmRelations.IframeScrollingCheckbox.setValue(1);
   model.frmRelations.LinkTarget.setText("related");
   const RunOptions o = readRunOptions(model);
-  EXPECT_EQ(o.currencyFields, (std::vector<std::string>{"price", "fee"}));
-  EXPECT_EQ(o.totalledFields, std::vector<std::string>{"price"});
+  EXPECT_EQ(o.currencyFields, (std::vector<DbName>{"price", "fee"}));
+  EXPECT_EQ(o.totalledFields, std::vector<DbName>{"price"});
   EXPECT_EQ(o.pictures.forcedWidth, "120");
   EXPECT_EQ(o.pictures.forcedHeight, "90");
   EXPECT_EQ(o.pictures.hyperlinkField, "website");
@@ -130,8 +130,8 @@ TEST(RunOptionsTest, DetailFactsAreTheSavedChoices) {
   // Each stored line read once into its named parts: local field, related
   // table, foreign field; field, linked table, value field, display field
   // (a short line repeats its last part).
-  EXPECT_EQ(o.relations.related, (std::vector<Relation>{{"owner_id", "owners", "id"}, {"id", "Dog Shows", "dog"}}));
-  EXPECT_EQ(o.lookUps, (std::vector<LookUp>{{"breed", "breeds", "id", "title"}, {"kennel", "kennels", "code", "code"}}));
+  EXPECT_EQ(o.relations.related, (std::vector<RelatedTable>{{"owner_id", "owners", "id"}, {"id", "Dog Shows", "dog"}}));
+  EXPECT_EQ(o.lookUps, (std::vector<LookUpList>{{"breed", "breeds", "id", "title"}, {"kennel", "kennels", "code", "code"}}));
   EXPECT_TRUE(o.relations.links);
   EXPECT_FALSE(o.relations.frames);
   EXPECT_EQ(o.relations.frameWidth, "400");
@@ -165,7 +165,6 @@ TEST(RunOptionsTest, PhpIsChosenWithMySqlOnly) {
 TEST(DialectTest, SaysTheSameThingInEachLanguage) {
   testing::GenerationFixture f;
   const Dialect asp = f.run.dialect();
-  EXPECT_EQ(asp.stringLiteral("say \"hi\" 'x' \\"), "\"say \"\"hi\"\" 'x' \\\"");
   EXPECT_EQ(asp.requestValue("name", Dialect::From::Url), "Request(\"name\")");
   EXPECT_EQ(asp.requestValue("name", Dialect::From::Form), "Request.Form(\"name\")");
   EXPECT_EQ(asp.sessionValue("SSS_privilege"), "Session(\"SSS_privilege\")");
@@ -173,7 +172,6 @@ TEST(DialectTest, SaysTheSameThingInEachLanguage) {
 
   f.usePhp(true);
   const Dialect php = f.run.dialect();
-  EXPECT_EQ(php.stringLiteral("say \"hi\" 'x' \\"), "'say \"hi\" \\'x\\' \\\\'");
   EXPECT_EQ(php.requestValue("name", Dialect::From::Url), "$HTTP_GET_VARS['name']");
   EXPECT_EQ(php.requestValue("name", Dialect::From::Form), "$HTTP_POST_VARS['name']");
   EXPECT_EQ(php.sessionValue("SSS_privilege"), "$HTTP_SESSION_VARS['SSS_privilege']");

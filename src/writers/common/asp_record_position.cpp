@@ -20,7 +20,7 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
     End If)");
 }
 
-void writeAspStoredSearchCount(Printer& out, const std::string& table, const std::string& defaultWhere,
+void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
                                const std::string& defaultOrder) {
   out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"order", OutsideText{defaultOrder}}},
             R"(

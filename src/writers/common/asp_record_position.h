@@ -18,7 +18,7 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);
 // The stored search in query (when none is stored, the table's rows under
 // the default condition and order, SQL text as the page's search writes
 // it) and its records counted into keloCount.
-void writeAspStoredSearchCount(Printer& out, const std::string& table, const std::string& defaultWhere,
+void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
                                const std::string& defaultOrder);
 
 // The search's record at itemNumber opened in recordset, read alone: on

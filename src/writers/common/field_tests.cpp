@@ -6,7 +6,7 @@
 
 namespace kelo {
 
-bool isDetailField(const RunOptions& options, std::string_view name) {
+bool isDetailField(const RunOptions& options, const DbName& name) {
   const auto& chosen = options.fieldLists.chosenFields;
   return std::find(chosen.begin(), chosen.end(), name) != chosen.end();
 }

@@ -4,12 +4,14 @@
 
 #include <string_view>
 
+#include "generate/name_escapes.h"
+
 namespace kelo {
 
 struct RunOptions;
 
 // One of the page fields: the fields the detail and edit pages show and the
 // edit form posts (the Fields page's detail list).
-bool isDetailField(const RunOptions& options, std::string_view name);
+bool isDetailField(const RunOptions& options, const DbName& name);
 
 }  // namespace kelo

@@ -18,8 +18,8 @@ namespace kelo {
 struct NamedRecord {
   // The table and its key column as the database names them (the
   // templates write them as SQL names and row keys).
-  std::string table;
-  std::string keyColumn;
+  DbName table;
+  DbName keyColumn;
   bool keyNumeric = false;
   // Records per results page; none without paging.
   std::optional<int> perPage;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/relations_lookups.h"
+#include "generate/run_options.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "generate/page_names.h"

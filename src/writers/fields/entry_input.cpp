@@ -37,7 +37,7 @@ void FieldKindWriter::writeAspLookupBranch(Printer& out, const Printer::Callback
                                            const Printer::Callback& missing) const {
   out.print({{"found", found}, {"missing", missing}}, R"(
     If «v» <> "" AND «v» <> " " Then
-         query2 = "«select»'" + «text» + "'"
+         query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"
          «found»
     Else
          «missing»

@@ -12,14 +12,14 @@ void writeAspLookup(Printer& out) {
   out.print(R"(
                   <select name="«field»">
     «scriptOpen»
-    query2 = "Select DISTINCT «valueFieldSql», «displayFieldSql» from «linkedTableSql» ORDER BY «displayFieldSql»"
+    query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
     recordset2.Open query2, connect
     «scriptClose»
                     <option value="" selected>Choose</option>
     «scriptOpen»
     Do While Not recordset2.EOF
     «scriptClose»
-                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField»") & "")«scriptClose»"«scriptOpen» If keloTyped("«key»") <> "" And keloTyped("«key»") = (recordset2("«valueField»") & "") Then Response.Write " selected" «scriptClose»>«exprOpen»Server.HTMLEncode(recordset2("«displayField»") & "")«scriptClose»</option>
+                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField:vb»") & "")«scriptClose»"«scriptOpen» If keloTyped("«key»") <> "" And keloTyped("«key»") = (recordset2("«valueField:vb»") & "") Then Response.Write " selected" «scriptClose»>«exprOpen»Server.HTMLEncode(recordset2("«displayField:vb»") & "")«scriptClose»</option>
     «scriptOpen»
     recordset2.MoveNext
     Loop
@@ -33,7 +33,7 @@ void writePhpLookup(Printer& out) {
   out.print(R"(
                   <select name="«field»">
     «scriptOpen»
-    $Query2 = "Select DISTINCT «valueFieldSql»,«displayFieldSql» from «linkedTableSql» ORDER BY «displayFieldSql»";
+    $Query2 = "Select DISTINCT «valueField:sqlid,phpq»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayField:sqlid,phpq»";
     $Recordset2 = mysql_query($Query2, $Link);
 
     «scriptClose»
@@ -42,7 +42,7 @@ void writePhpLookup(Printer& out) {
     while ($Row = mysql_fetch_assoc ($Recordset2))
     {
     «scriptClose»
-                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField»'], ENT_QUOTES); «scriptClose»"«scriptOpen» if (keloTyped('«key»') !== '' && keloTyped('«key»') === (string) $Row['«valueField»']) echo ' selected'; «scriptClose»>«scriptOpen» echo htmlspecialchars((string) $Row['«displayField»'], ENT_QUOTES); «scriptClose»</option>
+                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField:php»'], ENT_QUOTES); «scriptClose»"«scriptOpen» if (keloTyped('«key»') !== '' && keloTyped('«key»') === (string) $Row['«valueField:php»']) echo ' selected'; «scriptClose»>«scriptOpen» echo htmlspecialchars((string) $Row['«displayField:php»'], ENT_QUOTES); «scriptClose»</option>
     «scriptOpen»
     } 
     mysql_free_result($Recordset2);
@@ -166,19 +166,10 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 // server (a name with a blank or a reserved word), inside the script's
 // string literal; the row keys are the bare column names in a string of
 // the script.
-void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, bool mysqlNames) {
-  const auto sql = [&](const std::string& name) {
-    return writtenInContexts(OutsideText{name}, dialect.php() ? "sqlid,phpq" : "sqlid,vb",
-                             dialect.php() || mysqlNames);
-  };
-  const auto rowKey = [&](const std::string& name) {
-    return out.inContexts(OutsideText{name}, dialect.php() ? "php" : "vb");
-  };
-  const auto lookupScope = out.withVars({{"valueField", rowKey(lookup.valueField)},
-                                         {"displayField", rowKey(lookup.displayField)},
-                                         {"linkedTableSql", sql(lookup.linkedTable)},
-                                         {"valueFieldSql", sql(lookup.valueField)},
-                                         {"displayFieldSql", sql(lookup.displayField)}});
+void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup) {
+  const auto lookupScope = out.withVars({{"valueField", lookup.valueField},
+                                         {"displayField", lookup.displayField},
+                                         {"linkedTable", lookup.linkedTable}});
   if (dialect.php()) {
     writePhpLookup(out);
   } else {
@@ -229,7 +220,7 @@ void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
 
 // The inputs carry the name the form posts the field under
 // (PageNames::posted), which PHP and ASP keep as it is.
-void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const {
+void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) const {
   // «key»: the same inside a string of the page's script, for the value a
   // refused search came back with (keloTyped).
   const std::string posted = postedName();
@@ -242,7 +233,7 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, boo
   if (yesNoSearch(dialect)) {
     writeYesNoList(out, dialect);
   } else if (field_.hasLookup()) {
-    writeSearchLookup(out, dialect, field_.lookups.front(), mysqlNames);
+    writeSearchLookup(out, dialect, field_.lookups.front());
   } else {
     writeSearchBoxes(out, dialect, field_.isRange());
   }

@@ -54,9 +54,9 @@ class FieldKindWriter {
   void writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const;
   void writePhpCondition(Printer& out, const PhpSource& from) const;
   // The search form's control: an Any/Yes/No list, the first look-up list,
-  // a lower and upper box for a range, else a text box. mysqlNames: the ASP
-  // pages' server quotes names with backticks.
-  void writeSearchInput(Printer& out, const Dialect& dialect, bool mysqlNames) const;
+  // a lower and upper box for a range, else a text box; SQL names quoted
+  // as the page's printer says.
+  void writeSearchInput(Printer& out, const Dialect& dialect) const;
   // The request keys the search form sends: the posted name, and the upper
   // box's for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;
@@ -95,7 +95,7 @@ class FieldKindWriter {
   // required: the column is "Required" (else it is the key the visitor
   // gives). Only texts, numbers and dates are checked.
   virtual void writeEntryCheck(Printer& /*out*/, bool /*required*/) const {}
-  // ASP: the edit form's look-up of the record's value «v», «select» and
+  // ASP: the edit form's look-up of the record's value «v», «linkedTable», «valueColumn» and
   // «text» set: `found` after query2 is set, else `missing`.
   virtual void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
                                     const Printer::Callback& missing) const;

@@ -24,7 +24,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
                             const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
       If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
-           query2 = "«select»" + CStr(«v»)
+           query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«v»)
            «found»
       Else
            «missing»

@@ -62,7 +62,7 @@ std::string requiredBytesReason(const RecordField& f) {
 }
 
 // A key column the insert must name that the form has no box for.
-std::string keyOffFormReason(const std::string& column) {
+OutsideText keyOffFormReason(const DbName& column) {
   return column + ": required (part of the table's key), and this form has no box for it. Add the record another way.";
 }
 
@@ -98,7 +98,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
   };
   const auto fields = [&] {
     for (const DbName& column : run.options().table.keyColumnsOffAddForm)
-      out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
+      out.print({{"reason", keyOffFormReason(column)}}, R"(
         $keloValid = false;
         $keloRefused[] = '«reason:php»';)");
     for (const auto& f : r.fields) {
@@ -229,7 +229,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto fields = [&] {
     for (const DbName& column : run.options().table.keyColumnsOffAddForm)
-      out.print({{"reason", OutsideText{keyOffFormReason(column)}}}, R"(
+      out.print({{"reason", keyOffFormReason(column)}}, R"(
         keloValid = False
         keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
     for (const auto& f : r.fields) {

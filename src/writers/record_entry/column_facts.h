@@ -43,7 +43,7 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 
 // The same for the table (its name as the database has it) of another page
 // that reads values against their columns (the search results page).
-void writePhpColumnFacts(Printer& out, const std::string& table);
-void writeAspColumnFacts(Printer& out, const std::string& table);
+void writePhpColumnFacts(Printer& out, const DbName& table);
+void writeAspColumnFacts(Printer& out, const DbName& table);
 
 }  // namespace kelo

@@ -168,7 +168,7 @@ void writeAspAfterCleaningFunction(Printer& out) {
 
 }  // namespace
 
-void writeAspColumnFacts(Printer& out, const std::string& table) {
+void writeAspColumnFacts(Printer& out, const DbName& table) {
   out.print({{"table", OutsideText{table}},
              {"numberRange", [&] { writeAspNumberRange(out); }},
              {"textLength", [&] { writeAspTextLength(out); }}},

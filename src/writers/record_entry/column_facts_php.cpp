@@ -120,7 +120,7 @@ void writePhpUnfitFunction(Printer& out) {
 
 }  // namespace
 
-void writePhpColumnFacts(Printer& out, const std::string& table) {
+void writePhpColumnFacts(Printer& out, const DbName& table) {
   out.print({{"table", OutsideText{table}}, {"unfitFunction", [&] { writePhpUnfitFunction(out); }}}, R"X(
     // What each column takes, from the database's catalogue: a value that
     // does not fit is refused, its field and the reason named, before any

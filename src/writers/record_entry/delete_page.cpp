@@ -84,8 +84,8 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& facts) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", OutsideText{facts.table}},
-             {"keyColumn", phpKeyColumn(facts)},
-             {"shown", phpShownRecordSql(shownColumns(run))},
+             {"keyColumn", phpKeyColumn(out, facts)},
+             {"shown", phpShownRecordSql(out, shownColumns(run))},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFound", std::string(ownText(kRecordGoneReason))},
              {"changed", std::string(ownText(kRecordChangedReason))},
@@ -204,7 +204,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // deleted, and one at most, even where others share its key.
 void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
   out.print({{"table", OutsideText{facts.table}},
-             {"keyColumn", aspKeyColumn(facts)},
+             {"keyColumn", aspKeyColumn(out, facts)},
              {"forUpdate", facts.mysql ? " FOR UPDATE" : ""}},
             R"(
     ' Only a record that still holds what the edit form showed of it is

@@ -63,7 +63,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   for (auto& f : facts.fields) {
     if (f.input != FieldInput::Lookup) continue;
     const std::string prefix = !options.php() ? f.var + "DD_" : "";
-    f.lookupVar = names.extra(prefix + f.lookup().displayField + "_selected");
+    f.lookupVar = names.extra(prefix, f.lookup().displayField, "_selected");
   }
   return facts;
 }

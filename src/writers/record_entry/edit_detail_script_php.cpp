@@ -29,7 +29,7 @@ namespace {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  const std::string shown = phpShownRecordSql(shownColumns(run));
+  const std::string shown = phpShownRecordSql(out, shownColumns(run));
   const std::string keySelect = rowKeyOf(run.options()).phpSelect(out);
   if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));

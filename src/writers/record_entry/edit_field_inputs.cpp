@@ -58,8 +58,8 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
   out.print({{"field", f.posted()},
              {"v", f.var},
              {"shown", f.lookupVar},
-             {"select", "Select * from " + writtenInContexts(OutsideText{l.linkedTable}, "sqlid,vb", facts.mysql) +
-                            " WHERE " + writtenInContexts(OutsideText{l.valueField}, "sqlid,vb", facts.mysql) + " = "},
+             {"linkedTable", l.linkedTable},
+             {"valueColumn", l.valueField},
              {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {

@@ -34,7 +34,7 @@ bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
 
 // A field's label as HTML text: as the author typed it, else its name encoded.
 std::string fieldLabelHtml(const RecordField& f) {
-  return f.facts.labelTyped ? f.facts.label : writtenInContexts(OutsideText{f.label}, "html", false);
+  return f.facts.labelTyped ? f.facts.typedLabel : EscapingContexts::outsideSql(f.label, "html");
 }
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
@@ -79,7 +79,7 @@ void writePhpUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 // The name a written part of the table's key is kept under: its parameter,
 // "key" for the key field; "" for a column that is no part of it or when
 // the key field alone is the table's key.
-std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const std::string& column) {
+std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const DbName& column) {
   if (rowKey.empty()) return "";
   if (column == r.uniqueKey) return "key";
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
@@ -96,8 +96,8 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
     const std::string p = RowKey::parameter(i);
     parts += " . \" AND \" . (isset($keloRowSet['" + p + "']) ? $keloRowSet['" + p + "'] : \"" +
-             writtenInContexts(OutsideText{rowKey.table}, "sqlid,phpq", true) + "." +
-             writtenInContexts(OutsideText{rowKey.columns[i]}, "sqlid,phpq", true) + " = '\" . mysql_real_escape_string($keloRowKey['" + p +
+             out.inContexts(rowKey.table, "sqlid,phpq") + "." + out.inContexts(rowKey.columns[i], "sqlid,phpq") +
+             " = '\" . mysql_real_escape_string($keloRowKey['" + p +
              "'], $Link) . \"'\")";
   }
   out.print({{"select", rowKey.phpSelect(out)},
@@ -328,9 +328,9 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run.options());
   const auto shared = out.withVars({{"table", OutsideText{r.table}},
-                                    {"keyColumn", phpKeyColumn(r)},
+                                    {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
-                                    {"shown", phpShownRecordSql(shownColumns(run))},
+                                    {"shown", phpShownRecordSql(out, shownColumns(run))},
                                     {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, facts, rowKey);
@@ -467,7 +467,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     for (const auto& f : r.fields) {
       if (!inSetList(f)) continue;
       const auto value = [&] {
-        writeAspFieldValue(out, r, f, "updatefield", writtenInContexts(OutsideText{f.name}, "sqlid,vb", r.mysql) + "=",
+        writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name, "sqlid,vb") + "=",
                            true);
       };
       const std::string part = rowKeyPart(rowKey, r, f.name);
@@ -664,7 +664,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run);
   const auto shared = out.withVars({{"table", OutsideText{r.table}},
-                                    {"keyColumn", aspKeyColumn(r)},
+                                    {"keyColumn", aspKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
                                     {"changed", std::string(ownText(kRecordChangedReason))},
                                     {"incomplete", std::string(ownText(kIncompleteFormReason))}});

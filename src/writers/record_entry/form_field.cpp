@@ -6,7 +6,7 @@ namespace kelo {
 
 std::string FormField::posted() const { return PageNames::posted(facts.name); }
 
-bool isAutoKey(const RunOptions& options, std::string_view field) {
+bool isAutoKey(const RunOptions& options, const DbName& field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
 }
 

@@ -31,7 +31,7 @@ struct FormField {
 
 // The table's auto-numbered key: the forms give it no input, and the pages
 // that store a record never write it.
-bool isAutoKey(const RunOptions& options, std::string_view field);
+bool isAutoKey(const RunOptions& options, const DbName& field);
 
 // ASP on MySQL: the forms put "\" before every "#" as they post (stripIt),
 // and the pages that store the record take it out again.

@@ -37,7 +37,7 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
                                 std::initializer_list<std::string_view> asp);
 
 struct RecordField {
-  std::string name;
+  DbName name;
   FieldFacts facts;
   // The name the forms post the value under (PageNames::posted).
   std::string posted;

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "generate/name_escapes.h"
+
 namespace kelo {
 
 struct RunOptions;
 
 struct RecordTable {
-  std::string table;
-  std::string uniqueKey;
+  DbName table;
+  DbName uniqueKey;
   bool keyNumeric = false;
   bool autoNumber = false;
   // The Database page's MySQL box: MySQL quoting, escaping and dates.

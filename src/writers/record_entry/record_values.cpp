@@ -160,14 +160,12 @@ std::string aspSqlText(const std::string& expression, bool mysql) {
   return "Replace(" + expression + quotesDoubled;
 }
 
-std::string phpKeyColumn(const RecordFacts& facts) {
-  return writtenInContexts(OutsideText{facts.table}, "sqlid,phpq", true) + "." +
-         writtenInContexts(OutsideText{facts.uniqueKey}, "sqlid,phpq", true);
+std::string phpKeyColumn(const Printer& out, const RecordFacts& facts) {
+  return out.inContexts(facts.table, "sqlid,phpq") + "." + out.inContexts(facts.uniqueKey, "sqlid,phpq");
 }
 
-std::string aspKeyColumn(const RecordFacts& facts) {
-  return writtenInContexts(OutsideText{facts.table}, "sqlid,vb", facts.mysql) + "." +
-         writtenInContexts(OutsideText{facts.uniqueKey}, "sqlid,vb", facts.mysql);
+std::string aspKeyColumn(const Printer& out, const RecordFacts& facts) {
+  return out.inContexts(facts.table, "sqlid,vb") + "." + out.inContexts(facts.uniqueKey, "sqlid,vb");
 }
 
 }  // namespace kelo

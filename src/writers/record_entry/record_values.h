@@ -46,8 +46,8 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts);
 std::string aspSqlText(const std::string& expression, bool mysql);
 
 // "table.key", as a statement names the key column.
-std::string phpKeyColumn(const RecordFacts& facts);
-std::string aspKeyColumn(const RecordFacts& facts);
+std::string phpKeyColumn(const Printer& out, const RecordFacts& facts);
+std::string aspKeyColumn(const Printer& out, const RecordFacts& facts);
 
 // The regular expression of a number as the pages accept it (VBScript):
 // digits with an optional sign and point, no blanks, no exponent.

@@ -11,15 +11,11 @@ namespace kelo {
 namespace {
 
 // The page's fields as the PHP array literal of name => label.
-std::string phpLabels(const RecordFacts& facts) {
-  std::string list;
-  for (const auto& f : facts.fields) {
-    if (f.autoKey || !f.stored) continue;
-    if (!list.empty()) list += ", ";
-    list += "'" + writtenInContexts(OutsideText{f.name}, "php", true) + "' => '" +
-            writtenInContexts(OutsideText{f.label}, "php", true) + "'";
-  }
-  return "array(" + list + ")";
+std::string phpLabels(Printer& out, const RecordFacts& facts) {
+  std::vector<Printer::VarList> items;
+  for (const auto& f : facts.fields)
+    if (!f.autoKey && f.stored) items.push_back({{"name", f.name}, {"label", f.label}});
+  return "array(" + out.joined(items, "'«name:php»' => '«label:php»'", ", ") + ")";
 }
 
 // The columns of a foreign key that found no parent, by their labels.
@@ -39,7 +35,7 @@ void writePhpParentColumns(Printer& out) {
 }
 
 // The columns of the unique index a duplicate met, by their labels.
-void writePhpTakenColumns(Printer& out, const std::string& table) {
+void writePhpTakenColumns(Printer& out, const DbName& table) {
   out.print({{"table", OutsideText{table}}}, R"X(
     // The columns of the unique index the database names, from the
     // catalogue's list of the table's unique indexes.
@@ -100,7 +96,7 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
   out.print({{"ran", ran},
              {"parentColumns", [&] { writePhpParentColumns(out); }},
              {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
-             {"labels", phpLabels(facts)},
+             {"labels", phpLabels(out, facts)},
              {"reasons", [&] { writePhpReasonsByErrno(out, run); }}},
             R"X(
     // Why nothing was stored, in the visitor's words; the database's

@@ -8,26 +8,26 @@
 
 namespace kelo {
 
-std::vector<std::string> shownColumns(const RunContext& run) {
-  std::vector<std::string> columns;
+std::vector<DbName> shownColumns(const RunContext& run) {
+  std::vector<DbName> columns;
   for (const auto& f : fieldFactsOf(run.options(), FieldList::Chosen))
     if (fieldKindWriter(f)->entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
   return columns;
 }
 
-std::string phpShownRecordSql(const std::vector<std::string>& columns) {
+std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns) {
   // Each value's bytes (CAST AS BINARY: no character set or collation to
   // mix) in hex, which holds no ","; NULL is "-", which no hex is.
   std::string parts;
   for (const auto& column : columns) {
     if (!parts.empty()) parts += ", ";
-    parts += "IFNULL(HEX(CAST(" + writtenInContexts(OutsideText{column}, "sqlid,phpq", true) + " AS BINARY)), '-')";
+    parts += "IFNULL(HEX(CAST(" + out.inContexts(column, "sqlid,phpq") + " AS BINARY)), '-')";
   }
   if (parts.empty()) parts = "''";
   return "MD5(CONCAT_WS(',', " + parts + "))";
 }
 
-void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns) {
+void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns) {
   const auto parts = [&] {
     for (const auto& column : columns)
       out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");

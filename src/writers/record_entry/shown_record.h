@@ -34,13 +34,13 @@ inline constexpr const char* kIncompleteFormReason =
     "The form arrived incomplete: open the record again and send it once more.";
 
 // The columns the fingerprint covers, in the Fields page's order.
-std::vector<std::string> shownColumns(const RunContext& run);
+std::vector<DbName> shownColumns(const RunContext& run);
 
 // PHP: the MySQL expression of the fingerprint, as text inside a PHP
 // double-quoted string.
-std::string phpShownRecordSql(const std::vector<std::string>& columns);
+std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns);
 
 // ASP: the functions keloShownOf(recordset) and keloShownPart(value).
-void writeAspShownRecordFunctions(Printer& out, const std::vector<std::string>& columns);
+void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns);
 
 }  // namespace kelo

@@ -7,7 +7,7 @@
 namespace kelo {
 
 void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFacts& field) {
-  fieldKindWriter(field)->writeSearchInput(out, run.dialect(), run.options().mysqlServer);
+  fieldKindWriter(field)->writeSearchInput(out, run.dialect());
 }
 
 }  // namespace kelo

@@ -33,6 +33,6 @@ void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFact
 // True when the ASP page may declare a variable named after the field: a
 // plain VBScript name that is none of the page's own names, keywords or the
 // objects and functions the page calls. Compared without letter case.
-bool aspDeclarableName(const std::string& name);
+bool aspDeclarableName(const DbName& name);
 
 }  // namespace kelo

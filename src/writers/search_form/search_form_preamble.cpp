@@ -30,9 +30,10 @@ namespace {
 // without letter case.
 std::vector<const FieldFacts*> aspDeclaredFields(const SearchFields& fields) {
   std::vector<const FieldFacts*> declared;
-  std::set<std::string> seen;
+  std::set<DbName> seen;
   for (const auto& field : fields) {
-    if (aspDeclarableName(field.name) && seen.insert(lowerAscii(field.name)).second) declared.push_back(&field);
+    if (aspDeclarableName(field.name) && seen.insert(PageNames::lowerCased(field.name)).second)
+      declared.push_back(&field);
   }
   return declared;
 }
@@ -153,11 +154,7 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
 
 }  // namespace
 
-bool aspDeclarableName(const std::string& name) {
-  if (!isPlainVbScriptName(name) || isVbScriptReservedName(name)) return false;
-  const std::string key = lowerAscii(name);
-  return std::find(kPageNames.begin(), kPageNames.end(), key) == kPageNames.end();
-}
+bool aspDeclarableName(const DbName& name) { return PageNames::plainVbScriptVariable(name, kPageNames); }
 
 void writeSearchFormScriptHeader(Printer& out, const RunContext& run, const SearchFields& fields) {
   if (run.options().php()) {

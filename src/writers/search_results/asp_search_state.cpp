@@ -67,9 +67,9 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
 // name SQL takes only quoted is swapped for its quoted form.
 void writeSortCases(Printer& out, const ResultsPlan& plan) {
   std::vector<Printer::VarList> plain;
-  std::vector<std::string> quoted;
+  std::vector<DbName> quoted;
   for (const auto& name : plan.sortColumns()) {
-    const OutsideText column{name};
+    const DbName& column = name;
     if (out.inContexts(column, "sqlid,vb") != out.inContexts(column, "vb")) {
       quoted.push_back(name);
       continue;

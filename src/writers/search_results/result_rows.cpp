@@ -52,7 +52,7 @@ class RowExpressions {
   }
 
   // A file name inside an attribute.
-  std::string fileValue(const std::string& name) const {
+  std::string fileValue(const DbName& name) const {
     const std::string field = rowKey(name);
     if (dialect_.php()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
     return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
@@ -92,8 +92,8 @@ class RowExpressions {
  private:
   // A column's name as the key of the fetched row: inside PHP's single
   // quotes or VBScript's double quotes.
-  std::string rowKey(std::string_view name) const {
-    return out_.inContexts(OutsideText{std::string(name)}, dialect_.stringContext());
+  std::string rowKey(const DbName& name) const {
+    return out_.inContexts(name, dialect_.stringContext());
   }
 
   // One statement between the script's delimiters.

@@ -20,7 +20,7 @@
 namespace kelo {
 namespace {
 
-bool inList(const std::vector<std::string>& items, std::string_view name) {
+bool inList(const std::vector<DbName>& items, const DbName& name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
@@ -48,26 +48,26 @@ PageScriptNames aspResultsScriptNames() {
 
 std::vector<std::string> aspResultsPageNames() { return aspResultsScriptNames().names(ScriptLanguage::VbScript); }
 
-std::vector<std::string> ResultsPlan::sortColumns() const {
-  std::vector<std::string> names;
+std::vector<DbName> ResultsPlan::sortColumns() const {
+  std::vector<DbName> names;
   for (const auto& column : columns)
     if (std::find(names.begin(), names.end(), column.facts.name) == names.end()) names.push_back(column.facts.name);
   return names;
 }
 
-const std::string& ResultsPlan::aspVar(std::string_view field) const {
+const std::string& ResultsPlan::aspVar(const DbName& field) const {
   const auto it = aspVars.find(field);
-  if (it == aspVars.end()) throw std::logic_error("no ASP variable for " + std::string(field));
+  if (it == aspVars.end()) throw std::logic_error("no ASP variable for a search field");
   return it->second;
 }
 
-bool ResultsPlan::isCurrency(std::string_view field) const {
+bool ResultsPlan::isCurrency(const DbName& field) const {
   return std::find(currency.begin(), currency.end(), field) != currency.end();
 }
 
-const std::string& ResultsPlan::totalStem(std::string_view column) const {
+const std::string& ResultsPlan::totalStem(const DbName& column) const {
   const auto found = totalStems.find(column);
-  if (found == totalStems.end()) throw std::logic_error("no total variable for " + std::string(column));
+  if (found == totalStems.end()) throw std::logic_error("no total variable for a totalled column");
   return found->second;
 }
 

@@ -39,8 +39,8 @@ struct ResultsPlan {
   explicit ResultsPlan(const Dialect& dialect) : dialect(dialect) {}
 
   Dialect dialect;
-  std::string table;
-  std::string uniqueKey;
+  DbName table;
+  DbName uniqueKey;
   // The default order: " ORDER BY «table».«orderby»" (and " DESC") and
   // the key columns that break its ties (DefaultSearch::order).
   std::string order;
@@ -81,23 +81,23 @@ struct ResultsPlan {
   std::vector<FieldFacts> related;
   // The column totals list, the currency list and the advanced query
   // entries, in list order.
-  std::vector<std::string> totals;
-  std::vector<std::string> currency;
+  std::vector<DbName> totals;
+  std::vector<DbName> currency;
   std::vector<std::string> advanced;
   // ASP: the variable that holds each search field's criterion.
-  std::map<std::string, std::string, std::less<>> aspVars;
+  std::map<DbName, std::string> aspVars;
   // The stem of each totalled column's variables («stem»Query, «stem»Total,
   // «stem»Recordset) and of its sum's alias in the SQL, as the page's names
   // (PageNames::totals) give it.
-  std::map<std::string, std::string, std::less<>> totalStems;
+  std::map<DbName, std::string> totalStems;
 
   // The result columns once each, in list order: the sort columns a visitor
   // may ask for.
-  std::vector<std::string> sortColumns() const;
-  const std::string& aspVar(std::string_view field) const;
-  const std::string& totalStem(std::string_view column) const;
+  std::vector<DbName> sortColumns() const;
+  const std::string& aspVar(const DbName& field) const;
+  const std::string& totalStem(const DbName& column) const;
   // The currency list names the field (once or more often).
-  bool isCurrency(std::string_view field) const;
+  bool isCurrency(const DbName& field) const;
 };
 
 ResultsPlan planResults(const RunContext& run);

@@ -36,7 +36,7 @@ TEST(DefaultSearchTest, TheOrderEndsWithTheKey) {
     options.table.name = "dogs";
     options.table.orderBy = c.orderBy;
     options.table.sortDescending = c.descending;
-    options.table.keyColumns = c.key;
+    options.table.keyColumns = namesOf(c.key);
     const DefaultSearch search = defaultSearch(options);
     EXPECT_EQ(search.order, c.order) << c.what;
     // A sort request puts every key column after the column it sorts by.

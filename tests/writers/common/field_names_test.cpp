@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "generate/form_names.h"
 #include "generate/page_names.h"
+#include "generate/run_options.h"
 #include "generate/page_variable_names.h"
 #include "generate/vbscript_names.h"
 
@@ -64,7 +65,7 @@ void add(std::multimap<std::string, std::string>& out, const std::string& name, 
 // upper bound, its picture and its total.
 std::multimap<std::string, std::string> sharedPageNames(PageNames& names, const std::vector<std::string>& columns) {
   std::multimap<std::string, std::string> out;
-  names.columns(columns);
+  names.columns(namesOf(columns));
   for (const auto& column : columns) {
     add(out, names.variable(column), column + "'s variable");
     add(out, names.rangeUpperVariable(column), column + "'s upper bound's variable");
@@ -81,7 +82,7 @@ std::multimap<std::string, std::string> sharedPageNames(PageNames& names, const 
 // look-up's display text, asked after every column has its variable.
 std::multimap<std::string, std::string> recordPageNames(PageNames& names, const std::vector<std::string>& columns) {
   std::multimap<std::string, std::string> out;
-  names.columns(columns);
+  names.columns(namesOf(columns));
   for (const auto& column : columns) add(out, names.variable(column), column + "'s variable");
   for (const auto& column : columns) {
     add(out, names.extra(names.variable(column) + "old"), column + "'s posted copy");

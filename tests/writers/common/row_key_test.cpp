@@ -17,7 +17,7 @@ std::string aspRowKeyFunctions(bool mysql, bool access) {
   key.typeWords = {"numeric", "date", "text"};
   StringLineSink sink;
   Printer out(sink, {});
-  out.setMysqlNames(mysql);
+  out.setSqlNames(mysql ? SqlNames::MySql : SqlNames::Bracketed);
   writeAspRowKeyFunctions(out, key, key.table, mysql, access);
   return sink.text();
 }
@@ -32,7 +32,7 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
   key.typeWords = {"numeric", "date"};
   StringLineSink sink;
   Printer out(sink, {});
-  out.setMysqlNames(true);
+  out.setSqlNames(SqlNames::MySql);
   writeAspSavedRowSqlFunction(out, key, key.table, true, false);
   const std::string text = sink.text();
   EXPECT_NE(text.find("Function keloSavedRowSql(saved)"), std::string::npos) << text;
@@ -95,7 +95,7 @@ TEST(AspRowKey, AKeyFieldAloneWritesNoFunctions) {
   key.table = "pets";
   StringLineSink sink;
   Printer out(sink, {});
-  out.setMysqlNames(true);
+  out.setSqlNames(SqlNames::MySql);
   writeAspRowKeyFunctions(out, key, key.table, true, false);
   EXPECT_TRUE(sink.lines().empty());
 }

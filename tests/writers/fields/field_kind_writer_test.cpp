@@ -38,7 +38,7 @@ template <typename Write>
 std::string printed(Write write) {
   StringLineSink sink;
   Printer out(sink, {{"table", "t"}});
-  out.setMysqlNames(true);
+  out.setSqlNames(SqlNames::MySql);
   write(out);
   std::string text;
   for (const auto& line : sink.lines()) text += line + "\n";
@@ -48,7 +48,7 @@ std::string printed(Write write) {
 // The printer quotes the column for the server, as the page frame tells it.
 std::string aspCondition(const FieldFacts& f, const SearchRules& rules) {
   return printed([&](Printer& out) {
-    out.setMysqlNames(rules.mysqlServer);
+    out.setSqlNames(rules.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
     fieldKindWriter(f)->writeAspCondition(out, rules, "v");
   });
 }
@@ -240,7 +240,8 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
       const auto scope = out.withVars({{"scriptOpen", php ? "<?php" : "<%"},
                                        {"scriptClose", php ? "?>" : "%>"},
                                        {"exprOpen", php ? "<?=" : "<%="}});
-      fieldKindWriter(f)->writeSearchInput(out, dialect, c.mysqlServer);
+      out.setSqlNames(php || c.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
+      fieldKindWriter(f)->writeSearchInput(out, dialect);
     });
     EXPECT_NE(text.find(c.query), std::string::npos) << text;
     EXPECT_NE(text.find(c.row), std::string::npos) << text;

@@ -48,7 +48,7 @@ TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
       {facts("loginID", "text"), false, I::None},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.field.name + " " + c.field.typeWord);
+    SCOPED_TRACE(c.field.typeWord);
     EXPECT_EQ(chooseFieldInput(c.field, c.htmlArea, EntryForm::Edit), c.edit);
   }
   // The add form gives a numeric loginID its text input.

@@ -221,7 +221,7 @@ TEST_P(PageScriptNamesTest, TheSearchResultsAndDetailPagesOwnNoNameAColumnCouldT
   // The names the pages' names hand out: the columns' variables and the
   // totals' names, which a column named like one would see given way.
   PageNames names = PageNames::sharedPages(language());
-  names.columns(fields);
+  names.columns(namesOf(fields));
   std::set<std::string> handedOut;
   for (const auto& f : fields) handedOut.insert(key(names.variable(f)));
   const TotalNames& total = names.totals("price");

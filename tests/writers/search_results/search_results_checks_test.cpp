@@ -356,7 +356,7 @@ TEST(TotalVariableStemsTest, PlainColumnsKeepTheirNamesOthersGetAPlainStem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
-    names.columns(c.columns);
+    names.columns(namesOf(c.columns));
     names.columns({c.total});
     const TotalNames& total = names.totals(c.total);
     EXPECT_EQ(total.stem, c.stem);
