@@ -151,9 +151,9 @@ FieldLists fieldLists(const ProjectModel& m) {
 
 TooltipOptions tooltipOptions(const FormattingPage& page) {
   TooltipOptions tips;
-  tips.formEntries = page.editFormattingList.items();
-  tips.searchEntries = page.searchFormattingList.items();
-  tips.labelEntries = page.formattingList.items();
+  tips.formTooltips = fieldTooltipsOf(page.editFormattingList);
+  tips.searchTooltips = fieldTooltipsOf(page.searchFormattingList);
+  tips.labels = fieldLabelsOf(page.formattingList);
   tips.titles = page.useTitleCheck.value() == 1;
   tips.left = page.leftPos.text();
   tips.top = page.topPos.text();

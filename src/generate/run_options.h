@@ -11,6 +11,7 @@
 
 #include "model/column_default.h"
 #include "model/design_colours.h"
+#include "model/labels_tooltips.h"
 #include "model/relations_lookups.h"
 
 namespace kelo {
@@ -207,13 +208,13 @@ struct RichTextOptions {
 
 // The Formatting page's tooltips, as the tooltip data files write them.
 struct TooltipOptions {
-  // The "field,text" entries of the edit and add forms' and of the search
-  // form's tooltip lists.
-  std::vector<std::string> formEntries;
-  std::vector<std::string> searchEntries;
-  // The "field,label" entries whose labels title the tooltips, when titles
-  // are wanted.
-  std::vector<std::string> labelEntries;
+  // The edit and add forms' and the search form's tooltips, in their
+  // lists' order.
+  std::vector<FieldTooltip> formTooltips;
+  std::vector<FieldTooltip> searchTooltips;
+  // The fields' labels: the pages show them, and they title the tooltips
+  // when titles are wanted.
+  std::vector<FieldLabel> labels;
   bool titles = false;
   // The floating tooltip's position, as typed.
   std::string left;
