@@ -19,6 +19,11 @@ std::string entryOf(const FieldTooltip& t) { return t.text ? t.field + "," + *t.
 
 std::string storedLabelText(std::string_view entry) { return getListTail(2, entry); }
 
+std::string storedTooltipText(std::string_view entry) {
+  std::string text = getListTail(2, entry);
+  return text == listItemView(1, entry) ? std::string() : text;
+}
+
 std::vector<FieldLabel> fieldLabelsOf(const ListBox& entries) {
   std::vector<FieldLabel> all;
   all.reserve(entries.size());

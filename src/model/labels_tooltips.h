@@ -27,7 +27,7 @@ struct FieldLabel {
 // The tooltip a form shows for a field. Stored as the field alone (no
 // tooltip) or as "field,text" with the text's own commas kept. A line whose
 // text up to its first comma is the field's name holds no tooltip either,
-// as the project file has always read it back.
+// as the project file reads it back.
 struct FieldTooltip {
   std::string field;
   // None: the field has no tooltip. An empty text is a tooltip of its own
@@ -45,10 +45,12 @@ FieldTooltip fieldTooltipOf(std::string_view entry);
 std::string entryOf(const FieldLabel& label);
 std::string entryOf(const FieldTooltip& tooltip);
 
-// The text a label line holds after its field, commas kept: what the
-// Formatting page offers for editing, so that a label a comma would cut is
-// shown whole and can be mended.
+// The text a line holds after its field, commas kept: what the Formatting
+// page offers for editing, so that what was typed is shown whole (a label a
+// comma would cut can be mended). A tooltip line's text is "" when it is
+// the field alone or its text is the field's name.
 std::string storedLabelText(std::string_view entry);
+std::string storedTooltipText(std::string_view entry);
 
 // Every entry of a list, in list order.
 std::vector<FieldLabel> fieldLabelsOf(const ListBox& entries);

@@ -61,6 +61,12 @@ TEST(LabelsTooltipsTest, TooltipLinesReadIntoFieldAndTextAndBack) {
     EXPECT_EQ(entryOf(c.tooltip), c.written);
     EXPECT_EQ(fieldTooltipOf(c.written), c.tooltip);
   }
+  // The Formatting page offers what was typed, even a text the pages take
+  // for no tooltip.
+  EXPECT_EQ(storedTooltipText("Price,Price, in euros"), "Price, in euros");
+  EXPECT_EQ(storedTooltipText("Price,Cost, with tax"), "Cost, with tax");
+  EXPECT_EQ(storedTooltipText("Price,Price"), "");
+  EXPECT_EQ(storedTooltipText("Price"), "");
 }
 
 TEST(LabelsTooltipsTest, EveryEntryOfAListInItsOrder) {

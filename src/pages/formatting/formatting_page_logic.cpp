@@ -124,8 +124,8 @@ void FormattingPageLogic::editTooltip(int n) {
   const int page = f.ttPageList.listIndex();
   ListBox* list = page == 0 ? &f.editFormattingList : page == 1 ? &f.searchFormattingList : nullptr;
   if (!list || !holdsEntry(*list, n)) return;
-  const FieldTooltip tooltip = fieldTooltipOf(list->item(static_cast<std::size_t>(n)));
-  const std::string& field = tooltip.field;
+  const std::string entry = list->item(static_cast<std::size_t>(n));
+  const std::string field = fieldTooltipOf(entry).field;
   const auto& detailFields = m_.frmFields.fieldNamesList.items();
   if (std::find(detailFields.begin(), detailFields.end(), field) == detailFields.end()) {
     services_.dialogs.msgBox(messageBox(
@@ -141,7 +141,7 @@ void FormattingPageLogic::editTooltip(int n) {
   ask.style = MessageStyle::People;
   ask.title = holdsEntry(f.formattingList, n) ? fieldLabelOf(f.formattingList.item(static_cast<std::size_t>(n))).label
                                            : field;
-  ask.defaultText = tooltip.text.value_or("");
+  ask.defaultText = storedTooltipText(entry);
   ask.shadowLevel = ShadowLevel::Soft;
   // OK stores the text (an empty one clears the tooltip); Cancel keeps the entry.
   if (const auto answer = services_.inputs.multiLineBox(ask)) storeTooltip(f, n, *answer);

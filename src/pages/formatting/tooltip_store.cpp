@@ -24,6 +24,6 @@ bool storeTooltip(FormattingPage& page, int index, const std::string& text) {
   return true;
 }
 
-std::string tooltipOf(const std::string& entry) { return fieldTooltipOf(entry).text.value_or(""); }
+std::string tooltipOf(const std::string& entry) { return storedTooltipText(entry); }
 
 }  // namespace kelo
