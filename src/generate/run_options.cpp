@@ -158,11 +158,26 @@ FieldLists fieldLists(const ProjectModel& m) {
           namesOf(m.frmMySQL.memoFieldsList.items())};
 }
 
+std::vector<TooltipEntry> tooltipEntries(const ListBox& list) {
+  std::vector<TooltipEntry> entries;
+  for (const FieldTooltip& tip : fieldTooltipsOf(list))
+    entries.push_back({DbName{tip.field}, tip.text ? std::optional<OutsideText>(*tip.text) : std::nullopt});
+  return entries;
+}
+
+std::vector<LabelEntry> labelEntries(const ListBox& list) {
+  std::vector<LabelEntry> entries;
+  for (const FieldLabel& l : fieldLabelsOf(list))
+    entries.push_back({DbName{l.field}, OutsideText{l.label},
+                       l.label != l.field ? std::optional<std::string>(l.label) : std::nullopt});
+  return entries;
+}
+
 TooltipOptions tooltipOptions(const FormattingPage& page) {
   TooltipOptions tips;
-  tips.formEntries = page.editFormattingList.items();
-  tips.searchEntries = page.searchFormattingList.items();
-  tips.labelEntries = page.formattingList.items();
+  tips.formTooltips = tooltipEntries(page.editFormattingList);
+  tips.searchTooltips = tooltipEntries(page.searchFormattingList);
+  tips.labels = labelEntries(page.formattingList);
   tips.titles = page.useTitleCheck.value() == 1;
   tips.left = page.leftPos.text();
   tips.top = page.topPos.text();

@@ -12,6 +12,7 @@
 #include "model/column_default.h"
 #include "model/design_colours.h"
 #include "generate/name_escapes.h"
+#include "model/labels_tooltips.h"
 #include "model/relations_lookups.h"
 
 namespace kelo {
@@ -212,14 +213,33 @@ struct RichTextOptions {
 };
 
 // The Formatting page's tooltips, as the tooltip data files write them.
+// A field's tooltip as the pages take it: none when the field has none.
+struct TooltipEntry {
+  DbName field;
+  std::optional<OutsideText> text;
+
+  bool operator==(const TooltipEntry&) const = default;
+};
+
+// A field's label as the pages take it: outside text in a script string or
+// an attribute; the label as its author typed it (page code, written into
+// HTML as it stands) when it differs from the field's name.
+struct LabelEntry {
+  DbName field;
+  OutsideText label;
+  std::optional<std::string> typed;
+
+  bool operator==(const LabelEntry&) const = default;
+};
+
 struct TooltipOptions {
-  // The "field,text" entries of the edit and add forms' and of the search
-  // form's tooltip lists.
-  std::vector<std::string> formEntries;
-  std::vector<std::string> searchEntries;
-  // The "field,label" entries whose labels title the tooltips, when titles
-  // are wanted.
-  std::vector<std::string> labelEntries;
+  // The edit and add forms' and the search form's tooltips, in their
+  // lists' order.
+  std::vector<TooltipEntry> formTooltips;
+  std::vector<TooltipEntry> searchTooltips;
+  // The fields' labels: the pages show them, and they title the tooltips
+  // when titles are wanted.
+  std::vector<LabelEntry> labels;
   bool titles = false;
   // The floating tooltip's position, as typed.
   std::string left;

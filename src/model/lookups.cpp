@@ -1,5 +1,6 @@
 #include "model/lookups.h"
 
+#include "model/labels_tooltips.h"
 #include "model/project_model.h"
 #include "base/text.h"
 
@@ -50,8 +51,8 @@ std::string getColumnDefaultItem(const ProjectModel& model, std::string_view fie
 
 std::string getFieldLabel(const ProjectModel& model, std::string_view field) {
   std::string result = "unknown";
-  for (const std::string& entry : model.frmFormatting.formattingList.items())
-    if (listItemView(1, entry) == field) result = getListItem(2, entry);
+  for (const FieldLabel& entry : fieldLabelsOf(model.frmFormatting.formattingList))
+    if (entry.field == field) result = entry.label;
   return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/column_default.h"
 #include "model/help_topics.h"
+#include "model/labels_tooltips.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/table_keys.h"
@@ -95,9 +96,10 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
   m.frmFields.ReportColumnsCheckList.addItem(name);
   m.frmFields.chooseReportColumns.addItem(name);
   m.frmAdvanced.chooseWhereField.addItem(name);
-  m.frmFormatting.formattingList.addItem(name + "," + name);
-  m.frmFormatting.editFormattingList.addItem(name);
-  m.frmFormatting.searchFormattingList.addItem(name);
+  // A new field is labelled with its name and has no tooltip.
+  m.frmFormatting.formattingList.addItem(entryOf(FieldLabel{name, name}));
+  m.frmFormatting.editFormattingList.addItem(entryOf(FieldTooltip{name, std::nullopt}));
+  m.frmFormatting.searchFormattingList.addItem(entryOf(FieldTooltip{name, std::nullopt}));
   m.frmFields.chooseSearchColumnTypes.addItem(adoTypeCategory(column.adoType));
   m.frmFields.columnSqlTypes.addItem(columnSqlType(column.adoType, column.typeName));
   m.frmOptions.choosePictureFromList.addItem(name);

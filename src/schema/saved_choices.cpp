@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "model/labels_tooltips.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "base/text.h"
@@ -13,21 +14,22 @@ namespace {
 
 using Items = std::vector<CheckList::Item>;
 
-// Every entry of `list` whose first item is `name` becomes `replacement`.
-void replaceEntries(ListBox& list, const std::string& name, const std::string& replacement) {
-  std::vector<std::string> entries = list.items();
+// Each staged entry replaces every entry of `target` for its field, a later
+// staged entry of a field winning over an earlier one. `read` reads a line
+// of either list as the entries' type.
+template <typename Entry>
+void restoreEntries(const ListBox& staged, ListBox& target, Entry (*read)(std::string_view)) {
+  std::vector<std::string> lines = target.items();
   bool any = false;
-  for (std::string& entry : entries) {
-    if (getListItem(1, entry) != name) continue;
-    entry = replacement;
-    any = true;
+  for (const std::string& stagedLine : staged.items()) {
+    const Entry restored = read(stagedLine);
+    for (std::string& line : lines) {
+      if (read(line).field != restored.field) continue;
+      line = entryOf(restored);
+      any = true;
+    }
   }
-  if (any) list.setItems(std::move(entries));
-}
-
-void restoreTooltips(const ListBox& staged, ListBox& target) {
-  for (const std::string& entry : staged.items())
-    replaceEntries(target, getListItem(1, entry), restoredTooltipEntry(entry));
+  if (any) target.setItems(std::move(lines));
 }
 
 // Replaces a check list's items without raising its Click: the mirrors stay
@@ -77,18 +79,9 @@ void rebuildSearchRanges(ProjectModel& m) {
 
 }  // namespace
 
-std::string restoredLabelEntry(const std::string& staged) {
-  const std::string name = getListItem(1, staged);
-  const std::string label = getListItem(2, staged);
-  const std::string rest = getListTail(3, staged);
-  return label == rest ? name + "," + label : name + "," + label + "," + rest;
-}
+std::string restoredLabelEntry(const std::string& staged) { return entryOf(fieldLabelOf(staged)); }
 
-std::string restoredTooltipEntry(const std::string& staged) {
-  const std::string name = getListItem(1, staged);
-  const std::string tip = getListItem(2, staged);
-  return tip == name ? name : name + "," + tip;
-}
+std::string restoredTooltipEntry(const std::string& staged) { return entryOf(fieldTooltipOf(staged)); }
 
 Items tickInMirrorOrder(Items items, const std::vector<std::string>& mirror) {
   for (std::size_t j = 0; j < mirror.size(); ++j) {
@@ -114,10 +107,9 @@ Items tickInPlace(Items items, const std::vector<std::string>& mirror) {
 
 void restoreSavedChoices(ProjectModel& m) {
   FormattingPage& f = m.frmFormatting;
-  for (const std::string& entry : f.projectDisplayFields.items())
-    replaceEntries(f.formattingList, getListItem(1, entry), restoredLabelEntry(entry));
-  restoreTooltips(f.projectDisplayFieldsEF, f.editFormattingList);
-  restoreTooltips(f.projectDisplayFieldsSF, f.searchFormattingList);
+  restoreEntries(f.projectDisplayFields, f.formattingList, &fieldLabelOf);
+  restoreEntries(f.projectDisplayFieldsEF, f.editFormattingList, &fieldTooltipOf);
+  restoreEntries(f.projectDisplayFieldsSF, f.searchFormattingList, &fieldTooltipOf);
 
   restoreOrdered(m.frmFields.SearchColumnsCheckList, m.frmFields.searchColumnsList);
   rebuildSearchRanges(m);

@@ -17,10 +17,12 @@ namespace kelo::schema {
 // the staging lists nor the mirrors change.
 void restoreSavedChoices(ProjectModel& model);
 
-// Label entry as it comes back from a staged one: field, label and any
-// further comma-separated items.
+// Label entry as it comes back from a staged one: the field and its label
+// (a line without a comma labels the field with its name; a label loses
+// what follows its first comma).
 std::string restoredLabelEntry(const std::string& staged);
-// Tooltip entry as it comes back: the field alone, or field "," tooltip.
+// Tooltip entry as it comes back: the field alone when it has no tooltip,
+// else field "," tooltip with the tooltip's commas kept.
 std::string restoredTooltipEntry(const std::string& staged);
 
 // The mirror's fields ticked and moved to the front in the mirror's order;

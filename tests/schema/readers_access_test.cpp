@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/labels_tooltips.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "schema/field_reader.h"
@@ -64,6 +65,7 @@ TEST_F(AccessReaders, SavedChoicesComeBackAfterTheTableListRereadsTheTable) {
   model.frmTables.uniqueKey.setText("ProductID");
   model.frmFields.searchColumnsList.setItems({"UnitPrice", "ProductName", "NoSuchField"});
   model.frmFormatting.projectDisplayFields.setItems({"UnitPrice,Price each"});
+  model.frmFormatting.projectDisplayFieldsEF.setItems({"UnitPrice,Per unit, before tax"});
   ASSERT_TRUE(loadTableList(context()).listed);
   EXPECT_EQ(rereadChosenTable(context()), 0);
   const auto& search = model.frmFields.SearchColumnsCheckList.items();
@@ -74,6 +76,11 @@ TEST_F(AccessReaders, SavedChoicesComeBackAfterTheTableListRereadsTheTable) {
   EXPECT_TRUE(search[1].checked);
   EXPECT_FALSE(search[2].checked);
   EXPECT_EQ(getFieldLabel(model, "UnitPrice"), "Price each");
+  // A tooltip comes back whole, commas kept.
+  std::string unitPriceTip;
+  for (const std::string& tip : model.frmFormatting.editFormattingList.items())
+    if (fieldTooltipOf(tip).field == "UnitPrice") unitPriceTip = tip;
+  EXPECT_EQ(unitPriceTip, "UnitPrice,Per unit, before tax");
   EXPECT_EQ(model.frmTables.uniqueKey.text(), "ProductID");
   EXPECT_EQ(model.frmAdvanced.SearchRangesList.items().front().text, "UnitPrice");
 }

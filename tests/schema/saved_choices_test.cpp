@@ -41,16 +41,18 @@ void freshlyRead(ProjectModel& m, const Names& fields, const Names& types) {
   }
 }
 
-TEST(SavedChoices, LabelEntriesComeBackWhole) {
+// A label is read up to its first comma, as the pages read it, so a line
+// comes back as the label the pages show.
+TEST(SavedChoices, LabelEntriesComeBackAsTheFieldAndTheLabelThePagesRead) {
   struct Case {
     std::string staged;
     std::string restored;
   };
   const Case cases[] = {
       {"Price,Unit price", "Price,Unit price"},
-      {"Price,Unit price,in dollars", "Price,Unit price,in dollars"},
-      {"Price,Unit price,x,y", "Price,Unit price,x,y"},
-      {"Price,Cost,Cost", "Price,Cost"},  // the tail equals the label
+      {"Price,Unit price,in dollars", "Price,Unit price"},
+      {"Price,Unit price,x,y", "Price,Unit price"},
+      {"Price,Cost,Cost", "Price,Cost"},
       {"Price", "Price,Price"},
       {"Price,", "Price,"},
   };
@@ -60,16 +62,21 @@ TEST(SavedChoices, LabelEntriesComeBackWhole) {
   }
 }
 
-TEST(SavedChoices, TooltipsAreCutAtACommaAndDroppedWhenEqualToTheName) {
+// A tooltip keeps its commas (the Formatting page stores them and the
+// tooltip scripts write them); one that begins with the field's name up to
+// a comma is no tooltip, as the pages read it.
+TEST(SavedChoices, TooltipsKeepTheirCommasAndAreDroppedWhenEqualToTheName) {
   struct Case {
     std::string staged;
     std::string restored;
   };
   const Case cases[] = {
       {"Price,What it costs", "Price,What it costs"},
-      {"Price,Cost, with tax", "Price,Cost"},
+      {"Price,Cost, with tax", "Price,Cost, with tax"},
       {"Price,Price", "Price"},
+      {"Price,Price, with tax", "Price"},
       {"Price", "Price"},
+      {"Price,", "Price,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.staged);
@@ -86,7 +93,7 @@ TEST(SavedChoices, StagedLabelsAndTooltipsReplaceTheirFieldsEntriesInPlace) {
   f.projectDisplayFieldsSF.setItems({"id,Number"});
   restoreSavedChoices(m);
   EXPECT_EQ(f.formattingList.items(), (Names{"id,id", "Price,Unit price", "name,name"}));
-  EXPECT_EQ(f.editFormattingList.items(), (Names{"id", "Price", "name,Who"}));
+  EXPECT_EQ(f.editFormattingList.items(), (Names{"id", "Price", "name,Who, exactly"}));
   EXPECT_EQ(f.searchFormattingList.items(), (Names{"id,Number", "Price", "name"}));
   // The staging lists stay.
   EXPECT_EQ(f.projectDisplayFields.size(), 3u);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/design_samples.h"
+#include "model/labels_tooltips.h"
 #include "services/dialogs.h"
 #include "base/page_file_name.h"
 #include "base/errors.h"
@@ -222,11 +223,9 @@ class Reader {
     switch (r.record()) {
       case Record::DropDowns:  // a drop-down without a display field shows its value field
         return countItems(line) == 3 ? line + "," + getListItem(3, line) : line;
-      case Record::DisplayFields: return getListItem(1, line) + "," + getListItem(2, line);
+      case Record::DisplayFields: return entryOf(fieldLabelOf(line));
       case Record::EditFormTooltips:
-      case Record::SearchFormTooltips:  // a tooltip keeps its commas; one equal to the field means none
-        return getListItem(1, line) == getListItem(2, line) ? getListItem(1, line)
-                                                            : getListItem(1, line) + "," + getListTail(2, line);
+      case Record::SearchFormTooltips: return entryOf(fieldTooltipOf(line));
       default: return line;
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "model/labels_tooltips.h"
 #include "model/project_model.h"
 #include "pages/formatting/tooltip_store.h"
 #include "pages/wizard/check_list_rules.h"
@@ -93,13 +94,14 @@ void FormattingPageLogic::editLabel(int n) {
   m_.shared.projectChanged = true;
   if (!holdsEntry(list, n)) return;
   const std::string entry = list.item(static_cast<std::size_t>(n));
+  const FieldLabel label = fieldLabelOf(entry);
   InputBoxRequest ask;
   ask.prompt =
       "You can change the default field name to a friendlier field display name.   Simply replace current field name "
       "with your own text below.";
   ask.style = MessageStyle::Question;
   ask.title = "Field Display Name";
-  ask.defaultText = getListTail(2, entry);
+  ask.defaultText = storedLabelText(entry);
   ask.shadowLevel = ShadowLevel::Light;
   const std::string answer = services_.inputs.inputBox(ask);
   if (answer.empty()) return;
@@ -112,7 +114,7 @@ void FormattingPageLogic::editLabel(int n) {
     return;
   }
   std::vector<std::string> items = list.items();
-  items[static_cast<std::size_t>(n)] = getListItem(1, entry) + "," + answer;
+  items[static_cast<std::size_t>(n)] = entryOf(FieldLabel{label.field, answer});
   list.setItems(std::move(items));
 }
 
@@ -123,8 +125,7 @@ void FormattingPageLogic::editTooltip(int n) {
   ListBox* list = page == 0 ? &f.editFormattingList : page == 1 ? &f.searchFormattingList : nullptr;
   if (!list || !holdsEntry(*list, n)) return;
   const std::string entry = list->item(static_cast<std::size_t>(n));
-  const std::string field = getListItem(1, entry);
-  const std::string rest = getListTail(2, entry);
+  const std::string field = fieldTooltipOf(entry).field;
   const auto& detailFields = m_.frmFields.fieldNamesList.items();
   if (std::find(detailFields.begin(), detailFields.end(), field) == detailFields.end()) {
     services_.dialogs.msgBox(messageBox(
@@ -138,9 +139,9 @@ void FormattingPageLogic::editTooltip(int n) {
       "Do not use quotes (\"quotes\") but instead use single apostrophes ('quotes') to avoid errors on your "
       "generated pages.";
   ask.style = MessageStyle::People;
-  ask.title = holdsEntry(f.formattingList, n) ? getListItem(2, f.formattingList.item(static_cast<std::size_t>(n)))
+  ask.title = holdsEntry(f.formattingList, n) ? fieldLabelOf(f.formattingList.item(static_cast<std::size_t>(n))).label
                                            : field;
-  ask.defaultText = rest == field ? std::string() : rest;
+  ask.defaultText = storedTooltipText(entry);
   ask.shadowLevel = ShadowLevel::Soft;
   // OK stores the text (an empty one clears the tooltip); Cancel keeps the entry.
   if (const auto answer = services_.inputs.multiLineBox(ask)) storeTooltip(f, n, *answer);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "model/labels_tooltips.h"
 #include "model/pages/formatting_page.h"
-#include "base/text.h"
 
 namespace kelo {
 
@@ -16,16 +16,14 @@ bool storeTooltip(FormattingPage& page, int index, const std::string& text) {
   std::string tip = text;
   for (char& c : tip)
     if (c == '\r' || c == '\n') c = ' ';
-  const std::string field = getListItem(1, list->item(static_cast<std::size_t>(index)));
+  FieldTooltip tooltip = fieldTooltipOf(list->item(static_cast<std::size_t>(index)));
+  tooltip.text = tip.empty() ? std::nullopt : std::optional(tip);
   std::vector<std::string> items = list->items();
-  items[static_cast<std::size_t>(index)] = tip.empty() ? field : field + "," + tip;
+  items[static_cast<std::size_t>(index)] = entryOf(tooltip);
   list->setItems(std::move(items));
   return true;
 }
 
-std::string tooltipOf(const std::string& entry) {
-  const auto comma = entry.find(',');
-  return comma == std::string::npos ? std::string() : entry.substr(comma + 1);
-}
+std::string tooltipOf(const std::string& entry) { return storedTooltipText(entry); }
 
 }  // namespace kelo

@@ -13,7 +13,8 @@ struct FormattingPage;
 // the list has no such entry. Like any refill, it clears the list's selection.
 bool storeTooltip(FormattingPage& page, int index, const std::string& text);
 
-// The text after the field name of a tooltip entry ("" when it has none).
+// The text after the field name of a tooltip entry ("" when it has none, or
+// when that text is the field name).
 std::string tooltipOf(const std::string& entry);
 
 }  // namespace kelo

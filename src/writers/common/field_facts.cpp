@@ -37,9 +37,10 @@ class FieldIndex {
   explicit FieldIndex(const RunOptions& options) : options_(options) {
     const FieldLists& lists = options.fieldLists;
     for (std::size_t i = 0; i < lists.columns.size(); ++i) entries_[lists.columns[i].name].column = i;
-    eachFirstItem(options.tooltips.labelEntries, [](FieldEntries& e, std::size_t i) { e.label = i; });
-    indexTooltips(options.tooltips.searchEntries, &FieldEntries::searchTooltip);
-    indexTooltips(options.tooltips.formEntries, &FieldEntries::formTooltip);
+    const std::vector<LabelEntry>& labels = options.tooltips.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) entries_[labels[i].field].label = i;
+    indexTooltips(options.tooltips.searchTooltips, &FieldEntries::searchTooltip);
+    indexTooltips(options.tooltips.formTooltips, &FieldEntries::formTooltip);
     for (std::size_t i = 0; i < options.lookUps.size(); ++i) entries_[options.lookUps[i].field].lookups.push_back(i);
     eachItem(lists.searchRanges, [](FieldEntries& e, std::size_t) { ++e.rangeCount; });
     eachItem(options.currencyFields, [](FieldEntries& e, std::size_t) { ++e.currencyCount; });
@@ -68,10 +69,11 @@ class FieldIndex {
     result.store = columnStoreOf(result.sqlType);
     if (result.store == ColumnStore::Bytes) result.kind = FieldKind::Binary;
     if (result.kind != FieldKind::Date && result.store != ColumnStore::Bytes) result.store = ColumnStore::Plain;
-    const std::string label = e.label ? getListItem(2, options_.tooltips.labelEntries[*e.label]) : "unknown";
-    result.label = OutsideText{label};
-    result.labelTyped = e.label && result.label != result.name;
-    if (result.labelTyped) result.typedLabel = label;
+    const LabelEntry* label = e.label ? &options_.tooltips.labels[*e.label] : nullptr;
+    result.label = label ? label->label : OutsideText{"unknown"};
+    // The entry's field is this field: a label typed differs from its name.
+    result.labelTyped = label && label->typed;
+    if (result.labelTyped) result.typedLabel = *label->typed;
     result.searchTooltip = e.searchTooltip;
     result.formTooltip = e.formTooltip;
     for (const std::size_t i : e.lookups) {
@@ -96,17 +98,9 @@ class FieldIndex {
     for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[list[i]], i);
   }
 
-  // The same for the first comma-separated part of each item.
-  template <typename Mark>
-  void eachFirstItem(const List& list, Mark mark) {
-    for (std::size_t i = 0; i < list.size(); ++i) mark(entries_[DbName{listItemView(1, list[i])}], i);
-  }
-
-  void indexTooltips(const List& tips, std::optional<std::size_t> FieldEntries::*slot) {
-    for (std::size_t i = 0; i < tips.size(); ++i) {
-      const std::string_view first = listItemView(1, tips[i]);
-      if (listItemView(2, tips[i]) != first) entries_[DbName{first}].*slot = i;
-    }
+  void indexTooltips(const std::vector<TooltipEntry>& tips, std::optional<std::size_t> FieldEntries::*slot) {
+    for (std::size_t i = 0; i < tips.size(); ++i)
+      if (tips[i].text) entries_[tips[i].field].*slot = i;
   }
 
   const RunOptions& options_;

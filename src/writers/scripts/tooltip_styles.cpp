@@ -49,23 +49,22 @@ std::string coordinate(std::string_view text) {
 
 // One Text[i] line per field whose tooltip says more than its name: the
 // title (the field's label, when titles are shown) and the text.
-void writeTooltipTexts(Printer& out, const RunContext& run, const std::vector<std::string>& tooltips) {
+void writeTooltipTexts(Printer& out, const RunContext& run, const std::vector<TooltipEntry>& tooltips) {
   const auto& tips = run.options().tooltips;
-  const auto& labels = tips.labelEntries;
+  const auto& labels = tips.labels;
   for (std::size_t i = 0; i < tooltips.size(); ++i) {
-    const std::string& entry = tooltips[i];
-    if (getListItem(1, entry) == getListItem(2, entry)) continue;
-    const std::string title = tips.titles && i < labels.size() ? getListItem(2, labels[i]) : std::string();
+    if (!tooltips[i].text) continue;
+    const OutsideText title = tips.titles && i < labels.size() ? labels[i].label : OutsideText();
     // The title is the field's label, shown by the tooltip engine as HTML,
     // like the tooltip's text: as the author typed it, or, when it is
     // still its column's name, that name as text; then a script string.
-    const bool typed = !title.empty() && title != getListItem(1, labels[i]);
-    out.print({{"i", std::to_string(i)}, {"title", OutsideText{title}}, {"text", OutsideText{getListTail(2, entry)}}},
+    const bool typed = !title.empty() && title != labels[i].field;
+    out.print({{"i", std::to_string(i)}, {"title", title}, {"text", *tooltips[i].text}},
               typed ? R"(Text[«i»]=["«title:jsq»","«text:jsq»"])" : R"(Text[«i»]=["«title:html,jsq»","«text:jsq»"])");
   }
 }
 
-void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, const std::string& fileName) {
+void writeStyles(RunContext& run, const std::vector<TooltipEntry>& tooltips, const std::string& fileName) {
   const auto& tips = run.options().tooltips;
   const auto& menu = run.options().layout.colours[DesignElement::menuRgb];
 
@@ -113,11 +112,11 @@ void writeStyles(RunContext& run, const std::vector<std::string>& tooltips, cons
 }  // namespace
 
 void writeTooltipStyles(RunContext& run) {
-  writeStyles(run, run.options().tooltips.formEntries, "style.js");
+  writeStyles(run, run.options().tooltips.formTooltips, "style.js");
 }
 
 void writeSearchTooltipStyles(RunContext& run) {
-  writeStyles(run, run.options().tooltips.searchEntries, "style_sf.js");
+  writeStyles(run, run.options().tooltips.searchTooltips, "style_sf.js");
 }
 
 }  // namespace kelo
