@@ -94,6 +94,7 @@ void nameVariables(const RunOptions& options, DetailFacts& facts) {
   for (const auto& field : facts.fields) facts.names.variable(field.name());
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
+  for (const auto& field : facts.fields) facts.generators.add(facts.names, field.facts);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/relations_lookups.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/records_per_page.h"
@@ -73,6 +74,8 @@ struct DetailFacts {
   // picture's address (pictureVariable).
   PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
   std::string pictureVar;
+  // The fields' generators, named by the page's names once they are made.
+  FieldGeneratorTable generators;
   // Records per results page; none when paging is off or the setting is not
   // a positive whole number.
   std::optional<int> perPage;

@@ -15,7 +15,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
 #include "generate/vbscript_names.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 namespace {
@@ -37,7 +37,7 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
     if (field.facts.isBinary()) {
       // A note of the bytes' kind and size stands for them.
       const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
-      out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, facts.names.expression(field.name())));
+      out.line(facts.generators[field.facts].aspBytesNote(stored, facts.names.expression(field.name())));
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.

@@ -10,10 +10,9 @@ namespace {
 // writes them and no search reads them.
 class BinaryFieldWriter : public FieldKindWriter {
  public:
-  explicit BinaryFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
+  BinaryFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
   void writePhpResultSelect(Printer& out, const std::string&) const override {
-    const auto frame = phpFieldFrame(out);
     out.print({{"kind", bytesKind()}},
               R"($Query = $Query . ", IF(«col:sqlid,phpq» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col:sqlid,phpq»), ' bytes)')) as «col:sqlid,phpq»";)");
   }
@@ -21,8 +20,8 @@ class BinaryFieldWriter : public FieldKindWriter {
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<BinaryFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<BinaryFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

@@ -9,13 +9,13 @@ namespace {
 
 class OtherFieldWriter : public FieldKindWriter {
  public:
-  explicit OtherFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
+  OtherFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<OtherFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<OtherFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

@@ -65,6 +65,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
     const std::string prefix = !options.php() ? f.var + "DD_" : "";
     f.lookupVar = names.extra(prefix + f.lookup().displayField + "_selected");
   }
+  for (const auto& f : facts.fields) facts.generators.add(names, f.facts);
   return facts;
 }
 

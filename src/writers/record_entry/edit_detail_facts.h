@@ -10,6 +10,7 @@
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/page_script_names.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/record_table.h"
@@ -35,6 +36,8 @@ struct EditDetailFacts : RecordTable {
   // The page's own script names; the fields' variables are none of them.
   PageScriptNames names;
   std::vector<EditField> fields;
+  // The fields' generators, named by the page's names once they are made.
+  FieldGeneratorTable generators;
   bool twoColumns = false;
   bool guard = false;
   // Records per results page; none without paging.
