@@ -144,7 +144,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     }
     const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
-      out.print(R"(«varOld» = «request» & "")");
+      out.print(R"(«varOld» = Request.Form("«key»") & "")");
       if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       if (facts().isTimeOfDay()) {
         out.print(R"(«var» = Trim(«varOld»))");
@@ -175,7 +175,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
     };
     const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
-    const auto read = [&] { out.print(R"(«var» = Trim(«request» & ""))"); };
+    const auto read = [&] { out.print(R"(«var» = Trim(Request.Form("«key»") & ""))"); };
     const auto given = [&] {
       out.print({{"pattern", "^" + day + R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$)"},
                  {"y", at("$year")},

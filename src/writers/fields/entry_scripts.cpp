@@ -17,7 +17,7 @@ void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!rules.richText) return;
   out.print(R"(
     $keloTyped = «var»;
-    if (keloUnfit($keloColumns, '«name»', «var», false) == "")
+    if (keloUnfit($keloColumns, '«col:php»', «var», false) == "")
          «var» = kelo_clean_html(«var»);)");
 }
 
@@ -32,7 +32,7 @@ void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
                {"typed", rules.richText ? ", $keloTyped" : ""}},
               R"(
-      if (($keloWhy = keloUnfit($keloColumns, '«name»', «var», false«typed»)) == "")
+      if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», false«typed»)) == "")
            «quoted»
       else
       {
@@ -49,7 +49,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
     if (rules.richText) {
       out.print(R"(
         keloTyped = «var»
-        If keloUnfit("«name»", «var», False) = "" Then «var» = KeloCleanHtml(«var»))");
+        If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»))");
     }
   };
   const auto given = [&] {
@@ -65,9 +65,9 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
               R"(
       If keloControl.Test(«var») Then
            «refusal»
-      ElseIf keloOutside("«name»", «var») <> "" Then
+      ElseIf keloOutside("«col:vb»", «var») <> "" Then
            «outside»
-      ElseIf keloUnfit("«name»", «var», False) <> "" Then
+      ElseIf keloUnfit("«col:vb»", «var», False) <> "" Then
            «unfit»
       Else
            «list» = «list» + "«prefix»'" + «text» + "',"
@@ -83,7 +83,7 @@ void writePhpQuotedValue(Printer& out) {
 void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text, const Printer::Callback& given) {
   writePhpPlainRead(out);
   writePhpRichTextClean(out, rules);
-  if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «var»);)");
+  if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.
   out.print({{"empty", rules.empty},
@@ -120,9 +120,9 @@ void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
 }
 
 void writePhpPlainRead(Printer& out) {
-  out.print(R"(«var» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
+  out.print(R"(«var» = (isset($HTTP_POST_VARS['«key»']) && is_string($HTTP_POST_VARS['«key»'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['«key»']) : $HTTP_POST_VARS['«key»']) : "";)");
 }
 
-void writeAspPlainRead(Printer& out) { out.print(R"(«var» = «request» & "")"); }
+void writeAspPlainRead(Printer& out) { out.print(R"(«var» = Request.Form("«key»") & "")"); }
 
 }  // namespace kelo::field_scripts

@@ -41,7 +41,7 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
     // Only the box's own values: "1" ticked, "0" the hidden input before it.
     writePhpPlainRead(out);
     out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
-      if (!isset(«posted»))
+      if (!isset($HTTP_POST_VARS['«key»']))
            «var» = "0";
       if («var» === "0" || «var» === "1")
            «list» = «list» . "«prefix»" . «var» . ",";

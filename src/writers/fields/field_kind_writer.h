@@ -15,8 +15,8 @@
 // «var2» (the variable and the range's upper bound's, as script
 // expressions), «varOld» and «var2Old» (ASP's copies as typed), «key» and
 // «key2» (the names the form posts them under). The kind reads no other
-// name of the field; «table» and the entry pages' value variables («var»,
-// «list», «prefix», «label», «posted» ...) are the page's.
+// name of the field; «table», and where the add and update pages put a
+// value («list», «prefix», «label», «text»), are the page's.
 //
 // Search rules: a yes/no field finds every row for no value, the rows
 // whose value is not 0 for "1", those whose value is 0 for "0", none for
@@ -120,8 +120,7 @@ class FieldKindWriter {
   bool keepsPostedValue(bool mysql) const;
   // The posted value read into «var» and its SQL value appended, with ",",
   // to «list» after «prefix»; what is refused goes through rules.refuse,
-  // an empty value through rules.empty («posted», «label», «name» set; on
-  // ASP «request» and «text» too).
+  // an empty value through rules.empty («label» set; on ASP «text» too).
   void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
   void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
 

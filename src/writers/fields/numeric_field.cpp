@@ -38,7 +38,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     writePhpTypedEntry(out, names(), rules, false, [&] {
       out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
-        if (($keloWhy = keloUnfit($keloColumns, '«name»', «var», true)) == "")
+        if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», true)) == "")
              «list» = «list» . "«prefix»" . «var» . ",";
         else
         {
@@ -53,7 +53,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
                 R"(
         If Not keloNumber.Test(«var») Then
              «refusal»
-        ElseIf keloUnfit("«name»", «var», True) <> "" Then
+        ElseIf keloUnfit("«col:vb»", «var», True) <> "" Then
              «unfit»
         Else
              «list» = «list» + "«prefix»" + «var» + ","

@@ -53,8 +53,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(OutsideText{field.label}, "php")},
-                                   {"name", out.inContexts(OutsideText{field.name}, "php")}});
+                                   {"label", out.inContexts(OutsideText{field.label}, "php")}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
@@ -84,12 +83,10 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const auto scope = out.withVars({{"request", "Request.Form(\"" + field.posted + "\")"},
-                                   {"form", field.posted},
+  const auto scope = out.withVars({{"form", field.posted},
                                    {"list", list},
                                    {"prefix", prefix},
                                    {"label", out.inContexts(OutsideText{field.label}, "vb")},
-                                   {"name", out.inContexts(OutsideText{field.name}, "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;

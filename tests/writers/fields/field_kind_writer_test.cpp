@@ -316,13 +316,7 @@ FieldFacts listed(FieldFacts f, int memo, int checkBox) {
 template <typename Write>
 std::string entryPrinted(Write write) {
   return printed([&](Printer& out) {
-    const auto scope = out.withVars({{"posted", "p"},
-                                     {"request", "Request(\"f\")"},
-                                     {"list", "l"},
-                                     {"prefix", ""},
-                                     {"label", "F"},
-                                     {"name", "f"},
-                                     {"text", "T"}});
+    const auto scope = out.withVars({{"list", "l"}, {"prefix", ""}, {"label", "F"}, {"text", "T"}});
     write(out);
   });
 }
@@ -461,7 +455,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
     const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); });
-    EXPECT_TRUE(has(asp, R"(f = Trim(Request("f") & ""))")) << asp;
+    EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
     EXPECT_TRUE(has(asp, R"(keloAt = "00:00:00")")) << asp;
