@@ -15,8 +15,9 @@ bool contains(const std::vector<std::string>& list, const std::string& name) {
 
 }  // namespace
 
-bool DetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate() || f.facts.isBinary(); });
+bool DetailFacts::selectsBeyondStored() const {
+  return std::any_of(fields.begin(), fields.end(),
+                     [this](const DetailField& f) { return generators[f.facts].selectsBeyondStored(); });
 }
 
 namespace {

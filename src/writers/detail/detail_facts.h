@@ -114,7 +114,7 @@ struct DetailFacts {
 
   // A field the query selects in a form of its own: a date in the
   // project's format, or the note that stands for bytes.
-  bool hasDateField() const;
+  bool selectsBeyondStored() const;
 };
 
 DetailFacts detailFacts(const RunContext& run);

@@ -29,7 +29,7 @@ void writeGuard(Printer& out, const RunContext& run) {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect() + " FROM ";
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *" + rowKey.phpSelect() + " FROM ";
   out.line("$Query = \"SELECT *\";");
   for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect()}}, R"($Query = $Query . "«keySelect»";)");

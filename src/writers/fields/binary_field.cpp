@@ -12,6 +12,8 @@ class BinaryFieldWriter : public FieldKindWriter {
  public:
   BinaryFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
+  bool formRow() const override { return false; }
+  bool selectsBeyondStored() const override { return true; }
   void writePhpResultSelect(Printer& out, const std::string&) const override {
     out.print({{"kind", bytesKind()}},
               R"($Query = $Query . ", IF(«col:sqlid,phpq» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col:sqlid,phpq»), ' bytes)')) as «col:sqlid,phpq»";)");

@@ -49,6 +49,13 @@ class DateFieldWriter : public OrderedFieldWriter {
     return "<span class='data3'>" + hint + "</span>";
   }
 
+  // Every date is listed after "*", a time alone under its own name too.
+  bool selectsBeyondStored() const override { return true; }
+  // An Access file marks a date with "#"; elsewhere it is text.
+  std::string aspRelatedValue(const SearchRules& rules) const override {
+    if (rules.database == Database::Access && !rules.mysqlServer) return R"(#" & sqlAccessDate(keloValue) & "#)";
+    return OrderedFieldWriter::aspRelatedValue(rules);
+  }
   // A time alone comes as MySQL writes it; a date and time keeps its time
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {

@@ -27,6 +27,8 @@ FieldInput entryInputOf(const FieldFacts& facts, bool htmlArea) { return nameles
 
 bool entryStoredOf(const FieldFacts& facts) { return namelessKind(facts)->entryStored(); }
 
+bool formRowOf(const FieldFacts& facts) { return namelessKind(facts)->formRow(); }
+
 std::string inputHintOf(const FieldFacts& facts, const std::string& dateFormat) {
   return namelessKind(facts)->inputHint(dateFormat);
 }

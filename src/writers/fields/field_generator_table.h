@@ -49,9 +49,11 @@ class FieldGenerator {
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
     return kind_->searchChecksText(dialect, rules);
   }
+  std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
 
   std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const;
+  bool selectsBeyondStored() const { return kind_->selectsBeyondStored(); }
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
   std::string bytesKind() const { return kind_->bytesKind(); }
   std::string aspBytesNote(const std::string& source, const std::string& target) const {
@@ -59,6 +61,7 @@ class FieldGenerator {
   }
 
   FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
+  bool formRow() const { return kind_->formRow(); }
   void writeEntryCheck(Printer& out, bool required) const;
   void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const;
 
@@ -106,6 +109,7 @@ class FieldGeneratorTable {
 // the field, the printer would refuse it.
 FieldInput entryInputOf(const FieldFacts& facts, bool htmlArea);
 bool entryStoredOf(const FieldFacts& facts);
+bool formRowOf(const FieldFacts& facts);
 std::string inputHintOf(const FieldFacts& facts, const std::string& dateFormat);
 // «input» and «name» set by the form.
 void writeEntryCheckOf(Printer& out, const FieldFacts& facts, bool required);

@@ -66,6 +66,12 @@ class FieldKindWriter {
   // The request keys the search form sends: the posted name, and the upper
   // box's for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;
+  // ASP: the SQL value of the related table's asked-for value keloValue,
+  // matched exactly: a number or a yes/no bare, an Access date between
+  // "#", any other value as text.
+  virtual std::string aspRelatedValue(const SearchRules& /*rules*/) const {
+    return R"('" & sqlText(keloValue) & "')";
+  }
   // Searched as Any / Yes / No on the dialect's pages: a fact of the
   // field alone, asked too before a page has names (searchFieldFacts).
   bool yesNoSearch(const Dialect& dialect) const { return searchesYesNo(field_, dialect.php()); }
@@ -85,8 +91,11 @@ class FieldKindWriter {
   // date.
   virtual std::string inputHint(const std::string& /*dateFormat*/) const { return {}; }
   // PHP: what the query selects beyond the stored value (a date in the
-  // visitor's order, datePattern; a note in place of bytes).
+  // visitor's order, datePattern; a note in place of bytes), and whether
+  // the kind selects anything so (the detail and edit pages then list
+  // their query's columns after "*").
   virtual void writePhpResultSelect(Printer& /*out*/, const std::string& /*datePattern*/) const {}
+  virtual bool selectsBeyondStored() const { return false; }
   // The value in a results row, «value» and «rowClass» set by the page: a
   // currency amount, a PHP check box's yes/no word, or the value as it is.
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
@@ -101,6 +110,9 @@ class FieldKindWriter {
   // The input: a look-up list, a MySQL memo list's text area, a check box,
   // else the kind's own (none for a type nobody types).
   FieldInput entryInput(bool htmlArea) const;
+  // The add and edit forms give the field a row, with or without an input;
+  // bytes get none: nobody types them, and no form could show them.
+  virtual bool formRow() const { return true; }
   // The browser's check before the form posts, «input» and «name» set;
   // required: the column is "Required" (else it is the key the visitor
   // gives). Only texts, numbers and dates are checked.

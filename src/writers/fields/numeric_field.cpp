@@ -15,6 +15,8 @@ class NumericFieldWriter : public OrderedFieldWriter {
  public:
   NumericFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
 
+  std::string aspRelatedValue(const SearchRules&) const override { return R"(" & sqlNumber(keloValue) & ")"; }
+
   void writeEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
               R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name:js» «what»  Please enter a number in this field and try again.\n')");

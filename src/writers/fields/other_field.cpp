@@ -10,6 +10,12 @@ namespace {
 class OtherFieldWriter : public FieldKindWriter {
  public:
   OtherFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
+
+  // A yes/no value is a number.
+  std::string aspRelatedValue(const SearchRules& rules) const override {
+    if (facts().isBoolean()) return R"(" & sqlNumber(keloValue) & ")";
+    return FieldKindWriter::aspRelatedValue(rules);
+  }
 };
 
 }  // namespace

@@ -47,13 +47,14 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
 namespace {
 
 // The fields the insert names: not the auto-numbered key, not a required
-// field the form has no input for, and not bytes (the database gives them
-// their default).
-bool inserted(const RecordField& f) { return !f.autoKey && !f.facts.isBinary() && !(!f.stored && !f.nullable); }
+// field the form has no input for, and none the form has no row for
+// (bytes: the database gives them their default).
+bool inserted(const RecordField& f) { return !f.autoKey && f.row && !(!f.stored && !f.nullable); }
 
-// Bytes the table requires (NOT NULL, no default): no form can give them,
-// so the record is refused before any SQL, naming the column.
-bool requiredBytes(const RecordField& f) { return f.facts.isBinary() && !f.nullable; }
+// A field with no row on the form (bytes) that the table requires (NOT
+// NULL, no default): no form can give it, so the record is refused before
+// any SQL, naming the column.
+bool requiredBytes(const RecordField& f) { return !f.row && !f.nullable; }
 
 std::string requiredBytesReason(const RecordFacts& r, const RecordField& f) {
   return "required, and holds " + r.generators[f.facts].bytesKind() +

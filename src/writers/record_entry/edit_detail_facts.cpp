@@ -28,8 +28,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
   return names;
 }
 
-bool EditDetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate() || f.facts.isBinary(); });
+bool EditDetailFacts::selectsBeyondStored() const {
+  return std::any_of(fields.begin(), fields.end(),
+                     [this](const EditField& f) { return generators[f.facts].selectsBeyondStored(); });
 }
 
 bool EditDetailFacts::hasLoginId() const {

@@ -28,7 +28,7 @@ struct EditField : FormField {
   std::string lookupVar;
 
   // The form gives the auto-numbered key and bytes no row.
-  bool shown() const { return !autoKey && !facts.isBinary(); }
+  bool shown() const { return !autoKey && row; }
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };
 
@@ -46,7 +46,7 @@ struct EditDetailFacts : RecordTable {
 
   // A field the query selects in a form of its own: a date in the
   // project's format, or the note that stands for bytes.
-  bool hasDateField() const;
+  bool selectsBeyondStored() const;
   bool hasLoginId() const;
   bool hasLookup() const;
 };

@@ -31,7 +31,7 @@ namespace {
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(shownColumns(run));
   const std::string keySelect = rowKeyOf(run.options()).phpSelect();
-  if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print({{"shown", shown}, {"keySelect", keySelect}}, R"($Query = "SELECT *, «shown» AS keloShown«keySelect»";)");
   for (const auto& f : facts.fields) facts.generators[f.facts].writePhpResultSelect(out, pattern);

@@ -30,6 +30,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     const FieldGenerator& writer = facts.generators[f];
     field.stored = writer.entryStored();
     field.checkBox = writer.entryCheckBox();
+    field.row = writer.formRow();
     const bool typed = field.stored && !field.checkBox;
     const std::string nullability = entryNullability(options, f);
     field.nullable = nullability != "Required" && !field.checkBox;

@@ -51,6 +51,8 @@ struct RecordField {
   bool stored = false;
   // Stored as 0 or 1 (FieldKindWriter::entryCheckBox).
   bool checkBox = false;
+  // The forms give the field a row (FieldKindWriter::formRow).
+  bool row = true;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
   // NOT NULL with a declared default ("Defaulted"): posted empty it is

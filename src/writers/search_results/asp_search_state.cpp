@@ -257,15 +257,9 @@ void writePageNumber(Printer& out) {
 void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer::Callback& fixedConditions) {
   const auto cases = [&] {
     for (const auto& field : plan.related) {
-      // A number or a yes/no bare (only when it is a number), an Access
-      // date between "#", any other value as text.
-      const bool number = field.isNumeric() || field.isBoolean();
-      const bool accessDate = field.isDate() && plan.rules.database == Database::Access && !plan.rules.mysqlServer;
       out.print({{"posted", PageNames::posted(field.name)},
                  {"column", OutsideText{field.name}},
-                 {"value", number       ? R"(" & sqlNumber(keloValue) & ")"
-                           : accessDate ? R"(#" & sqlAccessDate(keloValue) & "#)"
-                                        : R"('" & sqlText(keloValue) & "')"}},
+                 {"value", plan.fields[field].aspRelatedValue(plan.rules)}},
                 R"(
         Case "«posted»"
              whereclause = whereclause & "«table».«column:sqlid,vb» = «value» AND ")");

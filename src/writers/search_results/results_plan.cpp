@@ -87,6 +87,7 @@ void namePage(ResultsPlan& plan) {
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
   plan.fields = FieldGeneratorTable(names, plan.search);
   for (const auto& column : plan.columns) plan.fields.add(names, column.facts);
+  for (const auto& field : plan.related) plan.fields.add(names, field);
 }
 
 }  // namespace
