@@ -3,9 +3,8 @@
 // address, a total's sum, query and recordset), one more variable the page
 // asks for (a look-up's display text, ASP's copy of a posted date) and the
 // names the forms post a column under. Each page builds one from its own
-// names, and its writers ask it; a field kind, which writes for the search
-// and results pages, builds one of theirs for its field and gets the same
-// names, as a column's variable depends only on the names a page keeps.
+// names, and its writers ask it; its field generators get their names from
+// it too (fieldNames), once the page has made its own.
 //
 // What it guarantees: no two names it hands out are the same, none is one
 // of the page's own names or starts with one of its prefixes (letter case
