@@ -34,10 +34,11 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
               R"(«variable» = «recordset»("«column:vb»"))");
   };
   for (const auto& field : facts.fields) {
-    if (field.facts.isBinary()) {
-      // A note of the bytes' kind and size stands for them.
-      const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
-      out.line(facts.generators[field.facts].aspBytesNote(stored, facts.names.expression(field.name())));
+    // A note of the bytes' kind and size stands for them.
+    const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
+    const std::string note = facts.generators[field.facts].aspNoteInPlace(stored, facts.names.expression(field.name()));
+    if (!note.empty()) {
+      out.line(note);
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.

@@ -13,6 +13,14 @@ class BinaryFieldWriter : public FieldKindWriter {
   BinaryFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
   bool formRow() const override { return false; }
+  // ActualSize: the bytes the field holds, read without reading them.
+  std::string aspNoteInPlace(const std::string& source, const std::string& target) const override {
+    const std::string kind = bytesKind();
+    const bool write = target == "Response.Write";
+    const std::string set = write ? "Response.Write " : target + " = ";
+    return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
+           ", \" & " + source + ".ActualSize & \" bytes)\"";
+  }
   bool selectsBeyondStored() const override { return true; }
   void writePhpResultSelect(Printer& out, const std::string&) const override {
     out.print({{"kind", bytesKind()}},

@@ -252,15 +252,6 @@ std::string FieldKindWriter::bytesKind() const {
   return kind.empty() ? "BINARY" : kind;
 }
 
-// ActualSize: the bytes the field holds, read without reading them.
-std::string FieldKindWriter::aspBytesNote(const std::string& source, const std::string& target) const {
-  const std::string kind = bytesKind();
-  const bool write = target == "Response.Write";
-  const std::string set = write ? "Response.Write " : target + " = ";
-  return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
-         ", \" & " + source + ".ActualSize & \" bytes)\"";
-}
-
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   // The stored value's key in the fetched row, inside a string of the script.

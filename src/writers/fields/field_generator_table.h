@@ -56,8 +56,8 @@ class FieldGenerator {
   bool selectsBeyondStored() const { return kind_->selectsBeyondStored(); }
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
   std::string bytesKind() const { return kind_->bytesKind(); }
-  std::string aspBytesNote(const std::string& source, const std::string& target) const {
-    return kind_->aspBytesNote(source, target);
+  std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
+    return kind_->aspNoteInPlace(source, target);
   }
 
   FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }

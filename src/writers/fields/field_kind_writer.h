@@ -99,11 +99,15 @@ class FieldKindWriter {
   // The value in a results row, «value» and «rowClass» set by the page: a
   // currency amount, a PHP check box's yes/no word, or the value as it is.
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
-  // Bytes: the kind named in their note ("(BLOB, 12 bytes)"), and ASP's
-  // statement that sets `target` (a variable, or Response.Write) to the
-  // note of the recordset's field `source`.
+  // Bytes: the kind named in their note ("(BLOB, 12 bytes)").
   std::string bytesKind() const;
-  std::string aspBytesNote(const std::string& source, const std::string& target) const;
+  // ASP: a value no page shows (bytes) has a note in its place: the
+  // statement that sets `target` (a variable, or Response.Write) to the
+  // note of the recordset's field `source`; empty for a value shown as it
+  // is.
+  virtual std::string aspNoteInPlace(const std::string& /*source*/, const std::string& /*target*/) const {
+    return {};
+  }
 
   // --- The add and edit forms.
 

@@ -42,8 +42,8 @@ class RowExpressions {
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
-    if (column.facts.isBinary())
-      return "<%" + plan_.fields[column.facts].aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
+    const std::string note = plan_.fields[column.facts].aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
+    if (!note.empty()) return "<%" + note + "%>";
     // An Access Date/Time in the project's order, its time after it.
     if (!column.aspDateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + column.aspDateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
