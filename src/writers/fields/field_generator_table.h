@@ -84,9 +84,10 @@ class FieldGeneratorTable {
  public:
   // An empty table: a page without fields.
   FieldGeneratorTable() = default;
-  // One generator for each field (a name listed twice gets one), its
-  // names from the page's; fields later added to the page's table come
-  // through add.
+  // One generator for each field, its names from the page's. A name given
+  // twice (a searched column that is also shown) keeps its first facts:
+  // the page's lists differ only in what the search form leaves out of a
+  // control (searchFieldFacts), which no other member reads.
   FieldGeneratorTable(PageNames& names, const std::vector<FieldFacts>& fields);
   FieldGeneratorTable(FieldGeneratorTable&&) noexcept = default;
   FieldGeneratorTable& operator=(FieldGeneratorTable&&) noexcept = default;
