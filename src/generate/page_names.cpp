@@ -14,6 +14,13 @@ namespace {
 constexpr std::string_view kTotalTail = "Total";
 constexpr std::string_view kQueryTail = "Query";
 constexpr std::string_view kRecordsetTail = "Recordset";
+// A copy of a variable as the visitor typed it.
+constexpr std::string_view kTypedCopyTail = "old";
+
+// The names fieldNames derives from a variable made by variableWithDerived.
+std::string upperOf(const std::string& variable) { return variable + std::string(kRangeUpperSuffix); }
+std::string typedCopyOf(const std::string& variable) { return variable + std::string(kTypedCopyTail); }
+const std::string_view kDerivedTails[] = {kRangeUpperSuffix, kTypedCopyTail, "_range2old"};
 
 }  // namespace
 
@@ -109,32 +116,34 @@ const std::string& PageNames::variable(const DbName& dbName) const {
   return found->second;
 }
 
-bool PageNames::freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const {
+bool PageNames::freeWith(const std::string& name) const {
   if (!free(name)) return false;
-  for (std::string_view tail : tails) {
+  for (std::string_view tail : kDerivedTails) {
     const std::string made = name + std::string(tail);
     if (!free(made) || !keepsItsName(made, language_)) return false;
   }
   return true;
 }
 
-const std::string& PageNames::variable(const DbName& dbName, std::initializer_list<std::string_view> tails) {
+const std::string& PageNames::variableWithDerived(const DbName& dbName) {
   const std::string column(dbName.spelling({}));
   const auto found = variables_.find(column);
   if (found != variables_.end()) return found->second;
   std::string name = scriptVariableName(column, language_);
-  if (!freeWith(name, tails)) {
+  if (!freeWith(name)) {
     const std::string encoded = kfVariableName(column, language_);
     name = encoded;
     // "_" and a digit at the end is no byte's code: see claim.
-    for (int n = 2; !freeWith(name, tails); ++n) name = encoded + "_" + std::to_string(n);
+    for (int n = 2; !freeWith(name); ++n) name = encoded + "_" + std::to_string(n);
   }
-  for (std::string_view tail : tails) taken_.insert(key(name + std::string(tail)));
+  for (std::string_view tail : kDerivedTails) taken_.insert(key(name + std::string(tail)));
   taken_.insert(key(name));
+  withDerived_.insert(column);
   return variables_.emplace(column, std::move(name)).first->second;
 }
 
-std::string PageNames::expression(const DbName& column) const {
+std::string PageNames::expression(const DbName& dbName) const {
+  const std::string column(dbName.spelling({}));
   const std::string& name = variable(column);
   return language_ == ScriptLanguage::Php ? "$" + name : name;
 }
@@ -145,7 +154,7 @@ std::string PageNames::rangeUpperVariable(const DbName& dbName) {
   if (found != uppers_.end()) return found->second;
   // A kept name never ends so, and in an encoded one "_r" is no byte's
   // code: no column's variable is this name.
-  std::string name = claim(variable(dbName) + std::string(kRangeUpperSuffix));
+  std::string name = claim(variable(column) + std::string(kRangeUpperSuffix));
   return uppers_.emplace(column, std::move(name)).first->second;
 }
 
@@ -154,7 +163,7 @@ std::string PageNames::pictureVariable(const DbName& dbName) {
   const auto found = pictures_.find(column);
   if (found != pictures_.end()) return found->second;
   // No kept name starts so, nor does an encoded one ("kf_").
-  std::string name = claim(std::string(kPictureVariablePrefix) + variable(dbName));
+  std::string name = claim(std::string(kPictureVariablePrefix) + variable(column));
   return pictures_.emplace(column, std::move(name)).first->second;
 }
 
@@ -185,6 +194,30 @@ const TotalNames& PageNames::totals(const DbName& dbName) {
 
 std::string PageNames::extra(const std::string& wanted) {
   return claim(keepsItsName(wanted, language_) && free(wanted) ? wanted : kfVariableName(wanted, language_));
+}
+
+const FieldNames& PageNames::fieldNames(const DbName& dbName) {
+  const std::string column(dbName.spelling({}));
+  const auto found = fieldNames_.find(column);
+  if (found != fieldNames_.end()) return found->second;
+  const std::string name = variable(column);
+  FieldNames names;
+  if (withDerived_.count(column) != 0) {
+    names.upper = upperOf(name);
+    names.typedCopy = typedCopyOf(name);
+    names.upperTypedCopy = typedCopyOf(names.upper);
+  } else {
+    names.upper = rangeUpperVariable(column);
+    names.typedCopy = extra(typedCopyOf(name));
+    names.upperTypedCopy = extra(typedCopyOf(names.upper));
+  }
+  if (language_ == ScriptLanguage::Php) {
+    for (std::string* made : {&names.upper, &names.typedCopy, &names.upperTypedCopy}) *made = "$" + *made;
+  }
+  names.variable = expression(column);
+  names.posted = posted(column);
+  names.postedUpper = postedUpper(column);
+  return fieldNames_.emplace(column, std::move(names)).first->second;
 }
 
 std::string PageNames::extra(std::string_view prefix, const DbName& name, std::string_view suffix) {

@@ -3,9 +3,8 @@
 // address, a total's sum, query and recordset), one more variable the page
 // asks for (a look-up's display text, ASP's copy of a posted date) and the
 // names the forms post a column under. Each page builds one from its own
-// names, and its writers ask it; a field kind, which writes for the search
-// and results pages, builds one of theirs for its field and gets the same
-// names, as a column's variable depends only on the names a page keeps.
+// names, and its writers ask it; its field generators get their names from
+// it too (fieldNames), once the page has made its own.
 //
 // What it guarantees: no two names it hands out are the same, none is one
 // of the page's own names or starts with one of its prefixes (letter case
@@ -87,6 +86,20 @@ struct PageParameters {
   static std::vector<std::pair<std::string, std::string>> templateNames();
 };
 
+// Every name a page writes for one field, handed out together
+// (PageNames::fieldNames): its variable as a script expression (PHP's with
+// "$"), its range's upper bound's, ASP's copies of both as the visitor
+// typed them (a MySQL date is rewritten in place), and the names the forms
+// post the value and the upper bound under.
+struct FieldNames {
+  std::string variable;
+  std::string upper;
+  std::string typedCopy;
+  std::string upperTypedCopy;
+  std::string posted;
+  std::string postedUpper;
+};
+
 class PageNames {
  public:
   // pageNames: the variables, functions and constants the page's script
@@ -110,11 +123,11 @@ class PageNames {
 
   // A column's variable, without PHP's "$"; the same for every call.
   const std::string& variable(const DbName& column);
-  // A column's variable that the page follows with names of its own
-  // (ASP's results page: "_range2", "old", "_range2old"): each of them free
-  // as well, or the variable is encoded. Asked before the column's plain
-  // variable.
-  const std::string& variable(const DbName& column, std::initializer_list<std::string_view> tails);
+  // A column's variable whose derived names (fieldNames) are the variable
+  // and a tail each ("_range2", "old", "_range2old"), each of them free as
+  // well, or the variable is encoded: ASP's results page, which declares
+  // them all. Asked before the column's plain variable.
+  const std::string& variableWithDerived(const DbName& column);
   // The same, once the page's names are made: the variable of a column
   // given before (a writer's slip throws).
   const std::string& variable(const DbName& column) const;
@@ -134,6 +147,12 @@ class PageNames {
   // The same for a name made of a database name between two of the
   // page's own parts ("prefix", name, "_selected").
   std::string extra(std::string_view prefix, const DbName& name, std::string_view suffix);
+  // All of a column's names, made once, the same for every call: its
+  // variable (made now unless given before), the upper bound
+  // (rangeUpperVariable), and the typed copies ("old" after the name they
+  // copy, each an extra()); a variable made with its derived names
+  // (variableWithDerived) gets those.
+  const FieldNames& fieldNames(const DbName& column);
 
   // The name the forms post the column's value under, and its range's
   // upper box (form_names.h).
@@ -156,7 +175,7 @@ class PageNames {
   // the encoding cannot part is two names that differ in letter case alone
   // under VBScript.
   std::string claim(const std::string& name);
-  bool freeWith(const std::string& name, std::initializer_list<std::string_view> tails) const;
+  bool freeWith(const std::string& name) const;
 
   ScriptLanguage language_;
   std::set<std::string> taken_;
@@ -165,6 +184,8 @@ class PageNames {
   std::map<std::string, std::string> uppers_;
   std::map<std::string, std::string> pictures_;
   std::map<std::string, TotalNames> totals_;
+  std::set<std::string> withDerived_;
+  std::map<std::string, FieldNames> fieldNames_;
 };
 
 }  // namespace kelo

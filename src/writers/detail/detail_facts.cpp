@@ -15,8 +15,9 @@ bool contains(const std::vector<DbName>& list, const DbName& name) {
 
 }  // namespace
 
-bool DetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const DetailField& f) { return f.facts.isDate() || f.facts.isBinary(); });
+bool DetailFacts::selectsBeyondStored() const {
+  return std::any_of(fields.begin(), fields.end(),
+                     [this](const DetailField& f) { return generators[f.facts].selectsBeyondStored(); });
 }
 
 namespace {
@@ -94,6 +95,7 @@ void nameVariables(const RunOptions& options, DetailFacts& facts) {
   for (const auto& field : facts.fields) facts.names.variable(field.name());
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
+  for (const auto& field : facts.fields) facts.generators.add(facts.names, field.facts);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "generate/run_options.h"
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/records_per_page.h"
@@ -73,6 +74,8 @@ struct DetailFacts {
   // picture's address (pictureVariable).
   PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
   std::string pictureVar;
+  // The fields' generators, named by the page's names once they are made.
+  FieldGeneratorTable generators;
   // Records per results page; none when paging is off or the setting is not
   // a positive whole number.
   std::optional<int> perPage;
@@ -111,7 +114,7 @@ struct DetailFacts {
 
   // A field the query selects in a form of its own: a date in the
   // project's format, or the note that stands for bytes.
-  bool hasDateField() const;
+  bool selectsBeyondStored() const;
 };
 
 DetailFacts detailFacts(const RunContext& run);

@@ -15,7 +15,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
 #include "generate/vbscript_names.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 namespace {
@@ -34,10 +34,11 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
               R"(«variable» = «recordset»("«column:vb»"))");
   };
   for (const auto& field : facts.fields) {
-    if (field.facts.isBinary()) {
-      // A note of the bytes' kind and size stands for them.
-      const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
-      out.line(fieldKindWriter(field.facts)->aspBytesNote(stored, facts.names.expression(field.name())));
+    // A note of the bytes' kind and size stands for them.
+    const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
+    const std::string note = facts.generators[field.facts].aspNoteInPlace(stored, facts.names.expression(field.name()));
+    if (!note.empty()) {
+      out.line(note);
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.

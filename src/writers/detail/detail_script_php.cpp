@@ -11,7 +11,7 @@
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/detail/detail_parts.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 namespace {
@@ -29,9 +29,9 @@ void writeGuard(Printer& out, const RunContext& run) {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  if (!facts.hasDateField()) return "$Query = \"SELECT *" + rowKey.phpSelect(out) + " FROM ";
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *" + rowKey.phpSelect(out) + " FROM ";
   out.line("$Query = \"SELECT *\";");
-  for (const auto& field : facts.fields) fieldKindWriter(field.facts)->writePhpResultSelect(out, facts.datePattern);
+  for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }

@@ -32,7 +32,7 @@ std::string phpEntryDateSplit(const std::string& format) {
 // the visitor's date and keeps the typed one beside it ("old").
 class DateFieldWriter : public OrderedFieldWriter {
  public:
-  explicit DateFieldWriter(const FieldFacts& facts) : OrderedFieldWriter(facts) {}
+  DateFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
 
   void writeEntryCheck(Printer& out, bool) const override {
     out.print(R"(if («input» == '') errors += 'Field «name:js» is a date.  Please enter a date in this field and try again.\n')");
@@ -49,11 +49,17 @@ class DateFieldWriter : public OrderedFieldWriter {
     return "<span class='data3'>" + hint + "</span>";
   }
 
+  // Every date is listed after "*", a time alone under its own name too.
+  bool selectsBeyondStored() const override { return true; }
+  // An Access file marks a date with "#"; elsewhere it is text.
+  std::string aspRelatedValue(const SearchRules& rules) const override {
+    if (rules.database == Database::Access && !rules.mysqlServer) return R"(#" & sqlAccessDate(keloValue) & "#)";
+    return OrderedFieldWriter::aspRelatedValue(rules);
+  }
   // A time alone comes as MySQL writes it; a date and time keeps its time
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return;
-    const auto frame = phpFieldFrame(out);
     const std::string format = facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern;
     out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
   }
@@ -66,11 +72,11 @@ class DateFieldWriter : public OrderedFieldWriter {
   // do not know leaves the value as posted.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     if (!rules.mysql) {
-      writePhpTextEntry(out, rules);
+      writePhpTextEntry(out, names(), rules);
       return;
     }
     if (facts().isTimeOfDay()) {
-      writePhpTypedEntry(out, rules, false, [&] { writePhpTimeValue(out, rules); });
+      writePhpTypedEntry(out, names(), rules, false, [&] { writePhpTimeValue(out, rules); });
       return;
     }
     const std::string split = phpEntryDateSplit(rules.dateFormat);
@@ -84,34 +90,34 @@ class DateFieldWriter : public OrderedFieldWriter {
         return;
       }
       out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
-        $date_input = «v»;
+        $date_input = «var»;
              «split»
         if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
         {
-        «v» = $year . "-" . $month . "-" . $day;
-        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+        «var» = $year . "-" . $month . "-" . $day;
+        «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
         }
         else
         {
              «refusal»
         })");
     };
-    writePhpTypedEntry(out, rules, false, given);
+    writePhpTypedEntry(out, names(), rules, false, given);
   }
   // A date and time: the date, a blank and the time of day, the time
   // 00:00:00 when the visitor typed none; a time that cannot be read is
   // refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const std::string& split) const {
     out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}, R"(
-      $keloClock = preg_split('/\s+/', trim(«v»));
+      $keloClock = preg_split('/\s+/', trim(«var»));
       $date_input = $keloClock[0];
       if (count($keloClock) == 1)
            $keloClock[] = "00:00:00";
            «split»
       if (count($keloClock) == 2 && preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
       {
-      «v» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
-      «list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";
+      «var» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
       }
       else
       {
@@ -122,8 +128,8 @@ class DateFieldWriter : public OrderedFieldWriter {
   // may pass a day), minutes and perhaps seconds.
   static void writePhpTimeValue(Printer& out, const EntryRules& rules) {
     out.print({{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}, R"(
-      if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«v»)))
-      «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«v»), $Link) . "',";
+      if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«var»), $Link) . "',";
       else
       {
            «refusal»
@@ -140,17 +146,17 @@ class DateFieldWriter : public OrderedFieldWriter {
       return;
     }
     if (!rules.mysql) {
-      writeAspTextEntry(out, rules);
+      writeAspTextEntry(out, names(), rules);
       return;
     }
     const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
-      out.print(R"(«posted» = «request» & "")");
-      if (rules.stripIt) out.print(R"(«posted» = Replace(«posted», "\#", "#"))");
+      out.print(R"(«varOld» = Request.Form("«key»") & "")");
+      if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       if (facts().isTimeOfDay()) {
-        out.print(R"(«v» = Trim(«posted»))");
+        out.print(R"(«var» = Trim(«varOld»))");
       } else {
-        out.print({{"form", form}}, R"(«v» = mysql_date("«form»", «posted») & "")");
+        out.print({{"form", form}}, R"(«var» = mysql_date("«form»", «varOld») & "")");
       }
     };
     const std::string reason = facts().isTimeOfDay() ? std::string(kNotATime)
@@ -158,25 +164,25 @@ class DateFieldWriter : public OrderedFieldWriter {
                                                       : notADate(rules);
     const auto given = [&] {
       out.print({{"refusal", [&] { rules.refuse(reason); }}}, R"(
-        If IsDate(«posted») Then
+        If IsDate(«varOld») Then
              «list» = «list» + "«prefix»'" + «text» + "',"
         Else
              «refusal»
         End If)");
     };
-    writeAspTypedEntry(out, rules, read, given);
+    writeAspTypedEntry(out, names(), rules, read, given);
   }
   // An Access Date/Time as the PHP pages read a date and time: a day on
   // the calendar in the project's order, perhaps a blank and a time of day
   // (none: midnight); Access takes it as #year-month-day hh:mm:ss#.
-  static void writeAspAccessDateTimeEntry(Printer& out, const EntryRules& rules, const DateOrder& order) {
+  void writeAspAccessDateTimeEntry(Printer& out, const EntryRules& rules, const DateOrder& order) const {
     const std::string_view parts = order.phpParts;
     const bool yearFirst = parts.starts_with("$year");
     const auto at = [&](std::string_view part) {
       return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
     };
     const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
-    const auto read = [&] { out.print(R"(«v» = Trim(«request» & ""))"); };
+    const auto read = [&] { out.print(R"(«var» = Trim(Request.Form("«key»") & ""))"); };
     const auto given = [&] {
       out.print({{"pattern", "^" + day + R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$)"},
                  {"y", at("$year")},
@@ -187,8 +193,8 @@ class DateFieldWriter : public OrderedFieldWriter {
                 R"(
         Set keloWhen = New RegExp
         keloWhen.Pattern = "«pattern»"
-        If keloWhen.Test(«v») Then
-             Set keloWhen = keloWhen.Execute(«v»)(0).SubMatches
+        If keloWhen.Test(«var») Then
+             Set keloWhen = keloWhen.Execute(«var»)(0).SubMatches
         Else
              Set keloWhen = Nothing
         End If
@@ -202,12 +208,9 @@ class DateFieldWriter : public OrderedFieldWriter {
              «list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloAt + "#,"
         End If)");
     };
-    writeAspTypedEntry(out, rules, read, given);
+    writeAspTypedEntry(out, names(), rules, read, given);
   }
-  std::vector<std::string_view> aspRangeNames(const SearchRules& rules) const override {
-    if (rules.mysqlServer) return {"old", "_range2", "_range2old"};
-    return {"_range2"};
-  }
+  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return rules.mysqlServer; }
   // A criterion not in the project's form is named and finds nothing
   // (the page's keloDateForm reads it; a date and time's box also takes a
   // time after the date: the page's keloMomentForm).
@@ -233,13 +236,14 @@ class DateFieldWriter : public OrderedFieldWriter {
            ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
-    writeAspDateFormCheck(out, rules, out.get("var"));
+    const FieldNames& names = this->names();
+    writeAspDateFormCheck(out, rules, names.variable);
     if (!facts().isRange()) {
       if (!rules.mysqlServer) {
-        writeAspNewSearchTest(out, out.get("var"));
+        writeAspNewSearchTest(out, names.variable);
         return;
       }
-      out.print({{"converted", aspMysqlDate(out.get("var"), out.get("var"))}}, R"(
+      out.print({{"converted", aspMysqlDate(names.variable, names.variable)}}, R"(
         If «var» <> "" Then
          «converted»
          newID = 1
@@ -247,26 +251,27 @@ class DateFieldWriter : public OrderedFieldWriter {
       )");
       return;
     }
-    const auto converted = [this, &out, &rules](std::string bound) -> Printer::Callback {
-      return [this, &out, &rules, bound] {
+    // Each bound is kept as typed in its copy (declareAsp), then rewritten.
+    const auto converted = [this, &out, &rules](const std::string& bound, const std::string& copy) -> Printer::Callback {
+      return [this, &out, &rules, bound, copy] {
         if (!rules.mysqlServer) return;
-        out.print({{"bound", bound}, {"converted", aspMysqlDate(bound, bound + "old")}}, R"(
-          «bound»old = «bound»
+        out.print({{"bound", bound}, {"copy", copy}, {"converted", aspMysqlDate(bound, copy)}}, R"(
+          «copy» = «bound»
            «converted»
         )");
       };
     };
-    out.print({{"lowerConverted", converted(out.get("var"))},
-               {"upperConverted", converted(out.get("var") + "_range2")},
-               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, out.get("var") + "_range2"); }}},
+    out.print({{"lowerConverted", converted(names.variable, names.typedCopy)},
+               {"upperConverted", converted(names.upper, names.upperTypedCopy)},
+               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, names.upper); }}},
               R"(
       If «var» <> "" Then
       «lowerConverted»
        newID = 1
       End If
-      «var»_range2 = Trim(Request("«field»_range2"))
+      «var2» = Trim(Request("«key2»"))
       «rangeCheck»
-      If «var»_range2 <> "" Then
+      If «var2» <> "" Then
       «upperConverted»
        newID = 1
       End If
@@ -285,7 +290,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     read();
     for (int i = 0; i < facts().rangeCount; ++i) {
-      const auto upper = phpUpperFrame(out);
+      const auto upper = upperFrame(out);
       read();
     }
   }
@@ -311,19 +316,18 @@ class DateFieldWriter : public OrderedFieldWriter {
         next = {"DATEADD(day, 1, ", ")"};
       }
     }
-    const std::string upper = facts().isRange() ? postedUpperName() : "";
     if (access) {
-      writeAspEqualOrBetween(out, upper, "#", "sqlAccessDate", next);
+      writeAspEqualOrBetween(out, names(), facts().isRange(), "#", "sqlAccessDate", next);
     } else {
-      writeAspEqualOrBetween(out, upper, "'", "sqlText", next);
+      writeAspEqualOrBetween(out, names(), facts().isRange(), "'", "sqlText", next);
     }
   }
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<DateFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<DateFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

@@ -36,7 +36,7 @@ FieldInput FieldKindWriter::kindEntryInput(bool) const { return FieldInput::None
 void FieldKindWriter::writeAspLookupBranch(Printer& out, const Printer::Callback& found,
                                            const Printer::Callback& missing) const {
   out.print({{"found", found}, {"missing", missing}}, R"(
-    If «v» <> "" AND «v» <> " " Then
+    If «var» <> "" AND «var» <> " " Then
          query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"
          «found»
     Else

@@ -16,23 +16,23 @@ constexpr std::string_view kControlCharacter = "holds a control character (a NUL
 void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!rules.richText) return;
   out.print(R"(
-    $keloTyped = «v»;
-    if (keloUnfit($keloColumns, '«name»', «v», false) == "")
-         «v» = kelo_clean_html(«v»);)");
+    $keloTyped = «var»;
+    if (keloUnfit($keloColumns, '«col:php»', «var», false) == "")
+         «var» = kelo_clean_html(«var»);)");
 }
 
 }  // namespace
 
 // A text is checked against its column before any SQL, and again when the
 // database finds one too long.
-void writePhpTextEntry(Printer& out, const EntryRules& rules) {
-  writePhpTypedEntry(out, rules, true, [&] {
+void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules) {
+  writePhpTypedEntry(out, names, rules, true, [&] {
     // A rich text too long once cleaned names both lengths.
     out.print({{"quoted", [&] { writePhpQuotedValue(out); }},
                {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
                {"typed", rules.richText ? ", $keloTyped" : ""}},
               R"(
-      if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», false«typed»)) == "")
+      if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», false«typed»)) == "")
            «quoted»
       else
       {
@@ -41,15 +41,15 @@ void writePhpTextEntry(Printer& out, const EntryRules& rules) {
   });
 }
 
-void writeAspTextEntry(Printer& out, const EntryRules& rules) {
+void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
-    if (rules.stripIt) out.print(R"(«v» = Replace(«v», "\#", "#"))");
+    if (rules.stripIt) out.print(R"(«var» = Replace(«var», "\#", "#"))");
     // Too long as posted: refused below without cleaning (see writePhpRichTextClean).
     if (rules.richText) {
       out.print(R"(
-        keloTyped = «v»
-        If keloUnfit("«name»", «v», False) = "" Then «v» = KeloCleanHtml(«v»))");
+        keloTyped = «var»
+        If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»))");
     }
   };
   const auto given = [&] {
@@ -57,39 +57,39 @@ void writeAspTextEntry(Printer& out, const EntryRules& rules) {
                {"unfit",
                 [&] {
                   // A rich text too long once cleaned names both lengths.
-                  const std::string unfit = "keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", False)";
-                  rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + out.get("v") + ")"
+                  const std::string unfit = "keloUnfit(\"" + out.written("col:vb") + "\", " + names.variable + ", False)";
+                  rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + names.variable + ")"
                                                   : unfit);
                 }},
-               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.get("name") + "\", " + out.get("v") + ")"); }}},
+               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ")"); }}},
               R"(
-      If keloControl.Test(«v») Then
+      If keloControl.Test(«var») Then
            «refusal»
-      ElseIf keloOutside("«name»", «v») <> "" Then
+      ElseIf keloOutside("«col:vb»", «var») <> "" Then
            «outside»
-      ElseIf keloUnfit("«name»", «v», False) <> "" Then
+      ElseIf keloUnfit("«col:vb»", «var», False) <> "" Then
            «unfit»
       Else
            «list» = «list» + "«prefix»'" + «text» + "',"
       End If)");
   };
-  writeAspTypedEntry(out, rules, read, given);
+  writeAspTypedEntry(out, names, rules, read, given);
 }
 
 void writePhpQuotedValue(Printer& out) {
-  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«v», $Link) . "',";)");
+  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";)");
 }
 
-void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const Printer::Callback& given) {
+void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text, const Printer::Callback& given) {
   writePhpPlainRead(out);
   writePhpRichTextClean(out, rules);
-  if (text) out.print(R"($keloTexts['«name»'] = array('«label»', «v»);)");
+  if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.
   out.print({{"empty", rules.empty},
              {"given", given},
-             {"isEmpty", rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + out.get("v") + ")"
-                                        : out.get("v") + " === \"\""}},
+             {"isEmpty", rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + names.variable + ")"
+                                        : names.variable + " === \"\""}},
             R"(
     if («isEmpty»)
     {
@@ -101,7 +101,7 @@ void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const 
     })");
 }
 
-void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const Printer::Callback& read,
                         const Printer::Callback& given) {
   read();
   if (!rules.empty) {
@@ -110,7 +110,7 @@ void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Ca
   }
   out.print({{"empty", rules.empty},
              {"given", given},
-             {"isEmpty", rules.required ? "keloBlank(" + out.get("v") + ")" : out.get("v") + " = \"\""}},
+             {"isEmpty", rules.required ? "keloBlank(" + names.variable + ")" : names.variable + " = \"\""}},
             R"(
     If «isEmpty» Then
          «empty»
@@ -120,9 +120,9 @@ void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Ca
 }
 
 void writePhpPlainRead(Printer& out) {
-  out.print(R"(«v» = (isset(«posted») && is_string(«posted»)) ? (get_magic_quotes_gpc() ? stripslashes(«posted») : «posted») : "";)");
+  out.print(R"(«var» = (isset($HTTP_POST_VARS['«key»']) && is_string($HTTP_POST_VARS['«key»'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['«key»']) : $HTTP_POST_VARS['«key»']) : "";)");
 }
 
-void writeAspPlainRead(Printer& out) { out.print(R"(«v» = «request» & "")"); }
+void writeAspPlainRead(Printer& out) { out.print(R"(«var» = Request.Form("«key»") & "")"); }
 
 }  // namespace kelo::field_scripts

@@ -36,15 +36,15 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
   if (field_.isBinary()) {
     writePhpKindEntry(out, rules);
   } else if (field_.inMysqlMemoList()) {
-    writePhpTextEntry(out, rules);
+    writePhpTextEntry(out, names_, rules);
   } else if (entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it.
     writePhpPlainRead(out);
     out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
-      if (!isset(«posted»))
-           «v» = "0";
-      if («v» === "0" || «v» === "1")
-           «list» = «list» . "«prefix»" . «v» . ",";
+      if (!isset($HTTP_POST_VARS['«key»']))
+           «var» = "0";
+      if («var» === "0" || «var» === "1")
+           «list» = «list» . "«prefix»" . «var» . ",";
       else
       {
            «refusal»
@@ -58,15 +58,15 @@ void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) 
   if (field_.isBinary()) {
     writeAspKindEntry(out, rules);
   } else if (field_.inMysqlMemoList()) {
-    writeAspTextEntry(out, rules);
+    writeAspTextEntry(out, names_, rules);
   } else if (entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it
     // (sent with a ticked box, both come as "0, 1").
     writeAspPlainRead(out);
     out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
-      If «v» = "" Or «v» = "0" Then
+      If «var» = "" Or «var» = "0" Then
            «list» = «list» + "«prefix»0,"
-      ElseIf «v» = "1" Or «v» = "0, 1" Then
+      ElseIf «var» = "1" Or «var» = "0, 1" Then
            «list» = «list» + "«prefix»1,"
       Else
            «refusal»

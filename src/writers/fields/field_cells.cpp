@@ -10,7 +10,7 @@ namespace {
 // The look-up list reads its options from the linked table on every request.
 void writeAspLookup(Printer& out) {
   out.print(R"(
-                  <select name="«field»">
+                  <select name="«key»">
     «scriptOpen»
     query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
     recordset2.Open query2, connect
@@ -31,7 +31,7 @@ void writeAspLookup(Printer& out) {
 
 void writePhpLookup(Printer& out) {
   out.print(R"(
-                  <select name="«field»">
+                  <select name="«key»">
     «scriptOpen»
     $Query2 = "Select DISTINCT «valueField:sqlid,phpq»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayField:sqlid,phpq»";
     $Recordset2 = mysql_query($Query2, $Link);
@@ -63,11 +63,11 @@ void writeYesNo(Printer& out) {
     «scriptOpen»
     if ($Row['«rowKey:php»'] == 1 || $Row['«rowKey:php»'] === chr(1))
     {
-    «p» = 'yes';
+    «var» = 'yes';
     }
     else
     {
-    «p» = 'no';
+    «var» = 'no';
     }
     «scriptClose»
   )");
@@ -151,14 +151,14 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
     out.print(std::move(vars), R"(
       <td class="«rowClass»">
       «yesNo»
-      «scriptOpen» echo «p»; «scriptClose»
+      «scriptOpen» echo «var»; «scriptClose»
       </td>
     )");
     return;
   }
   out.print(std::move(vars), R"(
     «yesNo»
-    «scriptOpen» echo «p»; «scriptClose»<br>
+    «scriptOpen» echo «var»; «scriptClose»<br>
   )");
 }
 
@@ -181,13 +181,13 @@ void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& 
 // of the list's own; Any otherwise.
 void writeYesNoList(Printer& out, const Dialect& dialect) {
   out.print(dialect.pick(R"(
-    <select name="«field»">
+    <select name="«key»">
       <option value=""«scriptOpen» if (keloTyped('«key»') !== '1' && keloTyped('«key»') !== '0') echo ' selected'; «scriptClose»>Any</option>
       <option value="1"«scriptOpen» if (keloTyped('«key»') === '1') echo ' selected'; «scriptClose»>Yes</option>
       <option value="0"«scriptOpen» if (keloTyped('«key»') === '0') echo ' selected'; «scriptClose»>No</option>
     </select>
   )", R"(
-    <select name="«field»">
+    <select name="«key»">
       <option value=""«scriptOpen» If keloTyped("«key»") <> "1" And keloTyped("«key»") <> "0" Then Response.Write " selected" «scriptClose»>Any</option>
       <option value="1"«scriptOpen» If keloTyped("«key»") = "1" Then Response.Write " selected" «scriptClose»>Yes</option>
       <option value="0"«scriptOpen» If keloTyped("«key»") = "0" Then Response.Write " selected" «scriptClose»>No</option>
@@ -201,18 +201,18 @@ void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
   const auto indent = out.withIndent(13);
   if (range) {
     out.print(dialect.pick(R"(
-      <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>
-      <input class="fields" type="text" name="«field»_range2" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»_range2'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Upper</span>
+      <input class="fields" type="text" name="«key»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«key2»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key2»'), ENT_QUOTES); «scriptClose»"><span class='data3'>-Upper</span>
     )", R"(
-      <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»"><span class='data3'>-Lower</span><br>
-      <input class="fields" type="text" name="«field»_range2" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»_range2"))«scriptClose»"><span class='data3'>-Upper</span>
+      <input class="fields" type="text" name="«key»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»"><span class='data3'>-Lower</span><br>
+      <input class="fields" type="text" name="«key2»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key2»"))«scriptClose»"><span class='data3'>-Upper</span>
     )"));
     return;
   }
   out.print(dialect.pick(R"(
-    <input class="fields" type="text" name="«field»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»">
+    <input class="fields" type="text" name="«key»" value="«scriptOpen» echo htmlspecialchars(keloTyped('«key»'), ENT_QUOTES); «scriptClose»">
   )", R"(
-    <input class="fields" type="text" name="«field»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»">
+    <input class="fields" type="text" name="«key»" value="«exprOpen»Server.HTMLEncode(keloTyped("«key»"))«scriptClose»">
   )"));
 }
 
@@ -221,12 +221,9 @@ void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
 // The inputs carry the name the form posts the field under
 // (PageNames::posted), which PHP and ASP keep as it is.
 void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) const {
-  // «key»: the same inside a string of the page's script, for the value a
-  // refused search came back with (keloTyped).
-  const std::string posted = postedName();
-  // The posted name is the program's own, plain ASCII (PageNames::posted):
-  // safe as it is in HTML and in either script's strings.
-  const auto scope = out.withVars({{"field", posted}, {"key", posted}});
+  // «key» and «key2»: the posted names, the program's own, plain ASCII
+  // (PageNames::posted): safe as they are in HTML and in either script's
+  // strings, for the value a refused search came back with (keloTyped) too.
   // One control under each posted name (searchFieldFacts): a yes/no
   // field's Any/Yes/No list, else the first look-up list, else one range
   // pair, else a text box.
@@ -246,15 +243,6 @@ std::string FieldKindWriter::bytesKind() const {
   return kind.empty() ? "BINARY" : kind;
 }
 
-// ActualSize: the bytes the field holds, read without reading them.
-std::string FieldKindWriter::aspBytesNote(const std::string& source, const std::string& target) const {
-  const std::string kind = bytesKind();
-  const bool write = target == "Response.Write";
-  const std::string set = write ? "Response.Write " : target + " = ";
-  return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
-         ", \" & " + source + ".ActualSize & \" bytes)\"";
-}
-
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   // The stored value's key in the fetched row, inside a string of the script.
@@ -270,7 +258,6 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
-    const auto frame = phpFieldFrame(out);
     writeYesNoValue(out, {{"rowKey", OutsideText{field_.name}}}, columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");

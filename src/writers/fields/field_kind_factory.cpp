@@ -6,17 +6,17 @@ namespace kelo {
 
 // A yes/no field is searched as Any / Yes / No (FieldKindWriter); a type the
 // pages know no rule for is read and left out of the search.
-std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts) {
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts, const FieldNames& names) {
   switch (facts.kind) {
-    case FieldKind::Text: return textFieldWriter(facts);
-    case FieldKind::Memo: return memoFieldWriter(facts);
-    case FieldKind::Numeric: return numericFieldWriter(facts);
-    case FieldKind::Date: return dateFieldWriter(facts);
-    case FieldKind::Binary: return binaryFieldWriter(facts);
+    case FieldKind::Text: return textFieldWriter(facts, names);
+    case FieldKind::Memo: return memoFieldWriter(facts, names);
+    case FieldKind::Numeric: return numericFieldWriter(facts, names);
+    case FieldKind::Date: return dateFieldWriter(facts, names);
+    case FieldKind::Binary: return binaryFieldWriter(facts, names);
     case FieldKind::YesNo:
     case FieldKind::Other: break;
   }
-  return otherFieldWriter(facts);
+  return otherFieldWriter(facts, names);
 }
 
 }  // namespace kelo

@@ -4,7 +4,6 @@
 
 #include "writers/fields/field_kind_writer.h"
 
-#include "generate/page_names.h"
 #include "generate/vbscript_names.h"
 #include "generate/literals.h"
 #include "writers/fields/field_scripts.h"
@@ -19,31 +18,6 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 
 }  // namespace
 
-FieldKindWriter::FieldKindWriter(const FieldFacts& facts)
-    : field_(facts), phpVars_(phpNameVars(facts.name, PageNames::posted(facts.name))) {}
-
-// «col:sqlid,phpq» goes into a double-quoted PHP string: PHP pages speak to MySQL.
-// The variables are the ones the search and results pages' names give the
-// column: those pages keep the shared lists, and a column's variable and
-// its upper bound's are made before any other name.
-Printer::VarList FieldKindWriter::phpNameVars(const DbName& column, std::string_view posted, bool upperBound) {
-  PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
-  return {{"col", column},
-          {"p", "$" + (upperBound ? names.rangeUpperVariable(column) : names.variable(column))},
-          {"p2", "$" + names.rangeUpperVariable(column)},
-          // The posted name is the program's own, plain ASCII (PageNames::posted).
-          {"key", std::string(posted)}};
-}
-
-// «col:sqlid,vb» goes into a VBScript string.
-Printer::VarList FieldKindWriter::aspNameVars(const DbName& column) {
-  return {{"col", column}};
-}
-
-bool FieldKindWriter::yesNoSearch(const Dialect& dialect) const {
-  return dialect.php() ? phpYesNoSearch() : aspYesNoSearch();
-}
-
 bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
   if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
   return !dialect.php() || rules.mysqlServer;
@@ -54,30 +28,24 @@ bool FieldKindWriter::searchChecksText(const Dialect& dialect, const SearchRules
 }
 
 std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
-  if (yesNoSearch(dialect) || !field_.isRange()) return {postedName()};
-  return {postedName(), postedUpperName()};
+  if (yesNoSearch(dialect) || !field_.isRange()) return {names_.posted};
+  return {names_.posted, names_.postedUpper};
 }
 
-std::string FieldKindWriter::postedName() const { return PageNames::posted(field_.name); }
-
-std::string FieldKindWriter::postedUpperName() const { return PageNames::postedUpper(field_.name); }
-
-bool FieldKindWriter::phpYesNoSearch() const { return field_.isBoolean() || mysqlPageCheckBox(); }
-
-bool FieldKindWriter::aspYesNoSearch() const { return field_.isBoolean() || field_.isCheckBox(); }
-
-void FieldKindWriter::declareAsp(VbDeclarations& dims, const std::string& var, const SearchRules& rules) const {
-  dims.dim(var);
+// A kind that rewrites a criterion keeps it as typed beside it ("old").
+void FieldKindWriter::declareAsp(VbDeclarations& dims, const SearchRules& rules) const {
+  dims.dim(names_.variable);
   if (!field_.isRange()) return;
-  for (std::string_view tail : aspRangeNames(rules)) dims.dim(var + std::string(tail));
+  const bool copies = aspKeepsTypedCriterion(rules);
+  if (copies) dims.dim(names_.typedCopy);
+  dims.dim(names_.upper);
+  if (copies) dims.dim(names_.upperTypedCopy);
 }
 
 // A yes/no criterion is "1", "0" or empty (Any); writeAspCheckBoxCondition
 // turns any other value into a search that finds nothing.
-void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const {
-  // The posted name is the program's own, plain ASCII (PageNames::posted).
-  const auto scope = out.withVars({{"field", postedName()}, {"var", var}});
-  out.line("«var» = Trim(Request(\"«field»\"))");
+void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules) const {
+  out.line("«var» = Trim(Request(\"«key»\"))");
   if (!aspYesNoSearch()) {
     writeAspKindRead(out, rules);
     return;
@@ -85,11 +53,10 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules, const
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
   out.print({{"refusal", OutsideText{searchLabel(field_) + ": " + std::string(kNotYesNoSearch)}}}, R"(
     If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
-  writeAspNewSearchTest(out, var);
+  writeAspNewSearchTest(out, names_.variable);
 }
 
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
-  const auto frame = phpFieldFrame(out);
   const auto scope = out.withVars({{"vars", from.vars}});
   if (!phpYesNoSearch()) {
     if (rules.mysqlServer) writePhpKindRead(out, rules, from);
@@ -98,17 +65,14 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
   writePhpReadBlock(out, from);
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
   out.print({{"refusal", OutsideText{searchLabel(field_) + ": " + std::string(kNotYesNoSearch)}}}, R"(
-    if (isset($«vars»['«key»']) && «p» !== "" && «p» !== "0" && «p» !== "1")
+    if (isset($«vars»['«key»']) && «var» !== "" && «var» !== "0" && «var» !== "1")
          $keloRefused[] = '«refusal:php»';)");
   if (from.post) return;
   out.line("if (!isset($«vars»['«key»']))");
-  out.line("     «p» = \"\";");
+  out.line("     «var» = \"\";");
 }
 
-void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const {
-  auto vars = aspNameVars(field_.name);
-  vars.emplace_back("var", var);
-  const auto scope = out.withVars(std::move(vars));
+void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules) const {
   if (aspYesNoSearch()) {
     writeAspCheckBoxCondition(out);
   } else {
@@ -118,16 +82,15 @@ void FieldKindWriter::writeAspCondition(Printer& out, const SearchRules& rules, 
 
 // Yes is any value but 0: Access stores Yes as -1, MySQL's BIT(1) as b'1'.
 void FieldKindWriter::writePhpCondition(Printer& out, const PhpSource& from) const {
-  const auto frame = phpFieldFrame(out);
   if (!phpYesNoSearch()) {
     writePhpKindCondition(out, from);
     return;
   }
-  out.lines(R"(     if («p» == "1")
+  out.lines(R"(     if («var» == "1")
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» <> 0 AND ";
-     elseif («p» == "0")
+     elseif («var» == "0")
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» = 0 AND ";
-     elseif («p» <> "")
+     elseif («var» <> "")
          $whereclause = $whereclause . "1 = 0 AND ";)");
 }
 

@@ -2,16 +2,21 @@
 
 // What a page asks of one field: one generator per field kind (text, memo,
 // numeric, date, bytes, and the yes/no and unknown types, which have no
-// rules of their own), chosen once per field by fieldKindWriter(facts).
+// rules of their own), chosen once per field by the page's FieldGeneratorTable.
 // Each kind's rules live in its own file; the modifiers every kind shares
 // (a yes/no field searched as Any/Yes/No, the range's upper bound, the
 // check box, the currency cell, the look-up lists) are applied here before
 // the kind's own rules. The scripts the kinds share sit in
 // field_scripts.h, which no page includes.
 //
-// Each writer prints through the page's printer and sets the field's own
-// names itself: «col», the column's name as outside text, and on PHP «p»
-// (its variable) and «key» (its request key); «table» comes from the page.
+// A kind is called only through its FieldGenerator
+// (field_generator_table.h), which installs the field's whole set of names
+// before every call: «col» (the column's name as outside text), «var» and
+// «var2» (the variable and the range's upper bound's, as script
+// expressions), «varOld» and «var2Old» (ASP's copies as typed), «key» and
+// «key2» (the names the form posts them under). The kind reads no other
+// name of the field; «table», and where the add and update pages put a
+// value («list», «prefix», «label», «text»), are the page's.
 //
 // Search rules: a yes/no field finds every row for no value, the rows
 // whose value is not 0 for "1", those whose value is 0 for "0", none for
@@ -26,6 +31,7 @@
 #include <vector>
 
 #include "generate/dialect.h"
+#include "generate/page_names.h"
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/entry_input.h"
@@ -43,15 +49,15 @@ class FieldKindWriter {
 
   // --- The search form and the results page's criteria.
 
-  // ASP: the Dim of the criterion's variable `var` and of the names a
-  // range derives from it.
-  void declareAsp(VbDeclarations& dims, const std::string& var, const SearchRules& rules) const;
-  // The criterion read from the request (ASP into `var`; PHP from one
+  // ASP: the Dim of the criterion's variable and of the names a range
+  // derives from it.
+  void declareAsp(VbDeclarations& dims, const SearchRules& rules) const;
+  // The criterion read from the request (ASP into «var»; PHP from one
   // source, escaped for SQL), refusing what the field cannot hold.
-  void writeAspRead(Printer& out, const SearchRules& rules, const std::string& var) const;
+  void writeAspRead(Printer& out, const SearchRules& rules) const;
   void writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
   // The criterion's part of the WHERE clause, when one was given.
-  void writeAspCondition(Printer& out, const SearchRules& rules, const std::string& var) const;
+  void writeAspCondition(Printer& out, const SearchRules& rules) const;
   void writePhpCondition(Printer& out, const PhpSource& from) const;
   // The search form's control: an Any/Yes/No list, the first look-up list,
   // a lower and upper box for a range, else a text box; SQL names quoted
@@ -60,8 +66,18 @@ class FieldKindWriter {
   // The request keys the search form sends: the posted name, and the upper
   // box's for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;
-  // Searched as Any / Yes / No on the dialect's pages.
-  bool yesNoSearch(const Dialect& dialect) const;
+  // ASP: the SQL value of the related table's asked-for value keloValue,
+  // matched exactly: a number or a yes/no bare, an Access date between
+  // "#", any other value as text.
+  virtual std::string aspRelatedValue(const SearchRules& /*rules*/) const {
+    return R"('" & sqlText(keloValue) & "')";
+  }
+  // Searched as Any / Yes / No on the dialect's pages: a fact of the
+  // field alone, asked too before a page has names (searchFieldFacts).
+  bool yesNoSearch(const Dialect& dialect) const { return searchesYesNo(field_, dialect.php()); }
+  static bool searchesYesNo(const FieldFacts& field, bool php) {
+    return field.isBoolean() || (php ? field.checkBoxIn(true) == CheckBoxRule::Listed : field.isCheckBox());
+  }
   // The criterion is a number checked against its column's facts, which
   // the page reads (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
@@ -75,27 +91,37 @@ class FieldKindWriter {
   // date.
   virtual std::string inputHint(const std::string& /*dateFormat*/) const { return {}; }
   // PHP: what the query selects beyond the stored value (a date in the
-  // visitor's order, datePattern; a note in place of bytes).
+  // visitor's order, datePattern; a note in place of bytes), and whether
+  // the kind selects anything so (the detail and edit pages then list
+  // their query's columns after "*").
   virtual void writePhpResultSelect(Printer& /*out*/, const std::string& /*datePattern*/) const {}
+  virtual bool selectsBeyondStored() const { return false; }
   // The value in a results row, «value» and «rowClass» set by the page: a
   // currency amount, a PHP check box's yes/no word, or the value as it is.
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
-  // Bytes: the kind named in their note ("(BLOB, 12 bytes)"), and ASP's
-  // statement that sets `target` (a variable, or Response.Write) to the
-  // note of the recordset's field `source`.
+  // Bytes: the kind named in their note ("(BLOB, 12 bytes)").
   std::string bytesKind() const;
-  std::string aspBytesNote(const std::string& source, const std::string& target) const;
+  // ASP: a value no page shows (bytes) has a note in its place: the
+  // statement that sets `target` (a variable, or Response.Write) to the
+  // note of the recordset's field `source`; empty for a value shown as it
+  // is.
+  virtual std::string aspNoteInPlace(const std::string& /*source*/, const std::string& /*target*/) const {
+    return {};
+  }
 
   // --- The add and edit forms.
 
   // The input: a look-up list, a MySQL memo list's text area, a check box,
   // else the kind's own (none for a type nobody types).
   FieldInput entryInput(bool htmlArea) const;
+  // The add and edit forms give the field a row, with or without an input;
+  // bytes get none: nobody types them, and no form could show them.
+  virtual bool formRow() const { return true; }
   // The browser's check before the form posts, «input» and «name» set;
   // required: the column is "Required" (else it is the key the visitor
   // gives). Only texts, numbers and dates are checked.
   virtual void writeEntryCheck(Printer& /*out*/, bool /*required*/) const {}
-  // ASP: the edit form's look-up of the record's value «v», «linkedTable», «valueColumn» and
+  // ASP: the edit form's look-up of the record's value «var», «linkedTable», «valueColumn» and
   // «text» set: `found` after query2 is set, else `missing`.
   virtual void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
                                     const Printer::Callback& missing) const;
@@ -106,63 +132,50 @@ class FieldKindWriter {
   bool entryCheckBox() const;
   // Stored at all (a type the forms give no input stays NULL).
   bool entryStored() const;
-  // ASP keeps the posted value apart in «posted» (a MySQL date).
+  // ASP keeps the posted value apart in «varOld» (a MySQL date).
   bool keepsPostedValue(bool mysql) const;
-  // The posted value read into «v» and its SQL value appended, with ",",
+  // The posted value read into «var» and its SQL value appended, with ",",
   // to «list» after «prefix»; what is refused goes through rules.refuse,
-  // an empty value through rules.empty («posted», «label», «name» set; on
-  // ASP «request» and «text» too).
+  // an empty value through rules.empty («label» set; on ASP «text» too).
   void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
   void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
 
  protected:
-  explicit FieldKindWriter(const FieldFacts& facts);
+  FieldKindWriter(const FieldFacts& facts, const FieldNames& names) : field_(facts), names_(names) {}
 
   const FieldFacts& facts() const { return field_; }
+  // The field's names, the same the generator installed.
+  const FieldNames& names() const { return names_; }
 
   // The kind's own rules, under the shared modifiers: its input and stored
   // value (none by default: NULL), whether ASP keeps the posted value
-  // apart, the names a range derives on ASP, the criterion's read and its
-  // condition («field» and «var» set on ASP, the field's frame on PHP).
+  // apart, whether ASP keeps a criterion as typed beside the one it
+  // rewrites (declared with the range's names), the criterion's read and
+  // its condition.
   virtual FieldInput kindEntryInput(bool htmlArea) const;
   virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
   virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
   virtual bool kindKeepsPosted(bool /*mysql*/) const { return false; }
-  virtual std::vector<std::string_view> aspRangeNames(const SearchRules& /*rules*/) const { return {"_range2"}; }
+  virtual bool aspKeepsTypedCriterion(const SearchRules& /*rules*/) const { return false; }
   virtual void writeAspKindRead(Printer& /*out*/, const SearchRules& /*rules*/) const {}
   virtual void writePhpKindRead(Printer& /*out*/, const SearchRules& /*rules*/, const PhpSource& /*from*/) const {}
   virtual void writeAspKindCondition(Printer& /*out*/, const SearchRules& /*rules*/) const {}
   virtual void writePhpKindCondition(Printer& /*out*/, const PhpSource& /*from*/) const {}
 
-  // The names the search form posts the criterion and its upper bound
-  // under.
-  std::string postedName() const;
-  std::string postedUpperName() const;
-  // PHP: the field's names (phpNameVars), made once with the generator,
-  // installed by each member that prints the field's search or query; the
-  // upper bound's, whose «p» and «key» are the upper bound's own.
-  Printer::Scope phpFieldFrame(Printer& out) const { return out.withVars(phpVars_); }
-  Printer::Scope phpUpperFrame(Printer& out) const {
-    return out.withVars(phpNameVars(field_.name, postedUpperName(), true));
+  // The range's upper bound read as the lower one is: «var» and «key» are
+  // the upper bound's until the scope ends.
+  Printer::Scope upperFrame(Printer& out) const {
+    return out.withVars({{"var", names_.upper}, {"key", names_.postedUpper}});
   }
 
  private:
-  // «col», «p», «p2» (the upper bound's variable) and «key» (the request's
-  // key `posted`) on PHP; «col» on ASP.
-  static Printer::VarList phpNameVars(const DbName& column, std::string_view posted, bool upperBound = false);
-  static Printer::VarList aspNameVars(const DbName& column);
   // yesNoSearch on each language's pages; PHP pages speak to MySQL.
-  bool phpYesNoSearch() const;
-  bool aspYesNoSearch() const;
+  bool phpYesNoSearch() const { return searchesYesNo(field_, true); }
+  bool aspYesNoSearch() const { return searchesYesNo(field_, false); }
   bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
 
   const FieldFacts& field_;
-  const Printer::VarList phpVars_;
+  const FieldNames& names_;
 };
-
-// The generator of the field's kind. It keeps a reference to the facts:
-// a temporary would be gone before the generator is used.
-std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts);
-std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts&& facts) = delete;
 
 }  // namespace kelo

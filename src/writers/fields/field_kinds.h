@@ -2,8 +2,9 @@
 
 // The field kinds' generators, one file each, and the shared base of the
 // two that a search range applies to (the scripts the kinds share are in
-// field_scripts.h). fieldKindWriter (field_kind_factory.cpp)
-// chooses among them once per field; pages see only FieldKindWriter.
+// field_scripts.h). fieldKindWriter (field_kind_factory.cpp) chooses among
+// them once per field, for the page's FieldGeneratorTable; pages see only
+// the table's FieldGenerator.
 
 #include <memory>
 
@@ -12,14 +13,18 @@
 
 namespace kelo {
 
-std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts);
-std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts);
-std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts);
-std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts);
-std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts);
+// The generator of the field's kind. It keeps references to the facts and
+// the names, which its FieldGenerator owns.
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts, const FieldNames& names);
+
+std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts, const FieldNames& names);
+std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts, const FieldNames& names);
+std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts, const FieldNames& names);
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts, const FieldNames& names);
+std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts, const FieldNames& names);
 // A yes/no column and a type the pages know no rule for: the shared
 // modifiers alone.
-std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts, const FieldNames& names);
 
 // The kinds a search range applies to (numbers and dates).
 class OrderedFieldWriter : public FieldKindWriter {

@@ -1,15 +1,15 @@
 #pragma once
 
 // The scripts the field kinds share, for the kinds' own files only (pages
-// ask a field through FieldKindWriter). The PHP search pieces print the
-// field's names from the frame the caller installed (FieldKindWriter's
-// phpFieldFrame or, for a range's upper bound, phpUpperFrame); the ASP
-// pieces read «var», «table» and «col»; the entry pieces the names the
-// entry pages set (FieldKindWriter::writePhpEntryValue).
+// ask a field through its FieldGenerator). The pieces print the field's
+// names the generator installed (or, for a range's upper bound, the kind's
+// upperFrame) and the page's «table»; the entry pieces also the value's
+// variables the entry pages set (FieldKindWriter::writePhpEntryValue).
 
 #include <string>
 #include <string_view>
 
+#include "generate/page_names.h"
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/field_rules.h"
@@ -35,12 +35,11 @@ struct NextDay {
   std::string_view open;
   std::string_view close;
 };
-// ASP: «col» equal to the criterion or, for a range (upperPosted: the upper
-// box's posted name; empty without a range), at least its lower bound, at
-// most its upper or between both, quoted with `mark` and made safe by the
-// function `safe`. A lower bound that came without an upper one under its
-// name (a related table's link) is the value itself.
-void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
+// ASP: «col» equal to the criterion or, for a range, at least its lower
+// bound, at most its upper or between both, quoted with `mark` and made
+// safe by the function `safe`. A lower bound that came without an upper one
+// under its name (a related table's link) is the value itself.
+void writeAspEqualOrBetween(Printer& out, const FieldNames& names, bool range, std::string_view mark,
                             std::string_view safe, const NextDay& nextDay = {});
 
 // PHP: the read of one criterion, plain, as a number or as a date. A number
@@ -72,17 +71,18 @@ void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSour
 // --- The add and update pages' values.
 
 // A text checked against its column, then quoted.
-void writePhpTextEntry(Printer& out, const EntryRules& rules);
-void writeAspTextEntry(Printer& out, const EntryRules& rules);
-// PHP: «v» escaped and quoted into the list.
+void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules);
+void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules);
+// PHP: «var» escaped and quoted into the list.
 void writePhpQuotedValue(Printer& out);
 // A value the visitor typed: read (PHP: as it came, cleaned when rich
 // text; ASP: by `read`), tested for empty (rules.empty) and else written by
 // `given`. text: PHP keeps it for the database's length refusal.
-void writePhpTypedEntry(Printer& out, const EntryRules& rules, bool text, const Printer::Callback& given);
-void writeAspTypedEntry(Printer& out, const EntryRules& rules, const Printer::Callback& read,
+void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text,
                         const Printer::Callback& given);
-// The posted value read into «v» as it came (PHP: an array or a missing
+void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const Printer::Callback& read,
+                        const Printer::Callback& given);
+// The posted value read into «var» as it came (PHP: an array or a missing
 // value reads as empty).
 void writePhpPlainRead(Printer& out);
 void writeAspPlainRead(Printer& out);

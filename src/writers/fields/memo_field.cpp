@@ -9,7 +9,7 @@ namespace {
 
 class MemoFieldWriter : public TextFieldWriter {
  public:
-  explicit MemoFieldWriter(const FieldFacts& facts) : TextFieldWriter(facts) {}
+  MemoFieldWriter(const FieldFacts& facts, const FieldNames& names) : TextFieldWriter(facts, names) {}
 
  protected:
   FieldInput kindEntryInput(bool htmlArea) const override {
@@ -19,8 +19,8 @@ class MemoFieldWriter : public TextFieldWriter {
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<MemoFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<MemoFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

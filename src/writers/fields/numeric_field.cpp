@@ -13,7 +13,9 @@ constexpr std::string_view kNotANumber = "not a number (digits, with a point bef
 // A number matches exactly or, with a range, between its bounds.
 class NumericFieldWriter : public OrderedFieldWriter {
  public:
-  explicit NumericFieldWriter(const FieldFacts& facts) : OrderedFieldWriter(facts) {}
+  NumericFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
+
+  std::string aspRelatedValue(const SearchRules&) const override { return R"(" & sqlNumber(keloValue) & ")"; }
 
   void writeEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
@@ -23,8 +25,8 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
                             const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
-      If «v» <> "" AND «v» <> " " AND keloNumber.Test(«v» & "") Then
-           query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«v»)
+      If «var» <> "" AND «var» <> " " AND keloNumber.Test(«var» & "") Then
+           query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«var»)
            «found»
       Else
            «missing»
@@ -36,10 +38,10 @@ class NumericFieldWriter : public OrderedFieldWriter {
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
   // Only a number its column takes as typed goes into the statement, bare.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    writePhpTypedEntry(out, rules, false, [&] {
+    writePhpTypedEntry(out, names(), rules, false, [&] {
       out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
-        if (($keloWhy = keloUnfit($keloColumns, '«name»', «v», true)) == "")
-             «list» = «list» . "«prefix»" . «v» . ",";
+        if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», true)) == "")
+             «list» = «list» . "«prefix»" . «var» . ",";
         else
         {
              «refusal»
@@ -49,33 +51,32 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
     const auto given = [&] {
       out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
-                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.get("name") + "\", " + out.get("v") + ", True)"); }}},
+                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + names().variable + ", True)"); }}},
                 R"(
-        If Not keloNumber.Test(«v») Then
+        If Not keloNumber.Test(«var») Then
              «refusal»
-        ElseIf keloUnfit("«name»", «v», True) <> "" Then
+        ElseIf keloUnfit("«col:vb»", «var», True) <> "" Then
              «unfit»
         Else
-             «list» = «list» + "«prefix»" + «v» + ","
+             «list» = «list» + "«prefix»" + «var» + ","
         End If)");
     };
-    writeAspTypedEntry(out, rules, [&] { writeAspPlainRead(out); }, given);
+    writeAspTypedEntry(out, names(), rules, [&] { writeAspPlainRead(out); }, given);
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
-    const std::string var = out.get("var");
-    writeAspNumberFormCheck(out, var);
-    writeAspNewSearchTest(out, var);
+    writeAspNumberFormCheck(out, names().variable);
+    writeAspNewSearchTest(out, names().variable);
     if (!facts().isRange()) return;
-    out.line("«var»_range2 = Trim(Request(\"«field»_range2\"))");
-    writeAspNumberFormCheck(out, var + "_range2");
-    writeAspNewSearchTest(out, var + "_range2");
+    out.line("«var2» = Trim(Request(\"«key2»\"))");
+    writeAspNumberFormCheck(out, names().upper);
+    writeAspNewSearchTest(out, names().upper);
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     const OutsideText label = searchLabel(facts());
     writePhpNumberReadBlock(out, from, label);
     for (int i = 0; i < facts().rangeCount; ++i) {
-      const auto upper = phpUpperFrame(out);
+      const auto upper = upperFrame(out);
       writePhpNumberReadBlock(out, from, label);
     }
   }
@@ -96,14 +97,14 @@ class NumericFieldWriter : public OrderedFieldWriter {
       End If)");
   }
   void writeAspKindCondition(Printer& out, const SearchRules&) const override {
-    writeAspEqualOrBetween(out, facts().isRange() ? postedUpperName() : "", "", "sqlNumber");
+    writeAspEqualOrBetween(out, names(), facts().isRange(), "", "sqlNumber");
   }
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<NumericFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<NumericFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

@@ -9,13 +9,19 @@ namespace {
 
 class OtherFieldWriter : public FieldKindWriter {
  public:
-  explicit OtherFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
+  OtherFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
+
+  // A yes/no value is a number.
+  std::string aspRelatedValue(const SearchRules& rules) const override {
+    if (facts().isBoolean()) return R"(" & sqlNumber(keloValue) & ")";
+    return FieldKindWriter::aspRelatedValue(rules);
+  }
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<OtherFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<OtherFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

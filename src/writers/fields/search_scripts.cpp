@@ -43,8 +43,10 @@ struct AspBoundClauses {
   std::string between;
 };
 
-AspBoundClauses aspBoundClauses(const std::string& column, const std::string& var, std::string_view mark,
+AspBoundClauses aspBoundClauses(const std::string& column, const FieldNames& names, std::string_view mark,
                                 std::string_view safe, const NextDay& nextDay) {
+  const std::string& var = names.variable;
+  const std::string& upper = names.upper;
   // A day of a date and time runs from its midnight up to the next one's:
   // «dayOf» a day's span, «between» the span from the lower bound's day to
   // the end of the upper's.
@@ -55,7 +57,6 @@ AspBoundClauses aspBoundClauses(const std::string& column, const std::string& va
            std::string(nextDay.close) + ") AND \"";
   };
   const bool days = !nextDay.open.empty();
-  const std::string upper = var + "_range2";
   const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
   const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(upper) +
                                       std::string(nextDay.close) + " AND \""
@@ -78,15 +79,16 @@ AspBoundClauses aspBoundClauses(const std::string& column, const std::string& va
 
 }  // namespace
 
-void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::string_view mark,
+void writeAspEqualOrBetween(Printer& out, const FieldNames& names, bool range, std::string_view mark,
                             std::string_view safe, const NextDay& nextDay) {
+  // «table» is the page's, set before any field's script.
   const AspBoundClauses clauses =
-      aspBoundClauses(out.get("table") + "." + out.written("col:sqlid,vb"), out.get("var"), mark, safe, nextDay);
+      aspBoundClauses(out.written("table") + "." + out.written("col:sqlid,vb"), names, mark, safe, nextDay);
   const auto scope = out.withVars({{"addDayOf", clauses.dayOf},
                                    {"addAtLeast", clauses.atLeast},
                                    {"addUpTo", clauses.upTo},
                                    {"addBetween", clauses.between}});
-  if (upperPosted.empty()) {
+  if (!range) {
     out.print(R"(
       If «var» <> "" Then
            «addDayOf»
@@ -94,15 +96,14 @@ void writeAspEqualOrBetween(Printer& out, std::string_view upperPosted, std::str
     )");
     return;
   }
-  // The upper box's posted name is the program's own, plain ASCII.
-  out.print({{"upper", upperPosted}}, R"(
-    If «var» <> "" AND «var»_range2 = "" AND Request.QueryString("«upper»").Count + Request.Form("«upper»").Count = 0 Then
+  out.print(R"(
+    If «var» <> "" AND «var2» = "" AND Request.QueryString("«key2»").Count + Request.Form("«key2»").Count = 0 Then
          «addDayOf»
-    ElseIf «var» <> "" AND «var»_range2 = "" Then
+    ElseIf «var» <> "" AND «var2» = "" Then
          «addAtLeast»
-    ElseIf «var» = "" AND «var»_range2 <> "" Then
+    ElseIf «var» = "" AND «var2» <> "" Then
          «addUpTo»
-    ElseIf «var» <> "" AND «var»_range2 <> "" Then
+    ElseIf «var» <> "" AND «var2» <> "" Then
          «addBetween»
     End If
   )");
@@ -116,7 +117,7 @@ void writePhpUnsentField(Printer& out, const PhpSource& from) {
   if (!from.post) return;
   out.print(R"(
     else
-         «p» = "";
+         «var» = "";
   )");
 }
 
@@ -125,7 +126,7 @@ void writePhpUnsentField(Printer& out, const PhpSource& from) {
 namespace {
 
 constexpr std::string_view kTimeValue =
-    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)";
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «var» . "' AND ";)";
 
 }  // namespace
 
@@ -135,7 +136,7 @@ void writePhpReadBlock(Printer& out, const PhpSource& from) {
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
+         «var» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          $«flag» = 1;
     }
     «unsent»
@@ -146,12 +147,12 @@ void writePhpReadBlock(Printer& out, const PhpSource& from) {
 void writePhpNumberReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
   out.print({{"vars", from.vars}, {"label", label}}, R"(
-    if (isset($«vars»['«key»']) && «p» !== "" && ($keloWhy = keloUnfit($keloColumns, '«col:php»', «p», true)) != "")
+    if (isset($«vars»['«key»']) && «var» !== "" && ($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», true)) != "")
          $keloRefused[] = '«label:php»: ' . $keloWhy;)");
 }
 
 void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
-  const auto skipped = [&out, &from] { out.line(from.post ? "«p» = \"\";" : "unset(«p»);"); };
+  const auto skipped = [&out, &from] { out.line(from.post ? "«var» = \"\";" : "unset(«var»);"); };
   out.print({{"vars", from.vars}, {"flag", from.flag}, {"label", label}, {"skipped", skipped}}, R"(
     if (isset($«vars»['«key»']) && ($keloWhy = keloUnsearchable($keloColumns, '«col:php»', $«vars»['«key»'])) != "")
     {
@@ -193,10 +194,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
                                        : "not a date in the form " + rules.dateFormat + ".";
   const auto clock = [&out, withTime] {
     if (withTime) {
-      out.line("$keloClock = preg_split('/\\s+/', trim(«p»));");
+      out.line("$keloClock = preg_split('/\\s+/', trim(«var»));");
       out.line("$date_input = $keloClock[0];");
     } else {
-      out.line("$date_input = «p»;");
+      out.line("$date_input = «var»;");
     }
   };
   const auto flagged = [&out] { out.line("$«flag» = 1;"); };
@@ -215,14 +216,14 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
-         «p» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
+         «var» = mysql_real_escape_string(get_magic_quotes_gpc() ? stripslashes($«vars»['«key»']) : $«vars»['«key»'], $Link);
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {
              «clock»
               «split» = array_pad(split('[/.-]', $date_input), 3, '');
              if («test»)
-                 «p» = «value»;
+                 «var» = «value»;
              else
                  $keloRefused[] = '«refusal:php»';
          }
@@ -237,52 +238,52 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
 void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
   out.print({{"vars", from.vars}, {"refusal", OutsideText{label + ": not a time in the form HH:MM:SS."}}}, R"(
-    if (isset($«vars»['«key»']) && «p» !== "")
+    if (isset($«vars»['«key»']) && «var» !== "")
     {
-         if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«p»)))
-             «p» = trim(«p»);
+         if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))
+             «var» = trim(«var»);
          else
              $keloRefused[] = '«refusal:php»';
     })");
 }
 
 void writePhpEqualCondition(Printer& out, const PhpSource& from) {
-  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line(from.post ? "     if («var» <> \"\")" : "     if (isset(«var»))");
   out.line(std::string(kTimeValue));
 }
 
 void writePhpLikeCondition(Printer& out, const PhpSource& from) {
-  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
+  out.line(from.post ? "     if («var» <> \"\")" : "     if (isset(«var»))");
   // The visitor's wildcards taken literally ("|" is the statement's escape).
-  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» LIKE '%\" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
+  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» LIKE '%\" . strtr(«var», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
 // A value that is not a number is NULL, which equals nothing.
 void writePhpNumberCondition(Printer& out, const PhpSource& from) {
-  out.line(from.post ? "     if («p» <> \"\")" : "     if (isset(«p»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» = \" . (is_numeric(«p») ? «p» : \"NULL\") . \" AND \";");
+  out.line(from.post ? "     if («var» <> \"\")" : "     if (isset(«var»))");
+  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» = \" . (is_numeric(«var») ? «var» : \"NULL\") . \" AND \";");
 }
 
 namespace {
 
-constexpr std::string_view kDateBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= '" . «p» . "' AND ";
-     elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";
-     elseif («p» <> "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";
+constexpr std::string_view kDateBounds = R"(     if («var» <> "" && «var2» == "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= '" . «var» . "' AND ";
+     elseif («var» == "" && «var2» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= '" . «var2» . "' AND ";
+     elseif («var» <> "" && «var2» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";
 )";
-constexpr std::string_view kNumberBounds = R"(     if («p» <> "" && «p2» == "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= " . (is_numeric(«p») ? «p» : "NULL") . " AND ";
-     elseif («p» == "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= " . (is_numeric(«p2») ? «p2» : "NULL") . " AND ";
-     elseif («p» <> "" && «p2» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";
+constexpr std::string_view kNumberBounds = R"(     if («var» <> "" && «var2» == "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= " . (is_numeric(«var») ? «var» : "NULL") . " AND ";
+     elseif («var» == "" && «var2» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= " . (is_numeric(«var2») ? «var2» : "NULL") . " AND ";
+     elseif («var» <> "" && «var2» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";
 )";
 constexpr std::string_view kDateValue =
-    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«var», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
 constexpr std::string_view kNumberValue =
-    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«p») ? «p» : "NULL") . " AND ";)";
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«var») ? «var» : "NULL") . " AND ";)";
 
 // A date and time on the upper bound's day is in the range: up to, not
 // including, the next day's midnight. An upper bound with a time (longer
@@ -290,12 +291,12 @@ constexpr std::string_view kNumberValue =
 std::string dateTimeBounds() {
   std::string bounds(kDateBounds);
   const std::string upTo =
-      R"x(" . (strlen(«p2») > 10 ? "<= '" . «p2» . "'" : "< DATE_ADD('" . «p2» . "', INTERVAL 1 DAY)") . ")x";
-  const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «p2» . "' AND ";)";
+      R"x(" . (strlen(«var2») > 10 ? "<= '" . «var2» . "'" : "< DATE_ADD('" . «var2» . "', INTERVAL 1 DAY)") . ")x";
+  const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «var2» . "' AND ";)";
   bounds.replace(bounds.find(upper), upper.size(), R"("«table».«col:sqlid,phpq» )" + upTo + R"( AND ";)");
-  const std::string between = R"("«table».«col:sqlid,phpq» between '" . «p» . "' AND '" . «p2» . "' AND ";)";
+  const std::string between = R"("«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";)";
   bounds.replace(bounds.rfind(between), between.size(),
-                 R"("(«table».«col:sqlid,phpq» >= '" . «p» . "' AND «table».«col:sqlid,phpq» )" + upTo + R"() AND ";)");
+                 R"("(«table».«col:sqlid,phpq» >= '" . «var» . "' AND «table».«col:sqlid,phpq» )" + upTo + R"() AND ";)");
   return bounds;
 }
 
@@ -314,9 +315,9 @@ void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSour
     out.lines(bounds);
     return;
   }
-  out.lines("     if (isset(«p») && !isset(«p2»))");
+  out.lines("     if (isset(«var») && !isset(«var2»))");
   out.lines(number ? kNumberValue : field.isTimeOfDay() ? kTimeValue : kDateValue);
-  out.lines("     elseif (isset(«p2»))\n     {\n         if (!isset(«p»))\n             «p» = \"\";");
+  out.lines("     elseif (isset(«var2»))\n     {\n         if (!isset(«var»))\n             «var» = \"\";");
   {
     const auto indent = out.withIndent(4);
     out.lines(bounds);

@@ -6,8 +6,8 @@
 
 namespace kelo {
 
-std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts) {
-  return std::make_unique<TextFieldWriter>(facts);
+std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts, const FieldNames& names) {
+  return std::make_unique<TextFieldWriter>(facts, names);
 }
 
 }  // namespace kelo

@@ -11,7 +11,7 @@ namespace kelo {
 
 class TextFieldWriter : public FieldKindWriter {
  public:
-  explicit TextFieldWriter(const FieldFacts& facts) : FieldKindWriter(facts) {}
+  TextFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
   // An empty text is refused, not filled with a blank that the database
   // would take as a value.
@@ -22,13 +22,13 @@ class TextFieldWriter : public FieldKindWriter {
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    field_scripts::writePhpTextEntry(out, rules);
+    field_scripts::writePhpTextEntry(out, names(), rules);
   }
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
-    field_scripts::writeAspTextEntry(out, rules);
+    field_scripts::writeAspTextEntry(out, names(), rules);
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
-    field_scripts::writeAspNewSearchTest(out, out.get("var"));
+    field_scripts::writeAspNewSearchTest(out, names().variable);
   }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
     field_scripts::writePhpTextReadBlock(out, from, field_scripts::searchLabel(facts()));
@@ -38,17 +38,17 @@ class TextFieldWriter : public FieldKindWriter {
   // related-table frame's link) are the value.
   void writePhpKindCondition(Printer& out, const PhpSource& from) const override {
     if (from.post && facts().hasLookup()) {
-      out.lines(R"(     if («p» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
+      out.lines(R"(     if («var» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «var» . "' AND ";)");
       return;
     }
     if (!from.post) {
-      out.lines(R"(     if (isset(«p»))
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «p» . "' AND ";)");
+      out.lines(R"(     if (isset(«var»))
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = '" . «var» . "' AND ";)");
       return;
     }
-    out.lines(R"(     if («p» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«p», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
+    out.lines(R"(     if («var» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«var», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)");
   }
   // A drop-down's choice and the related-table frame (keloIfr) ask for the
   // value itself.

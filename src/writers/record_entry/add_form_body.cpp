@@ -104,8 +104,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
-    // Bytes get no row: nobody types them.
-    layout.push_back({!f.autoKey && !f.facts.isBinary(), false, f.htmlArea});
+    layout.push_back({!f.autoKey && f.row, false, f.htmlArea});
     labels.push_back(formLabelOf(f.facts, run.options().dateFormat));
   }
   const auto rows = [&] {

@@ -16,7 +16,7 @@
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
 #include "generate/page_names.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
@@ -48,16 +48,17 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
 namespace {
 
 // The fields the insert names: not the auto-numbered key, not a required
-// field the form has no input for, and not bytes (the database gives them
-// their default).
-bool inserted(const RecordField& f) { return !f.autoKey && !f.facts.isBinary() && !(!f.stored && !f.nullable); }
+// field the form has no input for, and none the form has no row for
+// (bytes: the database gives them their default).
+bool inserted(const RecordField& f) { return !f.autoKey && f.row && !(!f.stored && !f.nullable); }
 
-// Bytes the table requires (NOT NULL, no default): no form can give them,
-// so the record is refused before any SQL, naming the column.
-bool requiredBytes(const RecordField& f) { return f.facts.isBinary() && !f.nullable; }
+// A field with no row on the form (bytes) that the table requires (NOT
+// NULL, no default): no form can give it, so the record is refused before
+// any SQL, naming the column.
+bool requiredBytes(const RecordField& f) { return !f.row && !f.nullable; }
 
-std::string requiredBytesReason(const RecordField& f) {
-  return "required, and holds " + fieldKindWriter(f.facts)->bytesKind() +
+std::string requiredBytesReason(const RecordFacts& r, const RecordField& f) {
+  return "required, and holds " + r.generators[f.facts].bytesKind() +
          " data, which this form cannot enter. Add the record another way.";
 }
 
@@ -103,7 +104,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
         $keloRefused[] = '«reason:php»';)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(r, f)}}}, R"(
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
@@ -234,7 +235,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
         keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(f)}}}, R"(
+        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(r, f)}}}, R"(
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;

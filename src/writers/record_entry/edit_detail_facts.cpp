@@ -28,8 +28,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
   return names;
 }
 
-bool EditDetailFacts::hasDateField() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.facts.isDate() || f.facts.isBinary(); });
+bool EditDetailFacts::selectsBeyondStored() const {
+  return std::any_of(fields.begin(), fields.end(),
+                     [this](const EditField& f) { return generators[f.facts].selectsBeyondStored(); });
 }
 
 bool EditDetailFacts::hasLoginId() const {
@@ -65,6 +66,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
     const std::string prefix = !options.php() ? f.var + "DD_" : "";
     f.lookupVar = names.extra(prefix, f.lookup().displayField, "_selected");
   }
+  for (const auto& f : facts.fields) facts.generators.add(names, f.facts);
   return facts;
 }
 

@@ -10,6 +10,7 @@
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/page_script_names.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/record_table.h"
@@ -27,7 +28,7 @@ struct EditField : FormField {
   std::string lookupVar;
 
   // The form gives the auto-numbered key and bytes no row.
-  bool shown() const { return !autoKey && !facts.isBinary(); }
+  bool shown() const { return !autoKey && row; }
   const LookupEntry& lookup() const { return facts.lookups.front(); }
 };
 
@@ -35,6 +36,8 @@ struct EditDetailFacts : RecordTable {
   // The page's own script names; the fields' variables are none of them.
   PageScriptNames names;
   std::vector<EditField> fields;
+  // The fields' generators, named by the page's names once they are made.
+  FieldGeneratorTable generators;
   bool twoColumns = false;
   bool guard = false;
   // Records per results page; none without paging.
@@ -43,7 +46,7 @@ struct EditDetailFacts : RecordTable {
 
   // A field the query selects in a form of its own: a date in the
   // project's format, or the note that stands for bytes.
-  bool hasDateField() const;
+  bool selectsBeyondStored() const;
   bool hasLoginId() const;
   bool hasLookup() const;
 };

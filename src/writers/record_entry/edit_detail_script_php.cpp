@@ -11,7 +11,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
 #include "generate/sql_names.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
@@ -31,10 +31,10 @@ namespace {
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(out, shownColumns(run));
   const std::string keySelect = rowKeyOf(run.options()).phpSelect(out);
-  if (!facts.hasDateField()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print({{"shown", shown}, {"keySelect", keySelect}}, R"($Query = "SELECT *, «shown» AS keloShown«keySelect»";)");
-  for (const auto& f : facts.fields) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
+  for (const auto& f : facts.fields) facts.generators[f.facts].writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
 

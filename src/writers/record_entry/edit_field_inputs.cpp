@@ -3,7 +3,7 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/record_values.h"
 #include "generate/literals.h"
@@ -63,7 +63,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {
-                fieldKindWriter(f.facts)->writeAspLookupBranch(
+                facts.generators[f.facts].writeAspLookupBranch(
                     out,
                     [&] {
                       out.print(R"(

@@ -21,7 +21,7 @@
 #include "writers/record_entry/shown_values.h"
 #include "writers/common/saved_nothing.h"
 #include "writers/common/date_order.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -244,7 +244,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
     $keloUpdate = $Query;
     $Query = "SELECT *, «shown» AS keloShown";)");
   for (const auto& f : facts.record.fields)
-    if (inSetList(f)) fieldKindWriter(f.facts)->writePhpResultSelect(out, pattern);
+    if (inSetList(f)) facts.record.generators[f.facts].writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
     $Query = $keloUpdate;

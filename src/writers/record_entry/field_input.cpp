@@ -1,13 +1,13 @@
 #include "writers/record_entry/field_input.h"
 
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 
 namespace kelo {
 
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
-  if (field.name == DbName{"loginID"} && form == EntryForm::Edit) return FieldInput::None;
-  return fieldKindWriter(field)->entryInput(htmlArea);
+  if (field.name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
+  return entryInputOf(field, htmlArea);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "writers/record_entry/form_field.h"
 
 #include "generate/page_names.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 
@@ -26,6 +27,7 @@ FormField formField(FieldFacts field, std::string nullability, const RunOptions&
   f.htmlArea = options.richText.holds(field.name);
   if (form == EntryForm::Edit && field.name == DbName{"loginID"}) field.lookups.clear();
   f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);
+  f.row = formRowOf(field);
   f.facts = std::move(field);
   f.nullability = std::move(nullability);
   return f;

@@ -23,6 +23,8 @@ struct FormField {
   FieldInput input = FieldInput::None;
   // The key, optional and not auto-numbered: checked as required.
   bool openKey = false;
+  // The form gives the field a row (FieldKindWriter::formRow).
+  bool row = true;
 
   const DbName& name() const { return facts.name; }
   // The name the form posts the field's value under (PageNames::posted).

@@ -3,7 +3,7 @@
 #include "generate/line_sink.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/page_names.h"
 #include "generate/literals.h"
 
@@ -134,9 +134,8 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const auto scope = out.withVars({{"input", input + ".value"}, {"name", OutsideText{field.name}}});
   // The edit form checks what the visitor changed: a value the record
   // already holds (a NOT NULL text holding '') is not the visitor's to mend.
-  const auto kind = fieldKindWriter(field);
   if (form != "edit") {
-    kind->writeEntryCheck(out, required);
+    writeEntryCheckOf(out, field, required);
     return;
   }
   // Only a kind that checks its value gets the test of a change.
@@ -144,10 +143,10 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   {
     Printer trial(probe, {});
     const auto names = trial.withVars({{"input", "x"}, {"name", OutsideText{field.name}}});
-    kind->writeEntryCheck(trial, required);
+    writeEntryCheckOf(trial, field, required);
   }
   if (probe.lines().empty()) return;
-  out.print({{"box", input}, {"check", [&] { kind->writeEntryCheck(out, required); }}}, R"(
+  out.print({{"box", input}, {"check", [&] { writeEntryCheckOf(out, field, required); }}}, R"(
     if («box».value != «box».defaultValue) {
     «check»
     })");

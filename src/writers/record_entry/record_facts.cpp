@@ -1,7 +1,6 @@
 #include "writers/record_entry/record_facts.h"
 
 #include "generate/run_context.h"
-#include "writers/fields/field_kind_writer.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/common/label_text.h"
 
@@ -20,13 +19,18 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   facts.dateFormat = options.dateFormat;
   facts.accessDates = !options.php() && !options.mysqlServer && options.is(Database::Access);
   const bool asp = !options.php();
-  for (const auto& f : fieldFactsOf(options, FieldList::Chosen)) {
+  const auto chosen = fieldFactsOf(options, FieldList::Chosen);
+  // Every field's variable before any name made from one.
+  for (const auto& f : chosen) names.variable(f.name);
+  facts.generators = FieldGeneratorTable(names, chosen);
+  for (const auto& f : chosen) {
     RecordField field;
     field.name = f.name;
     field.posted = names.posted(f.name);
-    const auto writer = fieldKindWriter(f);
-    field.stored = writer->entryStored();
-    field.checkBox = writer->entryCheckBox();
+    const FieldGenerator& writer = facts.generators[f];
+    field.stored = writer.entryStored();
+    field.checkBox = writer.entryCheckBox();
+    field.row = writer.formRow();
     const bool typed = field.stored && !field.checkBox;
     const std::string nullability = entryNullability(options, f);
     field.nullable = nullability != "Required" && !field.checkBox;
@@ -34,19 +38,19 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // A memo edited with the rich-text editor: stored through the cleaner.
-    field.richText = options.richText.holds(f.name) && writer->entryInput(true) == FieldInput::RichTextArea;
+    field.richText = options.richText.holds(f.name) && writer.entryInput(true) == FieldInput::RichTextArea;
     // Refusals name the field by its label as text; the form keeps it as typed.
     field.label = labelText(f);
     field.var = names.variable(f.name);
     field.facts = f;
     facts.fields.push_back(std::move(field));
   }
-  // ASP keeps a posted date in a variable of its own, named after every
-  // field's.
+  // ASP keeps a posted date as typed, in the copy the page's names made.
   if (asp) {
-    for (auto& field : facts.fields)
-      if (!field.autoKey && fieldKindWriter(field.facts)->keepsPostedValue(facts.mysql))
-        field.postedVar = names.extra(field.var + "old");
+    for (auto& field : facts.fields) {
+      const FieldGenerator& writer = facts.generators[field.facts];
+      if (!field.autoKey && writer.keepsPostedValue(facts.mysql)) field.postedVar = writer.names().typedCopy;
+    }
   }
   return facts;
 }

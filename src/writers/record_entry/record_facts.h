@@ -12,6 +12,7 @@
 
 #include "writers/common/field_facts.h"
 #include "generate/page_names.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/record_table.h"
 
 namespace kelo {
@@ -50,6 +51,8 @@ struct RecordField {
   bool stored = false;
   // Stored as 0 or 1 (FieldKindWriter::entryCheckBox).
   bool checkBox = false;
+  // The forms give the field a row (FieldKindWriter::formRow).
+  bool row = true;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
   // NOT NULL with a declared default ("Defaulted"): posted empty it is
@@ -77,6 +80,8 @@ struct RecordFacts : RecordTable {
   // ASP on an Access file: its Date/Time columns are checked and written
   // as dates (EntryRules::accessDates).
   bool accessDates = false;
+  // The fields' generators, named by the page's names.
+  FieldGeneratorTable generators;
 };
 
 // names: the page's own variables; each field gets its own.

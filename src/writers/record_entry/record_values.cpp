@@ -1,7 +1,7 @@
 #include "writers/record_entry/record_values.h"
 
 #include "writers/common/numeric_key.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -50,12 +50,10 @@ EntryRules entryRules(const RecordFacts& facts) {
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const auto scope = out.withVars({{"v", "$" + field.var},
-                                   {"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
+  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(OutsideText{field.label}, "php")},
-                                   {"name", out.inContexts(OutsideText{field.name}, "php")}});
+                                   {"label", out.inContexts(OutsideText{field.label}, "php")}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
@@ -70,7 +68,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
     }
   };
-  const auto value = [&] { fieldKindWriter(field.facts)->writePhpEntryValue(out, rules); };
+  const auto value = [&] { facts.generators[field.facts].writePhpEntryValue(out, rules); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(
@@ -85,14 +83,10 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const auto scope = out.withVars({{"v", field.var},
-                                   {"posted", field.postedVar},
-                                   {"request", "Request.Form(\"" + field.posted + "\")"},
-                                   {"form", field.posted},
+  const auto scope = out.withVars({{"form", field.posted},
                                    {"list", list},
                                    {"prefix", prefix},
                                    {"label", out.inContexts(OutsideText{field.label}, "vb")},
-                                   {"name", out.inContexts(OutsideText{field.name}, "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
@@ -111,7 +105,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       }
     };
   }
-  const auto value = [&] { fieldKindWriter(field.facts)->writeAspEntryValue(out, rules); };
+  const auto value = [&] { facts.generators[field.facts].writeAspEntryValue(out, rules); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(

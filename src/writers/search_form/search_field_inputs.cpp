@@ -1,13 +1,13 @@
 // The input controls of one search field.
 
 #include "generate/run_context.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/search_form/search_form_parts.h"
 
 namespace kelo {
 
-void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFacts& field) {
-  fieldKindWriter(field)->writeSearchInput(out, run.dialect());
+void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldGenerator& field) {
+  field.writeSearchInput(out, run.dialect());
 }
 
 }  // namespace kelo

@@ -7,7 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/common/label_cell.h"
 #include "writers/common/tooltip_style.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/search_form/search_form_parts.h"
 #include "generate/literals.h"
@@ -51,18 +51,19 @@ std::function<void()> labelOf(Printer& out, const FieldFacts& field, bool twoCol
 }
 
 // The field's hint as it stands, when it has one.
-std::function<void()> hintOf(Printer& out, const RunContext& run, const FieldFacts& field, std::string_view after) {
+std::function<void()> hintOf(Printer& out, const RunContext& run, const FieldGenerator& field, std::string_view after) {
   return [&out, &run, &field, after] {
-    const auto hint = fieldKindWriter(field)->inputHint(run.options().dateFormat);
+    const auto hint = field.inputHint(run.options().dateFormat);
     if (!hint.empty()) out.print({{"hintText", hint}, {"after", after}}, "«hintText»«after»");
   };
 }
 
-std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldFacts& field) {
+std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldGenerator& field) {
   return [&out, &run, &field] { writeSearchFieldInputs(out, run, field); };
 }
 
-void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& field) {
+void writeOneColumnRow(Printer& out, const RunContext& run, const FieldGenerator& generator) {
+  const FieldFacts& field = generator.facts();
   const auto label = out.withVars({{"label", labelHtml(field)}});
   {
     const auto row = out.withIndent(10);
@@ -72,8 +73,8 @@ void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& fi
         <td width="2%" valign="top">&nbsp;</td>
     )");
   }
-  writeRightAlignedLabelCell(out, 12, labelOf(out, field, false), hintOf(out, run, field, ""));
-  out.print({{"inputs", inputsOf(out, run, field)}}, R"(
+  writeRightAlignedLabelCell(out, 12, labelOf(out, field, false), hintOf(out, run, generator, ""));
+  out.print({{"inputs", inputsOf(out, run, generator)}}, R"(
                 <td width="78%" valign="top" class="data3">
     «inputs»
               </td>
@@ -82,12 +83,13 @@ void writeOneColumnRow(Printer& out, const RunContext& run, const FieldFacts& fi
 }
 
 // One field's half of a two-column row.
-std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFacts& field) {
-  return [&out, &run, &field] {
+std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldGenerator& generator) {
+  return [&out, &run, &generator] {
+    const FieldFacts& field = generator.facts();
     out.print({{"label", labelHtml(field)},
                {"labelSpan", labelOf(out, field, true)},
-               {"hint", hintOf(out, run, field, "<br>")},
-               {"inputs", inputsOf(out, run, field)}},
+               {"hint", hintOf(out, run, generator, "<br>")},
+               {"inputs", inputsOf(out, run, generator)}},
               R"(
                 <td width="2%" valign="top">&nbsp;</td>
                 <td width="48%" valign="top"> 
@@ -101,7 +103,7 @@ std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldFac
 
 // Two fields a row. A last field without a partner leaves its row open;
 // browsers close it at the table's end.
-void writeTwoColumnRow(Printer& out, const RunContext& run, const FieldFacts& left, const FieldFacts* right) {
+void writeTwoColumnRow(Printer& out, const RunContext& run, const FieldGenerator& left, const FieldGenerator* right) {
   const auto rightHalf = [&] {
     if (!right) return;
     out.print({{"half", halfOf(out, run, *right)}}, R"(
@@ -134,13 +136,17 @@ void writeRefusedSearch(Printer& out, const RunContext& run) {
 }  // namespace
 
 void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields& fields) {
+  // The search form posts under the names the results page reads: the
+  // search pages' shared names.
+  PageNames names = PageNames::sharedPages(run.dialect().php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
+  const FieldGeneratorTable generators(names, fields);
   const auto fieldRows = [&] {
     if (!run.options().layout.twoColumnSearchForm) {
-      for (const auto& field : fields) writeOneColumnRow(out, run, field);
+      for (const auto& field : fields) writeOneColumnRow(out, run, generators[field]);
       return;
     }
     for (std::size_t i = 0; i < fields.size(); i += 2)
-      writeTwoColumnRow(out, run, fields[i], i + 1 < fields.size() ? &fields[i + 1] : nullptr);
+      writeTwoColumnRow(out, run, generators[fields[i]], i + 1 < fields.size() ? &generators[fields[i + 1]] : nullptr);
   };
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},

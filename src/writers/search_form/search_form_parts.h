@@ -12,6 +12,7 @@
 namespace kelo {
 
 class RunContext;
+class FieldGenerator;
 
 using SearchFields = std::vector<FieldFacts>;
 
@@ -28,7 +29,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
 
 // The input controls of one field: look-up lists, check box, range pair, or
 // a plain text box when none of these applies.
-void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldFacts& field);
+void writeSearchFieldInputs(Printer& out, const RunContext& run, const FieldGenerator& field);
 
 // True when the ASP page may declare a variable named after the field: a
 // plain VBScript name that is none of the page's own names, keywords or the

@@ -4,7 +4,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/common/asp_record_position.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -260,7 +260,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     // The posted names are the page's own, plain whatever the column.
     std::vector<Printer::VarList> pairs;
     for (const auto& field : plan.search) {
-      for (const auto& key : fieldKindWriter(field)->searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
+      for (const auto& key : plan.fields[field].searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
     out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")}}, R"(
       ' A criterion the page could not read sends the visitor back to the

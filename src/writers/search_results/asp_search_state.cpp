@@ -15,7 +15,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/search_form_guard.h"
 #include "generate/vbscript_names.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
@@ -46,7 +46,7 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   // pages read a number.
   const auto columnFacts = [&] {
     for (const auto& field : plan.search) {
-      if (!fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules)) continue;
+      if (!plan.fields[field].searchChecksNumber(plan.dialect, plan.rules)) continue;
       out.line("Dim keloColumns, keloNumber");
       writeAspColumnFacts(out, plan.table);
       writeAspNumberTest(out);
@@ -208,7 +208,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // names are declared where they are used.
   VbDeclarations dims = aspResultsScriptNames().declarations(out);
   const auto criteria = [&] {
-    for (const auto& field : plan.search) fieldKindWriter(field)->declareAsp(dims, plan.aspVar(field.name), plan.rules);
+    for (const auto& field : plan.search) plan.fields[field].declareAsp(dims, plan.rules);
   };
   const auto others = [&] {
     for (const auto& total : plan.totals) {
@@ -257,15 +257,9 @@ void writePageNumber(Printer& out) {
 void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer::Callback& fixedConditions) {
   const auto cases = [&] {
     for (const auto& field : plan.related) {
-      // A number or a yes/no bare (only when it is a number), an Access
-      // date between "#", any other value as text.
-      const bool number = field.isNumeric() || field.isBoolean();
-      const bool accessDate = field.isDate() && plan.rules.database == Database::Access && !plan.rules.mysqlServer;
       out.print({{"posted", PageNames::posted(field.name)},
                  {"column", OutsideText{field.name}},
-                 {"value", number       ? R"(" & sqlNumber(keloValue) & ")"
-                           : accessDate ? R"(#" & sqlAccessDate(keloValue) & "#)"
-                                        : R"('" & sqlText(keloValue) & "')"}},
+                 {"value", plan.fields[field].aspRelatedValue(plan.rules)}},
                 R"(
         Case "«posted»"
              whereclause = whereclause & "«table».«column:sqlid,vb» = «value» AND ")");
@@ -292,7 +286,7 @@ void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer:
 // condition followed), and its query kept in the session.
 void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   const auto criteria = [&] {
-    for (const auto& field : plan.search) fieldKindWriter(field)->writeAspRead(out, plan.rules, plan.aspVar(field.name));
+    for (const auto& field : plan.search) plan.fields[field].writeAspRead(out, plan.rules);
   };
   const auto fixedConditions = [&] {
     for (const auto& entry : plan.advanced) {
@@ -301,7 +295,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   };
   const auto conditions = [&] {
     for (const auto& field : plan.search) {
-      fieldKindWriter(field)->writeAspCondition(out, plan.rules, plan.aspVar(field.name));
+      plan.fields[field].writeAspCondition(out, plan.rules);
     }
   };
   out.print({{"criteria", criteria},

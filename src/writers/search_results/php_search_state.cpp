@@ -8,7 +8,7 @@
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/search_form_guard.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/search_results/results_parts.h"
 
@@ -103,8 +103,8 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
     bool numbers = false;
     bool texts = false;
     for (const auto& field : plan.search) {
-      numbers = numbers || fieldKindWriter(field)->searchChecksNumber(plan.dialect, plan.rules);
-      texts = texts || fieldKindWriter(field)->searchChecksText(plan.dialect, plan.rules);
+      numbers = numbers || plan.fields[field].searchChecksNumber(plan.dialect, plan.rules);
+      texts = texts || plan.fields[field].searchChecksText(plan.dialect, plan.rules);
     }
     if (numbers || texts) writePhpColumnFacts(out, plan.table);
     if (texts) writePhpUnsearchableFunction(out);
@@ -223,10 +223,10 @@ void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& fr
 // the session with the default order.
 void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   const auto criteria = [&] {
-    for (const auto& field : plan.search) fieldKindWriter(field)->writePhpRead(out, plan.rules, from);
+    for (const auto& field : plan.search) plan.fields[field].writePhpRead(out, plan.rules, from);
   };
   const auto conditions = [&] {
-    for (const auto& field : plan.search) fieldKindWriter(field)->writePhpCondition(out, from);
+    for (const auto& field : plan.search) plan.fields[field].writePhpCondition(out, from);
   };
   out.print({{"criteria", criteria},
              {"flag", from.flag},

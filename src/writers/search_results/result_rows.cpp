@@ -7,7 +7,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/rich_text_box.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -42,8 +42,8 @@ class RowExpressions {
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
-    if (column.facts.isBinary())
-      return "<%" + fieldKindWriter(column.facts)->aspBytesNote("recordset(\"" + field + "\")", "Response.Write") + "%>";
+    const std::string note = plan_.fields[column.facts].aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
+    if (!note.empty()) return "<%" + note + "%>";
     // An Access Date/Time in the project's order, its time after it.
     if (!column.aspDateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + column.aspDateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
@@ -127,7 +127,7 @@ void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions
     for (std::size_t i = 1; i < plan.columns.size(); ++i) {
       const auto& column = plan.columns[i];
       const auto scope = out.withVars({{"value", expressions.value(column)}});
-      fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Columns);
+      plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Columns);
     }
   };
   const Printer::VarList cells{{"firstCell", firstCell}, {"furtherCells", furtherCells}};
@@ -206,7 +206,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
 void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
-      const auto cell = [&] { fieldKindWriter(column.facts)->writeResultCell(out, plan.dialect, ResultLayout::Rows); };
+      const auto cell = [&] { plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Rows); };
       out.print({{"label", labelHtml(column.facts)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»

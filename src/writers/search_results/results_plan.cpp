@@ -55,12 +55,6 @@ std::vector<DbName> ResultsPlan::sortColumns() const {
   return names;
 }
 
-const std::string& ResultsPlan::aspVar(const DbName& field) const {
-  const auto it = aspVars.find(field);
-  if (it == aspVars.end()) throw std::logic_error("no ASP variable for a search field");
-  return it->second;
-}
-
 bool ResultsPlan::isCurrency(const DbName& field) const {
   return std::find(currency.begin(), currency.end(), field) != currency.end();
 }
@@ -75,7 +69,8 @@ namespace {
 
 // The page's names: the criteria's variables first (ASP's with the names
 // its page makes from them), then the totals' names, so a column named
-// like one ("priceTotal") keeps its own.
+// like one ("priceTotal") keeps its own; the field generators' derived
+// names last.
 void namePage(ResultsPlan& plan) {
   const bool php = plan.dialect.php();
   PageNames names = php ? PageNames::sharedPages(ScriptLanguage::Php)
@@ -84,12 +79,15 @@ void namePage(ResultsPlan& plan) {
     if (php) {
       names.variable(field.name);
     } else {
-      plan.aspVars[field.name] = names.variable(field.name, {"_range2", "old", "_range2old"});
+      names.variableWithDerived(field.name);
     }
   }
   for (const auto& column : plan.columns) names.variable(column.facts.name);
   names.columns(plan.totals);
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
+  plan.fields = FieldGeneratorTable(names, plan.search);
+  for (const auto& column : plan.columns) plan.fields.add(names, column.facts);
+  for (const auto& field : plan.related) plan.fields.add(names, field);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "generate/records_per_page.h"
 #include "writers/common/page_script_names.h"
 #include "writers/common/row_key.h"
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 
@@ -84,8 +84,9 @@ struct ResultsPlan {
   std::vector<DbName> totals;
   std::vector<DbName> currency;
   std::vector<std::string> advanced;
-  // ASP: the variable that holds each search field's criterion.
-  std::map<DbName, std::string> aspVars;
+  // The generators of the search fields and the result columns, named by
+  // the page's names.
+  FieldGeneratorTable fields;
   // The stem of each totalled column's variables («stem»Query, «stem»Total,
   // «stem»Recordset) and of its sum's alias in the SQL, as the page's names
   // (PageNames::totals) give it.
@@ -94,7 +95,6 @@ struct ResultsPlan {
   // The result columns once each, in list order: the sort columns a visitor
   // may ask for.
   std::vector<DbName> sortColumns() const;
-  const std::string& aspVar(const DbName& field) const;
   const std::string& totalStem(const DbName& column) const;
   // The currency list names the field (once or more often).
   bool isCurrency(const DbName& field) const;

@@ -1,4 +1,4 @@
-#include "writers/fields/field_kind_writer.h"
+#include "writers/fields/field_generator_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,25 @@ FieldFacts field(const std::string& type, int ranges = 0, CheckBoxRule checkBox 
   if (checkBox == CheckBoxRule::Listed) f.mysqlCheckboxCount = 1;
   return f;
 }
+
+// The field's generator as a page's table hands it out, named by a page
+// of the language: ASP's as the results page names its criteria.
+class Generated {
+ public:
+  Generated(const FieldFacts& f, ScriptLanguage language) : name_(f.name), names_(language, {}) {
+    if (language == ScriptLanguage::VbScript) names_.variableWithDerived(f.name);
+    table_ = FieldGeneratorTable(names_, {f});
+  }
+  const FieldGenerator* operator->() const { return &table_[name_]; }
+
+ private:
+  DbName name_;
+  PageNames names_;
+  FieldGeneratorTable table_;
+};
+
+Generated phpField(const FieldFacts& f) { return Generated(f, ScriptLanguage::Php); }
+Generated aspField(const FieldFacts& f) { return Generated(f, ScriptLanguage::VbScript); }
 
 SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) {
   SearchRules rules;
@@ -49,12 +68,12 @@ std::string printed(Write write) {
 std::string aspCondition(const FieldFacts& f, const SearchRules& rules) {
   return printed([&](Printer& out) {
     out.setSqlNames(rules.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
-    fieldKindWriter(f)->writeAspCondition(out, rules, "v");
+    aspField(f)->writeAspCondition(out, rules);
   });
 }
 
 std::string phpCondition(const FieldFacts& f, const PhpSource& from) {
-  return printed([&](Printer& out) { fieldKindWriter(f)->writePhpCondition(out, from); });
+  return printed([&](Printer& out) { phpField(f)->writePhpCondition(out, from); });
 }
 
 // Each kind's condition in each language: the part that tells the kinds
@@ -73,15 +92,15 @@ TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
     const char* asp;
     const char* php;
   } cases[] = {
-      {"text", field("text"), access, R"("t.f LIKE '%" & sqlLike(v) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
-      {"memo", field("memo"), access, R"("t.f LIKE '%" & sqlLike(v) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
-      {"number", field("numeric"), access, R"("t.f = " & sqlNumber(v) & " AND ")",
+      {"text", field("text"), access, R"("t.f LIKE '%" & sqlLike(f) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
+      {"memo", field("memo"), access, R"("t.f LIKE '%" & sqlLike(f) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
+      {"number", field("numeric"), access, R"("t.f = " & sqlNumber(f) & " AND ")",
        R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")"},
-      {"number range", field("numeric", 1), access, R"("t.f between " & sqlNumber(v) & " AND " & sqlNumber(v_range2))",
+      {"number range", field("numeric", 1), access, R"("t.f between " & sqlNumber(f) & " AND " & sqlNumber(f_range2))",
        R"("t.f between '" . $f . "' AND '" . $f_range2 . "' AND ")"},
-      {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(v) & "# AND ")", kLiteralDate},
-      {"MySQL date", field("date"), mysql, R"("t.f = '" & sqlText(v) & "' AND ")", kLiteralDate},
-      {"SQL Server date range", field("date", 1), sqlServer, R"(between '" & sqlText(v) & "' AND '" & sqlText(v_range2))",
+      {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(f) & "# AND ")", kLiteralDate},
+      {"MySQL date", field("date"), mysql, R"("t.f = '" & sqlText(f) & "' AND ")", kLiteralDate},
+      {"SQL Server date range", field("date", 1), sqlServer, R"(between '" & sqlText(f) & "' AND '" & sqlText(f_range2))",
        "between '\" . $f"},
       {"Access yes/no", field("boolean", 0, CheckBoxRule::YesNo), access, R"("t.f <> 0 AND ")", R"("t.f <> 0 AND ")"},
       {"SQL Server yes/no", field("boolean", 0, CheckBoxRule::YesNo), sqlServer, R"("t.f = 0 AND ")",
@@ -117,8 +136,8 @@ TEST(FieldKindWriterTest, TextFromTheFormMatchesAnywhereWithItsWildcardsTakenLit
     EXPECT_NE(php.find(R"("t.f LIKE '%" . strtr($f, array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ")"),
               std::string::npos) << php;
     const std::string mysql = aspCondition(field(type), rulesOf(Database::MySql, true));
-    EXPECT_NE(mysql.find(R"(sqlLike(v) & "%' ESCAPE '|' AND ")"), std::string::npos) << mysql;
-    EXPECT_NE(mysql.find(R"(If v <> "" And keloIfr = "1" Then)"), std::string::npos) << mysql;
+    EXPECT_NE(mysql.find(R"(sqlLike(f) & "%' ESCAPE '|' AND ")"), std::string::npos) << mysql;
+    EXPECT_NE(mysql.find(R"(If f <> "" And keloIfr = "1" Then)"), std::string::npos) << mysql;
     const std::string access = aspCondition(field(type), rulesOf(Database::Access));
     EXPECT_EQ(access.find("ESCAPE"), std::string::npos) << access;
   }
@@ -133,9 +152,9 @@ TEST(FieldKindWriterTest, ADropDownFindsItsValueExactly) {
     const char* php;
     const char* asp;
   } cases[] = {
-      {"text", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(v) & "' AND ")"},
-      {"memo", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(v) & "' AND ")"},
-      {"numeric", R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")", R"("t.f = " & sqlNumber(v) & " AND ")"},
+      {"text", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(f) & "' AND ")"},
+      {"memo", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(f) & "' AND ")"},
+      {"numeric", R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")", R"("t.f = " & sqlNumber(f) & " AND ")"},
   };
   for (const auto& c : cases) {
     FieldFacts f = field(c.type);
@@ -160,29 +179,29 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
   const auto mysql = rulesOf(Database::MySql, true);
   // A value none of the form's own ("", "1", "0") is named.
   const std::string aspRead =
-      "v = Trim(Request(\"f\"))\nIf v <> \"\" And v <> \"0\" And v <> \"1\" Then keloRefused = keloRefused & "
-      "\"f: not a yes/no value (Any, Yes or No).\" & vbCrLf\nIf v <> \"\" Then\n newID = 1\nEnd If\n";
-  const std::string aspCondition = "If v = \"1\" Then\n     whereclause = whereclause & \"t.f <> 0 AND \"\n"
-                                   "ElseIf v = \"0\" Then\n     whereclause = whereclause & \"t.f = 0 AND \"\n"
-                                   "ElseIf v <> \"\" Then\n     whereclause = whereclause & \"1 = 0 AND \"\nEnd If\n";
+      "f = Trim(Request(\"f\"))\nIf f <> \"\" And f <> \"0\" And f <> \"1\" Then keloRefused = keloRefused & "
+      "\"f: not a yes/no value (Any, Yes or No).\" & vbCrLf\nIf f <> \"\" Then\n newID = 1\nEnd If\n";
+  const std::string aspCondition = "If f = \"1\" Then\n     whereclause = whereclause & \"t.f <> 0 AND \"\n"
+                                   "ElseIf f = \"0\" Then\n     whereclause = whereclause & \"t.f = 0 AND \"\n"
+                                   "ElseIf f <> \"\" Then\n     whereclause = whereclause & \"1 = 0 AND \"\nEnd If\n";
   const std::string phpCondition = "     if ($f == \"1\")\n         $whereclause = $whereclause . \"t.f <> 0 AND \";\n"
                                    "     elseif ($f == \"0\")\n         $whereclause = $whereclause . \"t.f = 0 AND \";\n"
                                    "     elseif ($f <> \"\")\n         $whereclause = $whereclause . \"1 = 0 AND \";\n";
   for (const char* type : {"text", "memo", "numeric", "date", "boolean"}) {
     SCOPED_TRACE(type);
     const FieldFacts box = field(type, 1, std::string(type) == "boolean" ? CheckBoxRule::YesNo : CheckBoxRule::Listed);
-    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writeAspRead(out, access, "v"); }), aspRead);
-    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writeAspCondition(out, mysql, "v"); }), aspCondition);
-    const std::string fromForm = printed([&](Printer& out) { fieldKindWriter(box)->writePhpRead(out, mysql, kPhpForm); });
+    EXPECT_EQ(printed([&](Printer& out) { aspField(box)->writeAspRead(out, access); }), aspRead);
+    EXPECT_EQ(printed([&](Printer& out) { aspField(box)->writeAspCondition(out, mysql); }), aspCondition);
+    const std::string fromForm = printed([&](Printer& out) { phpField(box)->writePhpRead(out, mysql, kPhpForm); });
     EXPECT_EQ(fromForm.find("f_range2"), std::string::npos) << fromForm;
     EXPECT_NE(fromForm.find("     $post = 1;\n}\nelse\n     $f = \"\";"), std::string::npos) << fromForm;
-    const std::string fromUrl = printed([&](Printer& out) { fieldKindWriter(box)->writePhpRead(out, mysql, kPhpUrl); });
+    const std::string fromUrl = printed([&](Printer& out) { phpField(box)->writePhpRead(out, mysql, kPhpUrl); });
     EXPECT_NE(fromUrl.find("if (!isset($HTTP_GET_VARS['f']))\n     $f = \"\";"), std::string::npos) << fromUrl;
-    EXPECT_EQ(printed([&](Printer& out) { fieldKindWriter(box)->writePhpCondition(out, kPhpForm); }), phpCondition);
+    EXPECT_EQ(printed([&](Printer& out) { phpField(box)->writePhpCondition(out, kPhpForm); }), phpCondition);
   }
   // Without the MySQL server box the PHP page reads no text criterion.
   const FieldFacts text = field("text");
-  const std::string plain = printed([&](Printer& out) { fieldKindWriter(text)->writePhpRead(out, access, kPhpUrl); });
+  const std::string plain = printed([&](Printer& out) { phpField(text)->writePhpRead(out, access, kPhpUrl); });
   EXPECT_EQ(plain, "");
 }
 
@@ -193,7 +212,7 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
 TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
   FieldFacts f = field("numeric", 1);
   f.name = "unit price";
-  const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rulesOf(Database::MySql, true), kPhpForm); });
+  const std::string read = printed([&](Printer& out) { phpField(f)->writePhpRead(out, rulesOf(Database::MySql, true), kPhpForm); });
   EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['kf_unit_20price']))"), std::string::npos) << read;
   EXPECT_NE(read.find("if (isset($HTTP_POST_VARS['kf_unit_20price_range2']))"), std::string::npos) << read;
   EXPECT_EQ(read.find("unit_price"), std::string::npos) << read;
@@ -241,7 +260,7 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
                                        {"scriptClose", php ? "?>" : "%>"},
                                        {"exprOpen", php ? "<?=" : "<%="}});
       out.setSqlNames(php || c.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
-      fieldKindWriter(f)->writeSearchInput(out, dialect);
+      (php ? phpField(f) : aspField(f))->writeSearchInput(out, dialect);
     });
     EXPECT_NE(text.find(c.query), std::string::npos) << text;
     EXPECT_NE(text.find(c.row), std::string::npos) << text;
@@ -256,17 +275,17 @@ TEST(FieldKindWriterTest, ARangeDeclaresItsUpperBound) {
     bool mysqlServer;
     std::vector<std::string> dims;
   } cases[] = {
-      {field("text"), true, {"Dim v"}},
-      {field("text", 1), true, {"Dim v", "Dim v_range2"}},
-      {field("date", 1), false, {"Dim v", "Dim v_range2"}},
-      {field("date", 2), true, {"Dim v", "Dim vold", "Dim v_range2", "Dim v_range2old"}},
-      {field("date"), true, {"Dim v"}},
+      {field("text"), true, {"Dim f"}},
+      {field("text", 1), true, {"Dim f", "Dim f_range2"}},
+      {field("date", 1), false, {"Dim f", "Dim f_range2"}},
+      {field("date", 2), true, {"Dim f", "Dim fold", "Dim f_range2", "Dim f_range2old"}},
+      {field("date"), true, {"Dim f"}},
   };
   for (const auto& c : cases) {
     StringLineSink sink;
     Printer out(sink, {});
     VbDeclarations dims(out, {});
-    fieldKindWriter(c.field)->declareAsp(dims, "v", rulesOf(Database::MySql, c.mysqlServer));
+    aspField(c.field)->declareAsp(dims, rulesOf(Database::MySql, c.mysqlServer));
     EXPECT_EQ(sink.lines(), c.dims) << c.field.typeWord << " " << c.field.rangeCount;
   }
 }
@@ -278,7 +297,7 @@ TEST(FieldKindWriterTest, OnlyADateHintsAndIsFormattedOnTheResultsPage) {
     SCOPED_TRACE(type);
     const bool date = std::string(type) == "date";
     const FieldFacts facts = field(type);
-    const auto writer = fieldKindWriter(facts);
+    const auto writer = phpField(facts);
     EXPECT_EQ(writer->inputHint("DD/MM/YYYY"), date ? "<span class='data3'>(dd/mm/yyyy)</span>" : "");
     EXPECT_EQ(writer->inputHint("DD.MM.YY"), "");
     const std::string select = printed([&](Printer& out) { writer->writePhpResultSelect(out, "%d/%m/%Y"); });
@@ -298,14 +317,7 @@ FieldFacts listed(FieldFacts f, int memo, int checkBox) {
 template <typename Write>
 std::string entryPrinted(Write write) {
   return printed([&](Printer& out) {
-    const auto scope = out.withVars({{"v", "v"},
-                                     {"posted", "p"},
-                                     {"request", "Request(\"f\")"},
-                                     {"list", "l"},
-                                     {"prefix", ""},
-                                     {"label", "F"},
-                                     {"name", "f"},
-                                     {"text", "T"}});
+    const auto scope = out.withVars({{"list", "l"}, {"prefix", ""}, {"label", "F"}, {"text", "T"}});
     write(out);
   });
 }
@@ -315,18 +327,18 @@ bool has(const std::string& text, std::string_view part) { return text.find(part
 // Which of the value rules the lines follow.
 std::string phpRule(const std::string& text) {
   if (has(text, "checkdate(")) return "date";
-  if (has(text, "keloUnfit($keloColumns, 'f', v, true)")) return "number";
+  if (has(text, "keloUnfit($keloColumns, 'f', $f, true)")) return "number";
   if (has(text, "$keloTexts['f']")) return "text";
-  if (has(text, R"(if (v === "0" || v === "1"))")) return "check box";
+  if (has(text, R"(if ($f === "0" || $f === "1"))")) return "check box";
   if (has(text, "NULL,")) return "none";
   return text;
 }
 
 std::string aspRule(const std::string& text) {
   if (has(text, "mysql_date(")) return "date";
-  if (has(text, "keloNumber.Test(v)")) return "number";
+  if (has(text, "keloNumber.Test(f)")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
-  if (has(text, R"(ElseIf v = "1" Or v = "0, 1" Then)")) return "check box";
+  if (has(text, R"(ElseIf f = "1" Or f = "0, 1" Then)")) return "check box";
   if (has(text, "NULL,")) return "none";
   return text;
 }
@@ -363,9 +375,9 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
     rules.refuse = [](const std::string&) {};
     rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
-    const auto writer = fieldKindWriter(c.field);
+    const auto writer = phpField(c.field);
     EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); })), c.rule);
-    EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); })), c.rule);
+    EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules); })), c.rule);
     EXPECT_EQ(writer->entryStored(), c.rule != "none");
     EXPECT_EQ(writer->entryCheckBox(), c.rule == "check box");
     // ASP keeps a posted MySQL date apart from the one it stores.
@@ -387,10 +399,10 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     std::vector<std::string> workedOut;
   };
   const std::vector<Case> cases = {
-      {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", v, True)"}},
+      {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", f, True)"}},
       {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
-      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", v)", "keloUnfit(\"f\", v, False)"}},
+      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f)", "keloUnfit(\"f\", f, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
        {"not a yes/no value (tick the box, or leave it unticked).",
         "not a yes/no value (tick the box, or leave it unticked)."},
@@ -407,9 +419,9 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
     rules.refuseWith = [&](const std::string& expression) { workedOut.push_back(expression); };
     rules.empty = [&] { ++empties; };
-    const auto writer = fieldKindWriter(c.field);
+    const auto writer = phpField(c.field);
     entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
-    entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
+    entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules); });
     EXPECT_EQ(reasons, c.reasons);
     EXPECT_EQ(workedOut, c.workedOut);
     EXPECT_EQ(empties, writer->entryCheckBox() ? 0 : 2);
@@ -443,8 +455,8 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
     rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
-    const std::string asp = entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); });
-    EXPECT_TRUE(has(asp, R"(v = Trim(Request("f") & ""))")) << asp;
+    const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); });
+    EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
     EXPECT_TRUE(has(asp, R"(keloAt = "00:00:00")")) << asp;
@@ -458,10 +470,10 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
   rules.refuse = [](const std::string&) {};
   rules.refuseWith = [](const std::string&) {};
   rules.empty = [] {};
-  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); })), "text");
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); })), "text");
   rules.accessDates = true;
   rules.dateFormat = "DD.MM.YY";
-  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { fieldKindWriter(f)->writeAspEntryValue(out, rules); })), "text");
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); })), "text");
 }
 
 // A date search box takes what its hint shows: a date and time box a time
@@ -475,9 +487,9 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   FieldFacts time = field("date");
   time.store = ColumnStore::Time;
   const auto read = [&](const FieldFacts& f) {
-    return printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rules, kPhpForm); });
+    return printed([&](Printer& out) { phpField(f)->writePhpRead(out, rules, kPhpForm); });
   };
-  EXPECT_EQ(fieldKindWriter(moment)->inputHint("MM/DD/YYYY"), "<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>");
+  EXPECT_EQ(phpField(moment)->inputHint("MM/DD/YYYY"), "<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>");
   const std::string momentRead = read(moment);
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f));")) << momentRead;
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f_range2));")) << momentRead;
@@ -491,29 +503,29 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   FieldFacts day = field("date");
   EXPECT_FALSE(has(read(day), "keloClock")) << read(day);
   EXPECT_TRUE(has(read(day), "f: not a date in the form MM/DD/YYYY.")) << read(day);
-  EXPECT_EQ(fieldKindWriter(time)->inputHint("MM/DD/YYYY"), "<span class='data3'>(hh:mm:ss)</span>");
+  EXPECT_EQ(phpField(time)->inputHint("MM/DD/YYYY"), "<span class='data3'>(hh:mm:ss)</span>");
   const std::string timeRead = read(time);
   EXPECT_TRUE(has(timeRead, "f: not a time in the form HH:MM:SS.")) << timeRead;
   EXPECT_FALSE(has(timeRead, "checkdate")) << timeRead;
   EXPECT_TRUE(has(phpCondition(time, kPhpForm), R"("t.f = '" . $f . "' AND ")")) << phpCondition(time, kPhpForm);
   // ASP: the page's keloMomentForm checks the box; on MySQL a typed time
   // goes after the converted date, and a bound with a time is the moment.
-  const std::string aspRead = printed([&](Printer& out) { fieldKindWriter(moment)->writeAspRead(out, rules, "v"); });
-  EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(v_range2) Then")) << aspRead;
-  EXPECT_TRUE(has(aspRead, R"(If InStr(v_range2old, ":") > 0 Then v_range2 = mysql_date("%Y-%M-%D %H:%t:%T", v_range2old) Else v_range2 = mysql_date("%Y-%M-%D", v_range2old))"))
+  const std::string aspRead = printed([&](Printer& out) { aspField(moment)->writeAspRead(out, rules); });
+  EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(f_range2) Then")) << aspRead;
+  EXPECT_TRUE(has(aspRead, R"(If InStr(f_range2old, ":") > 0 Then f_range2 = mysql_date("%Y-%M-%D %H:%t:%T", f_range2old) Else f_range2 = mysql_date("%Y-%M-%D", f_range2old))"))
       << aspRead;
   const std::string aspBounds = aspCondition(moment, rules);
-  EXPECT_TRUE(has(aspBounds, R"(If InStr(v_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(v_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(v_range2) & "', INTERVAL 1 DAY) AND ")"))
+  EXPECT_TRUE(has(aspBounds, R"(If InStr(f_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(f_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(f_range2) & "', INTERVAL 1 DAY) AND ")"))
       << aspBounds;
   FieldFacts single = moment;
   single.rangeCount = 0;
   const std::string aspSingle = aspCondition(single, rules);
-  EXPECT_TRUE(has(aspSingle, R"(If InStr(v, ":") > 0 Then whereclause = whereclause & "t.f = '" & sqlText(v) & "' AND " Else )"))
+  EXPECT_TRUE(has(aspSingle, R"(If InStr(f, ":") > 0 Then whereclause = whereclause & "t.f = '" & sqlText(f) & "' AND " Else )"))
       << aspSingle;
   // A date alone is read and matched as before.
-  const std::string dayRead = printed([&](Printer& out) { fieldKindWriter(day)->writeAspRead(out, rules, "v"); });
-  EXPECT_TRUE(has(dayRead, "If Not keloDateForm(v) Then")) << dayRead;
-  EXPECT_TRUE(has(dayRead, R"( v = mysql_date("%Y-%M-%D", v))")) << dayRead;
+  const std::string dayRead = printed([&](Printer& out) { aspField(day)->writeAspRead(out, rules); });
+  EXPECT_TRUE(has(dayRead, "If Not keloDateForm(f) Then")) << dayRead;
+  EXPECT_TRUE(has(dayRead, R"( f = mysql_date("%Y-%M-%D", f))")) << dayRead;
 }
 
 // A required field of blanks only is empty; an optional one keeps its
@@ -529,13 +541,13 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     rules.empty = [] {};
     rules.required = required;
     const FieldFacts text = field("text");
-    const auto writer = fieldKindWriter(text);
+    const auto writer = phpField(text);
     const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
-    const std::string asp = entryPrinted([&](Printer& out) { writer->writeAspEntryValue(out, rules); });
+    const std::string asp = entryPrinted([&](Printer& out) { aspField(text)->writeAspEntryValue(out, rules); });
     // Any white space, a non-breaking space among it.
-    EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', v))"), required) << php;
-    EXPECT_EQ(has(php, "if (v === \"\")"), !required) << php;
-    EXPECT_EQ(has(asp, "If keloBlank(v) Then"), required) << asp;
+    EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', $f))"), required) << php;
+    EXPECT_EQ(has(php, "if ($f === \"\")"), !required) << php;
+    EXPECT_EQ(has(asp, "If keloBlank(f) Then"), required) << asp;
   }
 }
 
@@ -579,7 +591,7 @@ TEST(FieldKindWriterTest, EachBoundOfAPhpRangeIsReadUnderItsOwnKeyIntoItsOwnVari
     f.label = "Price";
     SearchRules rules = rulesOf(Database::MySql, true);
     rules.dateFormat = "DD/MM/YYYY";
-    const std::string read = printed([&](Printer& out) { fieldKindWriter(f)->writePhpRead(out, rules, c.from); });
+    const std::string read = printed([&](Printer& out) { phpField(f)->writePhpRead(out, rules, c.from); });
     const std::string where = c.type + (c.from.post ? " from the form" : " from the address");
     EXPECT_EQ(pairsOf(read, reads), bothBounds) << where << "\n" << read;
     EXPECT_EQ(pairsOf(read, checks), c.checked) << where << "\n" << read;

@@ -314,7 +314,7 @@ TEST(AspVariableNamesTest, FieldsKeepTheirNamesUnlessVbscriptOrThePageTakesThem)
   std::map<std::string, std::string, std::less<>> got;
   for (const char* field : {"weight", "KEY", "date", "dog name", "price", "price_range2", "priceold", "priceTotal",
                             "fld_key", "weight", "Straße"})
-    got[field] = names.variable(field, {"_range2", "old", "_range2old"});
+    got[field] = names.variableWithDerived(field);
   const std::map<std::string, std::string, std::less<>> want = {
       {"weight", "weight"},
       {"KEY", "kf_KEY"},                           // the page's own variable

@@ -1,0 +1,118 @@
+#pragma once
+
+// A page's field generators, one per field, built once from the page's own
+// names (PageNames) after the page has made its own: every name a
+// generator writes is the one the page's naming authority handed out, so
+// a page and its fields' scripts cannot disagree on a variable.
+//
+// A FieldGenerator is the one way into a field's kind: before every call
+// that prints, it installs the field's whole set of names (FieldNames, as
+// the variables listed in field_kind_writer.h), the same set for every
+// call and every kind, so no kind reads a name some callers set and others
+// do not.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/page_names.h"
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+
+class FieldGenerator {
+ public:
+  FieldGenerator(const FieldFacts& facts, const FieldNames& names);
+  ~FieldGenerator();
+  FieldGenerator(const FieldGenerator&) = delete;
+  FieldGenerator& operator=(const FieldGenerator&) = delete;
+
+  const FieldFacts& facts() const { return facts_; }
+  const FieldNames& names() const { return names_; }
+  // The variables installed before each call into the kind.
+  const Printer::VarList& variables() const { return vars_; }
+
+  // FieldKindWriter's members, each under the field's names.
+  void declareAsp(VbDeclarations& dims, const SearchRules& rules) const { kind_->declareAsp(dims, rules); }
+  void writeAspRead(Printer& out, const SearchRules& rules) const;
+  void writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
+  void writeAspCondition(Printer& out, const SearchRules& rules) const;
+  void writePhpCondition(Printer& out, const PhpSource& from) const;
+  void writeSearchInput(Printer& out, const Dialect& dialect) const;
+  std::vector<std::string> searchKeys(const Dialect& dialect) const { return kind_->searchKeys(dialect); }
+  bool yesNoSearch(const Dialect& dialect) const { return kind_->yesNoSearch(dialect); }
+  bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
+    return kind_->searchChecksNumber(dialect, rules);
+  }
+  bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
+    return kind_->searchChecksText(dialect, rules);
+  }
+  std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
+
+  std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
+  void writePhpResultSelect(Printer& out, const std::string& datePattern) const;
+  bool selectsBeyondStored() const { return kind_->selectsBeyondStored(); }
+  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
+  std::string bytesKind() const { return kind_->bytesKind(); }
+  std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
+    return kind_->aspNoteInPlace(source, target);
+  }
+
+  FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
+  bool formRow() const { return kind_->formRow(); }
+  void writeEntryCheck(Printer& out, bool required) const;
+  void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const;
+
+  bool entryCheckBox() const { return kind_->entryCheckBox(); }
+  bool entryStored() const { return kind_->entryStored(); }
+  bool keepsPostedValue(bool mysql) const { return kind_->keepsPostedValue(mysql); }
+  void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
+  void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
+
+ private:
+  Printer::Scope frame(Printer& out) const { return out.withVars(vars_); }
+
+  const FieldFacts facts_;
+  const FieldNames names_;
+  const Printer::VarList vars_;
+  const std::unique_ptr<const FieldKindWriter> kind_;
+};
+
+class FieldGeneratorTable {
+ public:
+  // An empty table: a page without fields.
+  FieldGeneratorTable() = default;
+  // One generator for each field, its names from the page's. A name given
+  // twice (a searched column that is also shown) keeps its first facts:
+  // the page's lists differ only in what the search form leaves out of a
+  // control (searchFieldFacts), which no other member reads.
+  FieldGeneratorTable(PageNames& names, const std::vector<FieldFacts>& fields);
+  FieldGeneratorTable(FieldGeneratorTable&&) noexcept = default;
+  FieldGeneratorTable& operator=(FieldGeneratorTable&&) noexcept = default;
+
+  void add(PageNames& names, const FieldFacts& field);
+
+  // The field's generator; a field the page did not give throws (a
+  // writer's slip).
+  const FieldGenerator& operator[](const DbName& column) const;
+  const FieldGenerator& operator[](const FieldFacts& field) const { return (*this)[field.name]; }
+
+ private:
+  std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
+};
+
+// The record forms' questions of a field's facts alone, asked where the
+// form has made no names (its inputs while its fields are listed, its
+// labels' hints, the browser's check, the columns an update stores). The
+// kind answers them with no names installed: were it to print a name of
+// the field, the printer would refuse it.
+FieldInput entryInputOf(const FieldFacts& facts, bool htmlArea);
+bool entryStoredOf(const FieldFacts& facts);
+bool formRowOf(const FieldFacts& facts);
+std::string inputHintOf(const FieldFacts& facts, const std::string& dateFormat);
+// «input» and «name» set by the form.
+void writeEntryCheckOf(Printer& out, const FieldFacts& facts, bool required);
+
+}  // namespace kelo

@@ -1,0 +1,221 @@
+#include "writers/fields/field_generator_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "generate/dialect.h"
+#include "generate/line_sink.h"
+#include "generate/run_options.h"
+#include "generate/vbscript_names.h"
+#include "writers/fields/field_kinds.h"
+
+namespace kelo {
+namespace {
+
+FieldFacts field(const std::string& name, const std::string& type) {
+  FieldFacts f;
+  f.name = name;
+  f.typeWord = type;
+  f.kind = fieldKindOf(type);
+  return f;
+}
+
+// A field of every kind, with each modifier a kind reads names under: a
+// range, a look-up list, the check-box lists, a date's stored forms.
+std::vector<FieldFacts> everyKind() {
+  std::vector<FieldFacts> fields = {field("title", "text"),   field("notes", "memo"),   field("price", "numeric"),
+                                    field("born", "date"),     field("photo", "binary"), field("alive", "boolean"),
+                                    field("odd", "11")};
+  FieldFacts ranged = field("weight", "numeric");
+  ranged.rangeCount = 1;
+  FieldFacts days = field("shown", "date");
+  days.rangeCount = 1;
+  FieldFacts moment = field("seen", "date");
+  moment.store = ColumnStore::DateTime;
+  moment.rangeCount = 1;
+  FieldFacts clock = field("opens", "date");
+  clock.store = ColumnStore::Time;
+  FieldFacts listed = field("kind", "text");
+  listed.lookups.push_back({0, "kinds", "id", "name"});
+  FieldFacts box = field("sold", "numeric");
+  box.checkBox = CheckBoxRule::Listed;
+  box.mysqlCheckboxCount = 1;
+  FieldFacts memoListed = field("remark", "text");
+  memoListed.mysqlMemoCount = 1;
+  for (auto* f : {&ranged, &days, &moment, &clock, &listed, &box, &memoListed}) fields.push_back(*f);
+  return fields;
+}
+
+Dialect dialectOf(bool php) {
+  RunOptions options;
+  options.script = php ? Script::Php : Script::Asp;
+  return Dialect(options);
+}
+
+// The page's own variables only, as the page frame and the search, results
+// and entry pages set them around a field's call; none of the field's.
+Printer::VarList pageVariables() {
+  return {{"table", "t"},      {"scriptOpen", "<?php"}, {"scriptClose", "?>"}, {"exprOpen", "<?="},
+          {"rowClass", "row"}, {"value", "x"},          {"list", "l"},         {"prefix", ""},
+          {"label", "L"},      {"text", "T"},           {"select", "S"}};
+}
+
+SearchRules rulesOf(bool mysqlServer) {
+  SearchRules rules;
+  rules.mysqlServer = mysqlServer;
+  rules.database = mysqlServer ? Database::MySql : Database::Access;
+  rules.dateSplit = "list($month, $day, $year)";
+  rules.dateFormat = "MM/DD/YYYY";
+  return rules;
+}
+
+EntryRules entryRulesOf(bool mysql, bool accessDates) {
+  EntryRules rules;
+  rules.mysql = mysql;
+  rules.accessDates = accessDates;
+  rules.dateFormat = "MM/DD/YYYY";
+  rules.refuse = [](const std::string&) {};
+  rules.refuseWith = [](const std::string&) {};
+  rules.empty = [] {};
+  return rules;
+}
+
+// Every member of a generator that prints, on both languages' rules.
+void printEverything(Printer& out, const FieldGenerator& g, bool php) {
+  const Dialect dialect = dialectOf(php);
+  for (const bool mysql : {false, true}) {
+    const SearchRules search = rulesOf(mysql);
+    if (php) {
+      g.writePhpRead(out, search, kPhpForm);
+      g.writePhpRead(out, search, kPhpUrl);
+      g.writePhpCondition(out, kPhpForm);
+      g.writePhpCondition(out, kPhpUrl);
+      g.writePhpResultSelect(out, "%m/%d/%Y");
+      g.writePhpEntryValue(out, entryRulesOf(mysql, false));
+    } else {
+      g.writeAspRead(out, search);
+      g.writeAspCondition(out, search);
+      g.writeAspEntryValue(out, entryRulesOf(mysql, !mysql));
+    }
+    g.writeSearchInput(out, dialect);
+  }
+  g.writeResultCell(out, dialect, ResultLayout::Columns);
+  g.writeResultCell(out, dialect, ResultLayout::Rows);
+  g.writeAspLookupBranch(out, [] {}, [] {});
+}
+
+// Each language's page names its fields as the results page does: ASP's
+// with the names its criteria derive.
+PageNames pageNamesOf(bool php, const std::vector<FieldFacts>& fields) {
+  PageNames names = php ? PageNames::sharedPages(ScriptLanguage::Php) : PageNames(ScriptLanguage::VbScript, {"t"});
+  for (const auto& f : fields) php ? names.variable(f.name) : names.variableWithDerived(f.name);
+  return names;
+}
+
+// Every kind prints all it prints with the names its generator installs
+// and the page's own variables alone: no kind reads a name of the field
+// that a page might not have set.
+TEST(FieldGeneratorTableTest, EveryKindPrintsWithTheNamesItsGeneratorInstalls) {
+  const auto fields = everyKind();
+  for (const bool php : {true, false}) {
+    PageNames names = pageNamesOf(php, fields);
+    const FieldGeneratorTable table(names, fields);
+    for (const auto& f : fields) {
+      SCOPED_TRACE(std::string(php ? "PHP " : "ASP ") + f.name);
+      StringLineSink sink;
+      Printer out(sink, {});
+      out.setSqlNames(SqlNames::MySql);
+      const auto page = out.withVars(pageVariables());
+      EXPECT_NO_THROW(printEverything(out, table[f], php));
+    }
+  }
+}
+
+// The same set of names for every field, whatever its kind.
+TEST(FieldGeneratorTableTest, EveryGeneratorInstallsTheSameSetOfNames) {
+  const auto fields = everyKind();
+  PageNames names = pageNamesOf(true, fields);
+  const FieldGeneratorTable table(names, fields);
+  const std::set<std::string> want = {"col", "var", "var2", "varOld", "var2Old", "key", "key2"};
+  for (const auto& f : fields) {
+    std::set<std::string> got;
+    for (const auto& var : table[f].variables()) got.insert(var.name);
+    EXPECT_EQ(got, want) << f.name;
+  }
+}
+
+// A kind called around its generator has none of the field's names: what
+// it prints of the field is refused, not written with a name some other
+// caller left behind.
+TEST(FieldGeneratorTableTest, AKindCalledWithoutItsGeneratorCannotPrintTheField) {
+  const FieldFacts price = field("price", "numeric");
+  PageNames names = pageNamesOf(true, {price});
+  const FieldNames& priceNames = names.fieldNames(price.name);
+  const auto bare = fieldKindWriter(price, priceNames);
+  StringLineSink sink;
+  Printer out(sink, {{"table", "t"}});
+  out.setSqlNames(SqlNames::MySql);
+  EXPECT_THROW(bare->writePhpCondition(out, kPhpForm), std::logic_error);
+  // A variable of another field's call does not stand in for it.
+  {
+    const auto stale = out.withVars({{"var", "$other"}});
+    EXPECT_THROW(bare->writePhpCondition(out, kPhpForm), std::logic_error);
+  }
+  const FieldGeneratorTable table(names, {price});
+  EXPECT_NO_THROW(table[price].writePhpCondition(out, kPhpForm));
+  ASSERT_FALSE(sink.lines().empty());
+  EXPECT_NE(sink.lines().back().find("is_numeric($price)"), std::string::npos) << sink.lines().back();
+}
+
+// The names the table hands a field are the page's: its variable, the
+// range's upper bound and the copies as the page made or makes them, and
+// the posted names; a field the page did not give is a writer's slip.
+TEST(FieldGeneratorTableTest, TheTableHandsOutThePagesOwnNames) {
+  // "KEY" and "keloRefused" are the page's; "price_range2" spells the
+  // upper bound of "price"; "dog name" is no script name.
+  const std::vector<FieldFacts> fields = {field("price", "numeric"), field("price_range2", "numeric"),
+                                          field("KEY", "text"), field("dog name", "date"),
+                                          field("keloRefused", "text")};
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    const ScriptLanguage language = php ? ScriptLanguage::Php : ScriptLanguage::VbScript;
+    PageNames names(language, {"KEY", "keloRefused"});
+    for (const auto& f : fields) php ? names.variable(f.name) : names.variableWithDerived(f.name);
+    const FieldGeneratorTable table(names, fields);
+    std::set<std::string> handedOut;
+    for (const auto& f : fields) {
+      const FieldNames& got = table[f].names();
+      EXPECT_EQ(got.variable, names.expression(f.name)) << f.name;
+      const std::string dollar = php ? "$" : "";
+      const std::string upper = php ? names.rangeUpperVariable(f.name) : names.variable(f.name) + "_range2";
+      EXPECT_EQ(got.upper, dollar + upper) << f.name;
+      if (!php) {
+        EXPECT_EQ(got.typedCopy, names.variable(f.name) + "old") << f.name;
+        EXPECT_EQ(got.upperTypedCopy, upper + "old") << f.name;
+      }
+      EXPECT_EQ(got.posted, PageNames::posted(f.name));
+      EXPECT_EQ(got.postedUpper, PageNames::postedUpper(f.name));
+      // What the generator installs is what it hands out.
+      for (const auto& var : table[f].variables()) {
+        if (var.name == "var") {
+          EXPECT_EQ(var.text, got.variable);
+        } else if (var.name == "var2") {
+          EXPECT_EQ(var.text, got.upper);
+        } else if (var.name == "key") {
+          EXPECT_EQ(var.text, got.posted);
+        } else if (var.name == "col") {
+          EXPECT_TRUE(var.outside && var.text == f.name);
+        }
+      }
+      for (const std::string* name : {&got.variable, &got.upper, &got.typedCopy, &got.upperTypedCopy})
+        EXPECT_TRUE(handedOut.insert(*name).second) << *name << " handed out twice";
+    }
+    EXPECT_EQ(names.expression("KEY"), php ? "$kf_KEY" : "kf_KEY");
+    EXPECT_THROW(table["weight"], std::logic_error);
+  }
+}
+
+}  // namespace
+}  // namespace kelo
