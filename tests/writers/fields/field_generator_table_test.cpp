@@ -123,7 +123,7 @@ TEST(FieldGeneratorTableTest, EveryKindPrintsWithTheNamesItsGeneratorInstalls) {
     PageNames names = pageNamesOf(php, fields);
     const FieldGeneratorTable table(names, fields);
     for (const auto& f : fields) {
-      SCOPED_TRACE(std::string(php ? "PHP " : "ASP ") + f.name);
+      SCOPED_TRACE(std::string(php ? "PHP " : "ASP ") + PageNames::posted(f.name));
       StringLineSink sink;
       Printer out(sink, {});
       out.setSqlNames(SqlNames::MySql);
@@ -142,7 +142,7 @@ TEST(FieldGeneratorTableTest, EveryGeneratorInstallsTheSameSetOfNames) {
   for (const auto& f : fields) {
     std::set<std::string> got;
     for (const auto& var : table[f].variables()) got.insert(var.name);
-    EXPECT_EQ(got, want) << f.name;
+    EXPECT_EQ(got, want) << PageNames::posted(f.name);
   }
 }
 
@@ -187,13 +187,13 @@ TEST(FieldGeneratorTableTest, TheTableHandsOutThePagesOwnNames) {
     std::set<std::string> handedOut;
     for (const auto& f : fields) {
       const FieldNames& got = table[f].names();
-      EXPECT_EQ(got.variable, names.expression(f.name)) << f.name;
+      EXPECT_EQ(got.variable, names.expression(f.name)) << PageNames::posted(f.name);
       const std::string dollar = php ? "$" : "";
       const std::string upper = php ? names.rangeUpperVariable(f.name) : names.variable(f.name) + "_range2";
-      EXPECT_EQ(got.upper, dollar + upper) << f.name;
+      EXPECT_EQ(got.upper, dollar + upper) << PageNames::posted(f.name);
       if (!php) {
-        EXPECT_EQ(got.typedCopy, names.variable(f.name) + "old") << f.name;
-        EXPECT_EQ(got.upperTypedCopy, upper + "old") << f.name;
+        EXPECT_EQ(got.typedCopy, names.variable(f.name) + "old") << PageNames::posted(f.name);
+        EXPECT_EQ(got.upperTypedCopy, upper + "old") << PageNames::posted(f.name);
       }
       EXPECT_EQ(got.posted, PageNames::posted(f.name));
       EXPECT_EQ(got.postedUpper, PageNames::postedUpper(f.name));
