@@ -59,7 +59,7 @@ Dialect dialectOf(bool php) {
 Printer::VarList pageVariables() {
   return {{"table", "t"},      {"scriptOpen", "<?php"}, {"scriptClose", "?>"}, {"exprOpen", "<?="},
           {"rowClass", "row"}, {"value", "x"},          {"list", "l"},         {"prefix", ""},
-          {"label", "L"},      {"text", "T"},           {"select", "S"}};
+          {"label", "L"},      {"text", "T"},           {"linkedTable", OutsideText{"linked"}}, {"valueColumn", OutsideText{"value"}}};
 }
 
 SearchRules rulesOf(bool mysqlServer) {
@@ -206,7 +206,7 @@ TEST(FieldGeneratorTableTest, TheTableHandsOutThePagesOwnNames) {
         } else if (var.name == "key") {
           EXPECT_EQ(var.text, got.posted);
         } else if (var.name == "col") {
-          EXPECT_TRUE(var.outside && var.text == f.name);
+          EXPECT_TRUE(var.outside && var.outsideText == f.name);
         }
       }
       for (const std::string* name : {&got.variable, &got.upper, &got.typedCopy, &got.upperTypedCopy})
