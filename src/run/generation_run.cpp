@@ -1,5 +1,4 @@
 #include "run/generation_run.h"
-#include "run/run_spelling.h"
 #include "generate/overwrite_question.h"
 
 #include <cctype>
@@ -11,6 +10,7 @@
 #include "generate/generation_error.h"
 #include "generate/login_keys.h"
 #include "run/page_owners.h"
+#include "run/run_spelling.h"
 #include "generate/run_options.h"
 #include "generate/run_context.h"
 #include "run/upload_list.h"

@@ -1,5 +1,4 @@
 #include "run/page_owners.h"
-#include "run/run_spelling.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "base/line_io.h"
 #include "base/text.h"
 #include "run/writer_table.h"
+#include "run/run_spelling.h"
 
 namespace kelo {
 namespace {
