@@ -1,7 +1,7 @@
 #include "model/labels_tooltips.h"
 
 #include "base/text.h"
-#include "model/controls.h"
+#include "model/list_entries.h"
 
 namespace kelo {
 
@@ -24,18 +24,8 @@ std::string storedTooltipText(std::string_view entry) {
   return text == listItemView(1, entry) ? std::string() : text;
 }
 
-std::vector<FieldLabel> fieldLabelsOf(const ListBox& entries) {
-  std::vector<FieldLabel> all;
-  all.reserve(entries.size());
-  for (const std::string& entry : entries.items()) all.push_back(fieldLabelOf(entry));
-  return all;
-}
+std::vector<FieldLabel> fieldLabelsOf(const ListBox& entries) { return entriesOf(entries, &fieldLabelOf); }
 
-std::vector<FieldTooltip> fieldTooltipsOf(const ListBox& entries) {
-  std::vector<FieldTooltip> all;
-  all.reserve(entries.size());
-  for (const std::string& entry : entries.items()) all.push_back(fieldTooltipOf(entry));
-  return all;
-}
+std::vector<FieldTooltip> fieldTooltipsOf(const ListBox& entries) { return entriesOf(entries, &fieldTooltipOf); }
 
 }  // namespace kelo

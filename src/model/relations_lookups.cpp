@@ -1,7 +1,7 @@
 #include "model/relations_lookups.h"
 
 #include "base/text.h"
-#include "model/controls.h"
+#include "model/list_entries.h"
 
 namespace kelo {
 
@@ -19,18 +19,8 @@ std::string entryOf(const LookUp& l) {
   return l.field + "," + l.linkedTable + "," + l.valueField + "," + l.displayField;
 }
 
-std::vector<Relation> relationsOf(const ListBox& entries) {
-  std::vector<Relation> all;
-  all.reserve(entries.size());
-  for (const std::string& entry : entries.items()) all.push_back(relationOf(entry));
-  return all;
-}
+std::vector<Relation> relationsOf(const ListBox& entries) { return entriesOf(entries, &relationOf); }
 
-std::vector<LookUp> lookUpsOf(const ListBox& entries) {
-  std::vector<LookUp> all;
-  all.reserve(entries.size());
-  for (const std::string& entry : entries.items()) all.push_back(lookUpOf(entry));
-  return all;
-}
+std::vector<LookUp> lookUpsOf(const ListBox& entries) { return entriesOf(entries, &lookUpOf); }
 
 }  // namespace kelo

@@ -6,8 +6,8 @@ namespace kelo {
 
 void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::string& result,
                          const std::function<std::string()>& queryStart) {
-  out.print({{"namedTable", OutsideText{named.table}},
-             {"namedKey", OutsideText{named.keyColumn}},
+  out.print({{"namedTable", named.table},
+             {"namedKey", named.keyColumn},
              {"namedResult", result},
              {"keySql",
               [&] {
@@ -73,7 +73,7 @@ void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const st
                   out.line(R"(If keloPlaces(0) & "" = «named»("«namedKey:vb»") & "" Then Exit Do)");
                 }
               }},
-             {"namedKey", OutsideText{named.keyColumn}},
+             {"namedKey", named.keyColumn},
              {"named", recordset},
              {"page",
               [&] {

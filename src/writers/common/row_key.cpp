@@ -74,7 +74,7 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     $keloPlaceSql = "";
   )");
   for (std::size_t i = 0; i < key.columns.size(); ++i) {
-    out.print({{"p", RowKey::parameter(i)}, {"table", key.table}, {"column", OutsideText{key.columns[i]}}},
+    out.print({{"p", RowKey::parameter(i)}, {"table", key.table}, {"column", key.columns[i]}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
@@ -126,7 +126,7 @@ class RowKeyParts {
         const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
         out_.print({{"p", RowKey::parameter(i)},
                     {"table", table_},
-                    {"name", OutsideText{key_.columns[i]}},
+                    {"name", key_.columns[i]},
                     {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql_, access_)}},
                    text);
       }

@@ -34,7 +34,7 @@ class RelationWriter {
            value;
   }
   void link(const RelatedTable& r) {
-    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", OutsideText{r.relatedTable}}},
+    out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", r.relatedTable}},
                "<a class='links' href='«address»'«target»>[Go To «related:html»]</a>");
   }
   void frame(const RelatedTable& r) {
@@ -51,7 +51,7 @@ class RelationWriter {
                      writeSeparatorRow(out_, run_, SeparatorIndent::RelationGrid);
                      out_.line("         <tr>");
                    }},
-                  {"related", OutsideText{r.relatedTable}},
+                  {"related", r.relatedTable},
                   {"link", [&] { link(r); }},
                   {"rowEnd", [&] { if (i % 2 == 1) out_.line("         </tr>"); }}},
                  R"(
@@ -69,7 +69,7 @@ class RelationWriter {
   void linkList(const std::vector<RelatedTable>& relations) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"labelCells", [&] { writeDetailLabelCells(out_, out_.inContexts(OutsideText{r.relatedTable}, "html") + " (related)"); }},
+                  {"labelCells", [&] { writeDetailLabelCells(out_, out_.inContexts(r.relatedTable, "html") + " (related)"); }},
                   {"link", [&] { link(r); }}},
                  R"(
         «separator»
@@ -85,7 +85,7 @@ class RelationWriter {
   void oneColumnList(const std::vector<RelatedTable>& relations, bool frames) {
     for (const auto& r : relations) {
       out_.print({{"separator", [&] { writeSeparatorRow(out_, run_); }},
-                  {"related", OutsideText{r.relatedTable}},
+                  {"related", r.relatedTable},
                   {"target",
                    [&] {
                      if (frames) {

@@ -35,7 +35,7 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   };
   for (const auto& field : facts.fields) {
     // A note of the bytes' kind and size stands for them.
-    const std::string stored = recordset + "(\"" + out.inContexts(OutsideText{field.name()}, "vb") + "\")";
+    const std::string stored = recordset + "(\"" + out.inContexts(field.name(), "vb") + "\")";
     const std::string note = facts.generators[field.facts].aspNoteInPlace(stored, facts.names.expression(field.name()));
     if (!note.empty()) {
       out.line(note);
@@ -47,7 +47,7 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       out.print({{"variable", facts.names.expression(field.name())},
                  {"recordset", recordset},
                  {"form", dateForm},
-                 {"column", OutsideText{field.name()}}},
+                 {"column", field.name()}},
                 R"(«variable» = mysql_date("«form»", «recordset»("«column:vb»")))");
       continue;
     }
@@ -111,9 +111,9 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
                                      {"value", facts.names.expression(lookup.field)},
-                                     {"display", OutsideText{lookup.entry.displayField}},
-                                     {"linked", OutsideText{lookup.entry.linkedTable}},
-                                     {"linkedKey", OutsideText{lookup.entry.valueField}}});
+                                     {"display", lookup.entry.displayField},
+                                     {"linked", lookup.entry.linkedTable},
+                                     {"linkedKey", lookup.entry.valueField}});
     out.line("«shown» = «value»");
     out.print({{"found",
                 [&] {
@@ -348,7 +348,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RowKey rowKey = rowKeyOf(run);
   if (!rowKey.empty()) declarations.dim("keloRowLink");
   const auto shared =
-      out.withVars({{"table", OutsideText{options.table.name}}, {"uniqueKey", OutsideText{options.table.uniqueKey}}});
+      out.withVars({{"table", options.table.name}, {"uniqueKey", options.table.uniqueKey}});
   writeAspDetailOpening(out, run, facts, declarations);
   writeAspDetailRequest(out, facts, declarations);
   writeAspDetailSearch(out, run, facts);

@@ -80,7 +80,7 @@ void writeBackWhenNoRow(Printer& out) {
 // The picture's file name, left empty when the record has none.
 void writePictureName(Printer& out, const DetailFacts& facts) {
   out.print({{"img", pictureVariable(facts)},
-             {"pic", OutsideText{facts.pictureField}},
+             {"pic", facts.pictureField},
              {"name",
               [&] {
                 if (facts.pictureExt.empty()) {
@@ -101,7 +101,7 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
 void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
     const bool yesNo = field.facts.checkBoxIn(true) == CheckBoxRule::Listed;
-    out.print({{"field", OutsideText{field.name()}},
+    out.print({{"field", field.name()},
                {"var", facts.names.expression(field.name())},
                {"yesNo",
                 [&] {
@@ -155,10 +155,10 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
                                      {"value", facts.names.expression(lookup.field)},
-                                     {"rowKey", OutsideText{lookup.field}},
-                                     {"display", OutsideText{lookup.entry.displayField}},
-                                     {"linked", OutsideText{lookup.entry.linkedTable}},
-                                     {"linkedKey", OutsideText{lookup.entry.valueField}}});
+                                     {"rowKey", lookup.field},
+                                     {"display", lookup.entry.displayField},
+                                     {"linked", lookup.entry.linkedTable},
+                                     {"linkedKey", lookup.entry.valueField}});
     out.print(R"(
       «shown» = «value»;
       $keloLookupKey = (string)$Row['«rowKey:php»'];
@@ -355,9 +355,9 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
   const RowKey rowKey = rowKeyOf(options);
-  const auto shared = out.withVars({{"table", OutsideText{options.table.name}},
-                                    {"uniqueKey", OutsideText{options.table.uniqueKey}},
-                                    {"keyInRow", OutsideText{options.table.uniqueKey}}});
+  const auto shared = out.withVars({{"table", options.table.name},
+                                    {"uniqueKey", options.table.uniqueKey},
+                                    {"keyInRow", options.table.uniqueKey}});
   writePhpDetailOpening(out, run);
   writePhpDetailRequest(out, rowKey);
   writePhpDetailSearch(out, run, facts, rowKey);

@@ -246,7 +246,7 @@ std::string FieldKindWriter::bytesKind() const {
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   // The stored value's key in the fetched row, inside a string of the script.
-  const auto scope = out.withVars({{"field", out.inContexts(OutsideText{field_.name}, dialect.php() ? "php" : "vb")}});
+  const auto scope = out.withVars({{"field", out.inContexts(field_.name, dialect.php() ? "php" : "vb")}});
   const bool columns = layout == ResultLayout::Columns;
   if (field_.isBinary()) {
     // The note that stands for the bytes, as any value.
@@ -258,7 +258,7 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
       writeCurrencyLine(out, dialect);
     }
   } else if (dialect.php() && mysqlPageCheckBox()) {
-    writeYesNoValue(out, {{"rowKey", OutsideText{field_.name}}}, columns);
+    writeYesNoValue(out, {{"rowKey", field_.name}}, columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

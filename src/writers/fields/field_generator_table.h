@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generate/page_names.h"
@@ -36,11 +37,21 @@ class FieldGenerator {
 
   // FieldKindWriter's members, each under the field's names.
   void declareAsp(VbDeclarations& dims, const SearchRules& rules) const { kind_->declareAsp(dims, rules); }
-  void writeAspRead(Printer& out, const SearchRules& rules) const;
-  void writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const;
-  void writeAspCondition(Printer& out, const SearchRules& rules) const;
-  void writePhpCondition(Printer& out, const PhpSource& from) const;
-  void writeSearchInput(Printer& out, const Dialect& dialect) const;
+  void writeAspRead(Printer& out, const SearchRules& rules) const {
+    printing(out, &FieldKindWriter::writeAspRead, rules);
+  }
+  void writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
+    printing(out, &FieldKindWriter::writePhpRead, rules, from);
+  }
+  void writeAspCondition(Printer& out, const SearchRules& rules) const {
+    printing(out, &FieldKindWriter::writeAspCondition, rules);
+  }
+  void writePhpCondition(Printer& out, const PhpSource& from) const {
+    printing(out, &FieldKindWriter::writePhpCondition, from);
+  }
+  void writeSearchInput(Printer& out, const Dialect& dialect) const {
+    printing(out, &FieldKindWriter::writeSearchInput, dialect);
+  }
   std::vector<std::string> searchKeys(const Dialect& dialect) const { return kind_->searchKeys(dialect); }
   bool yesNoSearch(const Dialect& dialect) const { return kind_->yesNoSearch(dialect); }
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
@@ -52,9 +63,13 @@ class FieldGenerator {
   std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
 
   std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
-  void writePhpResultSelect(Printer& out, const std::string& datePattern) const;
+  void writePhpResultSelect(Printer& out, const std::string& datePattern) const {
+    printing(out, &FieldKindWriter::writePhpResultSelect, datePattern);
+  }
   bool selectsBeyondStored() const { return kind_->selectsBeyondStored(); }
-  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
+  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
+    printing(out, &FieldKindWriter::writeResultCell, dialect, layout);
+  }
   std::string bytesKind() const { return kind_->bytesKind(); }
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
     return kind_->aspNoteInPlace(source, target);
@@ -62,17 +77,29 @@ class FieldGenerator {
 
   FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
   bool formRow() const { return kind_->formRow(); }
-  void writeEntryCheck(Printer& out, bool required) const;
-  void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const;
+  void writeEntryCheck(Printer& out, bool required) const { printing(out, &FieldKindWriter::writeEntryCheck, required); }
+  void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const {
+    printing(out, &FieldKindWriter::writeAspLookupBranch, found, missing);
+  }
 
   bool entryCheckBox() const { return kind_->entryCheckBox(); }
   bool entryStored() const { return kind_->entryStored(); }
   bool keepsPostedValue(bool mysql) const { return kind_->keepsPostedValue(mysql); }
-  void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
-  void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
+  void writePhpEntryValue(Printer& out, const EntryRules& rules) const {
+    printing(out, &FieldKindWriter::writePhpEntryValue, rules);
+  }
+  void writeAspEntryValue(Printer& out, const EntryRules& rules) const {
+    printing(out, &FieldKindWriter::writeAspEntryValue, rules);
+  }
 
  private:
-  Printer::Scope frame(Printer& out) const { return out.withVars(vars_); }
+  // A member of the kind that prints, called with the field's names
+  // installed for as long as it prints.
+  template <class... Params, class... Args>
+  void printing(Printer& out, void (FieldKindWriter::*member)(Printer&, Params...) const, Args&&... args) const {
+    const auto scope = out.withVars(vars_);
+    (kind_.get()->*member)(out, std::forward<Args>(args)...);
+  }
 
   const FieldFacts facts_;
   const FieldNames names_;

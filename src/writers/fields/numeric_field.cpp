@@ -84,7 +84,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // and finds nothing (the page's keloNumber and keloUnfit read it).
   void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
     out.print({{"bound", var},
-               {"name", OutsideText{facts().name}},
+               {"name", facts().name},
                {"label", OutsideText{searchLabel(facts())}},
                {"refusal", OutsideText{searchLabel(facts()) + ": " + std::string(kNotANumber)}}},
               R"(

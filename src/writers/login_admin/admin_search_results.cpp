@@ -477,7 +477,7 @@ void writeServerPartAndHead(Printer& out, const RunContext& run, std::optional<i
     writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
   } else {
     writeAspServerPart(out, run, rows);
-    writeAdminPageHead(out, {.title = out.inContexts(OutsideText{run.options().table.name}, "html"), .capitals = true});
+    writeAdminPageHead(out, {.title = out.inContexts(run.options().table.name, "html"), .capitals = true});
   }
 }
 

@@ -19,9 +19,9 @@ std::string aspTyped(Printer& out, const AddField& f);
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   out.print({{"field", f.posted()},
-             {"valueColumn", OutsideText{l.valueField}},
-             {"displayColumn", OutsideText{l.displayField}},
-             {"linkedTable", OutsideText{l.linkedTable}},
+             {"valueColumn", l.valueField},
+             {"displayColumn", l.displayField},
+             {"linkedTable", l.linkedTable},
              {"typed", phpTyped(out, f)}},
             R"(
                   <select name="«field»">
@@ -45,9 +45,9 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
 void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
   const LookupEntry& l = f.facts.lookups.front();
   out.print({{"field", f.posted()},
-             {"valueColumn", OutsideText{l.valueField}},
-             {"displayColumn", OutsideText{l.displayField}},
-             {"linkedTable", OutsideText{l.linkedTable}},
+             {"valueColumn", l.valueField},
+             {"displayColumn", l.displayField},
+             {"linkedTable", l.linkedTable},
              {"typed", aspTyped(out, f)}},
             R"(
                   <select name="«field»">

@@ -110,12 +110,12 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
       if (!inserted(f)) continue;
       const RecordField field = insertedField(f, r);
       if (!field.emptyLeftOut) {
-        out.print({{"column", OutsideText{f.name}}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
+        out.print({{"column", f.name}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
         writePhpFieldValue(out, r, field, "$insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", OutsideText{f.name}}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
+      out.print({{"column", f.name}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
                 R"(
         $keloBefore = $insertfield;
         «value»
@@ -164,7 +164,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
 void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
   writePhpAddValues(out, run, r);
   // Every column left to the database names none: MySQL takes "()".
-  out.print({{"table", OutsideText{r.table}},
+  out.print({{"table", r.table},
              {"named", anyLeftOut(r) ? "" : " && $fieldnames != \"\""},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
@@ -241,12 +241,12 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
       if (!inserted(f)) continue;
       const RecordField field = insertedField(f, r);
       if (!field.emptyLeftOut) {
-        out.print({{"column", OutsideText{f.name}}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
+        out.print({{"column", f.name}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
         writeAspFieldValue(out, r, field, "insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", OutsideText{f.name}}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+      out.print({{"column", f.name}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
                 R"(
         keloBefore = insertfield
         «value»
@@ -264,7 +264,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
-             {"table", OutsideText{r.table}},
+             {"table", r.table},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
     ' Nothing is added without the session's change token.

@@ -83,7 +83,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // showed or a key; then why nothing was deleted, where it was not.
 void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& facts) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"table", OutsideText{facts.table}},
+             {"table", facts.table},
              {"keyColumn", phpKeyColumn(out, facts)},
              {"shown", phpShownRecordSql(out, shownColumns(run))},
              {"expired", std::string(ownText(kExpiredFormReason))},
@@ -203,7 +203,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // Only a record that still holds what the edit form showed of it is
 // deleted, and one at most, even where others share its key.
 void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", OutsideText{facts.table}},
+  out.print({{"table", facts.table},
              {"keyColumn", aspKeyColumn(out, facts)},
              {"forUpdate", facts.mysql ? " FOR UPDATE" : ""}},
             R"(

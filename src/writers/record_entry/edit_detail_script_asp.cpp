@@ -58,8 +58,8 @@ void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& 
                   ElseIf Not keloRowMatches(recordset) Then
                        keloNamed = True)");
               }},
-             {"table", OutsideText{facts.table}},
-             {"keyColumn", OutsideText{facts.uniqueKey}},
+             {"table", facts.table},
+             {"keyColumn", facts.uniqueKey},
              {"byKey", byKey},
              {"place", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset"); }}},
             R"(
@@ -140,11 +140,11 @@ void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
                           const std::string& dateTimeForm) {
   for (const auto& f : facts.fields) {
     if (shownAsDateTime(f)) {
-      out.print({{"v", f.var}, {"name", OutsideText{f.name()}}, {"form", dateTimeForm}},
+      out.print({{"v", f.var}, {"name", f.name()}, {"form", dateTimeForm}},
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
       continue;
     }
-    out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, R"(«v» = recordset("«name:vb»"))");
+    out.print({{"v", f.var}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
   }
 }
 
@@ -176,7 +176,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"key", OutsideText{facts.uniqueKey}},
+             {"key", facts.uniqueKey},
              {"fieldValues", fieldValues},
              {"shownValues", [&] { writeAspShownValues(out, facts); }},
              {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},

@@ -40,7 +40,7 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
 
 void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string start = writeQueryStart(out, run, facts);
-  out.print({{"start", start}, {"table", OutsideText{facts.table}}},
+  out.print({{"start", start}, {"table", facts.table}},
             R"(«start»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
@@ -104,7 +104,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
 // The record's values into the form's variables.
 void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
-    out.print({{"v", f.var}, {"name", OutsideText{f.name()}}}, "$«v» = $Row['«name:php»'];");
+    out.print({{"v", f.var}, {"name", f.name()}}, "$«v» = $Row['«name:php»'];");
 }
 
 // Sent back from a refusal of the update: the form shows what the visitor
@@ -129,7 +129,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
               }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
              {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
-             {"key", OutsideText{facts.uniqueKey}},
+             {"key", facts.uniqueKey},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
              {"typedValues", typedValues},
@@ -172,7 +172,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
-  out.print({{"table", OutsideText{facts.table}},
+  out.print({{"table", facts.table},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
             R"(
     if (!isset($total_results))

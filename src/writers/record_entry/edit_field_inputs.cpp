@@ -16,9 +16,9 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
   out.print({{"field", f.posted()},
              {"v", "$" + f.var},
              {"shown", "$" + f.lookupVar},
-             {"valueColumn", OutsideText{l.valueField}},
-             {"displayColumn", OutsideText{l.displayField}},
-             {"linkedTable", OutsideText{l.linkedTable}}},
+             {"valueColumn", l.valueField},
+             {"displayColumn", l.displayField},
+             {"linkedTable", l.linkedTable}},
             R"(
                   <select name="«field»">
     <?php
@@ -78,9 +78,9 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     },
                     [&] { out.line("«shown» = \"unknown\""); });
               }},
-             {"valueColumn", OutsideText{l.valueField}},
-             {"displayColumn", OutsideText{l.displayField}},
-             {"linkedTable", OutsideText{l.linkedTable}}},
+             {"valueColumn", l.valueField},
+             {"displayColumn", l.displayField},
+             {"linkedTable", l.linkedTable}},
             R"(
                   <select name="«field»">
     <%

@@ -146,7 +146,7 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
     for (const auto& f : r.fields) {
       if (!inSetList(f)) continue;
       const auto value = [&] {
-        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(OutsideText{f.name}, "sqlid,phpq") + "=", true);
+        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name, "sqlid,phpq") + "=", true);
       };
       const std::string part = rowKeyPart(rowKey, r, f.name);
       if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
@@ -327,7 +327,7 @@ void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const Row
 void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run.options());
-  const auto shared = out.withVars({{"table", OutsideText{r.table}},
+  const auto shared = out.withVars({{"table", r.table},
                                     {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
                                     {"shown", phpShownRecordSql(out, shownColumns(run))},
@@ -347,7 +347,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
       if (!inSetList(f)) continue;
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
-                 {"name", OutsideText{f.name}}},
+                 {"name", f.name}},
                 R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };
@@ -528,8 +528,8 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
       const bool formatted = facts.record.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", f.posted},
-                 {"stored", formatted ? "mysql_date(\"" + dateTimeForm + "\", recordset(\"" + out.inContexts(OutsideText{f.name}, "vb") + "\"))"
-                                      : "recordset(\"" + out.inContexts(OutsideText{f.name}, "vb") + "\").Value & \"\""}},
+                 {"stored", formatted ? "mysql_date(\"" + dateTimeForm + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
+                                      : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
                 R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };
@@ -663,7 +663,7 @@ void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const RowKey rowKey = rowKeyOf(run);
-  const auto shared = out.withVars({{"table", OutsideText{r.table}},
+  const auto shared = out.withVars({{"table", r.table},
                                     {"keyColumn", aspKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
                                     {"changed", std::string(ownText(kRecordChangedReason))},

@@ -131,7 +131,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
   const std::string input = jsFormInput(form, PageNames::posted(field.name));  // a plain ASCII name
-  const auto scope = out.withVars({{"input", input + ".value"}, {"name", OutsideText{field.name}}});
+  const auto scope = out.withVars({{"input", input + ".value"}, {"name", field.name}});
   // The edit form checks what the visitor changed: a value the record
   // already holds (a NOT NULL text holding '') is not the visitor's to mend.
   if (form != "edit") {
@@ -142,7 +142,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   StringLineSink probe;
   {
     Printer trial(probe, {});
-    const auto names = trial.withVars({{"input", "x"}, {"name", OutsideText{field.name}}});
+    const auto names = trial.withVars({{"input", "x"}, {"name", field.name}});
     writeEntryCheckOf(trial, field, required);
   }
   if (probe.lines().empty()) return;

@@ -53,7 +53,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(OutsideText{field.label}, "php")}});
+                                   {"label", out.inContexts(field.label, "php")}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
@@ -86,7 +86,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   const auto scope = out.withVars({{"form", field.posted},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(OutsideText{field.label}, "vb")},
+                                   {"label", out.inContexts(field.label, "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;

@@ -16,7 +16,7 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
   return [&out, &facts, reason] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored) continue;
-      out.print({{"name", OutsideText{f.name}}, {"reason", OutsideText{f.label + ": " + reason}}},
+      out.print({{"name", f.name}, {"reason", OutsideText{f.label + ": " + reason}}},
                 R"X(
         If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
     }
@@ -29,7 +29,7 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
   out.line("Select Case keloLabel");
   for (const auto& f : facts.fields) {
     if (f.autoKey || !f.stored) continue;
-    out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+    out.print({{"name", f.name}, {"label", f.label}}, R"X(
       Case "«name:vb»"
            keloLabel = "«label:vb»")X");
   }
@@ -39,7 +39,7 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
 // A value already taken: the columns of the unique index the database
 // names, by their labels.
 void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
-  out.print({{"table", OutsideText{facts.table}},
+  out.print({{"table", facts.table},
              {"labelCases", [&] { writeAspLabelCases(out, facts); }},
              {"taken", std::string(ownText(kTakenReason))}},
             R"X(
@@ -77,7 +77,7 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
   const auto parentColumns = [&] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored) continue;
-      out.print({{"name", OutsideText{f.name}}, {"label", OutsideText{f.label}}}, R"X(
+      out.print({{"name", f.name}, {"label", f.label}}, R"X(
         If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
     }
   };

@@ -258,7 +258,7 @@ void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer:
   const auto cases = [&] {
     for (const auto& field : plan.related) {
       out.print({{"posted", PageNames::posted(field.name)},
-                 {"column", OutsideText{field.name}},
+                 {"column", field.name},
                  {"value", plan.fields[field].aspRelatedValue(plan.rules)}},
                 R"(
         Case "«posted»"

@@ -290,7 +290,7 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   std::vector<Printer::VarList> columns;
   for (const auto& field : plan.related)
-    columns.push_back({{"posted", PageNames::posted(field.name)}, {"column", OutsideText{field.name}}});
+    columns.push_back({{"posted", PageNames::posted(field.name)}, {"column", field.name}});
   const std::string allowed = out.joined(columns, R"('«posted»' => "«table».«column:sqlid,phpq»")", ", ");
   out.print({{"allowed", allowed},
              {"advanced", advancedClause(out, plan)},

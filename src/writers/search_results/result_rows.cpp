@@ -168,7 +168,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
             )");
   };
   const std::string& folder = pictures.thumbnailsFolder;
-  const Printer::VarList vars{{"thumbField", OutsideText{pictures.thumbnailField}},
+  const Printer::VarList vars{{"thumbField", pictures.thumbnailField},
                               {"thumbFolder", folder.empty() ? "" : folder + "/"},
                               {"thumbValue", expressions.fileValue(pictures.thumbnailField)},
                               {"thumbExt", pictures.thumbnailExtension},

@@ -19,7 +19,7 @@ namespace kelo {
 // so it is written once, as an SQL name inside the query's string.
 Printer::Scope withResultsVars(Printer& out, const ResultsPlan& plan) {
   const std::string contexts = "sqlid," + std::string(plan.dialect.queryContext());
-  return out.withVars({{"table", out.inContexts(OutsideText{plan.table}, contexts)}});
+  return out.withVars({{"table", out.inContexts(plan.table, contexts)}});
 }
 
 void writeSearchResultsHead(Printer& out, const RunContext& run) {
