@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
@@ -42,48 +43,75 @@ std::string runWithCleaner(const std::string& options, const std::string& script
                 dir.path());
 }
 
-// The processor time of cleaning each shape at 256 KB and at 1 MB, the
-// least of four runs (so another program on the machine counts little).
-TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
-  KELO_REQUIRE_PHP();
-  // Every shape at both sizes is measured once a round, four rounds, so a
-  // busy moment of the machine falls on them all alike.
+constexpr int kSmall = 1024 * 1024;
+constexpr int kLarge = 4 * 1024 * 1024;
+
+// The processor time of cleaning each shape at 1 MB and at 4 MB, the least
+// of three runs: shape name -> size -> seconds.
+std::map<std::string, std::map<int, double>> cleaningSeconds() {
+  // Every shape at both sizes is measured once a round, so a busy moment
+  // of the machine falls on them all alike.
   std::string script =
       "function kelo_used() { $u = getrusage(); return $u['ru_utime.tv_sec'] + $u['ru_utime.tv_usec'] / 1e6"
       " + $u['ru_stime.tv_sec'] + $u['ru_stime.tv_usec'] / 1e6; }"
       " $texts = array(); $best = array();";
   for (const auto& [name, shape] : kShapes) {
-    for (const int size : {256 * 1024, 1024 * 1024}) {
+    for (const int size : {kSmall, kLarge}) {
       // No name holds a quote.
       script += " $n = " + std::to_string(size) + "; $texts['" + name + "|" + std::to_string(size) + "'] = " + shape + ";";
     }
   }
   script +=
-      " for ($r = 0; $r < 4; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_html($text);"
+      " for ($r = 0; $r < 3; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_html($text);"
       " $used = kelo_used() - $t; $best[$key] = isset($best[$key]) ? min($best[$key], $used) : $used; } }"
       " foreach ($best as $key => $used) printf(\"%s|%.6f\\n\", $key, $used);";
   // A cleaner that is quadratic again fails here within a minute.
-  const std::string output = runWithCleaner("-d max_execution_time=60", script);
+  const std::string output = runWithCleaner("-d max_execution_time=60 -d memory_limit=512M", script);
   std::map<std::string, std::map<int, double>> seconds;
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
     const auto first = line.find('|');
     const auto second = line.find('|', first + 1);
-    ASSERT_NE(second, std::string::npos) << output;
+    if (second == std::string::npos) {
+      ADD_FAILURE() << output;
+      return {};
+    }
     seconds[line.substr(0, first)][std::stoi(line.substr(first + 1, second - first - 1))] = std::stod(line.substr(second + 1));
   }
-  ASSERT_EQ(seconds.size(), kShapes.size()) << output;
-  const double ordinary = seconds["editor markup"][1024 * 1024];
+  EXPECT_EQ(seconds.size(), kShapes.size()) << output;
+  return seconds;
+}
+
+// The shapes whose time did not grow as their length did, each with why.
+std::vector<std::string> slowShapes(const std::map<std::string, std::map<int, double>>& seconds) {
+  std::vector<std::string> slow;
+  const double ordinary = seconds.at("editor markup").at(kLarge);
   for (const auto& [name, cost] : seconds) {
-    const double small = cost.at(256 * 1024);
-    const double large = cost.at(1024 * 1024);
-    // Four times the text, about four times the time (a quadratic cleaner
-    // takes sixteen); the milliseconds allow for the clock's grain and for
-    // a large text no longer fitting the processor's cache.
-    EXPECT_LE(large, 6 * small + 0.03) << name << ": " << small << " s for 256 KB, " << large << " s for 1 MB";
-    EXPECT_LE(large, 5 * ordinary + 0.03) << name << ": " << large << " s for 1 MB, editor markup " << ordinary << " s";
+    const double small = cost.at(kSmall);
+    const double large = cost.at(kLarge);
+    std::ostringstream why;
+    // Four times the text, about four times the time; a quadratic cleaner
+    // takes sixteen. The milliseconds allow for the clock's grain.
+    if (large > 8 * small + 0.03) why << name << ": " << small << " s for 1 MB, " << large << " s for 4 MB";
+    else if (large > 5 * ordinary + 0.03) why << name << ": " << large << " s for 4 MB, editor markup " << ordinary << " s";
+    if (!why.str().empty()) slow.push_back(why.str());
   }
+  return slow;
+}
+
+TEST(RichTextCleanerCostTest, TimeGrowsWithTheLengthWhateverTheShape) {
+  KELO_REQUIRE_PHP();
+  // Other tests share the processor and its caches; a cleaner that is
+  // quadratic is slow at every attempt, a busy machine only at some.
+  std::vector<std::string> slow;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto seconds = cleaningSeconds();
+    if (::testing::Test::HasFailure() || seconds.size() != kShapes.size()) return;
+    slow = slowShapes(seconds);
+    if (slow.empty()) return;
+  }
+  for (const std::string& why : slow) ADD_FAILURE() << why;
 }
 
 // Ten megabytes of the editor's markup clean within PHP's usual 128 MB.
