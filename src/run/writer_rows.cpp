@@ -1,7 +1,7 @@
 #include "run/writer_table.h"
 
 #include "generate/run_options.h"
-#include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/scripts/tooltip_styles.h"

@@ -9,9 +9,6 @@
 
 namespace kelo {
 
-struct FieldFacts;
-struct RunOptions;
-
 struct DateOrder {
   // The parts as PHP variables, in the format's order: "$month, $day, $year".
   std::string_view phpParts;
@@ -30,13 +27,6 @@ std::optional<DateOrder> dateOrderOf(std::string_view format);
 // The MySQL pattern of the format; empty for an unknown one.
 std::string_view mysqlDatePattern(std::string_view format);
 
-// ASP pages on an Access file get a Date/Time column as a date, which
-// mysql_date.asp writes in the project's order with its time after it: the
-// include's form of it ("%M/%D/%Y %H:%t:%T"), empty where the field is
-// not such a column or the format is one the pages do not know.
-std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field);
-// The table has such a column: its pages include mysql_date.asp.
-bool aspAccessDates(const RunOptions& options);
 // mysql_date's form of the format followed by the time (the ASP pages'
 // date and time); empty for an unknown one.
 std::string aspDateTimeForm(std::string_view format);

@@ -37,7 +37,7 @@ void readFields(const RunOptions& options, DetailFacts& facts) {
     // The hyperlink's address is the stored value itself.
     if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
       detail.lookup = facts.lookups.size();
-      facts.lookups.push_back({field.name, field.lookups.front(), field.isNumeric()});
+      facts.lookups.push_back({field.name, field.lookups.front()});
     }
     facts.fields.push_back(std::move(detail));
   }
@@ -132,7 +132,7 @@ std::string shownValue(const RunContext& run, const DetailFacts& facts, const De
     return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
   }
   // A memo keeps its line breaks: encoded first, then each break shown.
-  const bool memo = field.facts.isMemo() || field.facts.inMysqlMemoList();
+  const bool memo = facts.generators[field.facts].showsLineBreaks();
   if (run.options().php()) {
     const std::string value = facts.names.expression(name);
     // Rich text is shown as markup, through the allow-list cleaner.

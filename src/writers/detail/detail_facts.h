@@ -48,9 +48,6 @@ struct DetailField {
 struct DetailLookup {
   DbName field;
   LookupEntry entry;
-  // The stored value is a number: looked up only when it reads as one, and
-  // written into the query unquoted.
-  bool numeric = false;
 };
 
 struct DetailFacts {

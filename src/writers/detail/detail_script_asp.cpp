@@ -9,7 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/common/asp_record_position.h"
-#include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
@@ -87,26 +87,6 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     keloDigits.Pattern = "^-?\d+(\.\d+)?$"
   )X");
-  // The statement for the stored value: a number goes in bare, a text
-  // quoted.
-  constexpr std::string_view kNumberKey = R"(
-    If keloDigits.Test(«value» & "") Then
-         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
-         «found»
-    End If
-  )";
-  constexpr std::string_view kMysqlTextKey = R"(
-    If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
-         «found»
-    End If
-  )";
-  constexpr std::string_view kTextKey = R"(
-    If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(«value» & "", "'", "''") & "'", connect
-         «found»
-    End If
-  )";
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
@@ -115,18 +95,16 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
                                      {"linked", lookup.entry.linkedTable},
                                      {"linkedKey", lookup.entry.valueField}});
     out.line("«shown» = «value»");
-    out.print({{"found",
-                [&] {
-                  out.print(R"(
-                    If Not keloLookup.EOF Then
-                         If Not IsNull(keloLookup(0)) Then
-                              «shown» = keloLookup(0)
-                         End If
-                    End If
-                    keloLookup.Close
-                  )");
-                }}},
-              lookup.numeric ? kNumberKey : mysql ? kMysqlTextKey : kTextKey);
+    facts.generators[lookup.field].writeAspDetailLookup(out, mysql, [&] {
+      out.print(R"(
+        If Not keloLookup.EOF Then
+             If Not IsNull(keloLookup(0)) Then
+                  «shown» = keloLookup(0)
+             End If
+        End If
+        keloLookup.Close
+      )");
+    });
   }
 }
 

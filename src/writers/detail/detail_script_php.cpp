@@ -135,22 +135,6 @@ void writeValueLines(Printer& out, const DetailFacts& facts) {
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
   out.line("$keloShown = array();");
-  // The statement for the stored value: a number goes in bare, a text
-  // escaped.
-  constexpr std::string_view kNumberKey = R"(
-    if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
-    {
-         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);
-         «found»
-    }
-  )";
-  constexpr std::string_view kTextKey = R"(
-    if ($keloLookupKey !== "" && $keloLookupKey !== " ")
-    {
-         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
-         «found»
-    }
-  )";
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
@@ -163,15 +147,13 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
       «shown» = «value»;
       $keloLookupKey = (string)$Row['«rowKey:php»'];
     )");
-    out.print({{"found",
-                [&] {
-                  out.print(R"(
-                    $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
-                    if ($keloLookupRow && $keloLookupRow[0] !== null)
-                         «shown» = $keloLookupRow[0];
-                  )");
-                }}},
-              lookup.numeric ? kNumberKey : kTextKey);
+    facts.generators[lookup.field].writePhpDetailLookup(out, [&] {
+      out.print(R"(
+        $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
+        if ($keloLookupRow && $keloLookupRow[0] !== null)
+             «shown» = $keloLookupRow[0];
+      )");
+    });
   }
 }
 

@@ -13,6 +13,7 @@ class BinaryFieldWriter : public FieldKindWriter {
   BinaryFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
   bool formRow() const override { return false; }
+  bool relatable() const override { return false; }
   // ActualSize: the bytes the field holds, read without reading them.
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const override {
     const std::string kind = bytesKind();

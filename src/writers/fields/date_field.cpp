@@ -1,6 +1,8 @@
 // The date kind's generator: a date, a date and time, or a time of day.
 
 #include <algorithm>
+#include <optional>
+#include <regex>
 
 #include "writers/common/date_order.h"
 #include "writers/fields/field_kinds.h"
@@ -47,6 +49,37 @@ class DateFieldWriter : public OrderedFieldWriter {
     std::string hint(order->hint);
     if (facts().isDateTime()) hint.insert(hint.size() - 1, " hh:mm:ss");
     return "<span class='data3'>" + hint + "</span>";
+  }
+
+  // A stored date ("2000-01-31", "2000-01-31 08:30:00") in the date
+  // format's order; as stored for a format the pages do not know. None for
+  // what is not such a date, or the zero date.
+  std::optional<std::string> shownDefault(const std::string& value, const std::string& dateFormat) const override {
+    if (facts().isTimeOfDay()) return value;
+    static const std::regex stored(R"((\d{4})-(\d{2})-(\d{2})( (\d{2}:\d{2}:\d{2}))?)");
+    std::smatch m;
+    if (!std::regex_match(value, m, stored)) return std::nullopt;
+    if (m[1] == "0000" || m[2] == "00" || m[3] == "00") return std::nullopt;
+    const auto order = dateOrderOf(dateFormat);
+    if (!order) return value;
+    std::string shown;
+    const std::string_view pattern = order->mysqlPattern;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      if (pattern[i] != '%' || i + 1 == pattern.size()) {
+        shown += pattern[i];
+        continue;
+      }
+      const char part = pattern[++i];
+      shown += part == 'Y' ? m[1].str() : part == 'm' ? m[2].str() : part == 'd' ? m[3].str() : std::string(1, part);
+    }
+    if (facts().isDateTime()) shown += " " + (m[5].matched ? m[5].str() : std::string("00:00:00"));
+    return shown;
+  }
+
+  // A date and time's search box takes a time after the date.
+  bool aspChecksMoment() const override { return facts().isDateTime(); }
+  std::string aspDateTimeForm(const std::string& dateFormat) const override {
+    return facts().isDateTime() ? kelo::aspDateTimeForm(dateFormat) : std::string();
   }
 
   // Every date is listed after "*", a time alone under its own name too.

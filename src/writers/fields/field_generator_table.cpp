@@ -19,23 +19,11 @@ Printer::VarList fieldVariables(const FieldFacts& facts, const FieldNames& names
 // No names: a kind asked a question of its facts alone.
 const FieldNames kNoNames{};
 
-std::unique_ptr<FieldKindWriter> namelessKind(const FieldFacts& facts) { return fieldKindWriter(facts, kNoNames); }
-
 }  // namespace
 
-FieldInput entryInputOf(const FieldFacts& facts, bool htmlArea) { return namelessKind(facts)->entryInput(htmlArea); }
+NamelessField::NamelessField(const FieldFacts& facts) : facts_(facts), kind_(fieldKindWriter(facts_, kNoNames)) {}
 
-bool entryStoredOf(const FieldFacts& facts) { return namelessKind(facts)->entryStored(); }
-
-bool formRowOf(const FieldFacts& facts) { return namelessKind(facts)->formRow(); }
-
-std::string inputHintOf(const FieldFacts& facts, const std::string& dateFormat) {
-  return namelessKind(facts)->inputHint(dateFormat);
-}
-
-void writeEntryCheckOf(Printer& out, const FieldFacts& facts, bool required) {
-  namelessKind(facts)->writeEntryCheck(out, required);
-}
+NamelessField::~NamelessField() = default;
 
 FieldGenerator::FieldGenerator(const FieldFacts& facts, const FieldNames& names)
     : facts_(facts), names_(names), vars_(fieldVariables(facts_, names_)), kind_(fieldKindWriter(facts_, names_)) {}

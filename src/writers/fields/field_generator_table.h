@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,7 @@ class FieldGenerator {
     return kind_->searchChecksText(dialect, rules);
   }
   std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
+  bool aspChecksMoment() const { return kind_->aspChecksMoment(); }
 
   std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const {
@@ -73,6 +75,14 @@ class FieldGenerator {
   std::string bytesKind() const { return kind_->bytesKind(); }
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
     return kind_->aspNoteInPlace(source, target);
+  }
+  std::string aspDateTimeForm(const std::string& dateFormat) const { return kind_->aspDateTimeForm(dateFormat); }
+  bool showsLineBreaks() const { return kind_->showsLineBreaks(); }
+  void writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
+    printing(out, &FieldKindWriter::writeAspDetailLookup, mysql, found);
+  }
+  void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const {
+    printing(out, &FieldKindWriter::writePhpDetailLookup, found);
   }
 
   FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
@@ -130,16 +140,35 @@ class FieldGeneratorTable {
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
 
-// The record forms' questions of a field's facts alone, asked where the
-// form has made no names (its inputs while its fields are listed, its
-// labels' hints, the browser's check, the columns an update stores). The
-// kind answers them with no names installed: were it to print a name of
-// the field, the printer would refuse it.
-FieldInput entryInputOf(const FieldFacts& facts, bool htmlArea);
-bool entryStoredOf(const FieldFacts& facts);
-bool formRowOf(const FieldFacts& facts);
-std::string inputHintOf(const FieldFacts& facts, const std::string& dateFormat);
-// «input» and «name» set by the form.
-void writeEntryCheckOf(Printer& out, const FieldFacts& facts, bool required);
+// A field's kind asked questions of its facts alone, where a page has made
+// no names for it yet: the record forms while they list their fields (the
+// input, its label's hint, the browser's check, the box's first value, the
+// columns an update stores), the related values and the date forms read
+// before the results page names its fields. The kind answers with no
+// names installed: were it to print a name of the field, the printer would
+// refuse it.
+class NamelessField {
+ public:
+  explicit NamelessField(const FieldFacts& facts);
+  ~NamelessField();
+  NamelessField(const NamelessField&) = delete;
+  NamelessField& operator=(const NamelessField&) = delete;
+
+  FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
+  bool entryStored() const { return kind_->entryStored(); }
+  bool formRow() const { return kind_->formRow(); }
+  std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
+  // «input» and «name» set by the form.
+  void writeEntryCheck(Printer& out, bool required) const { kind_->writeEntryCheck(out, required); }
+  std::optional<std::string> shownDefault(const std::string& value, const std::string& dateFormat) const {
+    return kind_->shownDefault(value, dateFormat);
+  }
+  bool relatable() const { return kind_->relatable(); }
+  std::string aspDateTimeForm(const std::string& dateFormat) const { return kind_->aspDateTimeForm(dateFormat); }
+
+ private:
+  const FieldFacts facts_;
+  const std::unique_ptr<const FieldKindWriter> kind_;
+};
 
 }  // namespace kelo

@@ -26,6 +26,7 @@
 // match exactly. A range's bound given alone is that bound.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,12 @@ class FieldKindWriter {
   // PHP: the criterion is a text checked against its column's facts
   // (keloColumns, and the page's keloUnsearchable) before it is searched for.
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const;
+  // ASP: the criterion's check calls the page's keloMomentForm (a date and
+  // time's box takes a time after the date), which the page then defines.
+  virtual bool aspChecksMoment() const { return false; }
+  // A related table's frame or link may ask for the field's value; bytes
+  // match nothing.
+  virtual bool relatable() const { return true; }
 
   // --- Labels, results and detail cells.
 
@@ -108,6 +115,20 @@ class FieldKindWriter {
   virtual std::string aspNoteInPlace(const std::string& /*source*/, const std::string& /*target*/) const {
     return {};
   }
+  // ASP: the VBScript form a stored date and time is shown in
+  // (mysql_date's, in the date format's order with its time); empty for
+  // any other value, or a format the pages do not know.
+  virtual std::string aspDateTimeForm(const std::string& /*dateFormat*/) const { return {}; }
+  // The detail page shows the value with its line breaks: a memo, or a
+  // MySQL memo list's field.
+  bool showsLineBreaks() const { return field_.inMysqlMemoList() || keepsLineBreaks(); }
+  // The detail page's look-up of the linked row's text, «value» (the
+  // stored value; PHP reads it from $keloLookupKey), «display», «linked»
+  // and «linkedKey» set: `found` once the statement has run, when the
+  // stored value can name a row at all (a number for a number, else not
+  // empty).
+  virtual void writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const;
+  virtual void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const;
 
   // --- The add and edit forms.
 
@@ -117,6 +138,12 @@ class FieldKindWriter {
   // The add and edit forms give the field a row, with or without an input;
   // bytes get none: nobody types them, and no form could show them.
   virtual bool formRow() const { return true; }
+  // The add form's box starts with the column's default, `value` as the
+  // database gives it: as it is, or a date in the date format's order;
+  // nullopt for a value the box cannot start with (the zero date).
+  virtual std::optional<std::string> shownDefault(const std::string& value, const std::string& /*dateFormat*/) const {
+    return value;
+  }
   // The browser's check before the form posts, «input» and «name» set;
   // required: the column is "Required" (else it is the key the visitor
   // gives). Only texts, numbers and dates are checked.
@@ -149,13 +176,14 @@ class FieldKindWriter {
 
   // The kind's own rules, under the shared modifiers: its input and stored
   // value (none by default: NULL), whether ASP keeps the posted value
-  // apart, whether ASP keeps a criterion as typed beside the one it
-  // rewrites (declared with the range's names), the criterion's read and
-  // its condition.
+  // apart, whether the detail page shows its line breaks, whether ASP
+  // keeps a criterion as typed beside the one it rewrites (declared with
+  // the range's names), the criterion's read and its condition.
   virtual FieldInput kindEntryInput(bool htmlArea) const;
   virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
   virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
   virtual bool kindKeepsPosted(bool /*mysql*/) const { return false; }
+  virtual bool keepsLineBreaks() const { return false; }
   virtual bool aspKeepsTypedCriterion(const SearchRules& /*rules*/) const { return false; }
   virtual void writeAspKindRead(Printer& /*out*/, const SearchRules& /*rules*/) const {}
   virtual void writePhpKindRead(Printer& /*out*/, const SearchRules& /*rules*/, const PhpSource& /*from*/) const {}

@@ -1,5 +1,6 @@
 // The memo kind: searched, checked and stored as a text; its input on the
-// record forms is a text area, with the rich-text editor when asked for.
+// record forms is a text area, with the rich-text editor when asked for,
+// and the detail page shows its line breaks.
 
 #include "writers/fields/field_kinds.h"
 #include "writers/fields/text_field.h"
@@ -15,6 +16,7 @@ class MemoFieldWriter : public TextFieldWriter {
   FieldInput kindEntryInput(bool htmlArea) const override {
     return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
   }
+  bool keepsLineBreaks() const override { return true; }
 };
 
 }  // namespace

@@ -34,6 +34,25 @@ class NumericFieldWriter : public OrderedFieldWriter {
     )");
   }
 
+  // A stored value that is a number goes into the statement bare.
+  void writeAspDetailLookup(Printer& out, bool, const Printer::Callback& found) const override {
+    out.print({{"found", found}}, R"(
+      If keloDigits.Test(«value» & "") Then
+           keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
+           «found»
+      End If
+    )");
+  }
+  void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const override {
+    out.print({{"found", found}}, R"(
+      if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+      {
+           $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);
+           «found»
+      }
+    )");
+  }
+
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
   // Only a number its column takes as typed goes into the statement, bare.

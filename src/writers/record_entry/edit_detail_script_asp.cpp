@@ -10,6 +10,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
@@ -226,7 +227,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   // stores it back.
   const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
   const auto shownAsDateTime = [&](const EditField& f) {
-    return (facts.mysql && f.facts.isDateTime() && !dateTimeForm.empty()) ||
+    return (facts.mysql && !facts.generators[f.facts].aspDateTimeForm(run.options().dateFormat).empty()) ||
            !aspAccessDateTimeForm(run.options(), f.facts).empty();
   };
   const bool dateTimes =

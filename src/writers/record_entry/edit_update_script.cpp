@@ -525,7 +525,8 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      const bool formatted = facts.record.mysql && f.facts.isDateTime() && !dateTimeForm.empty();
+      const bool formatted =
+          facts.record.mysql && !facts.record.generators[f.facts].aspDateTimeForm(run.options().dateFormat).empty();
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", f.posted},
                  {"stored", formatted ? "mysql_date(\"" + dateTimeForm + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"

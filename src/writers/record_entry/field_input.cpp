@@ -7,7 +7,7 @@ namespace kelo {
 
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
   if (field.name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
-  return entryInputOf(field, htmlArea);
+  return NamelessField(field).entryInput(htmlArea);
 }
 
 namespace {

@@ -27,7 +27,7 @@ FormField formField(FieldFacts field, std::string nullability, const RunOptions&
   f.htmlArea = options.richText.holds(field.name);
   if (form == EntryForm::Edit && field.name == DbName{"loginID"}) field.lookups.clear();
   f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);
-  f.row = formRowOf(field);
+  f.row = NamelessField(field).formRow();
   f.facts = std::move(field);
   f.nullability = std::move(nullability);
   return f;

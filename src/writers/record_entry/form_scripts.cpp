@@ -132,10 +132,11 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const auto indent = out.withIndent(6);
   const std::string input = jsFormInput(form, PageNames::posted(field.name));  // a plain ASCII name
   const auto scope = out.withVars({{"input", input + ".value"}, {"name", field.name}});
+  const NamelessField kind(field);
   // The edit form checks what the visitor changed: a value the record
   // already holds (a NOT NULL text holding '') is not the visitor's to mend.
   if (form != "edit") {
-    writeEntryCheckOf(out, field, required);
+    kind.writeEntryCheck(out, required);
     return;
   }
   // Only a kind that checks its value gets the test of a change.
@@ -143,10 +144,10 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   {
     Printer trial(probe, {});
     const auto names = trial.withVars({{"input", "x"}, {"name", field.name}});
-    writeEntryCheckOf(trial, field, required);
+    kind.writeEntryCheck(trial, required);
   }
   if (probe.lines().empty()) return;
-  out.print({{"box", input}, {"check", [&] { writeEntryCheckOf(out, field, required); }}}, R"(
+  out.print({{"box", input}, {"check", [&] { kind.writeEntryCheck(out, required); }}}, R"(
     if («box».value != «box».defaultValue) {
     «check»
     })");

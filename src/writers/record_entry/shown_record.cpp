@@ -11,7 +11,7 @@ namespace kelo {
 std::vector<DbName> shownColumns(const RunContext& run) {
   std::vector<DbName> columns;
   for (const auto& f : fieldFactsOf(run.options(), FieldList::Chosen))
-    if (entryStoredOf(f) && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
+    if (NamelessField(f).entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
   return columns;
 }
 

@@ -112,7 +112,7 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
   // A date and time's box takes a time of day after the date.
   const bool moments = std::any_of(plan.search.begin(), plan.search.end(),
-                                   [](const FieldFacts& field) { return field.isDateTime(); });
+                                   [&](const FieldFacts& field) { return plan.fields[field].aspChecksMoment(); });
   if (!moments) return;
   out.print(R"(
     Function keloMomentForm(value)

@@ -13,6 +13,7 @@
 #include "generate/run_context.h"
 #include "base/text.h"
 #include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
 #include "writers/common/default_search.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/search_controls.h"
@@ -130,7 +131,7 @@ ResultsPlan planResults(const RunContext& run) {
     plan.columns.push_back(std::move(column));
   }
   const auto relate = [&](const FieldFacts& facts) {
-    if (facts.isBinary()) return;
+    if (!NamelessField(facts).relatable()) return;
     for (const auto& known : plan.related)
       if (known.name == facts.name) return;
     plan.related.push_back(facts);

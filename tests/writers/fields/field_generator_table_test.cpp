@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -19,6 +20,12 @@ FieldFacts field(const std::string& name, const std::string& type) {
   f.name = name;
   f.typeWord = type;
   f.kind = fieldKindOf(type);
+  // Bytes are told by their SQL type, whatever the type word.
+  if (type == "binary") {
+    f.sqlType = "blob";
+    f.store = ColumnStore::Bytes;
+    f.kind = FieldKind::Binary;
+  }
   return f;
 }
 
@@ -59,7 +66,8 @@ Dialect dialectOf(bool php) {
 Printer::VarList pageVariables() {
   return {{"table", "t"},      {"scriptOpen", "<?php"}, {"scriptClose", "?>"}, {"exprOpen", "<?="},
           {"rowClass", "row"}, {"value", "x"},          {"list", "l"},         {"prefix", ""},
-          {"label", "L"},      {"text", "T"},           {"linkedTable", OutsideText{"linked"}}, {"valueColumn", OutsideText{"value"}}};
+          {"label", "L"},      {"text", "T"},           {"linkedTable", OutsideText{"linked"}}, {"valueColumn", OutsideText{"value"}},
+          {"display", OutsideText{"name"}}, {"linked", OutsideText{"linked"}}, {"linkedKey", OutsideText{"id"}}};
 }
 
 SearchRules rulesOf(bool mysqlServer) {
@@ -104,6 +112,12 @@ void printEverything(Printer& out, const FieldGenerator& g, bool php) {
   g.writeResultCell(out, dialect, ResultLayout::Columns);
   g.writeResultCell(out, dialect, ResultLayout::Rows);
   g.writeAspLookupBranch(out, [] {}, [] {});
+  if (php) {
+    g.writePhpDetailLookup(out, [] {});
+  } else {
+    g.writeAspDetailLookup(out, false, [] {});
+    g.writeAspDetailLookup(out, true, [] {});
+  }
 }
 
 // Each language's page names its fields as the results page does: ASP's
@@ -167,6 +181,80 @@ TEST(FieldGeneratorTableTest, AKindCalledWithoutItsGeneratorCannotPrintTheField)
   EXPECT_NO_THROW(table[price].writePhpCondition(out, kPhpForm));
   ASSERT_FALSE(sink.lines().empty());
   EXPECT_NE(sink.lines().back().find("is_numeric($price)"), std::string::npos) << sink.lines().back();
+}
+
+// What pages once asked of a field's type, each kind answers: the detail
+// page's line breaks and look-up, the related values, a date and time's
+// forms, the add form's first value.
+TEST(FieldGeneratorTableTest, EachKindAnswersWhatItsTypeMeansToAPage) {
+  const auto fields = everyKind();
+  PageNames names = pageNamesOf(false, fields);
+  const FieldGeneratorTable table(names, fields);
+  struct Case {
+    std::string field;
+    bool lineBreaks;
+    bool relatable;
+    bool moment;
+  };
+  const std::vector<Case> cases = {
+      {"title", false, true, false},  {"notes", true, true, false},   {"remark", true, true, false},
+      {"price", false, true, false},  {"born", false, true, false},   {"seen", false, true, true},
+      {"opens", false, true, false},  {"photo", false, false, false}, {"alive", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const FieldGenerator& g = table[DbName{c.field}];
+    const NamelessField nameless(g.facts());
+    EXPECT_EQ(g.showsLineBreaks(), c.lineBreaks);
+    EXPECT_EQ(nameless.relatable(), c.relatable);
+    EXPECT_EQ(g.aspChecksMoment(), c.moment);
+    EXPECT_EQ(nameless.aspDateTimeForm("DD/MM/YYYY"), c.moment ? "%D/%M/%Y %H:%t:%T" : "");
+    EXPECT_EQ(g.aspDateTimeForm("DD/MM/YYYY"), nameless.aspDateTimeForm("DD/MM/YYYY"));
+    // A format the pages do not know leaves a date and time as stored.
+    EXPECT_EQ(nameless.aspDateTimeForm("D.M.YY"), "");
+  }
+  // The add form's box: a date in the format's order (a date and time with
+  // its time, midnight when the default has none), a time or a text as the
+  // database gives it, nothing for the zero date.
+  const auto shown = [&](const std::string& f, const std::string& value, const std::string& format) {
+    return NamelessField(table[DbName{f}].facts()).shownDefault(value, format);
+  };
+  EXPECT_EQ(shown("born", "2000-01-31", "DD/MM/YYYY"), "31/01/2000");
+  EXPECT_EQ(shown("born", "2000-01-31", "YYYY/MM/DD"), "2000/01/31");
+  EXPECT_EQ(shown("seen", "2000-01-31", "MM/DD/YYYY"), "01/31/2000 00:00:00");
+  EXPECT_EQ(shown("seen", "2000-01-31 08:30:00", "MM/DD/YYYY"), "01/31/2000 08:30:00");
+  EXPECT_EQ(shown("born", "2000-01-31", "D.M.YY"), "2000-01-31");
+  EXPECT_EQ(shown("born", "0000-00-00", "DD/MM/YYYY"), std::nullopt);
+  EXPECT_EQ(shown("born", "CURRENT_DATE", "DD/MM/YYYY"), std::nullopt);
+  EXPECT_EQ(shown("opens", "08:30:00", "DD/MM/YYYY"), "08:30:00");
+  EXPECT_EQ(shown("title", "2000-01-31", "DD/MM/YYYY"), "2000-01-31");
+}
+
+// A number's look-up on the detail page goes into the statement bare, and
+// only when the stored value reads as a number; any other kind's quoted.
+TEST(FieldGeneratorTableTest, ADetailLookUpQuotesAllButANumber) {
+  const auto fields = everyKind();
+  PageNames names = pageNamesOf(true, fields);
+  const FieldGeneratorTable table(names, fields);
+  const auto lookup = [&](const std::string& f) {
+    StringLineSink sink;
+    Printer out(sink, {});
+    out.setSqlNames(SqlNames::MySql);
+    const auto page = out.withVars(pageVariables());
+    table[DbName{f}].writePhpDetailLookup(out, [&] { out.line("found();"); });
+    std::string text;
+    for (const auto& line : sink.lines()) text += line + "\n";
+    return text;
+  };
+  const std::string number = lookup("price");
+  EXPECT_NE(number.find("preg_match('/^-?[0-9]+(\\.[0-9]+)?$/', $keloLookupKey)"), std::string::npos) << number;
+  EXPECT_NE(number.find("= \" . $keloLookupKey . \" LIMIT 1"), std::string::npos) << number;
+  EXPECT_NE(number.find("found();"), std::string::npos) << number;
+  for (const std::string f : {"title", "born", "alive"}) {
+    const std::string text = lookup(f);
+    EXPECT_NE(text.find("mysql_real_escape_string($keloLookupKey, $Link)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("preg_match"), std::string::npos) << text;
+  }
 }
 
 // The names the table hands a field are the page's: its variable, the

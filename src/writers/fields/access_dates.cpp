@@ -1,0 +1,25 @@
+#include "writers/fields/access_dates.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "generate/run_options.h"
+#include "writers/common/field_facts.h"
+#include "writers/fields/field_generator_table.h"
+
+namespace kelo {
+
+std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field) {
+  if (options.php() || options.mysqlServer || !options.is(Database::Access)) return {};
+  return NamelessField(field).aspDateTimeForm(options.dateFormat);
+}
+
+bool aspAccessDates(const RunOptions& options) {
+  std::vector<DbName> names;
+  for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
+  const auto columns = fieldFactsOf(options, names);
+  return std::any_of(columns.begin(), columns.end(),
+                     [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, field).empty(); });
+}
+
+}  // namespace kelo

@@ -1,0 +1,38 @@
+// The detail page's look-up of a linked row's text, for a value stored as
+// text (a number's is the numeric kind's): asked for only when the value
+// is not empty, quoted for the statement.
+
+#include "writers/fields/field_kind_writer.h"
+
+namespace kelo {
+
+void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
+  // MySQL reads a backslash as an escape; Access and SQL Server do not.
+  if (mysql) {
+    out.print({{"found", found}}, R"(
+      If «value» & "" <> "" And «value» & "" <> " " Then
+           keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
+           «found»
+      End If
+    )");
+    return;
+  }
+  out.print({{"found", found}}, R"(
+    If «value» & "" <> "" And «value» & "" <> " " Then
+         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(«value» & "", "'", "''") & "'", connect
+         «found»
+    End If
+  )");
+}
+
+void FieldKindWriter::writePhpDetailLookup(Printer& out, const Printer::Callback& found) const {
+  out.print({{"found", found}}, R"(
+    if ($keloLookupKey !== "" && $keloLookupKey !== " ")
+    {
+         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+         «found»
+    }
+  )");
+}
+
+}  // namespace kelo
