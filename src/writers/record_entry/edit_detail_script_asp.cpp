@@ -9,7 +9,6 @@
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
-#include "writers/common/date_order.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/named_record.h"
@@ -137,11 +136,10 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
 // The record's values into the form's variables, a date and time shown in
 // the form's order.
 void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
-                          const std::function<bool(const EditField&)>& shownAsDateTime,
-                          const std::string& dateTimeForm) {
+                          const std::function<std::string(const EditField&)>& shownForm) {
   for (const auto& f : facts.fields) {
-    if (shownAsDateTime(f)) {
-      out.print({{"v", f.var}, {"name", f.name()}, {"form", dateTimeForm}},
+    if (const std::string form = shownForm(f); !form.empty()) {
+      out.print({{"v", f.var}, {"name", f.name()}, {"form", form}},
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
       continue;
     }
@@ -163,9 +161,8 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
 // the place holds another; its values into the form's variables, or what
 // the visitor typed when a refused update sent the form back.
 void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
-                              const std::function<bool(const EditField&)>& shownAsDateTime,
-                              const std::string& dateTimeForm) {
-  const auto fieldValues = [&] { writeAspRecordValues(out, facts, shownAsDateTime, dateTimeForm); };
+                              const std::function<std::string(const EditField&)>& shownForm) {
+  const auto fieldValues = [&] { writeAspRecordValues(out, facts, shownForm); };
   const auto typedValues = [&] { writeAspTypedValues(out, facts); };
   out.print({{"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
@@ -224,16 +221,15 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   const RowKey rowKey = rowKeyOf(run);
   // On MySQL a date and time, and on an Access file a Date/Time, shows in
   // the project's date format with its time after the date, as the update
-  // stores it back.
-  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
-  const auto shownAsDateTime = [&](const EditField& f) {
-    return (facts.mysql && !facts.generators[f.facts].aspDateTimeForm(run.options().dateFormat).empty()) ||
-           !aspAccessDateTimeForm(run.options(), f.facts).empty();
+  // stores it back; any other value as stored (no form).
+  const std::function<std::string(const EditField&)> shownForm = [&](const EditField& f) {
+    return facts.mysql ? facts.generators[f.facts].aspDateTimeForm(run.options().dateFormat)
+                       : aspAccessDateTimeForm(run.options(), f.facts);
   };
   const bool dateTimes =
-      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return shownAsDateTime(f); });
+      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return !shownForm(f).empty(); });
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
-  writeEditDetailAspRecord(out, run, facts, rowKey, shownAsDateTime, dateTimeForm);
+  writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
              {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},

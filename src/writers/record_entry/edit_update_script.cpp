@@ -521,16 +521,15 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   // Each field the update writes: its label, what the visitor typed (under
   // the name the form posts it by) and what is stored now, as the form
   // shows it (on MySQL a date and time in the project's format).
-  const std::string dateTimeForm = aspDateTimeForm(run.options().dateFormat);
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      const bool formatted =
-          facts.record.mysql && !facts.record.generators[f.facts].aspDateTimeForm(run.options().dateFormat).empty();
+      const std::string form =
+          facts.record.mysql ? facts.record.generators[f.facts].aspDateTimeForm(run.options().dateFormat) : "";
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", f.posted},
-                 {"stored", formatted ? "mysql_date(\"" + dateTimeForm + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
-                                      : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
+                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
+                                          : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
                 R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };
