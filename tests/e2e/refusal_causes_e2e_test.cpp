@@ -198,5 +198,53 @@ TEST_F(RefusalCausesE2eTest, TheForcedSizeIsOneAttributeValue) {
   EXPECT_FALSE(contains(detail.body, "onerror=\"")) << detail.body;
 }
 
+// A save refused by the database names its cause: a key other records
+// still refer to names their table (as the delete page does), a date and
+// time the column cannot hold names its field.
+TEST(RefusalCausesOfASaveE2eTest, AReferredKeyAndARefusedDateAreNamed) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.table = "countries";
+  options.extraSql = R"(
+CREATE TABLE countries (code CHAR(3) NOT NULL PRIMARY KEY, name VARCHAR(40) NOT NULL,
+  checked TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+INSERT INTO countries VALUES ('NLD', 'Netherlands', '2006-02-15 05:03:42'), ('ABW', 'Aruba', '2006-02-15 05:03:42');
+CREATE TABLE cities (id INT NOT NULL PRIMARY KEY, country CHAR(3) NOT NULL,
+  CONSTRAINT city_country FOREIGN KEY (country) REFERENCES countries (code)) ENGINE=InnoDB;
+INSERT INTO cities VALUES (5, 'NLD');
+)";
+  options.adjust = [](ProjectModel& m) {
+    m.frmTables.uniqueKey.setText("code");
+    m.frmTables.keyNumeric.setValue(0);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const struct {
+    const char* what;
+    const char* key;
+    const char* column;
+    const char* value;
+    const char* says;
+  } cases[] = {
+      {"a key other records refer to", "NLD", "code", "NLX",
+       "This record is still used by other records (in cities), so it was not changed."},
+      {"a moment the column cannot hold", "ABW", "checked", "01/01/1960 00:00:00", "checked: not a date its field takes."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = site->query("SELECT * FROM countries ORDER BY code");
+    HttpClient visitor;
+    std::string action;
+    Form form = postedFields(
+        visitor.get(site->url(site->pageBaseName() + "_edit_detail.php?key=" + c.key + "&itemNumber=0")).body, "edit",
+        action);
+    setColumn(form, c.column, c.value);
+    const Response saved = visitor.post(site->url(action), form);
+    EXPECT_EQ(saved.status, 200) << saved.body;
+    EXPECT_TRUE(contains(saved.body, c.says)) << saved.body;
+    EXPECT_EQ(site->query("SELECT * FROM countries ORDER BY code"), before);
+  }
+}
+
 }  // namespace
 }  // namespace kelo::e2e

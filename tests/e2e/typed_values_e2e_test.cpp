@@ -94,7 +94,8 @@ TEST_F(TypedValuesE2eTest, EachOddValueIsRefusedWithItsOwnMessage) {
   const std::vector<Case> cases = {
       {"qty", "1.5", "qty: not a whole number"},
       {"qty", "1e3", "qty: not a whole number"},
-      {"qty", " 7", "qty: not a whole number"},
+      // Blanks around a number are dropped; within it they are not.
+      {"qty", "7 7", "qty: not a whole number"},
       {"qty", "0x10", "qty: not a whole number"},
       {"price", "1.005", "price: at most 2 decimals (3 typed)"},
       {"price", "1e3", "price: not a number"},

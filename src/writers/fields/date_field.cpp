@@ -89,6 +89,12 @@ class DateFieldWriter : public OrderedFieldWriter {
     if (rules.database == Database::Access && !rules.mysqlServer) return R"(#" & sqlAccessDate(keloValue) & "#)";
     return OrderedFieldWriter::aspRelatedValue(rules);
   }
+  // The detail page's link sends the moment as it shows it: read back in
+  // that form. A time alone is shown as stored.
+  RelatedValue phpRelatedValue(const std::string& datePattern) const override {
+    if (facts().isTimeOfDay() || datePattern.empty()) return {};
+    return {.number = false, .datePattern = facts().isDateTime() ? datePattern + " %H:%i:%s" : datePattern};
+  }
   // A time alone comes as MySQL writes it; a date and time keeps its time
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
@@ -101,6 +107,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // MySQL stores a date year-month-day; on another server a date is text.
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
   bool kindKeepsPosted(bool mysql) const override { return mysql; }
+  SameValue kindSameValue() const override { return SameValue::Moment; }
   // A day that is on the calendar, in the chosen format; a format the pages
   // do not know leaves the value as posted.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
@@ -184,7 +191,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     }
     const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
-      out.print(R"(«varOld» = Request.Form("«key»") & "")");
+      out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
       if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       if (facts().isTimeOfDay()) {
         out.print(R"(«var» = Trim(«varOld»))");

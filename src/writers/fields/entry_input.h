@@ -19,6 +19,16 @@ enum class FieldInput {
   TextInput,
 };
 
+// How a posted value is told from the one the form showed: as text (line
+// breaks taken as one); a date or time without the blanks around it; a
+// number so too, and in any spelling of the same number (5 is 5.00).
+enum class SameValue { Text, Moment, Number };
+
+// The letter the pages' keloUnchanged takes for it.
+constexpr const char* sameValueCode(SameValue same) {
+  return same == SameValue::Number ? "n" : same == SameValue::Moment ? "d" : "";
+}
+
 // The record forms' check boxes follow both check-box rules whatever the
 // database: a field of the MySQL page's list (Listed) first, else a yes/no
 // column (YesNo). The search pages take the project database's rule only.

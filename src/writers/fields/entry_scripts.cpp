@@ -82,6 +82,9 @@ void writePhpQuotedValue(Printer& out) {
 
 void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text, const Printer::Callback& given) {
   writePhpPlainRead(out);
+  // A number or a date without the blanks around it, as the update
+  // compares it (keloUnchanged).
+  if (!text) out.print(R"(«var» = trim(«var», ' ');)");
   writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
@@ -124,5 +127,7 @@ void writePhpPlainRead(Printer& out) {
 }
 
 void writeAspPlainRead(Printer& out) { out.print(R"(«var» = Request.Form("«key»") & "")"); }
+
+void writeAspTrimmedRead(Printer& out) { out.print(R"(«var» = Trim(Request.Form("«key»") & ""))"); }
 
 }  // namespace kelo::field_scripts

@@ -62,6 +62,7 @@ class FieldGenerator {
     return kind_->searchChecksText(dialect, rules);
   }
   std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
+  RelatedValue phpRelatedValue(const std::string& datePattern) const { return kind_->phpRelatedValue(datePattern); }
   bool aspChecksMoment() const { return kind_->aspChecksMoment(); }
 
   std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
@@ -95,6 +96,7 @@ class FieldGenerator {
   bool entryCheckBox() const { return kind_->entryCheckBox(); }
   bool entryStored() const { return kind_->entryStored(); }
   bool keepsPostedValue(bool mysql) const { return kind_->keepsPostedValue(mysql); }
+  SameValue sameValue() const { return kind_->sameValue(); }
   void writePhpEntryValue(Printer& out, const EntryRules& rules) const {
     printing(out, &FieldKindWriter::writePhpEntryValue, rules);
   }
@@ -156,6 +158,7 @@ class NamelessField {
 
   FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
   bool entryStored() const { return kind_->entryStored(); }
+  bool entryCheckBox() const { return kind_->entryCheckBox(); }
   bool formRow() const { return kind_->formRow(); }
   std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
   // «input» and «name» set by the form.
@@ -164,6 +167,7 @@ class NamelessField {
     return kind_->shownDefault(value, dateFormat);
   }
   bool relatable() const { return kind_->relatable(); }
+  SameValue sameValue() const { return kind_->sameValue(); }
   std::string aspDateTimeForm(const std::string& dateFormat) const { return kind_->aspDateTimeForm(dateFormat); }
 
  private:

@@ -73,6 +73,9 @@ class FieldKindWriter {
   virtual std::string aspRelatedValue(const SearchRules& /*rules*/) const {
     return R"('" & sqlText(keloValue) & "')";
   }
+  // PHP: the same question (RelatedValue); datePattern is the project's
+  // date format as MySQL writes it.
+  virtual RelatedValue phpRelatedValue(const std::string& /*datePattern*/) const { return {}; }
   // Searched as Any / Yes / No on the dialect's pages: a fact of the
   // field alone, asked too before a page has names (searchFieldFacts).
   bool yesNoSearch(const Dialect& dialect) const { return searchesYesNo(field_, dialect.php()); }
@@ -161,6 +164,11 @@ class FieldKindWriter {
   bool entryStored() const;
   // ASP keeps the posted value apart in «varOld» (a MySQL date).
   bool keepsPostedValue(bool mysql) const;
+  // How the update and the edit form's check tell the posted value from
+  // the one the form showed: a check box's and a memo list's as text.
+  SameValue sameValue() const {
+    return entryCheckBox() || field_.inMysqlMemoList() ? SameValue::Text : kindSameValue();
+  }
   // The posted value read into «var» and its SQL value appended, with ",",
   // to «list» after «prefix»; what is refused goes through rules.refuse,
   // an empty value through rules.empty («label» set; on ASP «text» too).
@@ -183,6 +191,7 @@ class FieldKindWriter {
   virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
   virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
   virtual bool kindKeepsPosted(bool /*mysql*/) const { return false; }
+  virtual SameValue kindSameValue() const { return SameValue::Text; }
   virtual bool keepsLineBreaks() const { return false; }
   virtual bool aspKeepsTypedCriterion(const SearchRules& /*rules*/) const { return false; }
   virtual void writeAspKindRead(Printer& /*out*/, const SearchRules& /*rules*/) const {}

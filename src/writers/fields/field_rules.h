@@ -28,6 +28,15 @@ struct SearchRules {
   std::string dateFormat;
 };
 
+// PHP: how the results page matches a related table's asked-for value
+// (keloValue): a number only when it reads as one; a date, or a date and
+// time, read in the form the pages show it (MySQL's STR_TO_DATE with
+// datePattern); anything else as text.
+struct RelatedValue {
+  bool number = false;
+  std::string datePattern;
+};
+
 // Where the PHP page reads criteria: the URL ($HTTP_GET_VARS, flag $get)
 // or the posted search form ($HTTP_POST_VARS, flag $post).
 struct PhpSource {

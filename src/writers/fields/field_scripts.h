@@ -86,5 +86,8 @@ void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
 // value reads as empty).
 void writePhpPlainRead(Printer& out);
 void writeAspPlainRead(Printer& out);
+// A number's read: without the blanks around it, as the update compares it
+// (keloUnchanged).
+void writeAspTrimmedRead(Printer& out);
 
 }  // namespace kelo::field_scripts

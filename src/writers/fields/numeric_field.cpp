@@ -16,6 +16,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   NumericFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
 
   std::string aspRelatedValue(const SearchRules&) const override { return R"(" & sqlNumber(keloValue) & ")"; }
+  RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}}; }
 
   void writeEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
@@ -55,6 +56,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
 
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  SameValue kindSameValue() const override { return SameValue::Number; }
   // Only a number its column takes as typed goes into the statement, bare.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     writePhpTypedEntry(out, names(), rules, false, [&] {
@@ -80,7 +82,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
              «list» = «list» + "«prefix»" + «var» + ","
         End If)");
     };
-    writeAspTypedEntry(out, names(), rules, [&] { writeAspPlainRead(out); }, given);
+    writeAspTypedEntry(out, names(), rules, [&] { writeAspTrimmedRead(out); }, given);
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
     writeAspNumberFormCheck(out, names().variable);

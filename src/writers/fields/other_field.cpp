@@ -16,6 +16,10 @@ class OtherFieldWriter : public FieldKindWriter {
     if (facts().isBoolean()) return R"(" & sqlNumber(keloValue) & ")";
     return FieldKindWriter::aspRelatedValue(rules);
   }
+  RelatedValue phpRelatedValue(const std::string& datePattern) const override {
+    if (facts().isBoolean()) return {.number = true, .datePattern = {}};
+    return FieldKindWriter::phpRelatedValue(datePattern);
+  }
 };
 
 }  // namespace

@@ -12,11 +12,9 @@ AddFormFacts addFormFacts(const RunContext& run) {
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
   for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
-    std::string nullability = entryNullability(options, field);
     // A box left empty leaves the column to the database's default (the
-    // add page): the form need not ask for it. The project's key still must.
-    if (field.columnDefault.any() && nullability == "Required" && field.name != options.table.uniqueKey)
-      nullability = "Defaulted";
+    // add page): the form need not ask for it.
+    std::string nullability = formNullability(options, field, EntryForm::Add);
     AddField f{formField(std::move(field), std::move(nullability), options, EntryForm::Add), std::nullopt};
     if (f.hasInput()) f.start = addFormStart(f.facts, f.input, options.dateFormat);
     facts.fields.push_back(std::move(f));

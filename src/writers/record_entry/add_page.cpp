@@ -15,6 +15,7 @@
 #include "writers/common/page_member.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/form_field.h"
 #include "generate/page_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
@@ -67,13 +68,10 @@ OutsideText keyOffFormReason(const DbName& column) {
   return column + ": required (part of the table's key), and this form has no box for it. Add the record another way.";
 }
 
-// The field as the insert takes it: a typed value left empty whose column
-// has a default (a literal, an expression, a number the database gives) is
-// left out of the insert, so the database gives it, as a plain INSERT that
-// does not name the column would. The project's key stays required.
+// The field as the insert takes it (emptyBoxLeftOut).
 RecordField insertedField(const RecordField& f, const RecordFacts& r) {
   RecordField field = f;
-  if (f.facts.columnDefault.any() && f.stored && !f.checkBox && f.name != r.uniqueKey) {
+  if (emptyBoxLeftOut(f.facts, r.uniqueKey)) {
     field.required = false;
     field.nullable = true;
     field.emptyLeftOut = true;

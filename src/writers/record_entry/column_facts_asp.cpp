@@ -207,7 +207,8 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
               If places = 0 And point > 0 Then
                    keloUnfit = "not a whole number (digits only, without a point: 12)."
               ElseIf places > 0 And point > 0 And Len(value) - point > places Then
-                   keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+                   If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
+                   keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
               End If
               If keloUnfit <> "" Then Exit Function
               «numberRange»

@@ -89,7 +89,7 @@ void writePhpUnfitFunction(Printer& out) {
                         return 'not a number (digits, with a point before any decimals: 12.50).';
                    $point = strpos($value, '.');
                    if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-                        return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+                        return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
               }
               «numberRange»
               return '';

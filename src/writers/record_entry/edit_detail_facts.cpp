@@ -53,7 +53,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.names = editDetailScriptNames(run);
   PageNames names = facts.names.variables(run.dialect());
   for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
-    std::string nullability = entryNullability(options, field);
+    std::string nullability = formNullability(options, field, EntryForm::Edit);
     FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
     std::string var = names.variable(f.name());
     const bool loginId = f.name() == DbName{"loginID"};

@@ -223,8 +223,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   // the project's date format with its time after the date, as the update
   // stores it back; any other value as stored (no form).
   const std::function<std::string(const EditField&)> shownForm = [&](const EditField& f) {
-    return facts.mysql ? facts.generators[f.facts].aspDateTimeForm(run.options().dateFormat)
-                       : aspAccessDateTimeForm(run.options(), f.facts);
+    return aspShownDateForm(run, facts.mysql, facts.generators[f.facts]);
   };
   const bool dateTimes =
       std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return !shownForm(f).empty(); });

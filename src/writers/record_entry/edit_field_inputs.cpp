@@ -44,6 +44,9 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
     <?php
     while ($Row = mysql_fetch_assoc ($Recordset3))
     {
+         // An empty value is the first choice already ("unknown").
+         if ((string)$Row['«valueColumn:php»'] === '' && (string)«v» === '')
+              continue;
     ?>
                     <option value="<?php echo htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
     <?php
@@ -92,9 +95,12 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     <%
     Do While Not recordset3.EOF
          NoResults = False
+         ' An empty value is the first choice already ("unknown").
+         If recordset3("«valueColumn:vb»") & "" <> "" Or «v» & "" <> "" Then
     %>
                     <option value="<%=Server.HTMLEncode(recordset3("«valueColumn:vb»") & "")%>"><%=Server.HTMLEncode(recordset3("«displayColumn:vb»") & "")%></option>
     <%
+         End If
     recordset3.MoveNext
     Loop
     recordset3.Close

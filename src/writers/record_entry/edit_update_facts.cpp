@@ -13,7 +13,8 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
-             "keloStored", "keloClock", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter"});
+             "keloStored", "keloClock", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter",
+             "keloWasStored", "keloMissing", "keloWasName"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.
@@ -27,7 +28,9 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
-      .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloSavedRowSql"})
+      .aspDim({"keloWasStored", "keloMissing", "keloWasName"})
+      .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
+                  "keloSavedRowSql"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }

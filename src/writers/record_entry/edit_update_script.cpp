@@ -21,25 +21,26 @@
 #include "writers/record_entry/shown_values.h"
 #include "writers/common/saved_nothing.h"
 #include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 
 namespace kelo {
 namespace {
 
-// The fields the SET list names: not the auto-numbered key, and not a field
-// the form has no input for (a type the forms do not know), which keeps its
-// value.
-bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
-
 // A field's label as HTML text: as the author typed it, else its name encoded.
 std::string fieldLabelHtml(const RecordField& f) {
   return f.facts.labelTyped ? f.facts.typedLabel : EscapingContexts::outsideSql(f.label, "html");
 }
 
+// The letter keloUnchanged takes for the field's kind.
+std::string sameValueOf(const RecordFacts& r, const RecordField& f) {
+  return sameValueCode(r.generators[f.facts].sameValue());
+}
+
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
-    if (f.name == facts.record.uniqueKey && inSetList(f)) return &f;
+    if (f.name == facts.record.uniqueKey && updateWrites(f)) return &f;
   return nullptr;
 }
 
@@ -131,27 +132,27 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 // was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted}, {"v", key->var}},
-              R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»') ? $«v» : $key;)");
+    out.print({{"posted", key->posted}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}},
+              R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»', '«as»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
   }
 }
 
-void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
+void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
   // Only what the visitor changed is checked and written; a part of the
   // table's key that is written is kept ($keloRowSet) to find the row again.
   const auto fieldValues = [&] {
     for (const auto& f : r.fields) {
-      if (!inSetList(f)) continue;
+      if (!updateWrites(f)) continue;
       const auto value = [&] {
         writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name, "sqlid,phpq") + "=", true);
       };
       const std::string part = rowKeyPart(rowKey, r, f.name);
       if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
-      out.print({{"posted", f.posted}, {"value", value}}, R"(
-        if (!keloUnchanged('«posted»'))
+      out.print({{"posted", f.posted}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+        if (!keloUnchanged('«posted»', '«as»'))
         {
         «value»
         })");
@@ -172,6 +173,7 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"rowKeySql", rowKeySql},
+             {"storedAsShown", [&] { writePhpStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
              {"rowSetStart", [&] { if (!rowKey.empty()) out.line("$keloRowSet = array();"); }},
@@ -183,6 +185,9 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
     $keloTexts = array();
     «rowSetStart»
     «columnFacts»
+    «keySql»
+    «rowKeySql»
+    «storedAsShown»
     // update fields below: // 
     «fieldValues»
     $udfield = $updatefield;
@@ -190,8 +195,6 @@ void writePhpUpdateValues(Printer& out, const EditUpdateFacts& facts, const RowK
     $newudfield = rtrim($udfield); 
 
     $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
-    «keySql»
-    «rowKeySql»
     «newKey»
     $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey)«rowArg» . "&itemNumber=" . $itemNumber;
   )");
@@ -244,7 +247,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
     $keloUpdate = $Query;
     $Query = "SELECT *, «shown» AS keloShown";)");
   for (const auto& f : facts.record.fields)
-    if (inSetList(f)) facts.record.generators[f.facts].writePhpResultSelect(out, pattern);
+    if (updateWrites(f)) facts.record.generators[f.facts].writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
     $Query = $keloUpdate;
@@ -333,7 +336,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
                                     {"shown", phpShownRecordSql(out, shownColumns(run))},
                                     {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
-  writePhpUpdateValues(out, facts, rowKey);
+  writePhpUpdateValues(out, run, facts, rowKey);
   writePhpUpdateQuery(out);
   writePhpUpdateRun(out, run, facts);
   writePhpUpdateRecount(out, facts, rowKey);
@@ -344,7 +347,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
-      if (!inSetList(f)) continue;
+      if (!updateWrites(f)) continue;
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
                  {"name", f.name}},
@@ -388,7 +391,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
     }
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
@@ -447,8 +450,8 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 // was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted}, {"v", key->var}}, R"(
-      If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»") Then
+    out.print({{"posted", key->posted}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
+      If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
            keloNewKey = «v»
       Else
            keloNewKey = key
@@ -465,15 +468,15 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   const auto fieldValues = [&] {
     if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
     for (const auto& f : r.fields) {
-      if (!inSetList(f)) continue;
+      if (!updateWrites(f)) continue;
       const auto value = [&] {
         writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name, "sqlid,vb") + "=",
                            true);
       };
       const std::string part = rowKeyPart(rowKey, r, f.name);
       if (!part.empty()) out.line("keloBefore = Len(updatefield)");
-      out.print({{"posted", f.posted}, {"value", value}}, R"(
-        If Not keloUnchanged("«posted»") Then
+      out.print({{"posted", f.posted}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+        If Not keloUnchanged("«posted»", "«as»") Then
              «value»
         End If)");
       if (!part.empty()) {
@@ -491,6 +494,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
              {"keySql", keySql},
+             {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
              {"guard", guard}},
             R"(
@@ -503,13 +507,14 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     keloChanged = False
     keloSame = False
     keloBoth = ""
+    «keySql»
+    «guard»
+    «storedAsShown»
     «fieldValues»
     If Len(updatefield) > 0 Then
          updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
     End If
-    «keySql»
     «newKey»
-    «guard»
     query = "UPDATE «table:sqlid,vb» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
   )");
 }
@@ -520,12 +525,11 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
 void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   // Each field the update writes: its label, what the visitor typed (under
   // the name the form posts it by) and what is stored now, as the form
-  // shows it (on MySQL a date and time in the project's format).
+  // shows it (a date and time in the project's format).
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
-      if (!inSetList(f)) continue;
-      const std::string form =
-          facts.record.mysql ? facts.record.generators[f.facts].aspDateTimeForm(run.options().dateFormat) : "";
+      if (!updateWrites(f)) continue;
+      const std::string form = aspShownDateForm(run, facts.record.mysql, facts.record.generators[f.facts]);
       out.print({{"label", OutsideText{fieldLabelHtml(f)}},
                  {"posted", f.posted},
                  {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"

@@ -17,6 +17,21 @@ std::string entryNullability(const RunOptions& options, const FieldFacts& field)
   return word;
 }
 
+bool emptyBoxLeftOut(const FieldFacts& field, const DbName& uniqueKey) {
+  const NamelessField kind(field);
+  const bool defaulted = field.columnDefault.any() || field.nullability == "Defaulted";
+  return defaulted && kind.entryStored() && !kind.entryCheckBox() && field.name != uniqueKey;
+}
+
+std::string formNullability(const RunOptions& options, const FieldFacts& field, EntryForm form) {
+  const std::string word = entryNullability(options, field);
+  if (form == EntryForm::Add) {
+    if (word == "Required" && emptyBoxLeftOut(field, options.table.uniqueKey)) return "Defaulted";
+    return word;
+  }
+  return word == "Defaulted" ? "Required" : word;
+}
+
 bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }
 
 FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form) {

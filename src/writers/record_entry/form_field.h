@@ -45,6 +45,21 @@ bool stripsHashes(const RunOptions& options);
 // cannot, so there such a column is "Required" as before.
 std::string entryNullability(const RunOptions& options, const FieldFacts& field);
 
+// An insert leaves out a box left empty whose column has a default (a
+// literal, an expression, a number the database gives, or NOT NULL with a
+// default of which the project recorded no more), so the database gives
+// it, as a plain INSERT that does not name the column would. Only a value
+// typed in a box (not a check box, not bytes); the project's key stays
+// required. The add form then does not ask for it either.
+bool emptyBoxLeftOut(const FieldFacts& field, const DbName& uniqueKey);
+
+// The nullability word a form and its page go by: on the add form a box
+// the insert leaves out when empty is "Defaulted" (not asked for); on the
+// edit form and the update a NOT NULL column is "Required" whatever its
+// default, so emptying its box is refused, naming the field: a visitor who
+// empties a box never gets a value they did not type.
+std::string formNullability(const RunOptions& options, const FieldFacts& field, EntryForm form);
+
 // The field as the form shows it, with its column's nullability. The edit
 // form takes no look-up entries for "loginID" (it has no input there).
 FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form);

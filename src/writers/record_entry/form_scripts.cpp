@@ -6,6 +6,7 @@
 #include "writers/fields/field_generator_table.h"
 #include "generate/page_names.h"
 #include "generate/literals.h"
+#include "writers/record_entry/shown_values.h"
 
 namespace kelo {
 namespace {
@@ -95,6 +96,10 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
                  {"end", head.stripItSemicolon ? ";" : ""}},
                 "«input»=stripIt(«input»)«end»");
   };
+  // The edit form checks what the visitor changed, by the update's rule.
+  const auto unchangedTest = [&] {
+    if (head.form == "edit") writeJsUnchangedFunction(out);
+  };
   const auto fieldChecks = [&] {
     for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);
   };
@@ -104,6 +109,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
              {"stripIt", stripIt},
              {"emptyLine", emptyLine},
              {"stripInputs", stripInputs},
+             {"unchangedTest", unchangedTest},
              {"fieldChecks", fieldChecks},
              {"validationEnd", [&] { writeSpacedLines(out, kValidationEnd, head.spacing); }},
              {"blank", " "}},
@@ -113,6 +119,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     <script language="JavaScript">
     <!--
     «stripIt»
+    «unchangedTest»
     function validateForm()«blank»
     {
     var errors = '';
@@ -130,11 +137,13 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const bool required = nullability == "Required";
   if (!required && !openKey) return;
   const auto indent = out.withIndent(6);
-  const std::string input = jsFormInput(form, PageNames::posted(field.name));  // a plain ASCII name
+  const std::string posted = PageNames::posted(field.name);  // a plain ASCII name
+  const std::string input = jsFormInput(form, posted);
   const auto scope = out.withVars({{"input", input + ".value"}, {"name", field.name}});
   const NamelessField kind(field);
-  // The edit form checks what the visitor changed: a value the record
-  // already holds (a NOT NULL text holding '') is not the visitor's to mend.
+  // The edit form checks what the visitor changed, as the update page tells
+  // it: a value the record already holds (a NOT NULL text, text area or
+  // drop-down holding '') is not the visitor's to mend.
   if (form != "edit") {
     kind.writeEntryCheck(out, required);
     return;
@@ -147,8 +156,12 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
     kind.writeEntryCheck(trial, required);
   }
   if (probe.lines().empty()) return;
-  out.print({{"box", input}, {"check", [&] { kind.writeEntryCheck(out, required); }}}, R"(
-    if («box».value != «box».defaultValue) {
+  out.print({{"box", input},
+             {"was", jsFormInput(form, shownValueName(posted))},
+             {"as", sameValueCode(kind.sameValue())},
+             {"check", [&] { kind.writeEntryCheck(out, required); }}},
+            R"(
+    if (!keloUnchanged(«box», «was», '«as»')) {
     «check»
     })");
 }

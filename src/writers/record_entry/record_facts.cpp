@@ -32,9 +32,10 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     field.checkBox = writer.entryCheckBox();
     field.row = writer.formRow();
     const bool typed = field.stored && !field.checkBox;
-    const std::string nullability = entryNullability(options, f);
+    // NOT NULL whatever its default: the add page leaves an empty box to
+    // the default where it may (emptyBoxLeftOut), the update refuses it.
+    const std::string nullability = formNullability(options, f, EntryForm::Edit);
     field.nullable = nullability != "Required" && !field.checkBox;
-    field.defaulted = field.nullable && nullability == "Defaulted";
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // A memo edited with the rich-text editor: stored through the cleaner.

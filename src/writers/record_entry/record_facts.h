@@ -55,16 +55,14 @@ struct RecordField {
   bool row = true;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
-  // NOT NULL with a declared default ("Defaulted"): posted empty it is
-  // written as DEFAULT, not NULL.
-  bool defaulted = false;
   // An insert leaves the column out when its value is posted empty, so the
-  // database gives it its default (the add page sets it).
+  // database gives it its default (the add page sets it: emptyBoxLeftOut).
   bool emptyLeftOut = false;
   // The auto-numbered key: never read, never written.
   bool autoKey = false;
-  // Must not be empty: a "Required" column (NOT NULL) or the key, given a
-  // value by the visitor (not a check box, not a type without an input).
+  // Must not be empty: a NOT NULL column whatever its default, or the key,
+  // given a value by the visitor (not a check box, not a type without an
+  // input).
   bool required = false;
   // A memo edited with the rich-text editor: its posted markup is stored
   // through the site's allow-list cleaner.

@@ -65,7 +65,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
     } else if (field.emptyLeftOut) {
       out.print(R"(// left to the database's default)");
     } else {
-      out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» . "«prefix»«empty»,";)");
+      out.print(R"(«list» = «list» . "«prefix»NULL,";)");
     }
   };
   const auto value = [&] { facts.generators[field.facts].writePhpEntryValue(out, rules); };
@@ -101,7 +101,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       } else if (field.emptyLeftOut) {
         out.print(R"(' left to the database's default)");
       } else {
-        out.print({{"empty", field.defaulted ? "DEFAULT" : "NULL"}}, R"(«list» = «list» + "«prefix»«empty»,")");
+        out.print(R"(«list» = «list» + "«prefix»NULL,")");
       }
     };
   }

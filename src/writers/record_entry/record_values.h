@@ -1,10 +1,10 @@
 // How the add and update pages take a posted field to SQL. The field kind's
 // generator (FieldKindWriter::writePhpEntryValue, writeAspEntryValue) reads,
 // checks and quotes the value; the pages give it what is theirs:
-// - an optional field posted empty is NULL (DEFAULT for a NOT NULL column
-//   with a declared default), or nothing at all where the add leaves it to
-//   the database (emptyLeftOut); "0" and the text "NULL" are values like any
-//   other; a required one posted empty is refused;
+// - an optional field posted empty is NULL, or nothing at all where the
+//   add leaves it to the database (emptyLeftOut); "0" and the text "NULL"
+//   are values like any other; a required one (NOT NULL whatever its
+//   default) posted empty is refused;
 // - a value refused (empty and required, a number that is not one, a date
 //   that is not a day) marks the request as not valid, and the page runs no
 //   statement and shows its failure view;

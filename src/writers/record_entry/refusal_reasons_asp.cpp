@@ -107,6 +107,8 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
   out.print({{"tooLong", aspNamedField(out, facts, "too long for its field.")},
              {"notStored", aspNamedField(out, facts, "holds characters its field cannot store.")},
              {"outOfRange", aspNamedField(out, facts, "too large or too small for its field.")},
+             {"notADate", aspNamedField(out, facts, "not a date its field takes.")},
+             {"stillReferred", std::string(ownText(kStillReferredReason))},
              {"takenReason", [&] { writeAspTakenReason(out, facts); }},
              {"noParentReason", [&] { writeAspNoParentReason(out, facts); }},
              {"viewFixed", std::string(ownText(kViewFixedReason))}},
@@ -129,7 +131,19 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
          keloRefused = "A number is too large or too small for its field."
          «outOfRange»
     ElseIf keloNative = 1292 Then
-         keloRefused = "A date is not one its field takes.")X");
+         keloRefused = "A date is not one its field takes."
+         «notADate»
+    ElseIf keloNative = 1451 Or keloNative = 1217 Then
+         ' Other records refer to it; the database names their table as
+         ' `database`.`table`.
+         keloRefused = "«stillReferred»"
+         keloAt = InStr(connect.Errors(0).Description, "fails (`")
+         If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
+         If keloAt > 0 Then
+              keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
+              keloAt = InStr(keloTaken, "`")
+              If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+         End If)X");
 }
 
 }  // namespace

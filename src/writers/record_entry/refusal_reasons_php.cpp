@@ -58,7 +58,8 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"viewFixed", std::string(ownText(kViewFixedReason))},
              {"noParent", std::string(ownText(kNoParentReason))},
-             {"taken", std::string(ownText(kTakenReason))}},
+             {"taken", std::string(ownText(kTakenReason))},
+             {"stillReferred", std::string(ownText(kStillReferredReason))}},
             R"X(
     if (!(«tokenOk»))
          $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
@@ -76,6 +77,10 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : '«taken»';
     elseif ($keloErrno == 1452 || $keloErrno == 1216)
          $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : '«noParent»');
+    elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+         $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
+    elseif ($keloErrno == 1451 || $keloErrno == 1217)
+         $keloRefused[] = '«stillReferred»';
     elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
          $keloRefused[] = '«viewFixed»';
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
@@ -85,7 +90,7 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
     elseif ($keloErrno == 1264)
          $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
     elseif ($keloErrno == 1292)
-         $keloRefused[] = 'A date is not one its field takes.';
+         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
     if (count($keloRefused) == 0)
          $keloRefused[] = 'The record could not be stored.';)X");
 }
@@ -110,7 +115,7 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     $keloError = $keloErrno ? mysql_error($Link) : '';
     $keloLabels = «labels»;
     $keloNamed = '';
-    if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+    if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
          foreach ($keloLabels as $keloName => $keloLabel)
               if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                    $keloNamed = $keloLabel . ': ';

@@ -6,6 +6,8 @@ namespace kelo {
 inline constexpr const char* kViewFixedReason =
     "These records are shown through a view that the database does not let change: nothing was stored.";
 inline constexpr const char* kNoParentReason = "A value refers to a record that does not exist.";
+inline constexpr const char* kStillReferredReason =
+    "This record is still used by other records, so it was not changed.";
 inline constexpr const char* kTakenReason = "This record already exists: a value that must be unique is already taken.";
 
 }  // namespace kelo

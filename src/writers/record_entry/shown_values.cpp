@@ -1,6 +1,7 @@
 #include "writers/record_entry/shown_values.h"
 
 #include "generate/run_context.h"
+#include "writers/fields/access_dates.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -10,9 +11,7 @@ namespace {
 // "loginID".
 bool posts(const EditField& f) { return f.shown() && (f.input != FieldInput::None || f.loginId); }
 
-bool checkBox(const EditField& f) {
-  return f.input == FieldInput::ListedCheckBox || f.input == FieldInput::BooleanCheckBox;
-}
+bool checkBox(FieldInput input) { return input == FieldInput::ListedCheckBox || input == FieldInput::BooleanCheckBox; }
 
 // The quoted list of the posted names, for a loop over them.
 std::string postedList(const EditDetailFacts& facts, const char* separator) {
@@ -25,64 +24,82 @@ std::string postedList(const EditDetailFacts& facts, const char* separator) {
   return list;
 }
 
+std::vector<ShownValue> formValues(const EditDetailFacts& facts, const std::string& sigil) {
+  std::vector<ShownValue> values;
+  for (const auto& f : facts.fields)
+    if (posts(f)) values.push_back({f.posted(), sigil + f.var, f.input});
+  return values;
+}
+
 }  // namespace
 
-std::string shownValueName(const std::string& posted) { return "keloWas_" + posted; }
+std::string aspShownDateForm(const RunContext& run, bool mysql, const FieldGenerator& field) {
+  return mysql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.facts());
+}
 
-void writePhpShownValues(Printer& out, const EditDetailFacts& facts) {
-  out.line("$keloWas = array();");
-  for (const auto& f : facts.fields) {
-    if (!posts(f)) continue;
-    const auto scope = out.withVars({{"posted", f.posted()}, {"v", "$" + f.var}});
-    if (checkBox(f)) {
+std::string shownValueName(const std::string& posted) { return std::string(kShownValuePrefix) + posted; }
+
+void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into) {
+  for (const auto& f : values) {
+    const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
+    if (checkBox(f.input)) {
       out.print(R"(
         if («v» !== null)
-             $keloWas['«posted»'] = «v» == 1 ? '1' : '0';)");
+             «into»['«posted»'] = «v» == 1 ? '1' : '0';)");
     } else if (f.input == FieldInput::TextInput) {
-      out.print(R"($keloWas['«posted»'] = str_replace(array("\r", "\n"), '', (string)«v»);)");
+      out.print(R"(«into»['«posted»'] = str_replace(array("\r", "\n"), '', (string)«v»);)");
     } else if (f.input == FieldInput::RichTextArea) {
-      out.print(R"($keloWas['«posted»'] = kelo_clean_html((string)«v»);)");
+      out.print(R"(«into»['«posted»'] = kelo_clean_html((string)«v»);)");
     } else {
-      out.print(R"($keloWas['«posted»'] = (string)«v»;)");
+      out.print(R"(«into»['«posted»'] = (string)«v»;)");
     }
   }
 }
 
+void writeAspShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into) {
+  for (const auto& f : values) {
+    const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
+    if (checkBox(f.input)) {
+      // A yes/no column may read as True.
+      const std::string test =
+          f.input == FieldInput::BooleanCheckBox ? f.value + " = 1 or " + f.value + " = true" : f.value + " = 1";
+      out.print({{"test", test}}, R"(
+        If Not IsNull(«v») Then
+             If «test» Then «into»("«posted»") = "0, 1" Else «into»("«posted»") = "0"
+        End If)");
+    } else if (f.input == FieldInput::TextInput) {
+      out.print(R"(«into»("«posted»") = Replace(Replace(«v» & "", vbCr, ""), vbLf, ""))");
+    } else if (f.input == FieldInput::RichTextArea) {
+      out.print(R"(«into»("«posted»") = KeloCleanHtml(«v» & ""))");
+    } else {
+      out.print(R"(«into»("«posted»") = «v» & "")");
+    }
+  }
+}
+
+void writePhpShownValues(Printer& out, const EditDetailFacts& facts) {
+  out.line("$keloWas = array();");
+  writePhpShownValueList(out, formValues(facts, "$"), "$keloWas");
+}
+
 void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
-  out.print({{"names", postedList(facts, ", ")}}, R"(
+  out.print({{"names", postedList(facts, ", ")}, {"was", std::string(kShownValuePrefix)}}, R"(
     $keloWas = array();
     foreach (array(«names») as $keloWasName)
-         if (isset($HTTP_POST_VARS['keloWas_' . $keloWasName]) && is_string($HTTP_POST_VARS['keloWas_' . $keloWasName]))
-              $keloWas[$keloWasName] = $HTTP_POST_VARS['keloWas_' . $keloWasName];)");
+         if (isset($HTTP_POST_VARS['«was»' . $keloWasName]) && is_string($HTTP_POST_VARS['«was»' . $keloWasName]))
+              $keloWas[$keloWasName] = $HTTP_POST_VARS['«was»' . $keloWasName];)");
 }
 
 void writeAspShownValues(Printer& out, const EditDetailFacts& facts) {
   out.line(R"(Set keloWas = Server.CreateObject("Scripting.Dictionary"))");
-  for (const auto& f : facts.fields) {
-    if (!posts(f)) continue;
-    const auto scope = out.withVars({{"posted", f.posted()}, {"v", f.var}});
-    if (checkBox(f)) {
-      // A yes/no column may read as True.
-      const std::string test = f.input == FieldInput::BooleanCheckBox ? f.var + " = 1 or " + f.var + " = true" : f.var + " = 1";
-      out.print({{"test", test}}, R"(
-        If Not IsNull(«v») Then
-             If «test» Then keloWas("«posted»") = "0, 1" Else keloWas("«posted»") = "0"
-        End If)");
-    } else if (f.input == FieldInput::TextInput) {
-      out.print(R"(keloWas("«posted»") = Replace(Replace(«v» & "", vbCr, ""), vbLf, ""))");
-    } else if (f.input == FieldInput::RichTextArea) {
-      out.print(R"(keloWas("«posted»") = KeloCleanHtml(«v» & ""))");
-    } else {
-      out.print(R"(keloWas("«posted»") = «v» & "")");
-    }
-  }
+  writeAspShownValueList(out, formValues(facts, ""), "keloWas");
 }
 
 void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
-  out.print({{"names", postedList(facts, ", ")}}, R"(
+  out.print({{"names", postedList(facts, ", ")}, {"was", std::string(kShownValuePrefix)}}, R"(
     keloWas.RemoveAll
     For Each keloWasName In Array(«names»)
-         If Request.Form("keloWas_" & keloWasName).Count = 1 Then keloWas(keloWasName) = Request.Form("keloWas_" & keloWasName) & ""
+         If Request.Form("«was»" & keloWasName).Count = 1 Then keloWas(keloWasName) = Request.Form("«was»" & keloWasName) & ""
     Next)");
 }
 
@@ -98,33 +115,129 @@ void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetail
 }
 
 void writePhpUnchangedFunction(Printer& out) {
-  out.print(R"(
+  out.print({{"was", std::string(kShownValuePrefix)}}, R"(
     // The visitor left the field as the form showed it: its column is not
-    // written (line breaks taken as one, as browsers send them as CR LF).
-    function keloUnchanged($name)
+    // written. Line breaks count as one (browsers send them as CR LF); a
+    // number or a date is read without the blanks around it, a number in
+    // any spelling of it (5 is 5.00). A form that did not carry what it
+    // showed is compared with the value stored now, as the form shows it.
+    function keloUnchanged($name, $as)
     {
-         global $HTTP_POST_VARS;
-         $was = 'keloWas_' . $name;
-         if (!isset($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was]) || !is_string($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$was]))
+         global $HTTP_POST_VARS, $keloWasStored;
+         if (!isset($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$name]))
               return false;
-         return preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name]) === preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$was]);
+         $was = '«was»' . $name;
+         if (isset($HTTP_POST_VARS[$was]))
+              return is_string($HTTP_POST_VARS[$was]) && keloAlike($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was], $as);
+         return isset($keloWasStored[$name]) && keloAlike($HTTP_POST_VARS[$name], $keloWasStored[$name], $as);
+    }
+    function keloAlike($typed, $was, $as)
+    {
+         $typed = preg_replace('/\r\n?/', "\n", $typed);
+         $was = preg_replace('/\r\n?/', "\n", $was);
+         if ($as != '')
+         {
+              $typed = trim($typed, ' ');
+              $was = trim($was, ' ');
+         }
+         return $typed === $was || ($as == 'n' && keloNumberForm($typed) === keloNumberForm($was));
+    }
+    // A number written one way: no sign for zero, no leading or trailing
+    // zeros (digits only, compared as text: no rounding).
+    function keloNumberForm($v)
+    {
+         if (!preg_match('/^([+-]?)([0-9]*)(\.([0-9]*))?$/D', $v, $m) || $m[2] . (isset($m[4]) ? $m[4] : '') === '')
+              return $v;
+         $whole = ltrim($m[2], '0');
+         $part = rtrim(isset($m[4]) ? $m[4] : '', '0');
+         $n = ($whole === '' ? '0' : $whole) . ($part === '' ? '' : '.' . $part);
+         return $m[1] === '-' && $n !== '0' ? '-' . $n : $n;
     }
   )");
 }
 
 void writeAspUnchangedFunction(Printer& out, bool stripIt) {
-  out.print({{"typed", stripIt ? R"(Replace(Request.Form(name) & "", "\#", "#"))" : R"(Request.Form(name) & "")"}}, R"(
+  out.print({{"typed", stripIt ? R"(Replace(Request.Form(name) & "", "\#", "#"))" : R"(Request.Form(name) & "")"},
+             {"was", std::string(kShownValuePrefix)}},
+            R"(
     ' The visitor left the field as the form showed it: its column is not
-    ' written (line breaks taken as one, as browsers send them as CR LF).
-    Function keloUnchanged(name)
+    ' written. Line breaks count as one (browsers send them as CR LF); a
+    ' number or a date is read without the blanks around it, a number in
+    ' any spelling of it (5 is 5.00). A form that did not carry what it
+    ' showed is compared with the value stored now, as the form shows it.
+    Function keloUnchanged(name, kind)
          keloUnchanged = False
-         If Request.Form(name).Count > 0 And Request.Form("keloWas_" & name).Count = 1 Then
-              keloUnchanged = keloLines(«typed») = keloLines(Request.Form("keloWas_" & name) & "")
+         If Request.Form(name).Count = 0 Then Exit Function
+         If Request.Form("«was»" & name).Count = 1 Then
+              keloUnchanged = keloAlike(«typed», Request.Form("«was»" & name) & "", kind)
+         ElseIf Request.Form("«was»" & name).Count = 0 And keloWasStored.Exists(name) Then
+              keloUnchanged = keloAlike(«typed», keloWasStored(name), kind)
          End If
     End Function
     Function keloLines(v)
          keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
     End Function
+    Function keloAlike(typed, was, kind)
+         Dim a, b, same
+         a = keloLines(typed)
+         b = keloLines(was)
+         If kind <> "" Then
+              a = Trim(a)
+              b = Trim(b)
+         End If
+         same = (a = b)
+         If Not same And kind = "n" Then same = (keloNumberForm(a) = keloNumberForm(b))
+         keloAlike = same
+    End Function
+    ' A number written one way: no sign for zero, no leading or trailing
+    ' zeros (digits only, compared as text: no rounding).
+    Function keloNumberForm(v)
+         Dim pattern, parts, whole, part
+         keloNumberForm = v
+         Set pattern = New RegExp
+         pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+         If Not pattern.Test(v) Then Exit Function
+         Set parts = pattern.Execute(v)(0).SubMatches
+         whole = parts(1) & ""
+         part = parts(3) & ""
+         If whole & part = "" Then Exit Function
+         Do While Left(whole, 1) = "0"
+              whole = Mid(whole, 2)
+         Loop
+         Do While Right(part, 1) = "0"
+              part = Left(part, Len(part) - 1)
+         Loop
+         If whole = "" Then whole = "0"
+         If part <> "" Then whole = whole & "." & part
+         If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
+         keloNumberForm = whole
+    End Function
+  )");
+}
+
+void writeJsUnchangedFunction(Printer& out) {
+  out.print(R"(
+    // The visitor left the box as the form showed it (the update's own
+    // test): a value the record already holds is not the visitor's to mend.
+    function keloUnchanged(box, was, as)
+    {
+      if (!box || !was) return false;
+      var typed = String(box.value).replace(/\r\n?/g, '\n');
+      var shown = String(was.value).replace(/\r\n?/g, '\n');
+      if (as != '') {
+        typed = typed.replace(/^ +| +$/g, '');
+        shown = shown.replace(/^ +| +$/g, '');
+      }
+      return typed == shown || (as == 'n' && keloNumberForm(typed) == keloNumberForm(shown));
+    }
+    function keloNumberForm(v)
+    {
+      var m = /^([+-]?)([0-9]*)(\.([0-9]*))?$/.exec(v);
+      if (!m || m[2] + (m[4] || '') == '') return v;
+      var whole = m[2].replace(/^0+/, ''), part = (m[4] || '').replace(/0+$/, '');
+      var n = (whole == '' ? '0' : whole) + (part == '' ? '' : '.' + part);
+      return m[1] == '-' && n != '0' ? '-' + n : n;
+    }
   )");
 }
 

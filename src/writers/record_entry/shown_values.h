@@ -12,20 +12,46 @@
 // inputs come), none for a yes/no that is not set (its box posts nothing
 // until clicked). A form sent back from a refusal keeps the values of the
 // form it came from. The update compares a posted value with its keloWas_
-// value, line breaks taken as one (a browser sends a text area's as CR LF).
+// value by one rule (keloUnchanged, the same in the form's check): line
+// breaks taken as one (a browser sends a text area's as CR LF), a number
+// or a date without the blanks around it, a number in any spelling of it
+// (5 is 5.00). A form that carried no keloWas_ for a field it posts is
+// compared with the value stored now, as the form shows it.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "generate/printer.h"
+#include "writers/fields/entry_input.h"
 #include "writers/record_entry/edit_detail_facts.h"
 
 namespace kelo {
 
 class RunContext;
 
+// What the hidden inputs' names start with.
+inline constexpr std::string_view kShownValuePrefix = "keloWas_";
+
 // The hidden input's name for a posted name.
 std::string shownValueName(const std::string& posted);
+
+// One value the form carries: the posted name, the script expression of
+// the value as stored (its dates in the form's format) and the input that
+// shows it.
+struct ShownValue {
+  std::string posted;
+  std::string value;
+  FieldInput input = FieldInput::TextInput;
+};
+
+// ASP: the mysql_date form the edit form shows a stored date and time in
+// (on MySQL a date and time, on an Access file a Date/Time, in the
+// project's date format with its time after the date); empty for a value
+// shown as stored. The pages that compare with the form, or show a stored
+// value beside a typed one, use the same.
+std::string aspShownDateForm(const RunContext& run, bool mysql, const FieldGenerator& field);
 
 // The edit form's script, PHP: $keloWas (posted name => value) from the
 // record's variables; then, for a form sent back (inside the retry test),
@@ -35,13 +61,22 @@ void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts);
 // ASP: the same in the dictionary keloWas.
 void writeAspShownValues(Printer& out, const EditDetailFacts& facts);
 void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts);
+// The values as the form shows them, into the PHP array or the ASP
+// dictionary named `into`.
+void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into);
+void writeAspShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into);
 // The hidden inputs, in the form.
 void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
-// The update page: keloUnchanged(posted name), true when the posted value
-// is the one the form showed (PHP: a function over $HTTP_POST_VARS; ASP:
-// over Request.Form, a "\#" of the form's stripIt read as "#").
+// The update page: keloUnchanged(posted name, sameValueCode), true when
+// the posted value is the one the form showed, or, without its keloWas_,
+// the one stored now as the page read it into keloWasStored (PHP: a
+// function over $HTTP_POST_VARS; ASP: over Request.Form, a "\#" of the
+// form's stripIt read as "#").
 void writePhpUnchangedFunction(Printer& out);
 void writeAspUnchangedFunction(Printer& out, bool stripIt);
+// The edit form's check: keloUnchanged(box, its keloWas_ input,
+// sameValueCode), the same rule in the browser.
+void writeJsUnchangedFunction(Printer& out);
 
 }  // namespace kelo

@@ -109,7 +109,9 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
     for (const std::string part :
          {"Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers", "places = column.NumericScale",
           "keloUnfit = \"not a whole number (digits only, without a point: 12).\"",
-          "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",
+          // "decimal" for one, "decimals" for more.
+          "If places = 1 Then keloUnfit = \"at most 1 decimal (\" Else keloUnfit = \"at most \" & places & \" decimals (\"",
+          "keloUnfit = keloUnfit & (Len(value) - point) & \" typed).\"",
           "If Len(value) > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" characters (\" & Len(value) & \" typed).\"",
           "If bytes > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" bytes (\"",
           // A number that reads as one is then held to its column.

@@ -155,7 +155,7 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
     const std::string text = page();
     for (const char* field : {"name", "born", "price", "vaccinated", "notes", "seen"}) {
       SCOPED_TRACE(field);
-      const auto unchanged = text.find(std::string("If Not keloUnchanged(\"") + field + "\") Then\r\n");
+      const auto unchanged = text.find(std::string("If Not keloUnchanged(\"") + field + "\", \"");
       const auto sent = text.find(std::string("If Request.Form(\"") + field + "\").Count > 0 Then\r\n");
       const auto set = text.find(std::string("updatefield = updatefield + \"") + field + "=");
       ASSERT_NE(unchanged, std::string::npos);
@@ -163,12 +163,21 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
       EXPECT_LT(sent, set);
     }
     // The required check stands inside the test of a change.
-    EXPECT_LT(text.find("If Not keloUnchanged(\"name\") Then"),
+    EXPECT_LT(text.find("If Not keloUnchanged(\"name\", \"\") Then"),
               text.find("keloRefused = keloRefused & \"Name: required, it may not be left empty.\" & vbCrLf"));
     const std::vector<std::string> lines = {
-        "Function keloUnchanged(name)",
-        mysql ? R"(keloUnchanged = keloLines(Replace(Request.Form(name) & "", "\#", "#")) = keloLines(Request.Form("keloWas_" & name) & ""))"
-              : R"(keloUnchanged = keloLines(Request.Form(name) & "") = keloLines(Request.Form("keloWas_" & name) & ""))",
+        "Function keloUnchanged(name, kind)",
+        mysql ? R"(keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), Request.Form("keloWas_" & name) & "", kind))"
+              : R"(keloUnchanged = keloAlike(Request.Form(name) & "", Request.Form("keloWas_" & name) & "", kind))",
+        // A number or a date is compared without blanks around it, a
+        // number in any spelling of it.
+        R"(If Not keloUnchanged("price", "n") Then)",
+        R"(If Not keloUnchanged("born", "d") Then)",
+        R"(If Not keloUnchanged("notes", "") Then)",
+        // A form without what it showed: the stored record as it shows it.
+        R"(If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True)",
+        mysql ? R"(keloWasStored("seen") = Replace(Replace(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen")) & "", vbCr, ""), vbLf, ""))"
+              : R"(keloWasStored("seen") = Replace(Replace(recordset("seen") & "", vbCr, ""), vbLf, ""))",
         R"(keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf))",
         R"(If Not keloValid Or keloKeySql = "" Then)",
         R"(ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then)",

@@ -66,7 +66,8 @@ Function keloUnfit(name, value, number)
           If places = 0 And point > 0 Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
           ElseIf places > 0 And point > 0 And Len(value) - point > places Then
-               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+               If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
+               keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
           If keloUnfit <> "" Then Exit Function
           ' The column's range, its digits compared as text: no number
@@ -257,7 +258,7 @@ Else
      End If
 End If
 fieldname = fieldname + "price,"
-price = Request.Form("price") & ""
+price = Trim(Request.Form("price") & "")
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -272,7 +273,7 @@ Else
      End If
 End If
 fieldname = fieldname + "breed_id,"
-breed_id = Request.Form("breed_id") & ""
+breed_id = Trim(Request.Form("breed_id") & "")
 If keloBlank(breed_id) Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf

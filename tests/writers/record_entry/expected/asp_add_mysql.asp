@@ -70,7 +70,8 @@ Function keloUnfit(name, value, number)
           If places = 0 And point > 0 Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
           ElseIf places > 0 And point > 0 And Len(value) - point > places Then
-               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+               If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
+               keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
           If keloUnfit <> "" Then Exit Function
           ' The column's range, its digits compared as text: no number
@@ -234,7 +235,7 @@ keloRefused = ""
 keloNative = 0
 keloError = ""
 fieldname = fieldname + "id,"
-id = Request.Form("id") & ""
+id = Trim(Request.Form("id") & "")
 If keloBlank(id) Then
      keloValid = False
      keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
@@ -270,7 +271,7 @@ Else
      End If
 End If
 fieldname = fieldname + "born,"
-bornold = Request.Form("born") & ""
+bornold = Trim(Request.Form("born") & "")
 bornold = Replace(bornold, "\#", "#")
 born = mysql_date("%Y/%M/%D", bornold) & ""
 If born = "" Then
@@ -284,7 +285,7 @@ Else
      End If
 End If
 fieldname = fieldname + "price,"
-price = Request.Form("price") & ""
+price = Trim(Request.Form("price") & "")
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
@@ -299,7 +300,7 @@ Else
      End If
 End If
 fieldname = fieldname + "breed_id,"
-breed_id = Request.Form("breed_id") & ""
+breed_id = Trim(Request.Form("breed_id") & "")
 If keloBlank(breed_id) Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
@@ -537,6 +538,25 @@ If keloRefused = "" Then
           If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
+          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: not a date its field takes."
+     ElseIf keloNative = 1451 Or keloNative = 1217 Then
+          ' Other records refer to it; the database names their table as
+          ' `database`.`table`.
+          keloRefused = "This record is still used by other records, so it was not changed."
+          keloAt = InStr(connect.Errors(0).Description, "fails (`")
+          If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
+          If keloAt > 0 Then
+               keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
+               keloAt = InStr(keloTaken, "`")
+               If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+          End If
      Else
           keloRefused = "The record could not be stored."
      End If

@@ -23,6 +23,7 @@ Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
+Dim keloWasStored, keloMissing, keloWasName
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -87,7 +88,8 @@ Function keloUnfit(name, value, number)
           If places = 0 And point > 0 Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
           ElseIf places > 0 And point > 0 And Len(value) - point > places Then
-               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+               If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
+               keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
           If keloUnfit <> "" Then Exit Function
           ' The column's range, its digits compared as text: no number
@@ -257,15 +259,56 @@ Function keloShownPart(v)
      End If
 End Function
 ' The visitor left the field as the form showed it: its column is not
-' written (line breaks taken as one, as browsers send them as CR LF).
-Function keloUnchanged(name)
+' written. Line breaks count as one (browsers send them as CR LF); a
+' number or a date is read without the blanks around it, a number in
+' any spelling of it (5 is 5.00). A form that did not carry what it
+' showed is compared with the value stored now, as the form shows it.
+Function keloUnchanged(name, kind)
      keloUnchanged = False
-     If Request.Form(name).Count > 0 And Request.Form("keloWas_" & name).Count = 1 Then
-          keloUnchanged = keloLines(Request.Form(name) & "") = keloLines(Request.Form("keloWas_" & name) & "")
+     If Request.Form(name).Count = 0 Then Exit Function
+     If Request.Form("keloWas_" & name).Count = 1 Then
+          keloUnchanged = keloAlike(Request.Form(name) & "", Request.Form("keloWas_" & name) & "", kind)
+     ElseIf Request.Form("keloWas_" & name).Count = 0 And keloWasStored.Exists(name) Then
+          keloUnchanged = keloAlike(Request.Form(name) & "", keloWasStored(name), kind)
      End If
 End Function
 Function keloLines(v)
      keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
+End Function
+Function keloAlike(typed, was, kind)
+     Dim a, b, same
+     a = keloLines(typed)
+     b = keloLines(was)
+     If kind <> "" Then
+          a = Trim(a)
+          b = Trim(b)
+     End If
+     same = (a = b)
+     If Not same And kind = "n" Then same = (keloNumberForm(a) = keloNumberForm(b))
+     keloAlike = same
+End Function
+' A number written one way: no sign for zero, no leading or trailing
+' zeros (digits only, compared as text: no rounding).
+Function keloNumberForm(v)
+     Dim pattern, parts, whole, part
+     keloNumberForm = v
+     Set pattern = New RegExp
+     pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+     If Not pattern.Test(v) Then Exit Function
+     Set parts = pattern.Execute(v)(0).SubMatches
+     whole = parts(1) & ""
+     part = parts(3) & ""
+     If whole & part = "" Then Exit Function
+     Do While Left(whole, 1) = "0"
+          whole = Mid(whole, 2)
+     Loop
+     Do While Right(part, 1) = "0"
+          part = Left(part, Len(part) - 1)
+     Loop
+     If whole = "" Then whole = "0"
+     If part <> "" Then whole = whole & "." & part
+     If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
+     keloNumberForm = whole
 End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
@@ -276,9 +319,43 @@ keloError = ""
 keloChanged = False
 keloSame = False
 keloBoth = ""
-If Not keloUnchanged("id") Then
+keloKeySql = ""
+keloDigits.Pattern = "^[-+]?\d+$"
+If keloDigits.Test(key) Then
+     keloKeySql = key
+End If
+' A form that did not carry what it showed: the record as it shows it.
+Set keloWasStored = Server.CreateObject("Scripting.Dictionary")
+keloMissing = False
+For Each keloWasName In Array("id", "name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID")
+     If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True
+Next
+If keloMissing And keloKeySql <> "" Then
+     On Error Resume Next
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     If Err.Number = 0 Then
+          If Not recordset.EOF Then
+               keloWasStored("id") = Replace(Replace(recordset("id") & "", vbCr, ""), vbLf, "")
+               keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
+               keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
+               keloWasStored("price") = Replace(Replace(recordset("price") & "", vbCr, ""), vbLf, "")
+               keloWasStored("breed_id") = recordset("breed_id") & ""
+               If Not IsNull(recordset("vaccinated")) Then
+                    If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
+               End If
+               keloWasStored("notes") = recordset("notes") & ""
+               keloWasStored("owner") = Replace(Replace(recordset("owner") & "", vbCr, ""), vbLf, "")
+               keloWasStored("loginID") = recordset("loginID") & ""
+          End If
+          recordset.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If Not keloUnchanged("id", "n") Then
      If Request.Form("id").Count > 0 Then
-          id = Request.Form("id") & ""
+          id = Trim(Request.Form("id") & "")
           If keloBlank(id) Then
                keloValid = False
                keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
@@ -295,7 +372,7 @@ If Not keloUnchanged("id") Then
           End If
      End If
 End If
-If Not keloUnchanged("name") Then
+If Not keloUnchanged("name", "") Then
      If Request.Form("name").Count > 0 Then
           name = Request.Form("name") & ""
           If keloBlank(name) Then
@@ -317,7 +394,7 @@ If Not keloUnchanged("name") Then
           End If
      End If
 End If
-If Not keloUnchanged("born") Then
+If Not keloUnchanged("born", "d") Then
      If Request.Form("born").Count > 0 Then
           born = Request.Form("born") & ""
           If born = "" Then
@@ -338,9 +415,9 @@ If Not keloUnchanged("born") Then
           End If
      End If
 End If
-If Not keloUnchanged("price") Then
+If Not keloUnchanged("price", "n") Then
      If Request.Form("price").Count > 0 Then
-          price = Request.Form("price") & ""
+          price = Trim(Request.Form("price") & "")
           If price = "" Then
                updatefield = updatefield + "price=NULL,"
           Else
@@ -356,9 +433,9 @@ If Not keloUnchanged("price") Then
           End If
      End If
 End If
-If Not keloUnchanged("breed_id") Then
+If Not keloUnchanged("breed_id", "n") Then
      If Request.Form("breed_id").Count > 0 Then
-          breed_id = Request.Form("breed_id") & ""
+          breed_id = Trim(Request.Form("breed_id") & "")
           If keloBlank(breed_id) Then
                keloValid = False
                keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
@@ -375,7 +452,7 @@ If Not keloUnchanged("breed_id") Then
           End If
      End If
 End If
-If Not keloUnchanged("vaccinated") Then
+If Not keloUnchanged("vaccinated", "") Then
      If Request.Form("vaccinated").Count > 0 Then
           vaccinated = Request.Form("vaccinated") & ""
           If vaccinated = "" Or vaccinated = "0" Then
@@ -388,7 +465,7 @@ If Not keloUnchanged("vaccinated") Then
           End If
      End If
 End If
-If Not keloUnchanged("notes") Then
+If Not keloUnchanged("notes", "") Then
      If Request.Form("notes").Count > 0 Then
           notes = Request.Form("notes") & ""
           If notes = "" Then
@@ -409,7 +486,7 @@ If Not keloUnchanged("notes") Then
           End If
      End If
 End If
-If Not keloUnchanged("owner") Then
+If Not keloUnchanged("owner", "") Then
      If Request.Form("owner").Count > 0 Then
           owner = Request.Form("owner") & ""
           If owner = "" Then
@@ -430,9 +507,9 @@ If Not keloUnchanged("owner") Then
           End If
      End If
 End If
-If Not keloUnchanged("loginID") Then
+If Not keloUnchanged("loginID", "n") Then
      If Request.Form("loginID").Count > 0 Then
-          loginID = Request.Form("loginID") & ""
+          loginID = Trim(Request.Form("loginID") & "")
           If keloBlank(loginID) Then
                keloValid = False
                keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
@@ -452,12 +529,7 @@ End If
 If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 End If
-keloKeySql = ""
-keloDigits.Pattern = "^[-+]?\d+$"
-If keloDigits.Test(key) Then
-     keloKeySql = key
-End If
-If Request.Form("id").Count > 0 And Not keloUnchanged("id") Then
+If Request.Form("id").Count > 0 And Not keloUnchanged("id", "n") Then
      keloNewKey = id
 Else
      keloNewKey = key

@@ -234,6 +234,27 @@ var ch;
   return sResult;
 }
     
+// The visitor left the box as the form showed it (the update's own
+// test): a value the record already holds is not the visitor's to mend.
+function keloUnchanged(box, was, as)
+{
+  if (!box || !was) return false;
+  var typed = String(box.value).replace(/\r\n?/g, '\n');
+  var shown = String(was.value).replace(/\r\n?/g, '\n');
+  if (as != '') {
+    typed = typed.replace(/^ +| +$/g, '');
+    shown = shown.replace(/^ +| +$/g, '');
+  }
+  return typed == shown || (as == 'n' && keloNumberForm(typed) == keloNumberForm(shown));
+}
+function keloNumberForm(v)
+{
+  var m = /^([+-]?)([0-9]*)(\.([0-9]*))?$/.exec(v);
+  if (!m || m[2] + (m[4] || '') == '') return v;
+  var whole = m[2].replace(/^0+/, ''), part = (m[4] || '').replace(/0+$/, '');
+  var n = (whole == '' ? '0' : whole) + (part == '' ? '' : '.' + part);
+  return m[1] == '-' && n != '0' ? '-' + n : n;
+}
 function validateForm() 
 {
 var errors = '';
@@ -243,13 +264,13 @@ var errors = '';
     document.edit.vaccinated.value=stripIt(document.edit.vaccinated.value)
     document.edit.owner.value=stripIt(document.edit.owner.value)
     document.edit.price.value=stripIt(document.edit.price.value)
-      if (document.edit.name.value != document.edit.name.defaultValue) {
+      if (!keloUnchanged(document.edit.name, document.edit.keloWas_name, '')) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       }
-      if (document.edit.born.value != document.edit.born.defaultValue) {
+      if (!keloUnchanged(document.edit.born, document.edit.keloWas_born, 'd')) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       }
-      if (document.edit.colour.value != document.edit.colour.defaultValue) {
+      if (!keloUnchanged(document.edit.colour, document.edit.keloWas_colour, '')) {
       if (document.edit.colour.value == '') errors += 'Field colour is required.  Please fill in this field and try again.\n'
       }
    if (errors) alert('The following error(s) occurred:\n' + errors);
@@ -344,9 +365,12 @@ recordset3.Open query3, connect
 <%
 Do While Not recordset3.EOF
      NoResults = False
+     ' An empty value is the first choice already ("unknown").
+     If recordset3("code") & "" <> "" Or colour & "" <> "" Then
 %>
                 <option value="<%=Server.HTMLEncode(recordset3("code") & "")%>"><%=Server.HTMLEncode(recordset3("label") & "")%></option>
 <%
+     End If
 recordset3.MoveNext
 Loop
 recordset3.Close

@@ -80,7 +80,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                     return 'not a number (digits, with a point before any decimals: 12.50).';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-                    return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+                    return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
           }
           // The column's range, its digits compared as text: no number
           // is too long to be read.
@@ -175,6 +175,7 @@ else
 }
 $fieldname = $fieldname . "born,";
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
+$born = trim($born, ' ');
 if ($born === "")
 {
 $insertfield = $insertfield . "NULL,";
@@ -196,6 +197,7 @@ else
 }
 $fieldname = $fieldname . "price,";
 $price = (isset($HTTP_POST_VARS['price']) && is_string($HTTP_POST_VARS['price'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['price']) : $HTTP_POST_VARS['price']) : "";
+$price = trim($price, ' ');
 if ($price === "")
 {
 $insertfield = $insertfield . "NULL,";
@@ -302,7 +304,7 @@ $keloErrno = $Query != "" ? mysql_errno($Link) : 0;
 $keloError = $keloErrno ? mysql_error($Link) : '';
 $keloLabels = array('name' => 'Name', 'born' => 'Born', 'price' => 'Price', 'breed_id' => 'Breed', 'vaccinated' => 'Vaccinated', 'notes' => 'Notes', 'owner' => 'Owner');
 $keloNamed = '';
-if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
      foreach ($keloLabels as $keloName => $keloLabel)
           if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                $keloNamed = $keloLabel . ': ';
@@ -346,6 +348,10 @@ elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1452 || $keloErrno == 1216)
      $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : 'A value refers to a record that does not exist.');
+elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+     $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
+elseif ($keloErrno == 1451 || $keloErrno == 1217)
+     $keloRefused[] = 'This record is still used by other records, so it was not changed.';
 elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
      $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
@@ -355,7 +361,7 @@ elseif ($keloErrno == 1366)
 elseif ($keloErrno == 1264)
      $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
-     $keloRefused[] = 'A date is not one its field takes.';
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
 if (count($keloRefused) == 0)
      $keloRefused[] = 'The record could not be stored.';
 }

@@ -98,7 +98,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                     return 'not a number (digits, with a point before any decimals: 12.50).';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-                    return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+                    return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
           }
           // The column's range, its digits compared as text: no number
           // is too long to be read.
@@ -172,17 +172,71 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      return '';
 }
 // The visitor left the field as the form showed it: its column is not
-// written (line breaks taken as one, as browsers send them as CR LF).
-function keloUnchanged($name)
+// written. Line breaks count as one (browsers send them as CR LF); a
+// number or a date is read without the blanks around it, a number in
+// any spelling of it (5 is 5.00). A form that did not carry what it
+// showed is compared with the value stored now, as the form shows it.
+function keloUnchanged($name, $as)
 {
-     global $HTTP_POST_VARS;
-     $was = 'keloWas_' . $name;
-     if (!isset($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was]) || !is_string($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$was]))
+     global $HTTP_POST_VARS, $keloWasStored;
+     if (!isset($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$name]))
           return false;
-     return preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name]) === preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$was]);
+     $was = 'keloWas_' . $name;
+     if (isset($HTTP_POST_VARS[$was]))
+          return is_string($HTTP_POST_VARS[$was]) && keloAlike($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was], $as);
+     return isset($keloWasStored[$name]) && keloAlike($HTTP_POST_VARS[$name], $keloWasStored[$name], $as);
+}
+function keloAlike($typed, $was, $as)
+{
+     $typed = preg_replace('/\r\n?/', "\n", $typed);
+     $was = preg_replace('/\r\n?/', "\n", $was);
+     if ($as != '')
+     {
+          $typed = trim($typed, ' ');
+          $was = trim($was, ' ');
+     }
+     return $typed === $was || ($as == 'n' && keloNumberForm($typed) === keloNumberForm($was));
+}
+// A number written one way: no sign for zero, no leading or trailing
+// zeros (digits only, compared as text: no rounding).
+function keloNumberForm($v)
+{
+     if (!preg_match('/^([+-]?)([0-9]*)(\.([0-9]*))?$/D', $v, $m) || $m[2] . (isset($m[4]) ? $m[4] : '') === '')
+          return $v;
+     $whole = ltrim($m[2], '0');
+     $part = rtrim(isset($m[4]) ? $m[4] : '', '0');
+     $n = ($whole === '' ? '0' : $whole) . ($part === '' ? '' : '.' . $part);
+     return $m[1] === '-' && $n !== '0' ? '-' . $n : $n;
+}
+$keloKeySql = "";
+if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
+     $keloKeySql = $key;
+// A form that did not carry what it showed: the record as it shows it.
+$keloWasStored = array();
+$keloMissing = false;
+foreach (array("name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID") as $keloWasName)
+     if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['keloWas_' . $keloWasName]))
+          $keloMissing = true;
+if ($keloMissing && $keloKeySql != "")
+{
+     $Query = "SELECT *";
+     $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
+     $Recordset = mysql_query($Query . " FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
+     if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+     {
+          $keloWasStored['name'] = str_replace(array("\r", "\n"), '', (string)$Row['name']);
+          $keloWasStored['born'] = str_replace(array("\r", "\n"), '', (string)$Row['born']);
+          $keloWasStored['price'] = str_replace(array("\r", "\n"), '', (string)$Row['price']);
+          $keloWasStored['breed_id'] = (string)$Row['breed_id'];
+          if ($Row['vaccinated'] !== null)
+               $keloWasStored['vaccinated'] = $Row['vaccinated'] == 1 ? '1' : '0';
+          $keloWasStored['notes'] = (string)$Row['notes'];
+          $keloWasStored['owner'] = str_replace(array("\r", "\n"), '', (string)$Row['owner']);
+          $keloWasStored['loginID'] = (string)$Row['loginID'];
+     }
 }
 // update fields below: // 
-if (!keloUnchanged('name'))
+if (!keloUnchanged('name', ''))
 {
 if (isset($HTTP_POST_VARS['name']))
 {
@@ -205,11 +259,12 @@ else
 }
 }
 }
-if (!keloUnchanged('born'))
+if (!keloUnchanged('born', 'd'))
 {
 if (isset($HTTP_POST_VARS['born']))
 {
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
+$born = trim($born, ' ');
 if ($born === "")
 {
 $updatefield = $updatefield . "born=NULL,";
@@ -231,11 +286,12 @@ else
 }
 }
 }
-if (!keloUnchanged('price'))
+if (!keloUnchanged('price', 'n'))
 {
 if (isset($HTTP_POST_VARS['price']))
 {
 $price = (isset($HTTP_POST_VARS['price']) && is_string($HTTP_POST_VARS['price'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['price']) : $HTTP_POST_VARS['price']) : "";
+$price = trim($price, ' ');
 if ($price === "")
 {
 $updatefield = $updatefield . "price=NULL,";
@@ -252,7 +308,7 @@ else
 }
 }
 }
-if (!keloUnchanged('breed_id'))
+if (!keloUnchanged('breed_id', ''))
 {
 if (isset($HTTP_POST_VARS['breed_id']))
 {
@@ -268,7 +324,7 @@ else
 }
 }
 }
-if (!keloUnchanged('vaccinated'))
+if (!keloUnchanged('vaccinated', ''))
 {
 if (isset($HTTP_POST_VARS['vaccinated']))
 {
@@ -284,7 +340,7 @@ else
 }
 }
 }
-if (!keloUnchanged('notes'))
+if (!keloUnchanged('notes', ''))
 {
 if (isset($HTTP_POST_VARS['notes']))
 {
@@ -306,7 +362,7 @@ else
 }
 }
 }
-if (!keloUnchanged('owner'))
+if (!keloUnchanged('owner', ''))
 {
 if (isset($HTTP_POST_VARS['owner']))
 {
@@ -328,11 +384,12 @@ else
 }
 }
 }
-if (!keloUnchanged('loginID'))
+if (!keloUnchanged('loginID', 'n'))
 {
 if (isset($HTTP_POST_VARS['loginID']))
 {
 $loginID = (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['loginID']) : $HTTP_POST_VARS['loginID']) : "";
+$loginID = trim($loginID, ' ');
 if (preg_match('/^[\s\p{Z}]*$/Du', $loginID))
 {
 $keloValid = false;
@@ -355,9 +412,6 @@ $udfield = $updatefield;
 $newudfield = rtrim($udfield); 
 
 $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
-$keloKeySql = "";
-if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
-     $keloKeySql = $key;
 $keloNewKey = $key;
 $redirect = "dogs_detail.php?edit=1&key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 // What the form showed of the record: the UPDATE changes it only while
@@ -486,7 +540,7 @@ $keloErrno = ($keloFound && $Query != "") ? mysql_errno($Link) : 0;
 $keloError = $keloErrno ? mysql_error($Link) : '';
 $keloLabels = array('name' => 'Name', 'born' => 'Born', 'price' => 'Price', 'breed_id' => 'Breed', 'vaccinated' => 'Vaccinated', 'notes' => 'Notes', 'owner' => 'Owner', 'loginID' => 'loginID');
 $keloNamed = '';
-if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
      foreach ($keloLabels as $keloName => $keloLabel)
           if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                $keloNamed = $keloLabel . ': ';
@@ -530,6 +584,10 @@ elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1452 || $keloErrno == 1216)
      $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : 'A value refers to a record that does not exist.');
+elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+     $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
+elseif ($keloErrno == 1451 || $keloErrno == 1217)
+     $keloRefused[] = 'This record is still used by other records, so it was not changed.';
 elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
      $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
@@ -539,7 +597,7 @@ elseif ($keloErrno == 1366)
 elseif ($keloErrno == 1264)
      $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
-     $keloRefused[] = 'A date is not one its field takes.';
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
 if (count($keloRefused) == 0)
      $keloRefused[] = 'The record could not be stored.';
 }

@@ -59,7 +59,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                     return 'not a number (digits, with a point before any decimals: 12.50).';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
-                    return 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
+                    return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
           }
           // The column's range, its digits compared as text: no number
           // is too long to be read.
@@ -133,17 +133,66 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      return '';
 }
 // The visitor left the field as the form showed it: its column is not
-// written (line breaks taken as one, as browsers send them as CR LF).
-function keloUnchanged($name)
+// written. Line breaks count as one (browsers send them as CR LF); a
+// number or a date is read without the blanks around it, a number in
+// any spelling of it (5 is 5.00). A form that did not carry what it
+// showed is compared with the value stored now, as the form shows it.
+function keloUnchanged($name, $as)
 {
-     global $HTTP_POST_VARS;
-     $was = 'keloWas_' . $name;
-     if (!isset($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was]) || !is_string($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$was]))
+     global $HTTP_POST_VARS, $keloWasStored;
+     if (!isset($HTTP_POST_VARS[$name]) || !is_string($HTTP_POST_VARS[$name]))
           return false;
-     return preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name]) === preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$was]);
+     $was = 'keloWas_' . $name;
+     if (isset($HTTP_POST_VARS[$was]))
+          return is_string($HTTP_POST_VARS[$was]) && keloAlike($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was], $as);
+     return isset($keloWasStored[$name]) && keloAlike($HTTP_POST_VARS[$name], $keloWasStored[$name], $as);
+}
+function keloAlike($typed, $was, $as)
+{
+     $typed = preg_replace('/\r\n?/', "\n", $typed);
+     $was = preg_replace('/\r\n?/', "\n", $was);
+     if ($as != '')
+     {
+          $typed = trim($typed, ' ');
+          $was = trim($was, ' ');
+     }
+     return $typed === $was || ($as == 'n' && keloNumberForm($typed) === keloNumberForm($was));
+}
+// A number written one way: no sign for zero, no leading or trailing
+// zeros (digits only, compared as text: no rounding).
+function keloNumberForm($v)
+{
+     if (!preg_match('/^([+-]?)([0-9]*)(\.([0-9]*))?$/D', $v, $m) || $m[2] . (isset($m[4]) ? $m[4] : '') === '')
+          return $v;
+     $whole = ltrim($m[2], '0');
+     $part = rtrim(isset($m[4]) ? $m[4] : '', '0');
+     $n = ($whole === '' ? '0' : $whole) . ($part === '' ? '' : '.' . $part);
+     return $m[1] === '-' && $n !== '0' ? '-' . $n : $n;
+}
+$keloKeySql = "";
+if (strlen($key) > 0)
+     $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
+// A form that did not carry what it showed: the record as it shows it.
+$keloWasStored = array();
+$keloMissing = false;
+foreach (array("name", "kf_key", "kf_first_20name", "born") as $keloWasName)
+     if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['keloWas_' . $keloWasName]))
+          $keloMissing = true;
+if ($keloMissing && $keloKeySql != "")
+{
+     $Query = "SELECT *";
+     $Query = $Query . ", date_format(born, '') as born";
+     $Recordset = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
+     if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+     {
+          $keloWasStored['name'] = str_replace(array("\r", "\n"), '', (string)$Row['name']);
+          $keloWasStored['kf_key'] = str_replace(array("\r", "\n"), '', (string)$Row['key']);
+          $keloWasStored['kf_first_20name'] = (string)$Row['first name'];
+          $keloWasStored['born'] = str_replace(array("\r", "\n"), '', (string)$Row['born']);
+     }
 }
 // update fields below: // 
-if (!keloUnchanged('name'))
+if (!keloUnchanged('name', ''))
 {
 if (isset($HTTP_POST_VARS['name']))
 {
@@ -166,7 +215,7 @@ else
 }
 }
 }
-if (!keloUnchanged('kf_key'))
+if (!keloUnchanged('kf_key', ''))
 {
 if (isset($HTTP_POST_VARS['kf_key']))
 {
@@ -188,7 +237,7 @@ else
 }
 }
 }
-if (!keloUnchanged('kf_first_20name'))
+if (!keloUnchanged('kf_first_20name', ''))
 {
 if (isset($HTTP_POST_VARS['kf_first_20name']))
 {
@@ -211,11 +260,12 @@ else
 }
 }
 }
-if (!keloUnchanged('born'))
+if (!keloUnchanged('born', 'd'))
 {
 if (isset($HTTP_POST_VARS['born']))
 {
 $born = (isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['born']) : $HTTP_POST_VARS['born']) : "";
+$born = trim($born, ' ');
 if ($born === "")
 {
 $updatefield = $updatefield . "born=NULL,";
@@ -231,10 +281,7 @@ $udfield = $updatefield;
 $newudfield = rtrim($udfield); 
 
 $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
-$keloKeySql = "";
-if (strlen($key) > 0)
-     $keloKeySql = "'" . mysql_real_escape_string($key, $Link) . "'";
-$keloNewKey = isset($HTTP_POST_VARS['name']) && !keloUnchanged('name') ? $name : $key;
+$keloNewKey = isset($HTTP_POST_VARS['name']) && !keloUnchanged('name', '') ? $name : $key;
 $redirect = "dogs_edit_detail.php?key=" . urlencode($keloNewKey) . "&itemNumber=" . $itemNumber;
 // What the form showed of the record: the UPDATE changes it only while
 // it still holds that, so a form opened before another visitor's save
@@ -358,7 +405,7 @@ $keloErrno = ($keloFound && $Query != "") ? mysql_errno($Link) : 0;
 $keloError = $keloErrno ? mysql_error($Link) : '';
 $keloLabels = array('name' => 'Name', 'key' => 'key', 'first name' => 'first name', 'born' => 'Born');
 $keloNamed = '';
-if (in_array($keloErrno, array(1264, 1265, 1366, 1406)))
+if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
      foreach ($keloLabels as $keloName => $keloLabel)
           if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
                $keloNamed = $keloLabel . ': ';
@@ -402,6 +449,10 @@ elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1452 || $keloErrno == 1216)
      $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : 'A value refers to a record that does not exist.');
+elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+     $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
+elseif ($keloErrno == 1451 || $keloErrno == 1217)
+     $keloRefused[] = 'This record is still used by other records, so it was not changed.';
 elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
      $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
@@ -411,7 +462,7 @@ elseif ($keloErrno == 1366)
 elseif ($keloErrno == 1264)
      $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
-     $keloRefused[] = 'A date is not one its field takes.';
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
 if (count($keloRefused) == 0)
      $keloRefused[] = 'The record could not be stored.';
 }

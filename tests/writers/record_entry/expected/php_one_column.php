@@ -198,19 +198,40 @@ document.write("</style>")
 <script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
 <script language="JavaScript">
 <!--
+// The visitor left the box as the form showed it (the update's own
+// test): a value the record already holds is not the visitor's to mend.
+function keloUnchanged(box, was, as)
+{
+  if (!box || !was) return false;
+  var typed = String(box.value).replace(/\r\n?/g, '\n');
+  var shown = String(was.value).replace(/\r\n?/g, '\n');
+  if (as != '') {
+    typed = typed.replace(/^ +| +$/g, '');
+    shown = shown.replace(/^ +| +$/g, '');
+  }
+  return typed == shown || (as == 'n' && keloNumberForm(typed) == keloNumberForm(shown));
+}
+function keloNumberForm(v)
+{
+  var m = /^([+-]?)([0-9]*)(\.([0-9]*))?$/.exec(v);
+  if (!m || m[2] + (m[4] || '') == '') return v;
+  var whole = m[2].replace(/^0+/, ''), part = (m[4] || '').replace(/0+$/, '');
+  var n = (whole == '' ? '0' : whole) + (part == '' ? '' : '.' + part);
+  return m[1] == '-' && n != '0' ? '-' + n : n;
+}
 function validateForm() 
 {
 var errors = '';
-      if (document.edit.name.value != document.edit.name.defaultValue) {
+      if (!keloUnchanged(document.edit.name, document.edit.keloWas_name, '')) {
       if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
       }
-      if (document.edit.born.value != document.edit.born.defaultValue) {
+      if (!keloUnchanged(document.edit.born, document.edit.keloWas_born, 'd')) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       }
-      if (document.edit.breed_id.value != document.edit.breed_id.defaultValue) {
+      if (!keloUnchanged(document.edit.breed_id, document.edit.keloWas_breed_id, 'n')) {
       if (document.edit.breed_id.value == '' || isNaN(document.edit.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
       }
-      if (document.edit.notes.value != document.edit.notes.defaultValue) {
+      if (!keloUnchanged(document.edit.notes, document.edit.keloWas_notes, '')) {
       if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
       }
    if (errors) alert('The following error(s) occurred:\n' + errors);
@@ -343,6 +364,9 @@ $Recordset3 = mysql_query($Query3, $Link);
 <?php
 while ($Row = mysql_fetch_assoc ($Recordset3))
 {
+     // An empty value is the first choice already ("unknown").
+     if ((string)$Row['id'] === '' && (string)$breed_id === '')
+          continue;
 ?>
                 <option value="<?php echo htmlspecialchars((string)$Row['id'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['breed'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
 <?php

@@ -1,0 +1,104 @@
+// The update page's read of the record as the edit form shows it, for a
+// form that did not carry what it showed (one opened before the pages were
+// written again, or a client that posts its boxes alone): each field it
+// posts is compared with the value stored now (keloUnchanged), so a box
+// the visitor did not touch never turns '' into NULL or pins a time stamp.
+
+#include <functional>
+
+#include "generate/run_context.h"
+#include "writers/common/date_order.h"
+#include "writers/record_entry/edit_update_parts.h"
+#include "writers/record_entry/form_field.h"
+#include "writers/record_entry/shown_values.h"
+
+namespace kelo {
+namespace {
+
+// The fields an update may write, each with what the form shows of it.
+struct StoredAsShown {
+  std::string names;
+  std::vector<ShownValue> values;
+};
+
+StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
+                            const std::function<std::string(const RecordField&)>& stored) {
+  StoredAsShown list;
+  for (const auto& f : facts.record.fields) {
+    if (!updateWrites(f)) continue;
+    if (!list.names.empty()) list.names += ", ";
+    list.names += "\"" + f.posted + "\"";
+    list.values.push_back({f.posted, stored(f), formField(f.facts, "", run.options(), EntryForm::Edit).input});
+  }
+  return list;
+}
+
+}  // namespace
+
+void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const StoredAsShown list =
+      storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name, "php") + "']"; });
+  const std::string pattern(mysqlDatePattern(run.options().dateFormat));
+  const auto dates = [&] {
+    for (const auto& f : r.fields)
+      if (updateWrites(f)) r.generators[f.facts].writePhpResultSelect(out, pattern);
+  };
+  out.print({{"names", list.names},
+             {"was", std::string(kShownValuePrefix)},
+             {"dates", dates},
+             {"values", [&] { writePhpShownValueList(out, list.values, "$keloWasStored"); }}},
+            R"(
+    // A form that did not carry what it showed: the record as it shows it.
+    $keloWasStored = array();
+    $keloMissing = false;
+    foreach (array(«names») as $keloWasName)
+         if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['«was»' . $keloWasName]))
+              $keloMissing = true;
+    if ($keloMissing && $keloKeySql != "")
+    {
+         $Query = "SELECT *";
+         «dates»
+         $Recordset = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+         if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
+         {
+              «values»
+         }
+    }
+  )");
+}
+
+void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+    const std::string value = "recordset(\"" + out.inContexts(f.name, "vb") + "\")";
+    const std::string form = aspShownDateForm(run, r.mysql, r.generators[f.facts]);
+    return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
+  });
+  out.print({{"names", list.names},
+             {"was", std::string(kShownValuePrefix)},
+             {"values", [&] { writeAspShownValueList(out, list.values, "keloWasStored"); }}},
+            R"(
+    ' A form that did not carry what it showed: the record as it shows it.
+    Set keloWasStored = Server.CreateObject("Scripting.Dictionary")
+    keloMissing = False
+    For Each keloWasName In Array(«names»)
+         If Request.Form(keloWasName).Count > 0 And Request.Form("«was»" & keloWasName).Count = 0 Then keloMissing = True
+    Next
+    If keloMissing And keloKeySql <> "" Then
+         On Error Resume Next
+         Set recordset = Server.CreateObject("ADODB.Recordset")
+         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+         If Err.Number = 0 Then
+              If Not recordset.EOF Then
+                   «values»
+              End If
+              recordset.Close
+         End If
+         Err.Clear
+         On Error GoTo 0
+    End If
+  )");
+}
+
+}  // namespace kelo

@@ -1,0 +1,231 @@
+// What an update takes as unchanged, on a real stack (MariaDB, PHP 8.2's
+// server, headless Chromium): the value the form showed, by one rule in the
+// browser's check and on the server. A required drop-down, text box or text
+// area holding '' does not stop a save; emptying one that held text, or a
+// NOT NULL column with a default, is refused naming it. A form posted
+// without what it showed is compared with the stored record, so '' stays
+// '', NULL stays NULL and the ON UPDATE stamp moves with the one change; a
+// number typed in another spelling of the stored one (5 for 5.0000, blanks
+// around it) is no change and runs no UPDATE.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "page_forms.h"
+
+namespace kelo::e2e {
+namespace {
+
+// district is a drop-down of districts (one of them ''), remarks a text area; city is NOT
+// NULL with a default. Rows 1 and 2 hold '' in the three required boxes,
+// rows 3 to 6 text; rows 7 and 8 are twins. Every UPDATE, even one that
+// changes nothing, counts in touches.
+constexpr const char* kPlaces = R"(
+CREATE TABLE districts (name VARCHAR(20) NOT NULL PRIMARY KEY);
+INSERT INTO districts VALUES (''), ('Alberta'), ('QLD'), ('Texas');
+CREATE TABLE places (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, district VARCHAR(20) NOT NULL,
+  phone VARCHAR(20) NOT NULL, remarks TEXT NOT NULL, city VARCHAR(20) NOT NULL DEFAULT 'Nowhere',
+  address2 VARCHAR(50) NULL, note VARCHAR(50) NULL, fee DECIMAL(19,4) NULL, seen DATETIME NULL,
+  last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP) DEFAULT CHARSET=utf8mb4;
+INSERT INTO places (id, district, phone, remarks, city, address2, note, fee, seen, last_update) VALUES
+  (1, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42'),
+  (2, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42'),
+  (3, 'QLD', '6172235589', 'two\nlines', 'Perth', '', NULL, 5.0000, NULL, '2006-02-15 05:03:42'),
+  (4, 'QLD', '6172235589', 'two\nlines', 'Perth', '', NULL, 5.0000, NULL, '2006-02-15 05:03:42'),
+  (5, 'QLD', '6172235589', 'two\nlines', 'Perth', '', NULL, 5.0000, NULL, '2006-02-15 05:03:42'),
+  (6, 'QLD', '6172235589', 'two\nlines', 'Perth', '', NULL, 5.0000, NULL, '2006-02-15 05:03:42'),
+  (7, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42'),
+  (8, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42');
+CREATE TABLE touches (n INT NOT NULL);
+INSERT INTO touches VALUES (0);
+CREATE TRIGGER places_touched BEFORE UPDATE ON places FOR EACH ROW UPDATE touches SET n = n + 1;
+)";
+
+constexpr const char* kStamp = "2006-02-15 05:03:42";
+
+// Every byte of the row but its key and its stamp, NULL told from ''.
+std::string rowOf(const Site& site, int id) {
+  return site.query("SELECT HEX(district), HEX(phone), HEX(remarks), city, HEX(address2), address2 IS NULL, "
+                    "note IS NULL, note, fee, seen FROM places WHERE id = " + std::to_string(id));
+}
+
+std::string stampOf(const Site& site, int id) {
+  return site.query("SELECT last_update FROM places WHERE id = " + std::to_string(id));
+}
+
+class UnchangedValuesE2eTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (missingService()) return;
+    SiteOptions options;
+    options.table = "places";
+    options.extraSql = kPlaces;
+    options.adjust = [](ProjectModel& m) {
+      m.frmDropDown.selectedDropDownList.setItems({"district,districts,name,name"});
+      m.frmMySQL.memoFieldsList.setItems({"remarks"});
+    };
+    site_ = generateSite(options).release();
+  }
+  static void TearDownTestSuite() {
+    delete site_;
+    site_ = nullptr;
+  }
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    ASSERT_NE(site_, nullptr);
+  }
+  std::string editUrl(int id) const {
+    return site_->url(site_->pageBaseName() + "_edit_detail.php?key=" + std::to_string(id) + "&itemNumber=0");
+  }
+  int touches() const { return std::stoi(site_->query("SELECT n FROM touches")); }
+  static Site* site_;
+};
+
+Site* UnchangedValuesE2eTest::site_ = nullptr;
+
+// The form's own check in Chromium, then the server: what each box held
+// and what the visitor did to it.
+TEST_F(UnchangedValuesE2eTest, TheBrowserChecksOnlyWhatTheVisitorChanged) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  HttpClient visitor;
+  const std::string shown = visitor.get(editUrl(1)).body;
+  ASSERT_TRUE(contains(shown, "<select name=\"district\">")) << shown;
+  ASSERT_TRUE(contains(shown, "<textarea class=\"fields\" name=\"remarks\"")) << shown;
+  // The empty value is offered once, as the record's own ("unknown"),
+  // though the districts hold one too.
+  const auto empty = shown.find("<option value=\"\"");
+  ASSERT_NE(empty, std::string::npos) << shown;
+  EXPECT_EQ(shown.find("<option value=\"\"", empty + 1), std::string::npos) << shown;
+  const struct {
+    const char* what;
+    int id;
+    std::vector<std::string> sets;
+    // The check's alert; none: the form is sent.
+    const char* alert;
+    bool nothing;
+  } cases[] = {
+      {"'' held everywhere, nothing changed", 1, {}, "", true},
+      {"'' held everywhere, another field changed", 2, {"note=side door"}, "", false},
+      {"a drop-down that held text emptied", 3, {"district="}, "Field district is required.", false},
+      {"a text box that held text emptied", 4, {"phone="}, "Field phone is required.", false},
+      {"a text area that held text emptied", 5, {"remarks="}, "Field remarks is required.", false},
+      {"a NOT NULL column with a default emptied", 6, {"city="}, "Field city is required.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = rowOf(*site_, c.id);
+    std::string command = std::string(KELO_NODE) + " " + KELO_E2E_DIR + "/save_in_chromium.js --url '" + editUrl(c.id) + "'";
+    for (const auto& set : c.sets) command += " --set '" + set + "'";
+    if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT"); shot && c.id == 6)
+      command += std::string(" --screenshot '") + shot + "'";
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << output;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const bool sent = !*c.alert;
+    if (sent) {
+      EXPECT_TRUE(contains(output, "\"dialogs\":[]")) << output;
+    } else {
+      EXPECT_TRUE(contains(output, c.alert)) << output;
+    }
+    EXPECT_EQ(contains(output, "_detail.php?edit=1&key=" + std::to_string(c.id)), sent) << output;
+    EXPECT_EQ(contains(output, "Nothing was stored: no field was changed."), c.nothing) << output;
+    const std::string after = rowOf(*site_, c.id);
+    if (!sent || c.nothing) {
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(stampOf(*site_, c.id), std::string(kStamp) + "\n");
+    } else {
+      EXPECT_EQ(after, "\t\t\tOslo\t\t0\t0\tside door\t5.0000\t2004-12-18 10:11:12\n");
+      EXPECT_NE(stampOf(*site_, c.id), std::string(kStamp) + "\n");
+    }
+  }
+  expectCleanServerLog(*site_);
+}
+
+// Emptying a NOT NULL box is refused by the server too, naming the field,
+// whatever its default: the visitor never gets a value they did not type.
+TEST_F(UnchangedValuesE2eTest, EmptyingANotNullBoxIsRefusedWhateverItsDefault) {
+  for (const char* column : {"city", "phone"}) {
+    SCOPED_TRACE(column);
+    const std::string before = rowOf(*site_, 5);
+    HttpClient visitor;
+    std::string action;
+    Form form = postedFields(visitor.get(editUrl(5)).body, "edit", action);
+    setColumn(form, column, "");
+    const Response saved = visitor.post(site_->url(action), form);
+    EXPECT_EQ(saved.status, 200) << saved.body;
+    EXPECT_TRUE(contains(saved.body, std::string(column) + ": required, it may not be left empty.")) << saved.body;
+    EXPECT_EQ(rowOf(*site_, 5), before);
+  }
+  expectCleanServerLog(*site_);
+}
+
+// A form posted without any of the hidden fields that say what it showed,
+// one box changed: the row is what a plain UPDATE of that one column makes
+// of its twin, and the stamp moves.
+TEST_F(UnchangedValuesE2eTest, AFormWithoutWhatItShowedWritesOnlyTheChangedColumn) {
+  HttpClient visitor;
+  std::string action;
+  const Form shown = postedFields(visitor.get(editUrl(7)).body, "edit", action);
+  Form form;
+  for (const auto& field : shown)
+    if (field.first.rfind("keloWas_", 0) != 0) form.push_back(field);
+  ASSERT_LT(form.size(), shown.size());
+  ASSERT_EQ(posted(form, "seen"), "12/18/2004 10:11:12");
+  setColumn(form, "phone", "555");
+  const Response saved = visitor.post(site_->url(action), form);
+  ASSERT_EQ(saved.status, 302) << saved.body;
+  ASSERT_EQ(site_->query("UPDATE places SET phone = '555' WHERE id = 8"), "");
+  EXPECT_EQ(rowOf(*site_, 7), rowOf(*site_, 8));
+  EXPECT_EQ(rowOf(*site_, 7), "\t353535\t\tOslo\t\t0\t1\tNULL\t5.0000\t2004-12-18 10:11:12\n");
+  EXPECT_NE(stampOf(*site_, 7), std::string(kStamp) + "\n");
+  expectCleanServerLog(*site_);
+}
+
+// A number in another spelling of the stored one is no change: no UPDATE
+// runs (no trigger fires) and the page says nothing was stored; with or
+// without the hidden field of what the form showed.
+TEST_F(UnchangedValuesE2eTest, ANumberInAnotherSpellingIsNoChange) {
+  const struct {
+    const char* typed;
+    bool carried;
+    bool changes;
+  } cases[] = {
+      {"5", true, false},         {"5.00", true, false},  {" 5.0 ", true, false}, {"005", false, false},
+      {" 5 ", false, false},      {"5.5", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.typed + (c.carried ? "' with" : "' without") + " what the form showed");
+    const int touched = touches();
+    HttpClient visitor;
+    std::string action;
+    Form form = postedFields(visitor.get(editUrl(4)).body, "edit", action);
+    ASSERT_EQ(posted(form, "fee"), "5.0000");
+    if (!c.carried) std::erase_if(form, [](const auto& f) { return f.first == "keloWas_fee"; });
+    setColumn(form, "fee", c.typed);
+    const Response saved = visitor.post(site_->url(action), form);
+    ASSERT_EQ(saved.status, 302) << saved.body;
+    const std::string page = visitor.get(site_->url(saved.location)).body;
+    EXPECT_EQ(contains(page, "Nothing was stored: no field was changed."), !c.changes) << page;
+    EXPECT_EQ(touches(), touched + (c.changes ? 1 : 0));
+    if (c.changes) {
+      EXPECT_EQ(site_->query("SELECT fee FROM places WHERE id = 4"), "5.5000\n");
+      ASSERT_EQ(site_->query("UPDATE places SET fee = 5 WHERE id = 4"), "");
+    }
+  }
+  expectCleanServerLog(*site_);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
