@@ -7,6 +7,8 @@
 #include "generate/page_fragments.h"
 #include "generate/page_names.h"
 #include "generate/run_context.h"
+#include "writers/common/date_order.h"
+#include "writers/common/label_text.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
@@ -287,17 +289,28 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 // by the key, a searched or a shown column (its posted name), the value
 // exactly. Any other column finds nothing and is named (keloUnrelated): its
 // project must search or show it.
+// Each column's entry says how its value is matched (RelatedValue): 'n' a
+// number, refused naming the field when the value is not one; a date
+// pattern, read back as the pages show the moment; '' as text.
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
+  const std::string pattern(mysqlDatePattern(plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
-  for (const auto& field : plan.related)
-    columns.push_back({{"posted", PageNames::posted(field.name)}, {"column", field.name}});
-  const std::string allowed = out.joined(columns, R"('«posted»' => "«table».«column:sqlid,phpq»")", ", ");
+  for (const auto& field : plan.related) {
+    const RelatedValue value = plan.fields[field].phpRelatedValue(pattern);
+    columns.push_back({{"posted", PageNames::posted(field.name)},
+                       {"column", field.name},
+                       {"form", value.number ? "n" : value.datePattern},
+                       {"label", labelText(field)}});
+  }
+  const std::string allowed =
+      out.joined(columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»'))", ", ");
   out.print({{"allowed", allowed},
+             {"notANumber", "the value asked for is not a number."},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
              {"order", plan.order},
              {"store", [&] { writeSourceStore(out, plan, kPhpUrl); }}},
-            R"(
+            R"X(
     // a related table's frame or link: the rows whose column holds the shown record's value //
     if (isset($HTTP_GET_VARS['«relatedParam»']) && is_string($HTTP_GET_VARS['«relatedParam»']))
     {
@@ -306,7 +319,18 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
          $keloRelatedValue = isset($HTTP_GET_VARS['«relatedValueParam»']) && is_string($HTTP_GET_VARS['«relatedValueParam»']) ? $HTTP_GET_VARS['«relatedValueParam»'] : "";
          «advanced»
          if (isset($keloRelatedColumns[$keloRelated]))
-              $whereclause = $whereclause . $keloRelatedColumns[$keloRelated] . " = '" . mysql_real_escape_string($keloRelatedValue, $Link) . "' AND ";
+         {
+              $keloAsked = $keloRelatedColumns[$keloRelated];
+              $keloAskedSql = "'" . mysql_real_escape_string($keloRelatedValue, $Link) . "'";
+              if ($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
+              {
+                   $keloRefused[] = $keloAsked[2] . ': «notANumber»';
+                   $keloAskedSql = "NULL";
+              }
+              elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n')
+                   $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . "')";
+              $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
+         }
          else
               $keloUnrelated = $keloRelated;
          «strip»
@@ -318,7 +342,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
          «store»
     }
 
-  )");
+  )X");
 }
 
 // A related frame that asks for nothing lists the default search, kept
