@@ -328,8 +328,15 @@ TEST_F(DetailE2eTest, ABookmarkInAFreshSessionShowsItsRecordWithNext) {
   page = other.get(detail("key=" + found.back().id + "&itemNumber=0"));
   EXPECT_NE(page.body.find(shownCell(found.back().name)), std::string::npos);
   EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
-  // A key that names no record sends the visitor to the results.
-  EXPECT_EQ(other.get(detail("key=999999&itemNumber=0")).status, 302);
+  // A key that names no record (a bookmark to a record deleted since) is
+  // said so, with the way back to the results; the whole list is not shown.
+  page = other.get(detail("key=999999&itemNumber=0"));
+  EXPECT_EQ(page.status, 404);
+  EXPECT_NE(page.body.find("Record not found: it may have been deleted."), std::string::npos) << page.body;
+  EXPECT_NE(page.body.find("Back to search results"), std::string::npos) << page.body;
+  EXPECT_EQ(page.body.find(shownCell(found[0].name)), std::string::npos) << page.body;
+  page = other.get(detail("edit=1&key=999999&itemNumber=0"));
+  EXPECT_EQ(page.status, 404);
   expectCleanServerLog(*site);
 }
 
@@ -456,7 +463,9 @@ INSERT INTO tags VALUES ('plain', 'Plain tag'), ('O''Neil', 'Irish tag'), ('back
     const auto r = visitor.get(detail("edit=1&" + HttpClient::encode({{"key", key}})));
     expectNoLeak(r);
     if (label.empty()) {
-      EXPECT_EQ(r.status, 302);
+      // A text that names no record is said so.
+      EXPECT_EQ(r.status, 404);
+      EXPECT_NE(r.body.find("Record not found"), std::string::npos) << r.body;
     } else {
       ASSERT_EQ(r.status, 200);
       EXPECT_NE(r.body.find(shownCell(label)), std::string::npos);

@@ -21,6 +21,12 @@ class RunContext;
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts);
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts);
 
+// What a link that names its record by a key no record has gets: a page
+// that says so (in the script, where the page would have sent the visitor
+// back to the results), then the script ends.
+inline constexpr std::string_view kMissingRecordText = "Record not found: it may have been deleted.";
+void writeMissingRecordPage(Printer& out, const RunContext& run);
+
 // The start of the body: header includes, the outer tables with the
 // "DETAIL PAGE" strip, the field table and the picture column.
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts);

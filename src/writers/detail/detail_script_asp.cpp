@@ -259,6 +259,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
              {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
+             {"missing", [&] { writeMissingRecordPage(out, run); }},
              {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
@@ -279,7 +280,12 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
     If edit = "1" Or keloNamed Then
     «keyQuery»
     recordset1.Open query1, connect
-    If recordset1.EOF Then
+    If recordset1.EOF And key <> "" Then
+    %>
+    «missing»
+    <%
+         Response.End
+    ElseIf recordset1.EOF Then
          «redirect»
     End If
     «placeOfNamed»

@@ -65,10 +65,19 @@ void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& fa
   writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts, rowKey); });
 }
 
-// No record there (a stale position or key), or a request the
-// compatibility include refused: back to the results.
-void writeBackWhenNoRow(Printer& out) {
-  out.print(R"(
+// No record there (a stale position), or a request the compatibility
+// include refused: back to the results. A key no record has is said so.
+void writeBackWhenNoRow(Printer& out, const RunContext& run) {
+  // Only a key that could name a record: anything else is no key at all.
+  const std::string isKey = run.options().table.keyNumeric ? phpNumericKeyTest("$key") : "$key != \"\"";
+  out.print({{"missing", [&] { writeMissingRecordPage(out, run); }}, {"isKey", isKey}}, R"(
+    if (!$Row && !$keloBadRequest && «isKey»)
+    {
+    ?>
+    «missing»
+    <?php
+         exit;
+    }
     if (!$Row || $keloBadRequest)
     {
          header("Location:$backToSearch");
@@ -285,7 +294,7 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
                   $Result = mysql_query($Query, $Link);
                   $Row = mysql_fetch_assoc($Result);
                 )");
-                writeBackWhenNoRow(out);
+                writeBackWhenNoRow(out, run);
                 writeValueLines(out, facts);
               }},
              {"recordAtPlace",
@@ -296,7 +305,7 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
                   $Row = mysql_fetch_assoc($Result);
                 )");
                 writeNamedRecord(out, run, facts, rowKey);
-                writeBackWhenNoRow(out);
+                writeBackWhenNoRow(out, run);
                 out.line("$key = $Row['«keyInRow:php»'];");
                 writeValueLines(out, facts);
               }}},

@@ -198,6 +198,29 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
   }
 }
 
+// ASP on an Access file: the "changed by someone else" page shows a stored
+// Date/Time in the project's format as the edit form does, and a form
+// without what it showed is compared with it in that form too.
+TEST_F(EditUpdatePageTest, AspOnAccessShowsAStoredDateTimeAsTheFormDoes) {
+  auto& m = model;
+  m.frmLoad.accessOption.select();
+  m.frmDatabase.MySQLCheck.setValue(0);
+  addColumn("seen", "date", "Nullable");
+  std::vector<std::string> sqlTypes(m.frmFields.chooseSearchColumns.items().size(), "");
+  sqlTypes.back() = "datetime";
+  m.frmFields.columnSqlTypes.setItems(sqlTypes);
+  setDetailFields({"id", "name", "seen"});
+  writeEditUpdatePage(run);
+  const std::string text = page();
+  EXPECT_NE(text.find("<!--#include file=\"mysql_date.asp\" -->"), std::string::npos);
+  EXPECT_NE(text.find(R"(Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen"))))"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"(keloWasStored("seen") = Replace(Replace(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen")) & "", vbCr, ""), vbLf, ""))"),
+            std::string::npos)
+      << text;
+  testing::expectBalancedAndDeclaredOnce(text);
+}
+
 TEST_F(EditUpdatePageTest, DecliningTheOverwriteQuestionKeepsThePage) {
   usePhp(true);
   model.frmGenerate.overwriteWarn.setValue(1);

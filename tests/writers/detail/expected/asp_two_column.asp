@@ -100,7 +100,23 @@ If Not keloDigits.Test(key) Then
 End If
 query1 = "Select * from dogs WHERE id = " & key
 recordset1.Open query1, connect
-If recordset1.EOF Then
+If recordset1.EOF And key <> "" Then
+%>
+<% Response.Status = "404 Not Found" %>
+<html>
+<head>
+<title>Record not found</title>
+</head>
+<body>
+<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
+<div align="center">
+<a class='links' href='<%=Server.HTMLEncode(backToSearch)%>'>Back to search results</a>
+</div>
+</body>
+</html>
+<%
+     Response.End
+ElseIf recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If

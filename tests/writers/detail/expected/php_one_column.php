@@ -111,6 +111,25 @@ $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
+if (!$Row && !$keloBadRequest && preg_match('/^[-+]?[0-9]+$/D', (string)$key))
+{
+?>
+<?php header("HTTP/1.0 404 Not Found"); ?>
+<html>
+<head>
+<title>Record not found</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body>
+<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
+<div align="center">
+<a class='links' href='<?=htmlspecialchars($backToSearch, ENT_QUOTES, 'ISO-8859-1')?>'>Back to search results</a>
+</div>
+</body>
+</html>
+<?php
+     exit;
+}
 if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
@@ -161,6 +180,25 @@ if ($PlaceRow)
      $screen = (int)floor($itemNumber / 10) + 1;
      $backToSearch = "dogs_search_results.php?screen=" . $screen;
 }
+}
+if (!$Row && !$keloBadRequest && preg_match('/^[-+]?[0-9]+$/D', (string)$key))
+{
+?>
+<?php header("HTTP/1.0 404 Not Found"); ?>
+<html>
+<head>
+<title>Record not found</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body>
+<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
+<div align="center">
+<a class='links' href='<?=htmlspecialchars($backToSearch, ENT_QUOTES, 'ISO-8859-1')?>'>Back to search results</a>
+</div>
+</body>
+</html>
+<?php
+     exit;
 }
 if (!$Row || $keloBadRequest)
 {
