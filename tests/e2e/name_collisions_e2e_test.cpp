@@ -77,6 +77,10 @@ TEST(NameCollisionsE2eTest, ColumnsNamedLikeAnotherColumnsDerivedNamesKeepTheirO
     set(tooFine, box, "20.555");
     const auto refused = visitor.post(search.results, tooFine);
     EXPECT_EQ(refused.status, 302) << box << "\n" << refused.body.substr(0, 2000);
+    // The search form names the box the refusal is about.
+    const auto back = visitor.get(site->url(refused.location));
+    const std::string named = std::string("price (") + (box == upper ? "Upper" : "Lower") + "): at most 2 decimals (3 typed).";
+    EXPECT_TRUE(contains(back.body, named)) << box << "\n" << back.body.substr(0, 3000);
   }
 
   // Shown: the results and the detail page show each column's own value,

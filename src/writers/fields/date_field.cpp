@@ -254,7 +254,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A criterion not in the project's form is named and finds nothing
   // (the page's keloDateForm reads it; a date and time's box also takes a
   // time after the date: the page's keloMomentForm).
-  void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var) const {
+  void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var, bool upper) const {
     if (!dateOrderOf(rules.dateFormat)) return;
     const bool moment = facts().isDateTime();
     const std::string reason = moment ? "not a date and time in the form " + rules.dateFormat +
@@ -262,7 +262,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                                       : "not a date in the form " + rules.dateFormat + ".";
     out.print({{"bound", var},
                {"form", moment ? "keloMomentForm" : "keloDateForm"},
-               {"refusal", OutsideText{searchLabel(facts()) + ": " + reason}}},
+               {"refusal", OutsideText{searchBoxLabel(facts(), upper) + ": " + reason}}},
               R"(
       If «bound» <> "" Then
            If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
@@ -277,7 +277,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     const FieldNames& names = this->names();
-    writeAspDateFormCheck(out, rules, names.variable);
+    writeAspDateFormCheck(out, rules, names.variable, false);
     if (!facts().isRange()) {
       if (!rules.mysqlServer) {
         writeAspNewSearchTest(out, names.variable);
@@ -303,7 +303,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     out.print({{"lowerConverted", converted(names.variable, names.typedCopy)},
                {"upperConverted", converted(names.upper, names.upperTypedCopy)},
-               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, names.upper); }}},
+               {"rangeCheck", [&] { writeAspDateFormCheck(out, rules, names.upper, true); }}},
               R"(
       If «var» <> "" Then
       «lowerConverted»
@@ -320,7 +320,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A box takes what its hint shows: a time of day, a date, or a date with
   // or without a time.
   void writePhpKindRead(Printer& out, const SearchRules& rules, const PhpSource& from) const override {
-    const OutsideText label = searchLabel(facts());
+    OutsideText label = searchBoxLabel(facts(), false);
     const auto read = [&] {
       if (facts().isTimeOfDay()) {
         writePhpTimeReadBlock(out, from, label);
@@ -329,6 +329,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       }
     };
     read();
+    label = searchBoxLabel(facts(), true);
     for (int i = 0; i < facts().rangeCount; ++i) {
       const auto upper = upperFrame(out);
       read();

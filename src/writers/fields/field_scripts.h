@@ -21,6 +21,10 @@ namespace kelo::field_scripts {
 // The field's name in a search refusal: its label, or the column's name
 // without one.
 OutsideText searchLabel(const FieldFacts& field);
+// A range's box in a refusal: the label and the box, as the search form
+// names it ("Price (Lower)", "Price (Upper)"); the label alone without a
+// range.
+OutsideText searchBoxLabel(const FieldFacts& field, bool upper);
 
 // ASP: newID = 1 when the variable holds a criterion.
 void writeAspNewSearchTest(Printer& out, std::string_view var);

@@ -85,29 +85,29 @@ class NumericFieldWriter : public OrderedFieldWriter {
     writeAspTypedEntry(out, names(), rules, [&] { writeAspTrimmedRead(out); }, given);
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
-    writeAspNumberFormCheck(out, names().variable);
+    writeAspNumberFormCheck(out, names().variable, false);
     writeAspNewSearchTest(out, names().variable);
     if (!facts().isRange()) return;
     out.line("«var2» = Trim(Request(\"«key2»\"))");
-    writeAspNumberFormCheck(out, names().upper);
+    writeAspNumberFormCheck(out, names().upper, true);
     writeAspNewSearchTest(out, names().upper);
   }
   // A yes/no field is read as one (writePhpRead).
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {
-    const OutsideText label = searchLabel(facts());
-    writePhpNumberReadBlock(out, from, label);
+    writePhpNumberReadBlock(out, from, searchBoxLabel(facts(), false));
     for (int i = 0; i < facts().rangeCount; ++i) {
       const auto upper = upperFrame(out);
-      writePhpNumberReadBlock(out, from, label);
+      writePhpNumberReadBlock(out, from, searchBoxLabel(facts(), true));
     }
   }
   // A criterion that is not a number, or does not fit its column, is named
   // and finds nothing (the page's keloNumber and keloUnfit read it).
-  void writeAspNumberFormCheck(Printer& out, const std::string& var) const {
+  void writeAspNumberFormCheck(Printer& out, const std::string& var, bool upper) const {
+    const OutsideText label = searchBoxLabel(facts(), upper);
     out.print({{"bound", var},
                {"name", facts().name},
-               {"label", OutsideText{searchLabel(facts())}},
-               {"refusal", OutsideText{searchLabel(facts()) + ": " + std::string(kNotANumber)}}},
+               {"label", label},
+               {"refusal", OutsideText{label + ": " + std::string(kNotANumber)}}},
               R"(
       If «bound» <> "" Then
            If Not keloNumber.Test(«bound») Then

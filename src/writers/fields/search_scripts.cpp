@@ -11,6 +11,11 @@ OutsideText searchLabel(const FieldFacts& field) {
   return field.label.empty() || field.label == OutsideText{"unknown"} ? field.name : field.label;
 }
 
+OutsideText searchBoxLabel(const FieldFacts& field, bool upper) {
+  if (!field.isRange()) return searchLabel(field);
+  return searchLabel(field) + (upper ? " (Upper)" : " (Lower)");
+}
+
 void writeAspNewSearchTest(Printer& out, std::string_view var) {
   out.print({{"tested", var}}, R"(
     If «tested» <> "" Then

@@ -494,7 +494,9 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f));")) << momentRead;
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f_range2));")) << momentRead;
   EXPECT_TRUE(has(momentRead, "sprintf('%04d-%02d-%02d %02d:%02d:%02d'")) << momentRead;
-  EXPECT_TRUE(has(momentRead, "f: not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
+  // Each box of the range is named as the search form names it.
+  EXPECT_TRUE(has(momentRead, "f (Lower): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "f (Upper): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
   const std::string bounds = phpCondition(moment, kPhpForm);
   EXPECT_TRUE(has(bounds, R"x("t.f " . (strlen($f_range2) > 10 ? "<= '" . $f_range2 . "'" : "< DATE_ADD('" . $f_range2 . "', INTERVAL 1 DAY)") . " AND ")x"))
       << bounds;
@@ -581,10 +583,10 @@ TEST(FieldKindWriterTest, EachBoundOfAPhpRangeIsReadUnderItsOwnKeyIntoItsOwnVari
     std::string refusal;
   };
   const std::vector<Case> cases = {
-      {"numeric", kPhpForm, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price: ' . $keloWhy;"},
-      {"numeric", kPhpUrl, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price: ' . $keloWhy;"},
-      {"date", kPhpForm, {}, "$keloRefused[] = 'Price: not a date in the form DD/MM/YYYY.';"},
-      {"date", kPhpUrl, {}, "$keloRefused[] = 'Price: not a date in the form DD/MM/YYYY.';"},
+      {"numeric", kPhpForm, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price (BOX): ' . $keloWhy;"},
+      {"numeric", kPhpUrl, {{"f", "$f"}, {"f", "$f_range2"}}, "$keloRefused[] = 'Price (BOX): ' . $keloWhy;"},
+      {"date", kPhpForm, {}, "$keloRefused[] = 'Price (BOX): not a date in the form DD/MM/YYYY.';"},
+      {"date", kPhpUrl, {}, "$keloRefused[] = 'Price (BOX): not a date in the form DD/MM/YYYY.';"},
   };
   for (const Case& c : cases) {
     FieldFacts f = field(c.type, 1);
@@ -595,9 +597,14 @@ TEST(FieldKindWriterTest, EachBoundOfAPhpRangeIsReadUnderItsOwnKeyIntoItsOwnVari
     const std::string where = c.type + (c.from.post ? " from the form" : " from the address");
     EXPECT_EQ(pairsOf(read, reads), bothBounds) << where << "\n" << read;
     EXPECT_EQ(pairsOf(read, checks), c.checked) << where << "\n" << read;
-    std::size_t refusals = 0;
-    for (std::size_t at = read.find(c.refusal); at != std::string::npos; at = read.find(c.refusal, at + 1)) ++refusals;
-    EXPECT_EQ(refusals, 2u) << where << "\n" << read;
+    // One refusal for each box, named as the search form names it.
+    for (const char* box : {"Lower", "Upper"}) {
+      std::string refusal = c.refusal;
+      refusal.replace(refusal.find("BOX"), 3, box);
+      std::size_t refusals = 0;
+      for (std::size_t at = read.find(refusal); at != std::string::npos; at = read.find(refusal, at + 1)) ++refusals;
+      EXPECT_EQ(refusals, 1u) << where << " " << box << "\n" << read;
+    }
   }
 }
 
