@@ -24,7 +24,8 @@ namespace kelo::e2e {
 namespace {
 
 // district is a drop-down of districts (one of them ''), remarks a text area; city is NOT
-// NULL with a default. Rows 1 and 2 hold '' in the three required boxes,
+// NULL with a default, as is open, a check box (which the form's check
+// leaves alone: it always posts 0 or 1). Rows 1 and 2 hold '' in the three required boxes,
 // rows 3 to 6 text; rows 7 and 8 are twins. Every UPDATE, even one that
 // changes nothing, counts in touches.
 constexpr const char* kPlaces = R"(
@@ -33,7 +34,8 @@ INSERT INTO districts VALUES (''), ('Alberta'), ('QLD'), ('Texas');
 CREATE TABLE places (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, district VARCHAR(20) NOT NULL,
   phone VARCHAR(20) NOT NULL, remarks TEXT NOT NULL, city VARCHAR(20) NOT NULL DEFAULT 'Nowhere',
   address2 VARCHAR(50) NULL, note VARCHAR(50) NULL, fee DECIMAL(19,4) NULL, seen DATETIME NULL,
-  last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP) DEFAULT CHARSET=utf8mb4;
+  last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  open TINYINT(1) NOT NULL DEFAULT 0) DEFAULT CHARSET=utf8mb4;
 INSERT INTO places (id, district, phone, remarks, city, address2, note, fee, seen, last_update) VALUES
   (1, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42'),
   (2, '', '', '', 'Oslo', '', NULL, 5.0000, '2004-12-18 10:11:12', '2006-02-15 05:03:42'),
@@ -70,6 +72,7 @@ class UnchangedValuesE2eTest : public ::testing::Test {
     options.adjust = [](ProjectModel& m) {
       m.frmDropDown.selectedDropDownList.setItems({"district,districts,name,name"});
       m.frmMySQL.memoFieldsList.setItems({"remarks"});
+      m.frmMySQL.checkboxFieldsList.setItems({"open"});
     };
     site_ = generateSite(options).release();
   }

@@ -136,6 +136,8 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
                      bool openKey) {
   const bool required = nullability == "Required";
   if (!required && !openKey) return;
+  // A check box always posts 0 or 1: there is nothing to check.
+  if (NamelessField(field).entryCheckBox()) return;
   const auto indent = out.withIndent(6);
   const std::string posted = PageNames::posted(field.name);  // a plain ASCII name
   const std::string input = jsFormInput(form, posted);
