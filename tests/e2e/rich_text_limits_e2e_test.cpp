@@ -111,6 +111,12 @@ TEST_F(RichTextLimitsE2eTest, ALongerRichTextIsRefusedNamingItsField) {
     EXPECT_TRUE(contains(htmlDecoded(r.body), reason)) << r.body.substr(0, 4000);
     EXPECT_EQ(table(), before);
   }
+  // Within the most as typed, past it once cleaned ("<" written as "&lt;"):
+  // refused too, as the pages would show only its beginning.
+  const std::string grows(100000, '<');
+  EXPECT_TRUE(contains(htmlDecoded(saveNotes(grows).body),
+                       "notes: too long for rich text, at most 262144 bytes (100000 typed, 400000 after cleaning)."));
+  EXPECT_EQ(table(), before);
   // At the most, it is cleaned and stored as it is.
   const std::string most = repeated("<p>A <b>bold</b> word</p>", kMost / 25);
   EXPECT_EQ(saveNotes(most).status, 302);

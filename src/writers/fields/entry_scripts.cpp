@@ -70,11 +70,12 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                {"overCap",
                 [&] {
                   if (!rules.richText) return;
-                  // Longer than the cleaner reads: refused as posted.
+                  // Longer than the cleaner reads, as posted or once cleaned
+                  // (the pages would show only its beginning).
                   out.print({{"capRefusal",
                               [&] {
-                                rules.refuseWith("\"too long for rich text, at most \" & KeloCleanMost & \" characters (\" & Len(" +
-                                                 names.variable + ") & \" typed).\"");
+                                rules.refuseWith("keloAfterCleaning(\"too long for rich text, at most \" & KeloCleanMost & \" characters (\" & Len(" +
+                                                 names.variable + ") & \" typed).\", keloTyped, " + names.variable + ")");
                               }}},
                             R"(
                     ElseIf Len(«var») > KeloCleanMost Then

@@ -120,7 +120,7 @@ TEST(RichTextPagesTest, APostIsCleanedOnlyWhenValidAndNotTooLong) {
         EXPECT_TRUE(contains(text, "return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';")) << name;
       } else {
         EXPECT_TRUE(contains(text, "ElseIf Len(notes) > KeloCleanMost Then")) << name;
-        EXPECT_TRUE(contains(text, R"(& "too long for rich text, at most " & KeloCleanMost & " characters (" & Len(notes) & " typed)." & vbCrLf)")) << name;
+        EXPECT_TRUE(contains(text, R"(& keloAfterCleaning("too long for rich text, at most " & KeloCleanMost & " characters (" & Len(notes) & " typed).", keloTyped, notes) & vbCrLf)")) << name;
       }
     }
   }
