@@ -23,9 +23,18 @@
 ' is looked for once, the open elements are counted by name and the output
 ' is joined once at the end, so its time grows with the length of the text
 ' whatever its shape. The text is handed on by reference, never copied
-' whole per tag.
+' whole per tag. What it keeps and writes is bounded too, as in
+' kelo_clean.php: elements nest KeloCleanDepth deep at most, the markup
+' written grows to four times the text at most, and only the first
+' KeloCleanMost characters of a longer text are read (the pages refuse to
+' store a longer one; one stored before shows its beginning).
 
 ' kelo:rich-text-rules
+
+' The most of a rich text the pages store and show, in characters.
+Const KeloCleanMost = 262144
+' How deep the kept elements nest: a start tag past it goes, its text stays.
+Const KeloCleanDepth = 100
 
 ' The pieces of a text, joined once at the end (joining as they come would
 ' copy the text so far for every piece).
@@ -68,6 +77,19 @@ Function KeloCleanRun(ByRef text, ByVal at, ByVal chars, ByVal within)
         i = i + 1
     Loop
     KeloCleanRun = i - at
+End Function
+
+' The text without the blanks around it (Trim takes only spaces).
+Function KeloCleanTrim(ByVal text)
+    Dim first, last
+    first = KeloCleanRun(text, 1, " " & vbTab & vbCr & vbLf, True) + 1
+    last = Len(text)
+    Do While last >= first
+        If InStr(" " & vbTab & vbCr & vbLf, Mid(text, last, 1)) = 0 Then Exit Do
+        last = last - 1
+    Loop
+    KeloCleanTrim = ""
+    If last >= first Then KeloCleanTrim = Mid(text, first, last - first + 1)
 End Function
 
 ' Where ch stands in text from at on; one past the end when nowhere.
@@ -322,7 +344,9 @@ Function KeloCleanAttribute(ByVal name, ByVal rule, ByVal raw)
         Case "picture"
             ok = KeloCleanAddressAllowed(plain, True)
         Case "number"
-            ok = KeloCleanTest("^\s*[+\-]?[0-9]{1,6}(\.[0-9]+)?\s*(%|px)?\s*$", plain)
+            ' Trimmed first, one run of blanks left: two runs side by side
+            ' cost a pattern the square of their length.
+            ok = KeloCleanTest("^[+\-]?[0-9]{1,6}(\.[0-9]+)?\s*(%|px)?$", KeloCleanTrim(plain))
         Case "colour"
             ok = KeloCleanTest("^\s*#?[a-z0-9]{1,20}\s*$", plain)
         Case "align"
@@ -448,7 +472,7 @@ End Function
 ' before it; and the output, one piece list for the value and one for each
 ' open table, so that text a browser would put before a table goes there.
 Class KeloCleanTree
-    Private opened, depth, lastAt, prevAt, outs, outCount
+    Private opened, depth, lastAt, prevAt, outs, outCount, written
 
     Private Sub Class_Initialize()
         ReDim opened(63)
@@ -458,7 +482,13 @@ Class KeloCleanTree
         ReDim outs(7)
         Set outs(0) = New KeloCleanPieces
         outCount = 1
+        written = 0
     End Sub
+
+    ' How long the markup written so far is.
+    Public Function Size()
+        Size = written
+    End Function
 
     ' The keys an element is found by, between blanks.
     Public Function Keys(ByVal name)
@@ -482,8 +512,12 @@ Class KeloCleanTree
         If depth > 0 Then Current = opened(depth - 1) Else Current = ""
     End Function
 
+    ' Opens an element, unless it would stand deeper than a value's
+    ' elements may: then its tag goes (its text stays), as does a part a
+    ' browser would imply there.
     Public Sub OpenElement(ByVal name, ByVal tag)
         Dim key
+        If depth >= KeloCleanDepth Then Exit Sub
         If depth > UBound(opened) Then ReDim Preserve opened(2 * depth - 1)
         opened(depth) = name
         For Each key In Split(Keys(name), " ")
@@ -497,6 +531,7 @@ Class KeloCleanTree
             outCount = outCount + 1
         End If
         outs(outCount - 1).Add tag
+        written = written + Len(tag)
     End Sub
 
     ' Closes the innermost open element.
@@ -509,6 +544,7 @@ Class KeloCleanTree
             prevAt.Remove depth & " " & key
         Next
         outs(outCount - 1).Add "</" & name & ">"
+        written = written + Len(name) + 3
         If name = "table" Then
             outCount = outCount - 1
             outs(outCount - 1).Add outs(outCount).Joined()
@@ -532,6 +568,7 @@ Class KeloCleanTree
             If KeloCleanRun(text, 1, " " & vbTab & vbLf & vbCr, True) < Len(text) Then top = top - 1
         End If
         outs(top).Add text
+        written = written + Len(text)
     End Sub
 
     ' A kept element's start tag, placed as a browser's parser places it
@@ -592,6 +629,8 @@ Class KeloCleanTree
                 End If
             End If
         Loop
+        ' Too deep to be opened (see OpenElement): its attributes go unread.
+        If Not KeloCleanIn("void", name) And depth >= KeloCleanDepth Then Exit Sub
         If IsNull(attributes) Then
             tag = "<" & name & ">"
         Else
@@ -599,6 +638,7 @@ Class KeloCleanTree
         End If
         If KeloCleanIn("void", name) Then
             outs(outCount - 1).Add tag
+            written = written + Len(tag)
         Else
             OpenElement name, tag
         End If
@@ -631,22 +671,37 @@ End Class
 ' The rich text with only what the editor makes.
 Function KeloCleanHtml(ByVal html)
     Dim letters, tree, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
-    Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt
+    Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt, most, more
     If IsNull(html) Or IsEmpty(html) Then html = ""
     html = CStr(html)
     KeloCleanHtml = ""
     If html = "" Then Exit Function
+    ' A longer text (stored before the pages refused one) shows its
+    ' beginning, cut before a tag it would split, and "...".
+    more = ""
+    If Len(html) > KeloCleanMost Then
+        html = Left(html, KeloCleanMost)
+        found = InStrRev(html, "<")
+        If found > 0 Then
+            If InStr(found, html, ">") = 0 Then html = Left(html, found - 1)
+        End If
+        more = "&#8230;"
+    End If
     letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
     Set tree = New KeloCleanTree
     ' An element that goes with its content, to its end tag.
     dropping = ""
     length = Len(html)
+    ' The markup written grows to four times the text at most (each "<" of
+    ' text written as "&lt;"); the rest of a text that would grow more goes.
+    most = 4 * length + 4096
     nextLt = 0
     nextGt = 0
     nextDq = 0
     nextSq = 0
     at = 1
     Do While at <= length
+        If tree.Size() > most Then Exit Do
         If nextLt < at Then nextLt = KeloCleanFind(html, "<", at)
         If nextLt > at Then
             If dropping = "" Then tree.PutText KeloCleanText(Mid(html, at, nextLt - at))
@@ -703,6 +758,6 @@ Function KeloCleanHtml(ByVal html)
         End If
     Loop
     ' Every element left open is closed.
-    KeloCleanHtml = tree.Result()
+    KeloCleanHtml = tree.Result() & more
 End Function
 %>

@@ -20,13 +20,23 @@
 //
 // It reads the text once from start to end: each "<" and ">" is found
 // once and the open elements are counted by name, so its time grows with
-// the length of the text whatever its shape. A pattern that fails shows the
+// the length of the text whatever its shape. What it keeps and writes is
+// bounded too: elements nest KELO_CLEAN_DEPTH deep at most (a browser caps
+// its own tree the same way), the markup written grows to four times the
+// text at most, and only the first KELO_CLEAN_MOST bytes of a longer text
+// are read (the pages refuse to store a longer one; one stored before
+// shows its beginning). A pattern that fails shows the
 // whole value as escaped text, or drops the one attribute it checked. It
 // needs only PCRE, which every PHP has; it keeps to syntax that PHP 5 still
 // reads and passes every other byte of the text as it is, whatever the
 // page's character set.
 
 if (!function_exists('kelo_clean_html')) {
+
+// The most of a rich text the pages store and show, in bytes.
+define('KELO_CLEAN_MOST', 262144);
+// How deep the kept elements nest: a start tag past it goes, its text stays.
+define('KELO_CLEAN_DEPTH', 100);
 
 // kelo:rich-text-rules
 
@@ -268,7 +278,9 @@ function kelo_clean_attribute($name, $rule, $raw)
             $ok = kelo_clean_address_allowed($plain, $rule == 'picture');
             break;
         case 'number':
-            $ok = preg_match('/^\s*[+\-]?[0-9]{1,6}(\.[0-9]+)?\s*(%|px)?\s*$/i', $plain) === 1;
+            // Trimmed first, the blanks before a unit taken once: two runs
+            // of blanks side by side cost a pattern the square of their length.
+            $ok = preg_match('/^[+\-]?[0-9]{1,6}(\.[0-9]++)?\s*+(%|px)?$/iD', trim($plain)) === 1;
             break;
         case 'colour':
             $ok = preg_match('/^\s*#?[a-zA-Z0-9]{1,20}\s*$/', $plain) === 1;
@@ -386,7 +398,7 @@ function kelo_clean_tag_end($html, $from, $length)
 // table, so that text a browser would put before a table goes there.
 function kelo_clean_tree()
 {
-    return array('open' => array(), 'last' => array(), 'prev' => array(), 'out' => array(''));
+    return array('open' => array(), 'last' => array(), 'prev' => array(), 'out' => array(''), 'size' => 0);
 }
 
 // The keys an element is found by.
@@ -423,9 +435,15 @@ function kelo_clean_current(&$t)
     return $depth > 0 ? $t['open'][$depth - 1] : '';
 }
 
+// Opens an element, unless it would stand deeper than a value's elements
+// may: then its tag goes (its text stays), as does a part a browser would
+// imply there.
 function kelo_clean_open_element(&$t, $name, $tag)
 {
     $at = count($t['open']);
+    if ($at >= KELO_CLEAN_DEPTH) {
+        return;
+    }
     $t['open'][] = $name;
     foreach (kelo_clean_keys($name) as $key) {
         $t['prev'][] = isset($t['last'][$key]) ? $t['last'][$key] : -1;
@@ -436,6 +454,7 @@ function kelo_clean_open_element(&$t, $name, $tag)
     } else {
         $t['out'][count($t['out']) - 1] .= $tag;
     }
+    $t['size'] += strlen($tag);
 }
 
 // Closes the innermost open element.
@@ -447,6 +466,7 @@ function kelo_clean_pop(&$t)
     }
     $top = count($t['out']) - 1;
     $t['out'][$top] .= '</' . $name . '>';
+    $t['size'] += strlen($name) + 3;
     if ($name === 'table') {
         $t['out'][$top - 1] .= array_pop($t['out']);
     }
@@ -473,6 +493,7 @@ function kelo_clean_put_text(&$t, $text)
         $top--;
     }
     $t['out'][$top] .= $text;
+    $t['size'] += strlen($text);
 }
 
 // A kept element's start tag, placed as a browser's parser places it; the
@@ -554,9 +575,13 @@ function kelo_clean_start_tag(&$t, $name, $attributes)
         }
         break;
     }
+    if (!isset($voids[$name]) && count($t['open']) >= KELO_CLEAN_DEPTH) {
+        return;  // too deep to be opened (see below): its attributes go unread
+    }
     $tag = '<' . $name . ($attributes === null ? '' : kelo_clean_attributes($name, $attributes)) . '>';
     if (isset($voids[$name])) {
         $t['out'][count($t['out']) - 1] .= $tag;
+        $t['size'] += strlen($tag);
     } else {
         kelo_clean_open_element($t, $name, $tag);
     }
@@ -592,8 +617,11 @@ function kelo_clean_markup($html)
     $length = strlen($html);
     $t = kelo_clean_tree();
     $dropping = '';     // an element that goes with its content, to its end tag
+    // The markup written grows to four times the text at most (each "<" of
+    // text written as "&lt;"); the rest of a text that would grow more goes.
+    $most = 4 * $length + 4096;
     $at = 0;
-    while ($at < $length) {
+    while ($at < $length && $t['size'] <= $most) {
         $lt = strpos($html, '<', $at);
         if ($lt === false) {
             $lt = $length;
@@ -693,12 +721,27 @@ function kelo_clean_html($html)
     if ($html === '') {
         return '';
     }
+    // A longer text (stored before the pages refused one) shows its
+    // beginning, cut before a character or tag it would split, and "...".
+    $more = '';
+    if (strlen($html) > KELO_CLEAN_MOST) {
+        $end = KELO_CLEAN_MOST;
+        for ($back = 0; $back < 3 && (ord($html[$end]) & 0xC0) == 0x80; $back++) {
+            $end--;
+        }
+        $html = substr($html, 0, $end);
+        $lt = strrpos($html, '<');
+        if ($lt !== false && strpos($html, '>', $lt) === false) {
+            $html = substr($html, 0, $lt);
+        }
+        $more = '&#8230;';
+    }
     $out = kelo_clean_markup($html);
     if ($out === null) {
         // Beyond what PCRE can read: all of it as text.
-        return htmlspecialchars(kelo_clean_controls($html), ENT_QUOTES, 'ISO-8859-1');
+        return htmlspecialchars(kelo_clean_controls($html), ENT_QUOTES, 'ISO-8859-1') . $more;
     }
-    return $out;
+    return $out . $more;
 }
 
 }

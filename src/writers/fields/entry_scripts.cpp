@@ -10,14 +10,16 @@ namespace {
 constexpr std::string_view kControlCharacter = "holds a control character (a NUL byte, say), which a text may not hold.";
 
 // Rich text is stored as the cleaner leaves it; what it drops entirely
-// (a script alone) leaves the field empty. A value that does not fit its
-// column as posted (too long, or not text) never reaches the cleaner, whose
-// time grows with the text: the check after it refuses the value as posted.
+// (a script alone) leaves the field empty. The cleaner's time grows with
+// the text, so it runs only for a post still valid (the log-in and the
+// change token checked, no value refused before it) and for a value that
+// fits its column and the most a rich text holds as posted: the check
+// after it refuses any other as posted.
 void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!rules.richText) return;
   out.print(R"(
     $keloTyped = «var»;
-    if (keloUnfit($keloColumns, '«col:php»', «var», false) == "")
+    if ($keloValid && keloUnfit($keloColumns, '«col:php»', «var», false, «var») == "")
          «var» = kelo_clean_html(«var»);)");
 }
 
@@ -45,11 +47,14 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
   const auto read = [&] {
     writeAspPlainRead(out);
     if (rules.stripIt) out.print(R"(«var» = Replace(«var», "\#", "#"))");
-    // Too long as posted: refused below without cleaning (see writePhpRichTextClean).
+    // Too long as posted, or the post no longer valid: refused below
+    // without cleaning (see writePhpRichTextClean).
     if (rules.richText) {
       out.print(R"(
         keloTyped = «var»
-        If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»))");
+        If keloValid And Len(«var») <= KeloCleanMost Then
+             If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»)
+        End If)");
     }
   };
   const auto given = [&] {
@@ -61,7 +66,21 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                   rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + names.variable + ")"
                                                   : unfit);
                 }},
-               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ")"); }}},
+               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ")"); }},
+               {"overCap",
+                [&] {
+                  if (!rules.richText) return;
+                  // Longer than the cleaner reads, as posted or once cleaned
+                  // (the pages would show only its beginning).
+                  out.print({{"capRefusal",
+                              [&] {
+                                rules.refuseWith("keloAfterCleaning(\"too long for rich text, at most \" & KeloCleanMost & \" characters (\" & Len(" +
+                                                 names.variable + ") & \" typed).\", keloTyped, " + names.variable + ")");
+                              }}},
+                            R"(
+                    ElseIf Len(«var») > KeloCleanMost Then
+                         «capRefusal»)");
+                }}},
               R"(
       If keloControl.Test(«var») Then
            «refusal»
@@ -69,6 +88,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
            «outside»
       ElseIf keloUnfit("«col:vb»", «var», False) <> "" Then
            «unfit»
+      «overCap»
       Else
            «list» = «list» + "«prefix»'" + «text» + "',"
       End If)");

@@ -98,6 +98,34 @@ TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   }
 }
 
+// The add and update pages clean a posted rich text only once the change
+// token has been checked and while the post is still valid, and only a
+// value no longer than the most a rich text holds; a longer one is refused
+// as posted, its field named. (The PHP pages' order is run end to end.)
+TEST(RichTextPagesTest, APostIsCleanedOnlyWhenValidAndNotTooLong) {
+  for (const bool php : {false, true}) {
+    RichTextRun run(php, true);
+    for (const char* suffix : {"_add", "_edit_update"}) {
+      const std::string name = std::string("dogs") + suffix + (php ? ".php" : ".asp");
+      const std::string text = run.output(name);
+      const auto token = text.find(php ? "$keloValid = (isset($HTTP_SESSION_VARS['keloToken_" : "keloValid = (Not keloBadRequest And Session(\"keloToken_");
+      const auto gate = text.find(php ? "if ($keloValid && keloUnfit($keloColumns, 'notes', $notes, false, $notes) == \"\")"
+                                      : "If keloValid And Len(notes) <= KeloCleanMost Then");
+      const auto clean = text.find(php ? "$notes = kelo_clean_html($notes);" : "notes = KeloCleanHtml(notes)");
+      ASSERT_NE(token, std::string::npos) << name;
+      ASSERT_NE(gate, std::string::npos) << name;
+      EXPECT_LT(token, gate) << name;
+      EXPECT_LT(gate, clean) << name;
+      if (php) {
+        EXPECT_TRUE(contains(text, "return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';")) << name;
+      } else {
+        EXPECT_TRUE(contains(text, "ElseIf Len(notes) > KeloCleanMost Then")) << name;
+        EXPECT_TRUE(contains(text, R"(& keloAfterCleaning("too long for rich text, at most " & KeloCleanMost & " characters (" & Len(notes) & " typed).", keloTyped, notes) & vbCrLf)")) << name;
+      }
+    }
+  }
+}
+
 TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(true, true);
   EXPECT_EQ(run.output("kelo_clean.php"), siteFileAsWritten("kelo_clean.php"));

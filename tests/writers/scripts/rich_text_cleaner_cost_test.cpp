@@ -1,7 +1,9 @@
 // What the generated site's rich-text cleaner (kelo_clean.php) costs: every
 // view of a detail or results page cleans the stored text again, so a
 // value of any shape must cost about what ordinary markup of its length
-// costs, and a large one must fit in PHP's usual memory.
+// costs, and a large one must fit in PHP's usual memory. The pages read
+// 256 KB of a value at most; the reading itself (kelo_clean_markup) is
+// measured here at lengths past that.
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ std::map<std::string, std::map<int, double>> cleaningSeconds() {
     }
   }
   script +=
-      " for ($r = 0; $r < 3; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_html($text);"
+      " for ($r = 0; $r < 3; $r++) { foreach ($texts as $key => $text) { $t = kelo_used(); kelo_clean_markup($text);"
       " $used = kelo_used() - $t; $best[$key] = isset($best[$key]) ? min($best[$key], $used) : $used; } }"
       " foreach ($best as $key => $used) printf(\"%s|%.6f\\n\", $key, $used);";
   // A cleaner that is quadratic again fails here within a minute.
@@ -120,7 +122,7 @@ TEST(RichTextCleanerCostTest, TenMegabytesOfMarkupFitInTheUsualMemory) {
   const std::string output = runWithCleaner(
       "-d memory_limit=128M",
       "$n = 10 * 1024 * 1024; $text = " + kShapes.at("editor markup") +
-          "; $link = '<a href=\"http://example.com/?a=1&amp;b=2\">a link</a>'; $clean = kelo_clean_html($text);"
+          "; $link = '<a href=\"http://example.com/?a=1&amp;b=2\">a link</a>'; $clean = kelo_clean_markup($text);"
           " echo strlen($text), ' ', strlen($clean), ' ', substr_count($text, $link), ' ', substr_count($clean, $link);");
   std::istringstream words(output);
   std::size_t in = 0, out = 0, links = 0, kept = 0;

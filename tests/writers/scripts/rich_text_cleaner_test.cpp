@@ -373,5 +373,125 @@ TEST(RichTextCleanerTest, TheMarkupIsTheTreeABrowserBuilds) {
   }
 }
 
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// How deep the elements of cleaned markup nest.
+std::size_t deepest(const std::string& markup) {
+  static const std::set<std::string> voids = {"br", "hr", "img"};
+  const std::regex tag("<(/?)([a-z0-9]+)[^<>]*>");
+  std::size_t depth = 0;
+  std::size_t most = 0;
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
+    if (voids.contains((*it)[2].str())) continue;
+    if ((*it)[1].length() == 0) most = std::max(most, ++depth);
+    else if (depth > 0) --depth;
+  }
+  return most;
+}
+
+// A value's elements nest 100 deep at most, as a browser caps its own
+// tree: a start tag past that goes and its text stays. The markup written
+// grows to four times the text at most. The editor's own markup comes
+// nowhere near either and stays as it is.
+TEST(RichTextCleanerTest, NestingAndGrowthAreBounded) {
+  KELO_REQUIRE_PHP();
+  const std::vector<CleanCase> exact = {
+      {"bold 150 deep", repeated("<b>", 150) + "x", repeated("<b>", 100) + "x" + repeated("</b>", 100)},
+      {"a break and the text past the depth stay", repeated("<div>", 100) + "<b>bold</b><br><i>i</i>",
+       repeated("<div>", 100) + "bold<br>i" + repeated("</div>", 100)},
+      {"an element closed makes room again", repeated("<b>", 100) + "<i>gone</i></b><i>kept</i>",
+       repeated("<b>", 100) + "gone</b><i>kept</i>" + repeated("</b>", 99)},
+      {"lists 40 deep as the editor nests them", repeated("<ul><li>", 20) + "item" + repeated("</li></ul>", 20),
+       repeated("<ul><li>", 20) + "item" + repeated("</li></ul>", 20)},
+      {"the editor's table inside formatting",
+       repeated("<div>", 90) + R"~(<table border="1"><tbody><tr><td><b>cell</b></td></tr></tbody></table>)~" + repeated("</div>", 90),
+       repeated("<div>", 90) + R"~(<table border="1"><tbody><tr><td><b>cell</b></td></tr></tbody></table>)~" + repeated("</div>", 90)},
+      {"text of \"<\" grows fourfold and stays whole", repeated("<", 5000), repeated("&lt;", 5000)},
+  };
+  // Shapes whose cleaned form is long to spell: held to the bounds.
+  const std::vector<std::string> shapes = {
+      repeated("<table><tr><td>", 60) + "deep cell",
+      repeated("<li><ul><p><font size=3><a href=/x>", 80) + "deep link",
+      repeated("<blockquote>", 300) + repeated("</blockquote>", 300) + "after",
+      // Quotes written as six-byte references: past four times the text.
+      repeated(R"~(<i title=")~" + repeated("'", 1000) + R"~(">x</i>)~", 100),
+  };
+  std::vector<std::string> inputs;
+  for (const auto& c : exact) inputs.push_back(c.input);
+  inputs.insert(inputs.end(), shapes.begin(), shapes.end());
+  const Cleaned cleaned = cleanAll(inputs);
+  ASSERT_EQ(cleaned.once.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& out = cleaned.once[i];
+    const std::string what = i < exact.size() ? exact[i].what : inputs[i].substr(0, 60);
+    if (i < exact.size()) EXPECT_EQ(out, exact[i].cleaned) << what;
+    EXPECT_LE(deepest(out), 100u) << what;
+    // Four times the text, the last piece written before the bound was
+    // passed (a tag of a thousand quotes here) and the end tags of what was
+    // still open.
+    EXPECT_LE(out.size(), 4 * inputs[i].size() + 4096 + 6 * 1024 + 100 * 13) << what;
+    // A value the pages store (one no longer than they read) comes back
+    // unchanged when cleaned again.
+    if (out.size() <= 262144) EXPECT_TRUE(cleaned.twice[i] == out) << what;
+    EXPECT_EQ(notAsABrowserBuildsIt(out), "") << what;
+  }
+  // The text past the depth stays.
+  EXPECT_NE(cleaned.once[exact.size()].find("deep cell"), std::string::npos);
+  EXPECT_NE(cleaned.once[exact.size() + 1].find("deep link"), std::string::npos);
+  EXPECT_NE(cleaned.once[exact.size() + 2].find("after"), std::string::npos);
+  // The quotes' text was cut where it would have grown past the bound.
+  EXPECT_LT(cleaned.once.back().size(), 6 * shapes.back().size());
+}
+
+// The number rule reads a value of many blanks in steps that grow with its
+// length: under a step limit about the value's length (PCRE's backtrack
+// limit, no JIT) it finishes on every shape, where a rule with two runs of
+// blanks side by side runs out of steps.
+TEST(RichTextCleanerTest, TheNumberRuleIsLinearInTheBlanks) {
+  KELO_REQUIRE_PHP();
+  const std::string script =
+      "$b = str_repeat(' ', 65536);"
+      " $values = array('1' . $b . 'x', $b . '12' . $b, '50' . $b . '%' . $b, \"1.5\\t\" . $b . 'px', '1' . $b . '%x',"
+      " $b, '+7' . $b . '.5', $b . str_repeat('9', 7));"
+      " foreach ($values as $v) { $kept = kelo_clean_attribute('width', 'number', $v) !== '';"
+      " echo $kept ? 'kept' : 'gone', ' ', preg_last_error(), \"\\n\"; }"
+      " preg_match('/^\\s*[+\\-]?[0-9]{1,6}(\\.[0-9]+)?\\s*(%|px)?\\s*$/i', '1' . $b . 'x');"
+      " echo 'two runs ', preg_last_error(), \"\\n\";";
+  const TempDir dir;
+  const std::string output =
+      runPhp("-d pcre.jit=0 -d pcre.backtrack_limit=65536 -d error_reporting=-1 -d display_errors=1 -r " +
+                 shellQuoted("require '" + cleanerFile().string() + "'; " + script),
+             dir.path());
+  // No error (0), the value kept as a number only where it is one.
+  EXPECT_EQ(output,
+            "gone 0\nkept 0\nkept 0\nkept 0\ngone 0\ngone 0\ngone 0\ngone 0\n"
+            // The limit is one a quadratic rule meets: PREG_BACKTRACK_LIMIT_ERROR.
+            "two runs 2\n");
+}
+
+// A text longer than the most the pages store (one stored before they
+// refused it) shows its beginning, cut on a whole character (the cut falls
+// inside an "\xC3\xA9" here) and tag, and "..."; whatever its shape it
+// costs what that beginning costs, within PHP's usual 128 MB.
+TEST(RichTextCleanerTest, ALongerStoredTextShowsItsBeginning) {
+  KELO_REQUIRE_PHP();
+  const std::string script =
+      "$cut = kelo_clean_html('123456789' . str_repeat('<p>caf' . \"\\xC3\\xA9\" . ' <b>bold</b></p>', 40000));"
+      " echo strlen($cut) <= KELO_CLEAN_MOST + 64 ? 'short' : 'long', ' ', preg_match('//u', $cut), ' ',"
+      " substr($cut, -7), ' ', substr_count($cut, '<p>') == substr_count($cut, '</p>') ? 'closed' : 'open', \"\\n\";"
+      " $deep = kelo_clean_html(str_repeat('<b>', intdiv(7000000, 3)));"
+      " echo $deep === str_repeat('<b>', 100) . str_repeat('</b>', 100) . '&#8230;' ? 'capped' : 'not capped', \"\\n\";"
+      " $whole = str_repeat('<p>x</p>', 1000); echo kelo_clean_html($whole) === $whole ? 'whole' : 'changed', \"\\n\";";
+  const TempDir dir;
+  const std::string output = runPhp("-d memory_limit=128M -d error_reporting=-1 -d display_errors=1 -r " +
+                                        shellQuoted("require '" + cleanerFile().string() + "'; " + script),
+                                    dir.path());
+  EXPECT_EQ(output, "short 1 &#8230; closed\ncapped\nwhole\n");
+}
+
 }  // namespace
 }  // namespace kelo::testing

@@ -322,6 +322,43 @@ TEST(RichTextRulesTest, TheAspCleanerBuildsTheTreeAsThePhpCleanerDoes) {
   // A class is kept only from the list, in lower case, in both.
   EXPECT_TRUE(contains(php, "isset($classes[$class])") && contains(php, "strtolower($plain)"));
   EXPECT_TRUE(contains(asp, R"(KeloCleanIn("classes", word))") && contains(asp, "LCase(plain)"));
+  // Both nest elements 100 deep at most, write four times the text at most
+  // and read 256 KB (characters in ASP) of it at most.
+  EXPECT_TRUE(contains(routine(php, "function kelo_clean_open_element(", "\r\n}\r\n"), "if ($at >= KELO_CLEAN_DEPTH) {"));
+  EXPECT_TRUE(contains(routine(asp, "Public Sub OpenElement(", "End Sub"), "If depth >= KeloCleanDepth Then Exit Sub"));
+  EXPECT_TRUE(contains(php, "define('KELO_CLEAN_DEPTH', 100);") && contains(asp, "Const KeloCleanDepth = 100"));
+  EXPECT_TRUE(contains(php, "define('KELO_CLEAN_MOST', 262144);") && contains(asp, "Const KeloCleanMost = 262144"));
+  EXPECT_TRUE(contains(php, "$most = 4 * $length + 4096;") && contains(asp, "most = 4 * length + 4096"));
+  EXPECT_TRUE(contains(php, "while ($at < $length && $t['size'] <= $most) {") && contains(asp, "If tree.Size() > most Then Exit Do"));
+  EXPECT_TRUE(contains(routine(asp, "Function KeloCleanHtml(", "End Function"), "html = Left(html, KeloCleanMost)"));
+}
+
+// The number rule takes steps that grow with the value's length in both
+// cleaners: the value is trimmed first and the pattern holds one run of
+// blanks (two side by side cost the square of their length, and
+// VBScript's RegExp has no limit that stops it). Read as text: no VBScript
+// runs here; the PHP cleaner's steps are counted in its own test.
+TEST(RichTextRulesTest, TheNumberRuleHasOneRunOfBlanks) {
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = siteFileAsWritten("kelo_clean.php");
+  auto runsOfBlanks = [](const std::string& pattern) {
+    std::size_t runs = 0;
+    for (auto at = pattern.find("\\s"); at != std::string::npos; at = pattern.find("\\s", at + 1)) ++runs;
+    return runs;
+  };
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(asp, found, std::regex(R"re(Case "number"[^\n]*\n(?:[ ]*'[^\n]*\n)*[ ]*ok = KeloCleanTest\("([^"]*)", KeloCleanTrim\(plain\)\))re")));
+  const std::string aspPattern = found[1];
+  EXPECT_EQ(runsOfBlanks(aspPattern), 1u) << aspPattern;
+  EXPECT_EQ(aspPattern.rfind("^[+", 0), 0u) << aspPattern;
+  ASSERT_TRUE(std::regex_search(php, found, std::regex(R"re(case 'number':[^\n]*\n(?:[ ]*//[^\n]*\n)*[ ]*\$ok = preg_match\('([^']*)', trim\(\$plain\)\))re")));
+  const std::string phpPattern = found[1];
+  EXPECT_EQ(runsOfBlanks(phpPattern), 1u) << phpPattern;
+  EXPECT_TRUE(contains(phpPattern, "\\s*+")) << phpPattern;
+  // ASP's trim takes the blanks PHP's does at both ends, not only spaces.
+  const std::string trim = routine(asp, "Function KeloCleanTrim(", "End Function");
+  EXPECT_TRUE(contains(trim, R"(KeloCleanRun(text, 1, " " & vbTab & vbCr & vbLf, True))")) << trim;
+  EXPECT_TRUE(contains(trim, R"(InStr(" " & vbTab & vbCr & vbLf, Mid(text, last, 1)) = 0)")) << trim;
 }
 
 }  // namespace

@@ -130,6 +130,12 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
           if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
                return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
      }
+     // A rich text longer than the cleaner reads, refused as typed, or
+     // once cleaned: the pages would show only its beginning.
+     if ($typed !== null && strlen($typed) > KELO_CLEAN_MOST)
+          return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';
+     if ($typed !== null && strlen($value) > KELO_CLEAN_MOST)
+          return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
      return '';
 }
 // The visitor left the field as the form showed it: its column is not

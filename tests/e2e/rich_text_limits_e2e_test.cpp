@@ -1,0 +1,162 @@
+// What a rich text may cost the generated PHP site, served by PHP 8.2 on
+// MariaDB: a value longer than the most a rich text holds is refused as
+// posted, its field named, on the add and the update page; a post whose
+// change token has expired stores nothing, whatever it holds; a value
+// stored before the pages refused such a value shows its beginning, its
+// elements nested no deeper than a value's may be.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "e2e_support.h"
+#include "page_forms.h"
+#include "model/project_model.h"
+
+namespace kelo::e2e {
+namespace {
+
+constexpr const char* kTables = R"~(
+CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
+  password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
+  indcap INT NULL);
+INSERT INTO login (username, password, privilege) VALUES ('editor', 'pw2', 3);
+CREATE TABLE pieces (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL,
+  notes MEDIUMTEXT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO pieces (title, notes) VALUES ('Saved by the editor', '<p>plain</p>');
+)~";
+
+constexpr std::size_t kMost = 262144;
+
+std::string repeated(const std::string& piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::string firstMatch(const std::string& text, const std::string& pattern) {
+  std::smatch m;
+  return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : std::string();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class RichTextLimitsE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    SiteOptions options;
+    options.table = "pieces";
+    options.extraSql = kTables;
+    options.adjust = [](ProjectModel& m) {
+      m.frmMySQL.memoFieldsList.setItems({"notes"});
+      m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+      m.frmOptions.loginGenerateLoginPages.setValue(1);
+      m.frmOptions.loginSearchModify.setValue(1);
+      m.frmOptions.loginAdd.setValue(1);
+    };
+    site = generateSite(options);
+    ASSERT_TRUE(site);
+    base = site->pageBaseName();
+    const auto in = logInWithForm(editor, site->url("login.php"), "editor", "pw2");
+    ASSERT_EQ(in.status, 302) << in.body;
+  }
+
+  std::string url(const std::string& page) const { return site->url(base + page); }
+
+  // The record's edit form posted with the notes; token: the form's own,
+  // or the one given.
+  Response saveNotes(const std::string& notes, const std::string& token = "") {
+    const auto form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    EXPECT_EQ(form.status, 200) << form.body;
+    const std::string action = firstMatch(form.body, R"~(action="([^"]*_edit_update\.php[^"]*)")~");
+    const std::string shown = firstMatch(form.body, R"~(name="keloShown" value="([0-9a-f]+)")~");
+    const std::string formToken = firstMatch(form.body, R"~(name="keloToken" value="([0-9a-f]+)")~");
+    EXPECT_FALSE(action.empty() || formToken.empty()) << form.body;
+    return editor.post(site->url(std::regex_replace(action, std::regex("&amp;"), "&")),
+                       {{"title", "Saved by the editor"},
+                        {"notes", notes},
+                        {"keloToken", token.empty() ? formToken : token},
+                        {"keloShown", shown}});
+  }
+
+  // The add form posted with the notes.
+  Response addNotes(const std::string& notes, const std::string& token = "") {
+    const auto form = editor.get(url("_add_form.php"));
+    EXPECT_EQ(form.status, 200) << form.body;
+    const std::string formToken = firstMatch(form.body, R"~(name="keloToken" value="([0-9a-f]+)")~");
+    EXPECT_FALSE(formToken.empty()) << form.body;
+    return editor.post(url("_add.php"), {{"title", "Added"}, {"notes", notes}, {"keloToken", token.empty() ? formToken : token}});
+  }
+
+  std::string table() const { return site->query("SELECT id, title, MD5(notes) FROM pieces ORDER BY id"); }
+
+  std::unique_ptr<Site> site;
+  std::string base;
+  HttpClient editor;
+};
+
+// A value past the most a rich text holds is refused as posted, its field
+// named, and nothing is stored; one at the most is stored.
+TEST_F(RichTextLimitsE2eTest, ALongerRichTextIsRefusedNamingItsField) {
+  const std::string before = table();
+  const std::string over = repeated("<p>A <b>bold</b> word</p>", kMost / 25 + 1);
+  ASSERT_GT(over.size(), kMost);
+  const std::string reason = "notes: too long for rich text, at most 262144 bytes (" + std::to_string(over.size()) + " typed).";
+  for (const bool update : {true, false}) {
+    SCOPED_TRACE(update ? "update" : "add");
+    const Response r = update ? saveNotes(over) : addNotes(over);
+    EXPECT_EQ(r.status, 200) << r.body.substr(0, 2000);
+    EXPECT_TRUE(contains(htmlDecoded(r.body), reason)) << r.body.substr(0, 4000);
+    EXPECT_EQ(table(), before);
+  }
+  // Within the most as typed, past it once cleaned ("<" written as "&lt;"):
+  // refused too, as the pages would show only its beginning.
+  const std::string grows(100000, '<');
+  EXPECT_TRUE(contains(htmlDecoded(saveNotes(grows).body),
+                       "notes: too long for rich text, at most 262144 bytes (100000 typed, 400000 after cleaning)."));
+  EXPECT_EQ(table(), before);
+  // At the most, it is cleaned and stored as it is.
+  const std::string most = repeated("<p>A <b>bold</b> word</p>", kMost / 25);
+  EXPECT_EQ(saveNotes(most).status, 302);
+  EXPECT_EQ(site->query("SELECT LENGTH(notes), LEFT(notes, 25), RIGHT(notes, 25) FROM pieces WHERE id = 1"),
+            std::to_string(most.size()) + "\t<p>A <b>bold</b> word</p>\t<p>A <b>bold</b> word</p>\n");
+  expectCleanServerLog(*site);
+}
+
+// A post whose change token is not the session's stores nothing, whatever
+// its rich text holds, on the update and the add page.
+TEST_F(RichTextLimitsE2eTest, AnExpiredFormStoresNothing) {
+  const std::string before = table();
+  const std::string stale(32, 'a');
+  for (const std::string& notes : {std::string("<p>new words</p>"), repeated("<b>", 80000), repeated("<table><tr><td>", 20000)}) {
+    SCOPED_TRACE(notes.substr(0, 20));
+    const Response updated = saveNotes(notes, stale);
+    EXPECT_LT(updated.status, 500) << updated.body.substr(0, 2000);
+    EXPECT_NE(updated.status, 302);
+    const Response added = addNotes(notes, stale);
+    EXPECT_LT(added.status, 500) << added.body.substr(0, 2000);
+    EXPECT_EQ(table(), before);
+  }
+  expectCleanServerLog(*site);
+}
+
+// A value stored before the pages refused a longer one (2 MB of nested
+// markup here) shows its beginning and "...", its elements 100 deep at
+// most, on the detail page and in the edit form.
+TEST_F(RichTextLimitsE2eTest, AValueStoredLongerShowsItsBeginning) {
+  site->query("UPDATE pieces SET notes = CONCAT('<p>First words</p>', REPEAT('<b>', 700000)) WHERE id = 1");
+  const Response detail = editor.get(url("_detail.php?key=1"));
+  ASSERT_EQ(detail.status, 200);
+  EXPECT_TRUE(contains(detail.body, "<p>First words</p>" + repeated("<b>", 100) + repeated("</b>", 100) + "&#8230;"));
+  EXPECT_LT(detail.body.size(), kMost);
+  const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+  ASSERT_EQ(form.status, 200);
+  EXPECT_TRUE(contains(form.body, "First words"));
+  EXPECT_LT(form.body.size(), 2 * kMost);
+  expectCleanServerLog(*site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
