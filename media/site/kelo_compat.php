@@ -321,6 +321,62 @@ if (!function_exists('keloUserChange')) {
     }
 }
 
+// The detail page's record before or after the current one, found from the
+// current row's own sort values rather than by counting rows up to it, so
+// the order's index serves it wherever the record stands. The query reads
+// the neighbour's key as keloNeighbour, with $select (the rest of the
+// table's key, ", ... AS keloKey1"). The current row: $table's $keyColumn
+// (SQL names) equal to $keySql, with $rowSql (" AND ..."). $order is the
+// visitor's ORDER BY as the pages write it (names, each with ASC or DESC);
+// an order or search of any other form gives '' and the page counts rows
+// instead. NULL sorts before every value, as MySQL sorts it.
+if (!function_exists('keloNeighbourQuery')) {
+    function keloNeighbourQuery($table, $keyColumn, $keySql, $rowSql, $select, $where, $order, $before)
+    {
+        $name = '(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)';
+        if (!preg_match('/\A\s*ORDER\s+BY\s+(.*)\z/is', (string)$order, $found)) {
+            return '';
+        }
+        $where = trim((string)$where);
+        if ($where !== '' && !preg_match('/\AWHERE\s+(.+)\z/is', $where, $condition)) {
+            return '';
+        }
+        $rest = $found[1];
+        $terms = array();
+        while (preg_match('/\A\s*(' . $name . '(?:\.' . $name . ')?)(?:\s+(ASC|DESC))?\s*(,|\z)/i', $rest, $term)) {
+            $terms[] = array($term[1], isset($term[2]) && strtoupper($term[2]) === 'DESC');
+            $rest = (string)substr($rest, strlen($term[0]));
+            if ($term[3] === '') {
+                break;
+            }
+        }
+        if (!$terms || $rest !== '') {
+            return '';
+        }
+        $values = array();
+        $steps = array();
+        $same = array();
+        $by = array();
+        foreach ($terms as $i => $term) {
+            $column = $term[0];
+            $value = 'keloCurrent.keloSort' . $i;
+            $values[] = $column . ' AS keloSort' . $i;
+            // Walking on in an ascending term, or back in a descending one.
+            $up = $term[1] === (bool)$before;
+            $step = $up ? '(' . $column . ' > ' . $value . ' OR (' . $column . ' IS NOT NULL AND ' . $value . ' IS NULL))'
+                : '(' . $column . ' < ' . $value . ' OR (' . $column . ' IS NULL AND ' . $value . ' IS NOT NULL))';
+            $steps[] = $same ? '(' . implode(' AND ', $same) . ' AND ' . $step . ')' : $step;
+            $same[] = $column . ' <=> ' . $value;
+            $by[] = $column . ($up ? ' ASC' : ' DESC');
+        }
+        $walk = '(' . implode(' OR ', $steps) . ')';
+        return 'SELECT ' . $table . '.' . $keyColumn . ' AS keloNeighbour' . $select . ' FROM ' . $table
+            . ' JOIN (SELECT ' . implode(', ', $values) . ' FROM ' . $table . ' WHERE ' . $table . '.' . $keyColumn . ' = ' . $keySql . $rowSql . ') AS keloCurrent'
+            . ' WHERE ' . ($where === '' ? $walk : '(' . $condition[1] . ') AND ' . $walk)
+            . ' ORDER BY ' . implode(', ', $by) . ' LIMIT 1';
+    }
+}
+
 // Every page: the browser takes the page for what it is said to be, and
 // only the site's own pages may show it in a frame (the site frames its
 // own pages).
