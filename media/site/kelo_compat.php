@@ -321,25 +321,15 @@ if (!function_exists('keloUserChange')) {
     }
 }
 
-// The detail page's record before or after the current one, found from the
-// current row's own sort values rather than by counting rows up to it, so
-// the order's index serves it wherever the record stands. The query reads
-// the neighbour's key as keloNeighbour, with $select (the rest of the
-// table's key, ", ... AS keloKey1"). The current row: $table's $keyColumn
-// (SQL names) equal to $keySql, with $rowSql (" AND ..."). $order is the
-// visitor's ORDER BY as the pages write it (names, each with ASC or DESC);
-// an order or search of any other form gives '' and the page counts rows
-// instead. NULL sorts before every value, as MySQL sorts it.
-if (!function_exists('keloNeighbourQuery')) {
-    function keloNeighbourQuery($table, $keyColumn, $keySql, $rowSql, $select, $where, $order, $before)
+// The terms of an ORDER BY as the pages write it (" ORDER BY t.a DESC,
+// t.id DESC": names, each with ASC or DESC), each array(name, descending);
+// false for any other text.
+if (!function_exists('keloOrderTerms')) {
+    function keloOrderTerms($order)
     {
         $name = '(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)';
         if (!preg_match('/\A\s*ORDER\s+BY\s+(.*)\z/is', (string)$order, $found)) {
-            return '';
-        }
-        $where = trim((string)$where);
-        if ($where !== '' && !preg_match('/\AWHERE\s+(.+)\z/is', $where, $condition)) {
-            return '';
+            return false;
         }
         $rest = $found[1];
         $terms = array();
@@ -350,7 +340,41 @@ if (!function_exists('keloNeighbourQuery')) {
                 break;
             }
         }
-        if (!$terms || $rest !== '') {
+        return ($terms && $rest === '') ? $terms : false;
+    }
+}
+
+// The same order walked backwards (NULL last where it came first), or ''
+// for an order keloOrderTerms does not read.
+if (!function_exists('keloReversedOrder')) {
+    function keloReversedOrder($order)
+    {
+        $terms = keloOrderTerms($order);
+        if ($terms === false) {
+            return '';
+        }
+        $by = array();
+        foreach ($terms as $term) {
+            $by[] = $term[0] . ($term[1] ? ' ASC' : ' DESC');
+        }
+        return ' ORDER BY ' . implode(', ', $by);
+    }
+}
+
+// The detail page's record before or after the current one, found from the
+// current row's own sort values rather than by counting rows up to it, so
+// the order's index serves it wherever the record stands. The query reads
+// the neighbour's key as keloNeighbour, with $select (the rest of the
+// table's key, ", ... AS keloKey1"). The current row: $table's $keyColumn
+// (SQL names) equal to $keySql, with $rowSql (" AND ..."). $order is the
+// visitor's ORDER BY (keloOrderTerms); an order or search of any other form
+// gives '' and the page counts rows instead. NULL sorts before every value, as MySQL sorts it.
+if (!function_exists('keloNeighbourQuery')) {
+    function keloNeighbourQuery($table, $keyColumn, $keySql, $rowSql, $select, $where, $order, $before)
+    {
+        $terms = keloOrderTerms($order);
+        $where = trim((string)$where);
+        if ($terms === false || ($where !== '' && !preg_match('/\AWHERE\s+(.+)\z/is', $where, $condition))) {
             return '';
         }
         $values = array();
