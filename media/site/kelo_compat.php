@@ -45,14 +45,18 @@ if (!function_exists('keloLoginPrint')) {
 
 // Failed log-ins, counted where every worker of the server sees them: one
 // small file per key (an address; an account and an address; an account; an
-// account and one of its browsers) in a folder of the session folder (or the
-// temporary folder) that only the server's user may read (0700, files 0600).
-// A key's file is locked only while its own failure is written, so no log-in
-// waits on another's. The files are the slots of a table of fixed size (256
-// shard folders of 80 slots, named by a keyed hash of the key), so the store
-// stays bounded without ever being listed: a key whose slot another key
-// holds takes it over. Each file begins with its key's hash; the folder
-// names no address or account. Defined on every PHP.
+// account and one of its browsers; a name no account has) in a folder of
+// the session folder (or the temporary folder) that only the server's user
+// may read (0700, files 0600). A key's file is locked only while its own
+// failure is written, so no log-in waits on another's. The files are the
+// slots of a table of fixed size (256 shard folders of 80 slots, named by a
+// keyed hash of the key), so the store stays bounded without ever being
+// listed. A key starts at its own slot (keloLoginFile) and goes on to the
+// next of its shard, up to 8 slots, past slots that other keys hold with
+// failures inside the window: those are never taken over, only a slot
+// whose failures are all older. Each file begins with its key's hash; the
+// folder names no address or account.
+// Defined on every PHP.
 if (!function_exists('keloLoginFile')) {
     function keloLoginFile($site, $key)
     {
@@ -69,51 +73,105 @@ if (!function_exists('keloLoginFile')) {
     }
 }
 
-// A key's failures within the window, oldest first; with $failed one more
-// is written (only the newest $limit kept).
-if (!function_exists('keloLoginTimes')) {
-    function keloLoginTimes($site, $key, $limit, $window, $failed)
+// One slot of the store, opened (its file made with $write), locked and
+// read: array(handle, whether the key of $mark holds it, the failures in it
+// within the window), or null when the slot was never used.
+if (!function_exists('keloLoginSlot')) {
+    function keloLoginSlot($file, $mark, $window, $write)
     {
-        list($file, $mark) = keloLoginFile($site, $key);
-        $now = time();
         $old = umask(077);
-        $handle = @fopen($file, $failed ? 'c+' : 'r');
-        if ($handle === false && $failed) {
+        $handle = @fopen($file, $write ? 'c+' : 'r');
+        if ($handle === false && $write) {
             @mkdir(dirname($file), 0700, true);
             $handle = @fopen($file, 'c+');
         }
         umask($old);
         if ($handle === false) {
-            return array();
+            return null;
         }
-        flock($handle, $failed ? LOCK_EX : LOCK_SH);
+        flock($handle, $write ? LOCK_EX : LOCK_SH);
         $parts = explode(' ', trim((string)stream_get_contents($handle)));
         $times = array();
-        if ($parts[0] === $mark) {
-            foreach (array_slice($parts, 1) as $time) {
-                if (ctype_digit($time) && (int)$time > $now - $window) {
-                    $times[] = (int)$time;
-                }
+        foreach (array_slice($parts, 1) as $time) {
+            if (ctype_digit($time) && (int)$time > time() - $window) {
+                $times[] = (int)$time;
             }
         }
-        if ($failed) {
-            $times[] = $now;
-            $times = array_slice($times, -$limit);
-            ftruncate($handle, 0);
-            rewind($handle);
-            fwrite($handle, $mark . ' ' . implode(' ', $times));
-            fflush($handle);
+        return array($handle, $parts[0] === $mark, $times);
+    }
+}
+
+// A key's failures within the window, oldest first; with $failed one more
+// is written (only the newest $limit kept). A key that finds its 8 slots
+// held by other keys' recent failures is not counted (the others keep
+// theirs).
+if (!function_exists('keloLoginTimes')) {
+    function keloLoginTimes($site, $key, $limit, $window, $failed)
+    {
+        list($home, $mark) = keloLoginFile($site, $key);
+        $shard = dirname($home);
+        $first = (int)basename($home);
+        for ($attempt = 0; $attempt < 3; $attempt++) {
+            // The key's own slot, else the first it may take.
+            $own = null;
+            $free = null;
+            for ($probe = 0; $probe < 8 && $own === null; $probe++) {
+                $file = $shard . DIRECTORY_SEPARATOR . (($first + $probe) % 80);
+                $slot = keloLoginSlot($file, $mark, $window, false);
+                if ($slot === null) {
+                    if ($free === null) {
+                        $free = $file;
+                    }
+                    break;
+                }
+                flock($slot[0], LOCK_UN);
+                fclose($slot[0]);
+                if ($slot[1]) {
+                    $own = $file;
+                    $times = $slot[2];
+                } elseif (!$slot[2] && $free === null) {
+                    $free = $file;
+                }
+            }
+            if (!$failed) {
+                return $own !== null ? $times : array();
+            }
+            if ($own === null && $free === null) {
+                return array();
+            }
+            $slot = keloLoginSlot($own !== null ? $own : $free, $mark, $window, true);
+            if ($slot === null) {
+                return array();
+            }
+            list($handle, $mine, $times) = $slot;
+            // Taken meanwhile by another key's failure: look again.
+            $written = $mine || !$times;
+            if ($written) {
+                if (!$mine) {
+                    $times = array();
+                }
+                $times[] = time();
+                $times = array_slice($times, -$limit);
+                ftruncate($handle, 0);
+                rewind($handle);
+                fwrite($handle, $mark . ' ' . implode(' ', $times));
+                fflush($handle);
+            }
+            flock($handle, LOCK_UN);
+            fclose($handle);
+            if ($written) {
+                return $times;
+            }
         }
-        flock($handle, LOCK_UN);
-        fclose($handle);
-        return $times;
+        return array();
     }
 }
 
 // The seconds a log-in must wait: past a key's limit of failures within
 // $window seconds, until the oldest of those is that old; else 0. $limits
-// maps each key to its limit. With $failed the failure is counted on every
-// key (and 0 returned). The wait is asked before the password is looked at,
+// maps each key to its limit; a key whose limit is negative is only counted
+// (its failures weigh on other log-ins, never on this one). With $failed
+// the failure is counted on every key (and 0 returned). The wait is asked before the password is looked at,
 // so a refused log-in costs the server little.
 if (!function_exists('keloLoginWait')) {
     function keloLoginWait($site, $limits, $window, $failed)
@@ -121,7 +179,11 @@ if (!function_exists('keloLoginWait')) {
         $window = max(1, (int)$window);
         $wait = 0;
         foreach ($limits as $key => $limit) {
-            $limit = max(1, (int)$limit);
+            $checked = (int)$limit > 0;
+            $limit = max(1, abs((int)$limit));
+            if (!$failed && !$checked) {
+                continue;
+            }
             $times = keloLoginTimes($site, $key, $limit, $window, $failed);
             if (!$failed && count($times) >= $limit) {
                 $wait = max($wait, $times[count($times) - $limit] + $window - time());
@@ -133,38 +195,57 @@ if (!function_exists('keloLoginWait')) {
 
 // A browser that has logged in to an account holds a device token for it:
 // a cookie per account (its name ends in the account's ID) with a random
-// part and a keyed hash of it and the ID under the site's secret. Such a
-// browser is counted on its own and never by the account's or its
-// address's other failures, so guessers elsewhere cannot keep the owner out.
+// part, the time it was issued and a keyed hash, under the site's secret,
+// of both, the ID and the account's log-in fingerprint (keloLoginPrint of
+// its ID, name and password). A new password or name, or keloDeviceAge()
+// seconds after its issue (90 days; $KeloDeviceAge in the connection
+// include sets another), ends the token: the browser counts as a new one.
 // keloDeviceOf gives the token's random part when the browser's cookie for
-// the account is sound, else ''; keloDeviceKeep sets the cookie after a
-// log-in (a new one when the browser has none).
-if (!function_exists('keloDeviceOf')) {
-    function keloDeviceOf($site, $cookie, $id)
+// the account's row is sound, else ''; keloDeviceKeep sets the cookie after
+// a log-in (the same random part, issued anew).
+if (!function_exists('keloDeviceAge')) {
+    function keloDeviceAge()
     {
-        $name = $cookie . '_' . (int)$id;
+        return isset($GLOBALS['KeloDeviceAge']) ? max(60, (int)$GLOBALS['KeloDeviceAge']) : 90 * 86400;
+    }
+}
+if (!function_exists('keloDeviceMac')) {
+    function keloDeviceMac($site, $row, $nonce, $issued)
+    {
+        $print = keloLoginPrint($site, $row['ID'], $row['username'], $row['password']);
+        return hash_hmac('sha256', "device\n" . (int)$row['ID'] . "\n" . $print . "\n" . $nonce . "\n" . (int)$issued, (string)$site);
+    }
+}
+if (!function_exists('keloDeviceOf')) {
+    function keloDeviceOf($site, $cookie, $row)
+    {
+        $name = $cookie . '_' . (int)$row['ID'];
         $value = isset($_COOKIE[$name]) && is_string($_COOKIE[$name]) ? $_COOKIE[$name] : '';
-        if (!preg_match('/\A([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts)) {
+        if (!preg_match('/\A([0-9a-f]{32})\.([0-9]{1,12})\.([0-9a-f]{64})\z/', $value, $parts)) {
             return '';
         }
-        $mac = hash_hmac('sha256', "device\n" . (int)$id . "\n" . $parts[1], (string)$site);
-        return hash_equals($mac, $parts[2]) ? $parts[1] : '';
+        $issued = (int)$parts[2];
+        if ($issued > time() + 60 || time() - $issued >= keloDeviceAge()) {
+            return '';
+        }
+        return hash_equals(keloDeviceMac($site, $row, $parts[1], $issued), $parts[3]) ? $parts[1] : '';
     }
 }
 if (!function_exists('keloDeviceKeep')) {
-    function keloDeviceKeep($site, $cookie, $id)
+    function keloDeviceKeep($site, $cookie, $row)
     {
-        $nonce = keloDeviceOf($site, $cookie, $id);
+        $nonce = keloDeviceOf($site, $cookie, $row);
         if ($nonce === '') {
             $nonce = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
         }
-        $value = $nonce . '.' . hash_hmac('sha256', "device\n" . (int)$id . "\n" . $nonce, (string)$site);
+        $issued = time();
+        $value = $nonce . '.' . $issued . '.' . keloDeviceMac($site, $row, $nonce, $issued);
         $secure = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
-        $expires = time() + 365 * 86400;
+        $expires = $issued + keloDeviceAge();
         if (PHP_VERSION_ID >= 70300) {
-            setcookie($cookie . '_' . (int)$id, $value, array('expires' => $expires, 'httponly' => true, 'secure' => $secure, 'samesite' => 'Lax'));
+            setcookie($cookie . '_' . (int)$row['ID'], $value, array('expires' => $expires, 'httponly' => true, 'secure' => $secure, 'samesite' => 'Lax'));
         } else {
-            setcookie($cookie . '_' . (int)$id, $value, $expires, '', '', $secure, true);
+            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', $secure, true);
         }
     }
 }
@@ -172,19 +253,24 @@ if (!function_exists('keloDeviceKeep')) {
 // The keys a log-in is counted on, each with its limit, from the rows the
 // database matched to the typed name (its collation may match other
 // spellings to an account: the account's ID is counted, not the spelling).
-// A browser with a sound device token for a matched account: that token
-// alone. Else the address (four times $tries: it may be a whole office's),
-// each matched account from this address, and each matched account from
-// anywhere (four times $tries, against guessing from many addresses); a
-// name that matched no account counts with the address as an account would.
+// A browser with a sound device token for a matched account: that token,
+// and the account's device tokens together (four times $tries, so minting
+// more tokens buys no more guesses); its failures count against the account
+// from anywhere too, but others' failures there never keep it out. Else the
+// address (four times $tries: it may be a whole office's), each matched
+// account from this address, and each matched account from anywhere (four
+// times $tries, against guessing from many addresses). A name that matched
+// no account is counted as an account would be, so the lock-out answers
+// alike for both.
 if (!function_exists('keloLoginLimits')) {
     function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
     {
         $tries = max(1, (int)$tries);
         foreach ($rows as $row) {
-            $device = keloDeviceOf($site, $cookie, $row['ID']);
+            $device = keloDeviceOf($site, $cookie, $row);
             if ($device !== '') {
-                return array('d' . (int)$row['ID'] . '.' . $device => $tries);
+                $id = (int)$row['ID'];
+                return array('d' . $id . '.' . $device => $tries, 'v' . $id => 4 * $tries, 'c' . $id => -4 * $tries);
             }
         }
         $limits = array('a' . $address => 4 * $tries);
@@ -194,8 +280,124 @@ if (!function_exists('keloLoginLimits')) {
         }
         if (!$rows) {
             $limits['n' . strtolower((string)$name) . '@' . $address] = $tries;
+            $limits['u' . strtolower((string)$name)] = 4 * $tries;
         }
         return $limits;
+    }
+}
+
+// The administration's update or delete of one user is one statement that
+// changes the user only while another administrator (level 5) stays, and
+// the database locks what it reads: of two administrators demoting or
+// deleting each other at once, the second sees the first's change. A
+// statement the database gave up in a deadlock runs again. What it did:
+// 'done', 'last' (it kept the last administrator), 'gone' (no such user) or
+// 'failed' (mysql_errno says why). $level: an update's new level; null for
+// a delete.
+if (!function_exists('keloUserChange')) {
+    function keloUserChange($link, $query, $id, $level)
+    {
+        $result = mysql_query($query, $link);
+        for ($try = 0; !$result && $try < 3 && in_array(mysql_errno($link), array(1205, 1213)); $try++) {
+            $result = mysql_query($query, $link);
+        }
+        if (!$result) {
+            return 'failed';
+        }
+        if (mysql_affected_rows($link) > 0) {
+            return 'done';
+        }
+        // No row changed: the user is gone, is the last administrator, or
+        // already held these values.
+        $found = mysql_query('SELECT login.privilege FROM login WHERE login.ID = ' . (int)$id, $link);
+        if (!$found) {
+            return 'failed';
+        }
+        $row = mysql_fetch_row($found);
+        if (!$row) {
+            return 'gone';
+        }
+        return ($level === null || ((int)$row[0] == 5 && (int)$level < 5)) ? 'last' : 'done';
+    }
+}
+
+// The terms of an ORDER BY as the pages write it (" ORDER BY t.a DESC,
+// t.id DESC": names, each with ASC or DESC), each array(name, descending);
+// false for any other text.
+if (!function_exists('keloOrderTerms')) {
+    function keloOrderTerms($order)
+    {
+        $name = '(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)';
+        if (!preg_match('/\A\s*ORDER\s+BY\s+(.*)\z/is', (string)$order, $found)) {
+            return false;
+        }
+        $rest = $found[1];
+        $terms = array();
+        while (preg_match('/\A\s*(' . $name . '(?:\.' . $name . ')?)(?:\s+(ASC|DESC))?\s*(,|\z)/i', $rest, $term)) {
+            $terms[] = array($term[1], isset($term[2]) && strtoupper($term[2]) === 'DESC');
+            $rest = (string)substr($rest, strlen($term[0]));
+            if ($term[3] === '') {
+                break;
+            }
+        }
+        return ($terms && $rest === '') ? $terms : false;
+    }
+}
+
+// The same order walked backwards (NULL last where it came first), or ''
+// for an order keloOrderTerms does not read.
+if (!function_exists('keloReversedOrder')) {
+    function keloReversedOrder($order)
+    {
+        $terms = keloOrderTerms($order);
+        if ($terms === false) {
+            return '';
+        }
+        $by = array();
+        foreach ($terms as $term) {
+            $by[] = $term[0] . ($term[1] ? ' ASC' : ' DESC');
+        }
+        return ' ORDER BY ' . implode(', ', $by);
+    }
+}
+
+// The detail page's record before or after the current one, found from the
+// current row's own sort values rather than by counting rows up to it, so
+// the order's index serves it wherever the record stands. The query reads
+// the neighbour's key as keloNeighbour, with $select (the rest of the
+// table's key, ", ... AS keloKey1"). The current row: $table's $keyColumn
+// (SQL names) equal to $keySql, with $rowSql (" AND ..."). $order is the
+// visitor's ORDER BY (keloOrderTerms); an order or search of any other form
+// gives '' and the page counts rows instead. NULL sorts before every value, as MySQL sorts it.
+if (!function_exists('keloNeighbourQuery')) {
+    function keloNeighbourQuery($table, $keyColumn, $keySql, $rowSql, $select, $where, $order, $before)
+    {
+        $terms = keloOrderTerms($order);
+        $where = trim((string)$where);
+        if ($terms === false || ($where !== '' && !preg_match('/\AWHERE\s+(.+)\z/is', $where, $condition))) {
+            return '';
+        }
+        $values = array();
+        $steps = array();
+        $same = array();
+        $by = array();
+        foreach ($terms as $i => $term) {
+            $column = $term[0];
+            $value = 'keloCurrent.keloSort' . $i;
+            $values[] = $column . ' AS keloSort' . $i;
+            // Walking on in an ascending term, or back in a descending one.
+            $up = $term[1] === (bool)$before;
+            $step = $up ? '(' . $column . ' > ' . $value . ' OR (' . $column . ' IS NOT NULL AND ' . $value . ' IS NULL))'
+                : '(' . $column . ' < ' . $value . ' OR (' . $column . ' IS NULL AND ' . $value . ' IS NOT NULL))';
+            $steps[] = $same ? '(' . implode(' AND ', $same) . ' AND ' . $step . ')' : $step;
+            $same[] = $column . ' <=> ' . $value;
+            $by[] = $column . ($up ? ' ASC' : ' DESC');
+        }
+        $walk = '(' . implode(' OR ', $steps) . ')';
+        return 'SELECT ' . $table . '.' . $keyColumn . ' AS keloNeighbour' . $select . ' FROM ' . $table
+            . ' JOIN (SELECT ' . implode(', ', $values) . ' FROM ' . $table . ' WHERE ' . $table . '.' . $keyColumn . ' = ' . $keySql . $rowSql . ') AS keloCurrent'
+            . ' WHERE ' . ($where === '' ? $walk : '(' . $condition[1] . ') AND ' . $walk)
+            . ' ORDER BY ' . implode(', ', $by) . ' LIMIT 1';
     }
 }
 

@@ -215,8 +215,8 @@ TEST_F(DetailE2eTest, TheRecordClickedOnTheResultsPageAndTheSearchAfterIt) {
 
 // A detail link names its record by key and place. When the same visitor
 // re-sorts the search (in another tab) before following it, the page shows
-// the record named, and PREVIOUS and NEXT go on from its place in the new
-// order.
+// the record named, and PREVIOUS and NEXT go on from it in the new order
+// (found from its sort values, not counted: its number stays the link's).
 TEST_F(DetailE2eTest, ALinkFollowedAfterAReSortShowsTheRecordItNames) {
   SiteOptions options;
   options.adjust = [](ProjectModel& m) { m.frmTables.orderby.setText("price"); };
@@ -242,8 +242,8 @@ TEST_F(DetailE2eTest, ALinkFollowedAfterAReSortShowsTheRecordItNames) {
     ASSERT_EQ(page.status, 200) << page.body;
     EXPECT_NE(page.body.find(shownCell(named.name)), std::string::npos) << page.body;
     EXPECT_EQ(buttonHref(page.body, "Edit This Record"),
-              base + "_edit_detail.php?key=" + named.id + "&itemNumber=" + std::to_string(place));
-    EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=" + std::to_string(place / 10 + 1) + "'"),
+              base + "_edit_detail.php?key=" + named.id + "&itemNumber=" + std::to_string(clicked));
+    EXPECT_NE(page.body.find("href='" + base + "_search_results.php?screen=" + std::to_string(clicked / 10 + 1) + "'"),
               std::string::npos);
     if (place + 1 < byName.size()) {
       const auto next = visitor.get(site->url(buttonHref(page.body, "NEXT")));
@@ -318,12 +318,14 @@ TEST_F(DetailE2eTest, ABookmarkInAFreshSessionShowsItsRecordWithNext) {
   ASSERT_FALSE(next.empty()) << page.body;
   EXPECT_NE(fresh.get(site->url(next)).body.find(shownCell(found[1].name)), std::string::npos);
 
-  // A bookmark whose place moved: the record by its key, at its place.
+  // A bookmark whose place moved: the record by its key, and PREVIOUS the
+  // one before it in the search.
   HttpClient other;
   page = other.get(detail("key=" + found[2].id + "&itemNumber=0"));
   ASSERT_EQ(page.status, 200);
   EXPECT_NE(page.body.find(shownCell(found[2].name)), std::string::npos);
-  EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), base + "_detail.php?&itemNumber=1");
+  EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), base + "_detail.php?&key=" + found[1].id + "&itemNumber=0");
+  EXPECT_NE(other.get(site->url(buttonHref(page.body, "PREVIOUS"))).body.find(shownCell(found[1].name)), std::string::npos);
   // The last record offers no NEXT.
   page = other.get(detail("key=" + found.back().id + "&itemNumber=0"));
   EXPECT_NE(page.body.find(shownCell(found.back().name)), std::string::npos);
@@ -393,9 +395,9 @@ TEST_F(DetailE2eTest, NextAfterAnEditStaysOnceThenMovesOn) {
   ASSERT_TRUE(setSessionValues(*site, visitor, {{"total_changed_" + token, "1"}}));
   auto page = visitor.get(detail("itemNumber=4"));
   ASSERT_EQ(page.status, 200);
-  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&itemNumber=4");
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&key=6&itemNumber=4");
   page = visitor.get(detail("itemNumber=4"));
-  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&itemNumber=5");
+  EXPECT_EQ(buttonHref(page.body, "NEXT"), base + "_detail.php?&key=6&itemNumber=5");
   expectCleanServerLog(*site);
 }
 

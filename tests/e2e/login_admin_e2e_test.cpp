@@ -279,11 +279,11 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
   EXPECT_TRUE(contains(added.body, "Record successfully added!")) << added.body;
   EXPECT_EQ(site.query("SELECT password, privilege FROM login WHERE username = 'd''artagnan'"), "mu$k\\\\'\t3\n");
   // A privilege that is not a level from 1 to 5 stores nothing (nor a
-  // second row); a missing one is 1.
+  // second row), nor does a post without one.
   admin.post(site.url("admin_add.php"), {{"username", "evil"}, {"password", "x"}, {"privilege", "5),('evil2','x',5"}, {"keloToken", token}});
   admin.post(site.url("admin_add.php"), {{"username", "noLevel"}, {"password", "x"}, {"keloToken", token}});
   EXPECT_EQ(site.query("SELECT username, privilege FROM login WHERE username IN ('evil', 'evil2', 'noLevel') ORDER BY username"),
-            "noLevel\t1\n");
+            "");
 
   // Edit: the name encoded, the password never sent; left empty it stays.
   const std::string id = site.query("SELECT ID FROM login WHERE username = 'd''artagnan'").substr(0, 2);

@@ -184,6 +184,94 @@ TEST_F(LoginLimitsE2eTest, FailuresCountPerAccountAndAddressAndNeverKeepTheOwner
   expectCleanServerLog(site);
 }
 
+// A device token ends with the password: after the password changes, the
+// browser that held one counts as a new browser (kept out while guessers
+// keep the account's new browsers out), as does one whose token is older
+// than its age. Failures made through a device token count against the
+// account from anywhere too.
+TEST_F(LoginLimitsE2eTest, AnOldDeviceTokenCountsAsANewBrowser) {
+  const Site& site = *site_;
+  site.query("INSERT INTO login (ID, username, password, privilege) VALUES (10, 'keeper', 'old1', 3), "
+             "(11, 'elder', 'aged1', 3)");
+  HttpClient owner;
+  ASSERT_TRUE(loggedIn(logInFrom(site, owner, "127.0.5.3", "login.php", "keeper", "old1")));
+  // Its own failures weigh on the account's count too.
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_EQ(logInFrom(site, owner, "127.0.5.3", "login.php", "keeper", "typo" + std::to_string(i)).location,
+              "login_invalid.php");
+  EXPECT_EQ(phpInSite(site, "echo count(keloLoginTimes($KeloSiteKey, 'c10', 20, $KeloLoginWindow, false));"), "2");
+
+  // Guessers on many addresses keep new browsers out, not the owner's.
+  for (int address = 10; address < 14; ++address)
+    for (int i = 1; i <= 5; ++i)
+      newBrowserLogIn(site, "127.0.5." + std::to_string(address), "login.php", "keeper", "guess" + std::to_string(i));
+  EXPECT_TRUE(refusedWithWait(newBrowserLogIn(site, "127.0.5.20", "login.php", "keeper", "old1"), "login_invalid.php"));
+  EXPECT_TRUE(loggedIn(logInFrom(site, owner, "127.0.5.3", "login.php", "keeper", "old1")));
+
+  // The password changes: the old token is a new browser's, kept out too.
+  site.query("UPDATE login SET password = 'new2' WHERE ID = 10");
+  EXPECT_TRUE(refusedWithWait(logInFrom(site, owner, "127.0.5.3", "login.php", "keeper", "new2"), "login_invalid.php"));
+
+  // A token signed over the current password but issued past its age.
+  const std::string aged = phpInSite(site, R"(
+    $row = array('ID' => 11, 'username' => 'elder', 'password' => 'aged1');
+    $nonce = str_repeat('a', 32);
+    $issued = time() - keloDeviceAge() - 10;
+    echo $nonce . '.' . $issued . '.' . keloDeviceMac($KeloSiteKey, $row, $nonce, $issued);
+  )");
+  ASSERT_FALSE(aged.empty());
+  for (int address = 10; address < 14; ++address)
+    for (int i = 1; i <= 5; ++i)
+      newBrowserLogIn(site, "127.0.7." + std::to_string(address), "login.php", "elder", "guess" + std::to_string(i));
+  HttpClient old;
+  for (const std::string& line : owner.cookies()) {
+    if (line.find("keloDevice_") == std::string::npos) continue;
+    std::string cookie = line.substr(0, line.rfind('\t') + 1) + aged;
+    const std::size_t name = cookie.rfind("_10\t");
+    ASSERT_NE(name, std::string::npos) << cookie;
+    cookie.replace(name, 4, "_11\t");
+    old.setCookieLine(cookie);
+  }
+  EXPECT_TRUE(refusedWithWait(logInFrom(site, old, "127.0.7.3", "login.php", "elder", "aged1"), "login_invalid.php"));
+  expectCleanServerLog(site);
+}
+
+// After failures from four addresses an unknown name is refused with the
+// same wait as an account's name: the lock-out does not tell them apart.
+TEST_F(LoginLimitsE2eTest, UnknownNamesAnswerAsAccountsDo) {
+  const Site& site = *site_;
+  site.query("INSERT INTO login (ID, username, password, privilege) VALUES (12, 'present', 'here1', 3)");
+  for (const std::string name : {"present", "absent"}) {
+    SCOPED_TRACE(name);
+    const std::string net = name == "present" ? "127.0.8." : "127.0.9.";
+    for (int address = 1; address <= 4; ++address)
+      for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(newBrowserLogIn(site, net + std::to_string(address), "login.php", name, "guess" + std::to_string(i)).location,
+                  "login_invalid.php");
+    EXPECT_TRUE(refusedWithWait(newBrowserLogIn(site, net + "9", "login.php", name, "guess9"), "login_invalid.php"));
+  }
+  expectCleanServerLog(site);
+}
+
+// A key whose slot another key holds with recent failures goes on to the
+// next slot: the holder keeps its count.
+TEST_F(LoginLimitsE2eTest, ASlotWithRecentFailuresIsNeverTakenOver) {
+  const Site& site = *site_;
+  EXPECT_EQ(phpInSite(site, R"(
+    $window = $KeloLoginWindow;
+    for ($i = 0; $i < 3; $i++)
+        keloLoginTimes($KeloSiteKey, 'c9999', 20, $window, true);
+    $home = keloLoginFile($KeloSiteKey, 'c9999');
+    for ($n = 0; ; $n++) {
+        $other = keloLoginFile($KeloSiteKey, 'junk' . $n);
+        if ($other[0] === $home[0]) break;
+    }
+    $junk = count(keloLoginTimes($KeloSiteKey, 'junk' . $n, 20, $window, true));
+    echo count(keloLoginTimes($KeloSiteKey, 'c9999', 20, $window, false)) . ' ' . $junk . ' '
+        . count(keloLoginTimes($KeloSiteKey, 'junk' . $n, 20, $window, false));
+  )"), "3 1 1");
+}
+
 // The store: a folder of the owner's only (0700), a file per key (0600);
 // with every slot taken, a failed log-in still costs at most three plain
 // pages (medians of one run, generous), and the store stays within its

@@ -35,7 +35,7 @@ void writePhpNavigation(Printer& out, const RunContext& run, const DetailFacts& 
   const ButtonWidths widths;
   NavigationBar bar;
   bar.previous = [&] {
-    writePhpButtonOrSpacer(out, "$itemNumber > 0 && $itemNumber <= $total_results ",
+    writePhpButtonOrSpacer(out, "$keloHasPrevious",
                            linkButton(out, widths.phpPrevious[size], "<?php echo $previousurl ?>", "PREVIOUS", true),
                            {" ", "", "        "});
   };
@@ -46,7 +46,7 @@ void writePhpNavigation(Printer& out, const RunContext& run, const DetailFacts& 
     });
   };
   bar.next = [&] {
-    writePhpButtonOrSpacer(out, "$itemNumber >= 0 && $itemNumber < $total_results",
+    writePhpButtonOrSpacer(out, "$keloHasNext",
                            linkButton(out, widths.next[size], "<?php echo $nexturl ?>", "NEXT", false), {"", "", ""});
   };
   bar.nextBlank = "";
@@ -54,13 +54,13 @@ void writePhpNavigation(Printer& out, const RunContext& run, const DetailFacts& 
       «scriptOpen»
     if ($total_changed == 1)
     {
-    $nexturl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . $itemNumber;
+    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&itemNumber=" . $itemNumber;
     }
     else
     {
-    $nexturl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&itemNumber=" . ($itemNumber + 1);
     }
-    $previousurl = "«pageBaseName»_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+    $previousurl = "«pageBaseName»_detail.php?" . SID . $keloPreviousArg . "&itemNumber=" . max(0, $itemNumber - 1);
     $total_changed = 0;
     «scriptClose»
     «bar»

@@ -4,7 +4,6 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/named_record.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/row_key.h"
@@ -52,17 +51,6 @@ void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts
 void writePositionQuery(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
   const std::string start = writeQueryStart(out, facts, rowKey);
   out.print({{"from", start}}, R"(«from»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
-}
-
-// The named record when the link's place holds another one.
-void writeNamedRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  NamedRecord named;
-  named.rowKey = rowKey;
-  named.table = run.options().table.name;
-  named.keyColumn = run.options().table.uniqueKey;
-  named.keyNumeric = run.options().table.keyNumeric;
-  named.perPage = facts.perPage;
-  writePhpNamedRecord(out, named, "$Result", [&] { return writeQueryStart(out, facts, rowKey); });
 }
 
 // No record there (a stale position), or a request the compatibility
@@ -285,38 +273,70 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
   )");
 }
 
-// The record: by its key after an edit, else at the place in the search.
+// The record: by the key the link names (after an edit too), else, for a
+// link that names only a place, at that place in the search.
 void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  out.print({{"recordByKey",
-              [&] {
-                writeKeyQuery(out, run, facts, rowKey);
-                out.print(R"(
-                  $Result = mysql_query($Query, $Link);
-                  $Row = mysql_fetch_assoc($Result);
-                )");
-                writeBackWhenNoRow(out, run);
-                writeValueLines(out, facts);
-              }},
-             {"recordAtPlace",
-              [&] {
-                writePositionQuery(out, facts, rowKey);
-                out.print(R"(
-                  $Result = mysql_query($Query, $Link);
-                  $Row = mysql_fetch_assoc($Result);
-                )");
-                writeNamedRecord(out, run, facts, rowKey);
-                writeBackWhenNoRow(out, run);
-                out.line("$key = $Row['«keyInRow:php»'];");
-                writeValueLines(out, facts);
-              }}},
+  out.print({{"recordByKey", [&] { writeKeyQuery(out, run, facts, rowKey); }},
+             {"recordAtPlace", [&] { writePositionQuery(out, facts, rowKey); }},
+             {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
+             {"values", [&] { writeValueLines(out, facts); }}},
             R"(
-    if (isset($HTTP_GET_VARS['edit']))
+    if (isset($HTTP_GET_VARS['edit']) || $key != "")
     {
     «recordByKey»
     }
     else
     {
     «recordAtPlace»
+    }
+    $Result = mysql_query($Query, $Link);
+    $Row = mysql_fetch_assoc($Result);
+    «backWhenNoRow»
+    $key = $Row['«keyInRow:php»'];
+    «values»
+  )");
+}
+
+// PREVIOUS and NEXT: the records beside this one in the visitor's search,
+// found from its own sort values (keloNeighbourQuery), so a record deep in
+// a large search costs what one near its start costs. An order the pages
+// did not write leaves the places counted as before.
+void writePhpNeighbours(Printer& out, const RunContext& run, const RowKey& rowKey) {
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
+    parts.push_back({{"column", rowKey.columns[i]}, {"alias", RowKey::parameter(i)}});
+  const std::string rowSql = out.joined(
+      parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string((string)$Row['«alias»'], $Link) . "'")",
+      " . ");
+  out.print({{"keySql",
+              run.options().table.keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
+                                             : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\""},
+             {"rowSql", rowSql.empty() ? "\"\"" : rowSql},
+             {"select", rowKey.phpSelect(out)},
+             {"argument", rowKey.empty() ? "" : " . " + rowKey.phpArgument("$keloNeighbour")}},
+            R"(
+    $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+    $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+    $keloPreviousArg = "";
+    $keloNextArg = "";
+    foreach (array(true, false) as $keloBefore)
+    {
+         $keloQuery = keloNeighbourQuery("«table:sqlid,phpq»", "«uniqueKey:sqlid,phpq»", «keySql», «rowSql», "«select»", $whereclause, $fullOrderBy, $keloBefore);
+         if ($keloQuery === '')
+              break;
+         $keloNeighbours = mysql_query($keloQuery, $Link);
+         $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+         $keloArg = $keloNeighbour ? "&key=" . urlencode((string)$keloNeighbour['keloNeighbour'])«argument» : "";
+         if ($keloBefore)
+         {
+              $keloHasPrevious = (bool)$keloNeighbour;
+              $keloPreviousArg = $keloArg;
+         }
+         else
+         {
+              $keloHasNext = (bool)$keloNeighbour;
+              $keloNextArg = $keloArg;
+         }
     }
   )");
 }
@@ -328,11 +348,13 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
               [&] {
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
               }},
+             {"neighbours", [&] { writePhpNeighbours(out, run, rowKey); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
             R"(
     «lookups»
     «rowArgument»
+    «neighbours»
     «currencies»
     $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
     «scriptClose»

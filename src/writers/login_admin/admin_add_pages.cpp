@@ -54,11 +54,13 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
               [&] {
                 writeAspAccountRefusals(out, true);
                 writeAspNameTakenCheck(out, "");
+                writeAspFormComplete(out, false);
               }}},
             R"~(
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
+    Dim keloMissing, keloFields, keloFieldAt
     Dim username
     Dim password
     Dim privilege
@@ -96,6 +98,7 @@ void writePhpAddServerPart(Printer& out, const RunContext& run) {
               [&] {
                 writePhpAccountCheck(out, true, "");
                 writePhpAccountRefusals(out, true);
+                writePhpFormComplete(out, false);
               }}},
             R"~(
     «pageOpen»

@@ -1,4 +1,4 @@
-// The administration edit detail, edit update and delete pages.
+// The administration edit detail and edit update pages.
 //
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
@@ -14,6 +14,7 @@
 #include "generate/records_per_page.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
+#include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -276,41 +277,6 @@ void writeEditForm(Printer& out, const RunContext& run) {
   )");
 }
 
-// PHP: an update whose post lacks one of its form's fields is an
-// incomplete form and changes nothing (a missing level is not level 1).
-void writePhpUpdateFormComplete(Printer& out) {
-  out.print({{"incompleteForm", kIncompleteFormNote}}, R"X(
-    $keloMissing = array();
-    foreach (array('ID' => 'ID', 'itemNumber' => 'Item number', 'username' => 'Username', 'password' => 'Password', 'privilege' => 'Privilege') as $keloField => $keloLabel)
-         if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
-              $keloMissing[] = $keloLabel;
-    if (count($keloMissing) > 0)
-    {
-         $keloRefused[] = '«incompleteForm»' . implode(', ', $keloMissing) . '.';
-         $keloAccountOk = false;
-    }
-  )X");
-}
-
-// PHP: the last administrator (level 5) keeps its level, so the site is
-// never left without one; on the open connection, with $ID and $privilege.
-void writePhpLastAdministratorKept(Printer& out) {
-  out.print({{"lastAdministrator", kLastAdministratorNote}}, R"X(
-    if ($keloAccountOk && $privilege < 5)
-    {
-         $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
-         $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
-         if (!$keloAdminRow)
-              $keloAccountOk = false;
-         elseif ((int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1])
-         {
-              $keloRefused[] = '«lastAdministrator»';
-              $keloAccountOk = false;
-         }
-    }
-  )X");
-}
-
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "itemNumber"); }},
@@ -323,9 +289,9 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
               [&] {
                 writePhpAccountCheck(out, false, "\" . \" AND login.ID <> \" . $ID . \"");
                 writePhpAccountRefusals(out, false);
-                writePhpUpdateFormComplete(out);
-                writePhpLastAdministratorKept(out);
-              }}},
+                writePhpFormComplete(out, true);
+              }},
+             {"statement", [&] { writePhpUserChangeStatement(out, UserChange::Update); }}},
             R"(
     «pageOpen»
     session_start();
@@ -342,16 +308,13 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     «accountCheck»
     $username = mysql_real_escape_string($username, $Link);
     $updatefields = "";
-    $updatefields = $updatefields . "username='" . $username . "',";
+    $updatefields = $updatefields . "login.username='" . $username . "',";
     if ($password <> "")
     {
-    $updatefields = $updatefields . "password='" . mysql_real_escape_string($password, $Link) . "',";
+    $updatefields = $updatefields . "login.password='" . mysql_real_escape_string($password, $Link) . "',";
     }
-    $updatefields = $updatefields . "privilege=" . $privilege;
-
-    $Query = "UPDATE login SET " . $updatefields . " WHERE login.ID = " . $ID;
-    $Found = mysql_query("SELECT COUNT(*) FROM login WHERE login.ID = " . $ID, $Link);
-    $FoundRow = $Found ? mysql_fetch_row($Found) : false;
+    $updatefields = $updatefields . "login.privilege=" . $privilege;
+    «statement»
 
   )");
 }
@@ -370,9 +333,9 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
              {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }}},
             R"~(
     «head»
-    Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
+    Dim connect, query, updatefield, updated, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-    Dim keloMissing, keloFields, keloFieldAt, keloLast, keloAdmins, keloSelf
+    Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
     Dim ID
     Dim username
     Dim password
@@ -398,75 +361,38 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
   )~");
 }
 
-// ASP, under On Error Resume Next: keloLast is True when the user ID is
-// the only administrator (level 5); a failed count leaves Err set.
-void writeAspLastAdministrator(Printer& out) {
-  out.print(R"~(
-    keloLast = False
-    Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
-    If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
-    Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
-    If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
-  )~");
-}
-
-// ASP: an update whose post lacks one of its form's fields changes
-// nothing, nor one that takes the last administrator's level.
-void writeAspUpdateKeepsTheSite(Printer& out) {
-  out.print({{"incompleteForm", kIncompleteFormNote},
-             {"lastAdministrator", kLastAdministratorNote},
-             {"lastCheck", [&] { writeAspLastAdministrator(out); }}},
-            R"~(
-    keloMissing = ""
-    keloFields = Array("ID", "ID", "itemNumber", "Item number", "username", "Username", "password", "Password", "privilege", "Privilege")
-    For keloFieldAt = 0 To UBound(keloFields) Step 2
-         If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
-    Next
-    If keloMissing <> "" Then
-         keloRefused = keloRefused & "«incompleteForm»" & Mid(keloMissing, 3) & "." & vbCrLf
-         keloAccountOk = False
-    End If
-    If keloAccountOk And privilege <> "" Then
-         If privilege < 5 Then
-              «lastCheck»
-              If Err.Number <> 0 Then
-                   keloAccountOk = False
-              ElseIf keloLast Then
-                   keloRefused = keloRefused & "«lastAdministrator»" & vbCrLf
-                   keloAccountOk = False
-              End If
-         End If
-    End If
-  )~");
-}
-
 // ASP: the update of a user that is there, when the name is free and the
 // change token matches.
-void writeAspUpdateStatement(Printer& out) {
+void writeAspUpdateStatement(Printer& out, const RunContext& run) {
   out.print({{"nameTaken",
               [&] {
                 writeAspAccountRefusals(out, false);
                 writeAspNameTakenCheck(out, "\" & \" AND login.ID <> \" & ID & \"");
-                writeAspUpdateKeepsTheSite(out);
-              }}},
+                writeAspFormComplete(out, true);
+              }},
+             {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Update); }},
+             {"run", [&] { writeAspUserChangeRun(out, UserChange::Update); }},
+             {"lastAdministrator", kLastAdministratorNote},
+             {"userGone", kUserGoneNote}},
             R"~(
-    updatefield = updatefield + "username='" + username + "',"
+    updatefield = updatefield + "login.username='" + username + "',"
     If password <> "" Then
-    updatefield = updatefield + "password='" + password + "',"
+    updatefield = updatefield + "login.password='" + password + "',"
     End If
-    updatefield = updatefield & "privilege=" & privilege & ","
+    updatefield = updatefield & "login.privilege=" & privilege & ","
     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
-    query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
+    «statement»
     updated = False
     On Error Resume Next
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
-         Set found = connect.execute("SELECT COUNT(*) FROM login WHERE login.ID = " & ID)
-         If Err.Number = 0 Then
-              If found(0) > 0 Then
-                   connect.execute query                              ' Insert it
-                   If Err.Number = 0 Then updated = True
-              End If
+         «run»
+         If keloChange = "done" Then
+              updated = True
+         ElseIf keloChange = "last" Then
+              keloRefused = keloRefused & "«lastAdministrator»" & vbCrLf
+         ElseIf keloChange = "gone" Then
+              keloRefused = keloRefused & "«userGone»" & vbCrLf
          End If
     End If
   )~");
@@ -474,7 +400,7 @@ void writeAspUpdateStatement(Printer& out) {
 
 void writeAspEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   writeAspUpdateRequest(out, run, rows);
-  writeAspUpdateStatement(out);
+  writeAspUpdateStatement(out, run);
 }
 
 // The user found shown in the edit form, else the note that there is none,
@@ -539,8 +465,7 @@ void writeAdminEditUpdate(RunContext& run) {
   writeChangeOutcome(
       out, run,
       {.change = [&] { run.dialect().pick(writePhpEditUpdate, writeAspEditUpdate)(out, run, rows); },
-       .condition = std::string(run.dialect().pick(
-           "$keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link))", "updated")),
+       .condition = run.options().php() ? "$keloAccountOk && " + phpUserChangeRun(UserChange::Update) : "updated",
        .success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
        .error = run.options().php()
@@ -553,119 +478,6 @@ void writeAdminEditUpdate(RunContext& run) {
                                             writeAspAccountRefusalView(
                                                 out, run, "\"admin_edit_detail.asp?ID=\" & ID & \"&itemNumber=\" & itemNumber");
                                           })});
-  sink->close();
-}
-
-namespace {
-
-// PHP: the delete, guarded by the change token, and its outcome.
-void writePhpDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
-             {"lastAdministrator", kLastAdministratorDeleteNote},
-             {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
-             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
-             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
-             {"head", [&] { writeAdminPageHead(out, {}); }},
-             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
-            R"(
-    «phpPageOpen»
-    session_start();
-    «guard»
-    «phpId»
-    «connect»
-    $Query = "DELETE FROM login WHERE login.ID = " . $ID;
-    // The last administrator (level 5) is never deleted: the site would be left without one.
-    $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
-    $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
-    $keloLast = $keloAdminRow && (int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1];
-    if («tokenMatches» && $keloAdminRow && !$keloLast && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
-    {
-    «scriptClose»
-    «head»
-    «bodyOpen»
-    <p><div align="center"><b>Record successfully deleted!</b>
-    «scriptOpen»
-    }
-    elseif («tokenMatches» && $keloLast)
-    {
-    «scriptClose»
-    <p>«lastAdministrator»
-    «scriptOpen»
-    }
-    else
-    {
-    «scriptClose»
-    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-    «scriptOpen»
-    }
-    «scriptClose»
-    </div>
-    </body>
-    </html>
-  )");
-}
-
-// ASP: the same, the error named when the delete fails.
-void writeAspDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
-             {"lastAdministrator", kLastAdministratorDeleteNote},
-             {"lastCheck", [&] { writeAspLastAdministrator(out); }},
-             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
-             {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
-             {"head", [&] { writeAdminPageHead(out, {}); }},
-             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
-            R"(
-    «aspHead»
-    Dim connect, query, ID, affected, keloLast, keloAdmins, keloSelf
-    «guard»
-    ID = Request("ID")
-    «aspId»
-    query = "DELETE FROM login WHERE login.ID = " & ID
-    affected = 0
-    keloLast = False
-    On Error Resume Next
-    If «tokenMatches» Then
-    ' The last administrator (level 5) is never deleted: the site would be left without one.
-    «lastCheck»
-    If Err.Number = 0 And Not keloLast Then connect.execute query, affected     ' Execute query to get recordset
-    End If
-    If Err.Number = 0 And affected > 0 Then
-    %>
-    «head»
-    «bodyOpen»
-    <p><div align="center"><b>Record successfully deleted!</b>
-    <%
-    ElseIf Err.Number = 0 And keloLast Then
-    %>
-    <p><b>ERROR:</b></p>
-    <p>«lastAdministrator»
-    <%
-    Else
-    %>
-    <p><b>ERROR:</b></p>
-    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-    <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
-    <%
-    End If ' there was an error
-    %>
-    </div>
-    </body>
-    </html>
-  )");
-}
-
-}  // namespace
-
-void writeAdminDelete(RunContext& run) {
-  auto sink = run.create(std::string(fixed_pages::kAdminDelete) + run.pageExt());
-  Printer out(*sink, run.vars());
-  if (run.options().php()) {
-    writePhpDelete(out, run);
-  } else {
-    writeAspDelete(out, run);
-  }
   sink->close();
 }
 

@@ -1,5 +1,8 @@
 #include "writers/login_admin/admin_refusals.h"
 
+#include <utility>
+#include <vector>
+
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 
@@ -37,8 +40,58 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
   )X");
 }
 
+namespace {
+
+// The fields an add or update form posts, each with its label, as the
+// items of a PHP array (name => label) or of a VBScript Array (name, label).
+std::string formFields(bool update, bool php) {
+  std::vector<std::pair<std::string, std::string>> fields = {
+      {"username", "Username"}, {"password", "Password"}, {"privilege", "Privilege"}};
+  if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {"itemNumber", "Item number"}});
+  std::string text;
+  for (const auto& [name, label] : fields) {
+    if (!text.empty()) text += ", ";
+    text += php ? "'" + name + "' => '" + label + "'" : "\"" + name + "\", \"" + label + "\"";
+  }
+  return text;
+}
+
+}  // namespace
+
+void writePhpFormComplete(Printer& out, bool update) {
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, true)}}, R"X(
+    $keloMissing = array();
+    foreach (array(«fields») as $keloField => $keloLabel)
+         if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
+              $keloMissing[] = $keloLabel;
+    if (count($keloMissing) > 0)
+    {
+         $keloRefused[] = '«incompleteForm»' . implode(', ', $keloMissing) . '.';
+         $keloAccountOk = false;
+    }
+  )X");
+}
+
+void writeAspFormComplete(Printer& out, bool update) {
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, false)}}, R"~(
+    keloMissing = ""
+    keloFields = Array(«fields»)
+    For keloFieldAt = 0 To UBound(keloFields) Step 2
+         If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
+    Next
+    If keloMissing <> "" Then
+         keloRefused = keloRefused & "«incompleteForm»" & Mid(keloMissing, 3) & "." & vbCrLf
+         keloAccountOk = False
+    End If
+  )~");
+}
+
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}, {"formPage", formPage}}, R"X(
+  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"formPage", formPage},
+             {"userGone", kUserGoneNote},
+             {"lastAdministrator", kLastAdministratorNote}},
+            R"X(
     <?php
     // The database's refusal is read from its error number, never its text.
     if (count($keloRefused) == 0)
@@ -46,8 +99,10 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
          $keloErrno = mysql_errno($Link);
          if (!(«tokenOk»))
               $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
-         elseif (isset($FoundRow) && !($FoundRow && $FoundRow[0] > 0))
-              $keloRefused[] = 'The user was not found: it may have been deleted meanwhile.';
+         elseif (isset($keloChange) && $keloChange == 'gone')
+              $keloRefused[] = '«userGone»';
+         elseif (isset($keloChange) && $keloChange == 'last')
+              $keloRefused[] = '«lastAdministrator»';
          elseif ($keloErrno == 1062 || $keloErrno == 1586)
               $keloRefused[] = 'Username: this name is already taken by another user.';
          elseif ($keloErrno == 1406)

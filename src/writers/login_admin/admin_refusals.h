@@ -19,6 +19,7 @@ inline constexpr const char* kIncompleteFormNote =
 inline constexpr const char* kLastAdministratorNote =
     "Privilege: this user is the last administrator (level 5), and the site would be left without one. "
     "Give another user level 5 first.";
+inline constexpr const char* kUserGoneNote = "The user was not found: it may have been deleted meanwhile.";
 inline constexpr const char* kLastAdministratorDeleteNote =
     "This user is the last administrator (level 5) and was not deleted: the site would be left without one. "
     "Give another user level 5 first.";
@@ -33,9 +34,17 @@ inline constexpr const char* kLastAdministratorDeleteNote =
 // $keloAccountOk false. The trimmed name is kept in $keloTypedName.
 void writePhpAccountRefusals(Printer& out, bool passwordRequired);
 
+// An add or update posted without one of its form's fields is an incomplete
+// form and stores nothing (a missing level is not level 1): the reason,
+// naming the fields, in $keloRefused (PHP, $keloAccountOk made false) or
+// keloRefused (ASP, keloAccountOk made False). An update's form also posts
+// the user's ID and its item number.
+void writePhpFormComplete(Printer& out, bool update);
+void writeAspFormComplete(Printer& out, bool update);
+
 // PHP error view lines, after the statement failed or did not run: when no
 // check gave a reason, the expired form, the user gone (an update's
-// $FoundRow), or the database's refusal by its error number (1062: the
+// $keloChange 'gone'), the last administrator kept (its 'last'), or the database's refusal by its error number (1062: the
 // name taken; 1406: too long); then each reason, HTML-encoded, and a
 // button that posts the typed name and level back to formPage (a PHP
 // expression), which shows them again.

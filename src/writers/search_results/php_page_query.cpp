@@ -146,13 +146,38 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
     // The rest of the table's key as stored, for the detail links.
     if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   };
-  out.print({{"select", select},
-             {"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
+  // A page in the second half of the search is read from its end: the
+  // keys of its rows in the order walked backwards, then the rows in the
+  // order asked. No page reads past more than half the search, and a page
+  // asked past the last (a related frame's screen=9999) is the last, read
+  // from the count, not by reading up to it.
+  const auto from = [&] {
+    if (!plan.rowsPerPage || plan.tieBreak.empty()) {
+      out.print({{"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
+                R"($Query = $Query . " FROM «table» " . $whereclause . $fullOrderBy«limit»;)");
+      return;
+    }
+    std::string keys;
+    std::string joins;
+    for (std::size_t i = 0; i < plan.tieBreak.size(); ++i) {
+      const std::string alias = "keloPageKey" + std::to_string(i);
+      keys += (i ? ", " : "") + plan.tieBreak[i] + " AS " + alias;
+      joins += (i ? " AND " : "") + plan.tieBreak[i] + " = keloPage." + alias;
+    }
+    out.print({{"keys", keys}, {"joins", joins}}, R"(
+      $keloBackwards = $start > $total_records / 2 ? keloReversedOrder($fullOrderBy) : '';
+      if ($keloBackwards !== '')
+           $Query = $Query . " FROM «table» JOIN (SELECT «keys» FROM «table» " . $whereclause . $keloBackwards . " LIMIT " . max(0, $total_records - $start - $rows_per_page) . ", " . min($rows_per_page, $total_records - $start) . ") AS keloPage ON «joins»" . $fullOrderBy;
+      else
+           $Query = $Query . " FROM «table» " . $whereclause . $fullOrderBy . " LIMIT $start, $rows_per_page";
+    )");
+  };
+  out.print({{"select", select}, {"from", from}},
             R"(
     // Querying database here //
 
     «select»
-    $Query = $Query . " FROM «table» " . $whereclause . $fullOrderBy«limit»;
+    «from»
     $Recordset = mysql_query($Query, $Link);
     $rows = mysql_num_rows($Recordset);
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -138,10 +139,10 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
                 "     privilege = CDbl(privilege)",
                 "     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = \"\"",
                 "Else", "     privilege = \"\"", "End If"}),
-        joined({"If password <> \"\" Then", "updatefield = updatefield + \"password='\" + password + \"',\"", "End If"}),
+        joined({"If password <> \"\" Then", "updatefield = updatefield + \"login.password='\" + password + \"',\"", "End If"}),
         "If privilege <> \"\" And keloAccountOk And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
         "Session(\"keloToken_dogs_57\") & \"\") Then",
-        "          If found(0) > 0 Then", "<%=Server.HTMLEncode(Err.Description)%>"}},
+        "     connect.execute query, affected", "<%=Server.HTMLEncode(Err.Description)%>"}},
   };
   for (const auto& c : cases) {
     const std::string text = f.output(c.page);
@@ -149,6 +150,49 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
     // Nothing from the request reaches the page or the statement unchecked.
     EXPECT_EQ(text.find("<%=Request"), std::string::npos) << c.page;
     EXPECT_EQ(text.find("recordset(\"password\")"), std::string::npos) << c.page;
+  }
+}
+
+// The ASP update and delete keep the last administrator in the statement
+// itself, in each database's SQL, and tell why from its affected rows; an
+// add without a level is refused as an incomplete form.
+TEST(LoginAdminPagesTest, AspKeepsTheLastAdministratorInOneStatement) {
+  const struct {
+    const char* database;
+    std::function<void(ProjectModel&)> choose;
+    const char* update;
+    const char* remove;
+  } cases[] = {
+      {"MySQL", [](ProjectModel& m) { m.frmDatabase.MySQLCheck.setValue(1); },
+       R"~(query = "UPDATE login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL)")~",
+       R"~(query = "DELETE login FROM login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL)")~"},
+      {"Access", [](ProjectModel& m) { m.frmLoad.accessOption.select(); },
+       R"~(query = "UPDATE login SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))")~",
+       R"~(query = "DELETE FROM login WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))")~"},
+      {"SQL Server", [](ProjectModel& m) { m.frmLoad.sqlServerOption.select(); },
+       R"~(query = "UPDATE login SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WITH (UPDLOCK, HOLDLOCK) WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))")~",
+       R"~(query = "DELETE FROM login WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WITH (UPDLOCK, HOLDLOCK) WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))")~"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.database);
+    GenerationFixture f;
+    c.choose(f.model);
+    writeAll(f.run);
+    const std::string update = f.output("admin_edit_update.asp");
+    const std::string remove = f.output("admin_delete.asp");
+    EXPECT_NE(update.find(c.update), std::string::npos) << update;
+    EXPECT_NE(remove.find(c.remove), std::string::npos) << remove;
+    for (const std::string& page : {update, remove}) {
+      EXPECT_NE(page.find("connect.execute query, affected"), std::string::npos);
+      EXPECT_NE(page.find(R"~(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)~"),
+                std::string::npos);
+      // No count before the statement decides it.
+      EXPECT_EQ(page.find("SELECT COUNT(*) FROM login WHERE login.privilege = 5"), std::string::npos);
+    }
+    EXPECT_NE(update.find(R"~(ElseIf keloFound(0) & "" = "5" And privilege < 5 Then)~"), std::string::npos);
+    const std::string add = f.output("admin_add.asp");
+    EXPECT_NE(add.find(R"~(keloFields = Array("username", "Username", "password", "Password", "privilege", "Privilege"))~"),
+              std::string::npos);
   }
 }
 

@@ -58,89 +58,20 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-if (isset($HTTP_GET_VARS['edit']))
+if (isset($HTTP_GET_VARS['edit']) || $key != "")
 {
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
-$Result = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Result);
-if (!$Row && !$keloBadRequest && preg_match('/^[-+]?[0-9]+$/D', (string)$key))
-{
-?>
-<?php header("HTTP/1.0 404 Not Found"); ?>
-<html>
-<head>
-<title>Record not found</title>
-<link rel="stylesheet" href="dogs_styles.css" type="text/css">
-</head>
-<body>
-<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
-<div align="center">
-<a class='links' href='<?=htmlspecialchars($backToSearch, ENT_QUOTES, 'ISO-8859-1')?>'>Back to search results</a>
-</div>
-</body>
-</html>
-<?php
-     exit;
-}
-if (!$Row || $keloBadRequest)
-{
-     header("Location:$backToSearch");
-     exit;
-}
-$id = $Row['id'];
-$loginID = $Row['loginID'];
-$name = $Row['name'];
-$website = $Row['website'];
-$born = $Row['born'];
-$owner_id = $Row['owner_id'];
-$img_photo = "";
-if ($Row['photo'] <> "" && $Row['photo'] <> " ")
-     $img_photo = $Row['photo'];
 }
 else
 {
 $Query = "SELECT *";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+}
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
-if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
-{
-$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
-$Query = "SELECT *";
-$Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
-$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
-$Result = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Result);
-$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
-$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
-$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
-if ($PlaceRow)
-{
-     $itemNumber = (int)$PlaceRow[0];
-}
-}
-if (!$Row && !$keloBadRequest && preg_match('/^[-+]?[0-9]+$/D', (string)$key))
-{
-?>
-<?php header("HTTP/1.0 404 Not Found"); ?>
-<html>
-<head>
-<title>Record not found</title>
-<link rel="stylesheet" href="dogs_styles.css" type="text/css">
-</head>
-<body>
-<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
-<div align="center">
-<a class='links' href='<?=htmlspecialchars($backToSearch, ENT_QUOTES, 'ISO-8859-1')?>'>Back to search results</a>
-</div>
-</body>
-</html>
-<?php
-     exit;
-}
 if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");
@@ -156,7 +87,6 @@ $owner_id = $Row['owner_id'];
 $img_photo = "";
 if ($Row['photo'] <> "" && $Row['photo'] <> " ")
      $img_photo = $Row['photo'];
-}
 $keloShown = array();
 $keloShown[0] = $name;
 $keloLookupKey = (string)$Row['name'];
@@ -166,6 +96,29 @@ if ($keloLookupKey !== "" && $keloLookupKey !== " ")
      $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
      if ($keloLookupRow && $keloLookupRow[0] !== null)
           $keloShown[0] = $keloLookupRow[0];
+}
+$keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+$keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+$keloPreviousArg = "";
+$keloNextArg = "";
+foreach (array(true, false) as $keloBefore)
+{
+     $keloQuery = keloNeighbourQuery("dogs", "id", (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL"), "", "", $whereclause, $fullOrderBy, $keloBefore);
+     if ($keloQuery === '')
+          break;
+     $keloNeighbours = mysql_query($keloQuery, $Link);
+     $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+     $keloArg = $keloNeighbour ? "&key=" . urlencode((string)$keloNeighbour['keloNeighbour']) : "";
+     if ($keloBefore)
+     {
+          $keloHasPrevious = (bool)$keloNeighbour;
+          $keloPreviousArg = $keloArg;
+     }
+     else
+     {
+          $keloHasNext = (bool)$keloNeighbour;
+          $keloNextArg = $keloArg;
+     }
 }
 $URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>
@@ -318,13 +271,13 @@ else
   <?php
 if ($total_changed == 1)
 {
-$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . $itemNumber;
+$nexturl = "dogs_detail.php?" . SID . $keloNextArg . "&itemNumber=" . $itemNumber;
 }
 else
 {
-$nexturl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+$nexturl = "dogs_detail.php?" . SID . $keloNextArg . "&itemNumber=" . ($itemNumber + 1);
 }
-$previousurl = "dogs_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
+$previousurl = "dogs_detail.php?" . SID . $keloPreviousArg . "&itemNumber=" . max(0, $itemNumber - 1);
 $total_changed = 0;
 ?>
 <div align="center">
@@ -333,7 +286,7 @@ $total_changed = 0;
     <td> 
       <div align="center"> 
         <?php
-if ($itemNumber > 0 && $itemNumber <= $total_results )
+if ($keloHasPrevious)
 {
 ?>
         <table width="80" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
@@ -365,7 +318,7 @@ else
     <td> 
       <div align="center">
         <?php
-if ($itemNumber >= 0 && $itemNumber < $total_results)
+if ($keloHasNext)
 {
 ?>
         <table width="80" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">

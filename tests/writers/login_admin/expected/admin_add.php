@@ -101,6 +101,15 @@ if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
      $keloRefused[] = 'Privilege: not a level from 1 to 5.';
 if (count($keloRefused) > 0)
      $keloAccountOk = false;
+$keloMissing = array();
+foreach (array('username' => 'Username', 'password' => 'Password', 'privilege' => 'Privilege') as $keloField => $keloLabel)
+     if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
+          $keloMissing[] = $keloLabel;
+if (count($keloMissing) > 0)
+{
+     $keloRefused[] = 'The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ' . implode(', ', $keloMissing) . '.';
+     $keloAccountOk = false;
+}
 $username = mysql_real_escape_string($username, $Link);
 $password = mysql_real_escape_string($password, $Link);
 $fieldname = "";
@@ -145,8 +154,10 @@ if (count($keloRefused) == 0)
      $keloErrno = mysql_errno($Link);
      if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
           $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
-     elseif (isset($FoundRow) && !($FoundRow && $FoundRow[0] > 0))
+     elseif (isset($keloChange) && $keloChange == 'gone')
           $keloRefused[] = 'The user was not found: it may have been deleted meanwhile.';
+     elseif (isset($keloChange) && $keloChange == 'last')
+          $keloRefused[] = 'Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first.';
      elseif ($keloErrno == 1062 || $keloErrno == 1586)
           $keloRefused[] = 'Username: this name is already taken by another user.';
      elseif ($keloErrno == 1406)

@@ -19,6 +19,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
+Dim keloMissing, keloFields, keloFieldAt
 Dim username
 Dim password
 Dim privilege
@@ -130,6 +131,15 @@ If keloAccountOk Then                 ' no name another user has
           keloAccountOk = False
           keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
      End If
+End If
+keloMissing = ""
+keloFields = Array("username", "Username", "password", "Password", "privilege", "Privilege")
+For keloFieldAt = 0 To UBound(keloFields) Step 2
+     If Request.Form(keloFields(keloFieldAt)).Count = 0 Then keloMissing = keloMissing & ", " & keloFields(keloFieldAt + 1)
+Next
+If keloMissing <> "" Then
+     keloRefused = keloRefused & "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: " & Mid(keloMissing, 3) & "." & vbCrLf
+     keloAccountOk = False
 End If
 If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      connect.execute query

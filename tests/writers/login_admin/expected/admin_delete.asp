@@ -17,7 +17,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, ID, affected, keloLast, keloAdmins, keloSelf
+Dim connect, query, ID, affected, keloFound, keloChange
 %>
 <!--#include file="admin_connect.asp" -->
 <%
@@ -78,20 +78,29 @@ With New RegExp
           ID = 0
      End If
 End With
-query = "DELETE FROM login WHERE login.ID = " & ID
-affected = 0
-keloLast = False
+' One statement: the user goes only while another administrator stays.
+query = "DELETE FROM login WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))"
+keloChange = ""
 On Error Resume Next
 If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
-' The last administrator (level 5) is never deleted: the site would be left without one.
-keloLast = False
-Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
-If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
-Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
-If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
-If Err.Number = 0 And Not keloLast Then connect.execute query, affected     ' Execute query to get recordset
+keloChange = ""
+affected = 0
+connect.execute query, affected
+If Err.Number = 0 Then
+     keloChange = "done"
+     If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
+          Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
+          If Err.Number <> 0 Then
+               keloChange = ""
+          ElseIf keloFound.EOF Then
+               keloChange = "gone"
+          ElseIf True Then
+               keloChange = "last"
+          End If
+     End If
 End If
-If Err.Number = 0 And affected > 0 Then
+End If
+If Err.Number = 0 And keloChange = "done" Then
 %>
 <html>
 <link rel="stylesheet" href="admin_styles.css" type="text/css">
@@ -99,7 +108,7 @@ If Err.Number = 0 And affected > 0 Then
 <!--#include file="admin_header.inc" -->
 <p><div align="center"><b>Record successfully deleted!</b>
 <%
-ElseIf Err.Number = 0 And keloLast Then
+ElseIf Err.Number = 0 And keloChange = "last" Then
 %>
 <p><b>ERROR:</b></p>
 <p>This user is the last administrator (level 5) and was not deleted: the site would be left without one. Give another user level 5 first.

@@ -48,12 +48,10 @@ require("admin_connect.php");
 
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link); 
-$Query = "DELETE FROM login WHERE login.ID = " . $ID;
-// The last administrator (level 5) is never deleted: the site would be left without one.
-$keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
-$keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
-$keloLast = $keloAdminRow && (int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1];
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloAdminRow && !$keloLast && ($Result = mysql_query($Query, $Link)) && mysql_affected_rows($Link) > 0)
+// One statement: the user goes only while another administrator stays.
+$Query = "DELETE login FROM login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID WHERE login.ID = " . $ID . " AND (login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL)";
+$keloChange = '';
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloChange = keloUserChange($Link, $Query, $ID, null)) == 'done')
 {
 ?>
 <html>
@@ -65,7 +63,7 @@ require("admin_header.inc");
 <p><div align="center"><b>Record successfully deleted!</b>
 <?php
 }
-elseif ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloLast)
+elseif ($keloChange == 'last')
 {
 ?>
 <p>This user is the last administrator (level 5) and was not deleted: the site would be left without one. Give another user level 5 first.

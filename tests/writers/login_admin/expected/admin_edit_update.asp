@@ -17,9 +17,9 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, updatefield, found, updated, keloAccountOk, keloSame
+Dim connect, query, updatefield, updated, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-Dim keloMissing, keloFields, keloFieldAt, keloLast, keloAdmins, keloSelf
+Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
 Dim ID
 Dim username
 Dim password
@@ -127,13 +127,14 @@ Else
 pageNumber = intPages
 End If
 backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
-updatefield = updatefield + "username='" + username + "',"
+updatefield = updatefield + "login.username='" + username + "',"
 If password <> "" Then
-updatefield = updatefield + "password='" + password + "',"
+updatefield = updatefield + "login.password='" + password + "',"
 End If
-updatefield = updatefield & "privilege=" & privilege & ","
+updatefield = updatefield & "login.privilege=" & privilege & ","
 updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
-query = "UPDATE login SET " & updatefield & " WHERE login.ID = "& ID
+' One statement: the user changes only while another administrator stays.
+query = "UPDATE login SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))"
 updated = False
 On Error Resume Next
 ' Why the account is refused, each reason naming its field; the limits
@@ -176,28 +177,29 @@ If keloMissing <> "" Then
      keloRefused = keloRefused & "The form is incomplete, so nothing was changed: open it again and send it once more. Missing: " & Mid(keloMissing, 3) & "." & vbCrLf
      keloAccountOk = False
 End If
-If keloAccountOk And privilege <> "" Then
-     If privilege < 5 Then
-          keloLast = False
-          Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID = " & ID)
-          If Err.Number = 0 Then keloSelf = CLng(keloAdmins(0))
-          Set keloAdmins = connect.execute("SELECT COUNT(*) FROM login WHERE login.privilege = 5 AND login.ID <> " & ID)
-          If Err.Number = 0 Then keloLast = (keloSelf > 0 And CLng(keloAdmins(0)) = 0)
-          If Err.Number <> 0 Then
-               keloAccountOk = False
-          ElseIf keloLast Then
-               keloRefused = keloRefused & "Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first." & vbCrLf
-               keloAccountOk = False
+If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     keloChange = ""
+     affected = 0
+     connect.execute query, affected
+     If Err.Number = 0 Then
+          keloChange = "done"
+          If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
+               Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
+               If Err.Number <> 0 Then
+                    keloChange = ""
+               ElseIf keloFound.EOF Then
+                    keloChange = "gone"
+               ElseIf keloFound(0) & "" = "5" And privilege < 5 Then
+                    keloChange = "last"
+               End If
           End If
      End If
-End If
-If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
-     Set found = connect.execute("SELECT COUNT(*) FROM login WHERE login.ID = " & ID)
-     If Err.Number = 0 Then
-          If found(0) > 0 Then
-               connect.execute query                              ' Insert it
-               If Err.Number = 0 Then updated = True
-          End If
+     If keloChange = "done" Then
+          updated = True
+     ElseIf keloChange = "last" Then
+          keloRefused = keloRefused & "Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first." & vbCrLf
+     ElseIf keloChange = "gone" Then
+          keloRefused = keloRefused & "The user was not found: it may have been deleted meanwhile." & vbCrLf
      End If
 End If
 If updated Then

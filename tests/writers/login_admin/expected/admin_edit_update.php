@@ -128,32 +128,18 @@ if (count($keloMissing) > 0)
      $keloRefused[] = 'The form is incomplete, so nothing was changed: open it again and send it once more. Missing: ' . implode(', ', $keloMissing) . '.';
      $keloAccountOk = false;
 }
-if ($keloAccountOk && $privilege < 5)
-{
-     $keloAdmins = mysql_query("SELECT COUNT(*), SUM(login.ID = " . $ID . ") FROM login WHERE login.privilege = 5", $Link);
-     $keloAdminRow = $keloAdmins ? mysql_fetch_row($keloAdmins) : false;
-     if (!$keloAdminRow)
-          $keloAccountOk = false;
-     elseif ((int)$keloAdminRow[1] > 0 && (int)$keloAdminRow[0] == (int)$keloAdminRow[1])
-     {
-          $keloRefused[] = 'Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first.';
-          $keloAccountOk = false;
-     }
-}
 $username = mysql_real_escape_string($username, $Link);
 $updatefields = "";
-$updatefields = $updatefields . "username='" . $username . "',";
+$updatefields = $updatefields . "login.username='" . $username . "',";
 if ($password <> "")
 {
-$updatefields = $updatefields . "password='" . mysql_real_escape_string($password, $Link) . "',";
+$updatefields = $updatefields . "login.password='" . mysql_real_escape_string($password, $Link) . "',";
 }
-$updatefields = $updatefields . "privilege=" . $privilege;
+$updatefields = $updatefields . "login.privilege=" . $privilege;
+// One statement: the user changes only while another administrator stays.
+$Query = "UPDATE login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID SET " . $updatefields . " WHERE login.ID = " . $ID . " AND (" . $privilege . " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL)";
 
-$Query = "UPDATE login SET " . $updatefields . " WHERE login.ID = " . $ID;
-$Found = mysql_query("SELECT COUNT(*) FROM login WHERE login.ID = " . $ID, $Link);
-$FoundRow = $Found ? mysql_fetch_row($Found) : false;
-
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloAccountOk && $FoundRow && $FoundRow[0] > 0 && ($Result = mysql_query($Query, $Link)))
+if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && $keloAccountOk && ($keloChange = keloUserChange($Link, $Query, $ID, $privilege)) == 'done')
 {
 ?>
 <html>
@@ -185,8 +171,10 @@ if (count($keloRefused) == 0)
      $keloErrno = mysql_errno($Link);
      if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])))
           $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
-     elseif (isset($FoundRow) && !($FoundRow && $FoundRow[0] > 0))
+     elseif (isset($keloChange) && $keloChange == 'gone')
           $keloRefused[] = 'The user was not found: it may have been deleted meanwhile.';
+     elseif (isset($keloChange) && $keloChange == 'last')
+          $keloRefused[] = 'Privilege: this user is the last administrator (level 5), and the site would be left without one. Give another user level 5 first.';
      elseif ($keloErrno == 1062 || $keloErrno == 1586)
           $keloRefused[] = 'Username: this name is already taken by another user.';
      elseif ($keloErrno == 1406)

@@ -70,7 +70,8 @@ if ($found == 1)
  $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = keloLoginPrint($KeloSiteKey, $userId, $storedName, $storedPassword);  // a new password ends this login
  $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));  // a new login, new tokens
  unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);
- keloDeviceKeep($KeloSiteKey, 'keloDevice_fa24826dd086434d', $userId);  // this browser is the owner's from now on
+ // This browser is the owner's from now on, until the password changes.
+ keloDeviceKeep($KeloSiteKey, 'keloDevice_fa24826dd086434d', array('ID' => $userId, 'username' => $storedName, 'password' => $storedPassword));
  header("Location:$SSS_page");  // Send him/her to the page they requested!
  exit;
 }

@@ -1,0 +1,127 @@
+// The administration's delete page: the user goes when the change token
+// matches and another administrator (level 5) stays.
+//
+// Why the guarded lines (script openers, checked request values, change
+// tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
+
+#include "base/page_file_name.h"
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/admin_refusals.h"
+#include "writers/login_admin/last_administrator.h"
+#include "writers/login_admin/login_admin_blocks.h"
+
+namespace kelo {
+namespace {
+
+// PHP: the delete, guarded by the change token, and its outcome.
+void writePhpDelete(Printer& out, const RunContext& run) {
+  out.print({{"tokenMatches", postedTokenMatches(run)},
+             {"lastAdministrator", kLastAdministratorDeleteNote},
+             {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
+             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
+             {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
+             {"statement", [&] { writePhpUserChangeStatement(out, UserChange::Delete); }},
+             {"deleted", phpUserChangeRun(UserChange::Delete)},
+             {"head", [&] { writeAdminPageHead(out, {}); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
+            R"(
+    «phpPageOpen»
+    session_start();
+    «guard»
+    «phpId»
+    «connect»
+    «statement»
+    $keloChange = '';
+    if («tokenMatches» && «deleted»)
+    {
+    «scriptClose»
+    «head»
+    «bodyOpen»
+    <p><div align="center"><b>Record successfully deleted!</b>
+    «scriptOpen»
+    }
+    elseif ($keloChange == 'last')
+    {
+    «scriptClose»
+    <p>«lastAdministrator»
+    «scriptOpen»
+    }
+    else
+    {
+    «scriptClose»
+    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
+    «scriptOpen»
+    }
+    «scriptClose»
+    </div>
+    </body>
+    </html>
+  )");
+}
+
+// ASP: the same, the error named when the delete fails.
+void writeAspDelete(Printer& out, const RunContext& run) {
+  out.print({{"tokenMatches", postedTokenMatches(run)},
+             {"lastAdministrator", kLastAdministratorDeleteNote},
+             {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Delete); }},
+             {"run", [&] { writeAspUserChangeRun(out, UserChange::Delete); }},
+             {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_menu"); }},
+             {"aspId", [&] { writeAspWholeNumber(out, "ID"); }},
+             {"head", [&] { writeAdminPageHead(out, {}); }},
+             {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
+            R"(
+    «aspHead»
+    Dim connect, query, ID, affected, keloFound, keloChange
+    «guard»
+    ID = Request("ID")
+    «aspId»
+    «statement»
+    keloChange = ""
+    On Error Resume Next
+    If «tokenMatches» Then
+    «run»
+    End If
+    If Err.Number = 0 And keloChange = "done" Then
+    %>
+    «head»
+    «bodyOpen»
+    <p><div align="center"><b>Record successfully deleted!</b>
+    <%
+    ElseIf Err.Number = 0 And keloChange = "last" Then
+    %>
+    <p><b>ERROR:</b></p>
+    <p>«lastAdministrator»
+    <%
+    Else
+    %>
+    <p><b>ERROR:</b></p>
+    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
+    <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+    <%
+    End If ' there was an error
+    %>
+    </div>
+    </body>
+    </html>
+  )");
+}
+
+}  // namespace
+
+void writeAdminDelete(RunContext& run) {
+  auto sink = run.create(std::string(fixed_pages::kAdminDelete) + run.pageExt());
+  Printer out(*sink, run.vars());
+  if (run.options().php()) {
+    writePhpDelete(out, run);
+  } else {
+    writeAspDelete(out, run);
+  }
+  sink->close();
+}
+
+}  // namespace kelo

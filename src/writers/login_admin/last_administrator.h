@@ -1,0 +1,39 @@
+// The administration's update and delete of a user, each written as one
+// statement that changes the user only while another administrator (level
+// 5) stays. The database locks what the statement reads, so two
+// administrators demoting or deleting each other at the same moment never
+// leave the site without one: the second statement sees the first's change
+// (or, deadlocked, fails) and changes nothing. Its affected rows say whether
+// it acted; when it did not, one more read says why.
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+class RunContext;
+
+enum class UserChange { Update, Delete };
+
+// PHP: $Query, the statement, for user $ID (an update: the columns of
+// $updatefields, each named login.column, and the new level $privilege).
+void writePhpUserChangeStatement(Printer& out, UserChange change);
+
+// PHP: an expression that runs $Query and leaves in $keloChange what it did:
+// 'done', 'last' (it kept the last administrator), 'gone' (no such user) or
+// 'failed' (mysql_errno says why).
+std::string phpUserChangeRun(UserChange change);
+
+// ASP: query, the statement, for user ID (an update: the columns of
+// updatefield, each named login.column, and the new level privilege), in
+// the database's own SQL.
+void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change);
+
+// ASP, under On Error Resume Next: runs query and sets keloChange to
+// "done", "last", "gone" or "" (Err says why). The page Dims affected,
+// keloFound and keloChange.
+void writeAspUserChangeRun(Printer& out, UserChange change);
+
+}  // namespace kelo
