@@ -126,17 +126,13 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesy
     result.outcome = RunOutcome::InputCheckFailed;
     return true;
   }
+  // A run writes into its own folder or nowhere, and only in a date format
+  // its pages can show and read.
   std::optional<std::string> refusal;
   if (const auto missing = missingOutputFolder(model, outputDir))
     refusal = "The output folder (Generate Path) " + *missing +
               " does not exist. Please create it, or choose the folder to generate into.";
   if (!refusal) refusal = dateFormatRefusal(model);
-  if (refusal) {
-    dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
-    result.failure = *refusal;
-    result.outcome = RunOutcome::InputCheckFailed;
-    return true;
-  }
   // The pages are named after the project, or after a slug of the table's
   // name when the project has none (a project loaded from a file may name
   // any table); the login table is never a data table, and a base name is
@@ -144,7 +140,7 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesy
   const std::string& table = model.frmTables.tableName.text();
   const std::string& project = model.frmLoad.projectFile.text();
   const FixedPagesWritten fixedPages = fixedPagesWrittenBy(model);
-  refusal = tableNameRefusal(table, project, fixedPages);
+  if (!refusal) refusal = tableNameRefusal(table, project, fixedPages);
   if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project, fixedPages);
   if (!refusal) refusal = unstorableColumnRefusal(model);
   if (refusal) {

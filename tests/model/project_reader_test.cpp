@@ -760,8 +760,13 @@ TEST(ProjectReader, EveryFreeTextRecordComesBackAsTyped) {
         written.get<TextBox>(r.control).setText(value);
     }
     ASSERT_EQ(records.size(), 52u);
+    // Saved as the Save page saves (the project named by the value too) and
+    // loaded as the Load page loads.
+    written.frmSave.saveDir.setPath(dir.path().string());
+    ScriptedDialogs saveDialogs;
+    ASSERT_TRUE(saveProject(written, saveDialogs)) << ::testing::PrintToString(saveDialogs.shown.size());
     LoadResult loaded;
-    load(encodeProject(written).text, loaded);
+    load(readFile(dir / (value + ".sss")), loaded);
     ASSERT_TRUE(loaded.model->shared.loadOk) << loaded.log;
     for (const RecordSpec* r : records) {
       SCOPED_TRACE("record " + std::to_string(r->number) + " " + std::string(r->label));

@@ -630,6 +630,10 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
   WindowTurns turns;
   jobs.to = &worker;
   jobs.turns = &turns;
+  struct LetGo {
+    SwitchedJobs& jobs;
+    ~LetGo() { jobs.turns = nullptr; }
+  } letGo{jobs};
   struct Watch {
     int ticks = 0;
     int whileWriting = 0;
