@@ -10,36 +10,11 @@
 #include "run/writer_table.h"
 #include "base/app_paths.h"
 #include "model/project_model.h"
-#include "base/text.h"
 #include "model/table_keys.h"
-#include "schema/login_table.h"
 #include "schema/table_list.h"
 #include "schema/wizard_connection.h"
 
 namespace kelo {
-namespace {
-
-// Log-in pages read the `login` table: without it every log-in fails. Said,
-// not refused: the table can be made after the pages.
-void warnWithoutLoginTable(const ProjectModel& model) {
-  if (model.frmOptions.loginGenerateLoginPages.value() != 1) return;
-  for (const auto& table : model.frmTables.tables.items())
-    if (equalIgnoringCase(table, "login")) return;
-  const auto settings = schema::connectionSettings(model);
-  const auto kind = schema::loginDatabaseKind(model);
-  const bool access = kind == schema::LoginDatabase::Access;
-  const std::string database = access ? settings.accessFile
-                               : !settings.mysqlDatabase.empty() && !settings.dsnTicked ? settings.mysqlDatabase
-                                                                                        : settings.dsnName;
-  std::cerr << "kelogen: warning: the database \"" << database
-            << "\" has no login table, so every log-in on the generated pages will fail until it is made: "
-            << (access ? "create it in Access (the wizard's Additional options page gives its definition)"
-                       : "leave the wizard's Additional options page with password protection ticked, which makes it "
-                         "with an administrator account")
-            << " (README, \"Files the program writes\"). The pages are generated all the same.\n";
-}
-
-}  // namespace
 
 int runBatchGenerate(int argc, char** argv) {
   const auto args = parseBatchArgs(argc, argv, "--generate", false);
@@ -59,7 +34,6 @@ int runBatchGenerate(int argc, char** argv) {
   if (schema::rereadChosenTable(schemaContext) != 0 || model.frmFields.chooseSearchColumns.empty())
     return batchFailure("the table \"" + table + "\" could not be read");
 
-  warnWithoutLoginTable(model);
   // Said, not refused: the pages still remove and change only the record
   // they show.
   if (const auto notice = keyNotUniqueNotice(model)) {
@@ -72,6 +46,8 @@ int runBatchGenerate(int argc, char** argv) {
 
   const auto folder = batchOutputFolder(model, args->out);
   if (!folder) return 1;
+  // The folder given replaces the project's, also one that was missing.
+  if (args->out) model.frmGenerate.missingFolder.clear();
   const std::filesystem::path& outputDir = *folder;
   std::error_code ec;
   std::filesystem::create_directories(outputDir, ec);

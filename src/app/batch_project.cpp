@@ -5,6 +5,7 @@
 #include "model/project_model.h"
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_reader.h"
+#include "run/run_checks.h"
 
 namespace kelo {
 
@@ -47,10 +48,12 @@ bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& 
 
 std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out) {
   std::filesystem::path folder = out ? std::filesystem::path(*out) : std::filesystem::path(model.frmGenerate.generateDir.path());
-  if (folder.empty() && !model.frmGenerate.missingFolder.empty()) {
-    batchFailure("the project's output folder (Generate Path) " + model.frmGenerate.missingFolder +
-                 " does not exist; create it, or use --out DIR");
-    return std::nullopt;
+  if (!out) {
+    if (const auto missing = missingOutputFolder(model, folder)) {
+      batchFailure("the project's output folder (Generate Path) " + *missing +
+                   " does not exist; create it, or use --out DIR");
+      return std::nullopt;
+    }
   }
   if (folder.empty()) {
     batchFailure("the project names no output folder; use --out DIR");

@@ -46,10 +46,10 @@ std::string readPassword(const std::string& file) {
   return line;
 }
 
-// Project files end a setting at its first comma.
+// A project file holds a setting on one line of its own.
 void checkSetting(std::string_view what, const std::string& value) {
-  if (value.find_first_of(",\r\n") != std::string::npos)
-    throw UsageError(std::string(what) + " cannot hold a comma: a project file could not keep it");
+  if (value.find_first_of("\r\n") != std::string::npos)
+    throw UsageError(std::string(what) + " cannot hold a line break: a project file could not keep it");
 }
 
 struct Request {

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "run/driver.h"
 #include "generate/generation_error.h"
 #include "generate/login_keys.h"
 #include "run/page_owners.h"
+#include "run/run_checks.h"
 #include "run/run_spelling.h"
 #include "generate/run_options.h"
 #include "generate/run_context.h"
@@ -115,7 +117,8 @@ namespace {
 
 // The project's refusals before anything changes (shown; the result says
 // why): true when the run must not start.
-bool inputRefused(const ProjectModel& model, Dialogs& dialogs, RunResult& result) {
+bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesystem::path& outputDir,
+                  RunResult& result) {
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
@@ -123,6 +126,13 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, RunResult& result
     result.outcome = RunOutcome::InputCheckFailed;
     return true;
   }
+  // A run writes into its own folder or nowhere, and only in a date format
+  // its pages can show and read.
+  std::optional<std::string> refusal;
+  if (const auto missing = missingOutputFolder(model, outputDir))
+    refusal = "The output folder (Generate Path) " + *missing +
+              " does not exist. Please create it, or choose the folder to generate into.";
+  if (!refusal) refusal = dateFormatRefusal(model);
   // The pages are named after the project, or after a slug of the table's
   // name when the project has none (a project loaded from a file may name
   // any table); the login table is never a data table, and a base name is
@@ -130,7 +140,7 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, RunResult& result
   const std::string& table = model.frmTables.tableName.text();
   const std::string& project = model.frmLoad.projectFile.text();
   const FixedPagesWritten fixedPages = fixedPagesWrittenBy(model);
-  auto refusal = tableNameRefusal(table, project, fixedPages);
+  if (!refusal) refusal = tableNameRefusal(table, project, fixedPages);
   if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project, fixedPages);
   if (!refusal) refusal = unstorableColumnRefusal(model);
   if (refusal) {
@@ -160,6 +170,8 @@ void prepareRun(ProjectModel& model, Dialogs& dialogs, const GenerationServices&
 
   if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
     tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
+  if (const auto warning = missingLoginTableWarning(model))
+    tell(dialogs, *warning, MessageStyle::Exclamation, "Login Table");
   page.generatedThisVisit = true;
   model.shared.pageBaseName = pageBaseNameOf(project, table);
   if (const std::string notice = slugNotice(table, project); !notice.empty())
@@ -230,7 +242,7 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     result.outcome = RunOutcome::Busy;
     return nullptr;
   }
-  if (inputRefused(model, dialogs, result)) return nullptr;
+  if (inputRefused(model, dialogs, services.outputDir, result)) return nullptr;
   page.generating = true;
   try {
     prepareRun(model, dialogs, services);

@@ -11,6 +11,7 @@
 #include "model/project_model.h"
 #include "model/table_keys.h"
 #include "schema/key_detection.h"
+#include "schema/mysql_reserved_words.h"
 #include "schema/saved_choices.h"
 #include "schema/type_mapping.h"
 
@@ -117,6 +118,9 @@ void addField(ProjectModel& m, const ColumnInfo& column, bool withNullability) {
 // project's table has a key of several fields.
 bool applyKeyDetection(ProjectModel& m, const TableSchema& schema) {
   const bool newProject = m.frmLoad.newProjectCheck.ticked();
+  // The key field chosen for this table before this read (Back to the
+  // Database page and Next again reads it anew).
+  const std::string chosenBefore = m.frmTables.uniqueKey.text();
   const TypeLookup columnType = [&m](const std::string& field) { return getColumnType(m, field); };
 
   const KeyDetection found = detectKeyFields(schema.columns, newProject, columnType);
@@ -143,6 +147,17 @@ bool applyKeyDetection(ProjectModel& m, const TableSchema& schema) {
     const bool numeric = getColumnType(m, m.frmTables.uniqueKey.text()) == "numeric";
     m.frmTables.keyNumeric.setValue(numeric ? 1 : 0);
     if (!m.frmTables.keyNumeric.ticked()) m.frmTables.autoNumberKey.setValue(0);
+  }
+  // A key of several columns offers none of them, but one the user chose
+  // (the pages then carry the rest of the key) stays as long as the table
+  // has it.
+  const bool chosenStays =
+      !chosenBefore.empty() && std::any_of(schema.columns.begin(), schema.columns.end(),
+                                           [&chosenBefore](const ColumnInfo& c) { return c.name == chosenBefore; });
+  if (composite && chosenStays) {
+    m.frmTables.uniqueKey.setText(chosenBefore);
+    if (m.frmLoad.accessOption.value()) m.frmTables.keyNumeric.setValue(getColumnType(m, chosenBefore) == "numeric");
+    composite = false;
   }
   return composite;
 }
@@ -245,12 +260,21 @@ FieldReadResult loadTableFields(const SchemaReaderContext& context, bool tableCh
 
 namespace {
 
+// The words a column name is checked against: on MySQL and MariaDB their own
+// reserved words (`name` is none of them), elsewhere the program's list.
+std::vector<std::string> reservedWordsFor(const ProjectModel& m) {
+  if (!m.frmLoad.mySqlOption.value()) return m.frmLoad.reservedFieldNames.items();
+  std::vector<std::string> words(kMariaDbReservedWords.begin(), kMariaDbReservedWords.end());
+  words.insert(words.end(), kMySqlOnlyReservedWords.begin(), kMySqlOnlyReservedWords.end());
+  return words;
+}
+
 // Each column becomes a field of the lists; the box names each field once,
 // with what is wrong with it, so the warnings come back for it; the reminder
 // list keeps an entry per failed check.
 std::vector<std::string> addFields(ProjectModel& m, const TableSchema& schema, bool keepStagedLabels) {
   const bool withNullability = m.frmLoad.sqlServerOption.value() || m.frmLoad.mySqlOption.value();
-  const std::vector<std::string> reserved = m.frmLoad.reservedFieldNames.items();
+  const std::vector<std::string> reserved = reservedWordsFor(m);
   // A new project takes over no saved labels or tooltips.
   if (m.frmLoad.newProjectCheck.ticked() && !keepStagedLabels && !schema.columns.empty()) clearStagedLabels(m);
   std::vector<std::string> warnings;

@@ -116,6 +116,7 @@ void LoginTable::provideOnServer(LoginDatabase kind, const std::string& user, co
     return;
   }
   if (!live.empty()) {
+    present_ = true;
     checkExisting(*db, kind);
     return;
   }
@@ -134,10 +135,18 @@ void LoginTable::fallback(LoginDatabase kind, const std::string& user, const std
   std::unique_ptr<SchemaBackend> db;
   try {
     db = context_.open(recipe_);
-    db->execute(loginCreateStatement(kind, true));
   } catch (const std::exception& e) {
     diagnostic(e);
     tell(kLoginErrorText, MessageStyle::Exclamation);
+    return;
+  }
+  // Connected: what stops the table is the database's to say (a user
+  // without the right to create tables, say), not the connection's.
+  try {
+    db->execute(loginCreateStatement(kind, true));
+  } catch (const std::exception& e) {
+    diagnostic(e);
+    tell(std::string(kLoginCreateFailedText) + e.what(), MessageStyle::Exclamation);
     return;
   }
   if (storeAdministrator(*db, user, password)) tell(kLoginCreatedText, MessageStyle::Information);
@@ -146,6 +155,7 @@ void LoginTable::fallback(LoginDatabase kind, const std::string& user, const std
 bool LoginTable::storeAdministrator(SchemaBackend& db, const std::string& user, const std::string& password) {
   try {
     db.executeBound(std::string(kLoginInsertStatement), {user, password});
+    present_ = true;
     return true;
   } catch (const std::exception& e) {
     diagnostic(e);
@@ -192,6 +202,7 @@ void LoginTable::provideInAccess() {
     return;
   }
   if (exists) {
+    present_ = true;
     checkExisting(*db, LoginDatabase::Access);
     return;
   }

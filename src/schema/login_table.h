@@ -60,6 +60,8 @@ inline constexpr const char* kLoginExistsText =
     "The login table already exists; the administrator account was not added.";
 inline constexpr const char* kLoginRowFailedText =
     "The login table was created but the administrator account could not be stored: ";
+// Connected, the database refused the table: its own reason follows.
+inline constexpr const char* kLoginCreateFailedText = "The database refused to create the login table: ";
 
 // Creates `login` with the administrator row, or reads the one that is there,
 // and tells the user the outcome. Runs its own connections and closes them.
@@ -72,6 +74,9 @@ class LoginTable {
   // The administrator account as typed (not trimmed); the caller has checked
   // that both are given and fit the table.
   void provide(const std::string& user, const std::string& password);
+  // The table is in the database (made, or there already) once provide()
+  // has returned.
+  bool present() const { return present_; }
 
  private:
   void provideOnServer(LoginDatabase kind, const std::string& user, const std::string& password);
@@ -88,6 +93,7 @@ class LoginTable {
   // Which database gets the table, and its connection.
   std::optional<LoginDatabase> kind_;
   ConnectionRecipe recipe_;
+  bool present_ = false;
 };
 
 }  // namespace kelo::schema

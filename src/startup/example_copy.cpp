@@ -95,14 +95,14 @@ void offerDownload(const ExampleCopyContext& c, const CopyTexts& texts) {
     c.urls.openUrl(std::string(kMakerSiteRoot) + std::string(texts.downloadPath));
 }
 
-// Project files keep a folder as a text that ends at its first comma; a folder
-// they cannot name would leave them pointing somewhere else.
+// Project files keep a folder on one line; a folder whose name breaks the
+// line would leave them pointing somewhere else.
 void checkTarget(const std::string& target) {
   if (target.empty() || target.front() != '/')
     throw CopyFailure{"Please choose the folder to copy the example into."};
-  if (target.find_first_of(",\r\n") != std::string::npos)
+  if (target.find_first_of("\r\n") != std::string::npos)
     throw CopyFailure{"The example cannot be copied to " + target +
-                      " because project files cannot name a folder whose name holds a comma. Please choose "
+                      " because project files cannot name a folder whose name holds a line break. Please choose "
                       "another folder."};
 }
 

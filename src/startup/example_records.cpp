@@ -19,7 +19,7 @@ void checkLine(const RecordSpec& r, const std::string& value) {
   if (value.find_first_of("\r\n") != std::string::npos) refuse(r, "a line break would split the record");
 }
 
-// The reader takes only the text before the first comma of these lines.
+// The reader takes only the text before the first comma of a list's items.
 void checkFirstItem(const RecordSpec& r, const std::string& value) {
   if (value.find(',') != std::string::npos) refuse(r, "a comma would cut the value \"" + value + "\"");
 }
@@ -44,9 +44,6 @@ void encodeRecord(const RecordSpec& r, const std::vector<std::string>& v, std::s
   const std::string suffix(r.suffix);
   switch (r.form) {
     case RecordForm::Text:
-      checkFirstItem(r, v[0]);
-      line(v[0] + suffix);
-      break;
     case RecordForm::CheckBox:
     case RecordForm::Option:
     case RecordForm::TrueFalse:

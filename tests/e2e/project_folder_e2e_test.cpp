@@ -12,6 +12,9 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
+#include "support/scripted_dialogs.h"
 #include "schema/test_services.h"
 #include "support/temp_dir.h"
 
@@ -107,6 +110,71 @@ TEST(ProjectFolderE2eTest, AnExampleGeneratesIntoItsSiteFolderAndARunBesideAProj
   EXPECT_FALSE(contains(missing, "names no output folder")) << missing;
 }
 
+// Free text keeps every character through the project file: an example
+// written with a database password, a user and a folder that hold commas,
+// quotes and blanks reads back as typed, and the run connects with that
+// password and writes into that folder.
+TEST(ProjectFolderE2eTest, ValuesWithCommasQuotesAndBlanksSurviveTheExampleAndTheRun) {
+  KELO_REQUIRE_E2E();
+  const auto env = *schema::test::serviceEnv();
+  testing::TempDir root;
+  const std::string database = "kelo_commas_" + std::to_string(getpid());
+  const std::string user = "kelo_c,u_" + std::to_string(getpid());
+  // Blanks inside: the MariaDB ODBC driver drops blanks at either end of a
+  // password in its connection string (the project file keeps them).
+  const std::string password = "Wp4ss,x, password \"q\"";
+  ASSERT_EQ(schema::test::mysqlQuery(env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4"), "");
+  struct Cleanup {
+    const schema::test::ServiceEnv& env;
+    std::string database, user;
+    ~Cleanup() {
+      schema::test::mysqlQuery(env, "", "DROP DATABASE IF EXISTS `" + database + "`; DROP USER IF EXISTS '" + user +
+                                            "'@'%'; DROP USER IF EXISTS '" + user + "'@'localhost'");
+    }
+  } cleanup{env, database, user};
+  for (const char* host : {"%", "localhost"}) {
+    const std::string account = "'" + user + "'@'" + host + "'";
+    ASSERT_EQ(schema::test::mysqlQuery(env, "", "CREATE USER " + account + " IDENTIFIED BY '" + password +
+                                                    "'; GRANT ALL ON `" + database + "`.* TO " + account),
+              "");
+  }
+  ASSERT_EQ(schema::test::mysqlQuery(env, database,
+                                     testing::readFile(fs::path(KELO_SOURCE_MEDIA) / "examples" / "dogs" / "dogs.sql")),
+            "");
+  const fs::path project = root.path() / "Smith, Jones \"q\" ";
+  fs::create_directories(project);
+  testing::writeFile(root.path() / "password", password + "\n");
+  const std::string kelogen = "XDG_DATA_HOME=" + shellQuoted((root.path() / "data").string()) + " " + KELO_KELOGEN;
+  const fs::path err = root.path() / "err";
+  ASSERT_EQ(runCommand(kelogen + " --write-example mysql-dogs " + shellQuoted(project.string()) + " --host " +
+                       shellQuoted(env.at("KELO_TEST_MYSQL_HOST")) + " --port " +
+                       shellQuoted(env.at("KELO_TEST_MYSQL_PORT")) + " --database " + shellQuoted(database) +
+                       " --user " + shellQuoted(user) + " --password-file " +
+                       shellQuoted((root.path() / "password").string()) +
+                       " >/dev/null 2>" + shellQuoted(err.string())),
+            0)
+      << testing::readFile(err);
+  const fs::path projectFile = project / "dogsMySQL.sss";
+  ASSERT_TRUE(fs::exists(projectFile));
+
+  // Read back as the wizard reads it: every value as typed.
+  ProjectModel loaded;
+  testing::ScriptedDialogs dialogs;
+  loadProject(loaded, projectFile.string(), dialogs, ErrorLog(root.path() / "Error.log"));
+  ASSERT_TRUE(loaded.shared.loadOk);
+  EXPECT_EQ(loaded.frmDatabase.password.text(), password);
+  EXPECT_EQ(loaded.frmDatabase.userID.text(), user);
+  EXPECT_EQ(loaded.frmGenerate.generateDir.path(), (project / "site").string());
+
+  // The run reads the table with that password and writes into that folder.
+  ASSERT_EQ(runCommand(kelogen + " --generate " + shellQuoted(projectFile.string()) + " >/dev/null 2>" +
+                       shellQuoted(err.string())),
+            0)
+      << testing::readFile(err);
+  EXPECT_FALSE(contains(testing::readFile(err), "Access denied")) << testing::readFile(err);
+  EXPECT_TRUE(fs::exists(project / "site" / "dogs_search_form.php") || fs::exists(project / "site" / "dogs_search_form.asp"));
+}
+
 // Log-in pages on a database without the `login` table: the run says so,
 // naming the database and how the table is made, and writes the pages.
 TEST(ProjectFolderE2eTest, LogInPagesWithoutALoginTableAreGeneratedWithAWarning) {
@@ -116,9 +184,11 @@ TEST(ProjectFolderE2eTest, LogInPagesWithoutALoginTableAreGeneratedWithAWarning)
   const auto site = generateSite(options);
   ASSERT_TRUE(site);
   const std::string messages = site->runMessages();
-  EXPECT_TRUE(contains(messages, "kelogen: warning: the database \"" + site->database() + "\" has no login table"))
+  EXPECT_TRUE(contains(messages, "Warning: the database \"" + site->database() + "\" has no login table"))
       << messages;
   EXPECT_TRUE(contains(messages, "Additional options page with password protection ticked")) << messages;
+  // Once, from the run's own checks.
+  EXPECT_EQ(messages.find("has no login table"), messages.rfind("has no login table")) << messages;
   EXPECT_TRUE(fs::exists(site->dir() / "login.php"));
 
   // With the table there, nothing is said.

@@ -451,5 +451,69 @@ TEST_F(GenerationRunTest, RunClosesThePageChoicesAndHidesTheLastRunsDisplayWhile
   }
 }
 
+// The checks a run makes before it writes are the same for the Generate
+// page and the command line, which both settle their runs here: a Generate
+// Path that does not exist is named and refused (never a run into another
+// folder), so is a date format the pages do not know, naming the three
+// offered; log-in pages without a `login` table are warned about, and the
+// run goes on.
+TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
+  const WriterTable writers = fileWriters({{WriterId::MenuPage, "*page"}});
+  auto promptsHold = [this](const std::string& part) {
+    for (const auto& box : dialogs.shown)
+      if (box.prompt.find(part) != std::string::npos) return true;
+    return false;
+  };
+  {
+    SCOPED_TRACE("a Generate Path missing when the project was read");
+    model.frmGenerate.missingFolder = (dir.path() / "gone" / "site").string();
+    const auto result = startGeneration(model, dialogs, writers, services);
+    EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed);
+    EXPECT_TRUE(promptsHold("The output folder (Generate Path) " + model.frmGenerate.missingFolder + " does not exist"))
+        << result.failure;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing is written into another folder";
+    model.frmGenerate.missingFolder.clear();
+    dialogs.shown.clear();
+  }
+  {
+    SCOPED_TRACE("an output folder that is gone");
+    GenerationServices gone = services;
+    gone.outputDir = dir.path() / "removed";
+    EXPECT_EQ(startGeneration(model, dialogs, writers, gone).outcome, RunOutcome::InputCheckFailed);
+    EXPECT_TRUE(promptsHold((dir.path() / "removed").string() + " does not exist"));
+    dialogs.shown.clear();
+  }
+  for (const std::string format : {"YYYY-MM-DD", "mm/dd/yyyy", "DD.MM.YYYY"}) {
+    SCOPED_TRACE(format);
+    model.frmFormatting.chosenDateFormat.setText(format);
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::InputCheckFailed);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt,
+              "The date format \"" + format +
+                  "\" is not one the pages can show or read: every date would be left empty. Please choose "
+                  "MM/DD/YYYY, DD/MM/YYYY or YYYY/MM/DD on the Field Display/Notes page.");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    dialogs.shown.clear();
+  }
+  for (const std::string format : {"", "MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD"}) {
+    SCOPED_TRACE("offered: [" + format + "]");
+    model.frmFormatting.chosenDateFormat.setText(format);
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+  {
+    SCOPED_TRACE("log-in pages without a login table");
+    model.frmOptions.loginSearchView.setValue(1);
+    model.frmOptions.loginGenerateLoginPages.setValue(1);
+    model.frmTables.tables.setItems({"dogs", "owners"});
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+    EXPECT_TRUE(promptsHold("has no login table, so every log-in on the generated pages will fail"));
+    dialogs.shown.clear();
+    model.frmTables.tables.setItems({"dogs", "Login"});
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+    EXPECT_FALSE(promptsHold("login table"));
+  }
+}
+
 }  // namespace
 }  // namespace kelo

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -441,8 +442,8 @@ TEST(ProjectReader, SpecialRulesOfSingleRecords) {
        [](const ProjectModel& m) {
          EXPECT_EQ(m.frmRelations.relatedTablesFieldsList.items(), (std::vector<std::string>{"id,photos,painterid", ""}));
        }},
-      {"text is cut at its first comma", [](ProjectLines& f) { f.line(1) = "Smith, Jones & Co, Company Name"; },
-       [](const ProjectModel& m) { EXPECT_EQ(m.frmDesign.companyName.text(), "Smith"); }},
+      {"text is read up to its record's label", [](ProjectLines& f) { f.line(1) = "Smith, Jones & Co, Company Name"; },
+       [](const ProjectModel& m) { EXPECT_EQ(m.frmDesign.companyName.text(), "Smith, Jones & Co"); }},
       {"bare line keeps its commas", [](ProjectLines& f) { f.line(20) = "D:\\Examples,dogs"; },
        [](const ProjectModel& m) { EXPECT_EQ(m.frmDatabase.dirText.text(), "D:\\Examples,dogs"); }},
       {"template -1 selects Custom", [](ProjectLines& f) { f.line(95) = "-1, Template Choice "; },
@@ -695,19 +696,21 @@ TEST(ProjectReader, ReadsWindowsTextAndAnyLineEnd) {
 }
 
 // A table name holding a comma or a line break does not come back from the
-// project file as it was written: the project's own table, a relation's
-// related table and a look-up's linked table each come back as the table
-// the refusal names, which is why the pages refuse such a name where it is
-// chosen. A plain name comes back whole.
+// project file's lists as it was written: a relation's related table and a
+// look-up's linked table each come back as the table the refusal names,
+// which is why the pages refuse such a name where it is chosen. The
+// project's own table keeps its commas (its line is read up to its label);
+// a line break is written as a blank. A plain name comes back whole.
 TEST(ProjectReader, ATableNameWithACommaOrALineBreakComesBackAsAnotherTable) {
   const struct {
     std::string written;
     std::string readBack;
+    std::string ownLine;
   } cases[] = {
-      {"dogs,cats", "dogs"},
-      {"dog\nlist", "dog list"},
-      {"dog\r\nlist,old", "dog  list"},
-      {"dog list", "dog list"},
+      {"dogs,cats", "dogs", "dogs,cats"},
+      {"dog\nlist", "dog list", "dog list"},
+      {"dog\r\nlist,old", "dog  list", "dog  list,old"},
+      {"dog list", "dog list", "dog list"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
@@ -719,16 +722,87 @@ TEST(ProjectReader, ATableNameWithACommaOrALineBreakComesBackAsAnotherTable) {
     LoadResult r;
     load(encodeProject(written).text, r);
     ASSERT_TRUE(r.model->shared.loadOk) << r.log;
-    const std::vector<std::string> tables{r.model->frmTables.tableName.text(),
-                                          relationsOf(r.model->frmRelations.relatedTablesFieldsList)[0].relatedTable,
+    EXPECT_EQ(r.model->frmTables.tableName.text(), c.ownLine);
+    const std::vector<std::string> tables{relationsOf(r.model->frmRelations.relatedTablesFieldsList)[0].relatedTable,
                                           lookUpsOf(r.model->frmDropDown.selectedDropDownList)[0].linkedTable};
-    EXPECT_EQ(tables, std::vector<std::string>(3, c.readBack));
+    EXPECT_EQ(tables, std::vector<std::string>(2, c.readBack));
     const auto refusal = unstorableTableRefusal(c.written, "the relations");
     EXPECT_EQ(refusal.has_value(), c.readBack != c.written);
     if (refusal) {
       EXPECT_NE(refusal->find("the pages would read a table \"" + c.readBack + "\" instead."), std::string::npos)
           << *refusal;
     }
+  }
+}
+
+// Every free-text record keeps what was typed: a comma, quotes and blanks
+// at either end come back from the file as they went in, in a password as
+// in a company name, a path or an FTP field.
+TEST(ProjectReader, EveryFreeTextRecordComesBackAsTyped) {
+  // The drives name the machine's one drive; the Save page follows the Load
+  // page's folder; the type word selects the database type.
+  const std::set<int> notFreeText{14, 17, 18, 101};
+  for (const std::string value : {"a,b", "\"q\"", " lead", "trail ", "x, password", "k,\"v\" , z "}) {
+    SCOPED_TRACE("value [" + value + "]");
+    TempDir dir;
+    // The Generate Path is a folder that must exist: one named by the value.
+    const fs::path folder = dir / value;
+    fs::create_directories(folder);
+    ProjectModel written;
+    written.frmLoad.mySqlOption.select();
+    std::vector<const RecordSpec*> records;
+    for (const RecordSpec& r : projectRecords()) {
+      if (r.form != RecordForm::Text || notFreeText.count(r.number)) continue;
+      records.push_back(&r);
+      if (r.is(Record::GeneratePath))
+        written.frmGenerate.generateDir.setPath(folder.string());
+      else
+        written.get<TextBox>(r.control).setText(value);
+    }
+    ASSERT_EQ(records.size(), 52u);
+    // Saved as the Save page saves (the project named by the value too) and
+    // loaded as the Load page loads.
+    written.frmSave.saveDir.setPath(dir.path().string());
+    ScriptedDialogs saveDialogs;
+    ASSERT_TRUE(saveProject(written, saveDialogs)) << ::testing::PrintToString(saveDialogs.shown.size());
+    LoadResult loaded;
+    load(readFile(dir / (value + ".sss")), loaded);
+    ASSERT_TRUE(loaded.model->shared.loadOk) << loaded.log;
+    for (const RecordSpec* r : records) {
+      SCOPED_TRACE("record " + std::to_string(r->number) + " " + std::string(r->label));
+      EXPECT_EQ(stateOf(*loaded.model, *r, r->control), stateOf(written, *r, r->control));
+    }
+    EXPECT_EQ(loaded.model->frmGenerate.generateDir.path(), folder.string());
+    EXPECT_EQ(loaded.model->frmOptions.adminPasswordLoaded.text(), value);
+    // Saved again, each line is the same.
+    ProjectLines again(encodeProject(*loaded.model).text);
+    ProjectLines first(encodeProject(written).text);
+    for (const RecordSpec* r : records) EXPECT_EQ(again.line(r->number), first.line(r->number)) << r->number;
+  }
+}
+
+// Files written before read as they did: a line that does not end with its
+// record's own label (a file edited by hand) still gives its first item.
+TEST(ProjectReader, ALineWithoutItsLabelGivesItsFirstItem) {
+  const struct {
+    std::string line;
+    std::string read;
+  } cases[] = {
+      {"Acme, Company Name", "Acme"},
+      {"Acme,Inc, Company Name", "Acme,Inc"},
+      {"Acme", "Acme"},
+      {"Acme,Inc", "Acme"},
+      {"Acme, company name", "Acme"},
+      {", Company Name", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectLines file = defaultFile();
+    file.line(1) = c.line;
+    LoadResult r;
+    load(file.text("\r\n"), r);
+    ASSERT_TRUE(r.model->shared.loadOk) << r.log;
+    EXPECT_EQ(r.model->frmDesign.companyName.text(), c.read);
   }
 }
 

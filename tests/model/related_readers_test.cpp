@@ -41,7 +41,8 @@ TEST(RelatedProjectName, TakesTheNameOutOfTheChosenFile) {
   const std::string failed = "An error occurred loading this project file.";
   const std::vector<Case> cases = {
       {"name", "dogs, Project Name", true, "dogs", ""},
-      {"name with a comma is cut", "dogs,cats, Project Name", true, "dogs", ""},
+      {"name with a comma is read up to its label", "dogs,cats, Project Name", true, "dogs,cats", ""},
+      {"a line without its label is cut at its first comma", "dogs,cats", true, "dogs", ""},
       {"no name", ", Project Name", true, "", noName},
       {"file ends before the name", "", true, "", failed},
       {"missing file", "dogs, Project Name", false, "", failed},

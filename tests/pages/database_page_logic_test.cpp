@@ -86,7 +86,8 @@ TEST(DatabasePageTicks, HiddenTicksFollowTheTypedValues) {
   db.password.setText("secret");
   b.m.shared.projectChanged = false;
   b.database.clearDsn();
-  EXPECT_EQ(db.databaseName.text() + db.userID.text() + db.password.text(), "");
+  EXPECT_EQ(db.databaseName.text() + db.password.text(), "");
+  EXPECT_EQ(db.userID.text(), "me") << "the User ID stays";
   EXPECT_EQ(db.dsnCheck.value(), 0);
   EXPECT_TRUE(b.m.shared.projectChanged);
 

@@ -146,6 +146,14 @@ TEST_F(FormattingFixture, ALabelWithACommaIsRefusedWithTheReason) {
   ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
   EXPECT_EQ(fakes.dialogs.shown[0].prompt, "Commas are not allowed in a field display name.  Please try again without one.");
   EXPECT_EQ(fakes.dialogs.shown[0].title, "Field Display Name");
+  // The box asks again holding what was typed, so nothing typed is lost.
+  ASSERT_EQ(fakes.inputs.asked.size(), 2u);
+  EXPECT_EQ(fakes.inputs.asked[1].defaultText, "Price, EUR");
+
+  fakes.inputs.asked.clear();
+  fakes.inputs.answers = {std::string("Price, EUR"), std::string("Price in EUR")};
+  logic.editLabel(2);
+  EXPECT_EQ(f.formattingList.item(2), "Notes,Price in EUR");
 }
 
 TEST_F(FormattingFixture, NextRefusesLettersInTheNumberBoxesAndNamesTheBox) {

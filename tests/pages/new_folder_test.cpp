@@ -33,7 +33,7 @@ TEST(NewFolder, MakesTheNamedFolderOrSaysWhyNot) {
       {"a/b", "", "A folder name cannot hold \"/\""},
       {"..", "", "Please type the name of a new folder."},
       {".", "", "Please type the name of a new folder."},
-      {"one,two", "", "A folder name cannot hold a comma"},
+      {"one,two", "one,two", ""},
       {"tab\there", "", "A folder name cannot hold control characters."},
       {"taken", "", "There is already a folder or file named taken in "},
   };

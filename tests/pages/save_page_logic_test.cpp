@@ -82,6 +82,13 @@ TEST_F(SavePage_, ActivationFillsAnEmptyNameFromTheTableAndHidesTheSavedMark) {
   EXPECT_EQ(m.frmSave.projectName.text(), "mine");
 }
 
+TEST_F(SavePage_, ActivationProposesTheProjectNameTypedOnTheLoadPage) {
+  m.frmTables.tableName.setText("countrylanguage");
+  m.frmLoad.projectFile.setText("languages");
+  logic.activate();
+  EXPECT_EQ(m.frmSave.projectName.text(), "languages");
+}
+
 TEST_F(SavePage_, GoOnlineOpensTheMenuPageOrRefusesWithAMessage) {
   m.frmSave.yoursite.setText("example.org/dogs");
   m.frmTables.tableName.setText("dogs");

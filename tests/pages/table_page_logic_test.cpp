@@ -103,9 +103,9 @@ TEST(TablePageNext, RefusesATableThatCannotNameThePagesAndTheLoginTable) {
       {"admin", "", "The table name \"admin\" would name the generated pages"},
       {"login", "", "The table \"login\" is the login table"},
       {"login", "pets", "The table \"login\" is the login table"},
-      // The project file keeps the table on a line read up to its first
-      // comma, and turns a line break into a blank: whatever the project's
-      // name, the table would come back as another.
+      // The project file's lists keep the table in items read up to their
+      // first comma, and turn a line break into a blank: whatever the
+      // project's name, the table would come back as another.
       {"dogs,cats", "pets", "The table \"dogs,cats\" holds a comma"},
       {"dogs,cats", "", "the pages would read a table \"dogs\" instead."},
       {"dog\nlist", "pets", "The table \"dog\nlist\" holds a line break"},
@@ -177,6 +177,24 @@ TEST(TablePageNext, KeysTheDatabaseDoesNotNumberGoOnTheAddFormForAccessAndMySqlO
     const auto detail = ticked(b.m.frmFields.DetailColumnsCheckList);
     EXPECT_EQ(std::find(detail.begin(), detail.end(), "id") != detail.end(), c.keyTicked);
     EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
+  }
+}
+
+// A text key (a CHAR(3) country code, say) cannot be numbered by the
+// database: no Auto Number advice for it, only the add form's word; a
+// numeric key without numbering still gets the advice.
+TEST(TablePageNext, OnlyANumericKeyIsAdvisedToBeAutoNumbered) {
+  const std::string adviceStart = "You have not indicated your unique key is of type 'Auto Number'.";
+  for (const auto& [key, advised] : {std::pair{"name", false}, std::pair{"weight", true}}) {
+    SCOPED_TRACE(key);
+    SchemaPagesBench b(3, false);
+    b.chooseTable("dogs");
+    b.table.chooseKey(keyIndex(b.m, key));
+    b.fake.dialogs.shown.clear();
+    ASSERT_TRUE(b.table.next());
+    bool saidAdvice = false;
+    for (const auto& prompt : b.prompts()) saidAdvice = saidAdvice || prompt.rfind(adviceStart, 0) == 0;
+    EXPECT_EQ(saidAdvice, advised) << ::testing::PrintToString(b.prompts());
   }
 }
 

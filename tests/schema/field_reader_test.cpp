@@ -154,10 +154,13 @@ TEST(FieldReader, KeysOfANewAccessProjectComeFromTheCatalog) {
   }
 }
 
-TEST(FieldReader, ACompositeKeyOfAServerTablePreselectsNoKey) {
+// A key of two columns offers neither; the key field the user then
+// chooses stays when the table is read again (Back to the Database page and
+// Next), and only a key the table no longer has goes.
+TEST(FieldReader, ACompositeKeyOfAServerTablePreselectsNoKeyAndKeepsTheOneChosen) {
   ReaderBench b;
   chooseOrders(b, 3, true);
-  b.model.frmTables.uniqueKey.setText("price");
+  b.model.frmTables.uniqueKey.setText("gone");
   for (auto& col : b.db.tables[0].columns) {
     col.autoIncrement = false;
     col.key = col.name == "price" || col.name == "name";
@@ -167,6 +170,14 @@ TEST(FieldReader, ACompositeKeyOfAServerTablePreselectsNoKey) {
   EXPECT_EQ(b.model.frmTables.autonumberField.text(), "");
   ASSERT_EQ(b.dialogs.shown.size(), 1u);
   EXPECT_EQ(b.dialogs.shown[0].prompt, compositeKeyNotice("orders"));
+
+  b.dialogs.shown.clear();
+  b.model.frmTables.uniqueKey.setText("price");
+  for (int read = 0; read < 2; ++read) {
+    readTableFields(b.context());
+    EXPECT_EQ(b.model.frmTables.uniqueKey.text(), "price");
+    EXPECT_TRUE(b.dialogs.shown.empty());
+  }
 }
 
 TEST(FieldReader, ALoadedProjectKeepsItsSavedKey) {
@@ -200,6 +211,19 @@ TEST(FieldReader, NameChecksCountEveryFailedCheck) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(fieldNameProblems(c.name, reserved), c.problems);
   }
+}
+
+// On MySQL and MariaDB the reserved words are theirs: `name` or `date` is
+// no reserved word there, `order` is.
+TEST(FieldReader, AMySqlProjectChecksTheServersReservedWords) {
+  ReaderBench b;
+  chooseOrders(b, 3, false);
+  b.db.tables[0].columns = {{"name"}, {"date"}, {"order"}, {"state"}};
+  loadTableFields(b.context(), false);
+  EXPECT_EQ(b.model.frmDatabase.reminderList.items(), (Names{"order"}));
+  ASSERT_EQ(b.dialogs.shown.size(), 1u);
+  EXPECT_NE(b.dialogs.shown[0].prompt.find("-order (a reserved word)"), std::string::npos);
+  EXPECT_EQ(b.dialogs.shown[0].prompt.find("-name"), std::string::npos);
 }
 
 TEST(FieldReader, WarnsOnceListingEveryFailedCheckAfterTheRead) {

@@ -90,5 +90,35 @@ TEST_F(LoginTableOnMariaDb, ARowTheServerRefusesLeavesNoTableBehind) {
   EXPECT_EQ(prompts(), std::vector<std::string>{kLoginCreatedText});
 }
 
+// A database user that may read and write but not create tables: the user is
+// told the database's own reason, not asked to check the connection; and the
+// user's password, which holds a comma, connects.
+TEST_F(LoginTableOnMariaDb, ADatabaseUserWithoutCreateIsToldTheDatabasesReason) {
+  const std::string user = "kelo_nocreate_" + std::to_string(getpid());
+  const std::string password = "Wp4ss,x, password";
+  for (const char* host : {"%", "localhost"}) {
+    const std::string account = "'" + user + "'@'" + host + "'";
+    ASSERT_EQ(query("DROP USER IF EXISTS " + account + "; CREATE USER " + account + " IDENTIFIED BY '" + password +
+                    "'; GRANT SELECT, INSERT, UPDATE, DELETE ON `" + database_ + "`.* TO " + account),
+              "");
+  }
+  struct DropUser {
+    const test::ServiceEnv& env;
+    std::string user;
+    ~DropUser() {
+      test::mysqlQuery(env, "", "DROP USER IF EXISTS '" + user + "'@'%'; DROP USER IF EXISTS '" + user + "'@'localhost'");
+    }
+  } drop{*env_, user};
+  model.frmDatabase.userID.setText(user);
+  model.frmDatabase.password.setText(password);
+  provide("admin", "secret");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const std::string& said = dialogs.shown[0].prompt;
+  EXPECT_EQ(said.rfind(kLoginCreateFailedText, 0), 0u) << said;
+  EXPECT_NE(said.find("CREATE command denied"), std::string::npos) << said;
+  EXPECT_EQ(said.find("DSN"), std::string::npos) << said;
+  EXPECT_EQ(said.find(password), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace kelo::schema

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 
 #include "schema/key_detection.h"
+#include "schema/mysql_reserved_words.h"
 #include "schema/schema_backend.h"
 #include "schema/side_tables.h"
 #include "schema/sql_script.h"
@@ -375,6 +377,30 @@ TEST(MariaDbDriver, DeadServerTimesOut) {
   EXPECT_THROW(openBackend(ConnectionRecipe::forSchema(s), options), SchemaError);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   close(listener);
+}
+
+// The reserved words the field reader names on a MySQL project are the
+// server's own: each fails as an unquoted column name, while the names the
+// program's older list flagged (`name`, `state` ...) are plain names here.
+TEST_F(MariaDb, TheReservedWordsAreThoseTheServerRefusesAsColumnNames) {
+  auto columnNamed = [this](std::string_view word) {
+    try {
+      db->execute("CREATE TEMPORARY TABLE kelo_word_probe (" + std::string(word) + " INT)");
+    } catch (const std::exception&) {
+      return false;
+    }
+    db->execute("DROP TEMPORARY TABLE kelo_word_probe");
+    return true;
+  };
+  for (std::string_view word : kMariaDbReservedWords) EXPECT_FALSE(columnNamed(word)) << word;
+  for (std::string_view word : {"name", "state", "list", "field", "class", "location", "date", "text", "value"}) {
+    EXPECT_TRUE(columnNamed(word)) << word;
+    std::string upper(word);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(std::find(kMariaDbReservedWords.begin(), kMariaDbReservedWords.end(), upper),
+              kMariaDbReservedWords.end())
+        << word;
+  }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(ExampleCopyTest, FailedStepIsReportedAndTheCopyDoesNotCountAsDone) {
   const std::vector<Case> cases{
       {"missing/parent", home()},          // the new folder's parent does not exist
       {"taken", home()},                   // a file stands where the folder should be
-      {"a,b", home()},                     // project files could not name it
+      {"a\nb", home()},                    // project files could not name it
       {"", installed() / "dogs"},          // the installed example itself
       {"inside", installed() / "dogs"},    // a folder inside it
   };
@@ -218,7 +218,7 @@ TEST_F(ExampleCopyTest, FailedStepIsReportedAndTheCopyDoesNotCountAsDone) {
     EXPECT_TRUE(model.frmGenerate.generateDir.path().empty()) << c.newDir;
   }
   EXPECT_TRUE(paused.empty());
-  EXPECT_FALSE(fs::exists(home() / "a,b"));
+  EXPECT_FALSE(fs::exists(home() / "a\nb"));
   // Nothing was written among the installed examples.
   for (const auto& e : fs::recursive_directory_iterator(installed())) EXPECT_NE(e.path().extension(), ".sss");
 }

@@ -397,12 +397,14 @@ TEST_F(ExampleProjectsTest, MySqlServerSettingsGoIntoTheMySqlExamplesOnly) {
 }
 
 TEST_F(ExampleProjectsTest, RefusesSettingsAProjectFileCannotHold) {
-  // The reader would keep only "/tmp/a" of these folders.
-  EXPECT_THROW(buildExample(ExampleFile::Dogs97, "/tmp/a,b").encode(), std::logic_error);
-  EXPECT_THROW(buildExample(ExampleFile::DogsMySql, folder(), {{}, {"h", "d", "u", "pass,word"}}).encode(),
-               std::logic_error);
+  // A line break would split its record in two.
   EXPECT_THROW(buildExample(ExampleFile::Dogs2000, "/tmp/a\nb").encode(), std::logic_error);
+  EXPECT_THROW(buildExample(ExampleFile::DogsMySql, folder(), {{}, {"h", "d", "u", "pass\nword"}}).encode(),
+               std::logic_error);
   EXPECT_FALSE(fs::exists(dir / "dogs97.sss"));
+  // A comma is kept: a value is read up to its record's label.
+  EXPECT_NO_THROW(buildExample(ExampleFile::Dogs97, "/tmp/a,b").encode());
+  EXPECT_NO_THROW(buildExample(ExampleFile::DogsMySql, folder(), {{}, {"h", "d", "u", "pass,word"}}).encode());
 }
 
 TEST_F(ExampleProjectsTest, WritingIntoAMissingFolderFails) {

@@ -69,7 +69,7 @@ class FocusChoices : public ::testing::Test {
  protected:
   FocusChoices() {
     // A table sorting before the one the user wants, with a reserved word.
-    db.tables = {FakeTable("aardvarks", "TABLE", {FakeColumn("name")}),
+    db.tables = {FakeTable("aardvarks", "TABLE", {FakeColumn("order")}),
                  FakeTable("dogs", "TABLE",
                            {FakeColumn("id", schema::test::kAdoInteger, 0, true, true), FakeColumn("dogname"),
                             FakeColumn("photo")})};

@@ -59,7 +59,7 @@ class Reader {
   }
 
   void trace(const RecordSpec& r, const std::string& line) {
-    std::string value = getListItem(1, line);
+    std::string value = recordValue(r, line);
     if (r.traceStyle == TraceStyle::Masked && !value.empty()) value = "****";
     if (r.traceStyle == TraceStyle::NoValue) value.clear();
     std::string head = r.traceStyle == TraceStyle::NoLineNumber ? std::string()
@@ -108,23 +108,23 @@ class Reader {
     // The advanced query switch is written but never read back: the Fields
     // page keeps its own setting.
     if (r.is(Record::UseAdvancedQuery)) return;
-    const std::string first = getListItem(1, line);
-    setControl(r, line, first);
-    afterRecord(r.record(), first);
+    const std::string value = recordValue(r, line);
+    setControl(r, line, value);
+    afterRecord(r.record(), value);
   }
 
-  // The record's own control takes the line, or its first item, in the
-  // record's form.
-  void setControl(const RecordSpec& r, const std::string& line, const std::string& first) {
+  // The record's own control takes the line, or its value, in the record's
+  // form.
+  void setControl(const RecordSpec& r, const std::string& line, const std::string& value) {
     switch (r.form) {
-      case RecordForm::Text: m_.get<TextBox>(r.control).setText(first); break;
-      case RecordForm::CheckBox: m_.get<CheckBox>(r.control).setValue(toInteger16(first)); break;
-      case RecordForm::Option: m_.get<OptionButton>(r.control).setValue(first == "1"); break;
+      case RecordForm::Text: m_.get<TextBox>(r.control).setText(value); break;
+      case RecordForm::CheckBox: m_.get<CheckBox>(r.control).setValue(toInteger16(value)); break;
+      case RecordForm::Option: m_.get<OptionButton>(r.control).setValue(value == "1"); break;
       case RecordForm::TrueFalse:
         if (r.item >= 0)
-          m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(first));
+          m_.get<CheckList>(r.control).setChecked(static_cast<std::size_t>(r.item), toBoolean(value));
         else
-          m_.get<OptionButton>(r.control).setValue(toBoolean(first));
+          m_.get<OptionButton>(r.control).setValue(toBoolean(value));
         break;
       case RecordForm::RGB: {
         const RgbTriple colour = toRgb(line);
@@ -133,14 +133,14 @@ class Reader {
         break;
       }
       case RecordForm::ListIndex: {
-        const int index = toInteger16(first);
+        const int index = toInteger16(value);
         m_.get<ListBox>(r.control).setListIndex(r.is(Record::TemplateChoice) && index < 0 ? 8 : index);
         break;
       }
       case RecordForm::Alignment: {
         const auto& words = alignmentWords();
         for (std::size_t i = 0; i < words.size(); ++i)
-          if (first == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
+          if (value == words[i]) m_.frmFormatting.tooltipAlignList.setListIndex(static_cast<int>(i));
         break;
       }
       case RecordForm::WholeLine:
@@ -155,21 +155,21 @@ class Reader {
   }
 
   // What some records do besides setting their own control.
-  void afterRecord(Record record, const std::string& first) {
+  void afterRecord(Record record, const std::string& value) {
     switch (record) {
       case Record::DatabaseFile: m_.frmDatabase.chosenDBFile.setText(databaseLocation_[2]); break;
       case Record::SqlServerCheck:
         if (m_.frmDatabase.sqlServerCheck.value() == 1) m_.frmLoad.databaseType.setText("sql");
         break;
-      case Record::LoginUserName: m_.frmOptions.adminUserLoaded.setText(first); break;
-      case Record::LoginPassword: m_.frmOptions.adminPasswordLoaded.setText(first); break;
+      case Record::LoginUserName: m_.frmOptions.adminUserLoaded.setText(value); break;
+      case Record::LoginPassword: m_.frmOptions.adminPasswordLoaded.setText(value); break;
       case Record::HyperlinkPopup: {
         OptionsPage& o = m_.frmOptions;
         o.normalHyperlink.setValue(!o.email.value() && !o.hyperlinkPopupCheck.value());
         break;
       }
       case Record::MySqlCheck:
-        if (first == "1") {
+        if (value == "1") {
           m_.frmLoad.databaseType.setText("mysql");
           m_.frmLoad.mySqlOption.select();
         }
@@ -177,7 +177,7 @@ class Reader {
       case Record::DatabaseName: m_.frmDatabase.dblabel.setCaption(m_.frmDatabase.dbName.text()); break;
       case Record::ProjectFileName: m_.frmLoad.loadDocument.setCaption(m_.frmLoad.projectFile.text()); break;
       case Record::DatabaseType:
-        selectDatabaseType(first);
+        selectDatabaseType(value);
         checkDatabaseLocation();
         break;
       case Record::GenerateAdminPages:
@@ -242,8 +242,8 @@ class Reader {
     std::string folder;
     m_.frmGenerate.missingFolder.clear();
     try {
-      const std::string drive = getListItem(1, cursor_->next());
-      folder = getListItem(1, cursor_->next());
+      const std::string drive = recordValue(projectRecord(static_cast<int>(Record::GenerateDrive)), cursor_->next());
+      folder = recordValue(projectRecord(static_cast<int>(Record::GeneratePath)), cursor_->next());
       m_.frmGenerate.generateDrive.setDrive(drive);
       m_.frmGenerate.generateDir.setPath(folder);
     } catch (const KeloError&) {

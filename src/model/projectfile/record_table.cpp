@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/text.h"
+
 namespace kelo {
 
 namespace {
@@ -238,6 +240,12 @@ const RecordSpec& projectRecord(int number) {
 }
 
 bool isListForm(RecordForm form) { return form == RecordForm::ItemList || form == RecordForm::PlainList; }
+
+std::string recordValue(const RecordSpec& r, std::string_view line) {
+  if (r.form == RecordForm::Text && !r.suffix.empty() && line.ends_with(r.suffix))
+    return std::string(line.substr(0, line.size() - r.suffix.size()));
+  return getListItem(1, line);
+}
 
 std::span<const SamplePaint> samplePaintsFor(int record) {
   switch (record) {

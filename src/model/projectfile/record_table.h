@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/design_colours.h"
@@ -11,7 +12,7 @@ namespace kelo {
 
 // The forms a project file record takes.
 enum class RecordForm {
-  Text,            // value, suffix; read back as the text before the first comma
+  Text,            // value, suffix; read back as the text before the suffix
   CheckBox,        // 0 or 1, suffix
   Option,          // "1" or "0", suffix
   TrueFalse,       // "True" or "False", suffix
@@ -84,6 +85,12 @@ inline constexpr std::string_view kListEnd = "xxx";
 const std::array<RecordSpec, kRecordCount>& projectRecords();
 const RecordSpec& projectRecord(int number);
 bool isListForm(RecordForm form);
+
+// The value of a Text record's line: everything before the record's own
+// suffix, so commas, quotes and blanks come back as typed. A line that does
+// not end with its suffix (a file edited by hand) gives its first item, as
+// such lines were always read.
+std::string recordValue(const RecordSpec& r, std::string_view line);
 
 // The sample controls of the Design page that show an RGB record's colour.
 enum class SampleRole { Back, Fore };

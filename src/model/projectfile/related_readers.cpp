@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "model/project_model.h"
 #include "model/projectfile/record_cursor.h"
+#include "model/projectfile/record_table.h"
 #include "model/projectfile/values.h"
 #include "base/text.h"
 
@@ -57,7 +58,7 @@ SharedStyles readSharedStyles(const DesignPage& d) {
   readColours(cursor, s, 22, 28);
   cursor.skipRecords(29, 63);
   readColours(cursor, s, 64, 66);
-  s.backgroundImage = getListItem(1, cursor.next());
+  s.backgroundImage = recordValue(projectRecord(67), cursor.next());
   s.dontRepeat = checkedTick(toInteger16(getListItem(1, cursor.next())), d.styleDontRepeatCheck);
   cursor.skipRecords(69, 78);
   readColours(cursor, s, 79, 88);
@@ -79,7 +80,7 @@ void readRelatedProjectName(ProjectModel& m, Dialogs& dialogs) {
   try {
     RecordCursor cursor = RecordCursor::open(m.frmRelations.relatedTable.text(), "kelogen");
     cursor.skipRecords(1, 15);
-    const std::string name = getListItem(1, cursor.next());
+    const std::string name = recordValue(projectRecord(16), cursor.next());
     if (name.empty())
       projectError(dialogs, "This sss file has no project name defined", ShadowLevel::Light);
     else

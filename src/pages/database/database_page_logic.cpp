@@ -219,10 +219,11 @@ void DatabasePageLogic::databasePathFocusLost() {
   if (!path.text().empty() && path.text().back() != '/') path.setText(path.text() + "/");
 }
 
+// Clear empties the data source and its password; the User ID stays, as a
+// user's name usually serves the next data source too.
 void DatabasePageLogic::clearDsn() {
   DatabasePage& db = m_.frmDatabase;
   db.databaseName.setText("");
-  db.userID.setText("");
   db.password.setText("");
 }
 

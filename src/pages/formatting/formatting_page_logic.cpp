@@ -103,16 +103,18 @@ void FormattingPageLogic::editLabel(int n) {
   ask.title = "Field Display Name";
   ask.defaultText = storedLabelText(entry);
   ask.shadowLevel = ShadowLevel::Light;
-  const std::string answer = services_.inputs.inputBox(ask);
-  if (answer.empty()) return;
+  std::string answer = services_.inputs.inputBox(ask);
   // The project file and the generated pages read a label up to its first
-  // comma: one typed here would be cut, so it is refused where it is typed.
-  if (answer.find(',') != std::string::npos) {
+  // comma: one typed here would be cut, so it is refused where it is typed,
+  // and the box asks again holding what was typed.
+  while (answer.find(',') != std::string::npos) {
     services_.dialogs.msgBox(
         messageBox("Commas are not allowed in a field display name.  Please try again without one.",
                    MessageStyle::Exclamation, "Field Display Name", ShadowLevel::Light));
-    return;
+    ask.defaultText = answer;
+    answer = services_.inputs.inputBox(ask);
   }
+  if (answer.empty()) return;
   std::vector<std::string> items = list.items();
   items[static_cast<std::size_t>(n)] = entryOf(FieldLabel{label.field, answer});
   list.setItems(std::move(items));

@@ -33,8 +33,10 @@ constexpr HelpText kOptionsHelp{
 GeneratePageLogic::GeneratePageLogic(ProjectModel& model, WizardServices& services, ExitWizard& exit)
     : PageLogic(PageId::Generate, model, services, exit) {
   GeneratePage& page = m_.frmGenerate;
-  // The file list shows the output folder's files.
+  // The file list shows the output folder's files. A folder chosen
+  // replaces the project's missing one.
   page.generateDir.onChange([&page] {
+    page.missingFolder.clear();
     try {
       page.generatedFiles.setPath(page.generateDir.path());
     } catch (const KeloError&) {
@@ -72,6 +74,7 @@ void GeneratePageLogic::newFolder() {
 void GeneratePageLogic::changeFolder(const std::string& folder) {
   try {
     m_.frmGenerate.generateDir.setPath(folder);
+    m_.frmGenerate.missingFolder.clear();
   } catch (const KeloError& e) {
     // The lists keep their folder.
     tellWhenDeviceUnavailable(services_.dialogs, e, "Directory Change", ShadowLevel::Darker);

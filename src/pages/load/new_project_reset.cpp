@@ -92,6 +92,7 @@ void resetForNewProject(ProjectModel& m) {
 
 void placeNewProjectSite(ProjectModel& m) {
   namespace fs = std::filesystem;
+  m.frmGenerate.missingFolder.clear();
   const std::string beside = !m.frmSave.saveDir.path().empty() ? m.frmSave.saveDir.path() : m.frmLoad.LoadDir.path();
   if (beside.empty()) return;
   const fs::path site = fs::path(beside) / "site";

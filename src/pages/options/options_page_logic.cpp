@@ -1,5 +1,7 @@
 #include "pages/options/options_page_logic.h"
 
+#include <algorithm>
+
 #include "model/project_model.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
@@ -176,9 +178,13 @@ void OptionsPageLogic::makeLoginTableThenLeave() {
   auto table = std::make_shared<schema::LoginTable>(schema::SchemaReaderContext{m_, *boxes, open_, {}});
   startPageJob(
       services_, page(), [table, user, password] { table->provide(user, password); },
-      [this, boxes](std::exception_ptr failure) {
+      [this, boxes, table](std::exception_ptr failure) {
         boxes->showAll(services_.dialogs);
         if (failure) std::rethrow_exception(failure);
+        // The run's check for the table reads the table list, made before.
+        ListBox& tables = m_.frmTables.tables;
+        if (table->present() && std::find(tables.items().begin(), tables.items().end(), "login") == tables.items().end())
+          tables.addItem("login");
         showPage(PageId::Generate);
       });
 }

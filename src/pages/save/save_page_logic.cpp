@@ -64,8 +64,11 @@ SavePageLogic::SavePageLogic(ProjectModel& model, WizardServices& services, Exit
 void SavePageLogic::activate() {
   SavePage& page = m_.frmSave;
   page.saved.setVisible(false);
-  if (page.projectName.text().empty() && !m_.frmTables.tableName.text().empty())
-    page.projectName.setText(m_.frmTables.tableName.text());
+  // The name proposed is the project's own, typed on the Load page, and
+  // else the table's.
+  const std::string& typed = m_.frmLoad.projectFile.text();
+  const std::string& proposed = typed.empty() ? m_.frmTables.tableName.text() : typed;
+  if (page.projectName.text().empty() && !proposed.empty()) page.projectName.setText(proposed);
 }
 
 void SavePageLogic::projectNameFocusLost() {

@@ -130,8 +130,9 @@ bool TablePageLogic::tableRefused() {
   // its choices stand: refused here, before any page is made (the run asks
   // again with its final choices).
   auto refusal = tableNameRefusal(t.tableName.text(), m_.frmLoad.projectFile.text(), fixedPagesWrittenBy(m_));
-  // The project file keeps the table on a line that is read up to its
-  // first comma: a table it cannot hold would come back as another.
+  // The project file's lists (the upload list's page names, a related
+  // project's relations) keep the table in items read up to their first
+  // comma: a table they cannot hold would come back as another.
   if (!refusal) refusal = unstorableTableRefusal(t.tableName.text(), {});
   if (!refusal) return false;
   services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Table Name", ShadowLevel::Soft));
@@ -147,7 +148,9 @@ void TablePageLogic::adviseOnKey() {
   if (const auto notice = keyNotUniqueNotice(m_)) {
     services_.dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
   }
-  if (!t.autoNumberKey.ticked()) {
+  // Only a numeric key can be numbered by the database: a text key (a
+  // CHAR(3) country code) gets no such advice.
+  if (!t.autoNumberKey.ticked() && getColumnType(m_, t.uniqueKey.text()) == "numeric") {
     services_.dialogs.msgBox(
         messageBox("You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
                    "recommend you save this project, make the necessary changes in your database, and then check 'Auto "

@@ -26,7 +26,6 @@ std::string refusal(const std::string& name) {
   if (name == "." || name == "..") return "Please type the name of a new folder.";
   for (unsigned char c : name) {
     if (c == '/') return "A folder name cannot hold \"/\": please type the name of one folder.";
-    if (c == ',') return "A folder name cannot hold a comma: project files cannot name such a folder.";
     if (c < 0x20 || c == 0x7F) return "A folder name cannot hold control characters.";
   }
   return {};

@@ -11,8 +11,7 @@ struct WizardServices;
 // Asks for a name and makes that folder inside `parent`. Gives the new
 // folder's path; nothing when the user cancelled, or when the name was
 // refused or the folder could not be made (the user is told why). A name is
-// one folder's name: no "/", not "." or "..", and no comma, since project
-// files cannot name a folder whose name holds one.
+// one folder's name: no "/", not "." or "..", no control characters.
 std::optional<std::string> makeNewFolder(WizardServices& services, const std::string& parent);
 
 }  // namespace kelo

@@ -70,19 +70,49 @@ std::string placeOnServer(const QWidget& window) {
 QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
 
 // Jobs at once while the project is loaded and walked, on a thread of their
-// own (as the program runs them) once `to` says so.
+// own (as the program runs them) once `to` says so. Counts the talking jobs
+// (the generation runs) whose answer has been applied, so that a test waits
+// for a press's own run.
 class SwitchedJobs : public BackgroundJobs {
  public:
   void run(std::function<void()> work, Done done) override { to->run(std::move(work), std::move(done)); }
   void runTalking(std::function<void(JobChannel&)> work, Done done) override {
-    to->runTalking(std::move(work), std::move(done));
+    to->runTalking(std::move(work), counted(std::move(done)));
   }
   bool busy() const override { return to->busy(); }
   void abandon(std::function<void()> ended) override { to->abandon(std::move(ended)); }
 
   InlineJobs atOnce;
   BackgroundJobs* to = &atOnce;
+  int ended = 0;  // on the window's thread, as the answers are applied
+
+ private:
+  Done counted(Done done) {
+    return [this, done = std::move(done)](std::exception_ptr failure) {
+      done(failure);
+      ++ended;
+    };
+  }
 };
+
+// Waits until the box stands where the window manager leaves it: shown, and
+// placed the same on the server and in Qt on consecutive looks.
+bool standsStill(QWidget& box) {
+  if (!QTest::qWaitForWindowExposed(&box)) return false;
+  std::string lastPlace;
+  QPoint lastPos;
+  int sameLooks = 0;
+  return QTest::qWaitFor(
+      [&] {
+        const std::string place = placeOnServer(box);
+        const QPoint pos = box.pos();
+        sameLooks = !place.empty() && place == lastPlace && pos == lastPos ? sameLooks + 1 : 0;
+        lastPlace = place;
+        lastPos = pos;
+        return sameLooks >= 2;
+      },
+      30000);
+}
 
 class GenerateOnDesktop : public ::testing::Test {
  protected:
@@ -188,9 +218,13 @@ class GenerateOnDesktop : public ::testing::Test {
   }
 
   // Presses GENERATE with the pointer and waits for the run's end.
+  // Presses GENERATE and waits for that press's run to end: its answer
+  // applied and the page let go.
   void generateAndWait(Wizard& w, testing::XInput& hand) {
+    const int endedBefore = jobs_.ended;
     hand.clickAt(centreOf(w.generateView().generateButton()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs_.ended > endedBefore && !w.generating(); }, 120000))
+        << "the run did not end";
     QTest::qWait(300);
   }
 
@@ -237,8 +271,10 @@ class BoxAnswerer {
         if (box->button(i).isVisible() && box->button(i).text() == caption) target = &box->button(i);
     if (!target) return;
     last_ = box;
-    since_.start();
     busy_ = true;
+    // The hand comes once the window manager has left the box where it stays.
+    if (!standsStill(*box)) ADD_FAILURE() << "a box never stood still";
+    since_.start();
     ++answered;
     hand_.clickAt(centreOf(*target));
     busy_ = false;
@@ -272,8 +308,7 @@ class BoxScript {
       if (done == box) return;
     handled_.emplace_back(box);
     // Mapped and placed by the window manager before the hand comes.
-    if (!QTest::qWaitForWindowExposed(box)) ADD_FAILURE() << "a box was never shown";
-    QTest::qWait(200);
+    if (!standsStill(*box)) ADD_FAILURE() << "a box was never shown, or never stood still";
     prompts.push_back(box->messageLabel().text().toStdString());
     const std::size_t n = std::min(prompts.size() - 1, steps_.size() - 1);
     steps_[n](*box);
@@ -450,6 +485,139 @@ TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAns
   EXPECT_FALSE(gen.browser().isVisible());
   EXPECT_FALSE(gen.writtenList().isVisible());
   picture("generate-for-another-table.png");
+}
+
+// The Generate page says what `kelogen --generate` says, from the run's own
+// checks: a date format the pages do not know and a Generate Path that no
+// longer exists are refused with a box that names them (no run starts, and
+// nothing is written anywhere else), and log-in pages on a database without
+// the `login` table are warned about while the pages are written.
+TEST_F(GenerateOnDesktop, TheGeneratePageRefusesAndWarnsAsTheCommandLineDoes) {
+  Wizard& w = openAtGenerate();
+  ASSERT_FALSE(HasFailure());
+  ProjectModel& m = w.model();
+  GenerateView& gen = w.generateView();
+  testing::XInput hand;
+  ASSERT_TRUE(hand.ok());
+  const char* pictures = std::getenv("KELO_DESKTOP_PICTURES");
+  auto okWithPicture = [&](const char* name) {
+    return [&, name](MessageBalloon& box) {
+      if (pictures)
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QString::fromStdString((fs::path(pictures) / name).string()));
+      hand.clickAt(centreOf(*buttonCalled(box, "OK")));
+    };
+  };
+  // A press the run refuses: its box is answered, and no run started.
+  auto pressRefused = [&](BoxScript& script) {
+    const int endedBefore = jobs_.ended;
+    hand.clickAt(centreOf(gen.generateButton()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !script.prompts.empty() && !QApplication::activeModalWidget(); }, 60000));
+    EXPECT_EQ(jobs_.ended, endedBefore) << "a run started";
+    EXPECT_FALSE(w.generating());
+    EXPECT_TRUE(gen.generateButton().isEnabled());
+  };
+
+  m.frmFormatting.chosenDateFormat.setText("YYYY-MM-DD");
+  {
+    BoxScript script({okWithPicture("generate-refuses-a-date-format.png")});
+    pressRefused(script);
+    ASSERT_EQ(script.prompts.size(), 1u);
+    EXPECT_NE(script.prompts[0].find("YYYY-MM-DD"), std::string::npos) << script.prompts[0];
+    EXPECT_NE(script.prompts[0].find("MM/DD/YYYY, DD/MM/YYYY or YYYY/MM/DD"), std::string::npos) << script.prompts[0];
+  }
+  EXPECT_TRUE(siteFiles().empty());
+  m.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY");
+
+  fs::remove_all(site_);
+  {
+    BoxScript script({okWithPicture("generate-refuses-a-missing-folder.png")});
+    pressRefused(script);
+    ASSERT_EQ(script.prompts.size(), 1u);
+    EXPECT_NE(script.prompts[0].find(site_.string() + " does not exist"), std::string::npos) << script.prompts[0];
+  }
+  EXPECT_FALSE(fs::exists(site_));
+  for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+    EXPECT_NE(entry.path().filename().string().rfind("dogs_", 0), 0u) << entry.path() << " was written";
+  fs::create_directories(site_);
+
+  m.frmOptions.loginSearchView.setValue(1);
+  m.frmOptions.loginGenerateLoginPages.setValue(1);
+  m.frmOptions.loginAdminUserName.setText("admin");
+  m.frmOptions.loginAdminPassword.setText("secret");
+  {
+    BoxScript script({okWithPicture("generate-warns-of-no-login-table.png")});
+    generateAndWait(w, hand);
+    EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+    bool warned = false;
+    for (const std::string& prompt : script.prompts)
+      warned = warned || prompt.find("has no login table") != std::string::npos;
+    EXPECT_TRUE(warned) << ::testing::PrintToString(script.prompts);
+  }
+  EXPECT_TRUE(fs::exists(site_ / "login.php"));
+}
+
+// A new project on a table keyed on two columns: the Table page offers no
+// key, the user chooses one of the two (the pages carry the rest), and Back
+// to the Database page and Next again keep it, without a word about a key.
+TEST_F(GenerateOnDesktop, BackAndNextKeepTheKeyFieldChosenForATableKeyedOnTwoColumns) {
+  Wizard& w = openAt(PageId::Tables);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_,
+                                     "CREATE TABLE countrylanguage (CountryCode CHAR(3) NOT NULL, Language CHAR(30) "
+                                     "NOT NULL, IsOfficial ENUM('T','F') NOT NULL DEFAULT 'F', Percentage "
+                                     "DECIMAL(4,1) NOT NULL DEFAULT 0.0, PRIMARY KEY (CountryCode, Language))"),
+            "");
+  ProjectModel& m = w.model();
+  PageWindows& windows = w.windows();
+  jobs_.to = &worker_;
+  w.loadLogic().pressNewProject();
+  m.frmLoad.mySqlOption.select();
+  m.frmDatabase.dbserverName.setText(env_.at("KELO_TEST_MYSQL_HOST") + ":" + env_.at("KELO_TEST_MYSQL_PORT"));
+  m.frmDatabase.dbName.setText(database_);
+  m.frmDatabase.userID.setText(env_.at("KELO_TEST_MYSQL_USER"));
+  m.frmDatabase.password.setText(env_.at("KELO_TEST_MYSQL_PASSWORD"));
+  BoxScript closeAll({[](MessageBalloon& box) { box.close(); }});
+  auto databaseNext = [&] {
+    ASSERT_TRUE(w.databaseLogic().next() || QTest::qWaitFor([&] { return windows.shownPage() == PageId::Tables; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() == PageId::Tables && !m.frmTables.tables.empty(); },
+                                30000));
+  };
+  auto saidNoKey = [&] {
+    for (const std::string& prompt : closeAll.prompts)
+      if (prompt.find("no unique key has been chosen") != std::string::npos) return true;
+    return false;
+  };
+  windows.change(PageId::Tables, PageId::Database);
+  databaseNext();
+  const auto& tables = m.frmTables.tables.items();
+  const auto language = std::find(tables.begin(), tables.end(), "countrylanguage");
+  ASSERT_NE(language, tables.end());
+  m.frmTables.tables.setListIndex(static_cast<int>(language - tables.begin()));
+  w.tableLogic().chooseTable();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.frmFields.SearchColumnsCheckList.size() == 4 && saidNoKey(); }, 30000))
+      << ::testing::PrintToString(closeAll.prompts);
+  EXPECT_EQ(m.frmTables.uniqueKey.text(), "");
+  const auto& keys = m.frmTables.uniqueKeyList.items();
+  const auto code = std::find(keys.begin(), keys.end(), "CountryCode");
+  ASSERT_NE(code, keys.end());
+  w.tableLogic().chooseKey(static_cast<int>(code - keys.begin()));
+  ASSERT_TRUE(w.tableLogic().next());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() == PageId::Fields && !QApplication::activeModalWidget(); },
+                              30000));
+
+  closeAll.prompts.clear();
+  w.fieldsLogic().back();
+  ASSERT_EQ(windows.shownPage(), PageId::Tables);
+  w.tableLogic().back();
+  ASSERT_EQ(windows.shownPage(), PageId::Database);
+  databaseNext();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget() && !windows.state(PageId::Database).busy; },
+                              30000));
+  EXPECT_EQ(m.frmTables.uniqueKey.text(), "CountryCode");
+  EXPECT_FALSE(saidNoKey()) << ::testing::PrintToString(closeAll.prompts);
+  ASSERT_TRUE(w.tableLogic().next());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() == PageId::Fields; }, 30000));
 }
 
 // A table of 13 columns on the Fields page: Search Fields scrolled with the

@@ -1,0 +1,49 @@
+#include "run/run_checks.h"
+
+#include "base/text.h"
+#include "model/project_model.h"
+#include "schema/login_table.h"
+#include "schema/wizard_connection.h"
+
+namespace kelo {
+
+std::optional<std::string> missingOutputFolder(const ProjectModel& model, const std::filesystem::path& outputDir) {
+  const std::string& missing = model.frmGenerate.missingFolder;
+  if (!missing.empty()) return missing;
+  std::error_code ec;
+  if (!outputDir.empty() && !std::filesystem::is_directory(outputDir, ec)) return outputDir.string();
+  return std::nullopt;
+}
+
+std::optional<std::string> dateFormatRefusal(const ProjectModel& model) {
+  const FormattingPage& f = model.frmFormatting;
+  const std::string& format = f.chosenDateFormat.text();
+  if (format.empty()) return std::nullopt;
+  std::string offered;
+  const auto& items = f.dateFormattingList.items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].text == format) return std::nullopt;
+    offered += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i].text;
+  }
+  return "The date format \"" + format + "\" is not one the pages can show or read: every date would be left " +
+         "empty. Please choose " + offered + " on the Field Display/Notes page.";
+}
+
+std::optional<std::string> missingLoginTableWarning(const ProjectModel& model) {
+  if (model.frmOptions.loginGenerateLoginPages.value() != 1) return std::nullopt;
+  for (const auto& table : model.frmTables.tables.items())
+    if (equalIgnoringCase(table, "login")) return std::nullopt;
+  const auto settings = schema::connectionSettings(model);
+  const bool access = schema::loginDatabaseKind(model) == schema::LoginDatabase::Access;
+  const std::string database = access ? settings.accessFile
+                               : !settings.mysqlDatabase.empty() && !settings.dsnTicked ? settings.mysqlDatabase
+                                                                                        : settings.dsnName;
+  return "Warning: the database \"" + database +
+         "\" has no login table, so every log-in on the generated pages will fail until it is made: " +
+         (access ? "create it in Access (the Additional options page gives its definition)"
+                 : "leave the Additional options page with password protection ticked, which makes it with an "
+                   "administrator account") +
+         " (README, \"Files the program writes\"). The pages are generated all the same.";
+}
+
+}  // namespace kelo
