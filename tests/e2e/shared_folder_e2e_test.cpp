@@ -256,6 +256,29 @@ TEST_F(SharedFolderE2eTest, AProjectOnAnotherLoginTableIsNotLetReplaceTheFolders
   EXPECT_TRUE(contains(owners, "login.php\tcities" + loginTable)) << owners;
 }
 
+// The files every project writes under one name, other than the log-in and
+// administration files of the login table, are the same whichever project
+// wrote them: the folder's, written by the cities' run, are those of the
+// countries alone.
+TEST_F(SharedFolderE2eTest, TheFilesEveryProjectWritesUnderOneNameAreTheSameForEach) {
+  SiteOptions alone = worldProject("countries", kCountryFormTips, kCountrySearchTips);
+  alone.database = folder().database();
+  const auto site = generateSite(alone);
+  ASSERT_TRUE(site);
+  int shared = 0;
+  for (const auto& entry : fs::directory_iterator(site->dir())) {
+    const std::string name = entry.path().filename().string();
+    const bool loginFile =
+        name.rfind("login", 0) == 0 || name.rfind("logout", 0) == 0 || name.rfind("admin_", 0) == 0;
+    if (name.rfind("countries_", 0) == 0 || name.rfind("cities_", 0) == 0 || loginFile || name[0] == '.' ||
+        name.rfind("kelo_session_probe", 0) == 0)
+      continue;
+    ++shared;
+    EXPECT_EQ(testing::readFile(folder().dir() / name), testing::readFile(entry.path())) << name;
+  }
+  EXPECT_GE(shared, 3);  // main.js, kelo_compat.php and transparent.gif
+}
+
 // One project alone in its folder works as before.
 TEST(SharedFolderAloneE2eTest, AProjectAloneShowsItsTooltipsAndReturnsToThePageThatAskedForALogIn) {
   KELO_REQUIRE_E2E();
