@@ -2,10 +2,11 @@
   Tooltips for the generated pages, version 1.2.
 
   A page loads this file in its head, writes the hidden DIV "TipLayer" at
-  the start of its body and then loads its data file (style.js or
-  style_sf.js). The data file fills Text and Style, sets FiltersEnabled and
-  calls applyCssFilter(). A field's "[?]" link calls stm(Text[j],Style[s])
-  on mouse-over and htm() on mouse-out.
+  the start of its body and then loads its project's data file
+  (NAME_style.js or NAME_style_sf.js). The data file fills Text and Style,
+  sets FiltersEnabled and calls applyCssFilter(). A field's "[?]" link
+  calls stm(Text[j],Style[s]) on mouse-over and htm() on mouse-out. The
+  file is the same for every project of a folder.
 
   Text[j]  = [title, text]
   Style[n] = 25 display settings: TitleColor, TextColor, TitleBgColor,

@@ -18,10 +18,11 @@ constexpr std::array<std::string_view, 19> kFixedPageFiles{
     fixed_pages::kSpacer,
 };
 
-constexpr std::array<std::string_view, 15> kProjectPageSuffixes{
+constexpr std::array<std::string_view, 17> kProjectPageSuffixes{
     "_search_form", "_search_results",      "_detail",              "_edit_detail", "_edit_update",
     "_add_form",    "_add",                 "_delete",              "_menu",        "_connect",
     "_header.inc",  "_personal_header.inc", "_personal_footer.inc", "_styles.css",  "_readme.txt",
+    "_style.js",    "_style_sf.js",
 };
 
 bool plainAscii(char c) {

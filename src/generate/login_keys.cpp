@@ -24,7 +24,9 @@ std::string lowered(std::string text) { return lowerAscii(text); }
 
 }  // namespace
 
-std::string returnPageKey(const RunOptions& options) { return "SSS_page_" + options.runToken; }
+std::string returnPageKey(const RunOptions& options) {
+  return "SSS_page_" + loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+}
 
 std::string databaseIdentity(Database database, const ConnectionOptions& connection) {
   // Server names are not case-sensitive; database names may be.

@@ -51,7 +51,10 @@ struct LoginKeys {
 };
 
 // The session key of the page a login returns to on the project's pages:
-// "SSS_page_" and the run token.
+// "SSS_page_" and the login keys' suffix. Every project on one login table
+// stores its page under it, so the log-in pages, which the projects of a
+// folder share, return the visitor to the project that asked, whichever
+// project wrote them.
 std::string returnPageKey(const RunOptions& options);
 
 // The database's identity as text: its type, server (or data source or

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "base/atomic_file.h"
 #include "base/line_io.h"
 #include "base/text.h"
+#include "generate/login_keys.h"
+#include "generate/tooltip_files.h"
 #include "run/writer_table.h"
 #include "run/run_spelling.h"
 
@@ -20,8 +23,16 @@ namespace fs = std::filesystem;
 struct Owner {
   std::string file;  // as written
   std::string table;
+  // The login table (the login keys' suffix) of a log-in or administration
+  // file, and of the pages of a project that logs in; else empty.
+  std::string loginTable;
 };
 using Owners = std::map<std::string, Owner>;
+
+// The line of a file that goes with a login table ends in a tab, this mark
+// and the table's suffix; lines without it (every line of a record written
+// before) name a table alone.
+constexpr std::string_view kLoginMark = "\tlogin-table ";
 
 Owners readOwners(const fs::path& outputDir) {
   Owners owners;
@@ -30,7 +41,12 @@ Owners readOwners(const fs::path& outputDir) {
   while (in && readLine(in, line)) {
     const auto tab = line.find('\t');
     if (tab == std::string::npos || tab == 0) continue;
-    owners[lowerAscii(line.substr(0, tab))] = {line.substr(0, tab), line.substr(tab + 1)};
+    Owner owner{line.substr(0, tab), line.substr(tab + 1), {}};
+    if (const auto mark = owner.table.rfind(kLoginMark); mark != std::string::npos) {
+      owner.loginTable = owner.table.substr(mark + kLoginMark.size());
+      owner.table.erase(mark);
+    }
+    owners[lowerAscii(owner.file)] = std::move(owner);
   }
   return owners;
 }
@@ -65,6 +81,25 @@ std::vector<std::string> projectFilesOfRun(const RunOptions& o) {
   std::vector<std::string> names;
   for (const auto& [id, suffix] : files)
     if (writerWanted(id, o)) names.push_back(base + suffix);
+  names.push_back(formTooltipFile(base));
+  names.push_back(searchTooltipFile(base));
+  return names;
+}
+
+std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
+  const std::string& ext = o.pageExt;
+  std::vector<std::string> names;
+  if (writerWanted(WriterId::LoginFormPage, o)) {
+    for (const char* page : {"login_form", "login", "login_invalid", "logout"}) names.push_back(page + ext);
+  }
+  if (writerWanted(WriterId::AdminMenu, o)) {
+    for (const char* page : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",
+                             "admin_edit_detail", "admin_edit_search_form", "admin_edit_search_results",
+                             "admin_edit_update", "admin_login", "admin_login_form", "admin_login_invalid"})
+      names.push_back(page + ext);
+    names.push_back("admin_header.inc");
+    names.push_back("admin_styles.css");
+  }
   return names;
 }
 
@@ -82,16 +117,41 @@ std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, con
            "Please generate the table \"" + table + "\" into a folder of its own, or give its project a name of "
            "its own (its project file name) that names no page of the table \"" + other + "\".";
   }
+  // The log-in and administration files are shared by the projects of the
+  // folder that log in on one login table: written for another database's,
+  // they would lock those projects' visitors out.
+  const auto login = loginFilesOfRun(options);
+  if (login.empty()) return std::nullopt;
+  const std::string loginTable = loginKeys(options).suffix;
+  for (const auto& [lower, owner] : owners) {
+    if (owner.table == table || owner.loginTable.empty() || owner.loginTable == loginTable ||
+        !isFile(outputDir / owner.file))
+      continue;
+    return "The page \"" + login.front() + "\" in the output folder " + outputDir.string() +
+           " is the log-in page of the table \"" + owner.table +
+           "\" as well, whose pages log in on the login table of another database: the log-in pages of the table \"" +
+           table + "\" would replace it. Nothing was written.\r\n\r\n"
+           "Please generate the table \"" + table + "\" into a folder of its own, or from the database of the table \"" +
+           owner.table + "\".";
+  }
   return std::nullopt;
 }
 
 void recordPageOwners(const fs::path& outputDir, const RunOptions& options, const std::vector<std::string>& written) {
   Owners owners = readOwners(outputDir);
   const auto own = projectFilesOfRun(options);
+  const auto login = loginFilesOfRun(options);
+  const std::string table = RunSpelling::spelled(options.table.name);
+  const std::string loginTable = loginKeys(options).suffix;
   bool changed = false;
   for (const std::string& file : written) {
-    if (std::find(own.begin(), own.end(), file) == own.end()) continue;
-    owners[lowerAscii(file)] = {file, RunSpelling::spelled(options.table.name)};
+    if (std::find(own.begin(), own.end(), file) != own.end()) {
+      owners[lowerAscii(file)] = {file, table, usesLogin(options) ? loginTable : std::string()};
+    } else if (std::find(login.begin(), login.end(), file) != login.end()) {
+      owners[lowerAscii(file)] = {file, table, loginTable};
+    } else {
+      continue;
+    }
     changed = true;
   }
   if (!changed) return;
@@ -99,7 +159,9 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
   for (const auto& [lower, owner] : owners) {
     // A table name holding a line break cannot be kept on one line.
     if (owner.table.find_first_of("\r\n") != std::string::npos) continue;
-    text += owner.file + "\t" + owner.table + "\r\n";
+    text += owner.file + "\t" + owner.table;
+    if (!owner.loginTable.empty()) text += std::string(kLoginMark) + owner.loginTable;
+    text += "\r\n";
   }
   writeFileAtomically((outputDir / kPageOwnersFile).string(), text);
 }

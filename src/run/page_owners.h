@@ -7,9 +7,20 @@
 // a run that would replace a page another table's run wrote is refused
 // before it writes anything, and each run records the pages it wrote.
 //
+// The files every project writes under one name are shared: the tooltip
+// engine and the includes are the same for every project, and each
+// project's tooltips are in files of its own. The log-in and
+// administration files are shared by the projects that log in on one
+// login table; a run that would write them for another database's login
+// table while the folder holds a project that logs in is refused like a
+// page's.
+//
 // The record is a hidden text file in the output folder (never uploaded),
-// one line a page: the file name, a tab, and the table's name. A page the record does not name (one
-// written before the record was kept, or by hand) belongs to no table.
+// one line a page: the file name, a tab, and the table's name; the line of
+// a log-in file, or of a page of a project that logs in, goes on with a
+// tab, "login-table " and the login table's suffix. A page the record does
+// not name (one written before the record was kept, or by hand) belongs to
+// no table.
 
 #include <filesystem>
 #include <optional>
@@ -23,12 +34,15 @@ namespace kelo {
 inline constexpr const char* kPageOwnersFile = ".kelo_page_owners";
 
 // The files named after the pages' base name that a run with these options
-// writes (its pages, includes, stylesheet and readme).
+// writes (its pages, includes, stylesheet, readme and tooltips).
 std::vector<std::string> projectFilesOfRun(const RunOptions& options);
 
+// The log-in and administration files a run with these options writes.
+std::vector<std::string> loginFilesOfRun(const RunOptions& options);
+
 // The refusal of a run that would replace a page of the folder written by
-// another table's run, naming the page and both tables; nothing when no
-// such page is there.
+// another table's run, or its log-in files for another login table, naming
+// the page and both tables; nothing when no such page is there.
 std::optional<std::string> otherTablesPageRefusal(const std::filesystem::path& outputDir,
                                                   const RunOptions& options);
 

@@ -3,6 +3,7 @@
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/run_context.h"
+#include "generate/tooltip_files.h"
 #include "run/writer_table.h"
 
 namespace kelo {
@@ -26,8 +27,8 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {std::string(kCleanIncludePhp), true},
       {std::string(kCleanIncludeAsp), true},
       {"main.js", true},
-      {"style.js", true},
-      {"style_sf.js", true},
+      {formTooltipFile(base), true},
+      {searchTooltipFile(base), true},
       {base + "_menu" + ext, wanted(WriterId::MenuPage)},
       {base + "_header.inc", !o.layout.omitHeaderTicked},
       {base + "_personal_header.inc", wanted(WriterId::PersonalHeader)},

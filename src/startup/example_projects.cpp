@@ -159,8 +159,8 @@ void setDatabase(ExampleRecords& p, bool mysql, bool php, std::string_view acces
 
 std::vector<std::string> uploadList(const std::string& base, std::string_view ext, bool editPages) {
   std::vector<std::string> files{base + "_styles.css",        base + "_connect" + std::string(ext),
-                                 "main.js",                   "style.js",
-                                 "style_sf.js",               base + "_menu" + std::string(ext),
+                                 "main.js",                   base + "_style.js",
+                                 base + "_style_sf.js",       base + "_menu" + std::string(ext),
                                  base + "_header.inc",        base + "_search_form" + std::string(ext),
                                  base + "_search_results" + std::string(ext), base + "_detail" + std::string(ext)};
   if (editPages)

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// Runs the generated tooltip engine (main.js with style.js / style_sf.js)
-// and the rich-text editor (htmlarea/) in headless Chromium.
+// Runs the generated tooltip engine (main.js with a project's tooltips,
+// dogs_style.js and dogs_style_sf.js) and the rich-text editor (htmlarea/)
+// in headless Chromium.
 //
 //   scripts_in_chromium.js --writer PATH --pages DIR
 //
@@ -235,7 +236,7 @@ const LAYER = '(function () { var l = document.getElementById("TipLayer"); retur
 async function tooltips(page, base) {
   await page.navigate(base + '/tooltip.html');
   check(await page.evaluate('Text.length == 2 && Style.length == 13 && FiltersEnabled == 1'),
-        'style.js fills Text and Style');
+        'dogs_style.js fills Text and Style');
 
   // Right of the pointer (Style[12]): pointer + 10 both ways.
   const right = await page.center('#right');
@@ -275,7 +276,7 @@ async function tooltips(page, base) {
 
   await page.navigate(base + '/search_tooltip.html');
   check(await page.evaluate('Text[0][1] == "Search by kind" && Text[1] === undefined && Text[2][1] == "Years, rounded down"'),
-        'style_sf.js holds the search tooltips');
+        'dogs_style_sf.js holds the search tooltips');
   const center = await page.center('#center');
   await page.move(center.x, center.y);
   await page.move(center.x + 1, center.y);
@@ -589,7 +590,7 @@ async function main() {
     execFileSync(writer, [site], { stdio: 'inherit' });
     for (const name of fs.readdirSync(pages)) fs.copyFileSync(path.join(pages, name), path.join(site, name));
 
-    for (const script of ['main.js', 'style.js', 'style_sf.js', 'htmlarea/editor.js']) {
+    for (const script of ['main.js', 'dogs_style.js', 'dogs_style_sf.js', 'htmlarea/editor.js']) {
       let ok = true;
       try {
         execFileSync(process.execPath, ['--check', path.join(site, script)], { stdio: 'pipe' });

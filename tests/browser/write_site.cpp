@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   kelo::ProjectModel model;
+  model.shared.pageBaseName = "dogs";
   auto& page = model.frmFormatting;
   page.formattingList.setItems({"breed,Breed", "name,Name", "age,Age"});
   page.editFormattingList.setItems({"breed,Kind of dog", "name,The dog's \"call\" name \\ at home", "age"});

@@ -297,6 +297,48 @@ TEST_F(GenerationRunTest, ARunNeverReplacesAPageAnotherTablesRunWrote) {
   EXPECT_EQ(generate("t_edit").outcome, RunOutcome::Completed);
 }
 
+// The log-in pages are shared by the projects of a folder that log in on
+// one login table; a project on another database's is not let replace
+// them. Each project's tooltips are its own files, recorded as its pages.
+TEST_F(GenerationRunTest, TheLogInPagesAreSharedOnlyByTheProjectsOnTheirLoginTable) {
+  model.frmOptions.loginGenerateLoginPages.setValue(1);
+  model.frmOptions.loginAdd.setValue(1);
+  const auto writers = fileWriters({{WriterId::LoginFormPage, "login_form.asp"}, {WriterId::MenuPage, "*page"}});
+  const auto generate = [&](const std::string& table, const std::string& database) {
+    dialogs.shown.clear();
+    model.frmTables.tableName.setText(table);
+    model.frmDatabase.dbName.setText(database);
+    return startGeneration(model, dialogs, writers, services);
+  };
+  struct Case {
+    std::string table;
+    std::string database;
+    std::string other;  // empty: generates
+  } cases[] = {
+      {"countries", "world", ""}, {"cities", "world", ""}, {"items", "shop", "cities"},
+      // Nor may a project of the folder move to another: the others still
+      // log in on theirs.
+      {"cities", "world2", "countries"}, {"countries", "world", ""}, {"cities", "world", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table + " on " + c.database);
+    const auto result = generate(c.table, c.database);
+    if (c.other.empty()) {
+      EXPECT_EQ(result.outcome, RunOutcome::Completed) << result.failure;
+      continue;
+    }
+    EXPECT_EQ(result.outcome, RunOutcome::InputCheckFailed);
+    EXPECT_TRUE(result.written.empty());
+    for (const std::string& said : {std::string("The page \"login_form.asp\""), "the table \"" + c.other + "\"",
+                                    "the log-in pages of the table \"" + c.table + "\"",
+                                    std::string("login table of another database"), std::string("Nothing was written")})
+      EXPECT_NE(result.failure.find(said), std::string::npos) << result.failure;
+  }
+  const std::string owners = output(".kelo_page_owners");
+  EXPECT_NE(owners.find("login_form.asp\tcities\tlogin-table "), std::string::npos) << owners;
+  EXPECT_NE(owners.find("countries_menu.asp\tcountries\tlogin-table "), std::string::npos) << owners;
+}
+
 // A project loaded from a file may name any table and carry any project
 // name: a table that leaves the pages no name, the login table and a project
 // name that cannot name a file are refused by name, and nothing is written.

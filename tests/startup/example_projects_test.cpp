@@ -174,7 +174,7 @@ TEST_F(ExampleProjectsTest, EachFileReadsBackItsOwnValues) {
       {ExampleFile::Dogs97, "frmGenerate.GenDetailOnly", "0"},
       {ExampleFile::Dogs97, "frmGenerate.GenHeaderReflectsCheck", "0"},
       {ExampleFile::Dogs97, "frmFTP.ftpUploadList",
-       "dogs_styles.css|dogs_connect.asp|main.js|style.js|style_sf.js|dogs_menu.asp|dogs_header.inc|"
+       "dogs_styles.css|dogs_connect.asp|main.js|dogs_style.js|dogs_style_sf.js|dogs_menu.asp|dogs_header.inc|"
        "dogs_search_form.asp|dogs_search_results.asp|dogs_detail.asp|dogs_edit_detail.asp|dogs_edit_update.asp|"
        "dogs_add_form.asp|dogs_add.asp|dogs_delete.asp"},
       {ExampleFile::Dogs97, "frmRelations.IframeWidth", ""},
@@ -211,7 +211,7 @@ TEST_F(ExampleProjectsTest, EachFileReadsBackItsOwnValues) {
       {ExampleFile::DogsMySql, "frmFormatting.projectDisplayFields",
        "ID,ID|breed,Breed|height,height|color,Coloring|kcgroup,kennel Group|description,Description|picture,Picture"},
       {ExampleFile::DogsMySql, "frmFTP.ftpUploadList",
-       "dogs_styles.css|dogs_connect.php|main.js|style.js|style_sf.js|dogs_menu.php|dogs_header.inc|"
+       "dogs_styles.css|dogs_connect.php|main.js|dogs_style.js|dogs_style_sf.js|dogs_menu.php|dogs_header.inc|"
        "dogs_search_form.php|dogs_search_results.php|dogs_detail.php|dogs_edit_detail.php|dogs_edit_update.php|"
        "dogs_add_form.php|dogs_add.php|dogs_delete.php"},
       {ExampleFile::DogsMySql, "frmFormatting.projectDisplayFieldsSF",
@@ -248,7 +248,7 @@ TEST_F(ExampleProjectsTest, EachFileReadsBackItsOwnValues) {
       {ExampleFile::Painters, "frmGenerate.GenDeleteCheck", "0"},
       {ExampleFile::Painters, "frmGenerate.GenHeaderReflectsCheck", "1"},
       {ExampleFile::Painters, "frmFTP.ftpUploadList",
-       "painters_styles.css|painters_connect.asp|main.js|style.js|style_sf.js|painters_menu.asp|"
+       "painters_styles.css|painters_connect.asp|main.js|painters_style.js|painters_style_sf.js|painters_menu.asp|"
        "painters_header.inc|painters_search_form.asp|painters_search_results.asp|painters_detail.asp"},
       {ExampleFile::Painters, "frmDesign.PopupWidth", "700"},
       {ExampleFile::Painters, "frmFormatting.projectDisplayFieldsEF", "id|painter|bio|photo"},
@@ -281,7 +281,7 @@ TEST_F(ExampleProjectsTest, EachFileReadsBackItsOwnValues) {
        "id,id|painterid,painterid|title,title|photo,photo"},
       {ExampleFile::Photos, "frmGenerate.GenHeaderReflectsCheck", "0"},
       {ExampleFile::Photos, "frmFTP.ftpUploadList",
-       "photos_styles.css|photos_connect.asp|main.js|style.js|style_sf.js|photos_menu.asp|photos_header.inc|"
+       "photos_styles.css|photos_connect.asp|main.js|photos_style.js|photos_style_sf.js|photos_menu.asp|photos_header.inc|"
        "photos_search_form.asp|photos_search_results.asp|photos_detail.asp"},
       {ExampleFile::Photos, "frmFormatting.projectDisplayFieldsSF", "id|painterid|title|photo"},
 

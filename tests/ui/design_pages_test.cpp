@@ -21,6 +21,7 @@
 #include "ui/pages/design_view.h"
 #include "ui/pages/formatting_view.h"
 #include "ui/wizard_app.h"
+#include "generate/tooltip_files.h"
 #include "writers/scripts/tooltip_styles.h"
 #include "writers/stylesheets/stylesheets.h"
 
@@ -112,7 +113,7 @@ TEST_F(DesignPages, AThemeChosenInTheListReachesTheProjectFileAndTheGeneratedSty
 
   RunContext run(m, quiet, out.path(), fs::path(KELO_SOURCE_MEDIA_DIR));
   writeTooltipStyles(run);
-  EXPECT_NE(readFile(out / "style.js").find("#570861"), std::string::npos);
+  EXPECT_NE(readFile(out / formTooltipFile(run.pageBaseName())).find("#570861"), std::string::npos);
   // The generated stylesheet carries the theme: its primary and both row colours.
   std::string css;
   for (const std::string& line : stylesheetLines(Stylesheet::Project, styleSettingsFrom(readRunOptions(m)))) css += line + "\n";

@@ -46,7 +46,7 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     «singleValueCheck»
 
     Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
-    Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued
+    Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
     Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
 
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
@@ -154,10 +154,17 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       «accountPrint»
       «deviceMac»
       Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
-      If Session("«pageKey»") = "" Then
-        Response.Redirect("«defaultPage»")
+      ' Back to the page that asked: a page beside this one, as a page of the
+      ' site stored it, never an address from elsewhere; else the menu.
+      keloReturn = Session("«pageKey»") & ""
+      Set keloPattern = New RegExp
+      keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
+      If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then
+        keloReturn = "«defaultPage»"
+      ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
+        keloReturn = "«defaultPage»"
       End If
-      Response.Redirect(session("«pageKey»"))
+      Response.Redirect(keloReturn)
     Else
       keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
       Response.Redirect("«invalidPage»")
@@ -338,8 +345,12 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     }
     $typed = $password;
     «beforeStoredPage»
+    // Back to the page that asked: a page beside this one, as a page of the
+    // site stored it (its file name and query), never an address from
+    // elsewhere; else the menu.
     $SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
-    if (!is_string($SSS_page) || $SSS_page == "")
+    if (!is_string($SSS_page) || !preg_match('/^([^\/\\\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$/D', $SSS_page, $keloReturn)
+        || $keloReturn[1][0] == '.' || !is_file(__DIR__ . '/' . $keloReturn[1]))
          $SSS_page = "«defaultPage»";
     // An empty name or password never logs in, nor does a login without the
     // token of this session's login form (one posted from another site).

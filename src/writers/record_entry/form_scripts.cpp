@@ -65,7 +65,7 @@ function callJavaScript(functionName)
 void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header) {
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, header); }}, {"width", reportWidth(run)}, {"blank", " "}}, R"(
     <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-    <script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+    <script language="JavaScript1.2" src="«pageBaseName»_style.js" type="text/javascript"></script>
     «header»
     <div align="center">«blank»
     <table width="«width»" cellpadding="0" cellspacing="0">)");

@@ -1,4 +1,4 @@
-// The tooltip data files style.js and style_sf.js.
+// The tooltip data files of a project, «base»_style.js and «base»_style_sf.js.
 //
 // How the values are written, and why:
 // - A tooltip's title and text are written as JavaScript string literals:
@@ -22,6 +22,7 @@
 #include "base/colour.h"
 #include "base/text.h"
 #include "generate/literals.h"
+#include "generate/tooltip_files.h"
 
 namespace kelo {
 namespace {
@@ -112,11 +113,11 @@ void writeStyles(RunContext& run, const std::vector<TooltipEntry>& tooltips, con
 }  // namespace
 
 void writeTooltipStyles(RunContext& run) {
-  writeStyles(run, run.options().tooltips.formTooltips, "style.js");
+  writeStyles(run, run.options().tooltips.formTooltips, formTooltipFile(run.pageBaseName()));
 }
 
 void writeSearchTooltipStyles(RunContext& run) {
-  writeStyles(run, run.options().tooltips.searchTooltips, "style_sf.js");
+  writeStyles(run, run.options().tooltips.searchTooltips, searchTooltipFile(run.pageBaseName()));
 }
 
 }  // namespace kelo

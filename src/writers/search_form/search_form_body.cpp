@@ -165,7 +165,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
              {"refused", [&] { writeRefusedSearch(out, run); }}},
             R"(
     <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-    <script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+    <script language="JavaScript1.2" src="«pageBaseName»_style_sf.js" type="text/javascript"></script>
     «header»
     <div align="center"> 
     <table width="«width»" cellpadding="0" cellspacing="0">

@@ -27,8 +27,8 @@ TEST(TooltipStylesTest, EmptyListsGiveHeaderPresetsAndFilterCallInBothFiles) {
   GenerationFixture f;
   writeTooltipStyles(f.run);
   writeSearchTooltipStyles(f.run);
-  EXPECT_EQ(f.output("style.js"), expectedText(kExpected + "/style_default.js"));
-  EXPECT_EQ(f.output("style_sf.js"), expectedText(kExpected + "/style_default.js"));
+  EXPECT_EQ(f.output("dogs_style.js"), expectedText(kExpected + "/style_default.js"));
+  EXPECT_EQ(f.output("dogs_style_sf.js"), expectedText(kExpected + "/style_default.js"));
 }
 
 TEST(TooltipStylesTest, EditTooltipsWithTitlesQuotesCommasAndMenuColour) {
@@ -44,7 +44,7 @@ TEST(TooltipStylesTest, EditTooltipsWithTitlesQuotesCommasAndMenuColour) {
   f.model.designRgb[DesignElement::menuRgb] = {255, 0, 128};
 
   writeTooltipStyles(f.run);
-  EXPECT_EQ(f.output("style.js"), expectedText(kExpected + "/style_tooltips.js"));
+  EXPECT_EQ(f.output("dogs_style.js"), expectedText(kExpected + "/style_tooltips.js"));
 }
 
 TEST(TooltipStylesTest, SearchTooltipsWithoutFieldTitles) {
@@ -56,7 +56,7 @@ TEST(TooltipStylesTest, SearchTooltipsWithoutFieldTitles) {
   page.useTitleCheck.setValue(0);
 
   writeSearchTooltipStyles(f.run);
-  EXPECT_EQ(f.output("style_sf.js"), expectedText(kExpected + "/style_sf_untitled.js"));
+  EXPECT_EQ(f.output("dogs_style_sf.js"), expectedText(kExpected + "/style_sf_untitled.js"));
 }
 
 // The floating preset takes the Formatting page's coordinates; only numbers
@@ -81,7 +81,7 @@ TEST(TooltipStylesTest, FloatCoordinatesAreWrittenOnlyWhenNumeric) {
     f.model.frmFormatting.leftPos.setText(c.left);
     f.model.frmFormatting.topPos.setText(c.top);
     writeTooltipStyles(f.run);
-    EXPECT_EQ(lineStarting(f.output("style.js"), "Style[3]="),
+    EXPECT_EQ(lineStarting(f.output("dogs_style.js"), "Style[3]="),
               std::string("Style[3]=[\"white\",\"black\",\"#003465\",\"#E8E8FF\",\"\",\"\",\"\",\"\",\"\",\"\",\"float\","
                           "\"\",\"\",\"\",200,\"\"") +
                   c.coordinates + "\"\",\"\",\"\",\"\",\"\"]")

@@ -62,7 +62,7 @@ backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 <!--#include file="dogs_connect.asp" -->
 <!--#include file="kelo_clean.asp" -->
 <%
-Session("SSS_page_dogs_57") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
+Session("SSS_page_fa24826dd086434d") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

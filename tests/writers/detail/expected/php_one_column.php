@@ -4,11 +4,11 @@
 session_start();
 $redirect = "login_form.php";
 $SSS_page = "dogs_search_form.php";
-$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
-if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
-     session_register("SSS_page_dogs_57");
+$SSS_page_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']))
+     session_register("SSS_page_fa24826dd086434d");
 else
-     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+     $HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'] = $SSS_page;
 
 if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {

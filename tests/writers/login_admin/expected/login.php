@@ -11,8 +11,12 @@ if (get_magic_quotes_gpc())
 }
 $typed = $password;
 $invalid = "login_invalid.php";
-$SSS_page = $HTTP_SESSION_VARS['SSS_page_dogs_57'];
-if (!is_string($SSS_page) || $SSS_page == "")
+// Back to the page that asked: a page beside this one, as a page of the
+// site stored it (its file name and query), never an address from
+// elsewhere; else the menu.
+$SSS_page = $HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'];
+if (!is_string($SSS_page) || !preg_match('/^([^\/\\\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$/D', $SSS_page, $keloReturn)
+    || $keloReturn[1][0] == '.' || !is_file(__DIR__ . '/' . $keloReturn[1]))
      $SSS_page = "dogs_menu.php";
 // An empty name or password never logs in, nor does a login without the
 // token of this session's login form (one posted from another site).

@@ -24,7 +24,7 @@ Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset2.CursorType = 3  ' adOpenStatic
 %>
 <%
-Session("SSS_page_dogs_57") = "dogs_add_form.asp"
+Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
@@ -160,7 +160,7 @@ function callJavaScript(functionName)
 </head>
 <body onLoad="callJavaScript('document.add.name.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <!--#include file="dogs_header.inc" -->
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">

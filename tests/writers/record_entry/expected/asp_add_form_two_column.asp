@@ -132,7 +132,7 @@ function callJavaScript(functionName)
 <body>
 <td>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <!--#include file="dogs_header.inc" -->
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">

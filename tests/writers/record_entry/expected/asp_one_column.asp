@@ -63,7 +63,7 @@ keloToken = Session("keloToken_dogs_57")
 <!--#include file="dogs_connect.asp" -->
 <!--#include file="kelo_clean.asp" -->
 <%
-Session("SSS_page_dogs_57") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
+Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
@@ -326,7 +326,7 @@ function callJavaScript(functionName)
 </head>
 <body onLoad="callJavaScript('document.edit.name.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <%
 If keloIfr = "" Then
 %>

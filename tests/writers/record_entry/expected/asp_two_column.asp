@@ -286,7 +286,7 @@ function callJavaScript(functionName)
 <body>
 <td>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <%
 If keloIfr = "" Then
 %>

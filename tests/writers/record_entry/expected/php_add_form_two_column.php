@@ -94,7 +94,7 @@ function callJavaScript(functionName)
 </head>
 <body onLoad="callJavaScript('document.add.id.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">
 <tr> 

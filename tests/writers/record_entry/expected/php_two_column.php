@@ -26,11 +26,11 @@ if (isset($HTTP_GET_VARS['keloIfr']))
 
 $redirect = "login_form.php";
 $SSS_page = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
-$SSS_page_dogs_57 = $SSS_page;  // sets unique SSS_page
-if (!isset($HTTP_SESSION_VARS['SSS_page_dogs_57']))
-     session_register("SSS_page_dogs_57");
+$SSS_page_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
+if (!isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']))
+     session_register("SSS_page_fa24826dd086434d");
 else
-     $HTTP_SESSION_VARS['SSS_page_dogs_57'] = $SSS_page;
+     $HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'] = $SSS_page;
 
 if (isset($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']) && is_numeric($HTTP_SESSION_VARS['SSS_user_fa24826dd086434d']))  // the level as the login table holds it now
 {
@@ -257,7 +257,7 @@ function callJavaScript(functionName)
 </head>
 <body onLoad="callJavaScript('document.edit.id.focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style.js" type="text/javascript"></script>
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">
 <tr>

@@ -117,7 +117,7 @@ function callJavaScript(functionName)
 </head>
 <body onLoad="callJavaScript('document.search.elements[0].focus()')" topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style_sf.js" type="text/javascript"></script>
 <!--#include file="dogs_header.inc" -->
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">

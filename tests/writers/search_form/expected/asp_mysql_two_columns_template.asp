@@ -28,7 +28,7 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
-Session("SSS_page_dogs_57") = "dogs_search_form.asp"
+Session("SSS_page_fa24826dd086434d") = "dogs_search_form.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
@@ -169,7 +169,7 @@ function callJavaScript(functionName)
 <body bgcolor="#FFFFFF">
 <td>
 <DIV id="TipLayer" style="visibility:hidden;position:absolute;z-index:1000;top:-100;"></DIV>
-<script language="JavaScript1.2" src="style_sf.js" type="text/javascript"></script>
+<script language="JavaScript1.2" src="dogs_style_sf.js" type="text/javascript"></script>
 <!--#include file="dogs_header.inc" -->
 <div align="center"> 
 <table width="650" cellpadding="0" cellspacing="0">
