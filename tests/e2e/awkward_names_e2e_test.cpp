@@ -1085,7 +1085,8 @@ TEST(AwkwardNamesE2eTest, TheSearchFormPostsBracketsBlanksAndDotsUnderNamesTheRe
   EXPECT_EQ(refused.location, base + "_search_form.php");
   const auto again = visitor.get(url("_search_form.php"));
   expectNoFault(again);
-  EXPECT_TRUE(contains(again.body, "n[2]: ")) << again.body;
+  // The lower box of the range, named as the form names it.
+  EXPECT_TRUE(contains(again.body, "n[2] (Lower): ")) << again.body;
   std::string againAction;
   const Form kept = postedFields(again.body, "search", againAction);
   const auto box = std::find_if(kept.begin(), kept.end(), [&](const auto& f) { return f.first == postedFieldName("n[2]"); });

@@ -489,7 +489,9 @@ TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) 
        {include, R"X(<%=Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")) & "")%>)X",
         "If Not keloMomentForm(OrderDate) Then",
         R"X(If InStr(OrderDate_range2, ":") > 0 Then whereclause = whereclause & "(Orders.OrderDate >= #" & sqlAccessDate(OrderDate) & "# AND Orders.OrderDate <= #" & sqlAccessDate(OrderDate_range2) & "#) AND " Else )X",
-        "OrderDate: not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day)."}},
+        // Each box of the range is named as the search form names it.
+        "OrderDate (Lower): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).",
+        "OrderDate (Upper): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day)."}},
       {"cats_detail.asp", {include, shown}},
       {"cats_edit_detail.asp", {include, shown}},
       {"cats_search_form.asp", {"<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>"}},

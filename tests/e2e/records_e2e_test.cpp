@@ -833,7 +833,8 @@ INSERT INTO parts (name, colour, stock) VALUES ('Gear', 'red', 9);
   EXPECT_FALSE(contains(refused.body, "colour: required")) << refused.body;
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM parts"), "2\n");
 
-  // Emptied on the edit form, the columns take their defaults again.
+  // Emptied on the edit form, they are refused, each named: a visitor who
+  // empties a box never gets a value they did not type.
   const std::string gear = site->query("SELECT id FROM parts WHERE name = 'Gear'");
   const std::string id = gear.substr(0, gear.size() - 1);
   const auto edit = visitor.get(url("_edit_detail.php?key=" + id + "&itemNumber=0"));
@@ -841,8 +842,10 @@ INSERT INTO parts (name, colour, stock) VALUES ('Gear', 'red', 9);
                                     {{"name", "Gear"}, {"colour", ""}, {"stock", ""}, {"note", ""},
                                      {"keloToken", hiddenToken(edit.body)}, {"keloShown", shownRecord(edit.body)}});
   EXPECT_LT(updated.status, 500);
-  EXPECT_FALSE(contains(updated.body, kUpdateFailed)) << updated.body;
-  EXPECT_EQ(site->query("SELECT name, colour, stock FROM parts WHERE id = " + id), "Gear\tgrey\t5\n");
+  EXPECT_TRUE(contains(updated.body, kUpdateFailed)) << updated.body;
+  EXPECT_TRUE(contains(updated.body, "colour: required, it may not be left empty.")) << updated.body;
+  EXPECT_TRUE(contains(updated.body, "stock: required, it may not be left empty.")) << updated.body;
+  EXPECT_EQ(site->query("SELECT name, colour, stock FROM parts WHERE id = " + id), "Gear\tred\t9\n");
   expectCleanServerLog(*site);
 }
 
