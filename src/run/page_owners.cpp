@@ -145,13 +145,18 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
   const std::string loginTable = loginKeys(options).suffix;
   bool changed = false;
   for (const std::string& file : written) {
+    Owner owner{file, table, {}};
     if (std::find(own.begin(), own.end(), file) != own.end()) {
-      owners[lowerAscii(file)] = {file, table, usesLogin(options) ? loginTable : std::string()};
+      if (usesLogin(options)) owner.loginTable = loginTable;
     } else if (std::find(login.begin(), login.end(), file) != login.end()) {
-      owners[lowerAscii(file)] = {file, table, loginTable};
+      owner.loginTable = loginTable;
     } else {
       continue;
     }
+    // A record that says it already is left as it is.
+    Owner& kept = owners[lowerAscii(file)];
+    if (kept.file == owner.file && kept.table == owner.table && kept.loginTable == owner.loginTable) continue;
+    kept = std::move(owner);
     changed = true;
   }
   if (!changed) return;
