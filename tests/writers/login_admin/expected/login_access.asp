@@ -144,20 +144,20 @@ End If
 ' keloDeviceAge seconds, ends the token. The token's random part when the
 ' cookie is sound for the account's row, else "".
 Function keloDeviceOf(keloId, keloName, keloPassword)
-     Dim keloValue, keloParts, keloNonce, keloIssued, keloNow
+     Dim keloValue, keloParts, keloNonce, keloDeviceIssued, keloDeviceNow
      keloDeviceOf = ""
      keloValue = Request.Cookies("keloDevice_fa24826dd086434d_" & keloId) & ""
      If Len(keloValue) > 200 Then Exit Function
      keloParts = Split(keloValue, ".")
      If UBound(keloParts) <> 2 Then Exit Function
      keloNonce = keloParts(0)
-     keloIssued = keloParts(1)
+     keloDeviceIssued = keloParts(1)
      With New RegExp
           .Pattern = "^[0-9]{1,12}$"
-          If keloNonce = "" Or Not .Test(keloIssued) Then Exit Function
+          If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
      End With
-     keloNow = DateDiff("s", #1/1/2000#, Now())
-     If CDbl(keloIssued) > keloNow + 60 Or keloNow - CDbl(keloIssued) >= keloDeviceAge Then Exit Function
+     keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
+     If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
      keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len(keloName) & ":" & keloName & keloPassword & Chr(10) & keloSiteKey
      keloAt = Array(1, 0, 0)   ' the character, and the two hashes
      Do While keloAt(0) <= Len(keloPrint)
@@ -168,7 +168,7 @@ Function keloDeviceOf(keloId, keloName, keloPassword)
           keloAt(0) = keloAt(0) + 1
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
-     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len("device") & ":" & "device" & keloNonce & "." & keloIssued & "." & keloPrint & Chr(10) & keloSiteKey
+     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len("device") & ":" & "device" & keloNonce & "." & keloDeviceIssued & "." & keloPrint & Chr(10) & keloSiteKey
      keloAt = Array(1, 0, 0)   ' the character, and the two hashes
      Do While keloAt(0) <= Len(keloPrint)
           keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
