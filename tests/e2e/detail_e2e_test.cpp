@@ -213,6 +213,36 @@ TEST_F(DetailE2eTest, TheRecordClickedOnTheResultsPageAndTheSearchAfterIt) {
   expectCleanServerLog(*site);
 }
 
+// PREVIOUS and NEXT find the records beside the shown one from its sort
+// values: sorted by a column that holds NULLs and ties, either way, NEXT
+// walks the whole search in its order and PREVIOUS walks it back.
+TEST_F(DetailE2eTest, NextAndPreviousWalkASortWithNullsAndTiesBothWays) {
+  serve({});
+  site->query("UPDATE items SET quantity = NULL WHERE id % 7 = 0; UPDATE items SET quantity = 5 WHERE id % 5 = 0");
+  for (const bool descending : {false, true}) {
+    SCOPED_TRACE(descending ? "descending" : "ascending");
+    const std::string direction = descending ? " DESC" : "";
+    const auto order = records(*site, "SELECT id, name FROM items ORDER BY quantity" + direction + ", id" + direction);
+    ASSERT_EQ(order.size(), 30u);
+    const auto results =
+        visitor.get(site->url(base + "_search_results.php?keloOrder=quantity" + (descending ? "&keloDesc=1" : "") + "&screen=1"));
+    const auto links = detailLinks(results.body, base);
+    ASSERT_FALSE(links.empty()) << results.body;
+    auto page = visitor.get(site->url(links[0]));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      ASSERT_NE(page.body.find(shownCell(order[i].name)), std::string::npos) << "NEXT, position " << i;
+      if (i + 1 < order.size()) page = visitor.get(site->url(buttonHref(page.body, "NEXT")));
+    }
+    EXPECT_EQ(buttonHref(page.body, "NEXT"), "");
+    for (std::size_t i = order.size() - 1; i > 0; --i) {
+      page = visitor.get(site->url(buttonHref(page.body, "PREVIOUS")));
+      ASSERT_NE(page.body.find(shownCell(order[i - 1].name)), std::string::npos) << "PREVIOUS, position " << i - 1;
+    }
+    EXPECT_EQ(buttonHref(page.body, "PREVIOUS"), "");
+  }
+  expectCleanServerLog(*site);
+}
+
 // A detail link names its record by key and place. When the same visitor
 // re-sorts the search (in another tab) before following it, the page shows
 // the record named, and PREVIOUS and NEXT go on from it in the new order

@@ -178,7 +178,7 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
   auto vars = checkVars(run, check);
   vars.emplace_back("accountPrint", [&] { writeAspUserFingerprint(out, "keloId", "keloName", "keloPassword"); });
   vars.emplace_back("deviceMac", [&] {
-    writeAspUserFingerprint(out, "keloId", "\"device\"", "keloNonce & \".\" & keloIssued & \".\" & keloPrint");
+    writeAspUserFingerprint(out, "keloId", "\"device\"", "keloNonce & \".\" & keloDeviceIssued & \".\" & keloPrint");
   });
   out.print(std::move(vars), R"(
     ' A browser that has logged in to an account holds a device token for
@@ -190,20 +190,20 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
     ' keloDeviceAge seconds, ends the token. The token's random part when the
     ' cookie is sound for the account's row, else "".
     Function keloDeviceOf(keloId, keloName, keloPassword)
-         Dim keloValue, keloParts, keloNonce, keloIssued, keloNow
+         Dim keloValue, keloParts, keloNonce, keloDeviceIssued, keloDeviceNow
          keloDeviceOf = ""
          keloValue = Request.Cookies("«deviceKey»_" & keloId) & ""
          If Len(keloValue) > 200 Then Exit Function
          keloParts = Split(keloValue, ".")
          If UBound(keloParts) <> 2 Then Exit Function
          keloNonce = keloParts(0)
-         keloIssued = keloParts(1)
+         keloDeviceIssued = keloParts(1)
          With New RegExp
               .Pattern = "^[0-9]{1,12}$"
-              If keloNonce = "" Or Not .Test(keloIssued) Then Exit Function
+              If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
          End With
-         keloNow = DateDiff("s", #1/1/2000#, Now())
-         If CDbl(keloIssued) > keloNow + 60 Or keloNow - CDbl(keloIssued) >= keloDeviceAge Then Exit Function
+         keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
+         If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
          «accountPrint»
          «deviceMac»
          If keloParts(2) = keloPrint Then keloDeviceOf = keloNonce

@@ -17,12 +17,14 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 
 Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
-Dim keloAddress, keloId, keloDevice, keloFound, keloReturn, keloPattern
+Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued
+Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
 password = Trim(Request.Form("password"))     ' Get password from form on previous page
 keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
-keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries
+' A name no account has is counted as an account would be.
+keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries & vbLf & "u" & Left(Server.URLEncode(LCase(username)), 120) & " " & 4 * keloLoginTries
 username = Replace(username, "'", "''")
 
 ' An empty name or password (or one sent twice) never logs in, nor does
@@ -49,8 +51,11 @@ keloDevice = ""
 Do Until recordset.EOF
   keloId = CLng(recordset("ID"))
   If keloDevice = "" Then
-    keloDevice = keloDeviceOf(keloId)
-    If keloDevice <> "" Then keloDevice = "d" & keloId & "." & keloDevice
+    keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
+    If keloDevice <> "" Then
+      keloDevice = "d" & keloId & "." & keloDevice
+      keloDeviceId = keloId
+    End If
   End If
   If Left(keloTries, 2) = vbLf & "n" Then keloTries = ""
   keloTries = keloTries & vbLf & "p" & keloId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloId & " " & 4 * keloLoginTries
@@ -64,8 +69,11 @@ recordset.Close
 
 ' Past a limit the log-in is refused at once, whatever the password,
 ' until the failures are old enough.
+' A browser's device token: its own count, the account's tokens together
+' (four times as many), and its failures counted against the account
+' from anywhere (the minus: counted, never checked for this browser).
 If keloDevice <> "" Then
-  keloTries = Array(keloDevice & " " & keloLoginTries)
+  keloTries = Array(keloDevice & " " & keloLoginTries, "v" & keloDeviceId & " " & 4 * keloLoginTries, "c" & keloDeviceId & " -" & 4 * keloLoginTries)
 Else
   keloTries = Split("a" & keloAddress & " " & 4 * keloLoginTries & keloTries, vbLf)
 End If
@@ -92,10 +100,12 @@ If found = True Then
   Session("keloLogin_fa24826dd086434d") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)   ' a new login, new tokens
   Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
-  ' This browser is the owner's from now on: its device token.
-  keloDevice = keloDeviceOf(CLng(keloFound(1)))
+  ' This browser is the owner's from now on, until the password changes:
+  ' its device token, issued anew.
+  keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
   If keloDevice = "" Then keloDevice = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
-  keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len("device") & ":" & "device" & keloDevice & Chr(10) & keloSiteKey
+  keloIssued = DateDiff("s", #1/1/2000#, Now())
+  keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len(keloFound(2)) & ":" & keloFound(2) & keloFound(3) & Chr(10) & keloSiteKey
   keloAt = Array(1, 0, 0)   ' the character, and the two hashes
   Do While keloAt(0) <= Len(keloPrint)
        keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
@@ -105,36 +115,50 @@ If found = True Then
        keloAt(0) = keloAt(0) + 1
   Loop
   keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
-  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloPrint & "; Max-Age=31536000; HttpOnly; SameSite=Lax"
-  ' Back to the page that asked: a page beside this one, as a page of the
-  ' site stored it, never an address from elsewhere; else the menu.
-  keloReturn = Session("SSS_page_fa24826dd086434d") & ""
-  Set keloPattern = New RegExp
-  keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
-  If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then
-    keloReturn = "dogs_menu.asp"
-  ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
-    keloReturn = "dogs_menu.asp"
+  keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len("device") & ":" & "device" & keloDevice & "." & keloIssued & "." & keloPrint & Chr(10) & keloSiteKey
+  keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+  Do While keloAt(0) <= Len(keloPrint)
+       keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+       keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+       keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+       keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+       keloAt(0) = keloAt(0) + 1
+  Loop
+  keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
+  If Session("SSS_page_dogs_57") = "" Then
+    Response.Redirect("dogs_menu.asp")
   End If
-  Response.Redirect(keloReturn)
+  Response.Redirect(session("SSS_page_dogs_57"))
 Else
   keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
   Response.Redirect("login_invalid.asp")
 End If
 
 ' A browser that has logged in to an account holds a device token for
-' it: a cookie per account (its name ends in the account's ID), a random
-' part and a keyed hash of it and the ID under the site's secret. Such a
-' browser is counted on its own, never by the account's or its
-' address's other failures, so guessers elsewhere cannot keep the owner
-' out. The token's random part when the cookie is sound, else "".
-Function keloDeviceOf(keloId)
-     Dim keloValue, keloNonce
+' it: a cookie per account (its name ends in the account's ID) with a
+' random part, the time it was issued and a keyed hash, under the site's
+' secret, of both, the ID and the account's log-in fingerprint (its name
+' and password). Such a browser is counted on its own, so guessers
+' elsewhere cannot keep the owner out; a new password or name, or
+' keloDeviceAge seconds, ends the token. The token's random part when the
+' cookie is sound for the account's row, else "".
+Function keloDeviceOf(keloId, keloName, keloPassword)
+     Dim keloValue, keloParts, keloNonce, keloDeviceIssued, keloDeviceNow
      keloDeviceOf = ""
      keloValue = Request.Cookies("keloDevice_fa24826dd086434d_" & keloId) & ""
-     If InStr(keloValue, ".") < 2 Or Len(keloValue) > 200 Then Exit Function
-     keloNonce = Left(keloValue, InStr(keloValue, ".") - 1)
-     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len("device") & ":" & "device" & keloNonce & Chr(10) & keloSiteKey
+     If Len(keloValue) > 200 Then Exit Function
+     keloParts = Split(keloValue, ".")
+     If UBound(keloParts) <> 2 Then Exit Function
+     keloNonce = keloParts(0)
+     keloDeviceIssued = keloParts(1)
+     With New RegExp
+          .Pattern = "^[0-9]{1,12}$"
+          If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
+     End With
+     keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
+     If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
+     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len(keloName) & ":" & keloName & keloPassword & Chr(10) & keloSiteKey
      keloAt = Array(1, 0, 0)   ' the character, and the two hashes
      Do While keloAt(0) <= Len(keloPrint)
           keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
@@ -144,19 +168,31 @@ Function keloDeviceOf(keloId)
           keloAt(0) = keloAt(0) + 1
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
-     If Mid(keloValue, InStr(keloValue, ".") + 1) = keloPrint Then keloDeviceOf = keloNonce
+     keloPrint = keloSiteKey & Chr(10) & CStr(keloId) & Chr(10) & Len("device") & ":" & "device" & keloNonce & "." & keloDeviceIssued & "." & keloPrint & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If keloParts(2) = keloPrint Then keloDeviceOf = keloNonce
 End Function
 ' Failed log-ins, counted in the application's state, which every
 ' request of the site sees: each key (an address; an account and an
-' address; an account; an account and one of its browsers) is a line
-' "key time time ..." of one of 64 shard values, each of at most 100
-' keys (the one failed longest ago makes room), so the store stays
-' bounded and a failure rewrites one short text. Only a failure takes
-' the application's lock, for that text alone; a log-in that is let in
-' never waits on it. keloKeys holds "key limit" texts. With keloFailed
-' the failure is counted on each key. The seconds a log-in must wait:
-' past a key's limit of failures within keloLoginWindow seconds, until
-' the oldest of them is that old; else 0.
+' address; an account; an account and one of its browsers; a name no
+' account has) is a line "key time time ..." of one of 64 shard values,
+' each of at most 100 keys with failures within the window (older ones
+' make room, recent ones never), so the store stays bounded and a
+' failure rewrites one short text. Only a failure takes the
+' application's lock, for that text alone; a log-in that is let in never
+' waits on it. keloKeys holds "key limit" texts; a negative limit is
+' only counted, never checked. With keloFailed the failure is counted on
+' each key. The seconds a log-in must wait: past a key's limit of
+' failures within keloLoginWindow seconds, until the oldest of them is
+' that old; else 0.
 Function keloLoginWait(keloKeys, keloFailed)
      Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
      keloNow = DateDiff("s", #1/1/2000#, Now())
@@ -167,10 +203,10 @@ Function keloLoginWait(keloKeys, keloFailed)
           keloShard = keloShardOf(keloKey)
           If keloFailed Then
                Application.Lock
-               keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), keloLimit)
+               keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), Abs(keloLimit))
                Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, keloTimes, keloNow)
                Application.UnLock
-          Else
+          ElseIf keloLimit > 0 Then
                keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
                If UBound(keloTimes) + 1 >= keloLimit Then
                     keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
@@ -217,7 +253,9 @@ Function keloNewest(keloText, keloLimit)
 End Function
 
 ' The shard's text with the key's line last (its times); lines without
-' a failure within the window go, and past 100 keys the first line.
+' a failure within the window go. A shard of 100 keys with failures
+' within the window takes no new key (it is not counted): none of them
+' is ever pushed out.
 Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
      Dim keloShardLine, keloNewestTime, keloCount
      keloShardWith = ""
@@ -233,7 +271,10 @@ Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
                End If
           End If
      Next
-     If keloCount >= 100 Then keloShardWith = Mid(keloShardWith, InStr(keloShardWith, vbLf) + 1)
-     keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf
+     If keloCount >= 100 And keloTimesIn(keloText, keloKey, keloNow) = "" Then
+          keloShardWith = keloText
+     Else
+          keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf
+     End If
 End Function
 %> 
