@@ -118,6 +118,25 @@ $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $ite
 }
 $Result = mysql_query($Query, $Link);
 $Row = mysql_fetch_assoc($Result);
+if (!$Row && !$keloBadRequest && preg_match('/^[-+]?[0-9]+$/D', (string)$key))
+{
+?>
+<?php header("HTTP/1.0 404 Not Found"); ?>
+<html>
+<head>
+<title>Record not found</title>
+<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+</head>
+<body>
+<p class="pagetext" align="center">Record not found: it may have been deleted.</p>
+<div align="center">
+<a class='links' href='<?=htmlspecialchars($backToSearch, ENT_QUOTES, 'ISO-8859-1')?>'>Back to search results</a>
+</div>
+</body>
+</html>
+<?php
+     exit;
+}
 if (!$Row || $keloBadRequest)
 {
      header("Location:$backToSearch");

@@ -17,7 +17,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 
 Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
-Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued
+Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
 Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
 
 username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
@@ -126,10 +126,17 @@ If found = True Then
   Loop
   keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
   Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
-  If Session("SSS_page_admin_fa24826dd086434d") = "" Then
-    Response.Redirect("admin_menu.asp")
+  ' Back to the page that asked: a page beside this one, as a page of the
+  ' site stored it, never an address from elsewhere; else the menu.
+  keloReturn = Session("SSS_page_admin_fa24826dd086434d") & ""
+  Set keloPattern = New RegExp
+  keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
+  If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then
+    keloReturn = "admin_menu.asp"
+  ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
+    keloReturn = "admin_menu.asp"
   End If
-  Response.Redirect(session("SSS_page_admin_fa24826dd086434d"))
+  Response.Redirect(keloReturn)
 Else
   keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
   Response.Redirect("admin_login_invalid.asp")

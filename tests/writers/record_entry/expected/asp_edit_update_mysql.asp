@@ -24,6 +24,7 @@ Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
+Dim keloWasStored, keloMissing, keloWasName
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -89,7 +90,8 @@ Function keloUnfit(name, value, number)
           If places = 0 And point > 0 Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
           ElseIf places > 0 And point > 0 And Len(value) - point > places Then
-               keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
+               If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
+               keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
           If keloUnfit <> "" Then Exit Function
           ' The column's range, its digits compared as text: no number
@@ -268,15 +270,56 @@ Function keloShownPart(v)
      End If
 End Function
 ' The visitor left the field as the form showed it: its column is not
-' written (line breaks taken as one, as browsers send them as CR LF).
-Function keloUnchanged(name)
+' written. Line breaks count as one (browsers send them as CR LF); a
+' number or a date is read without the blanks around it, a number in
+' any spelling of it (5 is 5.00). A form that did not carry what it
+' showed is compared with the value stored now, as the form shows it.
+Function keloUnchanged(name, kind)
      keloUnchanged = False
-     If Request.Form(name).Count > 0 And Request.Form("keloWas_" & name).Count = 1 Then
-          keloUnchanged = keloLines(Replace(Request.Form(name) & "", "\#", "#")) = keloLines(Request.Form("keloWas_" & name) & "")
+     If Request.Form(name).Count = 0 Then Exit Function
+     If Request.Form("keloWas_" & name).Count = 1 Then
+          keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), Request.Form("keloWas_" & name) & "", kind)
+     ElseIf Request.Form("keloWas_" & name).Count = 0 And keloWasStored.Exists(name) Then
+          keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), keloWasStored(name), kind)
      End If
 End Function
 Function keloLines(v)
      keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
+End Function
+Function keloAlike(typed, was, kind)
+     Dim a, b, same
+     a = keloLines(typed)
+     b = keloLines(was)
+     If kind <> "" Then
+          a = Trim(a)
+          b = Trim(b)
+     End If
+     same = (a = b)
+     If Not same And kind = "n" Then same = (keloNumberForm(a) = keloNumberForm(b))
+     keloAlike = same
+End Function
+' A number written one way: no sign for zero, no leading or trailing
+' zeros (digits only, compared as text: no rounding).
+Function keloNumberForm(v)
+     Dim pattern, parts, whole, part
+     keloNumberForm = v
+     Set pattern = New RegExp
+     pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+     If Not pattern.Test(v) Then Exit Function
+     Set parts = pattern.Execute(v)(0).SubMatches
+     whole = parts(1) & ""
+     part = parts(3) & ""
+     If whole & part = "" Then Exit Function
+     Do While Left(whole, 1) = "0"
+          whole = Mid(whole, 2)
+     Loop
+     Do While Right(part, 1) = "0"
+          part = Left(part, Len(part) - 1)
+     Loop
+     If whole = "" Then whole = "0"
+     If part <> "" Then whole = whole & "." & part
+     If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
+     keloNumberForm = whole
 End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
@@ -287,162 +330,11 @@ keloError = ""
 keloChanged = False
 keloSame = False
 keloBoth = ""
-If Not keloUnchanged("name") Then
-     If Request.Form("name").Count > 0 Then
-          name = Request.Form("name") & ""
-          name = Replace(name, "\#", "#")
-          If keloBlank(name) Then
-               keloValid = False
-               keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
-          Else
-               If keloControl.Test(name) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-               ElseIf keloOutside("name", name) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
-               ElseIf keloUnfit("name", name, False) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
-               Else
-                    updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
-               End If
-          End If
-     End If
-End If
-If Not keloUnchanged("born") Then
-     If Request.Form("born").Count > 0 Then
-          bornold = Request.Form("born") & ""
-          bornold = Replace(bornold, "\#", "#")
-          born = mysql_date("%Y/%M/%D", bornold) & ""
-          If born = "" Then
-               updatefield = updatefield + "born=NULL,"
-          Else
-               If IsDate(bornold) Then
-                    updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
-               Else
-                    keloValid = False
-                    keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
-               End If
-          End If
-     End If
-End If
-If Not keloUnchanged("price") Then
-     If Request.Form("price").Count > 0 Then
-          price = Request.Form("price") & ""
-          If price = "" Then
-               updatefield = updatefield + "price=NULL,"
-          Else
-               If Not keloNumber.Test(price) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("price", price, True) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
-               Else
-                    updatefield = updatefield + "price=" + price + ","
-               End If
-          End If
-     End If
-End If
-If Not keloUnchanged("breed_id") Then
-     If Request.Form("breed_id").Count > 0 Then
-          breed_id = Request.Form("breed_id") & ""
-          If breed_id = "" Or breed_id = "0" Then
-               updatefield = updatefield + "breed_id=0,"
-          ElseIf breed_id = "1" Or breed_id = "0, 1" Then
-               updatefield = updatefield + "breed_id=1,"
-          Else
-               keloValid = False
-               keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
-          End If
-     End If
-End If
-If Not keloUnchanged("vaccinated") Then
-     If Request.Form("vaccinated").Count > 0 Then
-          vaccinated = Request.Form("vaccinated") & ""
-          If vaccinated = "" Or vaccinated = "0" Then
-               updatefield = updatefield + "vaccinated=0,"
-          ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
-               updatefield = updatefield + "vaccinated=1,"
-          Else
-               keloValid = False
-               keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
-          End If
-     End If
-End If
-If Not keloUnchanged("notes") Then
-     If Request.Form("notes").Count > 0 Then
-          notes = Request.Form("notes") & ""
-          notes = Replace(notes, "\#", "#")
-          If notes = "" Then
-               updatefield = updatefield + "notes=NULL,"
-          Else
-               If keloControl.Test(notes) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-               ElseIf keloOutside("notes", notes) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
-               ElseIf keloUnfit("notes", notes, False) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
-               Else
-                    updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
-               End If
-          End If
-     End If
-End If
-If Not keloUnchanged("owner") Then
-     If Request.Form("owner").Count > 0 Then
-          owner = Request.Form("owner") & ""
-          owner = Replace(owner, "\#", "#")
-          If owner = "" Then
-               updatefield = updatefield + "owner=NULL,"
-          Else
-               If keloControl.Test(owner) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-               ElseIf keloOutside("owner", owner) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
-               ElseIf keloUnfit("owner", owner, False) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
-               Else
-                    updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
-               End If
-          End If
-     End If
-End If
-If Not keloUnchanged("loginID") Then
-     If Request.Form("loginID").Count > 0 Then
-          loginID = Request.Form("loginID") & ""
-          If keloBlank(loginID) Then
-               keloValid = False
-               keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
-          Else
-               If Not keloNumber.Test(loginID) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("loginID", loginID, True) <> "" Then
-                    keloValid = False
-                    keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
-               Else
-                    updatefield = updatefield + "loginID=" + loginID + ","
-               End If
-          End If
-     End If
-End If
-If Len(updatefield) > 0 Then
-     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
-End If
 keloKeySql = ""
 keloDigits.Pattern = "^[-+]?\d+$"
 If keloDigits.Test(key) Then
      keloKeySql = key
 End If
-keloNewKey = key
 Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
@@ -489,6 +381,185 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
+' A form that did not carry what it showed: the record as it shows it.
+Set keloWasStored = Server.CreateObject("Scripting.Dictionary")
+keloMissing = False
+For Each keloWasName In Array("name", "born", "price", "breed_id", "vaccinated", "notes", "owner", "loginID")
+     If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True
+Next
+If keloMissing And keloKeySql <> "" Then
+     On Error Resume Next
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     If Err.Number = 0 Then
+          If Not recordset.EOF Then
+               keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
+               keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
+               keloWasStored("price") = Replace(Replace(recordset("price") & "", vbCr, ""), vbLf, "")
+               keloWasStored("breed_id") = recordset("breed_id") & ""
+               If Not IsNull(recordset("vaccinated")) Then
+                    If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
+               End If
+               keloWasStored("notes") = recordset("notes") & ""
+               keloWasStored("owner") = Replace(Replace(recordset("owner") & "", vbCr, ""), vbLf, "")
+               keloWasStored("loginID") = recordset("loginID") & ""
+          End If
+          recordset.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If Not keloUnchanged("name", "") Then
+     If Request.Form("name").Count > 0 Then
+          name = Request.Form("name") & ""
+          name = Replace(name, "\#", "#")
+          If keloBlank(name) Then
+               keloValid = False
+               keloRefused = keloRefused & "Name: required, it may not be left empty." & vbCrLf
+          Else
+               If keloControl.Test(name) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("name", name) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
+               ElseIf keloUnfit("name", name, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "name='" + Replace(Replace(name, "\", "\\"), "'", "''") + "',"
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("born", "d") Then
+     If Request.Form("born").Count > 0 Then
+          bornold = Trim(Request.Form("born") & "")
+          bornold = Replace(bornold, "\#", "#")
+          born = mysql_date("%Y/%M/%D", bornold) & ""
+          If born = "" Then
+               updatefield = updatefield + "born=NULL,"
+          Else
+               If IsDate(bornold) Then
+                    updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+               Else
+                    keloValid = False
+                    keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("price", "n") Then
+     If Request.Form("price").Count > 0 Then
+          price = Trim(Request.Form("price") & "")
+          If price = "" Then
+               updatefield = updatefield + "price=NULL,"
+          Else
+               If Not keloNumber.Test(price) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+               ElseIf keloUnfit("price", price, True) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+               Else
+                    updatefield = updatefield + "price=" + price + ","
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("breed_id", "") Then
+     If Request.Form("breed_id").Count > 0 Then
+          breed_id = Request.Form("breed_id") & ""
+          If breed_id = "" Or breed_id = "0" Then
+               updatefield = updatefield + "breed_id=0,"
+          ElseIf breed_id = "1" Or breed_id = "0, 1" Then
+               updatefield = updatefield + "breed_id=1,"
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
+          End If
+     End If
+End If
+If Not keloUnchanged("vaccinated", "") Then
+     If Request.Form("vaccinated").Count > 0 Then
+          vaccinated = Request.Form("vaccinated") & ""
+          If vaccinated = "" Or vaccinated = "0" Then
+               updatefield = updatefield + "vaccinated=0,"
+          ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+               updatefield = updatefield + "vaccinated=1,"
+          Else
+               keloValid = False
+               keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
+          End If
+     End If
+End If
+If Not keloUnchanged("notes", "") Then
+     If Request.Form("notes").Count > 0 Then
+          notes = Request.Form("notes") & ""
+          notes = Replace(notes, "\#", "#")
+          If notes = "" Then
+               updatefield = updatefield + "notes=NULL,"
+          Else
+               If keloControl.Test(notes) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("notes", notes) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
+               ElseIf keloUnfit("notes", notes, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "notes='" + Replace(Replace(notes, "\", "\\"), "'", "''") + "',"
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("owner", "") Then
+     If Request.Form("owner").Count > 0 Then
+          owner = Request.Form("owner") & ""
+          owner = Replace(owner, "\#", "#")
+          If owner = "" Then
+               updatefield = updatefield + "owner=NULL,"
+          Else
+               If keloControl.Test(owner) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+               ElseIf keloOutside("owner", owner) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
+               ElseIf keloUnfit("owner", owner, False) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
+               Else
+                    updatefield = updatefield + "owner='" + Replace(Replace(owner, "\", "\\"), "'", "''") + "',"
+               End If
+          End If
+     End If
+End If
+If Not keloUnchanged("loginID", "n") Then
+     If Request.Form("loginID").Count > 0 Then
+          loginID = Trim(Request.Form("loginID") & "")
+          If keloBlank(loginID) Then
+               keloValid = False
+               keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
+          Else
+               If Not keloNumber.Test(loginID) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
+               ElseIf keloUnfit("loginID", loginID, True) <> "" Then
+                    keloValid = False
+                    keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+               Else
+                    updatefield = updatefield + "loginID=" + loginID + ","
+               End If
+          End If
+     End If
+End If
+If Len(updatefield) > 0 Then
+     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
+End If
+keloNewKey = key
 query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
 updErr = 0
 updDesc = ""
@@ -693,6 +764,25 @@ If keloRefused = "" Then
           If InStr(connect.Errors(0).Description, "'loginID' at row") > 0 Or InStr(connect.Errors(0).Description, "`loginID` at row") > 0 Then keloRefused = "loginID: too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: not a date its field takes."
+          If InStr(connect.Errors(0).Description, "'loginID' at row") > 0 Or InStr(connect.Errors(0).Description, "`loginID` at row") > 0 Then keloRefused = "loginID: not a date its field takes."
+     ElseIf keloNative = 1451 Or keloNative = 1217 Then
+          ' Other records refer to it; the database names their table as
+          ' `database`.`table`.
+          keloRefused = "This record is still used by other records, so it was not changed."
+          keloAt = InStr(connect.Errors(0).Description, "fails (`")
+          If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
+          If keloAt > 0 Then
+               keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
+               keloAt = InStr(keloTaken, "`")
+               If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+          End If
      Else
           keloRefused = "The record could not be stored."
      End If
