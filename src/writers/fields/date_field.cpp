@@ -255,7 +255,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                                       : "not a date in the form " + rules.dateFormat + ".";
     out.print({{"bound", var},
                {"form", moment ? "keloMomentForm" : "keloDateForm"},
-               {"refusal", OutsideText{searchLabel(facts()) + ": " + reason}}},
+               {"refusal", refusalNaming(searchLabel(facts()), reason)}},
               R"(
       If «bound» <> "" Then
            If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf

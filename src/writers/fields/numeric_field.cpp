@@ -105,7 +105,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
     out.print({{"bound", var},
                {"name", facts().name},
                {"label", OutsideText{searchLabel(facts())}},
-               {"refusal", OutsideText{searchLabel(facts()) + ": " + std::string(kNotANumber)}}},
+               {"refusal", refusalNaming(searchLabel(facts()), kNotANumber)}},
               R"(
       If «bound» <> "" Then
            If Not keloNumber.Test(«bound») Then

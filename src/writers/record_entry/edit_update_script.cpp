@@ -32,11 +32,6 @@ namespace {
 // value.
 bool inSetList(const RecordField& f) { return !f.autoKey && f.stored; }
 
-// A field's label as HTML text: as the author typed it, else its name encoded.
-std::string fieldLabelHtml(const RecordField& f) {
-  return f.facts.labelTyped ? f.facts.typedLabel : EscapingContexts::outsideSql(f.label, "html");
-}
-
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
     if (f.name == facts.record.uniqueKey && inSetList(f)) return &f;
@@ -345,7 +340,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!inSetList(f)) continue;
-      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
+      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
                  {"name", f.name}},
                 R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
@@ -526,7 +521,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
       if (!inSetList(f)) continue;
       const std::string form =
           facts.record.mysql ? facts.record.generators[f.facts].aspDateTimeForm(run.options().dateFormat) : "";
-      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
+      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
                  {"posted", f.posted},
                  {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
                                           : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
