@@ -1,6 +1,6 @@
 // The escaping contexts: how outside text (a table's or column's name, a
-// label that defaults to one, a value the designer typed) is written into
-// each kind of place in a generated page. A writer hands such text to the
+// label that defaults to one, a tooltip's text) is written into each kind
+// of place in a generated page. A writer hands such text to the
 // printer as OutsideText, and the template names the context after a colon:
 //
 //   «v:php»      PHP single-quoted string ($Row['…'] keys too)  phpSingleQuotedText
@@ -19,12 +19,16 @@
 // inside the PHP string that holds the query. A list of outside texts is
 // written by the printer too (Printer::joined), each element through the
 // contexts its own template names; the routines themselves (in literals.h
-// and sql_names.h) are called from here and by no writer. Labels as the author typed them are page
-// code (labelHtml, field_facts.h); script variables and posted names come
+// and sql_names.h) are called from here and by no writer. Labels as the
+// author typed them, and the other values the designer types for the site
+// (the company name, the hyperlink's base and text, the link target, the
+// frames' and pictures' sizes ...), are the designer's page code (labelHtml,
+// field_facts.h; run_options.h); script variables and posted names come
 // from the page's naming (page_variable_names.h, form_names.h).
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,11 +60,11 @@ class SpellingKey {
 };
 
 // Text from outside the program: a table's or column's name, a label that
-// defaults to one, a value the designer typed. It does not convert to a
-// string: a page gets it only through a template placeholder that names its
-// escaping context («label:html»), never bare, so no local, parameter or
-// member can carry it into a page unescaped. Names compare, order and test
-// for emptiness as their spelling does.
+// defaults to one, a tooltip's text (held in a script's string). It does
+// not convert to a string: a page gets it only through a template
+// placeholder that names its escaping context («label:html»), never bare,
+// so no local, parameter or member can carry it into a page unescaped.
+// Names compare, order and test for emptiness as their spelling does.
 class OutsideText {
  public:
   // Text becomes outside text freely (it is then only ever escaped more);
@@ -73,12 +77,22 @@ class OutsideText {
   bool empty() const { return text_.empty(); }
   std::string_view spelling(SpellingKey) const { return text_; }
 
-  // Outside text joined with the program's own words, or with more outside
-  // text, is outside text still.
+  // Outside text joined with more outside text is outside text still.
   friend OutsideText operator+(OutsideText text, const OutsideText& more) {
     text.text_ += more.text_;
     return text;
   }
+  // A plain string joined to outside text is page code glued to a name
+  // ("SELECT " + f.name): the whole would be escaped as the name, and the
+  // page quote its code as one. It does not build. The program's own words
+  // of a message join a name as outside text themselves (refusalNaming,
+  // writers/common/label_text.h).
+  template <class PageCode>
+    requires std::convertible_to<const PageCode&, std::string_view>
+  friend OutsideText operator+(const PageCode& code, const OutsideText& text) = delete;
+  template <class PageCode>
+    requires std::convertible_to<const PageCode&, std::string_view>
+  friend OutsideText operator+(const OutsideText& text, const PageCode& code) = delete;
 
   friend bool operator==(const OutsideText&, const OutsideText&) = default;
   friend auto operator<=>(const OutsideText&, const OutsideText&) = default;
@@ -101,10 +115,11 @@ std::optional<std::string> escapeInContext(std::string_view context, std::string
 // is a programming error and throws std::logic_error.
 class EscapingContexts {
  public:
-  // Through contexts that are not an SQL name's ("html", "js,html"), which
-  // no database changes: for text written before any page is in view (a
-  // field's label). "sqlid" is refused.
-  static std::string outsideSql(const OutsideText& text, std::string_view contexts) {
+  // Text that carries no SQL name, through contexts that are not an SQL
+  // name's ("html", "js,html"), which no database changes: for text
+  // written before any page is in view (a field's label, a connection
+  // value). "sqlid" is refused.
+  static std::string noSqlName(const OutsideText& text, std::string_view contexts) {
     return written(text, contexts, std::nullopt);
   }
 

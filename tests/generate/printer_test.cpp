@@ -261,14 +261,14 @@ TEST(PrinterTest, TextBuiltOutsideATemplateTakesTheContextsAPlaceholderNames) {
       EXPECT_EQ(dialect.inContexts(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
       EXPECT_EQ(out.inContexts(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
       if (std::string_view(contexts).find("sqlid") == std::string_view::npos) {
-        EXPECT_EQ(EscapingContexts::outsideSql(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
+        EXPECT_EQ(EscapingContexts::noSqlName(OutsideText{odd}, contexts), out.written(std::string("v:") + contexts));
       }
     }
   }
   EXPECT_THROW(out.inContexts(OutsideText{odd}, "php,"), std::logic_error);
   EXPECT_THROW(out.inContexts(OutsideText{odd}, "sql"), std::logic_error);
   // Text written before any page is in view takes no SQL name's context.
-  EXPECT_THROW(EscapingContexts::outsideSql(OutsideText{odd}, "sqlid,vb"), std::logic_error);
+  EXPECT_THROW(EscapingContexts::noSqlName(OutsideText{odd}, "sqlid,vb"), std::logic_error);
 }
 
 // Variables of one print() call and of a withVars() scope end with it: a

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/page_names.h"
+#include "generate/run_options.h"
 
 namespace kelo {
 namespace {
@@ -11,9 +12,10 @@ namespace {
 bool oneLinePerTag(const ChapterPaging& paging) { return paging.layout == ChapterLayout::OneLinePerTag; }
 
 // The names and the address every template here reads.
-Printer::Scope pagingVars(Printer& out, const ChapterPaging& paging, bool php) {
+Printer::Scope pagingVars(Printer& out, const ChapterPaging& paging, Script pages) {
   std::string carried;
-  if (paging.linksKeepFrameAndOrder) carried = php ? " . $keloIfrArg . $keloIfrOrderArg" : " + keloIfrArg + keloIfrOrderArg";
+  if (paging.linksKeepFrameAndOrder)
+    carried = pages == Script::Php ? " . $keloIfrArg . $keloIfrOrderArg" : " + keloIfrArg + keloIfrOrderArg";
   return out.withVars({{"page", paging.page},
                        {"pages", paging.pages},
                        {"chapters", paging.chapters},
@@ -80,7 +82,8 @@ constexpr ChapterCells kAspTagPerLine{
     .rowClose = "</tr>",
 };
 
-const ChapterCells& cellsOf(const ChapterPaging& paging, bool php) {
+const ChapterCells& cellsOf(const ChapterPaging& paging, Script pages) {
+  const bool php = pages == Script::Php;
   if (oneLinePerTag(paging)) return php ? kPhpTagPerLine : kAspTagPerLine;
   return php ? kPhpCellPerLine : kAspCellPerLine;
 }
@@ -157,7 +160,7 @@ Printer::Scope pageParameter(Printer& out) {
 void writePhpChapterCount(Printer& out, const ChapterPaging& paging) {
   const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
-  const auto vars = pagingVars(out, paging, true);
+  const auto vars = pagingVars(out, paging, Script::Php);
   out.print({{"totalNote", spread ? "// this is the total number of chapters holding the pages //" : "// total of chapters"},
              {"chapterNote", spread ? "// this is the current chapter //" : "// the chapter of the current page"},
              {"firstNote", spread ? "// this would be the first page in the current chapter //" : "// first page of the chapter"},
@@ -192,7 +195,7 @@ void writePhpChapterCount(Printer& out, const ChapterPaging& paging) {
 void writeAspChapterCount(Printer& out, const ChapterPaging& paging) {
   const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
-  const auto vars = pagingVars(out, paging, false);
+  const auto vars = pagingVars(out, paging, Script::Asp);
   out.print({{"gap", lineIf(out, spread, "")},
              {"totalNote", lineIf(out, spread, "' this is the total number of chapters holding the pages ")},
              {"chapterNote", lineIf(out, spread, "' this is the current chapter ")},
@@ -238,11 +241,11 @@ void writeAspChapterCount(Printer& out, const ChapterPaging& paging) {
 void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
   const auto parameter = pageParameter(out);
   const bool spread = oneLinePerTag(paging);
-  const ChapterCells& cells = cellsOf(paging, true);
+  const ChapterCells& cells = cellsOf(paging, Script::Php);
   // The braces of the test for the page shown: under its body's lines in
   // one layout, under the test itself in the other.
   const std::string brace = spread ? "    " : "  ";
-  const auto vars = pagingVars(out, paging, true);
+  const auto vars = pagingVars(out, paging, Script::Php);
   writePhpSteps(out,
                 {{false, std::string(cells.rowOpen)},
                  {true, "if ($«chapter» > 1)\n{"},
@@ -264,8 +267,8 @@ void writePhpChapterLinks(Printer& out, const ChapterPaging& paging) {
 
 void writeAspChapterLinks(Printer& out, const ChapterPaging& paging) {
   const auto parameter = pageParameter(out);
-  const ChapterCells& cells = cellsOf(paging, false);
-  const auto vars = pagingVars(out, paging, false);
+  const ChapterCells& cells = cellsOf(paging, Script::Asp);
+  const auto vars = pagingVars(out, paging, Script::Asp);
   writeAspSteps(out,
                 {{false, std::string(cells.rowOpen)},
                  {true, "If «chapter» > 1 Then"},

@@ -6,6 +6,7 @@
 #include "generate/run_options.h"
 #include "generate/literals.h"
 #include "generate/name_escapes.h"
+#include "writers/common/label_text.h"
 
 namespace kelo {
 namespace {
@@ -123,8 +124,9 @@ CheckBoxRule FieldFacts::checkBoxIn(bool mysqlDatabase) const {
   return isBoolean() ? CheckBoxRule::YesNo : CheckBoxRule::None;
 }
 
-std::string labelHtml(const FieldFacts& field) {
-  return field.labelTyped ? field.typedLabel : EscapingContexts::outsideSql(field.label, "html");
+std::string labelHtml(const FieldFacts& field, LabelFallback fallback) {
+  if (field.labelTyped) return field.typedLabel;
+  return EscapingContexts::noSqlName(fallback == LabelFallback::ColumnName ? labelText(field) : field.label, "html");
 }
 
 FieldFacts fieldFacts(const RunOptions& options, const DbName& field) {

@@ -111,11 +111,18 @@ struct FieldFacts {
   CheckBoxRule checkBoxIn(bool mysqlDatabase) const;
 };
 
+// What a page shows for a field no label was given: the word "unknown"
+// (the search form, the results and detail pages, the forms' rows), or the
+// column's name (the edit-update page's table of what was posted and what
+// is stored).
+enum class LabelFallback { Unknown, ColumnName };
+
 // The field's label for HTML text: a label the author typed as it stands
 // (the author writes the site: "Gross<br>Tonnage" breaks the line), one
-// that is the column's name HTML-encoded, as the database gives the name.
-// An attribute or a script string takes the label through its own routine.
-std::string labelHtml(const FieldFacts& field);
+// that is the column's name HTML-encoded, as the database gives the name;
+// the fallback where no label was given. An attribute or a script string
+// takes the label through its own routine.
+std::string labelHtml(const FieldFacts& field, LabelFallback fallback);
 
 // The facts of one field.
 FieldFacts fieldFacts(const RunOptions& options, const DbName& field);

@@ -53,4 +53,8 @@ OutsideText labelText(const FieldFacts& field) {
   return text.empty() ? field.name : OutsideText{std::move(text)};
 }
 
+OutsideText refusalNaming(const OutsideText& field, std::string_view reason) {
+  return field + OutsideText{": " + std::string(reason)};
+}
+
 }  // namespace kelo

@@ -21,4 +21,8 @@ std::string htmlLabelText(std::string_view html);
 // column's name where no label was given or nothing is left.
 OutsideText labelText(const FieldFacts& field);
 
+// A refusal naming a field: "name: reason", the reason in the program's own
+// words. The whole is outside text, written through the message's context.
+OutsideText refusalNaming(const OutsideText& field, std::string_view reason);
+
 }  // namespace kelo

@@ -262,7 +262,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                                       : "not a date in the form " + rules.dateFormat + ".";
     out.print({{"bound", var},
                {"form", moment ? "keloMomentForm" : "keloDateForm"},
-               {"refusal", OutsideText{searchBoxLabel(facts(), upper) + ": " + reason}}},
+               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}},
               R"(
       If «bound» <> "" Then
            If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf

@@ -51,7 +51,7 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules) const
     return;
   }
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", OutsideText{searchLabel(field_) + ": " + std::string(kNotYesNoSearch)}}}, R"(
+  out.print({{"refusal", refusalNaming(searchLabel(field_), kNotYesNoSearch)}}, R"(
     If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
   writeAspNewSearchTest(out, names_.variable);
 }
@@ -64,7 +64,7 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
   }
   writePhpReadBlock(out, from);
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", OutsideText{searchLabel(field_) + ": " + std::string(kNotYesNoSearch)}}}, R"(
+  out.print({{"refusal", refusalNaming(searchLabel(field_), kNotYesNoSearch)}}, R"(
     if (isset($«vars»['«key»']) && «var» !== "" && «var» !== "0" && «var» !== "1")
          $keloRefused[] = '«refusal:php»';)");
   if (from.post) return;

@@ -78,9 +78,12 @@ class FieldKindWriter {
   virtual RelatedValue phpRelatedValue(const std::string& /*datePattern*/) const { return {}; }
   // Searched as Any / Yes / No on the dialect's pages: a fact of the
   // field alone, asked too before a page has names (searchFieldFacts).
-  bool yesNoSearch(const Dialect& dialect) const { return searchesYesNo(field_, dialect.php()); }
-  static bool searchesYesNo(const FieldFacts& field, bool php) {
-    return field.isBoolean() || (php ? field.checkBoxIn(true) == CheckBoxRule::Listed : field.isCheckBox());
+  // PHP pages take their check boxes from the MySQL page's list, ASP pages
+  // from the rule of the project's database.
+  bool yesNoSearch(const Dialect& dialect) const { return searchesYesNo(field_, dialect.script()); }
+  static bool searchesYesNo(const FieldFacts& field, Script pages) {
+    return field.isBoolean() ||
+           (pages == Script::Php ? field.checkBoxIn(true) == CheckBoxRule::Listed : field.isCheckBox());
   }
   // The criterion is a number checked against its column's facts, which
   // the page reads (keloColumns, keloUnfit) before its criteria.
@@ -207,8 +210,8 @@ class FieldKindWriter {
 
  private:
   // yesNoSearch on each language's pages; PHP pages speak to MySQL.
-  bool phpYesNoSearch() const { return searchesYesNo(field_, true); }
-  bool aspYesNoSearch() const { return searchesYesNo(field_, false); }
+  bool phpYesNoSearch() const { return searchesYesNo(field_, Script::Php); }
+  bool aspYesNoSearch() const { return searchesYesNo(field_, Script::Asp); }
   bool mysqlPageCheckBox() const { return field_.checkBoxIn(true) == CheckBoxRule::Listed; }
 
   const FieldFacts& field_;

@@ -12,6 +12,7 @@
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
+#include "writers/common/label_text.h"
 #include "writers/fields/field_rules.h"
 
 namespace kelo::field_scripts {

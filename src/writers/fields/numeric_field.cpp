@@ -107,7 +107,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
     out.print({{"bound", var},
                {"name", facts().name},
                {"label", label},
-               {"refusal", OutsideText{label + ": " + std::string(kNotANumber)}}},
+               {"refusal", refusalNaming(label, kNotANumber)}},
               R"(
       If «bound» <> "" Then
            If Not keloNumber.Test(«bound») Then

@@ -217,7 +217,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
        {"clock", clock},
        {"test", test},
        {"value", value},
-       {"refusal", OutsideText{label + ": " + refusal}}});
+       {"refusal", refusalNaming(label, refusal)}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
@@ -242,7 +242,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
 // server reads "8:05" as 08:05:00 when it compares.
 void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
-  out.print({{"vars", from.vars}, {"refusal", OutsideText{label + ": not a time in the form HH:MM:SS."}}}, R"(
+  out.print({{"vars", from.vars}, {"refusal", refusalNaming(label, "not a time in the form HH:MM:SS.")}}, R"(
     if (isset($«vars»['«key»']) && «var» !== "")
     {
          if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))

@@ -12,6 +12,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/label_text.h"
 #include "writers/common/page_member.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/entry_guard.h"
@@ -65,7 +66,7 @@ std::string requiredBytesReason(const RecordFacts& r, const RecordField& f) {
 
 // A key column the insert must name that the form has no box for.
 OutsideText keyOffFormReason(const DbName& column) {
-  return column + ": required (part of the table's key), and this form has no box for it. Add the record another way.";
+  return refusalNaming(column, "required (part of the table's key), and this form has no box for it. Add the record another way.");
 }
 
 // The field as the insert takes it (emptyBoxLeftOut).
@@ -102,7 +103,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
         $keloRefused[] = '«reason:php»';)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(r, f)}}}, R"(
+        out.print({{"reason", refusalNaming(f.label, requiredBytesReason(r, f))}}, R"(
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
@@ -233,7 +234,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
         keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", OutsideText{f.label + ": " + requiredBytesReason(r, f)}}}, R"(
+        out.print({{"reason", refusalNaming(f.label, requiredBytesReason(r, f))}}, R"(
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;

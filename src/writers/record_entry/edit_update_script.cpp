@@ -28,11 +28,6 @@
 namespace kelo {
 namespace {
 
-// A field's label as HTML text: as the author typed it, else its name encoded.
-std::string fieldLabelHtml(const RecordField& f) {
-  return f.facts.labelTyped ? f.facts.typedLabel : EscapingContexts::outsideSql(f.label, "html");
-}
-
 // The letter keloUnchanged takes for the field's kind.
 std::string sameValueOf(const RecordFacts& r, const RecordField& f) {
   return sameValueCode(r.generators[f.facts].sameValue());
@@ -348,7 +343,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!updateWrites(f)) continue;
-      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
+      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
                  {"name", f.name}},
                 R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
@@ -530,7 +525,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
     for (const auto& f : facts.record.fields) {
       if (!updateWrites(f)) continue;
       const std::string form = aspShownDateForm(run, facts.record.mysql, facts.record.generators[f.facts]);
-      out.print({{"label", OutsideText{fieldLabelHtml(f)}},
+      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
                  {"posted", f.posted},
                  {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
                                           : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},

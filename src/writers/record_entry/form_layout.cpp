@@ -117,7 +117,7 @@ void writeFormSubmit(Printer& out, std::string_view name, std::string_view label
 }
 
 FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
-  return {labelHtml(field), field.formTooltip, NamelessField(field).inputHint(dateFormat)};
+  return {labelHtml(field, LabelFallback::Unknown), field.formTooltip, NamelessField(field).inputHint(dateFormat)};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/label_text.h"
 #include "writers/common/own_text.h"
 #include "writers/record_entry/refusal_texts.h"
 
@@ -16,7 +17,7 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
   return [&out, &facts, reason] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored) continue;
-      out.print({{"name", f.name}, {"reason", OutsideText{f.label + ": " + reason}}},
+      out.print({{"name", f.name}, {"reason", refusalNaming(f.label, reason)}},
                 R"X(
         If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
     }

@@ -64,7 +64,7 @@ std::function<void()> inputsOf(Printer& out, const RunContext& run, const FieldG
 
 void writeOneColumnRow(Printer& out, const RunContext& run, const FieldGenerator& generator) {
   const FieldFacts& field = generator.facts();
-  const auto label = out.withVars({{"label", labelHtml(field)}});
+  const auto label = out.withVars({{"label", labelHtml(field, LabelFallback::Unknown)}});
   {
     const auto row = out.withIndent(10);
     out.print({{"separator", separatorOf(out, run)}}, R"(
@@ -86,7 +86,7 @@ void writeOneColumnRow(Printer& out, const RunContext& run, const FieldGenerator
 std::function<void()> halfOf(Printer& out, const RunContext& run, const FieldGenerator& generator) {
   return [&out, &run, &generator] {
     const FieldFacts& field = generator.facts();
-    out.print({{"label", labelHtml(field)},
+    out.print({{"label", labelHtml(field, LabelFallback::Unknown)},
                {"labelSpan", labelOf(out, field, true)},
                {"hint", hintOf(out, run, generator, "<br>")},
                {"inputs", inputsOf(out, run, generator)}},

@@ -207,7 +207,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
       const auto cell = [&] { plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Rows); };
-      out.print({{"label", labelHtml(column.facts)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", labelHtml(column.facts, LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

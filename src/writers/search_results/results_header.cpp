@@ -49,7 +49,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
       // The sort link carries the name as a URL parameter inside the
       // single-quoted address; the label is HTML (labelHtml).
       out.print({{"field", OutsideText{column.facts.name}},
-                 {"label", labelHtml(column.facts)},
+                 {"label", labelHtml(column.facts, LabelFallback::Unknown)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
                  {"spacer", [&] {

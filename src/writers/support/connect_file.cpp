@@ -66,7 +66,7 @@ void writePhpText(RunContext& run, const std::string& fileName) {
 
 // ODBC value, then VBScript literal: the order the ASP page undoes them.
 std::string connectionValue(const std::string& value) {
-  return EscapingContexts::outsideSql(OutsideText{odbcValue(value)}, "vb");
+  return EscapingContexts::noSqlName(OutsideText{odbcValue(value)}, "vb");
 }
 
 void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionLine form) {

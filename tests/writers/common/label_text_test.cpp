@@ -34,5 +34,28 @@ TEST(LabelTextTest, ATypedLabelLosesItsMarkupAndKeepsItsWords) {
   }
 }
 
+// The label as HTML: a typed label as the author wrote it, a label that is
+// the column's name encoded; where no label was given, the word "unknown"
+// or the column's name, as the page asks.
+TEST(LabelTextTest, ALabelAsHtmlFallsBackAsThePageAsks) {
+  ProjectModel model;
+  model.frmFields.chooseSearchColumns.setItems({"R&D<x>"});
+  struct Case {
+    const char* entry;
+    const char* unknown;
+    const char* columnName;
+  } cases[] = {
+      {"R&D<x>,Gross<br>Tonnage", "Gross<br>Tonnage", "Gross<br>Tonnage"},  // typed: as it stands
+      {"R&D<x>,R&D<x>", "R&amp;D&lt;x&gt;", "R&amp;D&lt;x&gt;"},            // not typed: encoded
+      {"other,Weight", "unknown", "R&amp;D&lt;x&gt;"},                      // no label entry
+  };
+  for (const auto& c : cases) {
+    model.frmFormatting.formattingList.setItems({c.entry});
+    const FieldFacts facts = fieldFacts(readRunOptions(model), "R&D<x>");
+    EXPECT_EQ(labelHtml(facts, LabelFallback::Unknown), c.unknown) << c.entry;
+    EXPECT_EQ(labelHtml(facts, LabelFallback::ColumnName), c.columnName) << c.entry;
+  }
+}
+
 }  // namespace
 }  // namespace kelo
