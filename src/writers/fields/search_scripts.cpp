@@ -13,7 +13,7 @@ OutsideText searchLabel(const FieldFacts& field) {
 
 OutsideText searchBoxLabel(const FieldFacts& field, bool upper) {
   if (!field.isRange()) return searchLabel(field);
-  return searchLabel(field) + (upper ? " (Upper)" : " (Lower)");
+  return searchLabel(field) + OutsideText{upper ? " (Upper)" : " (Lower)"};
 }
 
 void writeAspNewSearchTest(Printer& out, std::string_view var) {
