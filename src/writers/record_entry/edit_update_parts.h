@@ -3,6 +3,7 @@
 
 #include "generate/printer.h"
 #include "writers/record_entry/edit_update_facts.h"
+#include "writers/common/row_key.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
@@ -17,6 +18,14 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
 // and not a field the form has no input for (a type the forms do not
 // know), which keeps its value.
 inline bool updateWrites(const RecordField& f) { return !f.autoKey && f.stored; }
+// The letter keloUnchanged takes for the field's kind.
+std::string sameValueOf(const RecordFacts& r, const RecordField& f);
+// The key field when the form may change the key and the update writes it.
+const RecordField* keyField(const EditUpdateFacts& facts);
+// The name a written part of the table's key is kept under: its parameter,
+// "key" for the key field; "" for a column that is no part of it or when
+// the key field alone is the table's key.
+std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const DbName& column);
 
 // Before the posted values are checked, with the key's SQL known: for a
 // form that did not carry what it showed, the stored record as the form

@@ -1,0 +1,342 @@
+// The ASP server script of the edit-update page, the same steps as the PHP
+// one: the edit guard, the posted values checked, the update and the
+// recount of the stored search, ending with the redirect of a stored change.
+
+#include "generate/clean_include.h"
+#include "writers/common/own_text.h"
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+#include "writers/common/change_token.h"
+#include "writers/common/iframe_flag.h"
+#include "generate/page_variable_names.h"
+#include "writers/common/row_key.h"
+#include "generate/vbscript_names.h"
+#include "writers/record_entry/edit_update_parts.h"
+#include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/column_facts.h"
+#include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/record_scripts.h"
+#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/shown_values.h"
+#include "writers/common/saved_nothing.h"
+#include "writers/common/date_order.h"
+#include "writers/fields/access_dates.h"
+#include "writers/fields/field_generator_table.h"
+#include "generate/literals.h"
+
+namespace kelo {
+namespace {
+
+// The page's opening: the session's search, the request's key and item
+// number, the connection and the functions the update calls.
+void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  const RecordFacts& r = facts.record;
+  const auto declarations = [&] {
+    VbDeclarations dims = facts.names.declarations(out);
+    for (const auto& f : r.fields) {
+      dims.dim(f.var);
+      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+    }
+  };
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .optionExplicit = false, .adoConstants = true}); }},
+             {"cleaner", [&] { writeAspCleanInclude(out, run); }},
+             {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
+             {"ownDims", [&] { facts.names.writeAspDims(out); }},
+             {"declarations", declarations},
+             {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
+             {"numberTest",
+              [&] {
+                writeAspColumnFacts(out, r);
+                writeAspNumberTest(out);
+                writeAspControlTest(out);
+              }},
+             {"shownFunctions",
+              [&] {
+                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspUnchangedFunction(out, r.stripIt);
+              }},
+             {"rowKeyFunctions",
+              [&] {
+                writeAspRowKeyFunctions(out, rowKey, run.options());
+                writeAspSavedRowSqlFunction(out, rowKey, run.options());
+              }}},
+            R"(
+    «head»
+    «ownDims»
+    allRecords = Session("allRecords_«sessionKeySuffix»")
+    SSS_query = Session("SSS_query_«sessionKeySuffix»")
+
+    «iframeFlag»
+    «declarations»
+    key = Request("key") & ""
+    If keloBadRequest Then key = ""  ' a refused request names no record
+    itemNumber = Request("itemNumber") & ""
+    «itemNumberCheck»
+    %>
+    <!--#include file="«pageBaseName»_connect.asp" -->
+    «cleaner»
+    <%
+    «numberTest»
+    «shownFunctions»
+    «rowKeyFunctions»
+  )");
+}
+
+// The UPDATE statement: the posted values checked into its SET list, the
+// key it reaches and the key the page after it shows.
+// The rest of the table's key: the update, its count and its re-read
+// reach the one row the form showed, and the page after it shows that row.
+void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowKey) {
+  writeAspKeySql(out, r);
+  if (rowKey.empty()) return;
+  out.print(R"(
+    If Not keloRowComplete() Then keloKeySql = ""  ' without every part the request names no one row)");
+}
+
+// The record is found again by its key as it now is (as sent, or as it
+// was when the form did not send it or sent it unchanged).
+void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
+  if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
+    out.print({{"posted", key->posted}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
+      If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
+           keloNewKey = «v»
+      Else
+           keloNewKey = key
+      End If)");
+  } else {
+    out.print("keloNewKey = key");
+  }
+}
+
+void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  const RecordFacts& r = facts.record;
+  // Only what the visitor changed is checked and written; a part of the
+  // table's key that is written is kept (keloRowSet) to find the row again.
+  const auto fieldValues = [&] {
+    if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
+    for (const auto& f : r.fields) {
+      if (!updateWrites(f)) continue;
+      const auto value = [&] {
+        writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name, "sqlid,vb") + "=",
+                           true);
+      };
+      const std::string part = rowKeyPart(rowKey, r, f.name);
+      if (!part.empty()) out.line("keloBefore = Len(updatefield)");
+      out.print({{"posted", f.posted}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+        If Not keloUnchanged("«posted»", "«as»") Then
+             «value»
+        End If)");
+      if (!part.empty()) {
+        out.print({{"part", part}}, R"(
+          If Len(updatefield) > keloBefore Then keloRowSet("«part»") = Mid(updatefield, keloBefore + 1, Len(updatefield) - keloBefore - 1))");
+      }
+    }
+  };
+  const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
+  const auto newKey = [&] { writeAspNewKey(out, facts); };
+  // After the connection: the guard reads the visitor's level over it.
+  const auto guard = [&] {
+    if (facts.guard) writeEditGuard(out, run);
+  };
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+             {"fieldValues", fieldValues},
+             {"keySql", keySql},
+             {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
+             {"newKey", newKey},
+             {"guard", guard}},
+            R"(
+    ' Nothing changes without the session's change token.
+    keloValid = «tokenOk»
+    updatefield = ""
+    keloRefused = ""
+    keloNative = 0
+    keloError = ""
+    keloChanged = False
+    keloSame = False
+    keloBoth = ""
+    «keySql»
+    «guard»
+    «storedAsShown»
+    «fieldValues»
+    If Len(updatefield) > 0 Then
+         updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
+    End If
+    «newKey»
+    query = "UPDATE «table:sqlid,vb» SET " & updatefield & " WHERE «keyColumn» = " & keloKeySql«rowSql»
+  )");
+}
+
+// Changed only while the record holds what the form showed, read again in
+// the same transaction, so a form opened before another visitor's save
+// writes none of its older values.
+void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  // Each field the update writes: its label, what the visitor typed (under
+  // the name the form posts it by) and what is stored now, as the form
+  // shows it (a date and time in the project's format).
+  const auto bothRows = [&] {
+    for (const auto& f : facts.record.fields) {
+      if (!updateWrites(f)) continue;
+      const std::string form = aspShownDateForm(run, facts.record.mysql, facts.record.generators[f.facts]);
+      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
+                 {"posted", f.posted},
+                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
+                                          : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
+                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
+    }
+  };
+  out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
+    ' Changed only while the record holds what the form showed,
+    ' read again in the same transaction, so a form opened before
+    ' another visitor's save writes none of its older values.
+    connect.BeginTrans
+    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
+    If Err.Number = 0 Then
+         If recordset.EOF Then
+              updErr = vbObjectError + 514
+              updDesc = "The record was not found."
+         ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+              keloChanged = True
+              updErr = vbObjectError + 515
+              updDesc = "«changed»"
+              «bothRows»
+         End If
+         recordset.Close
+    End If
+    If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+         ' The visitor changed no field: nothing is written.
+         keloSame = True
+    ElseIf updErr = 0 And Err.Number = 0 Then
+         connect.execute query
+         If Err.Number <> 0 And connect.Errors.Count > 0 Then
+              keloNative = connect.Errors(0).NativeError
+              keloError = connect.Errors(0).Description
+         End If
+    End If
+    If updErr = 0 Then
+         updErr = Err.Number
+         updDesc = Err.Description
+    End If
+    If updErr = 0 Then
+         connect.CommitTrans
+    Else
+         connect.RollbackTrans
+    End If
+  )");
+}
+
+// The stored search counted again; a count that fails leaves the update done.
+void writeAspUpdateRecount(Printer& out) {
+  out.print(R"(
+    ' The stored search counted again; a count that fails leaves the update done.
+    If updErr = 0 And SSS_query <> "" Then
+         recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
+         If Err.Number = 0 Then
+              newTotal = CLng(recordset(0))
+              recordset.Close
+              If newTotal <> allRecords Then
+              total_changed = 1
+              Else
+              total_changed = 0
+              End If
+              Session("total_changed_«sessionKeySuffix»") = total_changed
+         End If
+         Err.Clear
+    End If
+  )");
+}
+
+// The update run: refused without a valid request or what the form showed,
+// then the record counted, updated in its transaction and the search
+// recounted.
+void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  out.print({{"transaction", [&] { writeAspUpdateTransaction(out, run, facts); }},
+             {"recount", [&] { writeAspUpdateRecount(out); }}},
+            R"(
+    updErr = 0
+    updDesc = ""
+    On Error Resume Next
+    Err.Clear
+    If Not keloValid Or keloKeySql = "" Then
+         updErr = vbObjectError + 513
+         updDesc = "The record was not changed: the request is not valid."
+    ElseIf Request.Form("keloShown") & "" = "" Then
+         ' Without what the form showed, the form is incomplete.
+         updErr = vbObjectError + 516
+         updDesc = "«incomplete»"
+         keloRefused = "«incomplete»"
+    Else
+         Set recordset = Server.CreateObject("ADODB.Recordset")
+         recordset.CursorType = 3  ' adOpenStatic
+         keloFound = False
+         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+         If Err.Number = 0 Then
+              keloFound = CLng(recordset(0)) > 0
+              recordset.Close
+         End If
+         If Err.Number = 0 And Not keloFound Then
+              updErr = vbObjectError + 514
+              updDesc = "The record was not found."
+         ElseIf Err.Number = 0 Then
+              «transaction»
+         End If
+         If updErr = 0 Then
+              updErr = Err.Number
+              updDesc = Err.Description
+         End If
+         Err.Clear
+         «recount»
+    End If
+  )");
+}
+
+// The rest of the key the page after the save names: the row as saved when
+// the save wrote part of the table's key, else as the request named it.
+void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
+  if (rowKey.empty()) return;
+  out.print(R"(
+    keloRowLink = keloRowRequestArg()
+    If updErr = 0 And keloRowSet.Count > 0 Then
+         If keloRowSet.Exists("key") Then keloAfter = keloRowSet("key") Else keloAfter = "«keyColumn» = " & keloKeySql
+         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet), connect
+         If Err.Number = 0 Then
+              If Not recordset.EOF Then keloRowLink = keloRowArg(recordset)
+              recordset.Close
+         End If
+         Err.Clear
+    End If
+  )");
+}
+
+}  // namespace
+
+// The page in the order it runs: opening, statement, run, outcome; the
+// table, key and messages the phases share are set once for the page.
+void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const RowKey rowKey = rowKeyOf(run);
+  const auto shared = out.withVars({{"table", r.table},
+                                    {"keyColumn", aspKeyColumn(out, r)},
+                                    {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
+                                    {"changed", std::string(ownText(kRecordChangedReason))},
+                                    {"incomplete", std::string(ownText(kIncompleteFormReason))}});
+  writeAspUpdateOpening(out, run, facts, rowKey);
+  writeAspUpdateStatement(out, run, facts, rowKey);
+  writeAspUpdateRun(out, run, facts);
+  out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
+             {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
+             {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
+             {"sameParam", kSavedNothingParam},
+             {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
+            R"X(
+    If keloChanged Then keloRefused = "«changed»"
+    If updErr <> 0 Then
+    «refusals»
+    End If
+    «savedRow»
+    If updErr = 0 And keloSame Then
+        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber) + "&«sameParam»=1")
+    ElseIf updErr = 0 Then
+        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber)))X");
+}
+
+}  // namespace kelo
