@@ -84,9 +84,17 @@ class DateFieldWriter : public OrderedFieldWriter {
 
   // Every date is listed after "*", a time alone under its own name too.
   bool selectsBeyondStored() const override { return true; }
-  // An Access file marks a date with "#"; elsewhere it is text.
-  std::string aspRelatedValue(const SearchRules& rules) const override {
-    if (rules.database == Database::Access && !rules.mysqlServer) return R"(#" & sqlAccessDate(keloValue) & "#)";
+  // The detail page's link sends the moment as it shows it: on MySQL and
+  // on an Access file it is read back in the project's date format, as the
+  // search boxes read a date. A format the pages do not know leaves an
+  // Access date between "#" and any other as text.
+  AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
+    const bool access = rules.database == Database::Access && !rules.mysqlServer;
+    if ((access || rules.mysqlServer) && dateOrderOf(rules.dateFormat)) {
+      const char* kind = facts().isTimeOfDay() ? "time" : facts().isDateTime() ? "datetime" : "date";
+      return {.sql = std::string("keloRelatedMoment(keloValue, \"") + kind + "\")", .number = false, .moment = true};
+    }
+    if (access) return {.sql = R"("#" & sqlAccessDate(keloValue) & "#")", .number = false, .moment = false};
     return OrderedFieldWriter::aspRelatedValue(rules);
   }
   // The detail page's link sends the moment as it shows it: read back in

@@ -61,7 +61,7 @@ class FieldGenerator {
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
     return kind_->searchChecksText(dialect, rules);
   }
-  std::string aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
+  AspRelatedValue aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
   RelatedValue phpRelatedValue(const std::string& datePattern) const { return kind_->phpRelatedValue(datePattern); }
   bool aspChecksMoment() const { return kind_->aspChecksMoment(); }
 

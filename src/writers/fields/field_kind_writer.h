@@ -68,10 +68,10 @@ class FieldKindWriter {
   // box's for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;
   // ASP: the SQL value of the related table's asked-for value keloValue,
-  // matched exactly: a number or a yes/no bare, an Access date between
-  // "#", any other value as text.
-  virtual std::string aspRelatedValue(const SearchRules& /*rules*/) const {
-    return R"('" & sqlText(keloValue) & "')";
+  // matched exactly (AspRelatedValue): a number or a yes/no bare, a
+  // moment read in the project's date format, any other value as text.
+  virtual AspRelatedValue aspRelatedValue(const SearchRules& /*rules*/) const {
+    return {.sql = R"("'" & sqlText(keloValue) & "'")", .number = false, .moment = false};
   }
   // PHP: the same question (RelatedValue); datePattern is the project's
   // date format as MySQL writes it.

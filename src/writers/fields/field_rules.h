@@ -37,6 +37,18 @@ struct RelatedValue {
   std::string datePattern;
 };
 
+// ASP: the same question. sql is the VBScript expression of the value's SQL
+// text: "NULL", which matches no row, for a value the kind cannot read.
+// A number that is not one is refused naming the field; a moment is read
+// by the page's keloRelatedMoment (the kind's word in its call), which
+// writes the day and time again from their parts, so no character of the
+// request reaches the SQL.
+struct AspRelatedValue {
+  std::string sql;
+  bool number = false;
+  bool moment = false;
+};
+
 // Where the PHP page reads criteria: the URL ($HTTP_GET_VARS, flag $get)
 // or the posted search form ($HTTP_POST_VARS, flag $post).
 struct PhpSource {

@@ -15,7 +15,9 @@ class NumericFieldWriter : public OrderedFieldWriter {
  public:
   NumericFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
 
-  std::string aspRelatedValue(const SearchRules&) const override { return R"(" & sqlNumber(keloValue) & ")"; }
+  AspRelatedValue aspRelatedValue(const SearchRules&) const override {
+    return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
+  }
   RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}}; }
 
   void writeEntryCheck(Printer& out, bool required) const override {

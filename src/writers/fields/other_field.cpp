@@ -12,8 +12,8 @@ class OtherFieldWriter : public FieldKindWriter {
   OtherFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
 
   // A yes/no value is a number.
-  std::string aspRelatedValue(const SearchRules& rules) const override {
-    if (facts().isBoolean()) return R"(" & sqlNumber(keloValue) & ")";
+  AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
+    if (facts().isBoolean()) return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
     return FieldKindWriter::aspRelatedValue(rules);
   }
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {

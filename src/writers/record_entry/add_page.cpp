@@ -197,14 +197,10 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     }
     if (anyLeftOut(r)) out.print("Dim keloBefore");
   };
-  const auto key = [&] {
-    if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
-  };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},
-             {"key", key},
              {"numberTest",
               [&] {
                 writeAspColumnFacts(out, r);
@@ -215,7 +211,6 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     «head»
     «ownDims»
     «declarations»
-    «key»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
     «cleaner»
@@ -224,8 +219,9 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
   )X");
 }
 
-// The page in the order it runs: the opening, the values checked into the
-// insert's lists, the guard, then the insert, or why the record was refused.
+// The page in the order it runs: the opening, the guard, the values
+// checked into the insert's lists (none read before the log-in is), then
+// the insert, or why the record was refused.
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
   const auto fields = [&] {
     for (const DbName& column : run.options().table.keyColumnsOffAddForm)
@@ -259,13 +255,19 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     entry.threshold = 3;
     writeAspEntryGuard(out, run, entry);
   };
+  const auto key = [&] {
+    if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
+  };
   writeAspAddOpening(out, run, r, names);
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
+             {"key", key},
              {"table", r.table},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
             R"X(
+    «guard»
+    «key»
     ' Nothing is added without the session's change token.
     keloValid = «tokenOk»
     fieldname = ""
@@ -278,7 +280,6 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
     insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
     End If
-    «guard»
     query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2

@@ -28,7 +28,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
-      .aspDim({"keloWasStored", "keloMissing", "keloWasName"})
+      .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
                   "keloSavedRowSql"})
       .aspShared(kAspRecordPieceNames);

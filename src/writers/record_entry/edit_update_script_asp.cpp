@@ -108,6 +108,32 @@ void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   }
 }
 
+// After the guard and the change token, before any posted value; a
+// failure of the count is kept for the run to report.
+void writeAspRecordLookedFor(Printer& out) {
+  out.print(R"(
+    ' The record is looked for before any posted value is read: a post
+    ' with an expired token or for a record no longer there never pays
+    ' the checks and the cleaning of its values.
+    keloFound = False
+    keloLookErr = 0
+    keloLookDesc = ""
+    If keloValid And keloKeySql <> "" Then
+         On Error Resume Next
+         Set recordset = Server.CreateObject("ADODB.Recordset")
+         recordset.CursorType = 3  ' adOpenStatic
+         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+         If Err.Number = 0 Then
+              keloFound = CLng(recordset(0)) > 0
+              recordset.Close
+         End If
+         keloLookErr = Err.Number
+         keloLookDesc = Err.Description
+         Err.Clear
+         On Error GoTo 0
+    End If)");
+}
+
 void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
   // Only what the visitor changed is checked and written; a part of the
@@ -135,16 +161,19 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
   const auto newKey = [&] { writeAspNewKey(out, facts); };
   // After the connection: the guard reads the visitor's level over it.
+  // It comes before any posted value, the change token's among them.
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
              {"keySql", keySql},
+             {"lookFirst", [&] { writeAspRecordLookedFor(out); }},
              {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
              {"guard", guard}},
             R"(
+    «guard»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""
@@ -155,9 +184,11 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     keloSame = False
     keloBoth = ""
     «keySql»
-    «guard»
+    «lookFirst»
+    If keloFound Then
     «storedAsShown»
     «fieldValues»
+    End If
     If Len(updatefield) > 0 Then
          updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
     End If
@@ -245,9 +276,9 @@ void writeAspUpdateRecount(Printer& out) {
   )");
 }
 
-// The update run: refused without a valid request or what the form showed,
-// then the record counted, updated in its transaction and the search
-// recounted.
+// The update run: refused without a valid request, a record found (before
+// the fields were read) or what the form showed; then the record updated
+// in its transaction and the search recounted.
 void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   out.print({{"transaction", [&] { writeAspUpdateTransaction(out, run, facts); }},
              {"recount", [&] { writeAspUpdateRecount(out); }}},
@@ -259,6 +290,12 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     If Not keloValid Or keloKeySql = "" Then
          updErr = vbObjectError + 513
          updDesc = "The record was not changed: the request is not valid."
+    ElseIf keloLookErr <> 0 Then
+         updErr = keloLookErr
+         updDesc = keloLookDesc
+    ElseIf Not keloFound Then
+         updErr = vbObjectError + 514
+         updDesc = "The record was not found."
     ElseIf Request.Form("keloShown") & "" = "" Then
          ' Without what the form showed, the form is incomplete.
          updErr = vbObjectError + 516
@@ -267,18 +304,7 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     Else
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
-         keloFound = False
-         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
-         If Err.Number = 0 Then
-              keloFound = CLng(recordset(0)) > 0
-              recordset.Close
-         End If
-         If Err.Number = 0 And Not keloFound Then
-              updErr = vbObjectError + 514
-              updDesc = "The record was not found."
-         ElseIf Err.Number = 0 Then
-              «transaction»
-         End If
+         «transaction»
          If updErr = 0 Then
               updErr = Err.Number
               updDesc = Err.Description

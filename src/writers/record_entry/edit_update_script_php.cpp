@@ -127,6 +127,21 @@ void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   }
 }
 
+// After the guard and the change token, before any posted value.
+void writePhpRecordLookedFor(Printer& out) {
+  out.print(R"(
+    // The record is looked for before any posted value is read: a post
+    // with an expired token or for a record no longer there never pays
+    // the checks and the cleaning of its values.
+    $keloFound = false;
+    if ($keloValid && $keloKeySql != "")
+    {
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
+     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
+          $keloFound = true;
+    })");
+}
+
 void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
   // Only what the visitor changed is checked and written; a part of the
@@ -161,6 +176,7 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
              {"fieldValues", fieldValues},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"rowKeySql", rowKeySql},
+             {"lookFirst", [&] { writePhpRecordLookedFor(out); }},
              {"storedAsShown", [&] { writePhpStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
@@ -175,9 +191,13 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
     «columnFacts»
     «keySql»
     «rowKeySql»
+    «lookFirst»
+    if ($keloFound)
+    {
     «storedAsShown»
     // update fields below: // 
     «fieldValues»
+    }
     $udfield = $updatefield;
 
     $newudfield = rtrim($udfield); 
@@ -200,27 +220,19 @@ void writePhpUpdateQuery(Printer& out) {
          $keloShown = $HTTP_POST_VARS['keloShown'];
     // Without it the form is incomplete, not changed meanwhile (the
     // fields' own refusals, where there are any, say more).
-    if ($keloShown == "" && «tokenOk»)
+    if ($keloShown == "" && $keloFound)
     {
          $keloValid = false;
          if (count($keloRefused) == 0)
               $keloRefused[] = '«incomplete»';
     }
 
-    // The visitor changed no field: nothing is written.
-    $keloNothing = $keloValid && $keloKeySql != "" && $updatefields == "";
+    // The visitor changed no field: nothing is written. A key that names
+    // no record changes nothing either: that is a failure.
+    $keloNothing = $keloValid && $keloFound && $updatefields == "";
     $Query = "";
-    if ($keloValid && $keloKeySql != "" && $updatefields != "")
+    if ($keloValid && $keloFound && $updatefields != "")
          $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
-
-    // A key that names no record changes nothing: that is a failure.
-    $keloFound = false;
-    if ($Query != "" || $keloNothing)
-    {
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
-     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
-          $keloFound = true;
-    }
   )");
 }
 
@@ -255,7 +267,7 @@ void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     $keloSame = false;
     $keloBoth = "";
     $keloReread = $keloFound && $keloNothing;
-    if ($keloFound && !$keloNothing && ($Result = mysql_query($Query, $Link)))
+    if ($Query != "" && ($Result = mysql_query($Query, $Link)))
     {
      $keloSaved = true;
      $keloReread = mysql_affected_rows($Link) < 1;
@@ -361,7 +373,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
          «bothRows»
     }
     // A key that is not one (key[]=5 among them) names no record.
-    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || (($Query != "" || $keloNothing) && !$keloFound)))
+    if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || !$keloFound))
          $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
     «refusals»)");
 }

@@ -13,6 +13,7 @@
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
+#include "writers/common/label_text.h"
 #include "writers/common/search_form_guard.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
@@ -126,6 +127,71 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+// A related table asked for by a moment: the detail page's link sends it
+// as the page shows it, in the project's date format, which is read back
+// as the search boxes read a date. The SQL literal is written again from
+// the numbers read (year-month-day, the time after it), so no character
+// of the request reaches the SQL; what is not such a moment is "NULL",
+// which matches no row. An "AM" or "PM" after the time reads the 12-hour
+// clock a server's own form of a time may show.
+void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
+  const auto order = dateOrderOf(plan.rules.dateFormat);
+  const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldFacts& field) {
+    return plan.fields[field].aspRelatedValue(plan.rules).moment;
+  });
+  if (!order || !moments) return;
+  const std::string_view parts = order->phpParts;
+  const auto at = [&](std::string_view part) {
+    const auto pos = parts.find(part);
+    return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
+  };
+  const bool access = plan.rules.database == Database::Access && !plan.rules.mysqlServer;
+  out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}, {"quote", access ? R"("#")" : R"("'")"}}, R"(
+    Function keloRelatedMoment(ByVal value, kind)
+         Dim found, clock, hours
+         keloRelatedMoment = "NULL"
+         value = Trim(value)
+         clock = "00:00:00"
+         If kind <> "date" Then
+              With New RegExp
+                   .IgnoreCase = True
+                   .Pattern = "^((\S+)\s+)?(\d{1,3}):([0-5]\d)(:([0-5]\d))?\s*([AP]M)?$"
+                   If .Test(value) Then
+                        Set found = .Execute(value)(0).SubMatches
+                        hours = CInt(found(2))
+                        If found(6) <> "" Then
+                             If hours < 1 Or hours > 12 Then Exit Function
+                             hours = hours Mod 12
+                             If UCase(found(6)) = "PM" Then hours = hours + 12
+                        End If
+                        If hours > 838 Or (kind = "datetime" And hours > 23) Then Exit Function
+                        If hours < 10 Then clock = "0" & hours Else clock = CStr(hours)
+                        clock = clock & ":" & found(3) & ":" & Right("00" & found(5), 2)
+                        value = found(1) & ""
+                   ElseIf kind = "time" Then
+                        Exit Function
+                   End If
+              End With
+              If kind = "time" Then
+                   If value = "" Then keloRelatedMoment = «quote» & clock & «quote»
+                   Exit Function
+              End If
+         End If
+         With New RegExp
+              .Pattern = "^(\d{1,4})[/.-](\d{1,4})[/.-](\d{1,4})$"
+              If Not .Test(value) Then Exit Function
+              Set found = .Execute(value)(0).SubMatches
+         End With
+         If Len(found(«y»)) <> 4 Or Len(found(«m»)) > 2 Or Len(found(«d»)) > 2 Then Exit Function
+         If CInt(found(«y»)) < 100 Or CInt(found(«m»)) < 1 Or CInt(found(«m»)) > 12 Or CInt(found(«d»)) < 1 Then Exit Function
+         If Day(DateSerial(CInt(found(«y»)), CInt(found(«m»)), CInt(found(«d»)))) <> CInt(found(«d»)) Then Exit Function
+         value = found(«y») & "-" & Right("0" & found(«m»), 2) & "-" & Right("0" & found(«d»), 2)
+         If kind = "datetime" Then value = value & " " & clock
+         keloRelatedMoment = «quote» & value & «quote»
+    End Function
+  )");
+}
+
 // A new run of the search (another page's unique ID) starts a new search.
 void writeRunIdentity(Printer& out) {
   out.print(R"(
@@ -184,7 +250,11 @@ void writeFrameRequest(Printer& out) {
 
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
   out.print({{"dims", [&] { aspResultsScriptNames().writeAspDims(out); }},
-             {"dateFormTest", [&] { writeDateFormTest(out, plan); }},
+             {"dateFormTest",
+              [&] {
+                writeDateFormTest(out, plan);
+                writeRelatedMomentFunction(out, plan);
+              }},
              {"runIdentity", [&] { writeRunIdentity(out); }},
              {"sortRequest", [&] { writeSortRequest(out, plan); }},
              {"frameRequest", [&] { writeFrameRequest(out); }}},
@@ -253,16 +323,27 @@ void writePageNumber(Printer& out) {
 // A related table's frame or link asks for the rows of the record it shows:
 // by the key, a searched or a shown column (its posted name), the value
 // exactly, in place of any criteria. Any other column finds nothing and is
-// named (keloUnrelated): its project must search or show it.
+// named (keloUnrelated): its project must search or show it. A value that
+// is not a number, asked for by a number column, finds nothing and is
+// refused naming the field (the database would read "3abc" as 3).
 void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer::Callback& fixedConditions) {
   const auto cases = [&] {
     for (const auto& field : plan.related) {
+      const AspRelatedValue value = plan.fields[field].aspRelatedValue(plan.rules);
+      const auto refusal = [&] {
+        if (!value.number) return;
+        out.print({{"refusal", refusalNaming(labelText(field), "the value asked for is not a number.")}},
+                  R"(If keloAsked = "NULL" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
+      };
       out.print({{"posted", PageNames::posted(field.name)},
                  {"column", field.name},
-                 {"value", plan.fields[field].aspRelatedValue(plan.rules)}},
+                 {"value", value.sql},
+                 {"refusal", refusal}},
                 R"(
         Case "«posted»"
-             whereclause = whereclause & "«table».«column:sqlid,vb» = «value» AND ")");
+             keloAsked = «value»
+             «refusal»
+             whereclause = whereclause & "«table».«column:sqlid,vb» = " & keloAsked & " AND ")");
     }
   };
   out.print({{"fixedConditions", fixedConditions}, {"cases", cases}}, R"(

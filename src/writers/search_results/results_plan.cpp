@@ -37,8 +37,8 @@ PageScriptNames aspResultsScriptNames() {
       .aspDim({"lineIndex", "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy"})
       .aspDim({"pageNumber", "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix",
                "suffix"})
-      .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue"})
-      .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloColumns", "keloNumber", "keloUnfit"})
+      .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue", "keloAsked"})
+      .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloRelatedMoment", "dateserial", "keloColumns", "keloNumber", "keloUnfit"})
       .aspShared(kAspPagingNames)
       .aspShared({"NoResults", "i", "sqlText", "sqlLike", "sqlNumber", "sqlAccessDate", "mysql_date", "replace", "left", "right",
                   "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate", "formatcurrency",

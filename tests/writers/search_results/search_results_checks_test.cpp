@@ -268,6 +268,82 @@ TEST_F(ResultsChecksTest, AspCriteriaAreEscapedForTheirServer) {
             std::string::npos);
 }
 
+// The page's lines with the blanks around each taken off, one "\n" between
+// them: a statement found whatever its indent.
+std::string flatLines(const std::string& page) {
+  std::istringstream lines(page);
+  std::string flat;
+  for (std::string line; std::getline(lines, line);) flat += trimmed(line) + "\n";
+  return flat;
+}
+
+// A related table's frame asks the ASP page for the rows of one value
+// (keloValue): a moment is read in the project's date format and its SQL
+// literal written again from the numbers read, a number is refused naming
+// its field when it is not one, and no line puts the request's value into
+// the SQL text as it came. Without a date format the pages know, or on a
+// server other than MySQL or Access, a moment is compared as text.
+TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
+  model.frmFields.chooseSearchColumns.addItem("clock");
+  model.frmFields.chooseSearchColumnTypes.addItem("date");
+  model.frmFields.columnSqlTypes.setItems({"int", "varchar", "int", "date", "datetime", "text", "int", "decimal",
+                                           "text", "varchar", "varchar", "varchar", "tinyint", "time"});
+  model.frmFields.reportColumnsList.setItems({"price", "name", "born", "shown", "clock"});
+  struct Case {
+    const char* name;
+    bool access;
+    const char* format;
+    // The day's parts in the format's order, as found(...) reads them.
+    const char* dayCheck;
+    const char* quote;
+  };
+  const Case cases[] = {
+      {"MySQL, MM/DD", false, "MM/DD/YYYY",
+       "If Day(DateSerial(CInt(found(2)), CInt(found(0)), CInt(found(1)))) <> CInt(found(1)) Then Exit Function", "\"'\""},
+      {"MySQL, DD/MM", false, "DD/MM/YYYY",
+       "If Day(DateSerial(CInt(found(2)), CInt(found(1)), CInt(found(0)))) <> CInt(found(0)) Then Exit Function", "\"'\""},
+      {"Access, MM/DD", true, "MM/DD/YYYY",
+       "If Day(DateSerial(CInt(found(2)), CInt(found(0)), CInt(found(1)))) <> CInt(found(1)) Then Exit Function", "\"#\""},
+      {"Access, DD/MM", true, "DD/MM/YYYY",
+       "If Day(DateSerial(CInt(found(2)), CInt(found(1)), CInt(found(0)))) <> CInt(found(0)) Then Exit Function", "\"#\""},
+  };
+  const auto related = [](const std::string& posted, const std::string& value) {
+    return "Case \"" + posted + "\"\nkeloAsked = " + value + "\n";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.access) model.frmLoad.accessOption.select(); else model.frmLoad.mySqlOption.select();
+    model.frmFormatting.chosenDateFormat.setText(c.format);
+    writeSearchResultsPage(run);
+    const std::string text = flatLines(page());
+    EXPECT_EQ(aspProblems(page()), "");
+    EXPECT_NE(text.find(related("born", "keloRelatedMoment(keloValue, \"date\")") +
+                        "whereclause = whereclause & \"dogs.born = \" & keloAsked & \" AND \"\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(related("shown", "keloRelatedMoment(keloValue, \"datetime\")")), std::string::npos);
+    EXPECT_NE(text.find(related("clock", "keloRelatedMoment(keloValue, \"time\")")), std::string::npos);
+    EXPECT_NE(text.find(related("dogID", "sqlNumber(keloValue)") +
+                        "If keloAsked = \"NULL\" Then keloRefused = keloRefused & \"dogID: the value asked for is not a "
+                        "number.\" & vbCrLf\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(related("name", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
+    EXPECT_NE(text.find(c.dayCheck), std::string::npos);
+    EXPECT_NE(text.find("keloRelatedMoment = " + std::string(c.quote) + " & value & " + c.quote + "\n"), std::string::npos);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_FALSE(line.find("whereclause") != std::string::npos && line.find("keloValue") != std::string::npos) << line;
+  }
+  // A format the pages do not know, and a server that is neither.
+  model.frmFormatting.chosenDateFormat.setText("Julian");
+  writeSearchResultsPage(run);
+  EXPECT_NE(flatLines(page()).find(related("born", "\"#\" & sqlAccessDate(keloValue) & \"#\"")), std::string::npos);
+  model.frmFormatting.chosenDateFormat.setText("MM/DD/YYYY");
+  model.frmLoad.sqlServerOption.select();
+  writeSearchResultsPage(run);
+  EXPECT_NE(flatLines(page()).find(related("born", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
+  EXPECT_EQ(page().find("keloRelatedMoment"), std::string::npos);
+}
+
 // Column names are data: they reach the page once, escaped for each place,
 // even when they look like one of the writer's placeholders; a name SQL
 // takes only quoted is swapped for its quoted form in the ASP page's sort

@@ -32,7 +32,6 @@ Dim notes
 Dim owner
 Dim picture
 Dim shape
-key = Request.Form("id")
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
@@ -227,6 +226,52 @@ Function keloBlank(value)
           keloBlank = .Test(value)
      End With
 End Function
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number = 0 Then
+          If Not keloLevelRows.EOF Then
+               keloLevel = keloLevelRows(0) & ""
+               keloLevelPass = keloLevelRows(1) & ""
+               keloLevelName = keloLevelRows(2) & ""
+          End If
+          keloLevelRows.Close
+     End If
+     Err.Clear
+     On Error GoTo 0
+End If
+If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
+If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
+     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
+     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
+key = Request.Form("id")
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 fieldname = ""
@@ -369,51 +414,6 @@ If Len(fieldname) > 0 Then
 fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
 insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
 End If
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
-keloLevel = ""
-If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
-     On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
-          If Not keloLevelRows.EOF Then
-               keloLevel = keloLevelRows(0) & ""
-               keloLevelPass = keloLevelRows(1) & ""
-               keloLevelName = keloLevelRows(2) & ""
-          End If
-          keloLevelRows.Close
-     End If
-     Err.Clear
-     On Error GoTo 0
-End If
-If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
-If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
-     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
-     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
-     Do While keloAt(0) <= Len(keloPrint)
-          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
-          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
-          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
-          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
-          keloAt(0) = keloAt(0) + 1
-     Loop
-     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
-     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-End If
-If IsNumeric(keloLevel) Then
-     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
-Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
-     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
-     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
-End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
-     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 query1 = "INSERT INTO dogs (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2

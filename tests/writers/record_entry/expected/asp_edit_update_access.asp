@@ -23,7 +23,7 @@ Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
-Dim keloWasStored, keloMissing, keloWasName
+Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -324,6 +324,27 @@ keloDigits.Pattern = "^[-+]?\d+$"
 If keloDigits.Test(key) Then
      keloKeySql = key
 End If
+' The record is looked for before any posted value is read: a post
+' with an expired token or for a record no longer there never pays
+' the checks and the cleaning of its values.
+keloFound = False
+keloLookErr = 0
+keloLookDesc = ""
+If keloValid And keloKeySql <> "" Then
+     On Error Resume Next
+     Set recordset = Server.CreateObject("ADODB.Recordset")
+     recordset.CursorType = 3  ' adOpenStatic
+     recordset.Open "SELECT COUNT(*) FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     If Err.Number = 0 Then
+          keloFound = CLng(recordset(0)) > 0
+          recordset.Close
+     End If
+     keloLookErr = Err.Number
+     keloLookDesc = Err.Description
+     Err.Clear
+     On Error GoTo 0
+End If
+If keloFound Then
 ' A form that did not carry what it showed: the record as it shows it.
 Set keloWasStored = Server.CreateObject("Scripting.Dictionary")
 keloMissing = False
@@ -526,6 +547,7 @@ If Not keloUnchanged("loginID", "n") Then
           End If
      End If
 End If
+End If
 If Len(updatefield) > 0 Then
      updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 End If
@@ -542,6 +564,12 @@ Err.Clear
 If Not keloValid Or keloKeySql = "" Then
      updErr = vbObjectError + 513
      updDesc = "The record was not changed: the request is not valid."
+ElseIf keloLookErr <> 0 Then
+     updErr = keloLookErr
+     updDesc = keloLookDesc
+ElseIf Not keloFound Then
+     updErr = vbObjectError + 514
+     updDesc = "The record was not found."
 ElseIf Request.Form("keloShown") & "" = "" Then
      ' Without what the form showed, the form is incomplete.
      updErr = vbObjectError + 516
@@ -550,60 +578,49 @@ ElseIf Request.Form("keloShown") & "" = "" Then
 Else
      Set recordset = Server.CreateObject("ADODB.Recordset")
      recordset.CursorType = 3  ' adOpenStatic
-     keloFound = False
-     recordset.Open "SELECT COUNT(*) FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     ' Changed only while the record holds what the form showed,
+     ' read again in the same transaction, so a form opened before
+     ' another visitor's save writes none of its older values.
+     connect.BeginTrans
+     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
      If Err.Number = 0 Then
-          keloFound = CLng(recordset(0)) > 0
+          If recordset.EOF Then
+               updErr = vbObjectError + 514
+               updDesc = "The record was not found."
+          ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+               keloChanged = True
+               updErr = vbObjectError + 515
+               updDesc = "This record was changed by someone else after you opened it."
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Dog No</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("id").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("born").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("price").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
+          End If
           recordset.Close
      End If
-     If Err.Number = 0 And Not keloFound Then
-          updErr = vbObjectError + 514
-          updDesc = "The record was not found."
-     ElseIf Err.Number = 0 Then
-          ' Changed only while the record holds what the form showed,
-          ' read again in the same transaction, so a form opened before
-          ' another visitor's save writes none of its older values.
-          connect.BeginTrans
-          recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
-          If Err.Number = 0 Then
-               If recordset.EOF Then
-                    updErr = vbObjectError + 514
-                    updDesc = "The record was not found."
-               ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
-                    keloChanged = True
-                    updErr = vbObjectError + 515
-                    updDesc = "This record was changed by someone else after you opened it."
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Dog No</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("id").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("born").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("price").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
-                    keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
-               End If
-               recordset.Close
+     If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+          ' The visitor changed no field: nothing is written.
+          keloSame = True
+     ElseIf updErr = 0 And Err.Number = 0 Then
+          connect.execute query
+          If Err.Number <> 0 And connect.Errors.Count > 0 Then
+               keloNative = connect.Errors(0).NativeError
+               keloError = connect.Errors(0).Description
           End If
-          If updErr = 0 And Err.Number = 0 And updatefield = "" Then
-               ' The visitor changed no field: nothing is written.
-               keloSame = True
-          ElseIf updErr = 0 And Err.Number = 0 Then
-               connect.execute query
-               If Err.Number <> 0 And connect.Errors.Count > 0 Then
-                    keloNative = connect.Errors(0).NativeError
-                    keloError = connect.Errors(0).Description
-               End If
-          End If
-          If updErr = 0 Then
-               updErr = Err.Number
-               updDesc = Err.Description
-          End If
-          If updErr = 0 Then
-               connect.CommitTrans
-          Else
-               connect.RollbackTrans
-          End If
+     End If
+     If updErr = 0 Then
+          updErr = Err.Number
+          updDesc = Err.Description
+     End If
+     If updErr = 0 Then
+          connect.CommitTrans
+     Else
+          connect.RollbackTrans
      End If
      If updErr = 0 Then
           updErr = Err.Number

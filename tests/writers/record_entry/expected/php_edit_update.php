@@ -217,6 +217,18 @@ function keloNumberForm($v)
 $keloKeySql = "";
 if (preg_match('/^[-+]?[0-9]+$/D', (string)$key))
      $keloKeySql = $key;
+// The record is looked for before any posted value is read: a post
+// with an expired token or for a record no longer there never pays
+// the checks and the cleaning of its values.
+$keloFound = false;
+if ($keloValid && $keloKeySql != "")
+{
+ $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
+ if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
+      $keloFound = true;
+}
+if ($keloFound)
+{
 // A form that did not carry what it showed: the record as it shows it.
 $keloWasStored = array();
 $keloMissing = false;
@@ -413,6 +425,7 @@ else
 }
 }
 }
+}
 $udfield = $updatefield;
 
 $newudfield = rtrim($udfield); 
@@ -428,27 +441,19 @@ if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown'
      $keloShown = $HTTP_POST_VARS['keloShown'];
 // Without it the form is incomplete, not changed meanwhile (the
 // fields' own refusals, where there are any, say more).
-if ($keloShown == "" && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
+if ($keloShown == "" && $keloFound)
 {
      $keloValid = false;
      if (count($keloRefused) == 0)
           $keloRefused[] = 'The form arrived incomplete: open the record again and send it once more.';
 }
 
-// The visitor changed no field: nothing is written.
-$keloNothing = $keloValid && $keloKeySql != "" && $updatefields == "";
+// The visitor changed no field: nothing is written. A key that names
+// no record changes nothing either: that is a failure.
+$keloNothing = $keloValid && $keloFound && $updatefields == "";
 $Query = "";
-if ($keloValid && $keloKeySql != "" && $updatefields != "")
+if ($keloValid && $keloFound && $updatefields != "")
      $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.id = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'))) = '" . $keloShown . "'";
-
-// A key that names no record changes nothing: that is a failure.
-$keloFound = false;
-if ($Query != "" || $keloNothing)
-{
- $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
- if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)) && $Row['n'] > 0)
-      $keloFound = true;
-}
 
 // No row changed: the values were the stored ones already, or the
 // record no longer holds what the form showed (nothing is stored then,
@@ -460,7 +465,7 @@ $keloChanged = false;
 $keloSame = false;
 $keloBoth = "";
 $keloReread = $keloFound && $keloNothing;
-if ($keloFound && !$keloNothing && ($Result = mysql_query($Query, $Link)))
+if ($Query != "" && ($Result = mysql_query($Query, $Link)))
 {
  $keloSaved = true;
  $keloReread = mysql_affected_rows($Link) < 1;
@@ -533,7 +538,7 @@ if ($keloChanged)
      keloBothRow('loginID', isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID']) ? $HTTP_POST_VARS['loginID'] : "", $keloStored['loginID']);
 }
 // A key that is not one (key[]=5 among them) names no record.
-if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || (($Query != "" || $keloNothing) && !$keloFound)))
+if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || !$keloFound))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
 // refusal is read from its error number, never from its text, in
