@@ -1,6 +1,8 @@
 // The PHP server script of the detail page. Its changed lines are listed in
 // tests/writers/detail/expected/CHANGES.md.
 
+#include <algorithm>
+
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/iframe_flag.h"
@@ -22,21 +24,44 @@ void writeGuard(Printer& out, const RunContext& run) {
   run.dialect().writeLoginGuard(out, guard);
 }
 
+// The table's own columns the query selects: all of them ("*"), but on a
+// page that shows rich text each by name and a rich-text value only as far
+// as the cleaner reads it and a character more (so a longer one still
+// shows its beginning and "..."): a value stored before the pages refused
+// a longer one can be megabytes, and the database would send all of it for
+// every view.
+std::string storedColumns(const Printer& out, const RunOptions& options, const DetailFacts& facts) {
+  const auto& columns = options.fieldLists.columns;
+  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
+  if (!showsRichText || columns.empty()) return "*";
+  const std::string table = out.inContexts(options.table.name, "sqlid,phpq");
+  std::string text;
+  for (const Column& column : columns) {
+    const std::string name = out.inContexts(column.name, "sqlid,phpq");
+    if (!text.empty()) text += ", ";
+    text += options.richText.holds(column.name)
+                ? "LEFT(" + table + "." + name + ", \" . (KELO_CLEAN_MOST + 1) . \") AS " + name
+                : table + "." + name;
+  }
+  return text;
+}
+
 // The query's text up to FROM: the date fields come back formatted under
 // their own names (in the date format's pattern), as on the results
 // page. Returns what the rest of the query starts with.
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
-std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *" + rowKey.phpSelect(out) + " FROM ";
-  out.line("$Query = \"SELECT *\";");
+std::string writeQueryStart(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
+  const std::string stored = storedColumns(out, options, facts);
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
+  out.line("$Query = \"SELECT " + stored + "\";");
   for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  const std::string start = writeQueryStart(out, facts, rowKey);
+  const std::string start = writeQueryStart(out, run.options(), facts, rowKey);
   const std::string rest = rowKey.empty() ? "" : " . $keloRowSql";
   if (run.options().table.keyNumeric) {
     // A key of another form names no record.
@@ -48,8 +73,8 @@ void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts
   }
 }
 
-void writePositionQuery(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  const std::string start = writeQueryStart(out, facts, rowKey);
+void writePositionQuery(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
+  const std::string start = writeQueryStart(out, options, facts, rowKey);
   out.print({{"from", start}}, R"(«from»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
@@ -277,7 +302,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
 // link that names only a place, at that place in the search.
 void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   out.print({{"recordByKey", [&] { writeKeyQuery(out, run, facts, rowKey); }},
-             {"recordAtPlace", [&] { writePositionQuery(out, facts, rowKey); }},
+             {"recordAtPlace", [&] { writePositionQuery(out, run.options(), facts, rowKey); }},
              {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
              {"values", [&] { writeValueLines(out, facts); }}},
             R"(
