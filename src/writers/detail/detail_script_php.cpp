@@ -11,6 +11,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
+#include "writers/common/stored_columns.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_generator_table.h"
 
@@ -24,35 +25,14 @@ void writeGuard(Printer& out, const RunContext& run) {
   run.dialect().writeLoginGuard(out, guard);
 }
 
-// The table's own columns the query selects: all of them ("*"), but on a
-// page that shows rich text each by name and a rich-text value only as far
-// as the cleaner reads it and a character more (so a longer one still
-// shows its beginning and "..."): a value stored before the pages refused
-// a longer one can be megabytes, and the database would send all of it for
-// every view.
-std::string storedColumns(const Printer& out, const RunOptions& options, const DetailFacts& facts) {
-  const auto& columns = options.fieldLists.columns;
-  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
-  if (!showsRichText || columns.empty()) return "*";
-  const std::string table = out.inContexts(options.table.name, "sqlid,phpq");
-  std::string text;
-  for (const Column& column : columns) {
-    const std::string name = out.inContexts(column.name, "sqlid,phpq");
-    if (!text.empty()) text += ", ";
-    text += options.richText.holds(column.name)
-                ? "LEFT(" + table + "." + name + ", \" . (KELO_CLEAN_MOST + 1) . \") AS " + name
-                : table + "." + name;
-  }
-  return text;
-}
-
 // The query's text up to FROM: the date fields come back formatted under
 // their own names (in the date format's pattern), as on the results
 // page. Returns what the rest of the query starts with.
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
-  const std::string stored = storedColumns(out, options, facts);
+  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
+  const std::string stored = phpStoredColumns(out, options, showsRichText);
   if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
   out.line("$Query = \"SELECT " + stored + "\";");
   for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
