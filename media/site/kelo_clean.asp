@@ -668,10 +668,74 @@ Class KeloCleanTree
     End Function
 End Class
 
+' A long value's cleaned markup is kept in the site's Application, so that
+' showing the same stored value again costs comparing it with the kept one
+' instead of the cleaning (a value of deeply nested markup costs seconds).
+' Only the site's own pages write there. An entry holds the value as read,
+' its cut mark and its markup, and is used only for the same value,
+' character for character. At most KeloCleanCacheMost entries are kept
+' (the oldest go first), each of a value of KeloCleanRemember characters or
+' more.
+Const KeloCleanRemember = 8192
+Const KeloCleanCacheMost = 16
+
+' Where a value is kept: its length, a hash of a thousand of its characters
+' spread over it, and its cut mark. Two values alike there share a place,
+' the later one taking it.
+Function KeloCleanCacheKey(ByRef html, ByVal more)
+    Dim length, stride, at, hash, code
+    length = Len(html)
+    stride = length \ 1024
+    If stride < 1 Then stride = 1
+    hash = CDbl(0)
+    For at = 1 To length Step stride
+        code = AscW(Mid(html, at, 1))
+        If code < 0 Then code = code + 65536
+        ' In a Double, kept below 2^31 by hand: Mod would overflow a Long.
+        hash = hash * 31 + code
+        hash = hash - Int(hash / 2147483647) * 2147483647
+    Next
+    KeloCleanCacheKey = "keloClean:" & length & ":" & hash & ":" & Len(more)
+End Function
+
+' The kept markup of the value, or Empty.
+Function KeloCleanCacheRead(ByVal key, ByRef html, ByVal more)
+    Dim entry
+    KeloCleanCacheRead = Empty
+    entry = Application(key)
+    If Not IsArray(entry) Then Exit Function
+    If UBound(entry) <> 2 Then Exit Function
+    If VarType(entry(0)) <> vbString Or VarType(entry(1)) <> vbString Or VarType(entry(2)) <> vbString Then Exit Function
+    If entry(1) <> more Then Exit Function
+    If entry(0) <> html Then Exit Function
+    KeloCleanCacheRead = entry(2)
+End Function
+
+' Keeps the value's markup; the oldest entry goes when there are too many.
+' The keys in the order they came are Application("keloCleanOrder"), each
+' after a line feed.
+Sub KeloCleanCacheWrite(ByVal key, ByRef html, ByVal more, ByRef markup)
+    Dim order, latest, gone
+    Application.Lock
+    order = Application("keloCleanOrder") & ""
+    If InStr(order & vbLf, vbLf & key & vbLf) = 0 Then
+        latest = order & vbLf & key
+        Do While UBound(Split(latest, vbLf)) > KeloCleanCacheMost
+            gone = Mid(latest, 2, InStr(2, latest & vbLf, vbLf) - 2)
+            Application.Contents.Remove gone
+            latest = Mid(latest, Len(gone) + 2)
+        Loop
+        Application("keloCleanOrder") = latest
+    End If
+    Application(key) = Array(html, more, markup)
+    Application.Unlock
+End Sub
+
 ' The rich text with only what the editor makes.
 Function KeloCleanHtml(ByVal html)
     Dim letters, tree, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
     Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt, most, more
+    Dim cacheKey, kept, result
     If IsNull(html) Or IsEmpty(html) Then html = ""
     html = CStr(html)
     KeloCleanHtml = ""
@@ -686,6 +750,16 @@ Function KeloCleanHtml(ByVal html)
             If InStr(found, html, ">") = 0 Then html = Left(html, found - 1)
         End If
         more = "&#8230;"
+    End If
+    ' A long value shown before costs a comparison.
+    cacheKey = ""
+    If Len(html) >= KeloCleanRemember Then
+        cacheKey = KeloCleanCacheKey(html, more)
+        kept = KeloCleanCacheRead(cacheKey, html, more)
+        If Not IsEmpty(kept) Then
+            KeloCleanHtml = kept
+            Exit Function
+        End If
     End If
     letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
     Set tree = New KeloCleanTree
@@ -758,6 +832,8 @@ Function KeloCleanHtml(ByVal html)
         End If
     Loop
     ' Every element left open is closed.
-    KeloCleanHtml = tree.Result() & more
+    result = tree.Result() & more
+    If cacheKey <> "" Then KeloCleanCacheWrite cacheKey, html, more, result
+    KeloCleanHtml = result
 End Function
 %>

@@ -714,6 +714,181 @@ function kelo_clean_markup($html)
     return $t['out'][0];
 }
 
+// A long value's cleaned markup is kept, so that showing the same stored
+// value again costs one hash of what the cleaner reads instead of the
+// cleaning (a value of deeply nested markup costs a good part of a second).
+// The entries live in a folder only the site's own user may read and write:
+// KELO_CLEAN_CACHE (a constant defined before this file, else the server's
+// environment variable) names it, "off" or "" keeps nothing; without it, a
+// folder of the site's own in the system's temporary folder (none for a
+// command-line run). The folder is used only when it is a real folder of
+// the running user that no one else may enter (so an entry in it was
+// written here), and only where PHP can tell the running user (its POSIX
+// functions; not on Windows); an entry is used only when it is a plain file
+// of that user naming the value's key and its markup's length and checksum,
+// so a damaged or misplaced one is cleaned anew. Entries are bounded in
+// number and bytes (the oldest go first), and are written whole under a
+// name of their own, then renamed into place.
+define('KELO_CLEAN_REMEMBER', 8192);                  // shorter values are cleaned each time
+if (!defined('KELO_CLEAN_KEPT')) {
+    define('KELO_CLEAN_KEPT', 256);                   // entries at most
+}
+if (!defined('KELO_CLEAN_KEPT_BYTES')) {
+    define('KELO_CLEAN_KEPT_BYTES', 32 * 1024 * 1024); // their bytes at most
+}
+
+// The checked folder of kept values, or '' when there is none to trust.
+function kelo_clean_cache_folder()
+{
+    static $folder = null;
+    if ($folder !== null) {
+        return $folder;
+    }
+    $folder = '';
+    if (defined('KELO_CLEAN_CACHE')) {
+        $setting = (string)KELO_CLEAN_CACHE;
+    } else {
+        $setting = getenv('KELO_CLEAN_CACHE');
+        if ($setting === false) {
+            if (PHP_SAPI === 'cli') {
+                return $folder;  // a command-line run leaves nothing behind
+            }
+            $setting = rtrim(sys_get_temp_dir(), '/') . '/kelo-clean-' . substr(sha1(dirname(__FILE__)), 0, 16);
+        }
+    }
+    if ($setting === '' || $setting === 'off' || DIRECTORY_SEPARATOR !== '/' || !function_exists('posix_geteuid')) {
+        return $folder;
+    }
+    $setting = rtrim($setting, '/');
+    if (@lstat($setting) === false) {
+        @mkdir($setting, 0700);  // the umask narrows it, never widens it
+        clearstatcache();
+    }
+    $info = @lstat($setting);
+    if ($info === false || ($info['mode'] & 0170000) != 0040000 || $info['uid'] != posix_geteuid() || ($info['mode'] & 0077) != 0) {
+        return $folder;  // a link, a file, another user's or open to others
+    }
+    $folder = $setting;
+    return $folder;
+}
+
+// The key of a value: a hash of exactly what the cleaner reads, whether it
+// was cut, and the cleaner itself (its allow list included), so a changed
+// cleaner never shows what an older one wrote. The hash is one no one can
+// make two values share, so a value never shows another's markup.
+function kelo_clean_cache_key($html, $cut)
+{
+    static $version = null;
+    if ($version === null) {
+        $version = (string)@md5_file(__FILE__);
+    }
+    // SHA-384: as strong as SHA-256 and about twice as fast on 64 bits.
+    $hash = hash_init('sha384');
+    hash_update($hash, 'kelo-clean ' . $version . ($cut ? ' cut' : ' whole') . "\n");
+    hash_update($hash, $html);
+    return hash_final($hash);
+}
+
+// An entry's first line: its key, and its markup's length and checksum (so
+// a damaged or cut entry is not used).
+function kelo_clean_cache_header($key, $markup)
+{
+    return 'kelo-clean ' . $key . ' ' . strlen($markup) . ' ' . hash('crc32b', $markup);
+}
+
+// The kept markup of a key, or null when there is none to trust.
+function kelo_clean_cache_read($folder, $key)
+{
+    $path = $folder . '/' . $key;
+    $info = @lstat($path);
+    if ($info === false || ($info['mode'] & 0170000) != 0100000 || $info['uid'] != posix_geteuid()
+            || $info['size'] > 8 * KELO_CLEAN_MOST + 200) {
+        return null;
+    }
+    $entry = @file_get_contents($path);
+    if (!is_string($entry)) {
+        return null;
+    }
+    $line = strpos($entry, "\n");
+    if ($line === false) {
+        return null;
+    }
+    $markup = (string)substr($entry, $line + 1);
+    if (substr($entry, 0, $line) !== kelo_clean_cache_header($key, $markup)) {
+        return null;
+    }
+    return $markup;
+}
+
+// Makes room for an entry of $size bytes: the oldest entries go while the
+// folder holds too many or too much. A new entry being written by another
+// request counts but stays.
+function kelo_clean_cache_trim($folder, $size)
+{
+    $names = @scandir($folder);
+    if ($names === false) {
+        return;
+    }
+    $ages = array();
+    $sizes = array();
+    $total = $size;
+    $count = 1;
+    foreach ($names as $name) {
+        if ($name === '.' || $name === '..') {
+            continue;
+        }
+        $info = @lstat($folder . '/' . $name);
+        if ($info === false) {
+            continue;
+        }
+        if (strncmp($name, '.new-', 5) == 0) {
+            // Another request's entry being written; one over a minute old
+            // was left by a request that died.
+            if ($info['mtime'] < time() - 60 && @unlink($folder . '/' . $name)) {
+                continue;
+            }
+            $total += $info['size'];
+            $count++;
+            continue;
+        }
+        $total += $info['size'];
+        $count++;
+        $ages[$name] = $info['mtime'];
+        $sizes[$name] = $info['size'];
+    }
+    asort($ages);
+    foreach ($ages as $name => $age) {
+        if ($count <= KELO_CLEAN_KEPT && $total <= KELO_CLEAN_KEPT_BYTES) {
+            break;
+        }
+        if (@unlink($folder . '/' . $name)) {
+            $total -= $sizes[$name];
+            $count--;
+        }
+    }
+}
+
+// Keeps the markup of a key: written whole under a name of its own, then
+// renamed into place, so a reader sees the whole entry or none.
+function kelo_clean_cache_write($folder, $key, $markup)
+{
+    if (strlen($markup) > 8 * KELO_CLEAN_MOST || strlen($markup) + 200 > KELO_CLEAN_KEPT_BYTES) {
+        return;  // more than a reader takes, or than the folder holds
+    }
+    kelo_clean_cache_trim($folder, strlen($markup) + 100);
+    $temp = $folder . '/.new-' . str_replace('.', '', uniqid('', true)) . mt_rand();
+    $file = @fopen($temp, 'x');  // never an existing file or link
+    if ($file === false) {
+        return;
+    }
+    @chmod($temp, 0600);
+    $entry = kelo_clean_cache_header($key, $markup) . "\n" . $markup;
+    $written = @fwrite($file, $entry);
+    if (!@fclose($file) || $written !== strlen($entry) || !@rename($temp, $folder . '/' . $key)) {
+        @unlink($temp);
+    }
+}
+
 // The rich text with only what the editor makes.
 function kelo_clean_html($html)
 {
@@ -736,10 +911,22 @@ function kelo_clean_html($html)
         }
         $more = '&#8230;';
     }
+    // A long value shown before costs a hash.
+    $folder = strlen($html) >= KELO_CLEAN_REMEMBER ? kelo_clean_cache_folder() : '';
+    if ($folder !== '') {
+        $key = kelo_clean_cache_key($html, $more !== '');
+        $kept = kelo_clean_cache_read($folder, $key);
+        if ($kept !== null) {
+            return $kept;
+        }
+    }
     $out = kelo_clean_markup($html);
     if ($out === null) {
         // Beyond what PCRE can read: all of it as text.
         return htmlspecialchars(kelo_clean_controls($html), ENT_QUOTES, 'ISO-8859-1') . $more;
+    }
+    if ($folder !== '') {
+        kelo_clean_cache_write($folder, $key, $out . $more);
     }
     return $out . $more;
 }

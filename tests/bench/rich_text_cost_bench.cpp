@@ -4,7 +4,8 @@
 // lets 7 MB of markup through once encoded). Medians of seven turns, the
 // requests taking turns with the page they are held against:
 // - the detail page of a 2 MB nested value stored before the pages refused
-//   one, against the detail page of a plain value: goal at most 3x;
+//   one, against the detail page of a plain value, and the edit form of the
+//   same against a plain one: goal at most 3x;
 // - a 7 MB nested save with a valid change token: answered below 500, and
 //   nothing stored that the pages cannot show;
 // - a 7 MB nested save whose change token has expired, against a page that
@@ -107,6 +108,13 @@ TEST(RichTextCostBench, ShowingAndSavingNestedMarkupCostAFewPlainPages) {
   };
   compare("detail page of 2 MB of nested tables", detail("2"), "a plain detail page", detail("1"));
   compare("detail page of 2 MB of nested bold", detail("3"), "a plain detail page", detail("1"));
+  const auto editForm = [&](const char* key) {
+    return [&, key] {
+      const auto r = visitor.get(site->url(base + "_edit_detail.php?key=" + std::string(key) + "&itemNumber=0"));
+      EXPECT_EQ(r.status, 200) << key;
+    };
+  };
+  compare("edit form of 2 MB of nested tables", editForm("2"), "a plain edit form", editForm("1"));
 
   const std::string nested = repeated("<table><tr><td><b>", 7 * 1000 * 1000);
   const std::string before = site->query("SELECT id, MD5(notes) FROM pieces ORDER BY id");

@@ -3,15 +3,21 @@
 // posted, its field named, on the add and the update page; a post whose
 // change token has expired stores nothing, whatever it holds; a value
 // stored before the pages refused such a value shows its beginning, its
-// elements nested no deeper than a value's may be.
+// elements nested no deeper than a value's may be; a long value is cleaned
+// once and shown again from what the site kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "e2e_support.h"
 #include "page_forms.h"
 #include "model/project_model.h"
+#include "support/temp_dir.h"
 
 namespace kelo::e2e {
 namespace {
@@ -155,6 +161,61 @@ TEST_F(RichTextLimitsE2eTest, AValueStoredLongerShowsItsBeginning) {
   ASSERT_EQ(form.status, 200);
   EXPECT_TRUE(contains(form.body, "First words"));
   EXPECT_LT(form.body.size(), 2 * kMost);
+  expectCleanServerLog(*site);
+}
+
+// A long stored value is cleaned once: the detail page and the edit form
+// show it again from the entry the first view kept (never written again),
+// exactly as a fresh cleaning shows it; a changed value is cleaned anew.
+TEST_F(RichTextLimitsE2eTest, AValueShownAgainIsShownAsKeptAndAnewOnceChanged) {
+  namespace fs = std::filesystem;
+  const fs::path kept = site->dir().parent_path() / "php" / "clean-cache";
+  const auto entries = [&] {
+    std::vector<fs::path> found;
+    if (fs::is_directory(kept))
+      for (const auto& entry : fs::directory_iterator(kept)) found.push_back(entry.path());
+    return found;
+  };
+  const auto inodeOf = [](const fs::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  // The stored value as the site's cleaner cleans it afresh, from the
+  // command line (which keeps nothing).
+  const auto freshlyCleaned = [&] {
+    const testing::TempDir scratch;
+    testing::writeFile(scratch / "value", site->query("SELECT notes FROM pieces WHERE id = 1"));
+    const std::string command = "cd '" + scratch.path().string() + "' && KELO_CLEAN_CACHE=off php -r \"require '" +
+                                (site->dir() / "kelo_clean.php").string() +
+                                "'; echo kelo_clean_html(rtrim(file_get_contents('value'), \\\"\\\\n\\\"));\" >cleaned 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return testing::readFile(scratch / "cleaned");
+  };
+
+  site->query("UPDATE pieces SET notes = CONCAT('<p>First words</p>', REPEAT('<table><tr><td>', 30000)) WHERE id = 1");
+  const std::string first = freshlyCleaned();
+  ASSERT_TRUE(contains(first, "<p>First words</p><table>")) << first.substr(0, 200);
+  ASSERT_TRUE(entries().empty());
+  const Response detail = editor.get(url("_detail.php?key=1"));
+  ASSERT_EQ(detail.status, 200);
+  EXPECT_TRUE(contains(detail.body, first));
+  ASSERT_EQ(entries().size(), 1u);
+  const fs::path entry = entries().front();
+  const auto inode = inodeOf(entry);
+  const Response again = editor.get(url("_detail.php?key=1"));
+  EXPECT_TRUE(contains(again.body, first));
+  const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+  ASSERT_EQ(form.status, 200);
+  EXPECT_TRUE(contains(form.body, "&lt;p&gt;First words&lt;/p&gt;&lt;table&gt;"));
+  EXPECT_EQ(entries().size(), 1u);
+  EXPECT_EQ(inodeOf(entry), inode) << "the kept entry was written again";
+
+  site->query("UPDATE pieces SET notes = CONCAT('<p>Second words</p>', REPEAT('<b>', 300000)) WHERE id = 1");
+  const std::string second = freshlyCleaned();
+  const Response changed = editor.get(url("_detail.php?key=1"));
+  EXPECT_TRUE(contains(changed.body, second));
+  EXPECT_FALSE(contains(changed.body, "First words"));
+  EXPECT_EQ(entries().size(), 2u);
   expectCleanServerLog(*site);
 }
 

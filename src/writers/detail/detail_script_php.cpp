@@ -1,6 +1,8 @@
 // The PHP server script of the detail page. Its changed lines are listed in
 // tests/writers/detail/expected/CHANGES.md.
 
+#include <algorithm>
+
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/iframe_flag.h"
@@ -9,6 +11,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
+#include "writers/common/stored_columns.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_generator_table.h"
 
@@ -27,16 +30,18 @@ void writeGuard(Printer& out, const RunContext& run) {
 // page. Returns what the rest of the query starts with.
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
-std::string writeQueryStart(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *" + rowKey.phpSelect(out) + " FROM ";
-  out.line("$Query = \"SELECT *\";");
+std::string writeQueryStart(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
+  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
+  const std::string stored = phpStoredColumns(out, options, showsRichText);
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
+  out.line("$Query = \"SELECT " + stored + "\";");
   for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  const std::string start = writeQueryStart(out, facts, rowKey);
+  const std::string start = writeQueryStart(out, run.options(), facts, rowKey);
   const std::string rest = rowKey.empty() ? "" : " . $keloRowSql";
   if (run.options().table.keyNumeric) {
     // A key of another form names no record.
@@ -48,8 +53,8 @@ void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts
   }
 }
 
-void writePositionQuery(Printer& out, const DetailFacts& facts, const RowKey& rowKey) {
-  const std::string start = writeQueryStart(out, facts, rowKey);
+void writePositionQuery(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
+  const std::string start = writeQueryStart(out, options, facts, rowKey);
   out.print({{"from", start}}, R"(«from»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
@@ -277,7 +282,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
 // link that names only a place, at that place in the search.
 void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   out.print({{"recordByKey", [&] { writeKeyQuery(out, run, facts, rowKey); }},
-             {"recordAtPlace", [&] { writePositionQuery(out, facts, rowKey); }},
+             {"recordAtPlace", [&] { writePositionQuery(out, run.options(), facts, rowKey); }},
              {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
              {"values", [&] { writeValueLines(out, facts); }}},
             R"(

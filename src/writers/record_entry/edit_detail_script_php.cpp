@@ -17,6 +17,7 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/shown_record.h"
+#include "writers/common/stored_columns.h"
 #include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
 
@@ -31,9 +32,13 @@ namespace {
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(out, shownColumns(run));
   const std::string keySelect = rowKeyOf(run.options()).phpSelect(out);
-  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT *, " + shown + " AS keloShown" + keySelect + " FROM ";
+  // The fingerprint reads the whole of a long rich-text value in the
+  // database; the page reads what its cleaner shows.
+  const std::string stored = phpStoredColumns(out, run.options(), !run.options().richText.fields.empty());
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + ", " + shown + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
-  out.print({{"shown", shown}, {"keySelect", keySelect}}, R"($Query = "SELECT *, «shown» AS keloShown«keySelect»";)");
+  out.print({{"stored", stored}, {"shown", shown}, {"keySelect", keySelect}},
+            R"($Query = "SELECT «stored», «shown» AS keloShown«keySelect»";)");
   for (const auto& f : facts.fields) facts.generators[f.facts].writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }

@@ -171,7 +171,9 @@ TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
 
 // The VBScript of the cleaner, line by line: every Class, Function, Sub, If
 // block, Select, For and Do loop closed in order, each string literal closed on its line,
-// one script block around it all and each function defined once.
+// one script block around it all and each function defined once; the
+// Application, once locked, is unlocked before the routine can end (a lock
+// left held would stop every page of the site).
 TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
   const std::string text = siteFileAsWritten("kelo_clean.asp");
   ASSERT_EQ(text.rfind("<%\r\n", 0), 0u);
@@ -198,9 +200,22 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
     continued = line.size() >= 2 && line.compare(line.size() - 2, 2, " _") == 0;
     if (continued) statements.back().erase(statements.back().size() - 2);
   }
+  bool locked = false;
+  int locks = 0;
   for (std::string& line : statements) {
     // Every string literal is closed: an even count of quotes.
     EXPECT_EQ(std::count(line.begin(), line.end(), '"') % 2, 0) << line;
+    if (line == "Application.Lock") {
+      EXPECT_FALSE(locked) << "locked twice";
+      locked = true;
+      ++locks;
+    } else if (line == "Application.Unlock") {
+      EXPECT_TRUE(locked) << "unlocked without a lock";
+      locked = false;
+    } else if (locked) {
+      EXPECT_FALSE(contains(line, "Exit ") || line.rfind("End Function", 0) == 0 || line.rfind("End Sub", 0) == 0)
+          << "the routine can end with the Application locked: " << line;
+    }
     std::smatch m;
     if (std::regex_search(line, m, definition)) {
       open.push_back(m[1].str());
@@ -226,6 +241,8 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
     }
   }
   EXPECT_TRUE(open.empty());
+  EXPECT_FALSE(locked);
+  EXPECT_GT(locks, 0) << "the cleaner keeps no value in the Application";
   for (const char* name : {"KeloCleanHtml", "KeloCleanAttributes", "KeloCleanAttribute", "KeloCleanValue",
                            "KeloCleanStyle", "KeloCleanAddressAllowed", "KeloCleanText", "KeloCleanRule"}) {
     EXPECT_TRUE(defined.contains(name)) << name;

@@ -106,13 +106,13 @@ if (($itemNumber / 10 ) < ceil($itemNumber / 10))
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
 if (isset($HTTP_GET_VARS['edit']) || $key != "")
 {
-$Query = "SELECT *";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner_id, dogs.loginID";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 }
 else
 {
-$Query = "SELECT *";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner_id, dogs.loginID";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 }

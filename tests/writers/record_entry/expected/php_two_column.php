@@ -87,7 +87,7 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 $Recordset = mysql_query($Query, $Link);
@@ -95,7 +95,7 @@ $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
 if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
 {
 $keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
-$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
 $Recordset = mysql_query($Query, $Link);
