@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/row_key.h"
 #include "writers/common/back_to_results.h"
@@ -71,7 +72,7 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
   const ButtonWidths widths;
   NavigationBar bar;
   bar.previous = [&] {
-    writeAspButtonOrSpacer(out, "itemNumber > 0",
+    writeAspButtonOrSpacer(out, "keloHasPrevious",
                            linkButton(out, widths.aspPrevious[size], "<%=previousurl%>", "PREVIOUS", true), {17, "If"});
   };
   bar.middle = [&] {
@@ -84,17 +85,22 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
     });
   };
   bar.next = [&] {
-    writeAspButtonOrSpacer(out, "itemNumber < keloCount - 1",
+    writeAspButtonOrSpacer(out, "keloHasNext",
                            linkButton(out, widths.next[size], "<%=nexturl%>", "NEXT", true), {13, "If"});
   };
-  out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), bar); }}}, R"(
+  // Each link names its record by key (keloPreviousArg, keloNextArg) where
+  // the page found it so, and by its place.
+  out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), bar); }},
+             {"place", std::string(PageParameters::kItemNumber)},
+             {"edit", std::string(PageParameters::kEdit)}},
+            R"(
     <%
     If Session("total_changed_«sessionKeySuffix»") = 1 Then
-    nexturl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber) + "&edit=0"
+    nexturl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber) + "&«edit»=0" + keloNextArg
     Else
-    nexturl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber + 1) + "&edit=0"
+    nexturl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber + 1) + "&«edit»=0" + keloNextArg
     End If
-    previousurl = "«pageBaseName»_detail«pageExt»?itemNumber=" + CStr(itemNumber - 1) + "&edit=0"
+    previousurl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber - 1) + "&«edit»=0" + keloPreviousArg
     Session("total_changed_«sessionKeySuffix»") = 0
     %>
     «bar»

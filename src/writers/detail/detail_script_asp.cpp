@@ -8,10 +8,10 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
+#include "writers/common/asp_neighbours.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/named_record.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
 #include "generate/vbscript_names.h"
@@ -160,7 +160,9 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages
-    Dim keloDigits, keloCount, keloSearch, keloNamed, keloPlaces, keloPlace
+    Dim keloDigits, keloCount, keloSearch, keloRecord
+    Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
+    Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
     «fieldDims»
 
     «iframeFlag»
@@ -205,7 +207,7 @@ void writeAspDetailGuard(Printer& out, const RunContext& run) {
   run.dialect().writeLoginGuard(out, guard);
 }
 
-// The connection, the guard over it, and the search opened at the place.
+// The connection, the guard over it, and the search counted.
 void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts& facts) {
   const RunOptions& options = run.options();
   out.print({{"cleaner", [&] { writeAspCleanInclude(out, run); }},
@@ -213,8 +215,7 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
              {"storedSearch",
               [&] {
                 writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
-              }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, options.mysqlServer); }}},
+              }}},
             R"X(
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
@@ -231,53 +232,25 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
     If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
     If itemNumber < 0 Then itemNumber = 0
     keloSearch = query
-    «openRecord»
   )X");
 }
 
-// The record a link names by its key, looked for in the search.
-NamedRecord namedRecordOf(const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  NamedRecord named;
-  named.rowKey = rowKey;
-  named.keyColumn = run.options().table.uniqueKey;
-  named.perPage = facts.perPage;
-  return named;
-}
-
-// The record: at the place in the search, or by its key after an edit or
-// when the place now holds another record.
+// The record: by the key a link names (PREVIOUS, NEXT, the results, an
+// edit's return), read alone; else, for a link that names only a place, at
+// that place in the search. The place a link names is the one shown.
 void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  const NamedRecord named = namedRecordOf(run, facts, rowKey);
   out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
-             {"rowDiffers",
-              [&] {
-                if (rowKey.empty()) return;
-                out.print(R"(
-                  ElseIf Not keloRowMatches(recordset) Then
-                       keloNamed = True)");
-              }},
              {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"missing", [&] { writeMissingRecordPage(out, run); }},
-             {"placeOfNamed", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset1"); }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().mysqlServer); }},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
             R"X(
     Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset1.CursorType = 3  ' adOpenStatic
-    ' A link names its record by key and by its place in the search; when the
-    ' search was sorted or changed since, the place holds another record.
-    keloNamed = False
-    If edit <> "1" And key <> "" Then
-         If recordset.EOF Then
-              keloNamed = True
-         ElseIf recordset("«uniqueKey:vb»") & "" <> key Then
-              keloNamed = True
-    «rowDiffers»
-         End If
-    End If
-    If edit = "1" Or keloNamed Then
+    If edit = "1" Or key <> "" Then
     «keyQuery»
     recordset1.Open query1, connect
     If recordset1.EOF And key <> "" Then
@@ -288,32 +261,44 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
     ElseIf recordset1.EOF Then
          «redirect»
     End If
-    «placeOfNamed»
     «namedValues»
     «namedLink»
+    Set keloRecord = recordset1
     Else
+    «openRecord»
     If recordset.EOF Then
          «redirect»
     End If
     «placedValues»
     «placedLink»
+    Set keloRecord = recordset
     End If
   )X");
 }
 
-// The values shown beside the record's own, and the page's functions.
+// The records beside this one, the values shown beside its own, and the
+// page's functions.
 void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
-  out.print({{"lookups", [&] { writeLookups(out, run, facts); }},
+  const RunOptions& options = run.options();
+  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord"); }},
+             {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] { writeAspCountQueryFunction(out); }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+             {"neighbourFunctions",
+              [&] {
+                writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
+                                           options.mysqlServer);
+              }},
+             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
             R"X(
+    «neighbours»
     «lookups»
     «currencies»
     «pictureName»
 
     «countQuery»
+    «neighbourFunctions»
     «rowKeyFunctions»
     %>
   )X");
@@ -327,8 +312,10 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloNamed",
-                                    "keloPlaces", "keloPlace", "keloBadRequest", "keloParam"});
+                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloRecord",
+                                    "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
+                                    "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
+                                    "keloParam"});
   const RowKey rowKey = rowKeyOf(run);
   if (!rowKey.empty()) declarations.dim("keloRowLink");
   const auto shared =

@@ -8,6 +8,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
@@ -302,50 +303,6 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
   )");
 }
 
-// PREVIOUS and NEXT: the records beside this one in the visitor's search,
-// found from its own sort values (keloNeighbourQuery), so a record deep in
-// a large search costs what one near its start costs. An order the pages
-// did not write leaves the places counted as before.
-void writePhpNeighbours(Printer& out, const RunContext& run, const RowKey& rowKey) {
-  std::vector<Printer::VarList> parts;
-  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
-    parts.push_back({{"column", rowKey.columns[i]}, {"alias", RowKey::parameter(i)}});
-  const std::string rowSql = out.joined(
-      parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string((string)$Row['«alias»'], $Link) . "'")",
-      " . ");
-  out.print({{"keySql",
-              run.options().table.keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
-                                             : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\""},
-             {"rowSql", rowSql.empty() ? "\"\"" : rowSql},
-             {"select", rowKey.phpSelect(out)},
-             {"argument", rowKey.empty() ? "" : " . " + rowKey.phpArgument("$keloNeighbour")}},
-            R"(
-    $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
-    $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
-    $keloPreviousArg = "";
-    $keloNextArg = "";
-    foreach (array(true, false) as $keloBefore)
-    {
-         $keloQuery = keloNeighbourQuery("«table:sqlid,phpq»", "«uniqueKey:sqlid,phpq»", «keySql», «rowSql», "«select»", $whereclause, $fullOrderBy, $keloBefore);
-         if ($keloQuery === '')
-              break;
-         $keloNeighbours = mysql_query($keloQuery, $Link);
-         $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
-         $keloArg = $keloNeighbour ? "&key=" . urlencode((string)$keloNeighbour['keloNeighbour'])«argument» : "";
-         if ($keloBefore)
-         {
-              $keloHasPrevious = (bool)$keloNeighbour;
-              $keloPreviousArg = $keloArg;
-         }
-         else
-         {
-              $keloHasNext = (bool)$keloNeighbour;
-              $keloNextArg = $keloArg;
-         }
-    }
-  )");
-}
-
 // The values shown beside the record's own, and the edit page's address.
 void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   out.print({{"lookups", [&] { writeLookups(out, run, facts); }},
@@ -353,7 +310,11 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
               [&] {
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
               }},
-             {"neighbours", [&] { writePhpNeighbours(out, run, rowKey); }},
+             {"neighbours",
+              [&] {
+                writePhpNeighbours(out, run.options().table.name, run.options().table.uniqueKey,
+                                   run.options().table.keyNumeric, rowKey);
+              }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
             R"(

@@ -14,14 +14,17 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
   names.php({"itemNumber", "fullOrderBy", "whereclause", "total_results", "keloIfr", "redirect", "SSS_page", "Host",
              "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query", "Recordset", "Row", "key", "URL",
              "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
-             "Recordset3", "PlaceQuery", "PlaceResult", "PlaceRow", "keloKeySql", "keloShown", "keloWas", "keloWasName"});
+             "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
+             "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
                 "NoResults"})
       .aspDim({"pageNumber", "backToSearch", "intPages", "longPages", "fullOrderBy", "keloIfr"})
       .aspDim({"keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount", "keloShown"})
-      .aspDim({"query1", "keloSearch", "keloNamed", "keloPlaces", "keloPlace"})
+      .aspDim({"query1", "keloSearch"})
+      .aspDim({"keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg"})
+      .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
       .aspDim({"keloWas", "keloWasName"})
       .aspShared({"keloCountQuery"})
       .aspShared(kAspRecordPieceNames);

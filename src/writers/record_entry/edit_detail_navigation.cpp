@@ -1,6 +1,7 @@
 // PREVIOUS, "Delete This Record" and NEXT under the edit form. Its changed
 // lines are listed at the top of edit_detail_page.cpp.
 
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/record_navigation.h"
@@ -36,37 +37,46 @@ NavigationBar bar(Printer& out, const RunContext& run, Printer::Callback previou
   return b;
 }
 
+// Each link names its record by key where the page found it so
+// (keloPreviousArg, keloNextArg), and by its place.
 void writeAspNavigation(Printer& out, const RunContext& run) {
-  const std::string page = run.pageBaseName() + "_edit_detail.asp?itemNumber=";
+  const std::string page = run.pageBaseName() + "_edit_detail.asp?" + std::string(PageParameters::kItemNumber) + "=";
+  const std::string edit = "&" + std::string(PageParameters::kEdit) + "=0";
   const auto previous = [&] {
-    writeAspButtonOrSpacer(out, "itemNumber > 0",
-                           button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>&edit=0", "PREVIOUS"); }),
-                           {17, "If"});
+    writeAspButtonOrSpacer(
+        out, "keloHasPrevious",
+        button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>" + edit + "<%=keloPreviousArg%>", "PREVIOUS"); }),
+        {17, "If"});
   };
   const auto next = [&] {
-    writeAspButtonOrSpacer(out, "itemNumber < keloCount - 1",
-                           button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>&edit=0", "NEXT"); }),
-                           {13, "if"});
+    writeAspButtonOrSpacer(
+        out, "keloHasNext",
+        button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>" + edit + "<%=keloNextArg%>", "NEXT"); }),
+        {13, "if"});
   };
   writeNavigationBar(out, run.dialect(), bar(out, run, previous, next));
 }
 
 void writePhpNavigation(Printer& out, const RunContext& run) {
   const auto previous = [&] {
-    writePhpButtonOrSpacer(out, "$itemNumber > 0 && $itemNumber <= $total_results ",
+    writePhpButtonOrSpacer(out, "$keloHasPrevious",
                            button([&] { writeButtonLink(out, "<?php echo $previousurl ?>", "PREVIOUS"); }),
                            {" ", " ", "        "});
   };
   const auto next = [&] {
-    writePhpButtonOrSpacer(out, "$itemNumber >= 0 && $itemNumber < $total_results",
+    writePhpButtonOrSpacer(out, "$keloHasNext",
                            button([&] { writeButtonLink(out, "<?php echo $nexturl ?>", "NEXT"); }), {" ", " ", ""});
   };
   NavigationBar navigation = bar(out, run, previous, next);
   navigation.centred = false;
-  out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), navigation); }}}, R"(
+  // Each link names its record by key where the page found it so, and by
+  // its place.
+  out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), navigation); }},
+             {"place", std::string(PageParameters::kItemNumber)}},
+            R"(
       <?php
-    $previousurl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
-    $nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+    $previousurl = "«pageBaseName»_edit_detail.php?" . SID . $keloPreviousArg . "&«place»=" . ($itemNumber - 1);
+    $nexturl = "«pageBaseName»_edit_detail.php?" . SID . $keloNextArg . "&«place»=" . ($itemNumber + 1);
     ?>
     «bar»)");
 }

@@ -11,7 +11,7 @@
 #include "writers/common/change_token.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/named_record.h"
+#include "writers/common/asp_neighbours.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/row_key.h"
 #include "generate/sql_names.h"
@@ -28,58 +28,23 @@
 namespace kelo {
 namespace {
 
-// A link names its record by key and by its place in the search; when the
-// search was sorted or changed since, the place holds another record: the
-// record of the key is opened instead and its place taken from the search.
-void writeNamedRecord(Printer& out, const EditDetailFacts& facts, const RowKey& rowKey) {
-  const auto scope = out.withVars({{"rest", rowKey.empty() ? "" : " & keloRowSql()"}});
-  const auto byKey = [&] {
-    if (facts.keyNumeric) {
-      out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
-        keloDigits.Pattern = "«keyPattern»"
-        If keloDigits.Test(key) Then
-             query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»
-        Else
-             query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
-        End If)X");
-    } else {
-      out.print({{"key", aspSqlText("key", facts.mysql)}},
-                R"X(query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = '" & «key» & "'"«rest»)X");
-    }
-  };
-  NamedRecord named;
-  named.keyColumn = facts.uniqueKey;
-  named.perPage = facts.perPage;
-  named.rowKey = rowKey;
-  out.print({{"rowDiffers",
-              [&] {
-                if (rowKey.empty()) return;
-                out.print(R"(
-                  ElseIf Not keloRowMatches(recordset) Then
-                       keloNamed = True)");
-              }},
-             {"table", facts.table},
-             {"keyColumn", facts.uniqueKey},
-             {"byKey", byKey},
-             {"place", [&] { writeAspPlaceOfNamedRecord(out, named, "recordset"); }}},
-            R"(
-    keloNamed = False
-    If key <> "" Then
-         If Not keloFound Then
-              keloNamed = True
-         ElseIf recordset("«keyColumn:vb»") & "" <> key Then
-              keloNamed = True
-    «rowDiffers»
-         End If
-    End If
-    If keloNamed Then
-         recordset.close
-         «byKey»
-         recordset.Open query1, connect
-         keloFound = Not recordset.EOF
-         keloNamed = keloFound
-    End If
-    «place»)");
+// The record a link names by its key (a key of another form names none).
+void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& rowKey) {
+  const auto scope = out.withVars({{"rest", rowKey.empty() ? "" : " & keloRowSql()"},
+                                   {"table", facts.table},
+                                   {"keyColumn", facts.uniqueKey}});
+  if (facts.keyNumeric) {
+    out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
+      keloDigits.Pattern = "«keyPattern»"
+      If keloDigits.Test(key) Then
+           query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»
+      Else
+           query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
+      End If)X");
+  } else {
+    out.print({{"key", aspSqlText("key", facts.mysql)}},
+              R"X(query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = '" & «key» & "'"«rest»)X");
+  }
 }
 
 // The page's opening: its declarations, the request's item number and key,
@@ -157,9 +122,10 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
   }
 }
 
-// The record read: at its place in the stored search, or by its key when
-// the place holds another; its values into the form's variables, or what
-// the visitor typed when a refused update sent the form back.
+// The record read: by the key a link names (the detail page's, PREVIOUS,
+// NEXT, a refused update's return), else at the place a link names; its
+// values into the form's variables, or what the visitor typed when a
+// refused update sent the form back; and the records beside it.
 void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
                               const std::function<std::string(const EditField&)>& shownForm) {
   const auto fieldValues = [&] { writeAspRecordValues(out, facts, shownForm); };
@@ -171,7 +137,8 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
                 writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
               }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
-             {"namedRecord", [&] { writeNamedRecord(out, facts, rowKey); }},
+             {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
+             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset"); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"key", facts.uniqueKey},
@@ -189,17 +156,26 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     keloNumber.Pattern = "^-?\d+(\.\d+)?$"
     «storedSearchCount»
     keloSearch = query
+    If key <> "" Then
+    «keyQuery»
+    recordset.Open query1, connect
+    Else
     «openRecord»
+    End If
     keloFound = Not recordset.EOF
-    «namedRecord»
     ' A refused request gets the not-found view, never the record at its place.
     If keloBadRequest Then keloFound = False
     key = ""
     «rowLinkStart»
+    keloHasPrevious = False
+    keloHasNext = False
+    keloPreviousArg = ""
+    keloNextArg = ""
     If keloFound Then
     key = recordset("«key:vb»")
     Session("key_«sessionKeySuffix»") = key
     «rowLink»
+    «neighbours»
     «fieldValues»
     keloShown = keloShownOf(recordset)
     «shownValues»
@@ -230,11 +206,14 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
+             {"neighbourFunctions",
+              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
              {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
             R"X(
 
     «countQueryFunction»
+    «neighbourFunctions»
     «shownFunctions»
     «rowKeyFunctions»
     %>)X");

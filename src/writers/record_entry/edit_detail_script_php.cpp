@@ -5,9 +5,10 @@
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/named_record.h"
+#include "writers/common/numeric_key.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
 #include "writers/common/session_release.h"
 #include "generate/sql_names.h"
@@ -49,15 +50,17 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts
             R"(«start»«table:sqlid,phpq» " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";)");
 }
 
-// The record the link names by its key, when the position holds another.
-void writeNamedRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  NamedRecord named;
-  named.table = facts.table;
-  named.keyColumn = facts.uniqueKey;
-  named.keyNumeric = facts.keyNumeric;
-  named.perPage = facts.perPage;
-  named.rowKey = rowKeyOf(run.options());
-  writePhpNamedRecord(out, named, "$Recordset", [&] { return writeQueryStart(out, run, facts); });
+// The record a link names by its key (a key of another form names none).
+void writeKeyQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
+  const std::string start = writeQueryStart(out, run, facts);
+  const std::string keySql = facts.keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
+                                              : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\"";
+  out.print({{"start", start},
+             {"table", facts.table},
+             {"keyColumn", facts.uniqueKey},
+             {"keySql", keySql},
+             {"rest", rowKey.empty() ? "" : " . $keloRowSql"}},
+            R"(«start»«table:sqlid,phpq» WHERE «table:sqlid,phpq».«keyColumn:sqlid,phpq» = " . «keySql»«rest»;)");
 }
 
 // The page's opening: the request, the search the position counts in
@@ -103,9 +106,6 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
   )");
 }
 
-// The record read at its place in the search, or by its key when the place
-// holds another; its values into the form's variables, or what the visitor
-// typed when a refused update sent the form back.
 // The record's values into the form's variables.
 void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
@@ -124,6 +124,10 @@ void writePhpTypedValues(Printer& out, const EditDetailFacts& facts) {
   }
 }
 
+// The record: by the key a link names (the detail page's, PREVIOUS, NEXT,
+// a refused update's return), else at the place a link names; its values
+// into the form's variables, or what the visitor typed when a refused
+// update sent the form back; and the records beside it.
 void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
   const auto fieldValues = [&] { writePhpRecordValues(out, facts); };
   const auto typedValues = [&] { writePhpTypedValues(out, facts); };
@@ -133,7 +137,9 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
                 if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
               }},
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
-             {"namedRecord", [&] { writeNamedRecord(out, run, facts); }},
+             {"keyQuery", [&] { writeKeyQuery(out, run, facts, rowKey); }},
+             {"neighbours",
+              [&] { writePhpNeighbours(out, facts.table, facts.uniqueKey, facts.keyNumeric, rowKey); }},
              {"key", facts.uniqueKey},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
@@ -141,20 +147,31 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
              {"shownValues", [&] { writePhpShownValues(out, facts); }},
              {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
             R"(
+    if ($key != "")
+    {
+    «keyQuery»
+    }
+    else
+    {
     «recordQuery»
+    }
     $Recordset = mysql_query($Query, $Link);
     $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
-    «namedRecord»
     // A request with a value that is not a single string (key[]=5) gets the
     // not-found view, never the record at its place.
     $keloFound = false;
     $key = "";
     «rowArgStart»
+    $keloHasPrevious = false;
+    $keloHasNext = false;
+    $keloPreviousArg = "";
+    $keloNextArg = "";
     if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
     $key = $Row['«key:php»'];
     «rowArgument»
+    «neighbours»
     «fieldValues»
     $keloShown = $Row['keloShown'];
     «shownValues»

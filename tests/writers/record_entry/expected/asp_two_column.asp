@@ -18,7 +18,9 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
 Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
-Dim query1, keloSearch, keloNamed, keloPlaces, keloPlace
+Dim query1, keloSearch
+Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
+Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloWas, keloWasName
 Dim name
 Dim born
@@ -78,52 +80,57 @@ recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
 recordset.close
 keloSearch = query
+If key <> "" Then
+keloDigits.Pattern = "^[-+]?\d+$"
+If keloDigits.Test(key) Then
+     query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
+Else
+     query1 = "SELECT * FROM dogs WHERE 1 = 0"
+End If
+recordset.Open query1, connect
+Else
 query = query + fullOrderBy
 query = query & " LIMIT " & CStr(itemNumber) & ", 1"
 recordset.Open query, connect
+End If
 keloFound = Not recordset.EOF
-keloNamed = False
-If key <> "" Then
-     If Not keloFound Then
-          keloNamed = True
-     ElseIf recordset("id") & "" <> key Then
-          keloNamed = True
-     End If
-End If
-If keloNamed Then
-     recordset.close
-     keloDigits.Pattern = "^[-+]?\d+$"
-     If keloDigits.Test(key) Then
-          query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
-     Else
-          query1 = "SELECT * FROM dogs WHERE 1 = 0"
-     End If
-     recordset.Open query1, connect
-     keloFound = Not recordset.EOF
-     keloNamed = keloFound
-End If
-If keloNamed Then
-     Set keloPlaces = Server.CreateObject("ADODB.Recordset")
-     keloPlaces.Open Replace(keloSearch, "SELECT * FROM", "SELECT id FROM", 1, 1) + fullOrderBy, connect
-     keloPlace = 0
-     Do While Not keloPlaces.EOF
-          If keloPlaces(0) & "" = recordset("id") & "" Then Exit Do
-          keloPlace = keloPlace + 1
-          keloPlaces.MoveNext
-     Loop
-     If Not keloPlaces.EOF Then
-          itemNumber = keloPlace
-          pageNumber = Int(itemNumber / 25) + 1
-          backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
-     End If
-     keloPlaces.close
-End If
 ' A refused request gets the not-found view, never the record at its place.
 If keloBadRequest Then keloFound = False
 key = ""
+keloHasPrevious = False
+keloHasNext = False
+keloPreviousArg = ""
+keloNextArg = ""
 If keloFound Then
 key = recordset("id")
 Session("key_dogs_57") = key
+' PREVIOUS and NEXT: the records beside this one in the search, found from
+' its own sort values, so a record deep in a large search costs what one
+' near its start costs. An order the pages did not write leaves the
+' places counted as before.
+keloHasPrevious = itemNumber > 0
+keloHasNext = itemNumber < keloCount - 1
+keloPreviousArg = ""
+keloNextArg = ""
+For Each keloBefore In Array(True, False)
+     keloQuery = keloNeighbourQuery(keloSearch, fullOrderBy, keloBefore)
+     If keloQuery = "" Then Exit For
+     Set keloCommand = Server.CreateObject("ADODB.Command")
+     Set keloCommand.ActiveConnection = connect
+     keloCommand.CommandText = keloQuery
+     keloAppendParameter keloCommand, recordset("id")
+     Set keloNeighbours = keloCommand.Execute
+     keloArg = ""
+     If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("id") & "")
+     If keloBefore Then
+          keloHasPrevious = Not keloNeighbours.EOF
+          keloPreviousArg = keloArg
+     Else
+          keloHasNext = Not keloNeighbours.EOF
+          keloNextArg = keloArg
+     End If
+     keloNeighbours.Close
+Next
 name = recordset("name")
 born = recordset("born")
 colour = recordset("colour")
@@ -159,6 +166,88 @@ End If
 ' The stored search starts "SELECT * FROM": the same records, counted.
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
+End Function
+
+' The terms of an ORDER BY as the pages write it (" ORDER BY t.a DESC,
+' t.id"): each term's column in columns, and whether it runs DESC in
+' descending. False for any other text.
+Function keloOrderTerms(order, columns, descending)
+     Dim keloTermPattern, keloTermRest, keloTerm
+     keloOrderTerms = False
+     columns = Array()
+     descending = Array()
+     Set keloTermPattern = New RegExp
+     keloTermPattern.IgnoreCase = True
+     keloTermPattern.Pattern = "^\s*ORDER\s+BY\s+([\s\S]*)$"
+     If Not keloTermPattern.Test(order & "") Then Exit Function
+     keloTermRest = keloTermPattern.Execute(order & "")(0).SubMatches(0)
+     keloTermPattern.Pattern = "^\s*((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)(?:\.(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))?)(?:\s+(ASC|DESC))?\s*(,|$)"
+     Do
+          If Not keloTermPattern.Test(keloTermRest) Then Exit Function
+          Set keloTerm = keloTermPattern.Execute(keloTermRest)(0)
+          ReDim Preserve columns(UBound(columns) + 1)
+          ReDim Preserve descending(UBound(descending) + 1)
+          columns(UBound(columns)) = keloTerm.SubMatches(0)
+          descending(UBound(descending)) = (UCase(keloTerm.SubMatches(1) & "") = "DESC")
+          keloTermRest = Mid(keloTermRest, keloTerm.Length + 1)
+          If keloTerm.SubMatches(2) & "" = "" Then Exit Do
+     Loop
+     keloOrderTerms = (keloTermRest = "")
+End Function
+
+' The query of the record before (before True) or after the current one
+' in search ("SELECT * FROM" the table, with its WHERE) in order: the
+' rows past the current row's sort values in the order's direction, the
+' nearest first. The current row is the query's parameters: its key,
+' then the rest of the table's key. NULL sorts before every value, as
+' the server sorts it. "" for a search or an order of another form.
+Function keloNeighbourQuery(search, order, before)
+     Dim keloWalkPattern, keloWalkCondition, keloWalkColumns, keloWalkDescending, keloWalkTerm
+     Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
+     keloNeighbourQuery = ""
+     If Not keloOrderTerms(order, keloWalkColumns, keloWalkDescending) Then Exit Function
+     Set keloWalkPattern = New RegExp
+     keloWalkPattern.IgnoreCase = True
+     keloWalkPattern.Pattern = "^\s*SELECT \* FROM (?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)\s*(WHERE\s+([\s\S]+))?$"
+     If Not keloWalkPattern.Test(search & "") Then Exit Function
+     keloWalkCondition = keloWalkPattern.Execute(search & "")(0).SubMatches(1) & ""
+     keloWalkValues = ""
+     keloWalk = ""
+     keloWalkSame = ""
+     keloWalkBy = ""
+     For keloWalkTerm = 0 To UBound(keloWalkColumns)
+          keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
+          keloWalkValues = keloWalkValues & ", " & keloWalkColumns(keloWalkTerm) & " AS keloSort" & keloWalkTerm
+          ' Walking on in an ascending term, or back in a keloWalkDescending one.
+          If keloWalkDescending(keloWalkTerm) = before Then
+               keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " > " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
+               keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " ASC"
+          Else
+               keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " < " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
+               keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " DESC"
+          End If
+          If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
+          keloWalk = keloWalk & " OR " & keloWalkStep
+          If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
+          keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue
+     Next
+     keloWalk = "(" & Mid(keloWalk, 5) & ")"
+     If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
+     keloNeighbourQuery = "SELECT dogs.id FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
+End Function
+
+' A parameter of the neighbour query: the current row's value in its own
+' type.
+Function keloAppendParameter(command, field)
+     Dim keloBound, keloBoundSize
+     keloBoundSize = Len(field.Value & "")
+     If keloBoundSize < 1 Then keloBoundSize = 1
+     Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
+     If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
+          keloBound.Precision = field.Precision
+          keloBound.NumericScale = field.NumericScale
+     End If
+     command.Parameters.Append keloBound
 End Function
 ' The record's values as the edit form shows them, in one text: each
 ' value's length and the value (Null: "-"), URL-encoded for a hidden field.
@@ -439,12 +528,12 @@ If IsNull(vaccinated) Then%>
   <tr> 
     <td> 
       <div align="center"> 
-                 <%If itemNumber > 0 Then%>
+                 <%If keloHasPrevious Then%>
         <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
           <tr> 
             <td class="button"> 
               <div align="center"> 
-                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0">PREVIOUS</a></p>
+                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber - 1%>&edit=0<%=keloPreviousArg%>">PREVIOUS</a></p>
               </div>
             </td>
           </tr>
@@ -474,12 +563,12 @@ If IsNull(vaccinated) Then%>
     </td>
     <td> 
       <div align="center"> 
-             <%if itemNumber < keloCount - 1 Then%>
+             <%if keloHasNext Then%>
         <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
           <tr> 
             <td class="button"> 
               <div align="center"> 
-                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0">NEXT</a></p>
+                <p><a class="button" href="dogs_edit_detail.asp?itemNumber=<%=itemNumber + 1%>&edit=0<%=keloNextArg%>">NEXT</a></p>
               </div>
             </td>
           </tr>

@@ -1,0 +1,32 @@
+// ASP: the records before and after the shown one in the visitor's search,
+// found from the shown row's own sort values (a keyset query the order's
+// index serves) rather than by reading the search up to its place, so a
+// record deep in a large search costs what one near its start costs. The
+// row is named to the query through parameters; the search's condition and
+// order are the stored text the results page wrote.
+#pragma once
+
+#include <string>
+
+#include "generate/printer.h"
+#include "writers/common/row_key.h"
+
+namespace kelo {
+
+// The neighbours of the record open in recordset (its key column keyColumn,
+// and the rest of the table's key in rowKey) in the search keloSearch and
+// the order fullOrderBy: keloHasPrevious and keloHasNext, and
+// keloPreviousArg and keloNextArg, the link text that names each ("&key=…"
+// with the rest of the key). A search or order of any other form than the
+// pages write leaves the places counted (itemNumber against keloCount) and
+// the link text empty. Needs the functions below.
+void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset);
+
+// The functions the lines above call: keloOrderTerms, keloNeighbourQuery
+// (the page's table and key written in, quoted and limited as the server
+// wants: MySQL `name` and LIMIT, elsewhere [name] and TOP) and
+// keloAppendParameter.
+void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
+                                bool mysql);
+
+}  // namespace kelo

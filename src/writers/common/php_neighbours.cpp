@@ -1,0 +1,54 @@
+#include "writers/common/php_neighbours.h"
+
+#include <string>
+#include <vector>
+
+#include "generate/page_names.h"
+#include "writers/common/numeric_key.h"
+
+namespace kelo {
+
+void writePhpNeighbours(Printer& out, const DbName& table, const DbName& keyColumn, bool keyNumeric,
+                        const RowKey& rowKey) {
+  const auto scope = out.withVars({{"table", table}, {"uniqueKey", keyColumn}});
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
+    parts.push_back({{"column", rowKey.columns[i]}, {"alias", RowKey::parameter(i)}});
+  const std::string rowSql = out.joined(
+      parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string((string)$Row['«alias»'], $Link) . "'")",
+      " . ");
+  out.print({{"keySql",
+              keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
+                         : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\""},
+             {"keyArg", std::string(PageParameters::kKey)},
+             {"rowSql", rowSql.empty() ? "\"\"" : rowSql},
+             {"select", rowKey.phpSelect(out)},
+             {"argument", rowKey.empty() ? "" : " . " + rowKey.phpArgument("$keloNeighbour")}},
+            R"(
+    $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+    $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+    $keloPreviousArg = "";
+    $keloNextArg = "";
+    foreach (array(true, false) as $keloBefore)
+    {
+         $keloQuery = keloNeighbourQuery("«table:sqlid,phpq»", "«uniqueKey:sqlid,phpq»", «keySql», «rowSql», "«select»", $whereclause, $fullOrderBy, $keloBefore);
+         if ($keloQuery === '')
+              break;
+         $keloNeighbours = mysql_query($keloQuery, $Link);
+         $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+         $keloArg = $keloNeighbour ? "&«keyArg»=" . urlencode((string)$keloNeighbour['keloNeighbour'])«argument» : "";
+         if ($keloBefore)
+         {
+              $keloHasPrevious = (bool)$keloNeighbour;
+              $keloPreviousArg = $keloArg;
+         }
+         else
+         {
+              $keloHasNext = (bool)$keloNeighbour;
+              $keloNextArg = $keloArg;
+         }
+    }
+  )");
+}
+
+}  // namespace kelo

@@ -1,0 +1,91 @@
+#include "writers/common/asp_neighbours.h"
+
+#include <gtest/gtest.h>
+
+#include "generate/line_sink.h"
+#include "generate/printer.h"
+
+namespace kelo {
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// The neighbour lines and functions of a table whose names need quoting,
+// keyed by its key field and, where given, the rest of its key.
+std::string neighbourText(SqlNames names, bool mysql, const std::vector<DbName>& rest) {
+  RowKey key;
+  key.table = "pet list";
+  key.columns = rest;
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setSqlNames(names);
+  writeAspNeighbours(out, "pet id", key, "keloRecord");
+  writeAspNeighbourFunctions(out, key.table, "pet id", key, mysql);
+  return sink.text();
+}
+
+// The current row reaches the query only as parameters, one per key part
+// and each bound from the shown record, in the order the query names them;
+// names are quoted as the server quotes them, and the query stops at one
+// row the server's way.
+TEST(AspNeighbours, TheCurrentRowIsBoundAsParametersInTheServersOwnSql) {
+  struct Case {
+    const char* server;
+    SqlNames names;
+    bool mysql;
+    std::vector<DbName> rest;
+    std::string query;
+    std::string namePattern;
+    std::string sameValue;
+  };
+  const std::vector<Case> cases = {
+      {"MySQL, key field alone", SqlNames::MySql, true, {},
+       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id` FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue)"},
+      {"MySQL, two-column key", SqlNames::MySql, true, {"o'tag"},
+       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, `pet list`.`o'tag` FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ? AND `pet list`.`o'tag` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue)"},
+      {"Access, three-column key", SqlNames::Bracketed, false, {"tag", "born on"},
+       R"(keloNeighbourQuery = "SELECT TOP 1 [pet list].[pet id], [pet list].tag, [pet list].[born on] FROM [pet list], (SELECT " & Mid(keloWalkValues, 3) & " FROM [pet list] WHERE [pet list].[pet id] = ? AND [pet list].tag = ? AND [pet list].[born on] = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3))",
+       R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))",
+       R"S(keloWalkSame = keloWalkSame & "(" & keloWalkColumns(keloWalkTerm) & " = " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    const std::string text = neighbourText(c.names, c.mysql, c.rest);
+    EXPECT_NE(text.find(c.query + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.sameValue + "\r\n"), std::string::npos);
+    // The order's terms and the search's table are read in the server's quoting.
+    EXPECT_NE(text.find("Pattern = \"^\\s*(" + c.namePattern + "(?:\\." + c.namePattern + ")?)"),
+              std::string::npos);
+    EXPECT_NE(text.find("Pattern = \"^\\s*SELECT \\* FROM " + c.namePattern + "\\s*(WHERE\\s+([\\s\\S]+))?$\""),
+              std::string::npos);
+    // One bound value per "?", the key first, each from the shown record.
+    EXPECT_EQ(occurrences(text, "keloAppendParameter keloCommand, "), 1 + c.rest.size());
+    EXPECT_EQ(occurrences(c.query, "= ?"), 1 + c.rest.size());
+    EXPECT_NE(text.find(R"(keloAppendParameter keloCommand, keloRecord("pet id"))"), std::string::npos);
+    // A request value never reaches this SQL.
+    EXPECT_EQ(text.find("Request"), std::string::npos);
+  }
+}
+
+// A neighbour's link names it by its key, and by the rest of the key where
+// the table has one; a link of a search the pages did not write names none.
+TEST(AspNeighbours, ANeighboursLinkNamesItsWholeKey) {
+  const std::string alone = neighbourText(SqlNames::MySql, true, {});
+  const std::string whole = neighbourText(SqlNames::MySql, true, {"tag"});
+  const std::string link = R"(If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("pet id") & ""))";
+  EXPECT_NE(alone.find(link + "\r\n"), std::string::npos) << alone;
+  EXPECT_NE(whole.find(link + " & keloRowArg(keloNeighbours)\r\n"), std::string::npos) << whole;
+  for (const std::string& text : {alone, whole}) {
+    EXPECT_NE(text.find("If keloQuery = \"\" Then Exit For"), std::string::npos);
+    EXPECT_NE(text.find("keloHasNext = itemNumber < keloCount - 1"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kelo
