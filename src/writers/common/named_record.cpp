@@ -31,7 +31,7 @@ void writePhpNamedRecord(Printer& out, const NamedRecord& named, const std::stri
                 if (!named.perPage) return;
                 out.print({{"perPage", std::to_string(*named.perPage)}}, R"(
                   $screen = (int)floor($itemNumber / «perPage») + 1;
-                  $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+                  $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
                 )");
               }}},
             R"(
@@ -80,7 +80,7 @@ void writeAspPlaceOfNamedRecord(Printer& out, const NamedRecord& named, const st
                 if (!named.perPage) return;
                 out.print({{"perPage", std::to_string(*named.perPage)}}, R"(
                   pageNumber = Int(itemNumber / «perPage») + 1
-                  backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+                  backToSearch = "«pageBaseName»_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
                 )");
               }}},
             R"X(

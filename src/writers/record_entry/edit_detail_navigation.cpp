@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/query_parts.h"
 #include "writers/common/record_navigation.h"
 #include "writers/record_entry/edit_detail_parts.h"
 
@@ -16,8 +17,8 @@ namespace {
 void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
-                                            {{"itemNumber", d.echo(d.pageVariable("itemNumber"))},
-                                             {"key", d.echo(d.htmlEncode(d.pageVariable("key")))},
+                                            {{std::string(PageParameters::kItemNumber), d.echo(d.pageVariable("itemNumber"))},
+                                             {std::string(PageParameters::kKey), d.echo(d.htmlEncode(d.pageVariable("key")))},
                                              {"keloShown", d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
   const auto indent = out.withIndent(17);
   out.line(form);
@@ -37,7 +38,7 @@ NavigationBar bar(Printer& out, const RunContext& run, Printer::Callback previou
 }
 
 void writeAspNavigation(Printer& out, const RunContext& run) {
-  const std::string page = run.pageBaseName() + "_edit_detail.asp?itemNumber=";
+  const std::string page = run.pageBaseName() + "_edit_detail.asp" + firstQueryPart(PageParameters::kItemNumber);
   const auto previous = [&] {
     writeAspButtonOrSpacer(out, "itemNumber > 0",
                            button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>&edit=0", "PREVIOUS"); }),
@@ -65,8 +66,8 @@ void writePhpNavigation(Printer& out, const RunContext& run) {
   navigation.centred = false;
   out.print({{"bar", [&] { writeNavigationBar(out, run.dialect(), navigation); }}}, R"(
       <?php
-    $previousurl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
-    $nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+    $previousurl = "«pageBaseName»_edit_detail.php?" . SID . "&«itemNumberParam»=" . ($itemNumber - 1);
+    $nexturl = "«pageBaseName»_edit_detail.php?" . SID . "&«itemNumberParam»=" . ($itemNumber + 1);
     ?>
     «bar»)");
 }
