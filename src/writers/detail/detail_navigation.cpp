@@ -55,13 +55,13 @@ void writePhpNavigation(Printer& out, const RunContext& run, const DetailFacts& 
       «scriptOpen»
     if ($total_changed == 1)
     {
-    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&itemNumber=" . $itemNumber;
+    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&«itemNumberParam»=" . $itemNumber;
     }
     else
     {
-    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&itemNumber=" . ($itemNumber + 1);
+    $nexturl = "«pageBaseName»_detail.php?" . SID . $keloNextArg . "&«itemNumberParam»=" . ($itemNumber + 1);
     }
-    $previousurl = "«pageBaseName»_detail.php?" . SID . $keloPreviousArg . "&itemNumber=" . max(0, $itemNumber - 1);
+    $previousurl = "«pageBaseName»_detail.php?" . SID . $keloPreviousArg . "&«itemNumberParam»=" . max(0, $itemNumber - 1);
     $total_changed = 0;
     «scriptClose»
     «bar»

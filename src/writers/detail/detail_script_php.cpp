@@ -208,14 +208,14 @@ void writePhpDetailOpening(Printer& out, const RunContext& run) {
 void writePhpDetailRequest(Printer& out, const RowKey& rowKey) {
   out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }}}, R"(
     $itemNumber = 0;
-    if (isset($HTTP_GET_VARS['itemNumber']))
-         $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+    if (isset($HTTP_GET_VARS['«itemNumberParam»']))
+         $itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];
     if ($itemNumber < 0)
          $itemNumber = 0;
     $key = "";
-    if (isset($HTTP_GET_VARS['key']))
+    if (isset($HTTP_GET_VARS['«keyParam»']))
     {
-     $key = $HTTP_GET_VARS['key'];
+     $key = $HTTP_GET_VARS['«keyParam»'];
     }
     «rowKeyRequest»
   )");
@@ -275,7 +275,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
     {
     «screen»
     }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
   )");
 }
 
@@ -322,7 +322,7 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
     «rowArgument»
     «neighbours»
     «currencies»
-    $URL = "«pageBaseName»_edit_detail.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
+    $URL = "«pageBaseName»_edit_detail.php?«keyParam»=" . urlencode($key)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
     «scriptClose»
   )");
 }

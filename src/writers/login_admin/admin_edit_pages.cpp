@@ -12,6 +12,7 @@
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
 #include "generate/records_per_page.h"
+#include "writers/common/query_parts.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
@@ -93,8 +94,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
-             {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID"); }},
+             {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kItemNumber, "itemNumber"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID", "ID"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
              {"retry", phpAccountRetry(run)}},
@@ -110,7 +111,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     «id»
     «connect»
     «resultsPage»
-    $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
+    $backToSearch = "admin_edit_search_results.php?«screenParam»=" . $screen;
 
     $Query = "SELECT * FROM login WHERE  login.ID = " . $ID;
 
@@ -153,7 +154,7 @@ void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
     «guard»
     «changeToken»
     ID = Request("ID")
-    itemNumber = Request("itemNumber")
+    itemNumber = Request("«itemNumberParam»")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
     If keloBadRequest Then ID = 0  ' a refused request names no user
@@ -193,7 +194,7 @@ void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> r
          If Len(Request.Form("privilege") & "") = 1 And InStr("12345", Request.Form("privilege") & "") > 0 Then privilege = CLng(Request.Form("privilege"))
     End If
     End If
-    backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
+    backToSearch = "admin_edit_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
     %>
   )");
 }
@@ -213,7 +214,7 @@ void writeEditButtons(Printer& out, const RunContext& run) {
             R"(
       <tr>
         <td width="600" colspan="2"><div align="center">
-          <input type="hidden" name="itemNumber" value="«exprOpen»itemNumber«scriptClose»">
+          <input type="hidden" name="«itemNumberParam»" value="«exprOpen»itemNumber«scriptClose»">
           <input type="hidden" name="ID" value="«exprOpen»ID«scriptClose»">
           «tokenField»
               <input type="submit" name="update" value="Update Individual"></div></td>
@@ -279,8 +280,8 @@ void writeEditForm(Printer& out, const RunContext& run) {
 
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID"); }},
+             {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
@@ -302,7 +303,7 @@ void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> 
     «postedUser»
     «guard»
     «resultsPage»
-    $backToSearch = "admin_edit_search_results.php?screen=" . $screen;
+    $backToSearch = "admin_edit_search_results.php?«screenParam»=" . $screen;
 
     «connect»
     «accountCheck»
@@ -348,7 +349,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim pageNumber
     «guard»
     ID = Request("ID")
-    itemNumber = Request("itemNumber")
+    itemNumber = Request("«itemNumberParam»")
     username = Request("username")
     password = Request("password")
     privilege = Request("privilege")
@@ -357,7 +358,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     «userChecks»
     allRecords = Session("«adminCount»")
     «resultsPage»
-    backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)
+    backToSearch = "admin_edit_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
   )~");
 }
 
@@ -472,11 +473,14 @@ void writeAdminEditUpdate(RunContext& run) {
                     ? std::vector<std::string>{"<p><b>ERROR:</b></p>"}
                     : std::vector<std::string>{"<p><b>ERROR:</b></p>"},
        .errorView = run.options().php() ? Printer::Callback([&] {
-         writePhpAccountRefusalView(out, run, "\"admin_edit_detail.php?ID=\" . $ID . \"&itemNumber=\" . $itemNumber");
+         writePhpAccountRefusalView(
+             out, run, "\"admin_edit_detail.php?ID=\" . $ID . \"" + nextQueryPart(PageParameters::kItemNumber) + "\" . $itemNumber");
        })
                                         : Printer::Callback([&] {
                                             writeAspAccountRefusalView(
-                                                out, run, "\"admin_edit_detail.asp?ID=\" & ID & \"&itemNumber=\" & itemNumber");
+                                                out, run,
+                                                "\"admin_edit_detail.asp?ID=\" & ID & \"" +
+                                                    nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber");
                                           })});
   sink->close();
 }

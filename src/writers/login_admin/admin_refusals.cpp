@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 
@@ -47,7 +48,7 @@ namespace {
 std::string formFields(bool update, bool php) {
   std::vector<std::pair<std::string, std::string>> fields = {
       {"username", "Username"}, {"password", "Password"}, {"privilege", "Privilege"}};
-  if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {"itemNumber", "Item number"}});
+  if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {std::string(PageParameters::kItemNumber), "Item number"}});
   std::string text;
   for (const auto& [name, label] : fields) {
     if (!text.empty()) text += ", ";

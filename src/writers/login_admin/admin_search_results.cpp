@@ -11,6 +11,7 @@
 #include "generate/run_context.h"
 #include "generate/records_per_page.h"
 #include "writers/common/chapter_paging.h"
+#include "writers/common/query_parts.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "generate/literals.h"
@@ -122,13 +123,13 @@ void writePhpCountAndQuery(Printer& out, const RunContext& run, std::optional<in
                 if (rows) {
                   out.print(R"(
                     //  looking for request of screen number (alias Page Number) //
-                    if (!isset($HTTP_GET_VARS['screen']) || !is_scalar($HTTP_GET_VARS['screen']))
+                    if (!isset($HTTP_GET_VARS['«screenParam»']) || !is_scalar($HTTP_GET_VARS['«screenParam»']))
                     {
                     $screen = 1;
                     }
                     else
                     {
-                    $screen = max(1, min(intval($HTTP_GET_VARS['screen']), max(1, $pages)));
+                    $screen = max(1, min(intval($HTTP_GET_VARS['«screenParam»']), max(1, $pages)));
                     }
                     $start = ($screen - 1) * $rows_per_page;
                     $Query = "SELECT * FROM login " . $whereclause . " ORDER BY login.username, login.ID LIMIT $start, $rows_per_page";
@@ -176,7 +177,7 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
     «pagingDims»
     lineIndex = 0
     «guard»
-    pageNumber = Request("pageNumber")
+    pageNumber = Request("«pageNumberParam»")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
          If pageNumber < 1 Then pageNumber = 1
@@ -268,7 +269,7 @@ void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
   out.print({{"cls", cls}}, run.dialect().pick(R"(
     <tr>
       <td width="10" class="«cls»">&nbsp;</td>
-      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<?php echo (int)$Row['ID']; ?>&itemNumber=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
+      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<?php echo (int)$Row['ID']; ?>&«itemNumberParam»=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
       <td class="«cls»">********</td>
       <td class="«cls»"><?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?></td>
     </tr>
@@ -276,7 +277,7 @@ void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
                                                R"(
     <tr>
       <td width="10" class="«cls»">&nbsp;</td>
-      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<%=CLng(recordset("ID"))%>&itemNumber=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
+      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<%=CLng(recordset("ID"))%>&«itemNumberParam»=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
       <td class="«cls»">********</td>
       <td class="«cls»"><%=Server.HTMLEncode(recordset("privilege") & "")%></td>
     </tr>
@@ -385,9 +386,10 @@ void writePhpButtons(Printer& out) {
 
 // ASP: the same buttons, by the recordset's end.
 void writeAspButtons(Printer& out) {
+  const std::string page = "admin_edit_search_results.asp" + firstQueryPart(PageParameters::kPageNumber);
   out.print({{"previous",
-              [&] { writeButton(out, "admin_edit_search_results.asp?pageNumber=<%=pageNumber - 1%>", "PREVIOUS"); }},
-             {"next", [&] { writeButton(out, "admin_edit_search_results.asp?pageNumber=<%=pageNumber + 1%>", " NEXT"); }}},
+              [&] { writeButton(out, page + "<%=pageNumber - 1%>", "PREVIOUS"); }},
+             {"next", [&] { writeButton(out, page + "<%=pageNumber + 1%>", " NEXT"); }}},
             R"(
     <br><br>
     <div align="center">
@@ -485,8 +487,8 @@ void writeServerPartAndHead(Printer& out, const RunContext& run, std::optional<i
 void writePhpPageAddresses(Printer& out) {
   out.print(R"(
     «scriptOpen»
-    $previousurl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen - 1);
-    $nexturl = "admin_edit_search_results.php?" . SID . "&screen=" . ($screen + 1);
+    $previousurl = "admin_edit_search_results.php?" . SID . "&«screenParam»=" . ($screen - 1);
+    $nexturl = "admin_edit_search_results.php?" . SID . "&«screenParam»=" . ($screen + 1);
     «scriptClose»
   )");
 }

@@ -454,9 +454,10 @@ void writeAspWholeNumber(Printer& out, const std::string& variable) {
   )");
 }
 
-void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name) {
-  out.print({{"array", array}, {"name", name}, {"isKey", phpNumericKeyTest(array + "['" + name + "']")}}, R"(
-    $«name» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
+void writePhpWholeNumber(Printer& out, const std::string& array, std::string_view name, const std::string& variable) {
+  const std::string value = array + "['" + std::string(name) + "']";
+  out.print({{"array", array}, {"name", name}, {"variable", variable}, {"isKey", phpNumericKeyTest(value)}}, R"(
+    $«variable» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
   )");
 }
 

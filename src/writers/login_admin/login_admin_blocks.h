@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/printer.h"
@@ -141,9 +142,9 @@ void writeAspPrivilegeCheck(Printer& out, const std::string& variable);
 // out of range).
 void writeAspWholeNumber(Printer& out, const std::string& variable);
 
-// PHP: "$name = ...;" reading a request value as a whole number, 0 when it
-// is missing or not a number.
-void writePhpWholeNumber(Printer& out, const std::string& array, const std::string& name);
+// PHP: "$variable = ...;" reading the request value «array»['name'] as a
+// whole number, 0 when it is missing or not a number.
+void writePhpWholeNumber(Printer& out, const std::string& array, std::string_view name, const std::string& variable);
 
 // PHP, after the connection is open and before the texts are escaped: the
 // user name trimmed, and $keloAccountOk true only when it and the password

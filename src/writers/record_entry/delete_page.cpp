@@ -3,6 +3,7 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "writers/common/query_parts.h"
 #include "writers/record_entry/delete_page.h"
 
 #include "writers/common/own_text.h"
@@ -36,7 +37,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     if (!run.options().login.toDelete) return;
     EntryGuard entry;
     entry.threshold = 4;
-    entry.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + "?key=\" . urlencode($key)";
+    entry.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + firstQueryPart(PageParameters::kKey) + "\" . urlencode($key)";
     writePhpEntryGuard(out, run, entry);
   };
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -50,15 +51,15 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     session_start();
 
     $key = "";
-    if (isset($HTTP_POST_VARS['key']) && is_string($HTTP_POST_VARS['key']))
-         $key = $HTTP_POST_VARS['key'];
+    if (isset($HTTP_POST_VARS['«keyParam»']) && is_string($HTTP_POST_VARS['«keyParam»']))
+         $key = $HTTP_POST_VARS['«keyParam»'];
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
 
     «iframeFlag»
 
-    if (isset($HTTP_POST_VARS['itemNumber']))
+    if (isset($HTTP_POST_VARS['«itemNumberParam»']))
     {
-     $itemNumber = (int)$HTTP_POST_VARS['itemNumber'];
+     $itemNumber = (int)$HTTP_POST_VARS['«itemNumberParam»'];
      if ($itemNumber < 0)
          $itemNumber = 0;
      if ($itemNumber == 0)
@@ -70,7 +71,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     $itemNumber = $itemNumber - 1;
     «resultsScreen»
      }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
     }
     «guard»
 
@@ -179,16 +180,16 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     Dim itemNumber, backToSearch, pageNumber
     Dim keloDigits, keloNumber, keloKeySql, keloIfr
     Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
-    key = Request("key") & ""
+    key = Request("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("itemNumber") & ""
+    itemNumber = Request("«itemNumberParam»") & ""
     «itemNumberCheck»
     backToSearch = ""
 
     «iframeFlag»
     If itemNumber <> "" Then
     «pageNumber»
-    backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+    backToSearch = "«pageBaseName»_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
     End If
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->

@@ -27,7 +27,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
                 out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
                           d.pick(
                               R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
-                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?key=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&itemNumber=<%=itemNumber%>" name="edit">)"));
+                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?«keyParam»=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&«itemNumberParam»=<%=itemNumber%>" name="edit">)"));
               }}},
             R"(
     <tr>

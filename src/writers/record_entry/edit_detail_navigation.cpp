@@ -17,8 +17,8 @@ namespace {
 void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
-                                            {{"itemNumber", d.echo(d.pageVariable("itemNumber"))},
-                                             {"key", d.echo(d.htmlEncode(d.pageVariable("key")))},
+                                            {{std::string(PageParameters::kItemNumber), d.echo(d.pageVariable("itemNumber"))},
+                                             {std::string(PageParameters::kKey), d.echo(d.htmlEncode(d.pageVariable("key")))},
                                              {"keloShown", d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
   const auto indent = out.withIndent(17);
   out.line(form);

@@ -78,9 +78,9 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
     «pageOpen»
     «ownDims»
     «declarations»
-    itemNumber = Request("itemNumber")
+    itemNumber = Request("«itemNumberParam»")
     «itemNumberCheck»
-    key = Request("key") & ""
+    key = Request("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
     Session("itemNumber_«sessionKeySuffix»") = itemNumber
     fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
@@ -88,7 +88,7 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
 
     «iframeFlag»
 
-    backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+    backToSearch = "«pageBaseName»_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
     «changeToken»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->

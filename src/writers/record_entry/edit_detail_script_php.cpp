@@ -212,11 +212,11 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     {
     «resultsScreen»
     }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?screen=" . $screen;
+    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
   )");
   writeEditDetailPhpRecord(out, run, facts, rowKey);
   out.print({{"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}}, R"(
-    $URL = "«pageBaseName»_edit_update.php?key=" . urlencode($key)«rowArg» . "&itemNumber=" . $itemNumber;
+    $URL = "«pageBaseName»_edit_update.php?«keyParam»=" . urlencode($key)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
     «scriptClose»)");
 }
 

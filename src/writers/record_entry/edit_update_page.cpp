@@ -5,6 +5,7 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "writers/common/query_parts.h"
 #include "writers/record_entry/edit_update_page.h"
 
 #include "generate/page_fragments.h"
@@ -48,13 +49,15 @@ void writeEditUpdateRefusalView(Printer& out, RunContext& run) {
   if (run.dialect().php()) {
     const std::string rowArg = rowKey ? " . $keloRowArg" : "";
     writePhpRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") +
-                                 "_edit_detail.php?key=\" . urlencode($key)" + rowArg + " . \"&itemNumber=\" . $itemNumber",
+                                 "_edit_detail.php" + firstQueryPart(PageParameters::kKey) + "\" . urlencode($key)" + rowArg +
+                                 " . \"" + nextQueryPart(PageParameters::kItemNumber) + "\" . $itemNumber",
                         true);
     return;
   }
   const std::string rowArg = rowKey ? " & keloRowRequestArg()" : "";
   writeAspRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") +
-                               "_edit_detail.asp?key=\" & Server.URLEncode(key)" + rowArg + " & \"&itemNumber=\" & itemNumber",
+                               "_edit_detail.asp" + firstQueryPart(PageParameters::kKey) + "\" & Server.URLEncode(key)" + rowArg +
+                               " & \"" + nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber",
                       true);
 }
 

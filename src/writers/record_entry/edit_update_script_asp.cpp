@@ -68,9 +68,9 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 
     «iframeFlag»
     «declarations»
-    key = Request("key") & ""
+    key = Request("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("itemNumber") & ""
+    itemNumber = Request("«itemNumberParam»") & ""
     «itemNumberCheck»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
@@ -360,9 +360,9 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     End If
     «savedRow»
     If updErr = 0 And keloSame Then
-        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber) + "&«sameParam»=1")
+        Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber) + "&«sameParam»=1")
     ElseIf updErr = 0 Then
-        Response.Redirect ("«pageBaseName»«redirectPage»key=" + Server.URLEncode(keloNewKey)«rowArg» + "&itemNumber=" + CStr(itemNumber)))X");
+        Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber)))X");
 }
 
 }  // namespace kelo

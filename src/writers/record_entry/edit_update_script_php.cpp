@@ -98,7 +98,7 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
     {
          $keloAfter = "SELECT 1«select» FROM «table:sqlid,phpq» WHERE " . (isset($keloRowSet['key']) ? $keloRowSet['key'] : "«keyColumn» = " . $keloKeySql)«parts»;
          if (($keloNow = mysql_query($keloAfter, $Link)) && ($Row = mysql_fetch_assoc($keloNow)))
-              $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey) . «rowArg» . "&itemNumber=" . $itemNumber;
+              $redirect = "«pageBaseName»«redirectPage»«keyParam»=" . urlencode($keloNewKey) . «rowArg» . "&«itemNumberParam»=" . $itemNumber;
     })");
 }
 
@@ -204,7 +204,7 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
 
     $updatefields = substr($newudfield,0,strlen($newudfield)-1); 
     «newKey»
-    $redirect = "«pageBaseName»«redirectPage»key=" . urlencode($keloNewKey)«rowArg» . "&itemNumber=" . $itemNumber;
+    $redirect = "«pageBaseName»«redirectPage»«keyParam»=" . urlencode($keloNewKey)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
   )");
 }
 

@@ -3,6 +3,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/query_parts.h"
 
 namespace kelo {
 
@@ -58,11 +59,13 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
 void writeEditGuard(Printer& out, const RunContext& run) {
   EntryGuard entry;
   const std::string page = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt();
+  const std::string keyPart = firstQueryPart(PageParameters::kKey);
+  const std::string itemPart = nextQueryPart(PageParameters::kItemNumber);
   if (run.options().php()) {
-    entry.returnPage = page + "?key=\" . urlencode($key) . \"&itemNumber=\" . $itemNumber";
+    entry.returnPage = page + keyPart + "\" . urlencode($key) . \"" + itemPart + "\" . $itemNumber";
     writePhpEntryGuard(out, run, entry);
   } else {
-    entry.returnPage = page + "?key=\" + Server.URLEncode(key) + \"&itemNumber=\" + CStr(itemNumber)";
+    entry.returnPage = page + keyPart + "\" + Server.URLEncode(key) + \"" + itemPart + "\" + CStr(itemNumber)";
     writeAspEntryGuard(out, run, entry);
   }
 }

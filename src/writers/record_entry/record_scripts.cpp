@@ -17,17 +17,17 @@ void writePhpItemNumber(Printer& out, bool braced) {
     if (braced) {
       out.print(R"(
         {
-        $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
+        $itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];
         }
         )");
     } else {
       const auto indent = out.withIndent(5);
-      out.print(R"($itemNumber = (int)$HTTP_GET_VARS['itemNumber'];)");
+      out.print(R"($itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];)");
     }
   };
   out.print({{"read", read}}, R"(
     $itemNumber = 0;
-    if (isset($HTTP_GET_VARS['itemNumber']))
+    if (isset($HTTP_GET_VARS['«itemNumberParam»']))
     «read»
     if ($itemNumber < 0)
          $itemNumber = 0;
@@ -39,12 +39,12 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     if (updatePage) {
       out.print(R"(
         {
-        $key = $HTTP_GET_VARS['key'];
+        $key = $HTTP_GET_VARS['«keyParam»'];
         }
         )");
     } else {
       const auto indent = out.withIndent(5);
-      out.print(R"($key = $HTTP_GET_VARS['key'];)");
+      out.print(R"($key = $HTTP_GET_VARS['«keyParam»'];)");
     }
   };
   const auto storedSearch = [&] {
@@ -59,7 +59,7 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
             R"(
     «itemNumber»
     $key = "";
-    if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
+    if (isset($HTTP_GET_VARS['«keyParam»']) && is_string($HTTP_GET_VARS['«keyParam»']))
     «keyRead»
     «storedSearch»
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];

@@ -6,6 +6,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/label_cell.h"
+#include "writers/common/query_parts.h"
 #include "writers/common/tooltip_style.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_layout.h"
@@ -151,7 +152,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},
              // The ASP results page starts a new search at its first page.
-             {"target", run.options().php() ? "" : "?pageNumber=0"},
+             {"target", run.options().php() ? "" : firstQueryPart(PageParameters::kPageNumber) + "0"},
              {"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)},
              {"rows",
               [&] {
