@@ -60,6 +60,7 @@ void writeSettledPages(RunContext& run, const WriterTable& writers) {
   const RunOptions& options = run.options();
   if (options.php()) writeCompatIncludeFile(run);
   writeCleanIncludeFile(run);
+  writeLoginStoreFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);
