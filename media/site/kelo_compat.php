@@ -203,12 +203,7 @@ if (!function_exists('keloLoginWait')) {
 // keloDeviceOf gives the token's random part when the browser's cookie for
 // the account's row is sound, else ''; keloDeviceKeep sets the cookie after
 // a log-in (the same random part, issued anew).
-if (!function_exists('keloDeviceAge')) {
-    function keloDeviceAge()
-    {
-        return isset($GLOBALS['KeloDeviceAge']) ? max(60, (int)$GLOBALS['KeloDeviceAge']) : 90 * 86400;
-    }
-}
+// kelo:device-age
 if (!function_exists('keloDeviceMac')) {
     function keloDeviceMac($site, $row, $nonce, $issued)
     {
@@ -262,29 +257,7 @@ if (!function_exists('keloDeviceKeep')) {
 // times $tries, against guessing from many addresses). A name that matched
 // no account is counted as an account would be, so the lock-out answers
 // alike for both.
-if (!function_exists('keloLoginLimits')) {
-    function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
-    {
-        $tries = max(1, (int)$tries);
-        foreach ($rows as $row) {
-            $device = keloDeviceOf($site, $cookie, $row);
-            if ($device !== '') {
-                $id = (int)$row['ID'];
-                return array('d' . $id . '.' . $device => $tries, 'v' . $id => 4 * $tries, 'c' . $id => -4 * $tries);
-            }
-        }
-        $limits = array('a' . $address => 4 * $tries);
-        foreach ($rows as $row) {
-            $limits['p' . (int)$row['ID'] . '@' . $address] = $tries;
-            $limits['c' . (int)$row['ID']] = 4 * $tries;
-        }
-        if (!$rows) {
-            $limits['n' . strtolower((string)$name) . '@' . $address] = $tries;
-            $limits['u' . strtolower((string)$name)] = 4 * $tries;
-        }
-        return $limits;
-    }
-}
+// kelo:login-limits
 
 // The administration's update or delete of one user is one statement that
 // changes the user only while another administrator (level 5) stays, and

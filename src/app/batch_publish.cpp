@@ -51,7 +51,7 @@ class NoInputs : public InputBoxes {
 // site's files belong to it, and only those present are listed. A list kept
 // in the project file may name pages written by another version or run.
 std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs, const fs::path& folder) {
-  setScriptDelimiters(model.shared, phpChosen(model));
+  setScriptDelimiters(model.shared, chosenScript(model));
   RunContext run(model, dialogs, folder, installedDataDir());
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

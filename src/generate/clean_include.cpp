@@ -9,8 +9,8 @@ namespace kelo {
 
 bool runCleansRichText(const RunContext& run) { return !run.options().richText.fields.empty(); }
 
-void writeCleanIncludeLine(Printer& out, bool php) {
-  if (php) {
+void writeCleanIncludeLine(Printer& out, Script pages) {
+  if (pages == Script::Php) {
     out.print({{"cleaner", kCleanIncludePhp}}, "<?php require_once('«cleaner»'); ?>");
   } else {
     out.print({{"cleaner", kCleanIncludeAsp}}, R"(<!--#include file="«cleaner»" -->)");
@@ -18,7 +18,7 @@ void writeCleanIncludeLine(Printer& out, bool php) {
 }
 
 void writeAspCleanInclude(Printer& out, const RunContext& run) {
-  if (runCleansRichText(run)) writeCleanIncludeLine(out, false);
+  if (runCleansRichText(run)) writeCleanIncludeLine(out, Script::Asp);
 }
 
 }  // namespace kelo

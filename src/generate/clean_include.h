@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "generate/run_options.h"
+
 namespace kelo {
 
 class Printer;
@@ -22,7 +24,7 @@ bool runCleansRichText(const RunContext& run);
 // include. ASP after the connection include, when the run has a rich-text
 // memo (nothing otherwise): its functions serve the whole page wherever
 // they stand, and no code may come before a page's Option Explicit.
-void writeCleanIncludeLine(Printer& out, bool php);
+void writeCleanIncludeLine(Printer& out, Script pages);
 void writeAspCleanInclude(Printer& out, const RunContext& run);
 
 }  // namespace kelo

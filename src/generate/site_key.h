@@ -35,10 +35,4 @@ SiteKey siteKeyFor(const std::filesystem::path& outputDir, const std::string& ow
 // A new key from the system's random source.
 SiteKey newSiteKey();
 
-// The failed log-ins a user name may have (an address four times as many)
-// within the window (seconds) before a log-in is refused until the window
-// passes. The connection includes carry them, one value a line.
-inline constexpr int kLoginTries = 5;
-inline constexpr int kLoginWindowSeconds = 60;
-
 }  // namespace kelo

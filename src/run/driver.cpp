@@ -12,8 +12,8 @@
 
 namespace kelo {
 
-void setScriptDelimiters(SharedState& shared, bool php) {
-  if (php) {
+void setScriptDelimiters(SharedState& shared, Script pages) {
+  if (pages == Script::Php) {
     // The long opener: short tags are off on a stock PHP, and a page sent as
     // text would show its source and the database password.
     shared.exprOpen = "<?=$";
@@ -40,9 +40,11 @@ bool phpChosen(const ProjectModel& model) {
   return model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
 }
 
+Script chosenScript(const ProjectModel& model) { return phpChosen(model) ? Script::Php : Script::Asp; }
+
 const char* settleDriver(ProjectModel& model) {
   auto& shared = model.shared;
-  setScriptDelimiters(shared, phpChosen(model));
+  setScriptDelimiters(shared, chosenScript(model));
 
   const auto& fields = model.frmFields.fieldNamesList;
   shared.fieldCount = static_cast<int>(fields.size());
@@ -60,6 +62,7 @@ void writeSettledPages(RunContext& run, const WriterTable& writers) {
   const RunOptions& options = run.options();
   if (options.php()) writeCompatIncludeFile(run);
   writeCleanIncludeFile(run);
+  writeLoginStoreFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);

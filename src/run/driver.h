@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "generate/run_options.h"
+
 namespace kelo {
 
 class RunContext;
@@ -45,12 +47,13 @@ const char* settleDriver(ProjectModel& model);
 void writeSettledPages(RunContext& run, const WriterTable& writers);
 
 // Sets the script delimiters and page extension of a PHP or an ASP run.
-void setScriptDelimiters(SharedState& shared, bool php);
+void setScriptDelimiters(SharedState& shared, Script pages);
 
 // True when the project's run writes PHP: the box is ticked and the
 // database is MySQL, the only server the PHP pages can talk to. The one rule:
 // settleDriver() sets the delimiters by it, and the run's options then say
 // it (RunOptions::php()).
 bool phpChosen(const ProjectModel& model);
+Script chosenScript(const ProjectModel& model);
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
+#include "generate/login_store_include.h"
 #include "generate/run_context.h"
 #include "generate/tooltip_files.h"
 #include "run/writer_table.h"
@@ -62,6 +63,7 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
   entries.emplace_back("transparent.gif", admin);
   const bool login = writerWanted(WriterId::LoginFormPage, o);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
+  entries.emplace_back(std::string(kLoginStoreInclude), login);
   entries.emplace_back("mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o));
 }
 

@@ -161,7 +161,7 @@ TEST(SupportE2eTest, ConnectionIncludeKeepsAPasswordWithQuotesDollarAndSemicolon
   testing::ScriptedDialogs dialogs;
   RunContext run(model, dialogs, site->dir(), {});
   model.shared.pageBaseName = "pwcheck";
-  setScriptDelimiters(model.shared, true);
+  setScriptDelimiters(model.shared, Script::Php);
   model.frmLoad.mySqlOption.select();
   model.frmDatabase.dbserverName.setText(env.at("KELO_TEST_MYSQL_HOST") + ":" + env.at("KELO_TEST_MYSQL_PORT"));
   model.frmDatabase.dbName.setText(site->database());

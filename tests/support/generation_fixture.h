@@ -23,11 +23,11 @@ struct GenerationFixture {
   GenerationFixture() {
     model.shared.pageBaseName = "dogs";
     model.shared.sessionKeySuffix = "dogs_57";
-    setScriptDelimiters(model.shared, false);
+    setScriptDelimiters(model.shared, Script::Asp);
   }
 
   // Chooses the server language as the driver would.
-  void usePhp(bool php) { setScriptDelimiters(model.shared, php); }
+  void usePhp(bool php) { setScriptDelimiters(model.shared, php ? Script::Php : Script::Asp); }
 
   // Puts the detail fields into the Fields page and the run's table.
   void setDetailFields(const std::vector<std::string>& names) {

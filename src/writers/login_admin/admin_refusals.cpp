@@ -45,14 +45,14 @@ namespace {
 
 // The fields an add or update form posts, each with its label, as the
 // items of a PHP array (name => label) or of a VBScript Array (name, label).
-std::string formFields(bool update, bool php) {
+std::string formFields(bool update, Script pages) {
   std::vector<std::pair<std::string, std::string>> fields = {
       {"username", "Username"}, {"password", "Password"}, {"privilege", "Privilege"}};
   if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {std::string(PageParameters::kItemNumber), "Item number"}});
   std::string text;
   for (const auto& [name, label] : fields) {
     if (!text.empty()) text += ", ";
-    text += php ? "'" + name + "' => '" + label + "'" : "\"" + name + "\", \"" + label + "\"";
+    text += pages == Script::Php ? "'" + name + "' => '" + label + "'" : "\"" + name + "\", \"" + label + "\"";
   }
   return text;
 }
@@ -60,7 +60,7 @@ std::string formFields(bool update, bool php) {
 }  // namespace
 
 void writePhpFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, true)}}, R"X(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Php)}}, R"X(
     $keloMissing = array();
     foreach (array(«fields») as $keloField => $keloLabel)
          if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
@@ -74,7 +74,7 @@ void writePhpFormComplete(Printer& out, bool update) {
 }
 
 void writeAspFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, false)}}, R"~(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Asp)}}, R"~(
     keloMissing = ""
     keloFields = Array(«fields»)
     For keloFieldAt = 0 To UBound(keloFields) Step 2

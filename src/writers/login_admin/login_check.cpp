@@ -1,6 +1,8 @@
 #include "writers/login_admin/login_check.h"
 
 #include "generate/login_keys.h"
+#include "generate/login_limits.h"
+#include "generate/login_store_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -30,10 +32,20 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"extraTest", check.aspExtraTest}};
 }
 
+// ASP: the check's values and the keys' prefixes and limits.
+Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
+  auto vars = checkVars(run, check);
+  auto counts = loginCountVars("keloLoginTries");
+  vars.insert(vars.end(), counts.begin(), counts.end());
+  vars.emplace_back("deviceAgeSeconds", std::to_string(kDeviceAgeSeconds));
+  vars.emplace_back("deviceAgeDays", std::to_string(kDeviceAgeDays));
+  return vars;
+}
+
 // The check's opening: the posted name and password, refused at once when
 // either is empty or the login form's token is missing.
 void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+  auto vars = aspCheckVars(run, check);
   vars.emplace_back("escapeBackslashes", [&] {
     if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
   });
@@ -47,13 +59,13 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 
     Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
     Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
-    Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
+    Const keloDeviceAge = «deviceAgeSeconds»   ' a device token ends after «deviceAgeDays» days, or with its account's password
 
     username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
     password = Trim(Request.Form("password"))     ' Get password from form on previous page
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
     ' A name no account has is counted as an account would be.
-    keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries & vbLf & "u" & Left(Server.URLEncode(LCase(username)), 120) & " " & 4 * keloLoginTries
+    keloTries = vbLf & "«nameFromAddressPrefix»" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & Left(Server.URLEncode(LCase(username)), 120) & " " & «nameLimit»
     «escapeBackslashes»
     username = Replace(username, "'", "''")
 
@@ -71,7 +83,7 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 // The rows the database matches to the name, the wait their failures ask,
 // then the row of that password.
 void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
-  out.print(checkVars(run, check), R"(
+  out.print(aspCheckVars(run, check), R"(
 
     %>
     <!--#include file="«connectFile».asp" -->
@@ -90,12 +102,12 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
       If keloDevice = "" Then
         keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
         If keloDevice <> "" Then
-          keloDevice = "d" & keloId & "." & keloDevice
+          keloDevice = "«devicePrefix»" & keloId & "." & keloDevice
           keloDeviceId = keloId
         End If
       End If
-      If Left(keloTries, 2) = vbLf & "n" Then keloTries = ""
-      keloTries = keloTries & vbLf & "p" & keloId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloId & " " & 4 * keloLoginTries
+      If Left(keloTries, 2) = vbLf & "«nameFromAddressPrefix»" Then keloTries = ""
+      keloTries = keloTries & vbLf & "«accountFromAddressPrefix»" & keloId & "@" & keloAddress & " " & «accountFromAddressLimit» & vbLf & "«accountPrefix»" & keloId & " " & «accountLimit»
       If Not found And password = recordset("password")«extraTest» Then
         found = True
         keloFound = Array(recordset("privilege").Value, recordset("ID").Value, recordset("username") & "", recordset("password") & "")
@@ -110,9 +122,9 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     ' (four times as many), and its failures counted against the account
     ' from anywhere (the minus: counted, never checked for this browser).
     If keloDevice <> "" Then
-      keloTries = Array(keloDevice & " " & keloLoginTries, "v" & keloDeviceId & " " & 4 * keloLoginTries, "c" & keloDeviceId & " -" & 4 * keloLoginTries)
+      keloTries = Array(keloDevice & " " & «deviceLimit», "«accountDevicesPrefix»" & keloDeviceId & " " & «accountDevicesLimit», "«accountPrefix»" & keloDeviceId & " -" & «accountLimit»)
     Else
-      keloTries = Split("a" & keloAddress & " " & 4 * keloLoginTries & keloTries, vbLf)
+      keloTries = Split("«addressPrefix»" & keloAddress & " " & «addressLimit» & keloTries, vbLf)
     End If
     keloWait = keloLoginWait(keloTries, False)
     If keloWait > 0 Then
@@ -211,107 +223,12 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
   )");
 }
 
-// The failed log-ins' store, keloLoginWait and its helpers.
-void writeAspLoginWait(Printer& out) {
-  out.print(R"(
-    ' Failed log-ins, counted in the application's state, which every
-    ' request of the site sees: each key (an address; an account and an
-    ' address; an account; an account and one of its browsers; a name no
-    ' account has) is a line "key time time ..." of one of 64 shard values,
-    ' each of at most 100 keys with failures within the window (older ones
-    ' make room, recent ones never), so the store stays bounded and a
-    ' failure rewrites one short text. Only a failure takes the
-    ' application's lock, for that text alone; a log-in that is let in never
-    ' waits on it. keloKeys holds "key limit" texts; a negative limit is
-    ' only counted, never checked. With keloFailed the failure is counted on
-    ' each key. The seconds a log-in must wait: past a key's limit of
-    ' failures within keloLoginWindow seconds, until the oldest of them is
-    ' that old; else 0.
-    Function keloLoginWait(keloKeys, keloFailed)
-         Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
-         keloNow = DateDiff("s", #1/1/2000#, Now())
-         keloLoginWait = 0
-         For keloIndex = 0 To UBound(keloKeys)
-              keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
-              keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
-              keloShard = keloShardOf(keloKey)
-              If keloFailed Then
-                   Application.Lock
-                   keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), Abs(keloLimit))
-                   Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, keloTimes, keloNow)
-                   Application.UnLock
-              ElseIf keloLimit > 0 Then
-                   keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
-                   If UBound(keloTimes) + 1 >= keloLimit Then
-                        keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
-                        If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
-                   End If
-              End If
-         Next
-    End Function
-
-    ' The shard value of a key.
-    Function keloShardOf(keloKey)
-         Dim keloCharAt, keloSum
-         keloSum = 0
-         For keloCharAt = 1 To Len(keloKey)
-              keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
-         Next
-         keloShardOf = "keloLogins_" & (keloSum Mod 64)
-    End Function
-
-    ' A key's failures within the window in a shard's text, oldest first,
-    ' as "time time ...".
-    Function keloTimesIn(keloText, keloKey, keloNow)
-         Dim keloTimesLine, keloTimesEach
-         keloTimesIn = ""
-         For Each keloTimesLine In Split(keloText, vbLf)
-              If Left(keloTimesLine, Len(keloKey) + 1) = keloKey & " " Then
-                   For Each keloTimesEach In Split(Mid(keloTimesLine, Len(keloKey) + 2), " ")
-                        If IsNumeric(keloTimesEach) Then
-                             If CDbl(keloTimesEach) > keloNow - keloLoginWindow Then keloTimesIn = Trim(keloTimesIn & " " & keloTimesEach)
-                        End If
-                   Next
-              End If
-         Next
-    End Function
-
-    ' The newest keloLimit of the times.
-    Function keloNewest(keloText, keloLimit)
-         Dim keloNewestTimes, keloNewestAt
-         keloNewestTimes = Split(keloText, " ")
-         keloNewest = ""
-         For keloNewestAt = UBound(keloNewestTimes) + 1 - keloLimit To UBound(keloNewestTimes)
-              If keloNewestAt >= 0 Then keloNewest = Trim(keloNewest & " " & keloNewestTimes(keloNewestAt))
-         Next
-    End Function
-
-    ' The shard's text with the key's line last (its times); lines without
-    ' a failure within the window go. A shard of 100 keys with failures
-    ' within the window takes no new key (it is not counted): none of them
-    ' is ever pushed out.
-    Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
-         Dim keloShardLine, keloNewestTime, keloCount
-         keloShardWith = ""
-         keloCount = 0
-         For Each keloShardLine In Split(keloText, vbLf)
-              If keloShardLine <> "" And Left(keloShardLine, Len(keloKey) + 1) <> keloKey & " " Then
-                   keloNewestTime = Mid(keloShardLine, InStrRev(keloShardLine, " ") + 1)
-                   If IsNumeric(keloNewestTime) Then
-                        If CDbl(keloNewestTime) > keloNow - keloLoginWindow Then
-                             keloShardWith = keloShardWith & keloShardLine & vbLf
-                             keloCount = keloCount + 1
-                        End If
-                   End If
-              End If
-         Next
-         If keloCount >= 100 And keloTimesIn(keloText, keloKey, keloNow) = "" Then
-              keloShardWith = keloText
-         Else
-              keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf
-         End If
-    End Function
-    %> 
+// The failed log-ins' store (keloLoginWait): the support include, after
+// the page's own script.
+void writeAspLoginStore(Printer& out) {
+  out.print({{"store", kLoginStoreInclude}}, R"(
+    %>
+    <!--#include file="«store»" -->
   )");
 }
 
@@ -320,7 +237,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspUserSearch(out, run, check);
   writeAspCheckOutcome(out, run, check);
   writeAspDeviceOf(out, run, check);
-  writeAspLoginWait(out);
+  writeAspLoginStore(out);
 }
 
 // The check's opening: the posted name and password and the page to go

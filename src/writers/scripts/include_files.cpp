@@ -4,6 +4,7 @@
 
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
+#include "generate/login_store_include.h"
 #include "generate/run_context.h"
 #include "writers/scripts/site_files.h"
 
@@ -24,6 +25,13 @@ void writeCleanIncludeFile(RunContext& run) {
   const std::string_view name = run.options().php() ? kCleanIncludePhp : kCleanIncludeAsp;
   auto sink = run.create(std::string(name));
   writeSiteFile(*sink, name);
+  sink->close();
+}
+
+void writeLoginStoreFile(RunContext& run) {
+  if (run.options().php() || !run.options().login.pages) return;
+  auto sink = run.create(std::string(kLoginStoreInclude));
+  writeSiteFile(*sink, kLoginStoreInclude);
   sink->close();
 }
 

@@ -6,6 +6,7 @@
 
 #include "generate/line_sink.h"
 #include "generate/printer.h"
+#include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
 
 namespace kelo {
@@ -50,9 +51,16 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
     const auto end = bytes.find("\r\n");
     if (end == std::string_view::npos) throw std::logic_error("site file " + std::string(path) + " ends without CR LF");
     const std::string_view line = bytes.substr(0, end);
+    const auto indentWidth = line.find_first_not_of(' ');
+    const auto block = indentWidth == std::string_view::npos || !path.ends_with(".php")
+                           ? std::nullopt
+                           : loginLimitBlockMarkedBy(line.substr(indentWidth));
     if (const auto language = rulesMarkedBy(line, path)) {
-      const auto indent = out.withIndent(line.find_first_not_of(' '));
+      const auto indent = out.withIndent(indentWidth);
       writeRichTextRules(out, *language);
+    } else if (block) {
+      const auto indent = out.withIndent(indentWidth);
+      writeLoginLimitBlock(out, *block);
     } else {
       out.raw(line);
     }

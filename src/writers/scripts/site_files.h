@@ -9,7 +9,8 @@ namespace kelo {
 class LineSink;
 
 // The files the program writes into generated sites as they are (the
-// tooltip engine main.js, the PHP include kelo_compat.php, the rich-text
+// tooltip engine main.js, the PHP include kelo_compat.php, ASP's log-in
+// store kelo_login_store.asp, the rich-text cleaners, the rich-text
 // editor's htmlarea/editor.js and htmlarea/popups/*.html). They live under
 // media/site and are built into the program, so it needs no media folder to
 // write them; the run copies them byte for byte (ASCII, CR LF line ends).
@@ -26,9 +27,11 @@ std::span<const SiteFile> siteFiles();
 std::string_view siteFile(std::string_view path);
 
 // Writes the carried file at path into sink, byte for byte, but for the
-// one comment line that marks the place of the rich-text allow list
-// (kelo_clean.php, kelo_clean.asp, htmlarea/editor.js): there the list is
-// written in the file's language (writers/scripts/rich_text_rules.h).
+// comment lines that mark a place written from a table of the program: the
+// rich-text allow list (kelo_clean.php, kelo_clean.asp, htmlarea/editor.js),
+// in the file's language (writers/scripts/rich_text_rules.h), and the
+// log-in limits' functions of kelo_compat.php
+// (writers/scripts/login_limit_blocks.h).
 void writeSiteFile(LineSink& sink, std::string_view path);
 
 // The carried file at path as the run writes it, lines ended by CR LF.

@@ -22,6 +22,7 @@
 #include "base/text.h"
 
 #include "generate/login_keys.h"
+#include "generate/login_limits.h"
 #include "generate/run_context.h"
 #include "generate/site_key.h"
 #include "generate/literals.h"

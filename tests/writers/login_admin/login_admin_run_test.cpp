@@ -38,8 +38,10 @@ TEST(LoginAdminRunTest, LoginAndAdministrationFilesAreWrittenAndListedUnderTheir
       const std::string when = std::string("login ") + (login ? "on" : "off") + ", admin " + (admin ? "on" : "off");
       EXPECT_TRUE(listed(list, "dogs_styles.css")) << when;
       EXPECT_TRUE(f.run.produced("dogs_styles.css")) << when;
-      for (const char* name : {"login_form.asp", "login.asp", "login_invalid.asp", "logout.asp"}) {
+      // The log-in checks' store include comes with them.
+      for (const char* name : {"login_form.asp", "login.asp", "login_invalid.asp", "logout.asp", "kelo_login_store.asp"}) {
         EXPECT_EQ(listed(list, name), login) << name << ", " << when;
+        EXPECT_EQ(f.run.produced(name), login) << name << ", " << when;
       }
       for (const char* name : {"admin_login_form.asp", "admin_login.asp", "admin_login_invalid.asp", "admin_menu.asp",
                                "admin_header.inc", "admin_add_form.asp", "admin_add.asp", "admin_edit_search_form.asp",

@@ -57,40 +57,65 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
   EXPECT_TRUE(sink.lines().empty());
 }
 
+// The marks of the places the run writes from the program's own tables.
+const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age", "kelo:login-limits"};
+
 // The run writes each carried file exactly as it stands in media/site, but
-// for the line that marks the place of the rich-text allow list in the two
-// cleaners and the editor's script.
+// for the lines that mark the place of the rich-text allow list (the two
+// cleaners and the editor's script) and of the log-in limits (the PHP
+// compatibility include).
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
-  writeCompatIncludeFile(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
+  // The ASP log-in store, written for a run with log-in pages.
+  f.model.frmOptions.loginGenerateLoginPages.setValue(1);
+  writeLoginStoreFile(f.run);
   // The rich-text cleaner of each language, written for a run with rich text.
   f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeCleanIncludeFile(f.run);
   f.usePhp(true);
   writeCleanIncludeFile(f.run);
+  writeCompatIncludeFile(f.run);
   EXPECT_TRUE(f.dialogs.shown.empty());
   std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {
     const std::string written = readFile(f.dir.path() / std::string(file.path));
     const std::string media = readFile(kSiteFolder / std::string(file.path));
     EXPECT_EQ(written, siteFileAsWritten(file.path)) << file.path;
-    const auto marker = media.find("kelo:rich-text-rules");
-    if (marker == std::string::npos) {
+    EXPECT_TRUE(testing::isAsciiCrLfText(written)) << file.path;
+    // The pieces between the marked lines, each as it stands and in order.
+    std::vector<std::string> pieces{""};
+    std::size_t at = 0;
+    while (at < media.size()) {
+      const auto end = media.find("\r\n", at) + 2;
+      const std::string line = media.substr(at, end - at);
+      const bool marks = std::any_of(kMarkers.begin(), kMarkers.end(),
+                                     [&](const std::string& m) { return line.find(m) != std::string::npos; });
+      if (marks) {
+        pieces.emplace_back();
+      } else {
+        pieces.back() += line;
+      }
+      at = end;
+    }
+    if (pieces.size() == 1) {
       EXPECT_EQ(written, media) << file.path;
       continue;
     }
     marked.emplace_back(file.path);
-    // Everything before and after the marker's line as it stands.
-    const auto lineStart = media.rfind("\r\n", marker) + 2;
-    const auto lineEnd = media.find("\r\n", marker) + 2;
-    EXPECT_EQ(written.substr(0, lineStart), media.substr(0, lineStart)) << file.path;
-    EXPECT_TRUE(written.ends_with(media.substr(lineEnd))) << file.path;
-    EXPECT_EQ(written.find("kelo:rich-text-rules"), std::string::npos) << file.path;
-    EXPECT_TRUE(testing::isAsciiCrLfText(written)) << file.path;
+    EXPECT_TRUE(written.starts_with(pieces.front())) << file.path;
+    EXPECT_TRUE(written.ends_with(pieces.back())) << file.path;
+    std::size_t from = 0;
+    for (const auto& piece : pieces) {
+      const auto found = written.find(piece, from);
+      ASSERT_NE(found, std::string::npos) << file.path;
+      from = found + piece.size();
+    }
+    for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
-  EXPECT_EQ(marked, (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php"}));
+  EXPECT_EQ(marked,
+            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_compat.php"}));
 }
 
 TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
@@ -102,7 +127,9 @@ TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
 
 TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {
   KELO_REQUIRE_PHP();
-  EXPECT_EQ(testing::phpSyntaxError(kSiteFolder / "kelo_compat.php"), "");
+  const testing::TempDir dir;
+  testing::writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
+  EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_compat.php"), "");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "generate/login_limits.h"
+
+namespace kelo {
+
+std::string loginLimitExpression(LoginCount count, std::string_view tries) {
+  const int times = loginCountRule(count).timesTries;
+  if (times == 1) return std::string(tries);
+  return std::to_string(times) + " * " + std::string(tries);
+}
+
+Printer::VarList loginCountVars(std::string_view tries) {
+  Printer::VarList vars;
+  for (const auto& rule : kLoginCounts) {
+    vars.emplace_back(std::string(rule.name) + "Prefix", rule.prefix);
+    vars.emplace_back(std::string(rule.name) + "Limit", loginLimitExpression(rule.count, tries));
+  }
+  return vars;
+}
+
+}  // namespace kelo

@@ -1,0 +1,146 @@
+// The failed log-ins' keys and limits, written from one table into both
+// languages, and ASP's store include as the log-in checks load it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "generate/login_limits.h"
+#include "generate/login_store_include.h"
+#include "support/generation_fixture.h"
+#include "writers/login_admin/admin_pages.h"
+#include "writers/login_admin/login_pages.h"
+#include "writers/scripts/include_files.h"
+#include "writers/scripts/site_files.h"
+
+namespace kelo::testing {
+namespace {
+
+// A key's prefix and its limit in multiples of the tries (negative: only
+// counted, never checked).
+using KeyLimits = std::multiset<std::pair<std::string, int>>;
+
+int multiple(const std::smatch& m, int sign, int times) {
+  const int n = m[times].matched ? std::stoi(m[times].str()) : 1;
+  return m[sign].str() == "-" ? -n : n;
+}
+
+// What the table asks: every count once, and the account counted (never
+// checked) for a browser with a device token.
+KeyLimits tableKeyLimits() {
+  KeyLimits limits;
+  for (const auto& rule : kLoginCounts) limits.emplace(rule.prefix, rule.timesTries);
+  limits.emplace(loginKeyPrefix(LoginCount::Account), -loginCountRule(LoginCount::Account).timesTries);
+  return limits;
+}
+
+// (The prefixes' being apart is checked as the table compiles.)
+TEST(LoginStoreTest, EveryCountHasItsOwnRow) {
+  for (const auto count : {LoginCount::Address, LoginCount::AccountFromAddress, LoginCount::Account,
+                           LoginCount::NameFromAddress, LoginCount::Name, LoginCount::Device,
+                           LoginCount::AccountDevices}) {
+    EXPECT_EQ(loginCountRule(count).count, count);
+    EXPECT_GE(loginCountRule(count).timesTries, 1);
+  }
+  EXPECT_EQ(loginLimitExpression(LoginCount::AccountFromAddress, "$tries"), "$tries");
+  EXPECT_EQ(loginLimitExpression(LoginCount::Address, "keloLoginTries"), "4 * keloLoginTries");
+}
+
+// PHP's keloLoginLimits and ASP's log-in check count the same keys with
+// the same limits, the table's; and both stores keep a device token for
+// the table's days.
+TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
+  const std::string php = siteFileAsWritten("kelo_compat.php");
+  KeyLimits phpLimits;
+  static const std::regex phpKey(R"('([a-z])' \. [^\r\n]*?(?:=>|\] =) (-?)(?:(\d+) \* )?\$tries)");
+  for (std::sregex_iterator it(php.begin(), php.end(), phpKey), end; it != end; ++it)
+    phpLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
+  EXPECT_EQ(phpLimits, tableKeyLimits());
+  EXPECT_NE(php.find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"), std::string::npos);
+
+  for (const char* page : {"login", "admin_login"}) {
+    for (bool mysql : {false, true}) {
+      GenerationFixture f;
+      f.model.frmDatabase.MySQLCheck.setValue(mysql ? 1 : 0);
+      f.model.frmTables.tableName.setText("dogs");
+      writeLoginCheckPage(f.run);
+      writeAdminLogin(f.run);
+      const std::string asp = f.output(std::string(page) + ".asp");
+      KeyLimits aspLimits;
+      // "p" & keloId & "@" & keloAddress & " " & keloLoginTries: a key's
+      // prefix, what it names, then its limit.
+      static const std::regex aspKey(R"re("([a-z])" &(?:(?!"[a-z]" &)[^\r\n])*?" (-?)" & (?:(\d+) \* )?keloLoginTries)re");
+      for (std::sregex_iterator it(asp.begin(), asp.end(), aspKey), end; it != end; ++it)
+        aspLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
+      // The device token's key is made first, then counted.
+      const std::string device(loginKeyPrefix(LoginCount::Device));
+      EXPECT_NE(asp.find("keloDevice = \"" + device + "\" & keloId & \".\" & keloDevice"), std::string::npos) << page;
+      const std::string deviceLimit = loginLimitExpression(LoginCount::Device, "keloLoginTries");
+      if (asp.find("keloDevice & \" \" & " + deviceLimit + ",") != std::string::npos)
+        aspLimits.emplace(device, loginCountRule(LoginCount::Device).timesTries);
+      EXPECT_EQ(aspLimits, tableKeyLimits()) << page << (mysql ? " mysql" : "");
+      EXPECT_NE(asp.find("Const keloDeviceAge = " + std::to_string(kDeviceAgeSeconds) + " "), std::string::npos);
+    }
+  }
+}
+
+// ASP can't run here: the checks are read as VBScript text. Each log-in
+// check loads the store once, after its own script, and between them every
+// function the check calls is defined once; the include is one script
+// block of functions only, so it runs nothing where it stands.
+TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
+  GenerationFixture f;
+  f.model.frmOptions.loginGenerateLoginPages.setValue(1);
+  f.model.frmTables.tableName.setText("dogs");
+  writeLoginCheckPage(f.run);
+  writeAdminLogin(f.run);
+  writeLoginStoreFile(f.run);
+  const std::string store = f.output(std::string(kLoginStoreInclude));
+  EXPECT_EQ(store, siteFileAsWritten(kLoginStoreInclude));
+  EXPECT_TRUE(store.starts_with("<%\r\n"));
+  EXPECT_TRUE(store.ends_with("\r\n%>\r\n"));
+  EXPECT_EQ(store.find("<%", 2), std::string::npos);
+  EXPECT_EQ(store.find("%>"), store.size() - 4);
+  // Outside its functions only comments and blank lines.
+  static const std::regex statement(R"(^(?!Function |End Function|'|\s|\r|<%|%>)[^\r\n]+)", std::regex::multiline);
+  std::string outside;
+  int depth = 0;
+  for (std::size_t at = 0; at < store.size();) {
+    const auto end = store.find("\r\n", at);
+    const std::string line = store.substr(at, end - at);
+    if (line.starts_with("Function ")) ++depth;
+    if (depth == 0) outside += line + "\r\n";
+    if (line.starts_with("End Function")) --depth;
+    at = end + 2;
+  }
+  EXPECT_FALSE(std::regex_search(outside, statement)) << outside;
+
+  const std::string includeLine = "<!--#include file=\"" + std::string(kLoginStoreInclude) + "\" -->";
+  for (const char* page : {"login.asp", "admin_login.asp"}) {
+    const std::string text = f.output(page);
+    const auto include = text.find(includeLine);
+    ASSERT_NE(include, std::string::npos) << page;
+    EXPECT_EQ(text.find(includeLine, include + 1), std::string::npos) << page;
+    EXPECT_LT(text.find("Option Explicit"), include) << page;
+    // After the page's script is closed, and nothing follows it.
+    EXPECT_NE(text.rfind("%>\r\n", include), std::string::npos) << page;
+    EXPECT_EQ(text.substr(include), includeLine + "\r\n") << page;
+    const std::string whole = text.substr(0, include) + store;
+    std::map<std::string, int> defined;
+    static const std::regex function(R"(^Function (\w+)\()", std::regex::multiline);
+    for (std::sregex_iterator it(whole.begin(), whole.end(), function), end; it != end; ++it) ++defined[(*it)[1].str()];
+    for (const char* called : {"keloLoginWait", "keloShardOf", "keloTimesIn", "keloNewest", "keloShardWith",
+                               "keloDeviceOf"}) {
+      EXPECT_EQ(defined[called], 1) << page << " " << called;
+      EXPECT_NE(whole.find(std::string(called) + "("), std::string::npos) << page << " " << called;
+    }
+    // The page keeps none of the store for itself.
+    EXPECT_EQ(text.find("Function keloLoginWait"), std::string::npos) << page;
+  }
+}
+
+}  // namespace
+}  // namespace kelo::testing
