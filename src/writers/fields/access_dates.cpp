@@ -5,13 +5,13 @@
 
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 
 namespace kelo {
 
 std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field) {
   if (options.php() || options.mysqlServer || !options.is(Database::Access)) return {};
-  return NamelessField(field).aspDateTimeForm(options.dateFormat);
+  return fieldKindRules(field)->aspDateTimeForm(options.dateFormat);
 }
 
 bool aspAccessDates(const RunOptions& options) {

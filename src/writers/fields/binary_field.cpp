@@ -1,4 +1,4 @@
-// The bytes kind's generator.
+// The bytes kind's rules and printing.
 
 #include "writers/fields/field_kinds.h"
 
@@ -8,9 +8,9 @@ namespace {
 // Bytes (BLOB, BINARY, GEOMETRY, an OLE Object): the pages show a note of
 // their kind and size in their place, the forms give them no input, no page
 // writes them and no search reads them.
-class BinaryFieldWriter : public FieldKindWriter {
+class BinaryFieldRules : public FieldKindRules {
  public:
-  BinaryFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
+  explicit BinaryFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
   bool formRow() const override { return false; }
   bool relatable() const override { return false; }
@@ -23,16 +23,26 @@ class BinaryFieldWriter : public FieldKindWriter {
            ", \" & " + source + ".ActualSize & \" bytes)\"";
   }
   bool selectsBeyondStored() const override { return true; }
+};
+
+class BinaryFieldWriter : public FieldKindWriter {
+ public:
+  BinaryFieldWriter(const FieldKindRules& rules, const FieldNames& names) : FieldKindWriter(rules, names) {}
+
   void writePhpResultSelect(Printer& out, const std::string&) const override {
-    out.print({{"kind", bytesKind()}},
+    out.print({{"kind", rules().bytesKind()}},
               R"($Query = $Query . ", IF(«col:sqlid,phpq» IS NULL, '(«kind», empty)', CONCAT('(«kind», ', OCTET_LENGTH(«col:sqlid,phpq»), ' bytes)')) as «col:sqlid,phpq»";)");
   }
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<BinaryFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> binaryFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const BinaryFieldRules>(facts);
+}
+
+std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<BinaryFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

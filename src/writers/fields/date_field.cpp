@@ -1,4 +1,4 @@
-// The date kind's generator: a date, a date and time, or a time of day.
+// The date kind's rules and printing: a date, a date and time, or a time of day.
 
 #include <algorithm>
 #include <optional>
@@ -30,15 +30,11 @@ std::string phpEntryDateSplit(const std::string& format) {
   return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
 }
 
-// MySQL matches dates written year-month-day only: the ASP page converts
-// the visitor's date and keeps the typed one beside it ("old").
-class DateFieldWriter : public OrderedFieldWriter {
+// A date's hint, first value and date-time form follow the project's
+// date format.
+class DateFieldRules : public FieldKindRules {
  public:
-  DateFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
-
-  void writeEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name:js» is a date.  Please enter a date in this field and try again.\n')");
-  }
+  explicit DateFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
   // A date and time shows its time after the date; a time alone its own
   // form.
@@ -54,7 +50,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A stored date ("2000-01-31", "2000-01-31 08:30:00") in the date
   // format's order; as stored for a format the pages do not know. None for
   // what is not such a date, or the zero date.
-  std::optional<std::string> shownDefault(const std::string& value, const std::string& dateFormat) const override {
+  std::optional<std::string> kindShownDefault(const std::string& value, const std::string& dateFormat) const override {
     if (facts().isTimeOfDay()) return value;
     static const std::regex stored(R"((\d{4})-(\d{2})-(\d{2})( (\d{2}:\d{2}:\d{2}))?)");
     std::smatch m;
@@ -78,6 +74,7 @@ class DateFieldWriter : public OrderedFieldWriter {
 
   // A date and time's search box takes a time after the date.
   bool aspChecksMoment() const override { return facts().isDateTime(); }
+  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return rules.mysqlServer; }
   std::string aspDateTimeForm(const std::string& dateFormat) const override {
     return facts().isDateTime() ? kelo::aspDateTimeForm(dateFormat) : std::string();
   }
@@ -95,7 +92,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       return {.sql = std::string("keloRelatedMoment(keloValue, \"") + kind + "\")", .number = false, .moment = true};
     }
     if (access) return {.sql = R"("#" & sqlAccessDate(keloValue) & "#")", .number = false, .moment = false};
-    return OrderedFieldWriter::aspRelatedValue(rules);
+    return FieldKindRules::aspRelatedValue(rules);
   }
   // The detail page's link sends the moment as it shows it: read back in
   // that form. A time alone is shown as stored.
@@ -103,6 +100,23 @@ class DateFieldWriter : public OrderedFieldWriter {
     if (facts().isTimeOfDay() || datePattern.empty()) return {};
     return {.number = false, .datePattern = facts().isDateTime() ? datePattern + " %H:%i:%s" : datePattern};
   }
+ protected:
+  // MySQL stores a date year-month-day; on another server a date is text.
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  bool kindKeepsPosted(bool mysql) const override { return mysql; }
+  SameValue kindSameValue() const override { return SameValue::Moment; }
+  bool kindChecksEntry() const override { return true; }
+  void writeKindEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name:js» is a date.  Please enter a date in this field and try again.\n')");
+  }
+};
+
+// MySQL matches dates written year-month-day only: the ASP page converts
+// the visitor's date and keeps the typed one beside it ("old").
+class DateFieldWriter : public OrderedFieldWriter {
+ public:
+  DateFieldWriter(const FieldKindRules& rules, const FieldNames& names) : OrderedFieldWriter(rules, names) {}
+
   // A time alone comes as MySQL writes it; a date and time keeps its time
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
@@ -112,10 +126,6 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
 
  protected:
-  // MySQL stores a date year-month-day; on another server a date is text.
-  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  bool kindKeepsPosted(bool mysql) const override { return mysql; }
-  SameValue kindSameValue() const override { return SameValue::Moment; }
   // A day that is on the calendar, in the chosen format; a format the pages
   // do not know leaves the value as posted.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
@@ -258,7 +268,6 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writeAspTypedEntry(out, names(), rules, read, given);
   }
-  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return rules.mysqlServer; }
   // A criterion not in the project's form is named and finds nothing
   // (the page's keloDateForm reads it; a date and time's box also takes a
   // time after the date: the page's keloMomentForm).
@@ -375,8 +384,12 @@ class DateFieldWriter : public OrderedFieldWriter {
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<DateFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> dateFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const DateFieldRules>(facts);
+}
+
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<DateFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

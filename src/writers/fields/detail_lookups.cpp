@@ -1,6 +1,7 @@
-// The detail page's look-up of a linked row's text, for a value stored as
-// text (a number's is the numeric kind's): asked for only when the value
-// is not empty, quoted for the statement.
+// The detail page's look-up of a linked row's text, and the edit form's of
+// the record's value, for a value stored as text (a number's are the
+// numeric kind's): asked for only when the value is not empty, quoted for
+// the statement.
 
 #include "writers/fields/field_kind_writer.h"
 
@@ -32,6 +33,19 @@ void FieldKindWriter::writePhpDetailLookup(Printer& out, const Printer::Callback
          $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
          «found»
     }
+  )");
+}
+
+// The kinds but the number look their value up as a text.
+void FieldKindWriter::writeAspLookupBranch(Printer& out, const Printer::Callback& found,
+                                           const Printer::Callback& missing) const {
+  out.print({{"found", found}, {"missing", missing}}, R"(
+    If «var» <> "" AND «var» <> " " Then
+         query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"
+         «found»
+    Else
+         «missing»
+    End If
   )");
 }
 

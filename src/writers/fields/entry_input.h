@@ -2,6 +2,8 @@
 // follow; the field-kind generators choose among them.
 #pragma once
 
+#include <string>
+
 #include "writers/common/field_facts.h"
 
 namespace kelo {
@@ -18,6 +20,15 @@ enum class FieldInput {
   BooleanCheckBox,
   TextInput,
 };
+
+// A check box of the forms: ticked when the stored value is 1.
+constexpr bool isCheckBox(FieldInput input) {
+  return input == FieldInput::ListedCheckBox || input == FieldInput::BooleanCheckBox;
+}
+
+// ASP: the test that a check box's stored value, the VBScript expression
+// value, ticks it (a yes/no column may read as True).
+std::string aspCheckBoxTicked(FieldInput input, const std::string& value);
 
 // How a posted value is told from the one the form showed: as text (line
 // breaks taken as one); a date or time without the blanks around it; a

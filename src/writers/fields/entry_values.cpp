@@ -15,29 +15,12 @@ constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or lea
 
 }  // namespace
 
-// The forms' own order: a field of the MySQL memo list is text even when it
-// is in the check-box list too. (A ticked item of the check-box list is an
-// item of the list: formCheckBox finds it.)
-bool FieldKindWriter::entryCheckBox() const {
-  return !field_.isBinary() && !field_.inMysqlMemoList() && formCheckBox(field_) != CheckBoxRule::None;
-}
-
-// Bytes are never written: the stored value stays as it is.
-bool FieldKindWriter::entryStored() const {
-  if (field_.isBinary()) return false;
-  return field_.inMysqlMemoList() || entryCheckBox() || kindEntryInput(false) != FieldInput::None;
-}
-
-bool FieldKindWriter::keepsPostedValue(bool mysql) const {
-  return !field_.inMysqlMemoList() && !entryCheckBox() && kindKeepsPosted(mysql);
-}
-
 void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) const {
-  if (field_.isBinary()) {
+  if (facts().isBinary()) {
     writePhpKindEntry(out, rules);
-  } else if (field_.inMysqlMemoList()) {
+  } else if (facts().inMysqlMemoList()) {
     writePhpTextEntry(out, names_, rules);
-  } else if (entryCheckBox()) {
+  } else if (rules_.entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it.
     writePhpPlainRead(out);
     out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
@@ -55,11 +38,11 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
 }
 
 void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) const {
-  if (field_.isBinary()) {
+  if (facts().isBinary()) {
     writeAspKindEntry(out, rules);
-  } else if (field_.inMysqlMemoList()) {
+  } else if (facts().inMysqlMemoList()) {
     writeAspTextEntry(out, names_, rules);
-  } else if (entryCheckBox()) {
+  } else if (rules_.entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it
     // (sent with a ticked box, both come as "0, 1").
     writeAspPlainRead(out);

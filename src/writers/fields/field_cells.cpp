@@ -227,38 +227,31 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
   // One control under each posted name (searchFieldFacts): a yes/no
   // field's Any/Yes/No list, else the first look-up list, else one range
   // pair, else a text box.
-  if (yesNoSearch(dialect)) {
+  if (rules_.yesNoSearch(dialect)) {
     writeYesNoList(out, dialect);
-  } else if (field_.hasLookup()) {
-    writeSearchLookup(out, dialect, field_.lookups.front());
+  } else if (facts().hasLookup()) {
+    writeSearchLookup(out, dialect, facts().lookups.front());
   } else {
-    writeSearchBoxes(out, dialect, field_.isRange());
+    writeSearchBoxes(out, dialect, facts().isRange());
   }
-}
-
-std::string FieldKindWriter::bytesKind() const {
-  std::string kind;
-  for (const char c : field_.sqlType)
-    kind += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : (c == ' ' || (c >= 'A' && c <= 'Z')) ? c : '_';
-  return kind.empty() ? "BINARY" : kind;
 }
 
 // The ASP page shows a check box's stored value as it is.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
   // The stored value's key in the fetched row, inside a string of the script.
-  const auto scope = out.withVars({{"field", out.inContexts(field_.name, dialect.php() ? "php" : "vb")}});
+  const auto scope = out.withVars({{"field", out.inContexts(facts().name, dialect.php() ? "php" : "vb")}});
   const bool columns = layout == ResultLayout::Columns;
-  if (field_.isBinary()) {
+  if (facts().isBinary()) {
     // The note that stands for the bytes, as any value.
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
-  } else if (field_.isCurrency()) {
+  } else if (facts().isCurrency()) {
     if (columns) {
       writeCurrencyCell(out, dialect);
     } else {
       writeCurrencyLine(out, dialect);
     }
-  } else if (dialect.php() && mysqlPageCheckBox()) {
-    writeYesNoValue(out, {{"rowKey", field_.name}}, columns);
+  } else if (dialect.php() && rules_.mysqlPageCheckBox()) {
+    writeYesNoValue(out, {{"rowKey", facts().name}}, columns);
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

@@ -16,17 +16,13 @@ Printer::VarList fieldVariables(const FieldFacts& facts, const FieldNames& names
           {"key2", names.postedUpper}};
 }
 
-// No names: a kind asked a question of its facts alone.
-const FieldNames kNoNames{};
-
 }  // namespace
 
-NamelessField::NamelessField(const FieldFacts& facts) : facts_(facts), kind_(fieldKindWriter(facts_, kNoNames)) {}
-
-NamelessField::~NamelessField() = default;
-
 FieldGenerator::FieldGenerator(const FieldFacts& facts, const FieldNames& names)
-    : facts_(facts), names_(names), vars_(fieldVariables(facts_, names_)), kind_(fieldKindWriter(facts_, names_)) {}
+    : rules_(fieldKindRules(facts)),
+      names_(names),
+      vars_(fieldVariables(rules_->facts(), names_)),
+      kind_(fieldKindWriter(*rules_, names_)) {}
 
 FieldGenerator::~FieldGenerator() = default;
 

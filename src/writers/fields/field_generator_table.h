@@ -31,12 +31,15 @@ class FieldGenerator {
   FieldGenerator(const FieldGenerator&) = delete;
   FieldGenerator& operator=(const FieldGenerator&) = delete;
 
-  const FieldFacts& facts() const { return facts_; }
+  const FieldFacts& facts() const { return rules_->facts(); }
+  // The kind's rules, which need none of the field's names.
+  const FieldKindRules& rules() const { return *rules_; }
   const FieldNames& names() const { return names_; }
   // The variables installed before each call into the kind.
   const Printer::VarList& variables() const { return vars_; }
 
-  // FieldKindWriter's members, each under the field's names.
+  // The kind's rules and FieldKindWriter's members, each printing one
+  // under the field's names.
   void declareAsp(VbDeclarations& dims, const SearchRules& rules) const { kind_->declareAsp(dims, rules); }
   void writeAspRead(Printer& out, const SearchRules& rules) const {
     printing(out, &FieldKindWriter::writeAspRead, rules);
@@ -54,31 +57,31 @@ class FieldGenerator {
     printing(out, &FieldKindWriter::writeSearchInput, dialect);
   }
   std::vector<std::string> searchKeys(const Dialect& dialect) const { return kind_->searchKeys(dialect); }
-  bool yesNoSearch(const Dialect& dialect) const { return kind_->yesNoSearch(dialect); }
+  bool yesNoSearch(const Dialect& dialect) const { return rules_->yesNoSearch(dialect); }
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
-    return kind_->searchChecksNumber(dialect, rules);
+    return rules_->searchChecksNumber(dialect, rules);
   }
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
-    return kind_->searchChecksText(dialect, rules);
+    return rules_->searchChecksText(dialect, rules);
   }
-  AspRelatedValue aspRelatedValue(const SearchRules& rules) const { return kind_->aspRelatedValue(rules); }
-  RelatedValue phpRelatedValue(const std::string& datePattern) const { return kind_->phpRelatedValue(datePattern); }
-  bool aspChecksMoment() const { return kind_->aspChecksMoment(); }
+  AspRelatedValue aspRelatedValue(const SearchRules& rules) const { return rules_->aspRelatedValue(rules); }
+  RelatedValue phpRelatedValue(const std::string& datePattern) const { return rules_->phpRelatedValue(datePattern); }
+  bool aspChecksMoment() const { return rules_->aspChecksMoment(); }
 
-  std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
+  std::string inputHint(const std::string& dateFormat) const { return rules_->inputHint(dateFormat); }
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const {
     printing(out, &FieldKindWriter::writePhpResultSelect, datePattern);
   }
-  bool selectsBeyondStored() const { return kind_->selectsBeyondStored(); }
+  bool selectsBeyondStored() const { return rules_->selectsBeyondStored(); }
   void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
     printing(out, &FieldKindWriter::writeResultCell, dialect, layout);
   }
-  std::string bytesKind() const { return kind_->bytesKind(); }
+  std::string bytesKind() const { return rules_->bytesKind(); }
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
-    return kind_->aspNoteInPlace(source, target);
+    return rules_->aspNoteInPlace(source, target);
   }
-  std::string aspDateTimeForm(const std::string& dateFormat) const { return kind_->aspDateTimeForm(dateFormat); }
-  bool showsLineBreaks() const { return kind_->showsLineBreaks(); }
+  std::string aspDateTimeForm(const std::string& dateFormat) const { return rules_->aspDateTimeForm(dateFormat); }
+  bool showsLineBreaks() const { return rules_->showsLineBreaks(); }
   void writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
     printing(out, &FieldKindWriter::writeAspDetailLookup, mysql, found);
   }
@@ -86,17 +89,18 @@ class FieldGenerator {
     printing(out, &FieldKindWriter::writePhpDetailLookup, found);
   }
 
-  FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
-  bool formRow() const { return kind_->formRow(); }
-  void writeEntryCheck(Printer& out, bool required) const { printing(out, &FieldKindWriter::writeEntryCheck, required); }
+  FieldInput entryInput(bool htmlArea) const { return rules_->entryInput(htmlArea); }
+  bool formRow() const { return rules_->formRow(); }
+  bool checksEntry() const { return rules_->checksEntry(); }
+  bool relatable() const { return rules_->relatable(); }
   void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const {
     printing(out, &FieldKindWriter::writeAspLookupBranch, found, missing);
   }
 
-  bool entryCheckBox() const { return kind_->entryCheckBox(); }
-  bool entryStored() const { return kind_->entryStored(); }
-  bool keepsPostedValue(bool mysql) const { return kind_->keepsPostedValue(mysql); }
-  SameValue sameValue() const { return kind_->sameValue(); }
+  bool entryCheckBox() const { return rules_->entryCheckBox(); }
+  bool entryStored() const { return rules_->entryStored(); }
+  bool keepsPostedValue(bool mysql) const { return rules_->keepsPostedValue(mysql); }
+  SameValue sameValue() const { return rules_->sameValue(); }
   void writePhpEntryValue(Printer& out, const EntryRules& rules) const {
     printing(out, &FieldKindWriter::writePhpEntryValue, rules);
   }
@@ -113,7 +117,7 @@ class FieldGenerator {
     (kind_.get()->*member)(out, std::forward<Args>(args)...);
   }
 
-  const FieldFacts facts_;
+  const std::unique_ptr<const FieldKindRules> rules_;
   const FieldNames names_;
   const Printer::VarList vars_;
   const std::unique_ptr<const FieldKindWriter> kind_;
@@ -140,39 +144,6 @@ class FieldGeneratorTable {
 
  private:
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
-};
-
-// A field's kind asked questions of its facts alone, where a page has made
-// no names for it yet: the record forms while they list their fields (the
-// input, its label's hint, the browser's check, the box's first value, the
-// columns an update stores), the related values and the date forms read
-// before the results page names its fields. The kind answers with no
-// names installed: were it to print a name of the field, the printer would
-// refuse it.
-class NamelessField {
- public:
-  explicit NamelessField(const FieldFacts& facts);
-  ~NamelessField();
-  NamelessField(const NamelessField&) = delete;
-  NamelessField& operator=(const NamelessField&) = delete;
-
-  FieldInput entryInput(bool htmlArea) const { return kind_->entryInput(htmlArea); }
-  bool entryStored() const { return kind_->entryStored(); }
-  bool entryCheckBox() const { return kind_->entryCheckBox(); }
-  bool formRow() const { return kind_->formRow(); }
-  std::string inputHint(const std::string& dateFormat) const { return kind_->inputHint(dateFormat); }
-  // «input» and «name» set by the form.
-  void writeEntryCheck(Printer& out, bool required) const { kind_->writeEntryCheck(out, required); }
-  std::optional<std::string> shownDefault(const std::string& value, const std::string& dateFormat) const {
-    return kind_->shownDefault(value, dateFormat);
-  }
-  bool relatable() const { return kind_->relatable(); }
-  SameValue sameValue() const { return kind_->sameValue(); }
-  std::string aspDateTimeForm(const std::string& dateFormat) const { return kind_->aspDateTimeForm(dateFormat); }
-
- private:
-  const FieldFacts facts_;
-  const std::unique_ptr<const FieldKindWriter> kind_;
 };
 
 }  // namespace kelo

@@ -18,25 +18,16 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 
 }  // namespace
 
-bool FieldKindWriter::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
-  if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
-  return !dialect.php() || rules.mysqlServer;
-}
-
-bool FieldKindWriter::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
-  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && rules.mysqlServer;
-}
-
 std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
-  if (yesNoSearch(dialect) || !field_.isRange()) return {names_.posted};
+  if (rules_.yesNoSearch(dialect) || !facts().isRange()) return {names_.posted};
   return {names_.posted, names_.postedUpper};
 }
 
 // A kind that rewrites a criterion keeps it as typed beside it ("old").
 void FieldKindWriter::declareAsp(VbDeclarations& dims, const SearchRules& rules) const {
   dims.dim(names_.variable);
-  if (!field_.isRange()) return;
-  const bool copies = aspKeepsTypedCriterion(rules);
+  if (!facts().isRange()) return;
+  const bool copies = rules_.aspKeepsTypedCriterion(rules);
   if (copies) dims.dim(names_.typedCopy);
   dims.dim(names_.upper);
   if (copies) dims.dim(names_.upperTypedCopy);
@@ -51,7 +42,7 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules) const
     return;
   }
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", refusalNaming(searchLabel(field_), kNotYesNoSearch)}}, R"(
+  out.print({{"refusal", refusalNaming(searchLabel(facts()), kNotYesNoSearch)}}, R"(
     If «var» <> "" And «var» <> "0" And «var» <> "1" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
   writeAspNewSearchTest(out, names_.variable);
 }
@@ -64,7 +55,7 @@ void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const
   }
   writePhpReadBlock(out, from);
   // The form's own values: "" (Any), "1" (Yes) and "0" (No).
-  out.print({{"refusal", refusalNaming(searchLabel(field_), kNotYesNoSearch)}}, R"(
+  out.print({{"refusal", refusalNaming(searchLabel(facts()), kNotYesNoSearch)}}, R"(
     if (isset($«vars»['«key»']) && «var» !== "" && «var» !== "0" && «var» !== "1")
          $keloRefused[] = '«refusal:php»';)");
   if (from.post) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The field kinds' generators, one file each, and the shared base of the
+// The field kinds, one file each with its rules and its printing, and the shared base of the
 // two that a search range applies to (the scripts the kinds share are in
 // field_scripts.h). fieldKindWriter (field_kind_factory.cpp) chooses among
 // them once per field, for the page's FieldGeneratorTable; pages see only
@@ -13,18 +13,26 @@
 
 namespace kelo {
 
-// The generator of the field's kind. It keeps references to the facts and
-// the names, which its FieldGenerator owns.
-std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldFacts& facts, const FieldNames& names);
+// The printing half of the field's kind, for the rules fieldKindRules
+// gave. It keeps references to the rules and the names, which its
+// FieldGenerator owns.
+std::unique_ptr<FieldKindWriter> fieldKindWriter(const FieldKindRules& rules, const FieldNames& names);
 
-std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts, const FieldNames& names);
-std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts, const FieldNames& names);
-std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts, const FieldNames& names);
-std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldFacts& facts, const FieldNames& names);
-std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldFacts& facts, const FieldNames& names);
+// Each kind's two halves.
+std::unique_ptr<const FieldKindRules> textFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldKindRules& rules, const FieldNames& names);
+std::unique_ptr<const FieldKindRules> memoFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldKindRules& rules, const FieldNames& names);
+std::unique_ptr<const FieldKindRules> numericFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldKindRules& rules, const FieldNames& names);
+std::unique_ptr<const FieldKindRules> dateFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> dateFieldWriter(const FieldKindRules& rules, const FieldNames& names);
+std::unique_ptr<const FieldKindRules> binaryFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> binaryFieldWriter(const FieldKindRules& rules, const FieldNames& names);
 // A yes/no column and a type the pages know no rule for: the shared
 // modifiers alone.
-std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts, const FieldNames& names);
+std::unique_ptr<const FieldKindRules> otherFieldRules(const FieldFacts& facts);
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldKindRules& rules, const FieldNames& names);
 
 // The kinds a search range applies to (numbers and dates).
 class OrderedFieldWriter : public FieldKindWriter {

@@ -8,9 +8,9 @@
 namespace kelo {
 namespace {
 
-class MemoFieldWriter : public TextFieldWriter {
+class MemoFieldRules : public TextFieldRules {
  public:
-  MemoFieldWriter(const FieldFacts& facts, const FieldNames& names) : TextFieldWriter(facts, names) {}
+  explicit MemoFieldRules(const FieldFacts& facts) : TextFieldRules(facts) {}
 
  protected:
   FieldInput kindEntryInput(bool htmlArea) const override {
@@ -21,8 +21,13 @@ class MemoFieldWriter : public TextFieldWriter {
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<MemoFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> memoFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const MemoFieldRules>(facts);
+}
+
+// A memo prints as a text does.
+std::unique_ptr<FieldKindWriter> memoFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<TextFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

@@ -1,4 +1,4 @@
-// The numeric kind's generator.
+// The numeric kind's rules and printing.
 
 #include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
@@ -10,20 +10,30 @@ using namespace field_scripts;
 
 constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
 
-// A number matches exactly or, with a range, between its bounds.
-class NumericFieldWriter : public OrderedFieldWriter {
+// A number is asked for bare, and told from another in any spelling.
+class NumericFieldRules : public FieldKindRules {
  public:
-  NumericFieldWriter(const FieldFacts& facts, const FieldNames& names) : OrderedFieldWriter(facts, names) {}
+  explicit NumericFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
   AspRelatedValue aspRelatedValue(const SearchRules&) const override {
     return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
   }
   RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}}; }
 
-  void writeEntryCheck(Printer& out, bool required) const override {
+ protected:
+  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  SameValue kindSameValue() const override { return SameValue::Number; }
+  bool kindChecksEntry() const override { return true; }
+  void writeKindEntryCheck(Printer& out, bool required) const override {
     out.print({{"what", required ? "is numeric." : "is the primary key."}},
               R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name:js» «what»  Please enter a number in this field and try again.\n')");
   }
+};
+
+// A number matches exactly or, with a range, between its bounds.
+class NumericFieldWriter : public OrderedFieldWriter {
+ public:
+  NumericFieldWriter(const FieldKindRules& rules, const FieldNames& names) : OrderedFieldWriter(rules, names) {}
 
   void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
                             const Printer::Callback& missing) const override {
@@ -57,8 +67,6 @@ class NumericFieldWriter : public OrderedFieldWriter {
   }
 
  protected:
-  FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  SameValue kindSameValue() const override { return SameValue::Number; }
   // Only a number its column takes as typed goes into the statement, bare.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     writePhpTypedEntry(out, names(), rules, false, [&] {
@@ -126,8 +134,12 @@ class NumericFieldWriter : public OrderedFieldWriter {
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<NumericFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> numericFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const NumericFieldRules>(facts);
+}
+
+std::unique_ptr<FieldKindWriter> numericFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<NumericFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

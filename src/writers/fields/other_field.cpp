@@ -7,25 +7,35 @@
 namespace kelo {
 namespace {
 
-class OtherFieldWriter : public FieldKindWriter {
+class OtherFieldRules : public FieldKindRules {
  public:
-  OtherFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
+  explicit OtherFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
   // A yes/no value is a number.
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
     if (facts().isBoolean()) return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
-    return FieldKindWriter::aspRelatedValue(rules);
+    return FieldKindRules::aspRelatedValue(rules);
   }
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {
     if (facts().isBoolean()) return {.number = true, .datePattern = {}};
-    return FieldKindWriter::phpRelatedValue(datePattern);
+    return FieldKindRules::phpRelatedValue(datePattern);
   }
+};
+
+// Nothing of its own to print either.
+class OtherFieldWriter : public FieldKindWriter {
+ public:
+  OtherFieldWriter(const FieldKindRules& rules, const FieldNames& names) : FieldKindWriter(rules, names) {}
 };
 
 }  // namespace
 
-std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<OtherFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> otherFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const OtherFieldRules>(facts);
+}
+
+std::unique_ptr<FieldKindWriter> otherFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<OtherFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

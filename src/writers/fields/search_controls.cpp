@@ -14,7 +14,7 @@ struct LeftOut {
 
 LeftOut leftOutOf(const FieldFacts& field, const Dialect& dialect) {
   LeftOut out;
-  if (FieldKindWriter::searchesYesNo(field, dialect.script())) {
+  if (FieldKindRules::searchesYesNo(field, dialect.script())) {
     // The form never gave a yes/no field bounds; only its look-ups are news.
     out.lookups = field.hasLookup();
     return out;
@@ -29,7 +29,7 @@ LeftOut leftOutOf(const FieldFacts& field, const Dialect& dialect) {
 std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialect& dialect) {
   auto fields = fieldFactsOf(options, FieldList::Search);
   for (auto& field : fields) {
-    if (FieldKindWriter::searchesYesNo(field, dialect.script())) {
+    if (FieldKindRules::searchesYesNo(field, dialect.script())) {
       field.lookups.clear();
       field.rangeCount = 0;
       continue;

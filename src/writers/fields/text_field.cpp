@@ -1,4 +1,4 @@
-// The text kind's generator (its rules are in text_field.h).
+// The text kind's two halves (its rules are in text_field.h).
 
 #include "writers/fields/text_field.h"
 
@@ -6,8 +6,12 @@
 
 namespace kelo {
 
-std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldFacts& facts, const FieldNames& names) {
-  return std::make_unique<TextFieldWriter>(facts, names);
+std::unique_ptr<const FieldKindRules> textFieldRules(const FieldFacts& facts) {
+  return std::make_unique<const TextFieldRules>(facts);
+}
+
+std::unique_ptr<FieldKindWriter> textFieldWriter(const FieldKindRules& rules, const FieldNames& names) {
+  return std::make_unique<TextFieldWriter>(rules, names);
 }
 
 }  // namespace kelo

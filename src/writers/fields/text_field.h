@@ -1,6 +1,6 @@
 #pragma once
 
-// The text kind: typed words match anywhere in the field, a drop-down's
+// The text kind's rules and printing: typed words match anywhere in the field, a drop-down's
 // choice the whole value. A memo is searched,
 // checked and stored the same way (memo_field.cpp).
 
@@ -9,18 +9,25 @@
 
 namespace kelo {
 
-class TextFieldWriter : public FieldKindWriter {
+class TextFieldRules : public FieldKindRules {
  public:
-  TextFieldWriter(const FieldFacts& facts, const FieldNames& names) : FieldKindWriter(facts, names) {}
-
-  // An empty text is refused, not filled with a blank that the database
-  // would take as a value.
-  void writeEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
-  }
+  explicit TextFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
+  // An empty text is refused, not filled with a blank that the database
+  // would take as a value.
+  bool kindChecksEntry() const override { return true; }
+  void writeKindEntryCheck(Printer& out, bool) const override {
+    out.print(R"(if («input» == '') errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
+  }
+};
+
+class TextFieldWriter : public FieldKindWriter {
+ public:
+  TextFieldWriter(const FieldKindRules& rules, const FieldNames& names) : FieldKindWriter(rules, names) {}
+
+ protected:
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
     field_scripts::writePhpTextEntry(out, names(), rules);
   }

@@ -16,7 +16,7 @@ AddFormFacts addFormFacts(const RunContext& run) {
     // add page): the form need not ask for it.
     std::string nullability = formNullability(options, field, EntryForm::Add);
     AddField f{formField(std::move(field), std::move(nullability), options, EntryForm::Add), std::nullopt};
-    if (f.hasInput()) f.start = addFormStart(f.facts, f.input, options.dateFormat);
+    if (f.hasInput()) f.start = addFormStart(f.facts, options.dateFormat);
     facts.fields.push_back(std::move(f));
   }
   return facts;

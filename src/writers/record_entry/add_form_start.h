@@ -13,7 +13,7 @@ namespace kelo {
 // The literal default of the field's column in the project's formats (a
 // date in the date format, with its time for a date and time; a check box
 // "1" or "0"); nullopt for no default, an expression, a number the database
-// gives, a zero date or a field without a box.
-std::optional<std::string> addFormStart(const FieldFacts& field, FieldInput input, const std::string& dateFormat);
+// gives, a zero date or a field without a box (as its kind rules).
+std::optional<std::string> addFormStart(const FieldFacts& field, const std::string& dateFormat);
 
 }  // namespace kelo

@@ -141,9 +141,7 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
-  // A yes/no column may read as True.
-  const std::string test = f.input == FieldInput::BooleanCheckBox ? f.var + " = 1 or " + f.var + " = true" : f.var + " = 1";
-  out.print({{"field", f.posted()}, {"test", test}, {"v", f.var}}, R"(
+  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input, f.var)}, {"v", f.var}}, R"(
     <%
     If IsNull(«v») Then%>
         <input type="hidden" name="«field»" value="0" disabled>

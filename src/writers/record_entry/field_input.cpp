@@ -1,13 +1,13 @@
 #include "writers/record_entry/field_input.h"
 
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 #include "generate/literals.h"
 
 namespace kelo {
 
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
   if (field.name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
-  return NamelessField(field).entryInput(htmlArea);
+  return fieldKindRules(field)->entryInput(htmlArea);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "writers/record_entry/form_field.h"
 
 #include "generate/page_names.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 
 namespace kelo {
 
@@ -18,9 +18,9 @@ std::string entryNullability(const RunOptions& options, const FieldFacts& field)
 }
 
 bool emptyBoxLeftOut(const FieldFacts& field, const DbName& uniqueKey) {
-  const NamelessField kind(field);
+  const auto kind = fieldKindRules(field);
   const bool defaulted = field.columnDefault.any() || field.nullability == "Defaulted";
-  return defaulted && kind.entryStored() && !kind.entryCheckBox() && field.name != uniqueKey;
+  return defaulted && kind->entryStored() && !kind->entryCheckBox() && field.name != uniqueKey;
 }
 
 std::string formNullability(const RunOptions& options, const FieldFacts& field, EntryForm form) {
@@ -42,7 +42,7 @@ FormField formField(FieldFacts field, std::string nullability, const RunOptions&
   f.htmlArea = options.richText.holds(field.name);
   if (form == EntryForm::Edit && field.name == DbName{"loginID"}) field.lookups.clear();
   f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);
-  f.row = NamelessField(field).formRow();
+  f.row = fieldKindRules(field)->formRow();
   f.facts = std::move(field);
   f.nullability = std::move(nullability);
   return f;

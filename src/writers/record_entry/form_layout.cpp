@@ -1,7 +1,7 @@
 #include "writers/record_entry/form_layout.h"
 
 #include "writers/common/label_cell.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -117,7 +117,7 @@ void writeFormSubmit(Printer& out, std::string_view name, std::string_view label
 }
 
 FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
-  return {labelHtml(field, LabelFallback::Unknown), field.formTooltip, NamelessField(field).inputHint(dateFormat)};
+  return {labelHtml(field, LabelFallback::Unknown), field.formTooltip, fieldKindRules(field)->inputHint(dateFormat)};
 }
 
 namespace {

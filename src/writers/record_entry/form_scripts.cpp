@@ -1,9 +1,8 @@
 #include "writers/record_entry/form_scripts.h"
 
-#include "generate/line_sink.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 #include "generate/page_names.h"
 #include "generate/literals.h"
 #include "writers/record_entry/shown_values.h"
@@ -136,32 +135,25 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
                      bool openKey) {
   const bool required = nullability == "Required";
   if (!required && !openKey) return;
-  // A check box always posts 0 or 1: there is nothing to check.
-  if (NamelessField(field).entryCheckBox()) return;
+  // Only a kind that checks its value gets a check (a check box always
+  // posts 0 or 1: there is nothing to check).
+  const auto kind = fieldKindRules(field);
+  if (!kind->checksEntry()) return;
   const auto indent = out.withIndent(6);
   const std::string posted = PageNames::posted(field.name);  // a plain ASCII name
   const std::string input = jsFormInput(form, posted);
   const auto scope = out.withVars({{"input", input + ".value"}, {"name", field.name}});
-  const NamelessField kind(field);
   // The edit form checks what the visitor changed, as the update page tells
   // it: a value the record already holds (a NOT NULL text, text area or
   // drop-down holding '') is not the visitor's to mend.
   if (form != "edit") {
-    kind.writeEntryCheck(out, required);
+    kind->writeEntryCheck(out, required);
     return;
   }
-  // Only a kind that checks its value gets the test of a change.
-  StringLineSink probe;
-  {
-    Printer trial(probe, {});
-    const auto names = trial.withVars({{"input", "x"}, {"name", field.name}});
-    kind.writeEntryCheck(trial, required);
-  }
-  if (probe.lines().empty()) return;
   out.print({{"box", input},
              {"was", jsFormInput(form, shownValueName(posted))},
-             {"as", sameValueCode(kind.sameValue())},
-             {"check", [&] { kind.writeEntryCheck(out, required); }}},
+             {"as", sameValueCode(kind->sameValue())},
+             {"check", [&] { kind->writeEntryCheck(out, required); }}},
             R"(
     if (!keloUnchanged(«box», «was», '«as»')) {
     «check»

@@ -2,7 +2,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/field_facts.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_kind_rules.h"
 #include "writers/record_entry/form_field.h"
 #include "generate/literals.h"
 
@@ -11,7 +11,7 @@ namespace kelo {
 std::vector<DbName> shownColumns(const RunContext& run) {
   std::vector<DbName> columns;
   for (const auto& f : fieldFactsOf(run.options(), FieldList::Chosen))
-    if (NamelessField(f).entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
+    if (fieldKindRules(f)->entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
   return columns;
 }
 

@@ -11,8 +11,6 @@ namespace {
 // "loginID".
 bool posts(const EditField& f) { return f.shown() && (f.input != FieldInput::None || f.loginId); }
 
-bool checkBox(FieldInput input) { return input == FieldInput::ListedCheckBox || input == FieldInput::BooleanCheckBox; }
-
 // The quoted list of the posted names, for a loop over them.
 std::string postedList(const EditDetailFacts& facts, const char* separator) {
   std::string list;
@@ -42,7 +40,7 @@ std::string shownValueName(const std::string& posted) { return std::string(kShow
 void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into) {
   for (const auto& f : values) {
     const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
-    if (checkBox(f.input)) {
+    if (isCheckBox(f.input)) {
       out.print(R"(
         if («v» !== null)
              «into»['«posted»'] = «v» == 1 ? '1' : '0';)");
@@ -59,11 +57,8 @@ void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values,
 void writeAspShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into) {
   for (const auto& f : values) {
     const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
-    if (checkBox(f.input)) {
-      // A yes/no column may read as True.
-      const std::string test =
-          f.input == FieldInput::BooleanCheckBox ? f.value + " = 1 or " + f.value + " = true" : f.value + " = 1";
-      out.print({{"test", test}}, R"(
+    if (isCheckBox(f.input)) {
+      out.print({{"test", aspCheckBoxTicked(f.input, f.value)}}, R"(
         If Not IsNull(«v») Then
              If «test» Then «into»("«posted»") = "0, 1" Else «into»("«posted»") = "0"
         End If)");

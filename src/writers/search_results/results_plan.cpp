@@ -131,7 +131,7 @@ ResultsPlan planResults(const RunContext& run) {
     plan.columns.push_back(std::move(column));
   }
   const auto relate = [&](const FieldFacts& facts) {
-    if (!NamelessField(facts).relatable()) return;
+    if (!fieldKindRules(facts)->relatable()) return;
     for (const auto& known : plan.related)
       if (known.name == facts.name) return;
     plan.related.push_back(facts);

@@ -167,7 +167,8 @@ TEST(FieldGeneratorTableTest, AKindCalledWithoutItsGeneratorCannotPrintTheField)
   const FieldFacts price = field("price", "numeric");
   PageNames names = pageNamesOf(true, {price});
   const FieldNames& priceNames = names.fieldNames(price.name);
-  const auto bare = fieldKindWriter(price, priceNames);
+  const auto priceRules = fieldKindRules(price);
+  const auto bare = fieldKindWriter(*priceRules, priceNames);
   StringLineSink sink;
   Printer out(sink, {{"table", "t"}});
   out.setSqlNames(SqlNames::MySql);
@@ -204,20 +205,20 @@ TEST(FieldGeneratorTableTest, EachKindAnswersWhatItsTypeMeansToAPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     const FieldGenerator& g = table[DbName{c.field}];
-    const NamelessField nameless(g.facts());
+    const auto nameless = fieldKindRules(g.facts());
     EXPECT_EQ(g.showsLineBreaks(), c.lineBreaks);
-    EXPECT_EQ(nameless.relatable(), c.relatable);
+    EXPECT_EQ(nameless->relatable(), c.relatable);
     EXPECT_EQ(g.aspChecksMoment(), c.moment);
-    EXPECT_EQ(nameless.aspDateTimeForm("DD/MM/YYYY"), c.moment ? "%D/%M/%Y %H:%t:%T" : "");
-    EXPECT_EQ(g.aspDateTimeForm("DD/MM/YYYY"), nameless.aspDateTimeForm("DD/MM/YYYY"));
+    EXPECT_EQ(nameless->aspDateTimeForm("DD/MM/YYYY"), c.moment ? "%D/%M/%Y %H:%t:%T" : "");
+    EXPECT_EQ(g.aspDateTimeForm("DD/MM/YYYY"), nameless->aspDateTimeForm("DD/MM/YYYY"));
     // A format the pages do not know leaves a date and time as stored.
-    EXPECT_EQ(nameless.aspDateTimeForm("D.M.YY"), "");
+    EXPECT_EQ(nameless->aspDateTimeForm("D.M.YY"), "");
   }
   // The add form's box: a date in the format's order (a date and time with
   // its time, midnight when the default has none), a time or a text as the
   // database gives it, nothing for the zero date.
   const auto shown = [&](const std::string& f, const std::string& value, const std::string& format) {
-    return NamelessField(table[DbName{f}].facts()).shownDefault(value, format);
+    return fieldKindRules(table[DbName{f}].facts())->shownDefault(value, format);
   };
   EXPECT_EQ(shown("born", "2000-01-31", "DD/MM/YYYY"), "31/01/2000");
   EXPECT_EQ(shown("born", "2000-01-31", "YYYY/MM/DD"), "2000/01/31");

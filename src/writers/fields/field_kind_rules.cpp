@@ -1,0 +1,68 @@
+// The rules every field kind shares (the look-up list, the MySQL memo
+// list's text area, the check box, bytes that nobody types) around the
+// kinds' own.
+
+#include "writers/fields/field_kind_rules.h"
+
+namespace kelo {
+
+bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
+  if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
+  return !dialect.php() || rules.mysqlServer;
+}
+
+bool FieldKindRules::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
+  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && rules.mysqlServer;
+}
+
+std::string FieldKindRules::bytesKind() const {
+  std::string kind;
+  for (const char c : field_.sqlType)
+    kind += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : (c == ' ' || (c >= 'A' && c <= 'Z')) ? c : '_';
+  return kind.empty() ? "BINARY" : kind;
+}
+
+// A field of the MySQL memo list gets a text area even when it is in the
+// check-box list too.
+// Bytes get no input whatever the lists say: nobody types them.
+FieldInput FieldKindRules::entryInput(bool htmlArea) const {
+  if (field_.isBinary()) return FieldInput::None;
+  if (field_.hasLookup()) return FieldInput::Lookup;
+  if (field_.inMysqlMemoList()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
+  switch (formCheckBox(field_)) {
+    case CheckBoxRule::Listed:
+      return FieldInput::ListedCheckBox;
+    case CheckBoxRule::YesNo:
+      return FieldInput::BooleanCheckBox;
+    case CheckBoxRule::None:
+      break;
+  }
+  return kindEntryInput(htmlArea);
+}
+
+// A check box is ticked for any default but 0 (or none).
+std::optional<std::string> FieldKindRules::shownDefault(const std::string& value, const std::string& dateFormat) const {
+  const FieldInput input = entryInput(false);
+  if (input == FieldInput::None) return std::nullopt;
+  if (isCheckBox(input)) return std::string(value == "0" || value.empty() ? "0" : "1");
+  return kindShownDefault(value, dateFormat);
+}
+
+// The forms' own order: a field of the MySQL memo list is text even when it
+// is in the check-box list too. (A ticked item of the check-box list is an
+// item of the list: formCheckBox finds it.)
+bool FieldKindRules::entryCheckBox() const {
+  return !field_.isBinary() && !field_.inMysqlMemoList() && formCheckBox(field_) != CheckBoxRule::None;
+}
+
+// Bytes are never written: the stored value stays as it is.
+bool FieldKindRules::entryStored() const {
+  if (field_.isBinary()) return false;
+  return field_.inMysqlMemoList() || entryCheckBox() || kindEntryInput(false) != FieldInput::None;
+}
+
+bool FieldKindRules::keepsPostedValue(bool mysql) const {
+  return !field_.inMysqlMemoList() && !entryCheckBox() && kindKeepsPosted(mysql);
+}
+
+}  // namespace kelo
