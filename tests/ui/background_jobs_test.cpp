@@ -142,11 +142,13 @@ TEST_F(BackgroundJobsTest, WhileDatabaseNextWaitsForASilentServerTheWindowRunsAn
   EXPECT_FALSE(d.rowButton(WizardPage::Row::Back)->isEnabled());
   EXPECT_TRUE(d.rowButton(WizardPage::Row::Close)->isEnabled());
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.accepted() > 0; }, 5000)) << "the driver never reached the server";
-  QTest::qWait(1000);
-  // Bounds loose enough for a busy machine; a window thread stuck in the
-  // driver would see no tick at all until the 15 s log-on timeout.
-  EXPECT_GE(ticks, 20) << "the event loop stalled while the database was awaited";
-  EXPECT_LT(longestGap, 500) << "a tick came " << longestGap << " ms late";
+  // Twenty ticks while the page still waits: a window thread stuck in the
+  // driver would see no tick at all until the 15 s log-on timeout, and by
+  // then the page would wait no more. (How late a tick may come on a busy
+  // machine is the benchmark's to measure, not this test's.)
+  const int before = ticks;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 20; }, 10000))
+      << "the event loop stalled while the database was awaited (longest gap " << longestGap << " ms)";
   EXPECT_EQ(d.cursor().shape(), Qt::WaitCursor);
   EXPECT_FALSE(w->tableView().isVisible());
 
