@@ -89,13 +89,14 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"value", facts.names.expression(lookup.field)},
-                                     {"display", lookup.entry.displayField},
-                                     {"linked", lookup.entry.linkedTable},
-                                     {"linkedKey", lookup.entry.valueField}});
+    const std::string value = facts.names.expression(lookup.field);
+    const auto scope = out.withVars({{"shown", lookupVariable(run, i)}, {"value", value}});
     out.line("«shown» = «value»");
-    facts.generators[lookup.field].writeAspDetailLookup(out, mysql, [&] {
+    const AspDetailLookup linked{.value = value,
+                                 .columns = {.display = lookup.entry.displayField,
+                                             .linked = lookup.entry.linkedTable,
+                                             .linkedKey = lookup.entry.valueField}};
+    facts.generators[lookup.field].writeAspDetailLookup(out, mysql, linked, [&] {
       out.print(R"(
         If Not keloLookup.EOF Then
              If Not IsNull(keloLookup(0)) Then

@@ -142,15 +142,14 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
                                      {"value", facts.names.expression(lookup.field)},
-                                     {"rowKey", lookup.field},
-                                     {"display", lookup.entry.displayField},
-                                     {"linked", lookup.entry.linkedTable},
-                                     {"linkedKey", lookup.entry.valueField}});
+                                     {"rowKey", lookup.field}});
     out.print(R"(
       «shown» = «value»;
       $keloLookupKey = (string)$Row['«rowKey:php»'];
     )");
-    facts.generators[lookup.field].writePhpDetailLookup(out, [&] {
+    const LinkedColumns linked{
+        .display = lookup.entry.displayField, .linked = lookup.entry.linkedTable, .linkedKey = lookup.entry.valueField};
+    facts.generators[lookup.field].writePhpDetailLookup(out, linked, [&] {
       out.print(R"(
         $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
         if ($keloLookupRow && $keloLookupRow[0] !== null)

@@ -7,7 +7,30 @@
 
 namespace kelo {
 
-void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
+void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+                                           const Printer::Callback& found) const {
+  const auto inputs = out.withVars({{"value", *lookup.value},
+                                    {"display", *lookup.columns.display},
+                                    {"linked", *lookup.columns.linked},
+                                    {"linkedKey", *lookup.columns.linkedKey}});
+  writeAspKindDetailLookup(out, mysql, found);
+}
+
+void FieldKindWriter::writePhpDetailLookup(Printer& out, const LinkedColumns& lookup,
+                                           const Printer::Callback& found) const {
+  const auto inputs =
+      out.withVars({{"display", *lookup.display}, {"linked", *lookup.linked}, {"linkedKey", *lookup.linkedKey}});
+  writePhpKindDetailLookup(out, found);
+}
+
+void FieldKindWriter::writeAspLookupBranch(Printer& out, const AspLookupBranch& lookup, const Printer::Callback& found,
+                                           const Printer::Callback& missing) const {
+  const auto inputs = out.withVars(
+      {{"linkedTable", *lookup.linkedTable}, {"valueColumn", *lookup.valueColumn}, {"text", *lookup.text}});
+  writeAspKindLookupBranch(out, found, missing);
+}
+
+void FieldKindWriter::writeAspKindDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
   // MySQL reads a backslash as an escape; Access and SQL Server do not.
   if (mysql) {
     out.print({{"found", found}}, R"(
@@ -26,7 +49,7 @@ void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const Print
   )");
 }
 
-void FieldKindWriter::writePhpDetailLookup(Printer& out, const Printer::Callback& found) const {
+void FieldKindWriter::writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const {
   out.print({{"found", found}}, R"(
     if ($keloLookupKey !== "" && $keloLookupKey !== " ")
     {
@@ -37,8 +60,8 @@ void FieldKindWriter::writePhpDetailLookup(Printer& out, const Printer::Callback
 }
 
 // The kinds but the number look their value up as a text.
-void FieldKindWriter::writeAspLookupBranch(Printer& out, const Printer::Callback& found,
-                                           const Printer::Callback& missing) const {
+void FieldKindWriter::writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
+                                               const Printer::Callback& missing) const {
   out.print({{"found", found}, {"missing", missing}}, R"(
     If «var» <> "" AND «var» <> " " Then
          query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"

@@ -15,7 +15,8 @@ constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or lea
 
 }  // namespace
 
-void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) const {
+void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const {
+  const auto inputs = out.withVars({{"list", *target.list}, {"prefix", *target.prefix}, {"label", *target.label}});
   if (facts().isBinary()) {
     writePhpKindEntry(out, rules);
   } else if (facts().inMysqlMemoList()) {
@@ -37,7 +38,8 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules) 
   }
 }
 
-void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules) const {
+void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const {
+  const auto inputs = out.withVars({{"list", *target.list}, {"prefix", *target.prefix}, {"text", *target.text}});
   if (facts().isBinary()) {
     writeAspKindEntry(out, rules);
   } else if (facts().inMysqlMemoList()) {

@@ -237,9 +237,12 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
 }
 
 // The ASP page shows a check box's stored value as it is.
-void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
+void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout,
+                                      const ResultCell& cell) const {
   // The stored value's key in the fetched row, inside a string of the script.
-  const auto scope = out.withVars({{"field", out.inContexts(facts().name, dialect.php() ? "php" : "vb")}});
+  const auto scope = out.withVars({{"field", out.inContexts(facts().name, dialect.php() ? "php" : "vb")},
+                                   {"value", *cell.value},
+                                   {"rowClass", *cell.rowClass}});
   const bool columns = layout == ResultLayout::Columns;
   if (facts().isBinary()) {
     // The note that stands for the bytes, as any value.

@@ -73,8 +73,8 @@ class FieldGenerator {
     printing(out, &FieldKindWriter::writePhpResultSelect, datePattern);
   }
   bool selectsBeyondStored() const { return rules_->selectsBeyondStored(); }
-  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const {
-    printing(out, &FieldKindWriter::writeResultCell, dialect, layout);
+  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout, const ResultCell& cell) const {
+    printing(out, &FieldKindWriter::writeResultCell, dialect, layout, cell);
   }
   std::string bytesKind() const { return rules_->bytesKind(); }
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const {
@@ -82,30 +82,34 @@ class FieldGenerator {
   }
   std::string aspDateTimeForm(const std::string& dateFormat) const { return rules_->aspDateTimeForm(dateFormat); }
   bool showsLineBreaks() const { return rules_->showsLineBreaks(); }
-  void writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
-    printing(out, &FieldKindWriter::writeAspDetailLookup, mysql, found);
+  void writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+                            const Printer::Callback& found) const {
+    printing(out, &FieldKindWriter::writeAspDetailLookup, mysql, lookup, found);
   }
-  void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const {
-    printing(out, &FieldKindWriter::writePhpDetailLookup, found);
+  void writePhpDetailLookup(Printer& out, const LinkedColumns& lookup, const Printer::Callback& found) const {
+    printing(out, &FieldKindWriter::writePhpDetailLookup, lookup, found);
   }
 
   FieldInput entryInput(bool htmlArea) const { return rules_->entryInput(htmlArea); }
   bool formRow() const { return rules_->formRow(); }
   bool checksEntry() const { return rules_->checksEntry(); }
   bool relatable() const { return rules_->relatable(); }
-  void writeAspLookupBranch(Printer& out, const Printer::Callback& found, const Printer::Callback& missing) const {
-    printing(out, &FieldKindWriter::writeAspLookupBranch, found, missing);
+  void writeAspLookupBranch(Printer& out, const AspLookupBranch& lookup, const Printer::Callback& found,
+                            const Printer::Callback& missing) const {
+    printing(out, &FieldKindWriter::writeAspLookupBranch, lookup, found, missing);
   }
+  // The browser's check: it prints none of the field's names.
+  void writeEntryCheck(Printer& out, const EntryCheck& check) const { rules_->writeEntryCheck(out, check); }
 
   bool entryCheckBox() const { return rules_->entryCheckBox(); }
   bool entryStored() const { return rules_->entryStored(); }
   bool keepsPostedValue(bool mysql) const { return rules_->keepsPostedValue(mysql); }
   SameValue sameValue() const { return rules_->sameValue(); }
-  void writePhpEntryValue(Printer& out, const EntryRules& rules) const {
-    printing(out, &FieldKindWriter::writePhpEntryValue, rules);
+  void writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const {
+    printing(out, &FieldKindWriter::writePhpEntryValue, rules, target);
   }
-  void writeAspEntryValue(Printer& out, const EntryRules& rules) const {
-    printing(out, &FieldKindWriter::writeAspEntryValue, rules);
+  void writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const {
+    printing(out, &FieldKindWriter::writeAspEntryValue, rules, target);
   }
 
  private:

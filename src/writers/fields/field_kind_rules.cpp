@@ -48,6 +48,12 @@ std::optional<std::string> FieldKindRules::shownDefault(const std::string& value
   return kindShownDefault(value, dateFormat);
 }
 
+void FieldKindRules::writeEntryCheck(Printer& out, const EntryCheck& check) const {
+  if (!checksEntry()) return;
+  const auto inputs = out.withVars({{"input", *check.input}, {"name", *check.name}});
+  writeKindEntryCheck(out, *check.required);
+}
+
 // The forms' own order: a field of the MySQL memo list is text even when it
 // is in the check-box list too. (A ticked item of the check-box list is an
 // item of the list: formCheckBox finds it.)

@@ -23,6 +23,7 @@
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/entry_input.h"
+#include "writers/fields/field_kind_inputs.h"
 #include "writers/fields/field_rules.h"
 
 namespace kelo {
@@ -115,12 +116,9 @@ class FieldKindRules {
   // The browser checks the value before the form posts: texts, numbers and
   // dates are, a check box (which posts only 0 or 1) and the rest are not.
   bool checksEntry() const { return !entryCheckBox() && kindChecksEntry(); }
-  // The browser's check (nothing when checksEntry is false), «input» and
-  // «name» set; required: the column is "Required" (else it is the key
-  // the visitor gives).
-  void writeEntryCheck(Printer& out, bool required) const {
-    if (checksEntry()) writeKindEntryCheck(out, required);
-  }
+  // The browser's check (nothing when checksEntry is false), with what the
+  // form gives it.
+  void writeEntryCheck(Printer& out, const EntryCheck& check) const;
 
   // --- The add and update pages' SQL values.
 
@@ -151,7 +149,7 @@ class FieldKindRules {
     return value;
   }
   virtual bool kindChecksEntry() const { return false; }
-  virtual void writeKindEntryCheck(Printer& /*out*/, bool /*required*/) const {}
+  virtual void writeKindEntryCheck(Printer& /*out*/, bool /*required*/) const {}  // «input», «name» set
 
  private:
   const FieldFacts field_;

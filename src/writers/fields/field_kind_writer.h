@@ -16,8 +16,11 @@
 // «var2» (the variable and the range's upper bound's, as script
 // expressions), «varOld» and «var2Old» (ASP's copies as typed), «key» and
 // «key2» (the names the form posts them under). The kind reads no other
-// name of the field; «table», and where the add and update pages put a
-// value («list», «prefix», «label», «text»), are the page's.
+// name of the field. What a page fills in (a cell's value, a look-up's
+// linked names, where an entry's value goes, a check's input) is a typed
+// argument of the member (field_kind_inputs.h), which the member installs
+// itself; «table» and the script's open and close marks are the page
+// frame's.
 //
 // Search rules: a yes/no field finds every row for no value, the rows
 // whose value is not 0 for "1", those whose value is 0 for "0", none for
@@ -37,6 +40,7 @@
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/entry_input.h"
+#include "writers/fields/field_kind_inputs.h"
 #include "writers/fields/field_kind_rules.h"
 #include "writers/fields/field_rules.h"
 
@@ -78,31 +82,32 @@ class FieldKindWriter {
   // visitor's order, datePattern; a note in place of bytes); the kind's
   // rules say whether it selects anything so (selectsBeyondStored).
   virtual void writePhpResultSelect(Printer& /*out*/, const std::string& /*datePattern*/) const {}
-  // The value in a results row, «value» and «rowClass» set by the page: a
-  // currency amount, a PHP check box's yes/no word, or the value as it is.
-  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout) const;
-  // The detail page's look-up of the linked row's text, «value» (the
-  // stored value; PHP reads it from $keloLookupKey), «display», «linked»
-  // and «linkedKey» set: `found` once the statement has run, when the
-  // stored value can name a row at all (a number for a number, else not
-  // empty).
-  virtual void writeAspDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const;
-  virtual void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const;
+  // The value in a results row: a currency amount, a PHP check box's
+  // yes/no word, or the value as it is.
+  void writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout, const ResultCell& cell) const;
+  // The detail page's look-up of the linked row's text (PHP reads the
+  // stored value from $keloLookupKey): `found` once the statement has run,
+  // when the stored value can name a row at all (a number for a number,
+  // else not empty).
+  void writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+                            const Printer::Callback& found) const;
+  void writePhpDetailLookup(Printer& out, const LinkedColumns& lookup, const Printer::Callback& found) const;
 
   // --- The add and edit forms.
 
-  // ASP: the edit form's look-up of the record's value «var», «linkedTable», «valueColumn» and
-  // «text» set: `found` after query2 is set, else `missing`.
-  virtual void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
-                                    const Printer::Callback& missing) const;
+  // ASP: the edit form's look-up of the record's value «var»: `found`
+  // after query2 is set, else `missing`.
+  void writeAspLookupBranch(Printer& out, const AspLookupBranch& lookup, const Printer::Callback& found,
+                            const Printer::Callback& missing) const;
 
   // --- The add and update pages' SQL values.
 
   // The posted value read into «var» and its SQL value appended, with ",",
-  // to «list» after «prefix»; what is refused goes through rules.refuse,
-  // an empty value through rules.empty («label» set; on ASP «text» too).
-  void writePhpEntryValue(Printer& out, const EntryRules& rules) const;
-  void writeAspEntryValue(Printer& out, const EntryRules& rules) const;
+  // to the target's list after its prefix; what is refused goes through
+  // rules.refuse, an empty value through rules.empty (which the page
+  // writes with the target's variables in scope).
+  void writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const;
+  void writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const;
 
  protected:
   FieldKindWriter(const FieldKindRules& rules, const FieldNames& names) : rules_(rules), names_(names) {}
@@ -112,9 +117,15 @@ class FieldKindWriter {
   const FieldNames& names() const { return names_; }
 
   // The kind's own printing, under the shared modifiers: its stored value
-  // (NULL by default), the criterion's read and its condition.
+  // (NULL by default; «list», «prefix» and PHP's «label» or ASP's «text»
+  // in scope from the target), the look-ups (their inputs in scope), the
+  // criterion's read and its condition.
   virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
   virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
+  virtual void writeAspKindDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const;
+  virtual void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const;
+  virtual void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
+                                        const Printer::Callback& missing) const;
   virtual void writeAspKindRead(Printer& /*out*/, const SearchRules& /*rules*/) const {}
   virtual void writePhpKindRead(Printer& /*out*/, const SearchRules& /*rules*/, const PhpSource& /*from*/) const {}
   virtual void writeAspKindCondition(Printer& /*out*/, const SearchRules& /*rules*/) const {}

@@ -3,8 +3,9 @@
 // The scripts the field kinds share, for the kinds' own files only (pages
 // ask a field through its FieldGenerator). The pieces print the field's
 // names the generator installed (or, for a range's upper bound, the kind's
-// upperFrame) and the page's «table»; the entry pieces also the value's
-// variables the entry pages set (FieldKindWriter::writePhpEntryValue).
+// upperFrame) and the page frame's «table»; the entry pieces also where
+// the value goes, which the entry value members install from the page's
+// PhpEntryTarget or AspEntryTarget (field_kind_inputs.h).
 
 #include <string>
 #include <string_view>

@@ -35,8 +35,8 @@ class NumericFieldWriter : public OrderedFieldWriter {
  public:
   NumericFieldWriter(const FieldKindRules& rules, const FieldNames& names) : OrderedFieldWriter(rules, names) {}
 
-  void writeAspLookupBranch(Printer& out, const Printer::Callback& found,
-                            const Printer::Callback& missing) const override {
+  void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
+                                const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
       If «var» <> "" AND «var» <> " " AND keloNumber.Test(«var» & "") Then
            query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«var»)
@@ -48,7 +48,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   }
 
   // A stored value that is a number goes into the statement bare.
-  void writeAspDetailLookup(Printer& out, bool, const Printer::Callback& found) const override {
+  void writeAspKindDetailLookup(Printer& out, bool, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
       If keloDigits.Test(«value» & "") Then
            keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
@@ -56,7 +56,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
       End If
     )");
   }
-  void writePhpDetailLookup(Printer& out, const Printer::Callback& found) const override {
+  void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
       if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
       {

@@ -61,13 +61,10 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
   out.print({{"field", f.posted()},
              {"v", f.var},
              {"shown", f.lookupVar},
-             {"linkedTable", l.linkedTable},
-             {"valueColumn", l.valueField},
-             {"text", aspSqlText(f.var, facts.mysql)},
              {"lookup",
               [&] {
                 facts.generators[f.facts].writeAspLookupBranch(
-                    out,
+                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var, facts.mysql)},
                     [&] {
                       out.print(R"(
                         recordset2.Open query2, connect

@@ -1,5 +1,5 @@
 // Which input a field of a record form gets, and how the form writes it.
-// Both forms choose in the same order (FieldKindWriter::entryInput): a
+// Both forms choose in the same order (FieldKindRules::entryInput): a
 // look-up list when the drop-down page has an entry for the field, then the
 // MySQL memo and check-box lists, then the field's kind.
 #pragma once

@@ -23,7 +23,7 @@ struct FormField {
   FieldInput input = FieldInput::None;
   // The key, optional and not auto-numbered: checked as required.
   bool openKey = false;
-  // The form gives the field a row (FieldKindWriter::formRow).
+  // The form gives the field a row (FieldKindRules::formRow).
   bool row = true;
 
   const DbName& name() const { return facts.name; }

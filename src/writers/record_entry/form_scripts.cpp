@@ -142,18 +142,18 @@ void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& fiel
   const auto indent = out.withIndent(6);
   const std::string posted = PageNames::posted(field.name);  // a plain ASCII name
   const std::string input = jsFormInput(form, posted);
-  const auto scope = out.withVars({{"input", input + ".value"}, {"name", field.name}});
+  const EntryCheck check{.input = input + ".value", .name = field.name, .required = required};
   // The edit form checks what the visitor changed, as the update page tells
   // it: a value the record already holds (a NOT NULL text, text area or
   // drop-down holding '') is not the visitor's to mend.
   if (form != "edit") {
-    kind->writeEntryCheck(out, required);
+    kind->writeEntryCheck(out, check);
     return;
   }
   out.print({{"box", input},
              {"was", jsFormInput(form, shownValueName(posted))},
              {"as", sameValueCode(kind->sameValue())},
-             {"check", [&] { kind->writeEntryCheck(out, required); }}},
+             {"check", [&] { kind->writeEntryCheck(out, check); }}},
             R"(
     if (!keloUnchanged(«box», «was», '«as»')) {
     «check»

@@ -46,12 +46,12 @@ struct RecordField {
   std::string var;
   // ASP, MySQL date: the variable holding the value as posted.
   std::string postedVar;
-  // The pages store a value for the field (FieldKindWriter::entryStored);
+  // The pages store a value for the field (FieldKindRules::entryStored);
   // a type the forms give no input is left NULL.
   bool stored = false;
-  // Stored as 0 or 1 (FieldKindWriter::entryCheckBox).
+  // Stored as 0 or 1 (FieldKindRules::entryCheckBox).
   bool checkBox = false;
-  // The forms give the field a row (FieldKindWriter::formRow).
+  // The forms give the field a row (FieldKindRules::formRow).
   bool row = true;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;

@@ -50,10 +50,11 @@ EntryRules entryRules(const RecordFacts& facts) {
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
+  const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label, "php")};
   const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(field.label, "php")}});
+                                   {"label", *target.label}});
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
@@ -68,7 +69,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       out.print(R"(«list» = «list» . "«prefix»NULL,";)");
     }
   };
-  const auto value = [&] { facts.generators[field.facts].writePhpEntryValue(out, rules); };
+  const auto value = [&] { facts.generators[field.facts].writePhpEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(
@@ -88,6 +89,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"prefix", prefix},
                                    {"label", out.inContexts(field.label, "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
+  const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var, facts.mysql)};
   EntryRules rules = entryRules(facts);
   rules.richText = field.richText;
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
@@ -105,7 +107,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       }
     };
   }
-  const auto value = [&] { facts.generators[field.facts].writeAspEntryValue(out, rules); };
+  const auto value = [&] { facts.generators[field.facts].writeAspEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored) {
     out.print({{"value", value}}, R"(

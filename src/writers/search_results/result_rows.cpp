@@ -110,7 +110,7 @@ class RowExpressions {
 // The Columns layout: the link cell, the first column (a link to the
 // record's details unless the page is a report) and a cell per further
 // column.
-void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions) {
+void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions& expressions, const char* rowClass) {
   const ResultColumn* first = plan.columns.empty() ? nullptr : &plan.columns.front();
   const auto firstCell = [&] {
     if (!first) return;
@@ -127,7 +127,8 @@ void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions
     for (std::size_t i = 1; i < plan.columns.size(); ++i) {
       const auto& column = plan.columns[i];
       const auto scope = out.withVars({{"value", expressions.value(column)}});
-      plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Columns);
+      plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Columns,
+                                                {.value = expressions.value(column), .rowClass = rowClass});
     }
   };
   const Printer::VarList cells{{"firstCell", firstCell}, {"furtherCells", furtherCells}};
@@ -203,10 +204,14 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
 
 // The Rows layout: one cell of "label: value" lines with the link to the
 // record's details (unless the page is a report), and the thumbnail's cell.
-void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions) {
+void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, const RowExpressions& expressions,
+                  const char* rowClass) {
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
-      const auto cell = [&] { plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Rows); };
+      const auto cell = [&] {
+        plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Rows,
+                                                  {.value = expressions.value(column), .rowClass = rowClass});
+      };
       out.print({{"label", labelHtml(column.facts, LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
@@ -247,9 +252,9 @@ void writeResultRow(Printer& out, const RunContext& run, const ResultsPlan& plan
                                  {"detailAddress", expressions.detailAddress()},
                                  {"detailHref", expressions.detailHref()}});
   if (plan.rowsLayout) {
-    writeRowsRow(out, run, plan, expressions);
+    writeRowsRow(out, run, plan, expressions, form.rowClass);
   } else {
-    writeColumnsRow(out, plan, expressions);
+    writeColumnsRow(out, plan, expressions, form.rowClass);
   }
 }
 

@@ -64,10 +64,7 @@ Dialect dialectOf(bool php) {
 // The page's own variables only, as the page frame and the search, results
 // and entry pages set them around a field's call; none of the field's.
 Printer::VarList pageVariables() {
-  return {{"table", "t"},      {"scriptOpen", "<?php"}, {"scriptClose", "?>"}, {"exprOpen", "<?="},
-          {"rowClass", "row"}, {"value", "x"},          {"list", "l"},         {"prefix", ""},
-          {"label", "L"},      {"text", "T"},           {"linkedTable", OutsideText{"linked"}}, {"valueColumn", OutsideText{"value"}},
-          {"display", OutsideText{"name"}}, {"linked", OutsideText{"linked"}}, {"linkedKey", OutsideText{"id"}}};
+  return {{"table", "t"}, {"scriptOpen", "<?php"}, {"scriptClose", "?>"}, {"exprOpen", "<?="}};
 }
 
 SearchRules rulesOf(bool mysqlServer) {
@@ -101,23 +98,27 @@ void printEverything(Printer& out, const FieldGenerator& g, bool php) {
       g.writePhpCondition(out, kPhpForm);
       g.writePhpCondition(out, kPhpUrl);
       g.writePhpResultSelect(out, "%m/%d/%Y");
-      g.writePhpEntryValue(out, entryRulesOf(mysql, false));
+      g.writePhpEntryValue(out, entryRulesOf(mysql, false), {.list = "l", .prefix = "", .label = "L"});
     } else {
       g.writeAspRead(out, search);
       g.writeAspCondition(out, search);
-      g.writeAspEntryValue(out, entryRulesOf(mysql, !mysql));
+      g.writeAspEntryValue(out, entryRulesOf(mysql, !mysql), {.list = "l", .prefix = "", .text = "T"});
     }
     g.writeSearchInput(out, dialect);
   }
-  g.writeResultCell(out, dialect, ResultLayout::Columns);
-  g.writeResultCell(out, dialect, ResultLayout::Rows);
-  g.writeAspLookupBranch(out, [] {}, [] {});
+  g.writeResultCell(out, dialect, ResultLayout::Columns, {.value = "x", .rowClass = "row"});
+  g.writeResultCell(out, dialect, ResultLayout::Rows, {.value = "x", .rowClass = "row"});
+  g.writeAspLookupBranch(out, {.linkedTable = OutsideText{"linked"}, .valueColumn = OutsideText{"value"}, .text = "T"},
+                         [] {}, [] {});
+  const LinkedColumns linked{
+      .display = OutsideText{"name"}, .linked = OutsideText{"linked"}, .linkedKey = OutsideText{"id"}};
   if (php) {
-    g.writePhpDetailLookup(out, [] {});
+    g.writePhpDetailLookup(out, linked, [] {});
   } else {
-    g.writeAspDetailLookup(out, false, [] {});
-    g.writeAspDetailLookup(out, true, [] {});
+    g.writeAspDetailLookup(out, false, {.value = "x", .columns = linked}, [] {});
+    g.writeAspDetailLookup(out, true, {.value = "x", .columns = linked}, [] {});
   }
+  g.writeEntryCheck(out, {.input = "i", .name = OutsideText{"n"}, .required = true});
 }
 
 // Each language's page names its fields as the results page does: ASP's
@@ -242,7 +243,9 @@ TEST(FieldGeneratorTableTest, ADetailLookUpQuotesAllButANumber) {
     Printer out(sink, {});
     out.setSqlNames(SqlNames::MySql);
     const auto page = out.withVars(pageVariables());
-    table[DbName{f}].writePhpDetailLookup(out, [&] { out.line("found();"); });
+    const LinkedColumns linked{
+        .display = OutsideText{"name"}, .linked = OutsideText{"linked"}, .linkedKey = OutsideText{"id"}};
+    table[DbName{f}].writePhpDetailLookup(out, linked, [&] { out.line("found();"); });
     std::string text;
     for (const auto& line : sink.lines()) text += line + "\n";
     return text;

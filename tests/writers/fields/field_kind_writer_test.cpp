@@ -322,6 +322,10 @@ std::string entryPrinted(Write write) {
   });
 }
 
+// Where the add and update pages put the value, as entryPrinted's page.
+PhpEntryTarget phpTarget() { return {.list = "l", .prefix = "", .label = "F"}; }
+AspEntryTarget aspTarget() { return {.list = "l", .prefix = "", .text = "T"}; }
+
 bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Which of the value rules the lines follow.
@@ -376,8 +380,8 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
     rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
     const auto writer = phpField(c.field);
-    EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); })), c.rule);
-    EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules); })), c.rule);
+    EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); })), c.rule);
+    EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules, aspTarget()); })), c.rule);
     EXPECT_EQ(writer->entryStored(), c.rule != "none");
     EXPECT_EQ(writer->entryCheckBox(), c.rule == "check box");
     // ASP keeps a posted MySQL date apart from the one it stores.
@@ -420,8 +424,8 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     rules.refuseWith = [&](const std::string& expression) { workedOut.push_back(expression); };
     rules.empty = [&] { ++empties; };
     const auto writer = phpField(c.field);
-    entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
-    entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules); });
+    entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); });
+    entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules, aspTarget()); });
     EXPECT_EQ(reasons, c.reasons);
     EXPECT_EQ(workedOut, c.workedOut);
     EXPECT_EQ(empties, writer->entryCheckBox() ? 0 : 2);
@@ -455,7 +459,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
     rules.refuseWith = [](const std::string&) {};
     rules.empty = [] {};
-    const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); });
+    const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); });
     EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
@@ -470,10 +474,10 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
   rules.refuse = [](const std::string&) {};
   rules.refuseWith = [](const std::string&) {};
   rules.empty = [] {};
-  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); })), "text");
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); })), "text");
   rules.accessDates = true;
   rules.dateFormat = "DD.MM.YY";
-  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules); })), "text");
+  EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); })), "text");
 }
 
 // A date search box takes what its hint shows: a date and time box a time
@@ -544,8 +548,8 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     rules.required = required;
     const FieldFacts text = field("text");
     const auto writer = phpField(text);
-    const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules); });
-    const std::string asp = entryPrinted([&](Printer& out) { aspField(text)->writeAspEntryValue(out, rules); });
+    const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); });
+    const std::string asp = entryPrinted([&](Printer& out) { aspField(text)->writeAspEntryValue(out, rules, aspTarget()); });
     // Any white space, a non-breaking space among it.
     EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', $f))"), required) << php;
     EXPECT_EQ(has(php, "if ($f === \"\")"), !required) << php;
