@@ -22,6 +22,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "generate/login_store_include.h"
 #include "e2e_support.h"
 #include "page_forms.h"
 #include "model/project_model.h"
@@ -610,7 +611,7 @@ void expectPlainAspNames(const Site& site, const TableNameCase& c) {
     if (path.extension() != ".asp" && path.extension() != ".inc") continue;
     const std::string name = path.filename().string();
     if (name.rfind("admin_", 0) != 0 && name.rfind("login", 0) != 0 && name.rfind("logout", 0) != 0 &&
-        name != "mysql_date.asp") {
+        name != "mysql_date.asp" && name != kLoginStoreInclude) {
       EXPECT_EQ(name.rfind(c.base + "_", 0), 0u) << name;
     }
     std::ifstream in(path, std::ios::binary);

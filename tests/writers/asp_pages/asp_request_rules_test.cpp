@@ -12,6 +12,7 @@
 
 #include "run/driver.h"
 #include "generate/login_keys.h"
+#include "generate/login_store_include.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
@@ -52,7 +53,9 @@ class AspRequestRulesTest : public ::testing::Test {
     std::map<std::string, std::string> pages;
     for (const auto& entry : fs::directory_iterator(fixture_->dir.path())) {
       const std::string name = entry.path().filename().string();
-      if (name.ends_with(".asp") && !name.ends_with("_connect.asp") && name != "mysql_date.asp")
+      // The includes are no pages: they run as part of the pages that load them.
+      if (name.ends_with(".asp") && !name.ends_with("_connect.asp") && name != "mysql_date.asp" &&
+          name != kLoginStoreInclude)
         pages[name] = fixture_->output(name);
     }
     return pages;
