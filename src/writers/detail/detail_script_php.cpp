@@ -35,7 +35,7 @@ std::string writeQueryStart(Printer& out, const RunOptions& options, const Detai
   const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
   const std::string stored = phpStoredColumns(out, options, showsRichText);
   if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
-  out.line("$Query = \"SELECT " + stored + "\";");
+  out.print({{"stored", stored}}, R"($Query = "SELECT «stored»";)");
   for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
