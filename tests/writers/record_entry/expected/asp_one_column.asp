@@ -270,7 +270,7 @@ Function keloNeighbourQuery(search, order, before)
      For keloWalkTerm = 0 To UBound(keloWalkColumns)
           keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
           keloWalkValues = keloWalkValues & ", " & keloWalkColumns(keloWalkTerm) & " AS keloSort" & keloWalkTerm
-          ' Walking on in an ascending term, or back in a keloWalkDescending one.
+          ' Walking on in an ascending term, or back in a descending one.
           If keloWalkDescending(keloWalkTerm) = before Then
                keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " > " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
                keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " ASC"
