@@ -9,6 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/common/row_key.h"
 #include "writers/common/back_to_results.h"
+#include "writers/common/query_parts.h"
 #include "writers/common/record_navigation.h"
 #include "writers/common/report_frame.h"
 #include "writers/detail/detail_parts.h"
@@ -79,8 +80,9 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
     writeCentred(out, " ", [&] {
       if (!facts.editButton) return;
       const std::string href = run.options().pageBaseName + "_edit_detail" + run.options().pageExt +
-                               "?key=<%=Server.URLEncode(key & \"\")%>" +
-                               (rowKeyOf(run.options()).empty() ? "" : "<%=keloRowLink%>") + "&itemNumber=<%=itemNumber%>";
+                               firstQueryPart(PageParameters::kKey) + "<%=Server.URLEncode(key & \"\")%>" +
+                               (rowKeyOf(run.options()).empty() ? "" : "<%=keloRowLink%>") +
+                               nextQueryPart(PageParameters::kItemNumber) + "<%=itemNumber%>";
       writeNavigationButton(out, linkButton(out, widths.edit[size], href, "Edit This Record", true, 17));
     });
   };

@@ -14,6 +14,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/row_key.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 
@@ -183,8 +184,8 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
     edit = Request("edit")
     fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
     «pictureDim»
-    itemNumber = Request("itemNumber")
-    key = Request("key")
+    itemNumber = Request("«itemNumberParam»")
+    key = Request("«keyParam»")
     Set keloDigits = New RegExp
     keloDigits.Pattern = "^\d{1,9}$"
     If keloDigits.Test(itemNumber) Then
@@ -193,7 +194,7 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
          itemNumber = 0
     End If
     «pageNumber»
-    backToSearch = "«pageBaseName»_search_results.asp?pageNumber=" + CStr(pageNumber)
+    backToSearch = "«pageBaseName»_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
   )X");
 }
 
@@ -202,7 +203,7 @@ void writeAspDetailGuard(Printer& out, const RunContext& run) {
   const RunOptions& options = run.options();
   if (!options.login.toView) return;
   LoginGuard guard;
-  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp?itemNumber=\" + CStr(itemNumber)";
+  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp" + firstQueryPart(PageParameters::kItemNumber) + "\" + CStr(itemNumber)";
   guard.sessionKey = returnPageKey(options);
   guard.aspTestsZero = true;
   run.dialect().writeLoginGuard(out, guard);

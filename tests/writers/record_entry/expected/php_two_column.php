@@ -87,35 +87,55 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
+if ($key != "")
+{
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
+$Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
+$Query = $Query . " FROM dogs WHERE dogs.id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
+}
+else
+{
 $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
+}
 $Recordset = mysql_query($Query, $Link);
 $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
-if ($key != "" && (!$Row || (string)$Row['id'] !== (string)$key))
-{
-$keloKeySql = preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL";
-$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(loginID AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
-$Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
-$Query = $Query . " FROM dogs WHERE id = " . $keloKeySql;
-$Recordset = mysql_query($Query, $Link);
-$Row = mysql_fetch_assoc($Recordset);
-$PlaceQuery = "SELECT keloPlace FROM (SELECT id AS keloKey, ROW_NUMBER() OVER (" . $fullOrderBy . ") - 1 AS keloPlace FROM dogs " . $whereclause . ") AS keloPlaces WHERE keloKey = " . $keloKeySql;
-$PlaceResult = $Row ? mysql_query($PlaceQuery, $Link) : false;
-$PlaceRow = $PlaceResult ? mysql_fetch_row($PlaceResult) : false;
-if ($PlaceRow)
-{
-     $itemNumber = (int)$PlaceRow[0];
-}
-}
 // A request with a value that is not a single string (key[]=5) gets the
 // not-found view, never the record at its place.
 $keloFound = false;
 $key = "";
+$keloHasPrevious = false;
+$keloHasNext = false;
+$keloPreviousArg = "";
+$keloNextArg = "";
 if ($Row && !$keloBadRequest)
 {
 $keloFound = true;
 $key = $Row['id'];
+$keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+$keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+$keloPreviousArg = "";
+$keloNextArg = "";
+foreach (array(true, false) as $keloBefore)
+{
+     $keloQuery = keloNeighbourQuery("dogs", "id", (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL"), "", "", $whereclause, $fullOrderBy, $keloBefore);
+     if ($keloQuery === '')
+          break;
+     $keloNeighbours = mysql_query($keloQuery, $Link);
+     $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+     $keloArg = $keloNeighbour ? "&key=" . urlencode((string)$keloNeighbour['keloNeighbour']) : "";
+     if ($keloBefore)
+     {
+          $keloHasPrevious = (bool)$keloNeighbour;
+          $keloPreviousArg = $keloArg;
+     }
+     else
+     {
+          $keloHasNext = (bool)$keloNeighbour;
+          $keloNextArg = $keloArg;
+     }
+}
 $id = $Row['id'];
 $notes = $Row['notes'];
 $loginID = $Row['loginID'];
@@ -354,15 +374,15 @@ editor_generate('notes');
 </div>
 </form>
   <?php
-$previousurl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber - 1);
-$nexturl = "dogs_edit_detail.php?" . SID . "&itemNumber=" . ($itemNumber + 1);
+$previousurl = "dogs_edit_detail.php?" . SID . $keloPreviousArg . "&itemNumber=" . ($itemNumber - 1);
+$nexturl = "dogs_edit_detail.php?" . SID . $keloNextArg . "&itemNumber=" . ($itemNumber + 1);
 ?>
 <table border="0" cellspacing="0" cellpadding="0" class="detail" align="center">
   <tr> 
     <td> 
       <div align="center"> 
         <?php
-if ($itemNumber > 0 && $itemNumber <= $total_results )
+if ($keloHasPrevious)
 {
 ?>
         <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
@@ -405,7 +425,7 @@ else
     <td> 
       <div align="center"> 
         <?php
-if ($itemNumber >= 0 && $itemNumber < $total_results)
+if ($keloHasNext)
 {
 ?>
         <table width="150" border="1" cellpadding="0" cellspacing="0" bordercolor="#000000" bgcolor="#CCCCCC">
