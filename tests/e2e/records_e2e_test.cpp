@@ -645,7 +645,8 @@ std::string posted(const Form& form, const std::string& name) {
 // was sorted again in another tab the position holds another record, and in
 // a session without a search the position counts in the default search:
 // either way the edit form shows, updates and deletes the record the link
-// names, and takes its position from the search as it now is.
+// names. The position stays the link's own, as on the detail page: counting
+// the record's place again would read the whole search on every view.
 TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
   // The default search sorts by name: the places are the same in every query.
   serve([](ProjectModel& m) { m.frmTables.orderby.setText("name"); });
@@ -681,7 +682,7 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     std::string action;
     Form fields = postedFields(form.body, "edit", action);
     EXPECT_EQ(posted(fields, "name"), trimmed(site->query("SELECT name FROM pets WHERE id = " + key)));
-    EXPECT_EQ(action, base + "_edit_update.php?key=" + key + "&itemNumber=" + place);
+    EXPECT_EQ(action, base + "_edit_update.php?key=" + key + "&itemNumber=" + linked);
 
     const std::string others = site->query("SELECT * FROM pets WHERE id <> " + key + " ORDER BY id");
     set(fields, "nick", "named");
@@ -694,7 +695,7 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     const auto reopened = visitor.get(url("_edit_detail.php?key=" + key + "&itemNumber=" + linked));
     const auto removal = deleteFormOf(reopened.body);
     ASSERT_TRUE(removal) << reopened.body;
-    EXPECT_EQ(removal->fields, (Form{{"itemNumber", place},
+    EXPECT_EQ(removal->fields, (Form{{"itemNumber", linked},
                                      {"key", key},
                                      {"keloShown", posted(postedFields(reopened.body, "edit", action), "keloShown")},
                                      {"keloToken", hiddenToken(form.body)}}));
