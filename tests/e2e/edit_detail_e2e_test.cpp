@@ -296,6 +296,31 @@ TEST_F(EditDetailE2eTest, AStalePositionSaysRecordNotFound) {
   expectCleanServerLog(*site);
 }
 
+// A link that names its record by key carries a place made under the
+// order it was made in; the place never counts on past the search's end,
+// however often the search is sorted again between two presses.
+TEST_F(EditDetailE2eTest, APlaceCarriedByKeyStaysInsideTheSearch) {
+  serve({});
+  const auto found = rows(*site, "SELECT id, name FROM items WHERE id <= 25 ORDER BY name");
+  ASSERT_EQ(found.size(), 25u);
+  storeSearch("WHERE items.id <= 25", " ORDER BY items.name", found.size());
+  const std::string last = std::to_string(found.size() - 1);
+  for (const std::string place : {"24", "25", "400"}) {
+    SCOPED_TRACE(place);
+    const auto page = visitor.get(edit("key=" + found[3][0] + "&itemNumber=" + place));
+    ASSERT_EQ(page.status, 200) << page.body;
+    EXPECT_EQ(inputValue(page.body, "name"), found[3][1]);
+    EXPECT_NE(page.body.find("&amp;itemNumber=" + last + "\""), std::string::npos) << "the form posts a place past the end";
+    const std::string next = buttonHref(page.body, "NEXT");
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next.substr(next.rfind('=') + 1), std::to_string(found.size())) << next;
+    // The record after it shows the search's last place again, not one more.
+    const auto after = visitor.get(site->url(next));
+    EXPECT_EQ(inputValue(after.body, "name"), found[4][1]);
+    EXPECT_NE(after.body.find("&amp;itemNumber=" + last + "\""), std::string::npos);
+  }
+}
+
 TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) {
   serve({});
   const auto found = rows(*site, "SELECT id, name FROM items ORDER BY id");

@@ -155,6 +155,8 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     Set keloNumber = New RegExp
     keloNumber.Pattern = "^-?\d+(\.\d+)?$"
     «storedSearchCount»
+    If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+    If itemNumber < 0 Then itemNumber = 0
     keloSearch = query
     If key <> "" Then
     «keyQuery»

@@ -204,6 +204,8 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;
     }
+    if ($key != "" && $itemNumber > $total_results)
+         $itemNumber = max(0, (int)$total_results);
     if ($itemNumber == 0)
     {
     $screen = 1;

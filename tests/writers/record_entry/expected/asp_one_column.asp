@@ -127,6 +127,8 @@ End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
 recordset.close
+If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+If itemNumber < 0 Then itemNumber = 0
 keloSearch = query
 If key <> "" Then
 keloDigits.Pattern = "^[-+]?\d+$"

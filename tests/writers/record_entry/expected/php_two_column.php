@@ -78,6 +78,8 @@ if (!isset($total_results))
      if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
           $total_results = (int)$Row['n'] - 1;
 }
+if ($key != "" && $itemNumber > $total_results)
+     $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
 $screen = 1;
