@@ -24,16 +24,19 @@
 ' is joined once at the end, so its time grows with the length of the text
 ' whatever its shape. The text is handed on by reference, never copied
 ' whole per tag. What it keeps and writes is bounded too, as in
-' kelo_clean.php: elements nest KeloCleanDepth deep at most, the markup
-' written grows to four times the text at most, and only the first
-' KeloCleanMost characters of a longer text are read (the pages refuse to
-' store a longer one; one stored before shows its beginning).
+' kelo_clean.php: elements nest KeloCleanDepth deep at most (an element
+' past it goes with every tag inside it but breaks and pictures, its text
+' stays), the markup written grows to four times the text at most, and
+' only the first KeloCleanMost characters of a longer text are read (the
+' pages refuse to store a longer one; one stored before shows its
+' beginning).
 
 ' kelo:rich-text-rules
 
 ' The most of a rich text the pages store and show, in characters.
 Const KeloCleanMost = 262144
-' How deep the kept elements nest: a start tag past it goes, its text stays.
+' How deep the kept elements nest: an element past it goes with every tag
+' inside it but breaks and pictures; its text stays.
 Const KeloCleanDepth = 100
 
 ' The pieces of a text, joined once at the end (joining as they come would
@@ -471,8 +474,11 @@ End Function
 ' "#stop" for what ends the search for an open list item) and the one
 ' before it; and the output, one piece list for the value and one for each
 ' open table, so that text a browser would put before a table goes there.
+' over counts the elements open past the depth (or past the tables' own
+' nesting): none of them is kept, and while one is open no tag inside it
+' may close or reopen a kept element either, as a row or an item would.
 Class KeloCleanTree
-    Private opened, depth, lastAt, prevAt, outs, outCount, written
+    Private opened, depth, lastAt, prevAt, outs, outCount, written, over
 
     Private Sub Class_Initialize()
         ReDim opened(63)
@@ -483,6 +489,7 @@ Class KeloCleanTree
         Set outs(0) = New KeloCleanPieces
         outCount = 1
         written = 0
+        over = 0
     End Sub
 
     ' How long the markup written so far is.
@@ -580,6 +587,17 @@ Class KeloCleanTree
     ' tag's name, Null for a part a browser implies.
     Public Sub StartTag(ByVal name, ByVal attributes)
         Dim here, bound, stopAt, item, tag
+        If over > 0 Then
+            ' Inside an element too deep to keep: a start tag goes, and with
+            ' it what it would imply (a row or an item past the depth would
+            ' end the kept cell or item, again and again). A break or a
+            ' picture stays with the text, where it closes nothing.
+            If Not KeloCleanIn("void", name) Then
+                over = over + 1
+                Exit Sub
+            End If
+            If KeloCleanIn("closes-p", name) Then Exit Sub
+        End If
         Do
             here = Current()
             If KeloCleanIn("in-table", here) Then
@@ -624,13 +642,19 @@ Class KeloCleanTree
                     ' A link never holds a link.
                     If name = "a" And Last("a") > bound Then PopTo Last("a")
                     ' Tables nest 32 deep at most, so the cost stays linear.
-                    If name = "table" And outCount > 32 Then Exit Sub
+                    If name = "table" And outCount > 32 Then
+                        over = 1
+                        Exit Sub
+                    End If
                     Exit Do
                 End If
             End If
         Loop
         ' Too deep to be opened (see OpenElement): its attributes go unread.
-        If Not KeloCleanIn("void", name) And depth >= KeloCleanDepth Then Exit Sub
+        If Not KeloCleanIn("void", name) And depth >= KeloCleanDepth Then
+            over = 1
+            Exit Sub
+        End If
         If IsNull(attributes) Then
             tag = "<" & name & ">"
         Else
@@ -649,6 +673,11 @@ Class KeloCleanTree
     ' else within its cell or caption. Any other end tag goes.
     Public Sub EndTag(ByVal name)
         Dim at
+        If over > 0 Then
+            ' It ends the innermost element past the depth; the kept ones stay.
+            If Not KeloCleanIn("void", name) Then over = over - 1
+            Exit Sub
+        End If
         If name = "table" Then
             at = Last("#table")
         ElseIf KeloCleanIn("table", name) Then

@@ -22,10 +22,11 @@
 // once and the open elements are counted by name, so its time grows with
 // the length of the text whatever its shape. What it keeps and writes is
 // bounded too: elements nest KELO_CLEAN_DEPTH deep at most (a browser caps
-// its own tree the same way), the markup written grows to four times the
-// text at most, and only the first KELO_CLEAN_MOST bytes of a longer text
-// are read (the pages refuse to store a longer one; one stored before
-// shows its beginning). A pattern that fails shows the
+// its own tree the same way; an element past it goes with every tag inside
+// it but breaks and pictures, its text stays), the markup written grows to
+// four times the text at most, and only the first KELO_CLEAN_MOST bytes of
+// a longer text are read (the pages refuse to store a longer one; one
+// stored before shows its beginning). A pattern that fails shows the
 // whole value as escaped text, or drops the one attribute it checked. It
 // needs only PCRE, which every PHP has; it keeps to syntax that PHP 5 still
 // reads and passes every other byte of the text as it is, whatever the
@@ -35,7 +36,8 @@ if (!function_exists('kelo_clean_html')) {
 
 // The most of a rich text the pages store and show, in bytes.
 define('KELO_CLEAN_MOST', 262144);
-// How deep the kept elements nest: a start tag past it goes, its text stays.
+// How deep the kept elements nest: an element past it goes with every tag
+// inside it but breaks and pictures; its text stays.
 define('KELO_CLEAN_DEPTH', 100);
 
 // kelo:rich-text-rules
@@ -396,9 +398,12 @@ function kelo_clean_tag_end($html, $from, $length)
 // an open list item) and, key by key, the ones they named before each open
 // element; and the output: one piece for the value and one for each open
 // table, so that text a browser would put before a table goes there.
+// 'over' counts the elements open past the depth (or past the tables' own
+// nesting): none of them is kept, and while one is open no tag inside it
+// may close or reopen a kept element either, as a row or an item would.
 function kelo_clean_tree()
 {
-    return array('open' => array(), 'last' => array(), 'prev' => array(), 'out' => array(''), 'size' => 0);
+    return array('open' => array(), 'last' => array(), 'prev' => array(), 'out' => array(''), 'size' => 0, 'over' => 0);
 }
 
 // The keys an element is found by.
@@ -514,6 +519,19 @@ function kelo_clean_start_tag(&$t, $name, $attributes)
         $headings = kelo_clean_set('headings');
         $voids = kelo_clean_set('void');
     }
+    if ($t['over'] > 0) {
+        // Inside an element too deep to keep: a start tag goes, and with it
+        // what it would imply (a row or an item past the depth would end
+        // the kept cell or item, again and again). A break or a picture
+        // stays with the text, where it closes nothing.
+        if (!isset($voids[$name])) {
+            $t['over']++;
+            return;
+        }
+        if (isset($closesP[$name])) {
+            return;
+        }
+    }
     while (true) {
         $current = kelo_clean_current($t);
         if (isset($inTable[$current])) {
@@ -571,12 +589,14 @@ function kelo_clean_start_tag(&$t, $name, $attributes)
             kelo_clean_pop_to($t, kelo_clean_last($t, 'a'));  // a link never holds a link
         }
         if ($name === 'table' && count($t['out']) > 32) {
-            return;  // tables nest 32 deep at most, so the cost stays linear
+            $t['over'] = 1;  // tables nest 32 deep at most, so the cost stays linear
+            return;
         }
         break;
     }
     if (!isset($voids[$name]) && count($t['open']) >= KELO_CLEAN_DEPTH) {
-        return;  // too deep to be opened (see below): its attributes go unread
+        $t['over'] = 1;  // too deep to be opened (see below): its attributes go unread
+        return;
     }
     $tag = '<' . $name . ($attributes === null ? '' : kelo_clean_attributes($name, $attributes)) . '>';
     if (isset($voids[$name])) {
@@ -592,9 +612,17 @@ function kelo_clean_start_tag(&$t, $name, $attributes)
 // within its cell or caption. Any other end tag goes.
 function kelo_clean_end_tag(&$t, $name)
 {
-    static $tableParts = null;
+    static $tableParts = null, $voids;
     if ($tableParts === null) {
         $tableParts = kelo_clean_set('table');
+        $voids = kelo_clean_set('void');
+    }
+    if ($t['over'] > 0) {
+        // It ends the innermost element past the depth; the kept ones stay.
+        if (!isset($voids[$name])) {
+            $t['over']--;
+        }
+        return;
     }
     if ($name === 'table') {
         $at = kelo_clean_last($t, '#table');

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "e2e_support.h"
 #include "page_forms.h"
@@ -150,17 +151,32 @@ TEST_F(RichTextLimitsE2eTest, AnExpiredFormStoresNothing) {
 
 // A value stored before the pages refused a longer one (2 MB of nested
 // markup here) shows its beginning and "...", its elements 100 deep at
-// most, on the detail page and in the edit form.
+// most, on the detail page and in the edit form; a table past that depth
+// goes with its rows and cells, so the page carries only the kept levels.
 TEST_F(RichTextLimitsE2eTest, AValueStoredLongerShowsItsBeginning) {
-  site->query("UPDATE pieces SET notes = CONCAT('<p>First words</p>', REPEAT('<b>', 700000)) WHERE id = 1");
-  const Response detail = editor.get(url("_detail.php?key=1"));
-  ASSERT_EQ(detail.status, 200);
-  EXPECT_TRUE(contains(detail.body, "<p>First words</p>" + repeated("<b>", 100) + repeated("</b>", 100) + "&#8230;"));
-  EXPECT_LT(detail.body.size(), kMost);
-  const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
-  ASSERT_EQ(form.status, 200);
-  EXPECT_TRUE(contains(form.body, "First words"));
-  EXPECT_LT(form.body.size(), 2 * kMost);
+  struct Stored {
+    const char* piece;
+    int times;
+    std::string shown;
+  };
+  const std::vector<Stored> values = {
+      {"<b>", 700000, repeated("<b>", 100) + repeated("</b>", 100)},
+      {"<table><tr><td>", 140000, repeated("<table><tbody><tr><td>", 25) + repeated("</td></tr></tbody></table>", 25)},
+  };
+  for (const auto& value : values) {
+    SCOPED_TRACE(value.piece);
+    site->query("UPDATE pieces SET notes = CONCAT('<p>First words</p>', REPEAT('" + std::string(value.piece) + "', " +
+                std::to_string(value.times) + ")) WHERE id = 1");
+    const Response detail = editor.get(url("_detail.php?key=1"));
+    ASSERT_EQ(detail.status, 200);
+    EXPECT_TRUE(contains(detail.body, "<p>First words</p>" + value.shown + "&#8230;"));
+    // The page around the value, and the value's kept levels.
+    EXPECT_LT(detail.body.size(), 32768u);
+    const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    ASSERT_EQ(form.status, 200);
+    EXPECT_TRUE(contains(form.body, "First words"));
+    EXPECT_LT(form.body.size(), 2 * kMost);
+  }
   expectCleanServerLog(*site);
 }
 

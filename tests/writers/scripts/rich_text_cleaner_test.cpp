@@ -447,6 +447,44 @@ TEST(RichTextCleanerTest, NestingAndGrowthAreBounded) {
   EXPECT_LT(cleaned.once.back().size(), 6 * shapes.back().size());
 }
 
+// An element past the depth (or a table past the 32 a value nests) goes
+// with the tags inside it: a row, cell, caption or item there neither ends
+// nor reopens the kept one around it, which would write a pair of tags for
+// each one read. Its text stays, as do breaks and pictures, which close
+// nothing; what follows it is kept as before.
+TEST(RichTextCleanerTest, TagsPastTheDepthNeitherEndNorReopenKeptElements) {
+  KELO_REQUIRE_PHP();
+  const std::string tables = repeated("<table><tbody><tr><td>", 25);
+  const std::string tablesEnd = repeated("</td></tr></tbody></table>", 25);
+  const std::vector<CleanCase> cases = {
+      {"tables 5,000 deep", repeated("<table><tr><td>", 5000) + "deep cell", tables + "deep cell" + tablesEnd},
+      {"tables 60 deep, closed, then text",
+       repeated("<table><tr><td>", 60) + "x" + repeated("</td></tr></table>", 60) + "after", tables + "x" + tablesEnd + "after"},
+      {"row groups and header cells", repeated("<table><thead><tr><th>", 40) + "h",
+       repeated("<table><thead><tr><th>", 25) + "h" + repeated("</th></tr></thead></table>", 25)},
+      {"tables in captions, 32 at most", repeated("<table><caption>", 40) + "c",
+       repeated("<table><caption>", 32) + "c" + repeated("</caption></table>", 32)},
+      {"list items", repeated("<ol><li>", 80) + "item", repeated("<ol><li>", 50) + "item" + repeated("</li></ol>", 50)},
+      {"definitions", repeated("<dl><dt>", 80) + "term", repeated("<dl><dt>", 50) + "term" + repeated("</dt></dl>", 50)},
+      {"what follows the deep part",
+       repeated("<b>", 100) + repeated("<table><tr><td>x</td></tr></table>", 3) + "</b><i>kept</i>",
+       repeated("<b>", 100) + "xxx</b><i>kept</i>" + repeated("</b>", 99)},
+      {"breaks and pictures stay, a rule goes", repeated("<b>", 100) + R"~(<i>a<br>b<img src="/p.png">c<hr>d</i>e<hr>)~",
+       repeated("<b>", 100) + R"~(a<br>b<img src="/p.png">cde<hr>)~" + repeated("</b>", 100)},
+  };
+  std::vector<std::string> inputs;
+  for (const auto& c : cases) inputs.push_back(c.input);
+  const Cleaned cleaned = cleanAll(inputs);
+  ASSERT_EQ(cleaned.once.size(), inputs.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string& out = cleaned.once[i];
+    EXPECT_EQ(out, cases[i].cleaned) << cases[i].what;
+    EXPECT_LE(deepest(out), 100u) << cases[i].what;
+    EXPECT_EQ(notAsABrowserBuildsIt(out), "") << cases[i].what;
+    EXPECT_EQ(cleaned.twice[i], out) << cases[i].what;
+  }
+}
+
 // The number rule reads a value of many blanks in steps that grow with its
 // length: under a step limit about the value's length (PCRE's backtrack
 // limit, no JIT) it finishes on every shape, where a rule with two runs of
@@ -485,12 +523,16 @@ TEST(RichTextCleanerTest, ALongerStoredTextShowsItsBeginning) {
       " substr($cut, -7), ' ', substr_count($cut, '<p>') == substr_count($cut, '</p>') ? 'closed' : 'open', \"\\n\";"
       " $deep = kelo_clean_html(str_repeat('<b>', intdiv(7000000, 3)));"
       " echo $deep === str_repeat('<b>', 100) . str_repeat('</b>', 100) . '&#8230;' ? 'capped' : 'not capped', \"\\n\";"
+      // 2 MB of nested tables: the first 25 of them, a kilobyte and a half.
+      " $tables = kelo_clean_html(str_repeat('<table><tr><td>', 139810));"
+      " echo $tables === str_repeat('<table><tbody><tr><td>', 25) . str_repeat('</td></tr></tbody></table>', 25) . '&#8230;'"
+      " ? 'tables capped' : 'tables: ' . strlen($tables) . ' bytes', \"\\n\";"
       " $whole = str_repeat('<p>x</p>', 1000); echo kelo_clean_html($whole) === $whole ? 'whole' : 'changed', \"\\n\";";
   const TempDir dir;
   const std::string output = runPhp("-d memory_limit=128M -d error_reporting=-1 -d display_errors=1 -r " +
                                         shellQuoted("require '" + cleanerFile().string() + "'; " + script),
                                     dir.path());
-  EXPECT_EQ(output, "short 1 &#8230; closed\ncapped\nwhole\n");
+  EXPECT_EQ(output, "short 1 &#8230; closed\ncapped\ntables capped\nwhole\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -257,9 +258,10 @@ TEST(RichTextRulesTest, NoClassOfThePageOrTheEditorIsKept) {
 }
 
 // The steps of one routine of the tree a cleaner builds, in their order:
-// the element names and keys it names, and where it opens or closes an
-// element; and the named lists it reads. PHP's kelo_clean_pop_to is the
-// ASP cleaner's PopTo, and so on.
+// the element names and keys it names, where it opens or closes an
+// element, and where it counts an element past the depth in or out
+// ("over=1", "over+", "over-"); and the named lists it reads. PHP's
+// kelo_clean_pop_to is the ASP cleaner's PopTo, and so on.
 struct TreeSteps {
   std::vector<std::string> steps;
   std::set<std::string> lists;
@@ -273,8 +275,8 @@ TreeSteps treeSteps(std::string body, bool asp) {
   for (auto it = std::sregex_iterator(body.begin(), body.end(), lists); it != std::sregex_iterator(); ++it)
     found.lists.insert((*it)[1]);
   body = std::regex_replace(body, lists, "");
-  const std::regex step(asp ? R"re(" ?(#?[a-z0-9]+)"|\b(PopTo|Pop|OpenElement)\b)re"
-                            : R"re('(#?[a-z0-9]+)'|kelo_clean_(pop_to|pop|open_element)\()re");
+  const std::regex step(asp ? R"re(" ?(#?[a-z0-9]+)"|\b(PopTo|Pop|OpenElement)\b|\bover = (1\b|over [+-]))re"
+                            : R"re('(#?[a-z0-9]+)'|kelo_clean_(pop_to|pop|open_element)\(|\$t\['over'\]( = 1\b|\+\+|--))re");
   const std::map<std::string, std::string> named = {{"pop_to", "PopTo"}, {"pop", "Pop"}, {"open_element", "OpenElement"}};
   std::set<std::string> elements;
   for (const auto& element : richTextRules().elements) elements.insert(std::string(element.tag));
@@ -282,6 +284,11 @@ TreeSteps treeSteps(std::string body, bool asp) {
     if ((*it)[1].matched) {
       const std::string name = (*it)[1];
       if (name[0] == '#' || elements.contains(name)) found.steps.push_back(name);
+    } else if ((*it)[3].matched) {
+      const std::string count = (*it)[3];
+      found.steps.push_back(count.find('1') != std::string::npos ? "over=1"
+                            : count.find('+') != std::string::npos ? "over+"
+                                                                   : "over-");
     } else {
       const std::string call = (*it)[2];
       found.steps.push_back(asp ? call : named.at(call));
@@ -313,6 +320,20 @@ TEST(RichTextRulesTest, TheAspCleanerBuildsTheTreeAsThePhpCleanerDoes) {
     const TreeSteps fromAsp = treeSteps(aspBody, true);
     EXPECT_EQ(fromAsp.steps, fromPhp.steps) << phpName << "\n" << phpBody << "\n" << aspBody;
     EXPECT_EQ(fromAsp.lists, fromPhp.lists) << phpName;
+  }
+  // Past the depth both drop the start tags inside a dropped element and
+  // take its end tags for theirs (in the same places, by the steps above).
+  const auto stepsOf = [&](const std::string& name, bool inAsp) {
+    return inAsp ? treeSteps(routine(asp, name, "End Sub"), true).steps : treeSteps(routine(php, name, "\r\n}\r\n"), false).steps;
+  };
+  for (const bool inAsp : {false, true}) {
+    const auto start = stepsOf(inAsp ? "Public Sub StartTag(" : "function kelo_clean_start_tag(", inAsp);
+    const auto end = stepsOf(inAsp ? "Public Sub EndTag(" : "function kelo_clean_end_tag(", inAsp);
+    EXPECT_EQ(std::count(start.begin(), start.end(), "over=1"), 2) << inAsp;
+    EXPECT_EQ(std::count(start.begin(), start.end(), "over+"), 1) << inAsp;
+    ASSERT_FALSE(start.empty() || end.empty()) << inAsp;
+    EXPECT_EQ(start.front(), "over+") << inAsp;
+    EXPECT_EQ(end.front(), "over-") << inAsp;
   }
   // Both nest tables 32 deep at most, and both end with every element closed.
   EXPECT_TRUE(contains(routine(php, "function kelo_clean_start_tag(", "\r\n}\r\n"), "count($t['out']) > 32"));
