@@ -810,9 +810,18 @@ function kelo_clean_cache_key($html, $cut)
     if ($version === null) {
         $version = (string)@md5_file(__FILE__);
     }
+    $head = 'kelo-clean ' . $version . ($cut ? ' cut' : ' whole') . "\n";
+    if (function_exists('sodium_crypto_generichash_init')) {
+        // BLAKE2b (PHP's sodium, in most builds): as strong as SHA-256 and
+        // about twice as fast as SHA-384, the most of a view's cost left.
+        $state = sodium_crypto_generichash_init('', 32);
+        sodium_crypto_generichash_update($state, $head);
+        sodium_crypto_generichash_update($state, $html);
+        return bin2hex(sodium_crypto_generichash_final($state, 32));
+    }
     // SHA-384: as strong as SHA-256 and about twice as fast on 64 bits.
     $hash = hash_init('sha384');
-    hash_update($hash, 'kelo-clean ' . $version . ($cut ? ' cut' : ' whole') . "\n");
+    hash_update($hash, $head);
     hash_update($hash, $html);
     return hash_final($hash);
 }

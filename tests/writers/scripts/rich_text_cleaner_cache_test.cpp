@@ -35,10 +35,11 @@ const fs::path& cleanerFile() {
 }
 
 // Runs a PHP script in `work` with the cleaner loaded; `defines` (PHP
-// statements) run before the cleaner is. Its output, warnings included.
+// statements) run before the cleaner is; `options`, PHP's own. Its output,
+// warnings included.
 std::string runCleaner(const fs::path& work, const std::string& defines, const std::string& script,
-                       const fs::path& cleaner = cleanerFile()) {
-  return runPhp("-d error_reporting=-1 -d display_errors=1 -r " +
+                       const fs::path& cleaner = cleanerFile(), const std::string& options = "") {
+  return runPhp(options + " -d error_reporting=-1 -d display_errors=1 -r " +
                     shellQuoted("chdir('" + work.string() + "'); " + defines + " require '" + cleaner.string() + "'; " +
                                 "function sound_entry($key, $markup) { return kelo_clean_cache_header($key, $markup)"
                                 " . \"\\n\" . $markup; } " + script),
@@ -138,6 +139,33 @@ TEST(RichTextCleanerCacheTest, AChangedValueOrCleanerIsCleanedAnew) {
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once), "1");
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once), "1");
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once, changed), "2");
+}
+
+// The key is a strong hash by whichever means PHP has (BLAKE2b through its
+// sodium, else SHA-384): a value, the same value cut, and another value
+// each have their own, and a value is found again under its key either way
+// (a sound entry under it is what the page shows).
+TEST(RichTextCleanerCacheTest, EachHashPhpMayHaveKeepsValuesApart) {
+  KELO_REQUIRE_PHP();
+  const std::string script = R"~(
+    $v = str_repeat('<table><tr><td>x', 3000);
+    $keys = array(kelo_clean_cache_key($v, false), kelo_clean_cache_key($v, true), kelo_clean_cache_key($v . 'x', false));
+    $sodium = function_exists('sodium_crypto_generichash_init');
+    $hex = preg_match($sodium ? '/^[0-9a-f]{64}$/D' : '/^[0-9a-f]{96}$/D', $keys[0]) === 1;
+    echo $sodium ? 'blake2b' : 'sha384', ' ', $hex ? 'hex' : 'not hex', ' ', count(array_unique($keys)), ' ';
+    $fresh = kelo_clean_markup($v);
+    echo kelo_clean_html($v) === $fresh && kelo_clean_html($v) === $fresh ? 'same' : 'differs', ' ';
+    file_put_contents(KELO_CLEAN_CACHE . '/' . $keys[0], sound_entry($keys[0], 'FORGED'));
+    echo kelo_clean_html($v) === 'FORGED' ? 'found' : 'not found';)~";
+  const std::vector<std::pair<std::string, std::string>> hashes = {
+      {"", ""}, {"-d disable_functions=sodium_crypto_generichash_init", "sha384"}};
+  for (const auto& [options, hash] : hashes) {
+    SCOPED_TRACE(options);
+    const TempDir dir;
+    const std::string output = runCleaner(dir.path(), cacheIn(dir / "cache"), script, cleanerFile(), options);
+    EXPECT_TRUE(output.ends_with(" hex 3 same found")) << output;
+    if (!hash.empty()) EXPECT_TRUE(output.starts_with(hash + " ")) << output;
+  }
 }
 
 struct HostileCase {
