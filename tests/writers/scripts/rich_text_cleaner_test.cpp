@@ -474,14 +474,33 @@ TEST(RichTextCleanerTest, TagsPastTheDepthNeitherEndNorReopenKeptElements) {
   };
   std::vector<std::string> inputs;
   for (const auto& c : cases) inputs.push_back(c.input);
+  // Table parts, blocks, lists and links in every order (a fixed choice)
+  // across the depth: the tree a browser builds, cleaned again unchanged.
+  const std::vector<std::string> pieces = {"<table>", "</table>", "<tr>", "</tr>", "<td>", "</td>", "<caption>", "</caption>",
+                                           "x",       "<b>",      "</b>", "<p>",   "</p>", "<li>", "<ul>",      "</ul>",
+                                           "<a href=/x>", "</a>", "<h1>", "<div>", "</div>", "<dd>", "<hr>", "<br>"};
+  unsigned state = 71;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % 1000u;
+  };
+  for (int m = 0; m < 1000; ++m) {
+    std::string input = repeated("<div>", 94 + static_cast<int>(next() % 6));
+    for (unsigned n = 4 + next() % 24; n > 0; --n) input += pieces[next() % pieces.size()];
+    inputs.push_back(input + "end");
+  }
   const Cleaned cleaned = cleanAll(inputs);
   ASSERT_EQ(cleaned.once.size(), inputs.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < inputs.size() && wrong < 10; ++i) {
     const std::string& out = cleaned.once[i];
-    EXPECT_EQ(out, cases[i].cleaned) << cases[i].what;
-    EXPECT_LE(deepest(out), 100u) << cases[i].what;
-    EXPECT_EQ(notAsABrowserBuildsIt(out), "") << cases[i].what;
-    EXPECT_EQ(cleaned.twice[i], out) << cases[i].what;
+    const std::string what = i < cases.size() ? cases[i].what : inputs[i].substr(inputs[i].rfind("<div>") + 5);
+    if (i < cases.size()) EXPECT_EQ(out, cases[i].cleaned) << what;
+    EXPECT_LE(deepest(out), 100u) << what;
+    EXPECT_EQ(notAsABrowserBuildsIt(out), "") << what << "\n" << out;
+    EXPECT_EQ(cleaned.twice[i], out) << what;
+    if (i >= cases.size()) EXPECT_NE(out.find("end"), std::string::npos) << what;
+    wrong += ::testing::Test::HasFailure();
   }
 }
 
