@@ -312,5 +312,54 @@ TEST_F(RecordFingerprintE2eTest, TheFormsScriptTakesTheDigestPhpTakes) {
   }
 }
 
+// The form's own check in Chromium, with the editor running: a NOT NULL
+// rich text is checked only when the visitor changed it from what the box
+// showed, which the script tells by the digest the form carries.
+TEST(RichTextDigestInChromiumE2eTest, TheBrowserChecksARichTextOnlyWhenChanged) {
+  KELO_REQUIRE_E2E();
+  if (std::string(KELO_NODE).empty()) KELO_MISSING_PART("no node (scripts/install-deps installs nodejs)");
+  SiteOptions options;
+  options.table = "memos";
+  options.extraSql = R"(
+    CREATE TABLE memos (id INT NOT NULL PRIMARY KEY, title VARCHAR(40) NOT NULL, body TEXT NOT NULL)
+      DEFAULT CHARSET=utf8mb4;
+    INSERT INTO memos VALUES (1, 'Empty', ''), (2, 'Full', '<p>Some <b>bold</b> text</p>'),
+      (3, 'Full', '<p>Some <b>bold</b> text</p>');
+  )";
+  options.adjust = [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"body"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"body"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const struct {
+    const char* what;
+    int id;
+    std::vector<std::string> sets;
+    const char* alert;  // none: the form is sent
+    const char* row;    // the row after it
+  } cases[] = {
+      {"'' left alone, the title changed", 1, {"title=Changed"}, "", "Changed\t\n"},
+      {"a text left alone", 2, {}, "", "Full\t<p>Some <b>bold</b> text</p>\n"},
+      {"a text emptied", 3, {"body="}, "Field body is required.", "Full\t<p>Some <b>bold</b> text</p>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string url = site->url(site->pageBaseName() + "_edit_detail.php?key=" + std::to_string(c.id) + "&itemNumber=0");
+    std::string command = std::string(KELO_NODE) + " " + KELO_E2E_DIR + "/save_in_chromium.js --url '" + url + "'";
+    for (const auto& set : c.sets) command += " --set '" + set + "'";
+    const auto [ran, output] = outputOf(command);
+    ASSERT_TRUE(ran) << output;
+    if (*c.alert) {
+      EXPECT_TRUE(contains(output, c.alert)) << output;
+    } else {
+      EXPECT_TRUE(contains(output, "\"dialogs\":[]")) << output;
+      EXPECT_TRUE(contains(output, "_detail.php?edit=1&key=" + std::to_string(c.id))) << output;
+    }
+    EXPECT_EQ(site->query("SELECT title, body FROM memos WHERE id = " + std::to_string(c.id)), c.row);
+  }
+  expectCleanServerLog(*site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e
