@@ -97,7 +97,10 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   };
   // The edit form checks what the visitor changed, by the update's rule.
   const auto unchangedTest = [&] {
-    if (head.form == "edit") writeJsUnchangedFunction(out);
+    if (head.form != "edit") return;
+    bool digests = false;
+    for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f.facts);
+    writeJsUnchangedFunction(out, digests);
   };
   const auto fieldChecks = [&] {
     for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);

@@ -16,15 +16,26 @@ std::vector<DbName> shownColumns(const RunContext& run) {
 }
 
 std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns) {
-  // Each value's bytes (CAST AS BINARY: no character set or collation to
-  // mix) in hex, which holds no ","; NULL is "-", which no hex is.
+  // Each value's own digest (SHA1 of its bytes as stored, so it changes
+  // with any byte, past what the form shows too), "-" for NULL, which no
+  // digest is: the parts have one length each and hold no ",", so a value
+  // that moves across a column boundary ("ab","c" against "a","bc")
+  // changes the whole. A digest reads each value once and builds nothing
+  // its size (the values' bytes in hex were twice a long value's size,
+  // hashed again for every view); SHA1 reads a long value in about half
+  // MD5's time where the processor hashes it, and every MySQL has it. The
+  // MD5 over the parts keeps the form's 32 hex digits. CONCAT, not
+  // CONCAT_WS: a part that came out NULL makes the fingerprint NULL, which
+  // matches no form, so nothing is taken as unchanged on a value the
+  // database did not read.
   std::string parts;
   for (const auto& column : columns) {
-    if (!parts.empty()) parts += ", ";
-    parts += "IFNULL(HEX(CAST(" + out.inContexts(column, "sqlid,phpq") + " AS BINARY)), '-')";
+    if (!parts.empty()) parts += ", ',', ";
+    const std::string name = out.inContexts(column, "sqlid,phpq");
+    parts += "IF(" + name + " IS NULL, '-', SHA1(" + name + "))";
   }
   if (parts.empty()) parts = "''";
-  return "MD5(CONCAT_WS(',', " + parts + "))";
+  return "MD5(CONCAT(" + parts + "))";
 }
 
 void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns) {

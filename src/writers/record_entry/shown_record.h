@@ -7,10 +7,13 @@
 // The form's hidden field keloShown holds a fingerprint of the columns the
 // update writes (the chosen fields with an input, not the auto-numbered
 // key):
-//   PHP (MySQL): MD5 over every column's bytes in hex, "-" for NULL, worked
-//                out by the database both when the form reads the record and
-//                in the UPDATE's own WHERE, so the test and the change are
-//                one statement.
+//   PHP (MySQL): MD5 over each column's own SHA1 ("-" for NULL), worked out
+//                by the database when the form reads the record, in the
+//                UPDATE's and the DELETE's own WHERE (so the test and the
+//                change are one statement) and when the update page reads
+//                the record again: one expression for all of them. It only
+//                goes from a form to its update, so its form is the pages'
+//                own.
 //   ASP:         keloShownOf(recordset), the columns' lengths and values
 //                (Null: "-") URL-encoded; the update reads the record again
 //                in a transaction (MySQL: FOR UPDATE) and changes it only

@@ -17,6 +17,13 @@
 // or a date without the blanks around it, a number in any spelling of it
 // (5 is 5.00). A form that carried no keloWas_ for a field it posts is
 // compared with the value stored now, as the form shows it.
+//
+// A rich text the PHP form shows in full in its editor's box is carried
+// as a digest instead (keloSum_«posted»: MD5 of the value as shown, its
+// line breaks taken as one), so the form holds a long value once: the
+// update and the form's check compare the digest of the posted value with
+// it, which tells the same values apart as comparing the values does. The
+// ASP pages carry the value (VBScript has no digest of its own).
 #pragma once
 
 #include <string>
@@ -36,6 +43,10 @@ inline constexpr std::string_view kShownValuePrefix = "keloWas_";
 
 // The hidden input's name for a posted name.
 std::string shownValueName(const std::string& posted);
+
+// What the hidden digests' names start with, and one's name.
+inline constexpr std::string_view kShownDigestPrefix = "keloSum_";
+std::string shownDigestName(const std::string& posted);
 
 // One value the form carries: the posted name, the script expression of
 // the value as stored (its dates in the form's format) and the input that
@@ -76,7 +87,11 @@ void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetail
 void writePhpUnchangedFunction(Printer& out);
 void writeAspUnchangedFunction(Printer& out, bool stripIt);
 // The edit form's check: keloUnchanged(box, its keloWas_ input,
-// sameValueCode), the same rule in the browser.
-void writeJsUnchangedFunction(Printer& out);
+// sameValueCode), the same rule in the browser; with digests, for a form
+// that carries a rich text's keloSum_ instead.
+void writeJsUnchangedFunction(Printer& out, bool digests);
+// Whether the edit form carries the rich text of a checked field as a
+// digest: a PHP form's editor box.
+bool formCarriesDigest(const RunContext& run, const FieldFacts& field);
 
 }  // namespace kelo

@@ -46,14 +46,16 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   };
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
+             {"sum", std::string(kShownDigestPrefix)},
              {"dates", dates},
              {"values", [&] { writePhpShownValueList(out, list.values, "$keloWasStored"); }}},
             R"(
-    // A form that did not carry what it showed: the record as it shows it.
+    // A form that did not carry what it showed (nor its digest): the
+    // record as it shows it.
     $keloWasStored = array();
     $keloMissing = false;
     foreach (array(«names») as $keloWasName)
-         if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['«was»' . $keloWasName]))
+         if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['«was»' . $keloWasName]) && !isset($HTTP_POST_VARS['«sum»' . $keloWasName]))
               $keloMissing = true;
     if ($keloMissing && $keloKeySql != "")
     {

@@ -47,7 +47,7 @@ if (!(isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['k
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloKeySql == "")
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
-elseif (mysql_query("DELETE FROM `dog list` WHERE `dog list`.name = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(id AS BINARY)), '-'), IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(price AS BINARY)), '-'))) = '" . $keloShown . "' LIMIT 1", $Link))
+elseif (mysql_query("DELETE FROM `dog list` WHERE `dog list`.name = " . $keloKeySql . " AND MD5(CONCAT(IF(id IS NULL, '-', SHA1(id)), ',', IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(price IS NULL, '-', SHA1(price)))) = '" . $keloShown . "' LIMIT 1", $Link))
 {
      if (mysql_affected_rows($Link) > 0)
           $keloDeleted = true;

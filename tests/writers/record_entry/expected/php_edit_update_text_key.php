@@ -141,8 +141,9 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
 // The visitor left the field as the form showed it: its column is not
 // written. Line breaks count as one (browsers send them as CR LF); a
 // number or a date is read without the blanks around it, a number in
-// any spelling of it (5 is 5.00). A form that did not carry what it
-// showed is compared with the value stored now, as the form shows it.
+// any spelling of it (5 is 5.00). A text the form carried as a digest
+// is compared by its digest. A form that did not carry what it showed
+// is compared with the value stored now, as the form shows it.
 function keloUnchanged($name, $as)
 {
      global $HTTP_POST_VARS, $keloWasStored;
@@ -151,6 +152,9 @@ function keloUnchanged($name, $as)
      $was = 'keloWas_' . $name;
      if (isset($HTTP_POST_VARS[$was]))
           return is_string($HTTP_POST_VARS[$was]) && keloAlike($HTTP_POST_VARS[$name], $HTTP_POST_VARS[$was], $as);
+     $sum = 'keloSum_' . $name;
+     if ($as == '' && isset($HTTP_POST_VARS[$sum]))
+          return is_string($HTTP_POST_VARS[$sum]) && md5(preg_replace('/\r\n?/', "\n", $HTTP_POST_VARS[$name])) === $HTTP_POST_VARS[$sum];
      return isset($keloWasStored[$name]) && keloAlike($HTTP_POST_VARS[$name], $keloWasStored[$name], $as);
 }
 function keloAlike($typed, $was, $as)
@@ -190,11 +194,12 @@ if ($keloValid && $keloKeySql != "")
 }
 if ($keloFound)
 {
-// A form that did not carry what it showed: the record as it shows it.
+// A form that did not carry what it showed (nor its digest): the
+// record as it shows it.
 $keloWasStored = array();
 $keloMissing = false;
 foreach (array("name", "kf_key", "kf_first_20name", "born") as $keloWasName)
-     if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['keloWas_' . $keloWasName]))
+     if (isset($HTTP_POST_VARS[$keloWasName]) && !isset($HTTP_POST_VARS['keloWas_' . $keloWasName]) && !isset($HTTP_POST_VARS['keloSum_' . $keloWasName]))
           $keloMissing = true;
 if ($keloMissing && $keloKeySql != "")
 {
@@ -322,7 +327,7 @@ if ($keloShown == "" && $keloFound)
 $keloNothing = $keloValid && $keloFound && $updatefields == "";
 $Query = "";
 if ($keloValid && $keloFound && $updatefields != "")
-     $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.name = " . $keloKeySql . " AND MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) = '" . $keloShown . "'";
+     $Query = "UPDATE dogs SET " . $updatefields . " WHERE dogs.name = " . $keloKeySql . " AND MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) = '" . $keloShown . "'";
 
 // No row changed: the values were the stored ones already, or the
 // record no longer holds what the form showed (nothing is stored then,
@@ -342,7 +347,7 @@ if ($Query != "" && ($Result = mysql_query($Query, $Link)))
 if ($keloReread)
 {
  $keloUpdate = $Query;
- $Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(`key` AS BINARY)), '-'), IFNULL(HEX(CAST(`first name` AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'))) AS keloShown";
+ $Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown";
  $Query = $Query . ", date_format(born, '') as born";
  $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
  $Query = $keloUpdate;

@@ -97,13 +97,13 @@ if (($itemNumber / 10 ) < ceil($itemNumber / 10))
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
 if ($key != "")
 {
-$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'))) AS keloShown";
+$Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE dogs.id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 }
 else
 {
-$Query = "SELECT *, MD5(CONCAT_WS(',', IFNULL(HEX(CAST(name AS BINARY)), '-'), IFNULL(HEX(CAST(born AS BINARY)), '-'), IFNULL(HEX(CAST(breed_id AS BINARY)), '-'), IFNULL(HEX(CAST(vaccinated AS BINARY)), '-'), IFNULL(HEX(CAST(notes AS BINARY)), '-'), IFNULL(HEX(CAST(owner AS BINARY)), '-'))) AS keloShown";
+$Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 }
