@@ -17,38 +17,17 @@ bool contains(const std::vector<DbName>& list, const DbName& name) {
 
 bool DetailFacts::selectsBeyondStored() const {
   return std::any_of(fields.begin(), fields.end(),
-                     [this](const DetailField& f) { return generators[f.facts].selectsBeyondStored(); });
+                     [](const DetailField& f) { return f.generator().selectsBeyondStored(); });
 }
 
 namespace {
 
-// The chosen fields, each with how it is shown, and the look-ups of those
-// that show a linked row's text.
-void readFields(const RunOptions& options, DetailFacts& facts) {
-  const auto& currency = options.currencyFields;
-  const DbName& hyperlink = options.pictures.hyperlinkField;
-  for (const auto& field : fieldFactsOf(options, FieldList::Chosen)) {
-    DetailField detail;
-    detail.facts = field;
-    detail.richText = options.richText.holds(field.name);
-    detail.currency = contains(currency, field.name);
-    detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
-    detail.hidden = field.name == DbName{"loginID"};
-    // The hyperlink's address is the stored value itself.
-    if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
-      detail.lookup = facts.lookups.size();
-      facts.lookups.push_back({field.name, field.lookups.front()});
-    }
-    facts.fields.push_back(std::move(detail));
-  }
-}
-
-// The currency fields among the detail fields, and the relations' local
-// columns the page reads besides them.
-void readCurrencyAndRelationLocals(const RunOptions& options, DetailFacts& facts) {
-  // The detail fields are the chosen ones, whose facts were read first.
-  auto isDetailField = [&facts](const DbName& name) {
-    return std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& f) { return f.name() == name; });
+// The currency fields among the detail fields (the chosen ones), and the
+// relations' local columns the page reads besides them.
+void readCurrencyAndRelationLocals(const RunOptions& options, const std::vector<FieldFacts>& chosen,
+                                   DetailFacts& facts) {
+  auto isDetailField = [&chosen](const DbName& name) {
+    return std::any_of(chosen.begin(), chosen.end(), [&](const FieldFacts& f) { return f.name == name; });
   };
   for (const DbName& name : options.currencyFields)
     if (isDetailField(name) && !contains(facts.currencyFields, name)) facts.currencyFields.push_back(name);
@@ -89,13 +68,33 @@ void readRelationLinks(const RelationOptions& relations, DetailFacts& facts) {
 }
 
 // Every column the page reads has its variable before the picture's
-// address is made.
-void nameVariables(const RunOptions& options, DetailFacts& facts) {
+// address is made; the fields' generators come last.
+void nameVariables(const RunOptions& options, const std::vector<FieldFacts>& chosen, DetailFacts& facts) {
   facts.names = PageNames::sharedPages(options.php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
-  for (const auto& field : facts.fields) facts.names.variable(field.name());
+  for (const auto& field : chosen) facts.names.variable(field.name);
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
-  for (const auto& field : facts.fields) facts.generators.add(facts.names, field.facts);
+  for (const auto& field : chosen) facts.generators.add(facts.names, field);
+}
+
+// The chosen fields, each held by its generator with how it is shown, and
+// the look-ups of those that show a linked row's text.
+void readFields(const RunOptions& options, const std::vector<FieldFacts>& chosen, DetailFacts& facts) {
+  const DbName& hyperlink = options.pictures.hyperlinkField;
+  for (const auto& field : chosen) {
+    const FieldGenerator& generator = facts.generators[field];
+    DetailField detail(generator);
+    detail.richText = options.richText.holds(field.name);
+    detail.currency = contains(options.currencyFields, field.name);
+    detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
+    detail.hidden = field.name == DbName{"loginID"};
+    // The hyperlink's address is the stored value itself.
+    if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
+      detail.lookup = facts.lookups.size();
+      facts.lookups.emplace_back(generator);
+    }
+    facts.fields.push_back(std::move(detail));
+  }
 }
 
 }  // namespace
@@ -103,11 +102,12 @@ void nameVariables(const RunOptions& options, DetailFacts& facts) {
 DetailFacts detailFacts(const RunContext& run) {
   const RunOptions& options = run.options();
   DetailFacts facts;
-  readFields(options, facts);
-  readCurrencyAndRelationLocals(options, facts);
+  const std::vector<FieldFacts> chosen = fieldFactsOf(options, FieldList::Chosen);
+  readCurrencyAndRelationLocals(options, chosen, facts);
   readPictureAndHyperlink(options, facts);
   readRelationLinks(options.relations, facts);
-  nameVariables(options, facts);
+  nameVariables(options, chosen, facts);
+  readFields(options, chosen, facts);
   facts.datePattern = mysqlDatePattern(options.dateFormat);
   facts.editButton = options.detailEditButton;
   facts.perPage = options.recordsPerPage;
@@ -132,7 +132,7 @@ std::string shownValue(const RunContext& run, const DetailFacts& facts, const De
     return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
   }
   // A memo keeps its line breaks: encoded first, then each break shown.
-  const bool memo = facts.generators[field.facts].showsLineBreaks();
+  const bool memo = field.generator().showsLineBreaks();
   if (run.options().php()) {
     const std::string value = facts.names.expression(name);
     // Rich text is shown as markup, through the allow-list cleaner.

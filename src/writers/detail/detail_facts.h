@@ -3,10 +3,10 @@
 // What the detail page's generators share, worked out once per page: the
 // detail fields with what each needs (label, date formatting, yes/no,
 // currency, rich text, hyperlink), the relation fields that need their own
-// variable, the picture settings and the paging. The per-field facts come
-// from the shared field facts; whether a field is a rich-text memo and
-// whether it is a ticked currency field (read from the Fields page's check
-// list itself, as this page always has) are added here.
+// variable, the picture settings and the paging. A field's facts and its
+// kind's answers are its generator's; whether a field is a rich-text memo
+// and whether it is a ticked currency field (read from the Fields page's
+// check list itself, as this page always has) are added here.
 
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@
 #include "writers/common/default_search.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_ref.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/records_per_page.h"
@@ -24,8 +25,11 @@ namespace kelo {
 
 class RunContext;
 
-struct DetailField {
-  FieldFacts facts;
+// A detail field: its generator (the field's facts and its kind's
+// answers) and how this page shows it.
+struct DetailField : FieldRef {
+  explicit DetailField(const FieldGenerator& generator) : FieldRef(generator) {}
+
   // Edited with the HTML editor: shown as HTML, not encoded.
   bool richText = false;
   // A ticked currency field (formatted by the script).
@@ -38,16 +42,15 @@ struct DetailField {
   // Shown by the display text of its look-up: the place of that look-up in
   // the page's list of look-ups.
   std::optional<std::size_t> lookup;
-
-  const DbName& name() const { return facts.name; }
 };
 
 // A shown field with a drop-down entry: the page shows the display field
 // of the linked row in place of the stored value (the field's first entry
 // decides, as a value has one text).
-struct DetailLookup {
-  DbName field;
-  LookupEntry entry;
+struct DetailLookup : FieldRef {
+  explicit DetailLookup(const FieldGenerator& generator) : FieldRef(generator) {}
+
+  const LookupEntry& entry() const { return facts().lookups.front(); }
 };
 
 struct DetailFacts {
@@ -71,7 +74,8 @@ struct DetailFacts {
   // picture's address (pictureVariable).
   PageNames names = PageNames::sharedPages(ScriptLanguage::Php);
   std::string pictureVar;
-  // The fields' generators, named by the page's names once they are made.
+  // The fields' generators, named by the page's names once they are made;
+  // the fields and look-ups above hold theirs.
   FieldGeneratorTable generators;
   // Records per results page; none when paging is off or the setting is not
   // a positive whole number.

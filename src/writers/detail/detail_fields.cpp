@@ -86,7 +86,7 @@ void writeTwoColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
                   writeSeparatorRow(out, run);
                   out.line("          <tr> ");
                 }},
-               {"label", labelHtml(field.facts, LabelFallback::Unknown)},
+               {"label", labelHtml(field.facts(), LabelFallback::Unknown)},
                {"value", [&] { writeValue(out, run, facts, field, false); }},
                {"rowEnd", [&] { if (closesRow) out.line("          </tr>"); }}},
               R"(
@@ -105,7 +105,7 @@ void writeOneColumnRows(Printer& out, const RunContext& run, const DetailFacts& 
   for (const auto& field : facts.fields) {
     if (field.hidden) continue;
     writeSeparatorRow(out, run);
-    writeDetailLabelCells(out, labelHtml(field.facts, LabelFallback::Unknown));
+    writeDetailLabelCells(out, labelHtml(field.facts(), LabelFallback::Unknown));
     writeValue(out, run, facts, field, true);
     out.line("          </tr>");
   }

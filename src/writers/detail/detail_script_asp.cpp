@@ -37,13 +37,13 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   for (const auto& field : facts.fields) {
     // A note of the bytes' kind and size stands for them.
     const std::string stored = recordset + "(\"" + out.inContexts(field.name(), "vb") + "\")";
-    const std::string note = facts.generators[field.facts].aspNoteInPlace(stored, facts.names.expression(field.name()));
+    const std::string note = field.generator().aspNoteInPlace(stored, facts.names.expression(field.name()));
     if (!note.empty()) {
       out.line(note);
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.facts);
+    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.facts());
     if (!dateForm.empty()) {
       out.print({{"variable", facts.names.expression(field.name())},
                  {"recordset", recordset},
@@ -90,14 +90,14 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    const std::string value = facts.names.expression(lookup.field);
+    const std::string value = facts.names.expression(lookup.name());
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)}, {"value", value}});
     out.line("«shown» = «value»");
     const AspDetailLookup linked{.value = value,
-                                 .columns = {.display = lookup.entry.displayField,
-                                             .linked = lookup.entry.linkedTable,
-                                             .linkedKey = lookup.entry.valueField}};
-    facts.generators[lookup.field].writeAspDetailLookup(out, mysql, linked, [&] {
+                                 .columns = {.display = lookup.entry().displayField,
+                                             .linked = lookup.entry().linkedTable,
+                                             .linkedKey = lookup.entry().valueField}};
+    lookup.generator().writeAspDetailLookup(out, mysql, linked, [&] {
       out.print(R"(
         If Not keloLookup.EOF Then
              If Not IsNull(keloLookup(0)) Then

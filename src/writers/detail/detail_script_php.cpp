@@ -36,7 +36,7 @@ std::string writeQueryStart(Printer& out, const RunOptions& options, const Detai
   const std::string stored = phpStoredColumns(out, options, showsRichText);
   if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
   out.print({{"stored", stored}}, R"($Query = "SELECT «stored»";)");
-  for (const auto& field : facts.fields) facts.generators[field.facts].writePhpResultSelect(out, facts.datePattern);
+  for (const auto& field : facts.fields) field.generator().writePhpResultSelect(out, facts.datePattern);
   if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
@@ -103,7 +103,7 @@ void writePictureName(Printer& out, const DetailFacts& facts) {
 // box reads yes or no, and a BIT(1) check box gives the byte 1 for yes.
 void writeValueLines(Printer& out, const DetailFacts& facts) {
   for (const auto& field : facts.fields) {
-    const bool yesNo = field.facts.checkBoxIn(true) == CheckBoxRule::Listed;
+    const bool yesNo = field.facts().checkBoxIn(true) == CheckBoxRule::Listed;
     out.print({{"field", field.name()},
                {"var", facts.names.expression(field.name())},
                {"yesNo",
@@ -141,15 +141,15 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
-                                     {"value", facts.names.expression(lookup.field)},
-                                     {"rowKey", lookup.field}});
+                                     {"value", facts.names.expression(lookup.name())},
+                                     {"rowKey", lookup.name()}});
     out.print(R"(
       «shown» = «value»;
       $keloLookupKey = (string)$Row['«rowKey:php»'];
     )");
     const LinkedColumns linked{
-        .display = lookup.entry.displayField, .linked = lookup.entry.linkedTable, .linkedKey = lookup.entry.valueField};
-    facts.generators[lookup.field].writePhpDetailLookup(out, linked, [&] {
+        .display = lookup.entry().displayField, .linked = lookup.entry().linkedTable, .linkedKey = lookup.entry().valueField};
+    lookup.generator().writePhpDetailLookup(out, linked, [&] {
       out.print(R"(
         $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
         if ($keloLookupRow && $keloLookupRow[0] !== null)

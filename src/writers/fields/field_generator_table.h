@@ -147,6 +147,8 @@ class FieldGeneratorTable {
   const FieldGenerator& operator[](const FieldFacts& field) const { return (*this)[field.name]; }
 
  private:
+  // Each generator in a place of its own, which a move of the table keeps:
+  // a page's field structs hold their generators (FieldRef).
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
 

@@ -260,7 +260,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     // The posted names are the page's own, plain whatever the column.
     std::vector<Printer::VarList> pairs;
     for (const auto& field : plan.search) {
-      for (const auto& key : plan.fields[field].searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
+      for (const auto& key : field.generator().searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
     out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")}}, R"(
       ' A criterion the page could not read sends the visitor back to the

@@ -47,7 +47,7 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   // pages read a number.
   const auto columnFacts = [&] {
     for (const auto& field : plan.search) {
-      if (!plan.fields[field].searchChecksNumber(plan.dialect, plan.rules)) continue;
+      if (!field.generator().searchChecksNumber(plan.dialect, plan.rules)) continue;
       out.line("Dim keloColumns, keloNumber");
       writeAspColumnFacts(out, plan.table);
       writeAspNumberTest(out);
@@ -113,7 +113,7 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
   // A date and time's box takes a time of day after the date.
   const bool moments = std::any_of(plan.search.begin(), plan.search.end(),
-                                   [&](const FieldFacts& field) { return plan.fields[field].aspChecksMoment(); });
+                                   [](const FieldRef& field) { return field.generator().aspChecksMoment(); });
   if (!moments) return;
   out.print(R"(
     Function keloMomentForm(value)
@@ -136,8 +136,8 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
 // clock a server's own form of a time may show.
 void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
   const auto order = dateOrderOf(plan.rules.dateFormat);
-  const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldFacts& field) {
-    return plan.fields[field].aspRelatedValue(plan.rules).moment;
+  const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldRef& field) {
+    return field.generator().aspRelatedValue(plan.rules).moment;
   });
   if (!order || !moments) return;
   const std::string_view parts = order->phpParts;
@@ -278,7 +278,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
   // names are declared where they are used.
   VbDeclarations dims = aspResultsScriptNames().declarations(out);
   const auto criteria = [&] {
-    for (const auto& field : plan.search) plan.fields[field].declareAsp(dims, plan.rules);
+    for (const auto& field : plan.search) field.generator().declareAsp(dims, plan.rules);
   };
   const auto others = [&] {
     for (const auto& total : plan.totals) {
@@ -329,14 +329,14 @@ void writePageNumber(Printer& out) {
 void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer::Callback& fixedConditions) {
   const auto cases = [&] {
     for (const auto& field : plan.related) {
-      const AspRelatedValue value = plan.fields[field].aspRelatedValue(plan.rules);
+      const AspRelatedValue value = field.generator().aspRelatedValue(plan.rules);
       const auto refusal = [&] {
         if (!value.number) return;
-        out.print({{"refusal", refusalNaming(labelText(field), "the value asked for is not a number.")}},
+        out.print({{"refusal", refusalNaming(labelText(field.facts()), "the value asked for is not a number.")}},
                   R"(If keloAsked = "NULL" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
       };
-      out.print({{"posted", PageNames::posted(field.name)},
-                 {"column", field.name},
+      out.print({{"posted", PageNames::posted(field.name())},
+                 {"column", field.name()},
                  {"value", value.sql},
                  {"refusal", refusal}},
                 R"(
@@ -367,7 +367,7 @@ void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer:
 // condition followed), and its query kept in the session.
 void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   const auto criteria = [&] {
-    for (const auto& field : plan.search) plan.fields[field].writeAspRead(out, plan.rules);
+    for (const auto& field : plan.search) field.generator().writeAspRead(out, plan.rules);
   };
   const auto fixedConditions = [&] {
     for (const auto& entry : plan.advanced) {
@@ -376,7 +376,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
   };
   const auto conditions = [&] {
     for (const auto& field : plan.search) {
-      plan.fields[field].writeAspCondition(out, plan.rules);
+      field.generator().writeAspCondition(out, plan.rules);
     }
   };
   out.print({{"criteria", criteria},

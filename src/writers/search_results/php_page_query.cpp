@@ -18,7 +18,7 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
   // The posted names are the page's own, plain whatever the column.
   std::vector<Printer::VarList> keys;
   for (const auto& field : plan.search) {
-    for (const auto& key : plan.fields[field].searchKeys(plan.dialect)) keys.push_back({{"key", key}});
+    for (const auto& key : field.generator().searchKeys(plan.dialect)) keys.push_back({{"key", key}});
   }
   out.print({{"keys", out.joined(keys, "'«key»'", ", ")}}, R"(
     // A criterion the page could not read sends the visitor back to the
@@ -142,7 +142,7 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
   const auto select = [&] {
     if (plan.columns.empty()) return;
     out.line("$Query = \"SELECT *\";");
-    for (const auto& column : plan.columns) plan.fields[column.facts].writePhpResultSelect(out, plan.datePattern);
+    for (const auto& column : plan.columns) column.generator().writePhpResultSelect(out, plan.datePattern);
     // The rest of the table's key as stored, for the detail links.
     if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   };

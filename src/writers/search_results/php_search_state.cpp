@@ -105,8 +105,8 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
     bool numbers = false;
     bool texts = false;
     for (const auto& field : plan.search) {
-      numbers = numbers || plan.fields[field].searchChecksNumber(plan.dialect, plan.rules);
-      texts = texts || plan.fields[field].searchChecksText(plan.dialect, plan.rules);
+      numbers = numbers || field.generator().searchChecksNumber(plan.dialect, plan.rules);
+      texts = texts || field.generator().searchChecksText(plan.dialect, plan.rules);
     }
     if (numbers || texts) writePhpColumnFacts(out, plan.table);
     if (texts) writePhpUnsearchableFunction(out);
@@ -225,10 +225,10 @@ void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& fr
 // the session with the default order.
 void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   const auto criteria = [&] {
-    for (const auto& field : plan.search) plan.fields[field].writePhpRead(out, plan.rules, from);
+    for (const auto& field : plan.search) field.generator().writePhpRead(out, plan.rules, from);
   };
   const auto conditions = [&] {
-    for (const auto& field : plan.search) plan.fields[field].writePhpCondition(out, from);
+    for (const auto& field : plan.search) field.generator().writePhpCondition(out, from);
   };
   out.print({{"criteria", criteria},
              {"flag", from.flag},
@@ -296,11 +296,11 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   const std::string pattern(mysqlDatePattern(plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
   for (const auto& field : plan.related) {
-    const RelatedValue value = plan.fields[field].phpRelatedValue(pattern);
-    columns.push_back({{"posted", PageNames::posted(field.name)},
-                       {"column", field.name},
+    const RelatedValue value = field.generator().phpRelatedValue(pattern);
+    columns.push_back({{"posted", PageNames::posted(field.name())},
+                       {"column", field.name()},
                        {"form", value.number ? "n" : value.datePattern},
-                       {"label", labelText(field)}});
+                       {"label", labelText(field.facts())}});
   }
   const std::string allowed =
       out.joined(columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»'))", ", ");

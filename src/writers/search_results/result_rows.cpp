@@ -7,6 +7,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/rich_text_box.h"
+#include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
@@ -35,18 +36,19 @@ class RowExpressions {
       : out_(out), run_(run), plan_(plan), dialect_(plan.dialect) {}
 
   std::string value(const ResultColumn& column) const {
-    const std::string field = rowKey(column.facts.name);
+    const std::string field = rowKey(column.name());
     if (dialect_.php()) {
       return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
                                          RichTextPlace::ResultsRow)
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
     // Bytes are never written out: a note of their kind and size is.
-    const std::string note = plan_.fields[column.facts].aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
+    const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
     if (!note.empty()) return "<%" + note + "%>";
     // An Access Date/Time in the project's order, its time after it.
-    if (!column.aspDateForm.empty())
-      return "<%=Server.HTMLEncode(mysql_date(\"" + column.aspDateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
+    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.facts());
+    if (!dateForm.empty())
+      return "<%=Server.HTMLEncode(mysql_date(\"" + dateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
     return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
@@ -121,13 +123,13 @@ void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions
     // The heading and the totals give a currency column a spacer cell; the
     // first column takes one here too, so the cells stay under their
     // headings.
-    if (first->facts.isCurrency()) out.line(R"(          <td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
+    if (first->facts().isCurrency()) out.line(R"(          <td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
   };
   const auto furtherCells = [&] {
     for (std::size_t i = 1; i < plan.columns.size(); ++i) {
       const auto& column = plan.columns[i];
       const auto scope = out.withVars({{"value", expressions.value(column)}});
-      plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Columns,
+      column.generator().writeResultCell(out, plan.dialect, ResultLayout::Columns,
                                                 {.value = expressions.value(column), .rowClass = rowClass});
     }
   };
@@ -209,10 +211,10 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
   const auto fields = [&] {
     for (const auto& column : plan.columns) {
       const auto cell = [&] {
-        plan.fields[column.facts].writeResultCell(out, plan.dialect, ResultLayout::Rows,
+        column.generator().writeResultCell(out, plan.dialect, ResultLayout::Rows,
                                                   {.value = expressions.value(column), .rowClass = rowClass});
       };
-      out.print({{"label", labelHtml(column.facts, LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", labelHtml(column.facts(), LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

@@ -15,14 +15,14 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
   if (plan.totals.empty()) return;
   const auto cells = [&] {
     for (const auto& column : plan.columns) {
-      const bool currency = column.facts.isCurrency();
+      const bool currency = column.facts().isCurrency();
       const char* cell = !column.totalled ? "<td>&nbsp;</td>"
                          : !currency      ? "<td>«exprOpen»«field»Total«scriptClose»</td>"
                          : plan.dialect.php()
                              ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
       // The totals' variables take the column's stem, a plain name.
-      out.print({{"field", column.totalled ? plan.totalStem(column.facts.name) : ""}}, cell);
+      out.print({{"field", column.totalled ? plan.totalStem(column.name()) : ""}}, cell);
       if (currency) out.line("<td><img src='trans.gif' width='4'></td>");
     }
   };

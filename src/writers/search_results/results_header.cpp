@@ -45,11 +45,11 @@ void writeStrip(Printer& out, const ResultsPlan& plan) {
 void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pageNumberKey) {
   const auto headings = [&] {
     for (const auto& column : plan.columns) {
-      const bool currency = column.facts.isCurrency();
+      const bool currency = column.facts().isCurrency();
       // The sort link carries the name as a URL parameter inside the
       // single-quoted address; the label is HTML (labelHtml).
-      out.print({{"field", OutsideText{column.facts.name}},
-                 {"label", labelHtml(column.facts, LabelFallback::Unknown)},
+      out.print({{"field", OutsideText{column.name()}},
+                 {"label", labelHtml(column.facts(), LabelFallback::Unknown)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
                  {"spacer", [&] {

@@ -52,7 +52,7 @@ std::vector<std::string> aspResultsPageNames() { return aspResultsScriptNames().
 std::vector<DbName> ResultsPlan::sortColumns() const {
   std::vector<DbName> names;
   for (const auto& column : columns)
-    if (std::find(names.begin(), names.end(), column.facts.name) == names.end()) names.push_back(column.facts.name);
+    if (std::find(names.begin(), names.end(), column.name()) == names.end()) names.push_back(column.name());
   return names;
 }
 
@@ -68,27 +68,63 @@ const std::string& ResultsPlan::totalStem(const DbName& column) const {
 
 namespace {
 
+// The page's fields as the project's lists give them, before the page
+// holds their generators.
+struct PlannedFields {
+  std::vector<FieldFacts> search;
+  std::vector<FieldFacts> columns;
+  std::vector<FieldFacts> related;
+};
+
+// The columns a related table may ask for: the key, then each searched and
+// each shown column, once each.
+std::vector<FieldFacts> relatedFields(const RunOptions& options, const ResultsPlan& plan, const PlannedFields& fields) {
+  std::vector<FieldFacts> related;
+  const auto relate = [&](const FieldFacts& facts) {
+    if (!fieldKindRules(facts)->relatable()) return;
+    for (const auto& known : related)
+      if (known.name == facts.name) return;
+    related.push_back(facts);
+  };
+  if (!plan.uniqueKey.empty()) relate(fieldFacts(options, plan.uniqueKey));
+  for (const auto& facts : fields.search) relate(facts);
+  for (const auto& facts : fields.columns) relate(facts);
+  return related;
+}
+
 // The page's names: the criteria's variables first (ASP's with the names
 // its page makes from them), then the totals' names, so a column named
 // like one ("priceTotal") keeps its own; the field generators' derived
 // names last.
-void namePage(ResultsPlan& plan) {
+void namePage(ResultsPlan& plan, const PlannedFields& fields) {
   const bool php = plan.dialect.php();
   PageNames names = php ? PageNames::sharedPages(ScriptLanguage::Php)
                         : PageNames(ScriptLanguage::VbScript, aspResultsPageNames());
-  for (const auto& field : plan.search) {
+  for (const auto& field : fields.search) {
     if (php) {
       names.variable(field.name);
     } else {
       names.variableWithDerived(field.name);
     }
   }
-  for (const auto& column : plan.columns) names.variable(column.facts.name);
+  for (const auto& column : fields.columns) names.variable(column.name);
   names.columns(plan.totals);
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
-  plan.fields = FieldGeneratorTable(names, plan.search);
-  for (const auto& column : plan.columns) plan.fields.add(names, column.facts);
-  for (const auto& field : plan.related) plan.fields.add(names, field);
+  plan.fields = FieldGeneratorTable(names, fields.search);
+  for (const auto& column : fields.columns) plan.fields.add(names, column);
+  for (const auto& field : fields.related) plan.fields.add(names, field);
+}
+
+// Each field held by its generator, with what the page adds to a column.
+void holdFields(const RunOptions& options, ResultsPlan& plan, const PlannedFields& fields) {
+  for (const auto& field : fields.search) plan.search.emplace_back(plan.fields[field]);
+  for (const auto& field : fields.columns) {
+    ResultColumn column(plan.fields[field]);
+    column.richText = options.richText.holds(field.name);
+    column.totalled = inList(options.totalledFields, field.name);
+    plan.columns.push_back(column);
+  }
+  for (const auto& field : fields.related) plan.related.emplace_back(plan.fields[field]);
 }
 
 }  // namespace
@@ -120,31 +156,18 @@ ResultsPlan planResults(const RunContext& run) {
     plan.datePattern = order->mysqlPattern;
   }
 
-  // The controls the search form posts (one under each name).
-  plan.search = searchFieldFacts(options, plan.dialect);
-  for (auto& facts : fieldFactsOf(options, FieldList::Results)) {
-    ResultColumn column;
-    column.richText = options.richText.holds(facts.name);
-    column.totalled = inList(options.totalledFields, facts.name);
-    column.aspDateForm = aspAccessDateTimeForm(options, facts);
-    column.facts = std::move(facts);
-    plan.columns.push_back(std::move(column));
-  }
-  const auto relate = [&](const FieldFacts& facts) {
-    if (!fieldKindRules(facts)->relatable()) return;
-    for (const auto& known : plan.related)
-      if (known.name == facts.name) return;
-    plan.related.push_back(facts);
-  };
-  if (!plan.uniqueKey.empty()) relate(fieldFacts(options, plan.uniqueKey));
-  for (const auto& facts : plan.search) relate(facts);
-  for (const auto& column : plan.columns) relate(column.facts);
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
   plan.aspDates = !options.php() && (options.mysqlServer || aspAccessDates(options));
 
-  namePage(plan);
+  // The controls the search form posts (one under each name).
+  PlannedFields fields;
+  fields.search = searchFieldFacts(options, plan.dialect);
+  fields.columns = fieldFactsOf(options, FieldList::Results);
+  fields.related = relatedFields(options, plan, fields);
+  namePage(plan, fields);
+  holdFields(options, plan, fields);
   return plan;
 }
 

@@ -18,21 +18,22 @@
 #include "writers/common/page_script_names.h"
 #include "writers/common/row_key.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_ref.h"
 
 namespace kelo {
 
 class RunContext;
 
-struct ResultColumn {
-  FieldFacts facts;
+// A result column: its generator (the field's facts and its kind's
+// answers) and what this page adds to it.
+struct ResultColumn : FieldRef {
+  explicit ResultColumn(const FieldGenerator& generator) : FieldRef(generator) {}
+
   // A memo edited with the rich-text editor holds HTML on purpose and is
   // shown as HTML; every other value is encoded.
   bool richText = false;
   // The column is in the column totals list.
   bool totalled = false;
-  // ASP on an Access file: mysql_date's form a Date/Time is shown in
-  // (aspAccessDateTimeForm); empty for any other column.
-  std::string aspDateForm;
 };
 
 struct ResultsPlan {
@@ -72,20 +73,24 @@ struct ResultsPlan {
   // Access file's Date/Time columns).
   bool aspDates = false;
 
-  std::vector<FieldFacts> search;
+  // The search fields, the result columns and the related columns, each
+  // held by its generator in fields (below).
+  std::vector<FieldRef> search;
   std::vector<ResultColumn> columns;
   // The columns a related table's frame or link may ask for, the value
   // exactly: the key, each searched and each shown column, once each (no
   // bytes). A column the page neither searches nor shows is none: its
   // values stay unseen.
-  std::vector<FieldFacts> related;
+  std::vector<FieldRef> related;
   // The column totals list, the currency list and the advanced query
   // entries, in list order.
   std::vector<DbName> totals;
   std::vector<DbName> currency;
   std::vector<std::string> advanced;
-  // The generators of the search fields and the result columns, named by
-  // the page's names.
+  // The generators of the search fields, the result columns and the
+  // related columns, named by the page's names. A name given twice keeps
+  // the facts of its first list (search, columns, related), which differ
+  // only in what the search form leaves out of a control.
   FieldGeneratorTable fields;
   // The stem of each totalled column's variables («stem»Query, «stem»Total,
   // «stem»Recordset) and of its sum's alias in the SQL, as the page's names
