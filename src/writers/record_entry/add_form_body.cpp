@@ -105,7 +105,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
     layout.push_back({!f.autoKey && f.row(), false, f.htmlArea});
-    labels.push_back(formLabelOf(f.facts(), run.options().dateFormat));
+    labels.push_back(formLabelOf(f.generator(), run.options().dateFormat));
   }
   const auto rows = [&] {
     writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",

@@ -93,7 +93,7 @@ std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
 
 std::vector<FormLabel> formLabels(const EditDetailFacts& facts, const std::string& dateFormat) {
   std::vector<FormLabel> labels;
-  for (const auto& f : facts.fields) labels.push_back(formLabelOf(f.facts(), dateFormat));
+  for (const auto& f : facts.fields) labels.push_back(formLabelOf(f.generator(), dateFormat));
   return labels;
 }
 
