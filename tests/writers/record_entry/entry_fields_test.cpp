@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dogs_project.h"
 #include "writers/record_entry/add_form_facts.h"
 #include "writers/record_entry/add_page.h"
 #include "writers/record_entry/edit_detail_facts.h"
+#include "writers/record_entry/edit_update_facts.h"
 #include "writers/record_entry/record_facts.h"
 
 namespace kelo {
@@ -73,6 +75,13 @@ void expectFieldsOutliveTheirMoves(const std::function<Facts()>& build) {
     EXPECT_EQ(&f.facts(), &generator.facts());
   }
 }
+
+// A copy of a page's facts would keep fields that point into the
+// original's generators: the facts move, and never copy.
+static_assert(!std::is_copy_constructible_v<RecordFacts> && !std::is_copy_assignable_v<RecordFacts>);
+static_assert(!std::is_copy_constructible_v<EditDetailFacts> && !std::is_copy_assignable_v<EditDetailFacts>);
+static_assert(!std::is_copy_constructible_v<AddFormFacts> && !std::is_copy_assignable_v<AddFormFacts>);
+static_assert(!std::is_copy_constructible_v<EditUpdateFacts>);
 
 TEST_P(EntryFieldsTest, EveryPagesFieldsReadTheirGeneratorsAfterTheFactsMove) {
   {
