@@ -17,7 +17,7 @@ std::string phpTyped(Printer& out, const AddField& f);
 std::string aspTyped(Printer& out, const AddField& f);
 
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
-  const LookupEntry& l = f.facts.lookups.front();
+  const LookupEntry& l = f.facts().lookups.front();
   out.print({{"field", f.posted()},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
@@ -43,7 +43,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
 }
 
 void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
-  const LookupEntry& l = f.facts.lookups.front();
+  const LookupEntry& l = f.facts().lookups.front();
   out.print({{"field", f.posted()},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
@@ -90,7 +90,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
   const std::string aspTicked = f.start ? "<%If " + aspTyped(out, f) + " = \"1\" Then Response.Write \" checked\"%>"
                                         : "<%=keloTicked(\"" + f.posted() + "\")%>";
   const std::string ticked = dialect.pick("<?=" + phpTyped(out, f) + " === '1' ? ' checked' : ''?>", aspTicked);
-  writeFieldInput(out, run.options().richText, f.input, f.posted(), value,
+  writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] {
                      out.print({{"field", f.posted()}, {"ticked", ticked}},
@@ -104,8 +104,8 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
-    layout.push_back({!f.autoKey && f.row, false, f.htmlArea});
-    labels.push_back(formLabelOf(f.facts, run.options().dateFormat));
+    layout.push_back({!f.autoKey && f.row(), false, f.htmlArea});
+    labels.push_back(formLabelOf(f.generator(), run.options().dateFormat));
   }
   const auto rows = [&] {
     writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",

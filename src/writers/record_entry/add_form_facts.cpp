@@ -2,6 +2,7 @@
 
 #include "generate/run_context.h"
 #include "writers/record_entry/add_form_start.h"
+#include "writers/record_entry/record_facts.h"
 
 namespace kelo {
 
@@ -11,12 +12,18 @@ AddFormFacts addFormFacts(const RunContext& run) {
   static_cast<RecordTable&>(facts) = recordTable(options);
   facts.twoColumns = options.layout.twoColumnAddForm;
   facts.guard = options.login.toAdd;
-  for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
+  // The form prints none of its fields' variables: their generators take
+  // their names from a page with none of its own.
+  PageNames names = pageVariables(run.dialect(), {}, {});
+  const auto chosen = fieldFactsOf(options, FieldList::Chosen);
+  facts.generators = FieldGeneratorTable(names, chosen);
+  for (const auto& field : chosen) {
+    const FieldGenerator& generator = facts.generators[field];
     // A box left empty leaves the column to the database's default (the
     // add page): the form need not ask for it.
-    std::string nullability = formNullability(options, field, EntryForm::Add);
-    AddField f{formField(std::move(field), std::move(nullability), options, EntryForm::Add), std::nullopt};
-    if (f.hasInput()) f.start = addFormStart(f.facts, options.dateFormat);
+    std::string nullability = formNullability(options, generator.rules(), EntryForm::Add);
+    AddField f{FormField(generator, std::move(nullability), options, EntryForm::Add), std::nullopt};
+    if (f.hasInput()) f.start = addFormStart(generator.rules(), options.dateFormat);
     facts.fields.push_back(std::move(f));
   }
   return facts;

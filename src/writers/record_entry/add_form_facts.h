@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "writers/common/field_facts.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/record_table.h"
 
@@ -17,10 +17,13 @@ class RunContext;
 struct AddField : FormField {
   // What the box starts with (addFormStart); nullopt: empty.
   std::optional<std::string> start;
-  bool hasInput() const { return !autoKey && input != FieldInput::None; }
+  bool hasInput() const { return !autoKey && input() != FieldInput::None; }
 };
 
 struct AddFormFacts : RecordTable {
+  // The fields' generators. Filled before the fields, which point into it;
+  // never replaced after.
+  FieldGeneratorTable generators;
   std::vector<AddField> fields;
   bool twoColumns = false;
   bool guard = false;

@@ -16,7 +16,7 @@ void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& f
   head.richText = !run.options().richText.fields.empty();
   for (const auto& f : facts.fields) {
     if (!f.hasInput()) continue;
-    head.fields.push_back({&f.facts, f.nullability, f.openKey});
+    head.fields.push_back(&f);
   }
   writeEntryFormHead(out, run, head);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "writers/common/field_facts.h"
+#include "writers/fields/field_kind_rules.h"
 #include "writers/record_entry/field_input.h"
 
 namespace kelo {
@@ -14,6 +14,6 @@ namespace kelo {
 // date in the date format, with its time for a date and time; a check box
 // "1" or "0"); nullopt for no default, an expression, a number the database
 // gives, a zero date or a field without a box (as its kind rules).
-std::optional<std::string> addFormStart(const FieldFacts& field, const std::string& dateFormat);
+std::optional<std::string> addFormStart(const FieldKindRules& field, const std::string& dateFormat);
 
 }  // namespace kelo

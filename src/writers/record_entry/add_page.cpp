@@ -52,15 +52,15 @@ namespace {
 // The fields the insert names: not the auto-numbered key, not a required
 // field the form has no input for, and none the form has no row for
 // (bytes: the database gives them their default).
-bool inserted(const RecordField& f) { return !f.autoKey && f.row && !(!f.stored && !f.nullable); }
+bool inserted(const RecordField& f) { return !f.autoKey && f.row() && !(!f.stored() && !f.nullable); }
 
 // A field with no row on the form (bytes) that the table requires (NOT
 // NULL, no default): no form can give it, so the record is refused before
 // any SQL, naming the column.
-bool requiredBytes(const RecordField& f) { return !f.row && !f.nullable; }
+bool requiredBytes(const RecordField& f) { return !f.row() && !f.nullable; }
 
-std::string requiredBytesReason(const RecordFacts& r, const RecordField& f) {
-  return "required, and holds " + r.generators[f.facts].bytesKind() +
+std::string requiredBytesReason(const RecordField& f) {
+  return "required, and holds " + f.generator().bytesKind() +
          " data, which this form cannot enter. Add the record another way.";
 }
 
@@ -72,7 +72,7 @@ OutsideText keyOffFormReason(const DbName& column) {
 // The field as the insert takes it (emptyBoxLeftOut).
 RecordField insertedField(const RecordField& f, const RecordFacts& r) {
   RecordField field = f;
-  if (emptyBoxLeftOut(f.facts, r.uniqueKey)) {
+  if (emptyBoxLeftOut(f.generator().rules(), r.uniqueKey)) {
     field.required = false;
     field.nullable = true;
     field.emptyLeftOut = true;
@@ -103,18 +103,18 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
         $keloRefused[] = '«reason:php»';)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", refusalNaming(f.label, requiredBytesReason(r, f))}}, R"(
+        out.print({{"reason", refusalNaming(f.label(), requiredBytesReason(f))}}, R"(
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
       const RecordField field = insertedField(f, r);
       if (!field.emptyLeftOut) {
-        out.print({{"column", f.name}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
+        out.print({{"column", f.name()}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
         writePhpFieldValue(out, r, field, "$insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
+      out.print({{"column", f.name()}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
                 R"(
         $keloBefore = $insertfield;
         «value»
@@ -230,18 +230,18 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
         keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
     for (const auto& f : r.fields) {
       if (requiredBytes(f))
-        out.print({{"reason", refusalNaming(f.label, requiredBytesReason(r, f))}}, R"(
+        out.print({{"reason", refusalNaming(f.label(), requiredBytesReason(f))}}, R"(
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;
       const RecordField field = insertedField(f, r);
       if (!field.emptyLeftOut) {
-        out.print({{"column", f.name}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
+        out.print({{"column", f.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
         writeAspFieldValue(out, r, field, "insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+      out.print({{"column", f.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
                 R"(
         keloBefore = insertfield
         «value»

@@ -33,7 +33,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
 
 bool EditDetailFacts::selectsBeyondStored() const {
   return std::any_of(fields.begin(), fields.end(),
-                     [this](const EditField& f) { return generators[f.facts].selectsBeyondStored(); });
+                     [](const EditField& f) { return f.generator().selectsBeyondStored(); });
 }
 
 bool EditDetailFacts::hasLoginId() const {
@@ -41,7 +41,7 @@ bool EditDetailFacts::hasLoginId() const {
 }
 
 bool EditDetailFacts::hasLookup() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.input == FieldInput::Lookup; });
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.input() == FieldInput::Lookup; });
 }
 
 EditDetailFacts editDetailFacts(const RunContext& run) {
@@ -55,21 +55,33 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
   facts.names = editDetailScriptNames(run);
   PageNames names = facts.names.variables(run.dialect());
-  for (auto& field : fieldFactsOf(options, FieldList::Chosen)) {
-    std::string nullability = formNullability(options, field, EntryForm::Edit);
-    FormField f = formField(std::move(field), std::move(nullability), options, EntryForm::Edit);
-    std::string var = names.variable(f.name());
-    const bool loginId = f.name() == DbName{"loginID"};
-    facts.fields.push_back({std::move(f), std::move(var), loginId, {}});
+  std::vector<FieldFacts> chosen = fieldFactsOf(options, FieldList::Chosen);
+  std::vector<std::string> vars;
+  for (auto& field : chosen) {
+    // "loginID" has no input here, so no look-up entries either.
+    if (field.name == DbName{"loginID"}) field.lookups.clear();
+    vars.push_back(names.variable(field.name));
   }
   // The display variables come after the fields, so a field keeps its name;
-  // VBScript's start with the field's.
-  for (auto& f : facts.fields) {
-    if (f.input != FieldInput::Lookup) continue;
-    const std::string prefix = !options.php() ? f.var + "DD_" : "";
-    f.lookupVar = names.extra(prefix, f.lookup().displayField, "_selected");
+  // VBScript's start with the field's. They are made before the fields'
+  // generators make theirs, so the form's input is asked of the kind's rules.
+  std::vector<std::string> lookupVars(chosen.size());
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const FieldFacts& field = chosen[i];
+    const FieldInput input = formInput(*fieldKindRules(field), isAutoKey(options, field.name),
+                                       options.richText.holds(field.name), EntryForm::Edit);
+    if (input != FieldInput::Lookup) continue;
+    const std::string prefix = !options.php() ? vars[i] + "DD_" : "";
+    lookupVars[i] = names.extra(prefix, field.lookups.front().displayField, "_selected");
   }
-  for (const auto& f : facts.fields) facts.generators.add(names, f.facts);
+  for (const auto& field : chosen) facts.generators.add(names, field);
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const FieldGenerator& generator = facts.generators[chosen[i]];
+    std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
+    FormField f(generator, std::move(nullability), options, EntryForm::Edit);
+    const bool loginId = f.name() == DbName{"loginID"};
+    facts.fields.push_back({std::move(f), std::move(vars[i]), loginId, std::move(lookupVars[i])});
+  }
   return facts;
 }
 
@@ -81,7 +93,7 @@ std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
 
 std::vector<FormLabel> formLabels(const EditDetailFacts& facts, const std::string& dateFormat) {
   std::vector<FormLabel> labels;
-  for (const auto& f : facts.fields) labels.push_back(formLabelOf(f.facts, dateFormat));
+  for (const auto& f : facts.fields) labels.push_back(formLabelOf(f.generator(), dateFormat));
   return labels;
 }
 

@@ -28,16 +28,17 @@ struct EditField : FormField {
   std::string lookupVar;
 
   // The form gives the auto-numbered key and bytes no row.
-  bool shown() const { return !autoKey && row; }
-  const LookupEntry& lookup() const { return facts.lookups.front(); }
+  bool shown() const { return !autoKey && row(); }
+  const LookupEntry& lookup() const { return facts().lookups.front(); }
 };
 
 struct EditDetailFacts : RecordTable {
   // The page's own script names; the fields' variables are none of them.
   PageScriptNames names;
-  std::vector<EditField> fields;
   // The fields' generators, named by the page's names once they are made.
+  // Filled before the fields, which point into it; never replaced after.
   FieldGeneratorTable generators;
+  std::vector<EditField> fields;
   bool twoColumns = false;
   bool guard = false;
   // Records per results page; none without paging.

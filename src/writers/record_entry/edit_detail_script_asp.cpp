@@ -59,7 +59,7 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
     for (const auto& f : facts.fields)
-      if (f.input == FieldInput::Lookup) dims.dim(f.lookupVar);
+      if (f.input() == FieldInput::Lookup) dims.dim(f.lookupVar);
   };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
@@ -201,7 +201,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   // the project's date format with its time after the date, as the update
   // stores it back; any other value as stored (no form).
   const std::function<std::string(const EditField&)> shownForm = [&](const EditField& f) {
-    return aspShownDateForm(run, facts.mysql, facts.generators[f.facts]);
+    return aspShownDateForm(run, facts.mysql, f.generator());
   };
   const bool dateTimes =
       std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return !shownForm(f).empty(); });

@@ -40,7 +40,7 @@ std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetai
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print({{"stored", stored}, {"shown", shown}, {"keySelect", keySelect}},
             R"($Query = "SELECT «stored», «shown» AS keloShown«keySelect»";)");
-  for (const auto& f : facts.fields) facts.generators[f.facts].writePhpResultSelect(out, pattern);
+  for (const auto& f : facts.fields) f.generator().writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
 

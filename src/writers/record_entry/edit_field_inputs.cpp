@@ -63,7 +63,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"shown", f.lookupVar},
              {"lookup",
               [&] {
-                facts.generators[f.facts].writeAspLookupBranch(
+                f.generator().writeAspLookupBranch(
                     out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var, facts.mysql)},
                     [&] {
                       out.print(R"(
@@ -138,7 +138,7 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input, f.var)}, {"v", f.var}}, R"(
+  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input(), f.var)}, {"v", f.var}}, R"(
     <%
     If IsNull(«v») Then%>
         <input type="hidden" name="«field»" value="0" disabled>
@@ -163,7 +163,7 @@ std::string editValue(const RunContext& run, const std::string& var, bool richTe
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input, f.posted(), editValue(run, f.var, f.input == FieldInput::RichTextArea),
+  writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
                   {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
                    [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
 }

@@ -17,7 +17,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
 // The fields the update's SET list may name: not the auto-numbered key,
 // and not a field the form has no input for (a type the forms do not
 // know), which keeps its value.
-inline bool updateWrites(const RecordField& f) { return !f.autoKey && f.stored; }
+inline bool updateWrites(const RecordField& f) { return !f.autoKey && f.stored(); }
 // The letter keloUnchanged takes for the field's kind.
 std::string sameValueOf(const RecordFacts& r, const RecordField& f);
 // The key field when the form may change the key and the update writes it.

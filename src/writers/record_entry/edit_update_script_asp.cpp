@@ -97,7 +97,7 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 // was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
+    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
       If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
            keloNewKey = «v»
       Else
@@ -143,12 +143,12 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     for (const auto& f : r.fields) {
       if (!updateWrites(f)) continue;
       const auto value = [&] {
-        writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name, "sqlid,vb") + "=",
+        writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name(), "sqlid,vb") + "=",
                            true);
       };
-      const std::string part = rowKeyPart(rowKey, r, f.name);
+      const std::string part = rowKeyPart(rowKey, r, f.name());
       if (!part.empty()) out.line("keloBefore = Len(updatefield)");
-      out.print({{"posted", f.posted}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+      out.print({{"posted", f.posted()}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
         If Not keloUnchanged("«posted»", "«as»") Then
              «value»
         End If)");
@@ -207,11 +207,11 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!updateWrites(f)) continue;
-      const std::string form = aspShownDateForm(run, facts.record.mysql, facts.record.generators[f.facts]);
-      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
-                 {"posted", f.posted},
-                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name, "vb") + "\"))"
-                                          : "recordset(\"" + out.inContexts(f.name, "vb") + "\").Value & \"\""}},
+      const std::string form = aspShownDateForm(run, facts.record.mysql, f.generator());
+      out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
+                 {"posted", f.posted()},
+                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name(), "vb") + "\"))"
+                                          : "recordset(\"" + out.inContexts(f.name(), "vb") + "\").Value & \"\""}},
                 R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };

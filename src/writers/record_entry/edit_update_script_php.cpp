@@ -27,13 +27,13 @@
 
 namespace kelo {
 
-std::string sameValueOf(const RecordFacts& r, const RecordField& f) {
-  return sameValueCode(r.generators[f.facts].sameValue());
+std::string sameValueOf(const RecordFacts& /*r*/, const RecordField& f) {
+  return sameValueCode(f.generator().sameValue());
 }
 
 const RecordField* keyField(const EditUpdateFacts& facts) {
   for (const auto& f : facts.record.fields)
-    if (f.name == facts.record.uniqueKey && updateWrites(f)) return &f;
+    if (f.name() == facts.record.uniqueKey && updateWrites(f)) return &f;
   return nullptr;
 }
 
@@ -120,7 +120,7 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 // was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}},
+    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}},
               R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»', '«as»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
@@ -150,11 +150,11 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
     for (const auto& f : r.fields) {
       if (!updateWrites(f)) continue;
       const auto value = [&] {
-        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name, "sqlid,phpq") + "=", true);
+        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name(), "sqlid,phpq") + "=", true);
       };
-      const std::string part = rowKeyPart(rowKey, r, f.name);
+      const std::string part = rowKeyPart(rowKey, r, f.name());
       if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
-      out.print({{"posted", f.posted}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+      out.print({{"posted", f.posted()}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
         if (!keloUnchanged('«posted»', '«as»'))
         {
         «value»
@@ -247,7 +247,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
     $keloUpdate = $Query;
     $Query = "SELECT *, «shown» AS keloShown";)");
   for (const auto& f : facts.record.fields)
-    if (updateWrites(f)) facts.record.generators[f.facts].writePhpResultSelect(out, pattern);
+    if (updateWrites(f)) f.generator().writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
     $Query = $keloUpdate;
@@ -348,9 +348,9 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   const auto bothRows = [&] {
     for (const auto& f : facts.record.fields) {
       if (!updateWrites(f)) continue;
-      out.print({{"label", OutsideText{labelHtml(f.facts, LabelFallback::ColumnName)}},
-                 {"posted", "$HTTP_POST_VARS['" + f.posted + "']"},
-                 {"name", f.name}},
+      out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
+                 {"posted", "$HTTP_POST_VARS['" + f.posted() + "']"},
+                 {"name", f.name()}},
                 R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };

@@ -5,9 +5,13 @@
 
 namespace kelo {
 
+FieldInput chooseFieldInput(const FieldKindRules& field, bool htmlArea, EntryForm form) {
+  if (field.facts().name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
+  return field.entryInput(htmlArea);
+}
+
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
-  if (field.name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
-  return fieldKindRules(field)->entryInput(htmlArea);
+  return chooseFieldInput(*fieldKindRules(field), htmlArea, form);
 }
 
 namespace {

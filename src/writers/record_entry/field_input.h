@@ -12,6 +12,7 @@
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/entry_input.h"
+#include "writers/fields/field_kind_rules.h"
 
 namespace kelo {
 
@@ -21,6 +22,8 @@ enum class EntryForm { Edit, Add };
 // the hidden input after the rows, and one form name never carries two
 // values. Only the first look-up entry of a field is used, for the same
 // reason.
+FieldInput chooseFieldInput(const FieldKindRules& field, bool htmlArea, EntryForm form);
+// The same from the field's facts alone.
 FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
 
 // The inputs each form writes its own way.

@@ -1,11 +1,8 @@
 #include "writers/record_entry/form_field.h"
 
-#include "generate/page_names.h"
 #include "writers/fields/field_kind_rules.h"
 
 namespace kelo {
-
-std::string FormField::posted() const { return PageNames::posted(facts.name); }
 
 bool isAutoKey(const RunOptions& options, const DbName& field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
@@ -17,14 +14,14 @@ std::string entryNullability(const RunOptions& options, const FieldFacts& field)
   return word;
 }
 
-bool emptyBoxLeftOut(const FieldFacts& field, const DbName& uniqueKey) {
-  const auto kind = fieldKindRules(field);
-  const bool defaulted = field.columnDefault.any() || field.nullability == "Defaulted";
-  return defaulted && kind->entryStored() && !kind->entryCheckBox() && field.name != uniqueKey;
+bool emptyBoxLeftOut(const FieldKindRules& field, const DbName& uniqueKey) {
+  const FieldFacts& facts = field.facts();
+  const bool defaulted = facts.columnDefault.any() || facts.nullability == "Defaulted";
+  return defaulted && field.entryStored() && !field.entryCheckBox() && facts.name != uniqueKey;
 }
 
-std::string formNullability(const RunOptions& options, const FieldFacts& field, EntryForm form) {
-  const std::string word = entryNullability(options, field);
+std::string formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form) {
+  const std::string word = entryNullability(options, field.facts());
   if (form == EntryForm::Add) {
     if (word == "Required" && emptyBoxLeftOut(field, options.table.uniqueKey)) return "Defaulted";
     return word;
@@ -34,18 +31,18 @@ std::string formNullability(const RunOptions& options, const FieldFacts& field, 
 
 bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }
 
-FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form) {
-  FormField f;
-  const TableOptions& table = options.table;
-  f.autoKey = isAutoKey(options, field.name);
-  f.openKey = nullability == "Nullable" && field.name == table.uniqueKey && !table.autoNumberKey;
-  f.htmlArea = options.richText.holds(field.name);
-  if (form == EntryForm::Edit && field.name == DbName{"loginID"}) field.lookups.clear();
-  f.input = f.autoKey ? FieldInput::None : chooseFieldInput(field, f.htmlArea, form);
-  f.row = fieldKindRules(field)->formRow();
-  f.facts = std::move(field);
-  f.nullability = std::move(nullability);
-  return f;
+FieldInput formInput(const FieldKindRules& field, bool autoKey, bool htmlArea, EntryForm form) {
+  return autoKey ? FieldInput::None : chooseFieldInput(field, htmlArea, form);
 }
+
+FormField::FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form)
+    : nullability(std::move(nullability)), field_(&field), form_(form) {
+  const TableOptions& table = options.table;
+  autoKey = isAutoKey(options, name());
+  openKey = this->nullability == "Nullable" && name() == table.uniqueKey && !table.autoNumberKey;
+  htmlArea = options.richText.holds(name());
+}
+
+FieldInput FormField::input() const { return formInput(field_->rules(), autoKey, htmlArea, form_); }
 
 }  // namespace kelo

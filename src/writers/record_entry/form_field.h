@@ -8,28 +8,49 @@
 
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/field_input.h"
 
 namespace kelo {
 
-struct FormField {
-  FieldFacts facts;
+// One field of the add or the edit form. Its facts and its kind's answers
+// are its field generator's, asked of it (the edit form's generator for
+// "loginID" has no look-up entries: it has no input there); the field
+// keeps only what the form adds. It points into its page's
+// FieldGeneratorTable, which holds each generator at one address for the
+// table's life, moves of the table included.
+class FormField {
+ public:
+  // The field as the form shows it, with its column's nullability.
+  FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form);
+
+  const FieldGenerator& generator() const { return *field_; }
+  const FieldFacts& facts() const { return field_->facts(); }
+  const DbName& name() const { return field_->facts().name; }
+  // The name the form posts the field's value under (PageNames::posted).
+  const std::string& posted() const { return field_->names().posted; }
+  // The form gives the field a row (FieldKindRules::formRow).
+  bool row() const { return field_->formRow(); }
+  // The field's input (formInput).
+  FieldInput input() const;
+
   // "Required", "Nullable", "Defaulted" or "unknown" (entryNullability).
   std::string nullability;
   // The auto-numbered key: no row, no check, no input.
   bool autoKey = false;
   // A memo edited with the rich-text editor.
   bool htmlArea = false;
-  FieldInput input = FieldInput::None;
   // The key, optional and not auto-numbered: checked as required.
   bool openKey = false;
-  // The form gives the field a row (FieldKindRules::formRow).
-  bool row = true;
 
-  const DbName& name() const { return facts.name; }
-  // The name the form posts the field's value under (PageNames::posted).
-  std::string posted() const;
+ private:
+  const FieldGenerator* field_;
+  EntryForm form_;
 };
+
+// The input a form gives a field: none for the auto-numbered key, else
+// the form's choice (chooseFieldInput).
+FieldInput formInput(const FieldKindRules& field, bool autoKey, bool htmlArea, EntryForm form);
 
 // The table's auto-numbered key: the forms give it no input, and the pages
 // that store a record never write it.
@@ -51,17 +72,13 @@ std::string entryNullability(const RunOptions& options, const FieldFacts& field)
 // it, as a plain INSERT that does not name the column would. Only a value
 // typed in a box (not a check box, not bytes); the project's key stays
 // required. The add form then does not ask for it either.
-bool emptyBoxLeftOut(const FieldFacts& field, const DbName& uniqueKey);
+bool emptyBoxLeftOut(const FieldKindRules& field, const DbName& uniqueKey);
 
 // The nullability word a form and its page go by: on the add form a box
 // the insert leaves out when empty is "Defaulted" (not asked for); on the
 // edit form and the update a NOT NULL column is "Required" whatever its
 // default, so emptying its box is refused, naming the field: a visitor who
 // empties a box never gets a value they did not type.
-std::string formNullability(const RunOptions& options, const FieldFacts& field, EntryForm form);
-
-// The field as the form shows it, with its column's nullability. The edit
-// form takes no look-up entries for "loginID" (it has no input there).
-FormField formField(FieldFacts field, std::string nullability, const RunOptions& options, EntryForm form);
+std::string formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form);
 
 }  // namespace kelo

@@ -1,7 +1,6 @@
 #include "writers/record_entry/form_layout.h"
 
 #include "writers/common/label_cell.h"
-#include "writers/fields/field_kind_rules.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -116,8 +115,9 @@ void writeFormSubmit(Printer& out, std::string_view name, std::string_view label
     </form>)");
 }
 
-FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat) {
-  return {labelHtml(field, LabelFallback::Unknown), field.formTooltip, fieldKindRules(field)->inputHint(dateFormat)};
+FormLabel formLabelOf(const FieldGenerator& field, const std::string& dateFormat) {
+  const FieldFacts& facts = field.facts();
+  return {labelHtml(facts, LabelFallback::Unknown), facts.formTooltip, field.inputHint(dateFormat)};
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
 #include "writers/common/tooltip_style.h"
+#include "writers/fields/field_generator_table.h"
 
 namespace kelo {
 
@@ -73,7 +74,7 @@ struct FormLabel {
 
 // The label, tooltip and hint of a field on the add and edit forms, for
 // the run's date format.
-FormLabel formLabelOf(const FieldFacts& field, const std::string& dateFormat);
+FormLabel formLabelOf(const FieldGenerator& field, const std::string& dateFormat);
 
 struct FormRowsText {
   // Separator rows between rows (not on raw pages).

@@ -2,8 +2,6 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/fields/field_kind_rules.h"
-#include "generate/page_names.h"
 #include "generate/literals.h"
 #include "writers/record_entry/shown_values.h"
 
@@ -91,7 +89,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     const auto indent = out.withIndent(4);
     for (const auto& f : head.fields)
       // The posted name is the program's own, plain ASCII.
-      out.print({{"input", jsFormInput(head.form, PageNames::posted(f.facts->name)) + ".value"},
+      out.print({{"input", jsFormInput(head.form, f->posted()) + ".value"},
                  {"end", head.stripItSemicolon ? ";" : ""}},
                 "«input»=stripIt(«input»)«end»");
   };
@@ -103,7 +101,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     writeJsUnchangedFunction(out, digests);
   };
   const auto fieldChecks = [&] {
-    for (const auto& f : head.fields) writeFieldCheck(out, head.form, *f.facts, f.nullability, f.openKey);
+    for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);
   };
   writeStyleLink(out, run);
   writeBrowserTest(out, head.spacing);
@@ -134,29 +132,27 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
 
 void writeEditorLoader(Printer& out) { out.lines(kEditorLoader); }
 
-void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
-                     bool openKey) {
-  const bool required = nullability == "Required";
-  if (!required && !openKey) return;
+void writeFieldCheck(Printer& out, std::string_view form, const FormField& field) {
+  const bool required = field.nullability == "Required";
+  if (!required && !field.openKey) return;
   // Only a kind that checks its value gets a check (a check box always
   // posts 0 or 1: there is nothing to check).
-  const auto kind = fieldKindRules(field);
-  if (!kind->checksEntry()) return;
+  const FieldGenerator& kind = field.generator();
+  if (!kind.checksEntry()) return;
   const auto indent = out.withIndent(6);
-  const std::string posted = PageNames::posted(field.name);  // a plain ASCII name
-  const std::string input = jsFormInput(form, posted);
-  const EntryCheck check{.input = input + ".value", .name = field.name, .required = required};
+  const std::string input = jsFormInput(form, field.posted());  // a plain ASCII name
+  const EntryCheck check{.input = input + ".value", .name = field.name(), .required = required};
   // The edit form checks what the visitor changed, as the update page tells
   // it: a value the record already holds (a NOT NULL text, text area or
   // drop-down holding '') is not the visitor's to mend.
   if (form != "edit") {
-    kind->writeEntryCheck(out, check);
+    kind.writeEntryCheck(out, check);
     return;
   }
   out.print({{"box", input},
-             {"was", jsFormInput(form, shownValueName(posted))},
-             {"as", sameValueCode(kind->sameValue())},
-             {"check", [&] { kind->writeEntryCheck(out, check); }}},
+             {"was", jsFormInput(form, shownValueName(field.posted()))},
+             {"as", sameValueCode(kind.sameValue())},
+             {"check", [&] { kind.writeEntryCheck(out, check); }}},
             R"(
     if (!keloUnchanged(«box», «was», '«as»')) {
     «check»

@@ -8,7 +8,7 @@
 #include "generate/page_fragments.h"
 #include "generate/printer.h"
 #include "writers/common/browser_test.h"
-#include "writers/common/field_facts.h"
+#include "writers/record_entry/form_field.h"
 
 namespace kelo {
 
@@ -21,21 +21,11 @@ void writeEditorLoader(Printer& out);
 // The check validateForm makes of one field of the form named form: a
 // required number, a date or a text (refused when empty), or
 // the key when it is optional and not auto-numbered; nothing for others.
-void writeFieldCheck(Printer& out, std::string_view form, const FieldFacts& field, const std::string& nullability,
-                     bool openKey);
+void writeFieldCheck(Printer& out, std::string_view form, const FormField& field);
 
 // The body of a record form up to the outer table's first row: the tooltip
 // layer, the header and the table as wide as the design asks.
 void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header);
-
-// A field validateForm looks at: one the form has an input for, since
-// addressing a missing input stops the script.
-struct CheckedField {
-  const FieldFacts* facts = nullptr;
-  std::string nullability;
-  // The key, optional and not auto-numbered: checked as required.
-  bool openKey = false;
-};
 
 // What the add and edit forms' heads differ in.
 struct EntryFormHead {
@@ -48,7 +38,9 @@ struct EntryFormHead {
   bool stripItSemicolon = false;
   // Some memo is edited with the rich-text editor: its loader is written.
   bool richText = false;
-  std::vector<CheckedField> fields;
+  // The fields validateForm looks at: those the form has an input for,
+  // since addressing a missing input stops the script.
+  std::vector<const FormField*> fields;
 };
 
 // The head of a record form: stylesheet, browser test, tooltip engine,

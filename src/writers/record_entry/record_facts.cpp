@@ -12,6 +12,8 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
   return PageNames(ScriptLanguage::VbScript, asp);
 }
 
+OutsideText RecordField::label() const { return labelText(facts()); }
+
 RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   const RunOptions& options = run.options();
   RecordFacts facts;
@@ -24,34 +26,21 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   for (const auto& f : chosen) names.variable(f.name);
   facts.generators = FieldGeneratorTable(names, chosen);
   for (const auto& f : chosen) {
-    RecordField field;
-    field.name = f.name;
-    field.posted = names.posted(f.name);
-    const FieldGenerator& writer = facts.generators[f];
-    field.stored = writer.entryStored();
-    field.checkBox = writer.entryCheckBox();
-    field.row = writer.formRow();
-    const bool typed = field.stored && !field.checkBox;
+    const FieldGenerator& generator = facts.generators[f];
+    RecordField field(generator);
+    const bool typed = field.stored() && !field.checkBox();
     // NOT NULL whatever its default: the add page leaves an empty box to
     // the default where it may (emptyBoxLeftOut), the update refuses it.
-    const std::string nullability = formNullability(options, f, EntryForm::Edit);
-    field.nullable = nullability != "Required" && !field.checkBox;
+    const std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
+    field.nullable = nullability != "Required" && !field.checkBox();
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // A memo edited with the rich-text editor: stored through the cleaner.
-    field.richText = options.richText.holds(f.name) && writer.entryInput(true) == FieldInput::RichTextArea;
-    // Refusals name the field by its label as text; the form keeps it as typed.
-    field.label = labelText(f);
+    field.richText = options.richText.holds(f.name) && generator.entryInput(true) == FieldInput::RichTextArea;
     field.var = names.variable(f.name);
-    field.facts = f;
+    // ASP keeps a posted date as typed, in the copy the page's names made.
+    if (asp && !field.autoKey && generator.keepsPostedValue(facts.mysql)) field.postedVar = generator.names().typedCopy;
     facts.fields.push_back(std::move(field));
-  }
-  // ASP keeps a posted date as typed, in the copy the page's names made.
-  if (asp) {
-    for (auto& field : facts.fields) {
-      const FieldGenerator& writer = facts.generators[field.facts];
-      if (!field.autoKey && writer.keepsPostedValue(facts.mysql)) field.postedVar = writer.names().typedCopy;
-    }
   }
   return facts;
 }

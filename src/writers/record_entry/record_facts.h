@@ -37,22 +37,37 @@ inline constexpr std::string_view kAspRecordPieceNames[] = {
 PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::string_view> php,
                                 std::initializer_list<std::string_view> asp);
 
-struct RecordField {
-  DbName name;
-  FieldFacts facts;
+// One field of the add, update and delete pages. Its facts and its kind's
+// answers are its field generator's, asked of it; the field keeps only
+// what the page adds: its variable, the rules of NULL and of an empty box,
+// the auto-numbered key, the rich-text cleaner. It points into its page's
+// FieldGeneratorTable, which holds each generator at one address for the
+// table's life, moves of the table included: a field lives no longer than
+// the RecordFacts it came from.
+class RecordField {
+ public:
+  explicit RecordField(const FieldGenerator& field) : field_(&field) {}
+
+  const FieldGenerator& generator() const { return *field_; }
+  const FieldFacts& facts() const { return field_->facts(); }
+  const DbName& name() const { return field_->facts().name; }
   // The name the forms post the value under (PageNames::posted).
-  std::string posted;
+  const std::string& posted() const { return field_->names().posted; }
+  // The pages store a value for the field (FieldKindRules::entryStored);
+  // a type the forms give no input is left NULL.
+  bool stored() const { return field_->entryStored(); }
+  // Stored as 0 or 1 (FieldKindRules::entryCheckBox).
+  bool checkBox() const { return field_->entryCheckBox(); }
+  // The forms give the field a row (FieldKindRules::formRow).
+  bool row() const { return field_->formRow(); }
+  // The field's name in the visitor's words: its label as text, else its
+  // name (refusals name the field so; the form keeps the label as typed).
+  OutsideText label() const;
+
   // The script variable that holds the posted value.
   std::string var;
   // ASP, MySQL date: the variable holding the value as posted.
   std::string postedVar;
-  // The pages store a value for the field (FieldKindRules::entryStored);
-  // a type the forms give no input is left NULL.
-  bool stored = false;
-  // Stored as 0 or 1 (FieldKindRules::entryCheckBox).
-  bool checkBox = false;
-  // The forms give the field a row (FieldKindRules::formRow).
-  bool row = true;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
   // An insert leaves the column out when its value is posted empty, so the
@@ -67,19 +82,21 @@ struct RecordField {
   // A memo edited with the rich-text editor: its posted markup is stored
   // through the site's allow-list cleaner.
   bool richText = false;
-  // The field's name in the visitor's words: its label, else its name.
-  OutsideText label;
+
+ private:
+  const FieldGenerator* field_;
 };
 
 struct RecordFacts : RecordTable {
+  // The fields' generators, named by the page's names. Filled before the
+  // fields, which point into it; never replaced after.
+  FieldGeneratorTable generators;
   // Every field of the Fields page's detail list, in list order.
   std::vector<RecordField> fields;
   std::string dateFormat;
   // ASP on an Access file: its Date/Time columns are checked and written
   // as dates (EntryRules::accessDates).
   bool accessDates = false;
-  // The fields' generators, named by the page's names.
-  FieldGeneratorTable generators;
 };
 
 // names: the page's own variables; each field gets its own.

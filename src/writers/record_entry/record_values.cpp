@@ -50,8 +50,8 @@ EntryRules entryRules(const RecordFacts& facts) {
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label, "php")};
-  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted + "']"},
+  const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label(), "php")};
+  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted() + "']"},
                                    {"list", list},
                                    {"prefix", prefix},
                                    {"label", *target.label}});
@@ -69,9 +69,9 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       out.print(R"(«list» = «list» . "«prefix»NULL,";)");
     }
   };
-  const auto value = [&] { facts.generators[field.facts].writePhpEntryValue(out, rules, target); };
+  const auto value = [&] { field.generator().writePhpEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
-  if (keepAbsent && field.stored) {
+  if (keepAbsent && field.stored()) {
     out.print({{"value", value}}, R"(
       if (isset(«posted»))
       {
@@ -84,10 +84,10 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const auto scope = out.withVars({{"form", field.posted},
+  const auto scope = out.withVars({{"form", field.posted()},
                                    {"list", list},
                                    {"prefix", prefix},
-                                   {"label", out.inContexts(field.label, "vb")},
+                                   {"label", out.inContexts(field.label(), "vb")},
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var, facts.mysql)};
   EntryRules rules = entryRules(facts);
@@ -107,9 +107,9 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       }
     };
   }
-  const auto value = [&] { facts.generators[field.facts].writeAspEntryValue(out, rules, target); };
+  const auto value = [&] { field.generator().writeAspEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
-  if (keepAbsent && field.stored) {
+  if (keepAbsent && field.stored()) {
     out.print({{"value", value}}, R"(
       If Request.Form("«form»").Count > 0 Then
            «value»

@@ -16,8 +16,8 @@ namespace {
 Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const std::string& reason) {
   return [&out, &facts, reason] {
     for (const auto& f : facts.fields) {
-      if (f.autoKey || !f.stored) continue;
-      out.print({{"name", f.name}, {"reason", refusalNaming(f.label, reason)}},
+      if (f.autoKey || !f.stored()) continue;
+      out.print({{"name", f.name()}, {"reason", refusalNaming(f.label(), reason)}},
                 R"X(
         If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
     }
@@ -29,8 +29,8 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
 void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
   out.line("Select Case keloLabel");
   for (const auto& f : facts.fields) {
-    if (f.autoKey || !f.stored) continue;
-    out.print({{"name", f.name}, {"label", f.label}}, R"X(
+    if (f.autoKey || !f.stored()) continue;
+    out.print({{"name", f.name()}, {"label", f.label()}}, R"X(
       Case "«name:vb»"
            keloLabel = "«label:vb»")X");
   }
@@ -77,8 +77,8 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
 void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
   const auto parentColumns = [&] {
     for (const auto& f : facts.fields) {
-      if (f.autoKey || !f.stored) continue;
-      out.print({{"name", f.name}, {"label", f.label}}, R"X(
+      if (f.autoKey || !f.stored()) continue;
+      out.print({{"name", f.name()}, {"label", f.label()}}, R"X(
         If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
     }
   };

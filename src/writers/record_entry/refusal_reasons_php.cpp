@@ -14,7 +14,7 @@ namespace {
 std::string phpLabels(Printer& out, const RecordFacts& facts) {
   std::vector<Printer::VarList> items;
   for (const auto& f : facts.fields)
-    if (!f.autoKey && f.stored) items.push_back({{"name", f.name}, {"label", f.label}});
+    if (!f.autoKey && f.stored()) items.push_back({{"name", f.name()}, {"label", f.label()}});
   return "array(" + out.joined(items, "'«name:php»' => '«label:php»'", ", ") + ")";
 }
 

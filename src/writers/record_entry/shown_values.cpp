@@ -10,7 +10,7 @@ namespace {
 
 // The fields the form posts a value for: each input, and the hidden
 // "loginID".
-bool posts(const EditField& f) { return f.shown() && (f.input != FieldInput::None || f.loginId); }
+bool posts(const EditField& f) { return f.shown() && (f.input() != FieldInput::None || f.loginId); }
 
 // The quoted list of the posted names, for a loop over them.
 std::string postedList(const EditDetailFacts& facts, const char* separator) {
@@ -26,7 +26,7 @@ std::string postedList(const EditDetailFacts& facts, const char* separator) {
 std::vector<ShownValue> formValues(const EditDetailFacts& facts, const std::string& sigil) {
   std::vector<ShownValue> values;
   for (const auto& f : facts.fields)
-    if (posts(f)) values.push_back({f.posted(), sigil + f.var, f.input});
+    if (posts(f)) values.push_back({f.posted(), sigil + f.var, f.input()});
   return values;
 }
 

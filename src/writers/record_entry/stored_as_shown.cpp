@@ -27,8 +27,9 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
   for (const auto& f : facts.record.fields) {
     if (!updateWrites(f)) continue;
     if (!list.names.empty()) list.names += ", ";
-    list.names += "\"" + f.posted + "\"";
-    list.values.push_back({f.posted, stored(f), formField(f.facts, "", run.options(), EntryForm::Edit).input});
+    list.names += "\"" + f.posted() + "\"";
+    const bool htmlArea = run.options().richText.holds(f.name());
+    list.values.push_back({f.posted(), stored(f), formInput(f.generator().rules(), f.autoKey, htmlArea, EntryForm::Edit)});
   }
   return list;
 }
@@ -38,11 +39,11 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const StoredAsShown list =
-      storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name, "php") + "']"; });
+      storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   const auto dates = [&] {
     for (const auto& f : r.fields)
-      if (updateWrites(f)) r.generators[f.facts].writePhpResultSelect(out, pattern);
+      if (updateWrites(f)) f.generator().writePhpResultSelect(out, pattern);
   };
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
@@ -73,8 +74,8 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
-    const std::string value = "recordset(\"" + out.inContexts(f.name, "vb") + "\")";
-    const std::string form = aspShownDateForm(run, r.mysql, r.generators[f.facts]);
+    const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
+    const std::string form = aspShownDateForm(run, r.mysql, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
   });
   out.print({{"names", list.names},
