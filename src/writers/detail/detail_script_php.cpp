@@ -10,6 +10,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/stored_columns.h"
@@ -256,7 +257,9 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 // The place in the search: the count, the item kept within it, and the
 // results screen that holds it.
 void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
-  out.print({{"screen", [&] { writeScreen(out, facts); }}}, R"(
+  out.print({{"cap", [&] { writePhpPlaceCap(out, PlaceCap::Always); }},
+             {"screen", [&] { writeScreen(out, facts); }}},
+            R"(
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
@@ -264,8 +267,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
          $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
          $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
     }
-    if ($itemNumber > $total_results)
-         $itemNumber = max(0, (int)$total_results);
+    «cap»
     if ($itemNumber == 0)
     {
     $screen = 1;

@@ -10,6 +10,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "writers/common/session_release.h"
 #include "generate/sql_names.h"
 #include "writers/fields/field_generator_table.h"
@@ -195,6 +196,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
   out.print({{"table", facts.table},
+             {"cap", [&] { writePhpPlaceCap(out, PlaceCap::WithKey); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
             R"(
     if (!isset($total_results))
@@ -204,8 +206,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;
     }
-    if ($key != "" && $itemNumber > $total_results)
-         $itemNumber = max(0, (int)$total_results);
+    «cap»
     if ($itemNumber == 0)
     {
     $screen = 1;
