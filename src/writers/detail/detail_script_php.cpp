@@ -160,25 +160,6 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   }
 }
 
-// The results page the record is on: its first page for the first record
-// or without paging.
-void writeScreen(Printer& out, const DetailFacts& facts) {
-  if (!facts.perPage) {
-    out.line("$screen = 1;");
-    return;
-  }
-  out.print({{"perPage", std::to_string(*facts.perPage)}}, R"(
-    if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
-          {
-          $screen = ceil($itemNumber / «perPage»);
-          }
-          else
-          {
-          $screen = ceil($itemNumber / «perPage») + 1;
-          }
-  )");
-}
-
 void writeCurrencies(Printer& out, const DetailFacts& facts) {
   for (const auto& currency : facts.currencyFields) {
     out.print({{"cur", facts.names.expression(currency)}}, R"(
@@ -257,9 +238,7 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 // The place in the search: the count, the item kept within it, and the
 // results screen that holds it.
 void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
-  out.print({{"cap", [&] { writePhpPlaceCap(out, PlaceCap::Always); }},
-             {"screen", [&] { writeScreen(out, facts); }}},
-            R"(
+  out.print({{"place", [&] { writePhpPlaceInSearch(out, PlaceCap::Always, facts.perPage); }}}, R"(
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
@@ -267,16 +246,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
          $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
          $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
     }
-    «cap»
-    if ($itemNumber == 0)
-    {
-    $screen = 1;
-    }
-    else
-    {
-    «screen»
-    }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
+    «place»
   )");
 }
 

@@ -196,8 +196,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
   out.print({{"table", facts.table},
-             {"cap", [&] { writePhpPlaceCap(out, PlaceCap::WithKey); }},
-             {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
+             {"place", [&] { writePhpPlaceInSearch(out, PlaceCap::WithKey, facts.perPage); }}},
             R"(
     if (!isset($total_results))
     {
@@ -206,16 +205,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;
     }
-    «cap»
-    if ($itemNumber == 0)
-    {
-    $screen = 1;
-    }
-    else
-    {
-    «resultsScreen»
-    }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
+    «place»
   )");
   writeEditDetailPhpRecord(out, run, facts, rowKey);
   out.print({{"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}}, R"(

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "../support/php_check.h"
@@ -17,7 +18,8 @@ using testing::runPhp;
 using testing::shellQuoted;
 
 // A link's place in a search of `count` records, with or without the
-// record's key, and the place each page takes.
+// record's key, and the place each page takes; on PHP also the results
+// screen that holds it, two records to a screen.
 struct PlaceCase {
   const char* what;
   PlaceCap cap;
@@ -25,32 +27,33 @@ struct PlaceCase {
   int itemNumber;
   int count;
   int taken;
+  int screen;
 };
 
 const PlaceCase kCases[] = {
-    {"detail: a place within the search", PlaceCap::Always, "", 3, 5, 3},
-    {"detail: the last record", PlaceCap::Always, "", 4, 5, 4},
-    {"detail: past the end", PlaceCap::Always, "", 7, 5, 4},
-    {"detail: past the end, with a key", PlaceCap::Always, "12", 9, 5, 4},
-    {"detail: an empty search", PlaceCap::Always, "", 2, 0, 0},
-    {"edit: past the end, with a key", PlaceCap::WithKey, "12", 7, 5, 4},
-    {"edit: the last record, with a key", PlaceCap::WithKey, "12", 4, 5, 4},
-    {"edit: past the end by place alone", PlaceCap::WithKey, "", 7, 5, 7},
-    {"edit: an empty search, with a key", PlaceCap::WithKey, "12", 3, 0, 0},
-    {"edit: an empty search by place alone", PlaceCap::WithKey, "", 0, 0, 0},
+    {"detail: a place within the search", PlaceCap::Always, "", 3, 5, 3, 2},
+    {"detail: the last record", PlaceCap::Always, "", 4, 5, 4, 3},
+    {"detail: past the end", PlaceCap::Always, "", 7, 5, 4, 3},
+    {"detail: past the end, with a key", PlaceCap::Always, "12", 9, 5, 4, 3},
+    {"detail: an empty search", PlaceCap::Always, "", 2, 0, 0, 1},
+    {"edit: past the end, with a key", PlaceCap::WithKey, "12", 7, 5, 4, 3},
+    {"edit: the last record, with a key", PlaceCap::WithKey, "12", 4, 5, 4, 3},
+    {"edit: past the end by place alone", PlaceCap::WithKey, "", 7, 5, 7, 4},
+    {"edit: an empty search, with a key", PlaceCap::WithKey, "12", 3, 0, 0, 1},
+    {"edit: an empty search by place alone", PlaceCap::WithKey, "", 0, 0, 0, 1},
 };
 
 // The PHP lines run with the place, the key and the search's last place
-// ($total_results, the count less one) set; what $itemNumber became.
-std::string phpPlaceTaken(const PlaceCase& c) {
+// ($total_results, the count less one) set: "place, screen, address back".
+std::string phpPlaceTaken(const PlaceCase& c, std::optional<int> perPage) {
   StringLineSink sink;
-  Printer out(sink, {});
+  Printer out(sink, {{"pageBaseName", "dogs"}, {"pageExt", ".php"}, {"screenParam", "screen"}});
   out.line("<?php");
   out.line(std::string("$key = \"") + c.key + "\";");
   out.line("$itemNumber = " + std::to_string(c.itemNumber) + ";");
   out.line("$total_results = " + std::to_string(c.count - 1) + ";");
-  writePhpPlaceCap(out, c.cap);
-  out.line("echo $itemNumber;");
+  writePhpPlaceInSearch(out, c.cap, perPage);
+  out.line("echo \"$itemNumber, $screen, $backToSearch\";");
   const testing::TempDir scratch;
   const auto file = scratch.path() / "place.php";
   std::ofstream(file) << sink.text();
@@ -107,7 +110,9 @@ std::string aspPlaceTaken(const PlaceCase& c) {
 
 // The detail page holds every place to the search's last record, the edit
 // form only a place that came with a key; neither takes a place below the
-// first record, an empty search included, and both languages agree.
+// first record, an empty search included, and both languages agree. PHP's
+// way back leads to the screen that holds the place taken, the first one
+// without paging.
 TEST(SearchPlace, APlaceIsHeldWithinTheSearchAsEachPageTakesIt) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -116,7 +121,10 @@ TEST(SearchPlace, APlaceIsHeldWithinTheSearchAsEachPageTakesIt) {
   KELO_REQUIRE_PHP();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(phpPlaceTaken(c), std::to_string(c.taken));
+    const std::string taken = std::to_string(c.taken) + ", ";
+    const std::string paged = std::to_string(c.screen);
+    EXPECT_EQ(phpPlaceTaken(c, 2), taken + paged + ", dogs_search_results.php?screen=" + paged);
+    EXPECT_EQ(phpPlaceTaken(c, std::nullopt), taken + "1, dogs_search_results.php?screen=1");
   }
 }
 
