@@ -13,6 +13,7 @@
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
@@ -217,7 +218,8 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
              {"storedSearch",
               [&] {
                 writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
-              }}},
+              }},
+             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }}},
             R"X(
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
@@ -231,8 +233,7 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset.CursorType = 3  ' adOpenStatic
     «storedSearch»
-    If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-    If itemNumber < 0 Then itemNumber = 0
+    «cap»
     keloSearch = query
   )X");
 }

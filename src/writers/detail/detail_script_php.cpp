@@ -10,6 +10,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "writers/common/search_form_guard.h"
 #include "writers/common/session_release.h"
 #include "writers/common/stored_columns.h"
@@ -159,25 +160,6 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   }
 }
 
-// The results page the record is on: its first page for the first record
-// or without paging.
-void writeScreen(Printer& out, const DetailFacts& facts) {
-  if (!facts.perPage) {
-    out.line("$screen = 1;");
-    return;
-  }
-  out.print({{"perPage", std::to_string(*facts.perPage)}}, R"(
-    if (($itemNumber / «perPage» ) < ceil($itemNumber / «perPage»))
-          {
-          $screen = ceil($itemNumber / «perPage»);
-          }
-          else
-          {
-          $screen = ceil($itemNumber / «perPage») + 1;
-          }
-  )");
-}
-
 void writeCurrencies(Printer& out, const DetailFacts& facts) {
   for (const auto& currency : facts.currencyFields) {
     out.print({{"cur", facts.names.expression(currency)}}, R"(
@@ -256,7 +238,7 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 // The place in the search: the count, the item kept within it, and the
 // results screen that holds it.
 void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
-  out.print({{"screen", [&] { writeScreen(out, facts); }}}, R"(
+  out.print({{"place", [&] { writePhpPlaceInSearch(out, PlaceCap::Always, facts.perPage); }}}, R"(
     if (!isset($total_results))
     {
          // No count kept with the search (a fresh session): the search counted.
@@ -264,17 +246,7 @@ void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
          $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
          $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
     }
-    if ($itemNumber > $total_results)
-         $itemNumber = max(0, (int)$total_results);
-    if ($itemNumber == 0)
-    {
-    $screen = 1;
-    }
-    else
-    {
-    «screen»
-    }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
+    «place»
   )");
 }
 

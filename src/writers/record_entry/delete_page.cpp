@@ -15,6 +15,7 @@
 #include "writers/common/page_member.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
+#include "writers/common/search_place.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/shown_record.h"
 #include "generate/literals.h"

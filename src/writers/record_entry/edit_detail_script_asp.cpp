@@ -14,6 +14,7 @@
 #include "writers/common/asp_neighbours.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "generate/sql_names.h"
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -136,6 +137,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
               [&] {
                 writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
               }},
+             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
              {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
              {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset"); }},
@@ -155,8 +157,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     Set keloNumber = New RegExp
     keloNumber.Pattern = "^-?\d+(\.\d+)?$"
     «storedSearchCount»
-    If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-    If itemNumber < 0 Then itemNumber = 0
+    «cap»
     keloSearch = query
     If key <> "" Then
     «keyQuery»

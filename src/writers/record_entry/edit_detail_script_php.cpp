@@ -10,6 +10,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
+#include "writers/common/search_place.h"
 #include "writers/common/session_release.h"
 #include "generate/sql_names.h"
 #include "writers/fields/field_generator_table.h"
@@ -195,7 +196,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
   out.print({{"table", facts.table},
-             {"resultsScreen", [&] { writePhpResultsScreen(out, facts.perPage, ""); }}},
+             {"place", [&] { writePhpPlaceInSearch(out, PlaceCap::WithKey, facts.perPage); }}},
             R"(
     if (!isset($total_results))
     {
@@ -204,17 +205,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
          if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
               $total_results = (int)$Row['n'] - 1;
     }
-    if ($key != "" && $itemNumber > $total_results)
-         $itemNumber = max(0, (int)$total_results);
-    if ($itemNumber == 0)
-    {
-    $screen = 1;
-    }
-    else
-    {
-    «resultsScreen»
-    }
-    $backToSearch = "«pageBaseName»_search_results«pageExt»?«screenParam»=" . $screen;
+    «place»
   )");
   writeEditDetailPhpRecord(out, run, facts, rowKey);
   out.print({{"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}}, R"(

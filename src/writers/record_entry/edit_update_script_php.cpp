@@ -26,25 +26,6 @@
 #include "generate/literals.h"
 
 namespace kelo {
-
-std::string sameValueOf(const RecordFacts& /*r*/, const RecordField& f) {
-  return sameValueCode(f.generator().sameValue());
-}
-
-const RecordField* keyField(const EditUpdateFacts& facts) {
-  for (const auto& f : facts.record.fields)
-    if (f.name() == facts.record.uniqueKey && updateWrites(f)) return &f;
-  return nullptr;
-}
-
-std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const DbName& column) {
-  if (rowKey.empty()) return "";
-  if (column == r.uniqueKey) return "key";
-  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
-    if (rowKey.columns[i] == column) return RowKey::parameter(i);
-  return "";
-}
-
 namespace {
 
 // The page's opening: the request's key and item number, the guard and the

@@ -66,24 +66,6 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     )");
 }
 
-void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent) {
-  if (!perPage) {
-    // Without paging the results page has one page.
-    out.line("$screen = 1;");
-    return;
-  }
-  out.print({{"indent", indent}, {"pages", std::to_string(*perPage)}}, R"(
-    «indent»if (($itemNumber / «pages» ) < ceil($itemNumber / «pages»))
-          {
-          $screen = ceil($itemNumber / «pages»);
-          }
-          else
-          {
-          $screen = ceil($itemNumber / «pages») + 1;
-          }
-    )");
-}
-
 void writeAspItemNumber(Printer& out, std::string_view fallback) {
   out.print({{"fallback", fallback}}, R"(
     Set keloDigits = New RegExp

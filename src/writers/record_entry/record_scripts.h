@@ -3,7 +3,6 @@
 // VBScript's number test.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "generate/printer.h"
@@ -24,10 +23,6 @@ void writePhpItemNumber(Printer& out, bool braced);
 // ($whereclause, $fullOrderBy, $total_results). The update page (updatePage)
 // braces its reads and reads the search's condition before its order.
 void writePhpRecordRequest(Printer& out, bool updatePage);
-
-// The results page ($screen) that holds the record at $itemNumber; one page
-// without paging. indent goes before the test's first line.
-void writePhpResultsScreen(Printer& out, std::optional<int> perPage, std::string_view indent);
 
 // itemNumber as a whole number when it is 1 to 9 digits (CLng: past 32,767
 // records CInt overflowed), else fallback (a VBScript expression).
