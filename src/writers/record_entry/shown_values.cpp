@@ -36,7 +36,7 @@ bool carriesDigest(FieldInput input) { return input == FieldInput::RichTextArea;
 
 bool anyDigest(const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
-    if (posts(f) && carriesDigest(f.input)) return true;
+    if (posts(f) && carriesDigest(f.input())) return true;
   return false;
 }
 
@@ -146,7 +146,7 @@ void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetail
     out.print({{"posted", f.posted()}, {"name", shownValueName(f.posted())}},
               php ? R"(<?php if (isset($keloWas['«posted»'])) { ?><input type="hidden" name="«name»" value="<?=htmlspecialchars($keloWas['«posted»'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>)"
                   : R"(<% If keloWas.Exists("«posted»") Then %><input type="hidden" name="«name»" value="<%=Server.HTMLEncode(keloWas("«posted»"))%>"><% End If %>)");
-    if (php && carriesDigest(f.input))
+    if (php && carriesDigest(f.input()))
       out.print({{"posted", f.posted()}, {"name", shownDigestName(f.posted())}},
                 R"(<?php if (isset($keloSum['«posted»'])) { ?><input type="hidden" name="«name»" value="<?=htmlspecialchars($keloSum['«posted»'], ENT_QUOTES)?>"><?php } ?>)");
   }
