@@ -89,7 +89,7 @@ void readFields(const RunOptions& options, const std::vector<FieldFacts>& chosen
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
     detail.hidden = field.name == DbName{"loginID"};
     // The hyperlink's address is the stored value itself.
-    if (field.hasLookup() && !detail.hidden && !detail.hyperlink) {
+    if (detail.facts().hasLookup() && !detail.hidden && !detail.hyperlink) {
       detail.lookup = facts.lookups.size();
       facts.lookups.emplace_back(generator);
     }
