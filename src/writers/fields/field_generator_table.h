@@ -147,6 +147,8 @@ class FieldGeneratorTable {
   const FieldGenerator& operator[](const FieldFacts& field) const { return (*this)[field.name]; }
 
  private:
+  // Each generator keeps its address for the table's life, moves of the
+  // table included: the pages' field structs point at them.
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
 
