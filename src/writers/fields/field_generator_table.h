@@ -147,8 +147,9 @@ class FieldGeneratorTable {
   const FieldGenerator& operator[](const FieldFacts& field) const { return (*this)[field.name]; }
 
  private:
-  // Each generator in a place of its own, which a move of the table keeps:
-  // a page's field structs hold their generators (FieldRef).
+  // Each generator keeps its address for the table's life, moves of the
+  // table included: the pages' field structs point at them (FieldRef,
+  // RecordField, FormField).
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
 
