@@ -1,5 +1,6 @@
 #include "writers/common/row_key.h"
 
+#include "writers/common/asp_sql_text.h"
 #include "generate/run_context.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
@@ -101,8 +102,7 @@ std::string aspPartSql(const std::string& p, const std::string& typeWord, bool m
   if (typeWord == "date") {
     return "keloRowDate(" + value + (access ? R"(, "#"))" : R"(, "'"))");
   }
-  if (mysql) return R"("'" & Replace(Replace()" + value + R"(, "\", "\\"), "'", "''") & "'")";
-  return R"("'" & Replace()" + value + R"(, "'", "''") & "'")";
+  return R"("'" & )" + aspSqlText(value, mysql) + R"( & "'")";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/common/asp_neighbours.h"
+#include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
@@ -71,10 +72,9 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
       End If
       query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & key«rest»
     )X");
-  } else if (options.mysqlServer) {
-    out.line(R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"«rest»)");
   } else {
-    out.line(R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & Replace(key, "'", "''") & "'"«rest»)");
+    out.print({{"key", aspSqlText("key", options.mysqlServer)}},
+              R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & «key» & "'"«rest»)");
   }
 }
 

@@ -150,12 +150,6 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts) {
   }
 }
 
-std::string aspSqlText(const std::string& expression, bool mysql) {
-  const std::string quotesDoubled = ", \"'\", \"''\")";
-  if (mysql) return "Replace(Replace(" + expression + ", \"\\\", \"\\\\\")" + quotesDoubled;
-  return "Replace(" + expression + quotesDoubled;
-}
-
 std::string phpKeyColumn(const Printer& out, const RecordFacts& facts) {
   return out.inContexts(facts.table, "sqlid,phpq") + "." + out.inContexts(facts.uniqueKey, "sqlid,phpq");
 }

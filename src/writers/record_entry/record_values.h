@@ -14,6 +14,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "writers/common/asp_sql_text.h"
 #include "writers/record_entry/record_facts.h"
 
 namespace kelo {
@@ -40,10 +41,6 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 // non-numeric key. PHP: after the connection is open.
 void writePhpKeySql(Printer& out, const RecordFacts& facts);
 void writeAspKeySql(Printer& out, const RecordFacts& facts);
-
-// A VBScript expression's text made safe inside a single-quoted SQL text:
-// "'" doubled, and on MySQL, where "\" escapes, "\" doubled first.
-std::string aspSqlText(const std::string& expression, bool mysql);
 
 // "table.key", as a statement names the key column.
 std::string phpKeyColumn(const Printer& out, const RecordFacts& facts);
