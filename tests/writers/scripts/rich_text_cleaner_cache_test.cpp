@@ -164,7 +164,9 @@ TEST(RichTextCleanerCacheTest, EachHashPhpMayHaveKeepsValuesApart) {
     const TempDir dir;
     const std::string output = runCleaner(dir.path(), cacheIn(dir / "cache"), script, cleanerFile(), options);
     EXPECT_TRUE(output.ends_with(" hex 3 same found")) << output;
-    if (!hash.empty()) EXPECT_TRUE(output.starts_with(hash + " ")) << output;
+    if (!hash.empty()) {
+      EXPECT_TRUE(output.starts_with(hash + " ")) << output;
+    }
   }
 }
 

@@ -428,7 +428,9 @@ TEST(RichTextCleanerTest, NestingAndGrowthAreBounded) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string& out = cleaned.once[i];
     const std::string what = i < exact.size() ? exact[i].what : inputs[i].substr(0, 60);
-    if (i < exact.size()) EXPECT_EQ(out, exact[i].cleaned) << what;
+    if (i < exact.size()) {
+      EXPECT_EQ(out, exact[i].cleaned) << what;
+    }
     EXPECT_LE(deepest(out), 100u) << what;
     // Four times the text, the last piece written before the bound was
     // passed (a tag of a thousand quotes here) and the end tags of what was
@@ -436,7 +438,9 @@ TEST(RichTextCleanerTest, NestingAndGrowthAreBounded) {
     EXPECT_LE(out.size(), 4 * inputs[i].size() + 4096 + 6 * 1024 + 100 * 13) << what;
     // A value the pages store (one no longer than they read) comes back
     // unchanged when cleaned again.
-    if (out.size() <= 262144) EXPECT_TRUE(cleaned.twice[i] == out) << what;
+    if (out.size() <= 262144) {
+      EXPECT_TRUE(cleaned.twice[i] == out) << what;
+    }
     EXPECT_EQ(notAsABrowserBuildsIt(out), "") << what;
   }
   // The text past the depth stays.
@@ -495,11 +499,15 @@ TEST(RichTextCleanerTest, TagsPastTheDepthNeitherEndNorReopenKeptElements) {
   for (std::size_t i = 0; i < inputs.size() && wrong < 10; ++i) {
     const std::string& out = cleaned.once[i];
     const std::string what = i < cases.size() ? cases[i].what : inputs[i].substr(inputs[i].rfind("<div>") + 5);
-    if (i < cases.size()) EXPECT_EQ(out, cases[i].cleaned) << what;
+    if (i < cases.size()) {
+      EXPECT_EQ(out, cases[i].cleaned) << what;
+    }
     EXPECT_LE(deepest(out), 100u) << what;
     EXPECT_EQ(notAsABrowserBuildsIt(out), "") << what << "\n" << out;
     EXPECT_EQ(cleaned.twice[i], out) << what;
-    if (i >= cases.size()) EXPECT_NE(out.find("end"), std::string::npos) << what;
+    if (i >= cases.size()) {
+      EXPECT_NE(out.find("end"), std::string::npos) << what;
+    }
     wrong += ::testing::Test::HasFailure();
   }
 }
