@@ -148,8 +148,7 @@ class FieldGeneratorTable {
 
  private:
   // Each generator keeps its address for the table's life, moves of the
-  // table included: the pages' field structs point at them (FieldRef,
-  // RecordField, FormField).
+  // table included: the pages' field structs point at them (FieldRef).
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
 

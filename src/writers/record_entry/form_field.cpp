@@ -36,13 +36,13 @@ FieldInput formInput(const FieldKindRules& field, bool autoKey, bool htmlArea, E
 }
 
 FormField::FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form)
-    : nullability(std::move(nullability)), field_(&field), form_(form) {
+    : FieldRef(field), nullability(std::move(nullability)), form_(form) {
   const TableOptions& table = options.table;
   autoKey = isAutoKey(options, name());
   openKey = this->nullability == "Nullable" && name() == table.uniqueKey && !table.autoNumberKey;
   htmlArea = options.richText.holds(name());
 }
 
-FieldInput FormField::input() const { return formInput(field_->rules(), autoKey, htmlArea, form_); }
+FieldInput FormField::input() const { return formInput(generator().rules(), autoKey, htmlArea, form_); }
 
 }  // namespace kelo

@@ -8,7 +8,7 @@
 
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_ref.h"
 #include "writers/record_entry/field_input.h"
 
 namespace kelo {
@@ -19,18 +19,15 @@ namespace kelo {
 // keeps only what the form adds. It points into its page's
 // FieldGeneratorTable, which holds each generator at one address for the
 // table's life, moves of the table included.
-class FormField {
+class FormField : public FieldRef {
  public:
   // The field as the form shows it, with its column's nullability.
   FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form);
 
-  const FieldGenerator& generator() const { return *field_; }
-  const FieldFacts& facts() const { return field_->facts(); }
-  const DbName& name() const { return field_->facts().name; }
   // The name the form posts the field's value under (PageNames::posted).
-  const std::string& posted() const { return field_->names().posted; }
+  const std::string& posted() const { return generator().names().posted; }
   // The form gives the field a row (FieldKindRules::formRow).
-  bool row() const { return field_->formRow(); }
+  bool row() const { return generator().formRow(); }
   // The field's input (formInput).
   FieldInput input() const;
 
@@ -44,7 +41,6 @@ class FormField {
   bool openKey = false;
 
  private:
-  const FieldGenerator* field_;
   EntryForm form_;
 };
 

@@ -12,7 +12,7 @@
 
 #include "writers/common/field_facts.h"
 #include "generate/page_names.h"
-#include "writers/fields/field_generator_table.h"
+#include "writers/fields/field_ref.h"
 #include "writers/record_entry/record_table.h"
 
 namespace kelo {
@@ -44,22 +44,19 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 // FieldGeneratorTable, which holds each generator at one address for the
 // table's life, moves of the table included: a field lives no longer than
 // the RecordFacts it came from.
-class RecordField {
+class RecordField : public FieldRef {
  public:
-  explicit RecordField(const FieldGenerator& field) : field_(&field) {}
+  explicit RecordField(const FieldGenerator& field) : FieldRef(field) {}
 
-  const FieldGenerator& generator() const { return *field_; }
-  const FieldFacts& facts() const { return field_->facts(); }
-  const DbName& name() const { return field_->facts().name; }
   // The name the forms post the value under (PageNames::posted).
-  const std::string& posted() const { return field_->names().posted; }
+  const std::string& posted() const { return generator().names().posted; }
   // The pages store a value for the field (FieldKindRules::entryStored);
   // a type the forms give no input is left NULL.
-  bool stored() const { return field_->entryStored(); }
+  bool stored() const { return generator().entryStored(); }
   // Stored as 0 or 1 (FieldKindRules::entryCheckBox).
-  bool checkBox() const { return field_->entryCheckBox(); }
+  bool checkBox() const { return generator().entryCheckBox(); }
   // The forms give the field a row (FieldKindRules::formRow).
-  bool row() const { return field_->formRow(); }
+  bool row() const { return generator().formRow(); }
   // The field's name in the visitor's words: its label as text, else its
   // name (refusals name the field so; the form keeps the label as typed).
   OutsideText label() const;
@@ -82,9 +79,6 @@ class RecordField {
   // A memo edited with the rich-text editor: its posted markup is stored
   // through the site's allow-list cleaner.
   bool richText = false;
-
- private:
-  const FieldGenerator* field_;
 };
 
 struct RecordFacts : RecordTable {
