@@ -187,8 +187,10 @@ class Page {
     return r.result.value;
   }
 
+  // Waits for the page to reach a state. The bound only stops a page that
+  // never will: a busy machine may take its time.
   async until(expression, what) {
-    for (let i = 0; i < 100; i++) {
+    for (let i = 0; i < 6000; i++) {
       if (await this.evaluate(expression)) return true;
       await new Promise((r) => setTimeout(r, 50));
     }

@@ -61,7 +61,8 @@ async function checks(page, url, dialogs, errors) {
   const before = await page.evaluate('location.href');
   await page.evaluate('document.forms.edit.count.value = ""');
   await page.clickOn('input[name="add"]');
-  await new Promise((r) => setTimeout(r, 500));
+  while (dialogs.length === 0 && (await page.evaluate('location.href')) === before)
+    await new Promise((r) => setTimeout(r, 50));
   check(dialogs.some((m) => m.indexOf('Field count is numeric.') >= 0), 'an empty required number gets the alert', dialogs);
   check(await page.evaluate('location.href') === before, 'the form is not sent with an empty required number');
 
@@ -95,7 +96,7 @@ async function main() {
   let stderr = '';
   child.stdio[2].setEncoding('utf8');
   child.stdio[2].on('data', (d) => { stderr = (stderr + d).slice(-4000); });
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 90000);
+  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
   try {
     const dt = new DevTools(child);
     const dialogs = [];
@@ -117,7 +118,7 @@ async function main() {
     await checks(page, url, dialogs, errors);
     if (shot) {
       await page.navigate(url);
-      await new Promise((r) => setTimeout(r, 500));
+      await page.until('document.getElementById("_notes_editor") != null', 'the rich-text editor');
       const picture = await page.send('Page.captureScreenshot', { format: 'png' });
       fs.writeFileSync(shot, Buffer.from(picture.data, 'base64'));
     }

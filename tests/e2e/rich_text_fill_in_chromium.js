@@ -136,7 +136,7 @@ async function main() {
   let stderr = '';
   child.stdio[2].setEncoding('utf8');
   child.stdio[2].on('data', (d) => { stderr = (stderr + d).slice(-4000); });
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 120000);
+  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
   try {
     const dt = new DevTools(child);
     const { targetId } = await dt.send('Target.createTarget', { url: 'about:blank' });

@@ -44,10 +44,10 @@ async function save(page, url, dialogs, shot) {
     await page.evaluate('document.forms.edit.elements[' + JSON.stringify(name) + '].value = ' + JSON.stringify(value));
   const before = await page.evaluate('location.href');
   await page.clickOn('input[name="add"]');
-  // A refused form stays; a sent one ends on another page.
-  for (let i = 0; i < 50 && (await page.evaluate('location.href')) === before; i++)
-    await new Promise((r) => setTimeout(r, 100));
-  await new Promise((r) => setTimeout(r, 300));
+  // A refused form raises its alert and stays; a sent one ends on another
+  // page. Either is waited for, however long the machine takes.
+  while (dialogs.length === 0 && (await page.evaluate('location.href')) === before)
+    await new Promise((r) => setTimeout(r, 50));
   await page.until('document.readyState == "complete"', 'the page after the save');
   if (shot) {
     const picture = await page.send('Page.captureScreenshot', { format: 'png' });
@@ -74,7 +74,7 @@ async function main() {
     '--user-data-dir=' + path.join(work, 'profile'), '--remote-debugging-pipe', '--window-size=1000,1000',
     'about:blank',
   ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 90000);
+  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
   let code = 0;
   try {
     const dt = new DevTools(child);
