@@ -97,7 +97,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   const auto unchangedTest = [&] {
     if (head.form != "edit") return;
     bool digests = false;
-    for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, f->facts());
+    for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f);
     writeJsUnchangedFunction(out, digests);
   };
   const auto fieldChecks = [&] {

@@ -2,7 +2,6 @@
 
 #include "generate/run_context.h"
 #include "writers/fields/access_dates.h"
-#include "writers/fields/field_kind_rules.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -57,9 +56,8 @@ std::string shownValueName(const std::string& posted) { return std::string(kShow
 
 std::string shownDigestName(const std::string& posted) { return std::string(kShownDigestPrefix) + posted; }
 
-bool formCarriesDigest(const RunContext& run, const FieldFacts& field) {
-  return run.dialect().php() && run.options().richText.holds(field.name) &&
-         carriesDigest(fieldKindRules(field)->entryInput(true));
+bool formCarriesDigest(const RunContext& run, const FormField& field) {
+  return run.dialect().php() && carriesDigest(field.input());
 }
 
 void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values, std::string_view into) {
@@ -146,7 +144,7 @@ void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetail
     out.print({{"posted", f.posted()}, {"name", shownValueName(f.posted())}},
               php ? R"(<?php if (isset($keloWas['«posted»'])) { ?><input type="hidden" name="«name»" value="<?=htmlspecialchars($keloWas['«posted»'], ENT_QUOTES, 'ISO-8859-1')?>"><?php } ?>)"
                   : R"(<% If keloWas.Exists("«posted»") Then %><input type="hidden" name="«name»" value="<%=Server.HTMLEncode(keloWas("«posted»"))%>"><% End If %>)");
-    if (php && carriesDigest(f.input()))
+    if (formCarriesDigest(run, f))
       out.print({{"posted", f.posted()}, {"name", shownDigestName(f.posted())}},
                 R"(<?php if (isset($keloSum['«posted»'])) { ?><input type="hidden" name="«name»" value="<?=htmlspecialchars($keloSum['«posted»'], ENT_QUOTES)?>"><?php } ?>)");
   }

@@ -90,8 +90,8 @@ void writeAspUnchangedFunction(Printer& out, bool stripIt);
 // sameValueCode), the same rule in the browser; with digests, for a form
 // that carries a rich text's keloSum_ instead.
 void writeJsUnchangedFunction(Printer& out, bool digests);
-// Whether the edit form carries the rich text of a checked field as a
-// digest: a PHP form's editor box.
-bool formCarriesDigest(const RunContext& run, const FieldFacts& field);
+// Whether the edit form carries a field's value as a digest: a PHP form's
+// rich-text editor box.
+bool formCarriesDigest(const RunContext& run, const FormField& field);
 
 }  // namespace kelo
