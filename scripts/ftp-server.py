@@ -11,6 +11,11 @@ directly and, when the bind fails, the next one is tried. Once both are bound
 their numbers ("PLAIN TLS") are written to PORTS_FILE. Anonymous log-ons are
 refused. Every command is logged to LOG, with the password masked, and each
 line tells whether the control connection was inside TLS at the time.
+
+With KELO_FTP_DROP_IN=NAME:N in the environment, the plain port drops the
+connection in the middle of the N-th upload of a file whose name ends with
+NAME: half of the first piece received is written, then the control and the
+data connection are closed, as a host going away does.
 """
 import errno
 import logging
@@ -20,7 +25,7 @@ import socket
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -43,6 +48,29 @@ class EarlyTlsDataHandler(TLS_DTPHandler):
         if self._ssl_accepting:
             return True
         return super().readable()
+
+
+class DroppingDTPHandler(DTPHandler):
+    """Drops the connection in the middle of the chosen upload."""
+    uploads = 0
+
+    def handle_read(self):
+        name, _, nth = os.environ.get("KELO_FTP_DROP_IN", "").partition(":")
+        target = getattr(self.file_obj, "name", "")
+        if self.receive and name and target.endswith(name):
+            if self.tot_bytes_received == 0:
+                DroppingDTPHandler.uploads += 1
+            if DroppingDTPHandler.uploads == int(nth or "1"):
+                chunk = self.recv(self.ac_in_buffer_size)
+                self.file_obj.write(chunk[:max(1, len(chunk) // 2)])
+                self.file_obj.flush()
+                DroppingDTPHandler.uploads += 1  # once only
+                logging.getLogger("kelo").info("dropped in %s", target)
+                self.cmd_channel.close()
+                return
+        super().handle_read()
+
+    handle_read_event = handle_read  # the loop calls this name
 
 
 FIRST_PORT, LAST_PORT = 20000, 32767
@@ -78,6 +106,8 @@ def main():
     plain = tell_tls(FTPHandler, "plain")
     plain.authorizer = authorizer
     plain.passive_ports = None
+    if os.environ.get("KELO_FTP_DROP_IN"):
+        plain.dtp_handler = DroppingDTPHandler
     plain.timeout = 120
 
     secure = tell_tls(TLS_FTPHandler, "tls")

@@ -20,6 +20,8 @@ std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view 
       args.out = argv[++i];
     } else if (takesPasswordFile && arg == "--password-file" && hasValue && !args.passwordFile) {
       args.passwordFile = argv[++i];
+    } else if (takesPasswordFile && arg == "--ca-file" && hasValue && !args.caFile) {
+      args.caFile = argv[++i];
     } else {
       return std::nullopt;
     }

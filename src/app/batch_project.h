@@ -17,10 +17,12 @@ struct BatchArgs {
   std::string project;
   std::optional<std::string> out;
   std::optional<std::string> passwordFile;
+  std::optional<std::string> caFile;  // certificates to trust besides the system's
 };
 
 // The command's own option with the project file ("--generate PROJECT"),
-// "--out DIR" and, where the command takes it, "--password-file FILE", each
+// "--out DIR" and, where the command takes them, "--password-file FILE" and
+// "--ca-file FILE", each
 // at most once; nullopt for any other word or a missing project.
 std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile);
 

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
 #include "base/app_paths.h"
 #include "run/driver.h"
-#include "generate/run_context.h"
-#include "run/upload_list.h"
+#include "run/folder_upload_list.h"
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
 #include "publish/curl_transfer.h"
@@ -46,19 +46,20 @@ class NoInputs : public InputBoxes {
   std::optional<std::string> multiLineBox(const InputBoxRequest&) override { return std::nullopt; }
 };
 
-// The files a generation run of this project leaves in the folder for the
-// upload, in upload order: the project's choices decide which of the
-// site's files belong to it, and only those present are listed. A list kept
-// in the project file may name pages written by another version or run.
-std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs, const fs::path& folder) {
-  setScriptDelimiters(model.shared, chosenScript(model));
-  RunContext run(model, dialogs, folder, installedDataDir());
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError)) run.keep(it->path().filename().string());
-  }
-  return uploadListFor(run);
+// The files of the plan in the order the run sends them: each as the
+// messages name it, and its local path.
+std::vector<std::pair<std::string, fs::path>> plannedFiles(const UploadPlan& plan) {
+  std::vector<std::pair<std::string, fs::path>> files;
+  const fs::path folder(plan.localFolder);
+  for (const auto& name : plan.uploadList) files.emplace_back(name, folder / name);
+  if (plan.htmlAreaWanted)
+    for (const auto& file : plan.htmlAreaFiles) {
+      const std::string shown = (fs::path(file.folder) / file.name).string();
+      files.emplace_back(shown, folder / shown);
+    }
+  if (plan.accessProject && !plan.databaseFile.empty())
+    files.emplace_back(plan.databaseFile, fs::path(plan.databaseFolder) / plan.databaseFile);
+  return files;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialog
 int runBatchPublish(int argc, char** argv) {
   const auto args = parseBatchArgs(argc, argv, "--publish", true);
   if (!args) {
-    std::cerr << "usage: kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]\n";
+    std::cerr << "usage: kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE] [--ca-file FILE]\n";
     return 2;
   }
   ProjectModel model;
@@ -84,17 +85,25 @@ int runBatchPublish(int argc, char** argv) {
   if (!fs::is_directory(folder)) return batchFailure("no output folder " + folder.string() + "; generate the project first");
   model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
 
-  const UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
+  UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
+  plan.pictureInstructions = false;
 
   CurlTransfer transfer;
+  if (args->caFile) {
+    std::error_code ec;
+    if (!fs::is_regular_file(*args->caFile, ec)) return batchFailure("no certificate file " + *args->caFile);
+    transfer.setCaFile(fs::absolute(*args->caFile).string());
+  }
   NoInputs inputs;
   const fs::path logFile = userDataDir() / "ftp.log";
   FtpSession session(transfer, SessionServices{dialogs, inputs, logFile},
                      [&model] { return ftpSessionSettings(model, "30"); });
+  std::set<std::string> sent;  // local paths
   session.setOnCompleted([&](const FtpCommand& command) {
     // The files of the site, where they went; the marker file is the
     // program's own.
     if (command.verb != FtpVerb::Put || command.first == logFile.string()) return;
+    sent.insert(fs::path(command.first).lexically_normal().string());
     std::cout << session.dirNow() << command.second << '\n' << std::flush;
   });
   // The command line's own event loop: each state the transfer posts is
@@ -109,7 +118,21 @@ int runBatchPublish(int argc, char** argv) {
     if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
     transfer.waitForEvents(std::chrono::seconds(1));
   }
-  if (!complete.value_or(false)) return batchFailure("the upload did not complete");
+  if (!plan.pictureField.empty())
+    std::cerr << "kelogen: the pictures are not sent; send them into " << session.startDir() << plan.picturesFolder
+              << (plan.thumbnailField.empty() ? std::string()
+                                              : " (the thumbnails into " + session.startDir() + plan.thumbnailsFolder + ")")
+              << " with the wizard's FTP page or any FTP client\n";
+  if (!complete.value_or(false)) {
+    // Whatever stopped the run, each file the server did not get whole is
+    // named: a rerun sends them.
+    if (sent.empty()) return batchFailure("the upload did not complete; no file was sent");
+    std::string missing;
+    for (const auto& [shown, local] : plannedFiles(plan))
+      if (!sent.count(local.lexically_normal().string())) missing += "\n  " + shown;
+    if (!missing.empty()) std::cerr << "kelogen: not sent or not completed:" << missing << '\n';
+    return batchFailure("the upload did not complete");
+  }
   return 0;
 }
 

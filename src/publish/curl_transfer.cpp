@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "publish/ftp_paths.h"
 #include "publish/listing.h"
 
 namespace kelo {
@@ -31,54 +33,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// "ftp://host:21/x", "host:21", "host" all give "host:21" / "host".
-std::string hostPart(std::string url) {
-  if (const auto scheme = url.find("://"); scheme != std::string::npos) url.erase(0, scheme + 3);
-  if (const auto slash = url.find('/'); slash != std::string::npos) url.erase(slash);
-  if (const auto at = url.rfind('@'); at != std::string::npos) url.erase(0, at + 1);
-  return url;
-}
-
-// A path made absolute against the current folder, "." and ".." folded.
-std::string resolvePath(const std::string& cwd, const std::string& name) {
-  std::string joined = !name.empty() && name[0] == '/' ? name : cwd + "/" + name;
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= joined.size()) {
-    auto end = joined.find('/', start);
-    if (end == std::string::npos) end = joined.size();
-    const std::string piece = joined.substr(start, end - start);
-    if (piece == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!piece.empty() && piece != ".") {
-      parts.push_back(piece);
-    }
-    start = end + 1;
-  }
-  std::string out;
-  for (const auto& piece : parts) out += "/" + piece;
-  return out.empty() ? "/" : out;
-}
-
-// The quoted folder of a "257 "/x" is the current directory." reply.
-std::optional<std::string> pwdReply(const std::string& line) {
-  if (line.rfind("257", 0) != 0) return std::nullopt;
-  const auto open = line.find('"');
-  if (open == std::string::npos) return std::nullopt;
-  std::string folder;
-  for (auto i = open + 1; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      if (i + 1 < line.size() && line[i + 1] == '"') {  // "" stands for one quote
-        folder += '"';
-        ++i;
-        continue;
-      }
-      return folder;
-    }
-    folder += line[i];
-  }
-  return std::nullopt;
-}
+const char* const kTrustAdvice =
+    "To trust the server's certificate, name its PEM file in the CURL_CA_BUNDLE or SSL_CERT_FILE variable "
+    "(or with kelogen --publish --ca-file FILE), or add it to the system's certificates.";
 
 bool droppedConnection(CURLcode code) {
   switch (code) {
@@ -126,18 +83,26 @@ bool certificateFailure(CURLcode code) {
 // data connection that is being opened, and would sleep up to a second
 // before it looks again.
 struct CurlTransfer::Handle {
+  struct ShareDeleter {
+    void operator()(CURLSH* share) const { curl_share_cleanup(share); }
+  };
   struct Deleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
   };
   struct MultiDeleter {
     void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
   };
+  // The TLS sessions, kept apart from the handle's options so that every
+  // request's data connection resumes the control connection's session:
+  // servers that require it (vsftpd's require_ssl_reuse) refuse any other.
+  // Declared first, so it goes last.
+  std::unique_ptr<CURLSH, ShareDeleter> share{newShare()};
   std::unique_ptr<CURL, Deleter> curl{curl_easy_init()};
   std::unique_ptr<CURLM, MultiDeleter> multi{curl_multi_init()};
   std::vector<std::string> replies;
   std::string body;
   char error[CURL_ERROR_SIZE] = {};
-  File upload;
+  std::FILE* upload = nullptr;  // the caller's, open while a PUT runs
   File download;
   const std::atomic<bool>* cancel = nullptr;
   // The reply with which the server refused a quoted command.
@@ -146,6 +111,11 @@ struct CurlTransfer::Handle {
   std::vector<curl_socket_t> connecting;
 
   Handle() = default;
+  static CURLSH* newShare() {
+    CURLSH* created = curl_share_init();
+    if (created) curl_share_setopt(created, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    return created;
+  }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   ~Handle() {
@@ -168,7 +138,7 @@ struct CurlTransfer::Handle {
     return size * count;
   }
   static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self) {
-    return std::fread(data, size, count, static_cast<Handle*>(self)->upload.get());
+    return std::fread(data, size, count, static_cast<Handle*>(self)->upload);
   }
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
@@ -199,9 +169,15 @@ struct CurlTransfer::Handle {
     curl_easy_setopt(c, CURLOPT_PASSWORD, job.password.c_str());
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // A TLS 1.3 session is not one a data connection can resume on the FTP
+    // servers that check it: FTP stays at TLS 1.2.
+    curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                     static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    if (share) curl_easy_setopt(c, CURLOPT_SHARE, share.get());
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!job.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFile.c_str());
+    if (!job.caFolder.empty()) curl_easy_setopt(c, CURLOPT_CAPATH, job.caFolder.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     if (job.timeout > 0) {
       curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeout));
@@ -265,32 +241,16 @@ struct CurlTransfer::Handle {
   }
 };
 
-namespace {
-
-// A path as the URL of a request spells it: "%2F" first so that curl sends
-// it whole and absolute, each piece escaped.
-std::string urlPath(CURL* curl, const std::string& absolute, bool folder) {
-  std::string out = "%2F";
-  std::size_t start = 1;
-  bool first = true;
-  while (start < absolute.size()) {
-    auto end = absolute.find('/', start);
-    if (end == std::string::npos) end = absolute.size();
-    const std::string piece = absolute.substr(start, end - start);
-    char* escaped = curl_easy_escape(curl, piece.c_str(), static_cast<int>(piece.size()));
-    out += (first ? "" : "/") + std::string(escaped ? escaped : "");
-    curl_free(escaped);
-    first = false;
-    start = end + 1;
-  }
-  if (folder) out += "/";
-  return out;
-}
-
-}  // namespace
-
 CurlTransfer::CurlTransfer() {
   ensureCurl();
+  // The variables curl's and OpenSSL's own tools read, so a certificate is
+  // trusted here the way it is there.
+  for (const char* name : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"})
+    if (const char* value = std::getenv(name); value && *value) {
+      caFile_ = value;
+      break;
+    }
+  if (const char* value = std::getenv("SSL_CERT_DIR"); value && *value) caFolder_ = value;
   worker_ = std::thread([this] { run(); });
 }
 
@@ -319,7 +279,7 @@ void CurlTransfer::execute(const FtpCommand& command) {
   {
     std::lock_guard lock(jobMutex_);
     cancelRequested_ = false;
-    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_};
+    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_, caFolder_};
   }
   jobReady_.notify_all();
 }
@@ -361,7 +321,8 @@ void CurlTransfer::fail(int curlCode, const std::string& what) {
     return;
   }
   if (certificateFailure(code)) {
-    finishError(kCodeCertificate, transferCodeText(kCodeCertificate) + " (" + curlText + ")");
+    finishError(kCodeCertificate,
+                transferCodeText(kCodeCertificate) + " (" + curlText + ") " + kTrustAdvice);
     return;
   }
   if (!loggedOn_) {
@@ -412,6 +373,7 @@ bool CurlTransfer::logOn(const Job& job) {
   }
   loggedOn_ = true;
   useMlsd_ = true;
+  renames_ = true;
   post(kStateConnected);
   return true;
 }
@@ -541,10 +503,57 @@ void CurlTransfer::quoteCommand(const Job& job) {
   succeeded(digits);
 }
 
-void CurlTransfer::put(const Job& job) {
-  const FtpCommand& command = job.command;
+int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target,
+                        bool rename) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
+  std::rewind(file);
+  const std::string side = sideName(target);
+  h.prepare(job, urlPath(c, rename ? side : target, false), cancelRequested_);
+  h.upload = file;
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
+  curl_easy_setopt(c, CURLOPT_READDATA, &h);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  // After a whole transfer only; "*": a refused rename is read from the
+  // replies, with the connection kept.
+  Slist after;
+  std::vector<std::string> lines;
+  if (job.command.ownerOnly) lines.push_back("*SITE CHMOD 600 " + (rename ? side : target));
+  if (rename) lines.insert(lines.end(), {"*RNFR " + side, "*RNTO " + target});
+  for (const auto& line : lines) after.reset(curl_slist_append(after.release(), line.c_str()));
+  curl_easy_setopt(c, CURLOPT_POSTQUOTE, after.get());
+  post(kStateRequestSent);
+  const CURLcode code = h.perform();
+  curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+  h.upload = nullptr;
+  if (code != CURLE_OK) {
+    // The server may hold an empty or partial side file: taken away while
+    // the connection holds, and the reason of the failure kept. The page
+    // itself was never touched.
+    const bool connectionHolds = !droppedConnection(code) && code != CURLE_ABORTED_BY_CALLBACK &&
+                                 code != CURLE_OPERATION_TIMEDOUT && !certificateFailure(code);
+    if (rename && connectionHolds) {
+      const auto replies = h.replies;
+      const std::string error = h.error;
+      quote(job, {"DELE " + side});
+      h.replies = replies;
+      h.refusal.clear();
+      std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
+    }
+    return code;
+  }
+  if (!rename) return CURLE_OK;
+  if (lastReplyCode(h.replies) / 100 == 2) return CURLE_OK;
+  // The server does not rename: the side file goes and the file is sent
+  // straight to its name, from now on.
+  renames_ = false;
+  quote(job, {"DELE " + side});
+  return store(job, file, size, target, false);
+}
+
+void CurlTransfer::put(const Job& job) {
+  const FtpCommand& command = job.command;
   File file(std::fopen(command.first.c_str(), "rb"));
   std::error_code ec;
   const auto size = std::filesystem::file_size(command.first, ec);
@@ -552,15 +561,8 @@ void CurlTransfer::put(const Job& job) {
     finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
     return;
   }
-  h.prepare(job, urlPath(c, resolvePath(cwd_, command.second), false), cancelRequested_);
-  h.upload = std::move(file);
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
-  curl_easy_setopt(c, CURLOPT_READDATA, &h);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-  post(kStateRequestSent);
-  const CURLcode code = h.perform();
-  h.upload.reset();
+  const CURLcode code =
+      static_cast<CURLcode>(store(job, file.get(), size, resolvePath(cwd_, command.second), renames_));
   if (code != CURLE_OK) return fail(code, command.text());
   succeeded();
 }

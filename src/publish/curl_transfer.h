@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,7 +22,8 @@ namespace kelo {
 // by absolute path, so a connection that curl has to open again after a
 // Cancel goes on in the same folder. TLS is used whenever the server offers
 // it (AUTH TLS), with the certificate verified; a server that offers none
-// gets plain FTP.
+// gets plain FTP. A file is sent under a side name and renamed into place,
+// so a page on the server is replaced whole or not at all.
 class CurlTransfer final : public InternetTransfer {
  public:
   CurlTransfer();
@@ -28,7 +31,9 @@ class CurlTransfer final : public InternetTransfer {
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
-  // Further certificates to trust (a PEM file), besides the system's.
+  // Further certificates to trust (a PEM file), besides the system's. By
+  // default the file CURL_CA_BUNDLE or SSL_CERT_FILE names, as curl and
+  // OpenSSL take them; SSL_CERT_DIR names a folder of them.
   void setCaFile(std::string path) { caFile_ = std::move(path); }
 
   // Ends the transfer's thread (a running command is abandoned); the
@@ -47,6 +52,7 @@ class CurlTransfer final : public InternetTransfer {
     std::string password;
     int timeout = 30;
     std::string caFile;
+    std::string caFolder;
   };
   struct Handle;
 
@@ -62,12 +68,16 @@ class CurlTransfer final : public InternetTransfer {
   void changeFolder(const Job& job);
   void quoteCommand(const Job& job);
   void put(const Job& job);
+  // Sends the file to `target`, renamed there from a side name when
+  // `rename`; the curl code.
+  int store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target, bool rename);
   void get(const Job& job);
   // Sends the lines as quoted commands on a request that moves no data.
   int quote(const Job& job, const std::vector<std::string>& lines);
   void succeeded(std::string reply = {});
 
   std::string caFile_;
+  std::string caFolder_;
   std::thread worker_;
   std::mutex jobMutex_;
   std::condition_variable jobReady_;
@@ -82,6 +92,8 @@ class CurlTransfer final : public InternetTransfer {
   std::unique_ptr<Handle> handle_;
   bool loggedOn_ = false;
   bool useMlsd_ = true;
+  // False once the server refused to rename a sent file into place.
+  bool renames_ = true;
   std::string cwd_;
 };
 

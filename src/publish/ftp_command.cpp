@@ -61,8 +61,10 @@ FtpCommand renameCommand(std::string from, std::string to) {
   return make(FtpVerb::Rename, std::move(from), std::move(to));
 }
 FtpCommand sizeCommand(std::string entry) { return make(FtpVerb::Size, std::move(entry)); }
-FtpCommand putCommand(std::string localPath, std::string remoteName) {
-  return make(FtpVerb::Put, std::move(localPath), std::move(remoteName));
+FtpCommand putCommand(std::string localPath, std::string remoteName, bool ownerOnly) {
+  FtpCommand command = make(FtpVerb::Put, std::move(localPath), std::move(remoteName));
+  command.ownerOnly = ownerOnly;
+  return command;
 }
 FtpCommand getCommand(std::string remoteName, std::string localPath) {
   return make(FtpVerb::Get, std::move(remoteName), std::move(localPath));

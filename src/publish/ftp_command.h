@@ -18,6 +18,9 @@ struct FtpCommand {
   FtpVerb verb = FtpVerb::Dir;
   std::string first;
   std::string second;
+  // PUT: the file is for its owner only (SITE CHMOD 600 where the server
+  // allows it), set before it takes its name.
+  bool ownerOnly = false;
 
   // The command as the user would type it: DIR, CD "x", PUT "a" "b", ...
   std::string text() const;
@@ -32,7 +35,7 @@ FtpCommand rmDirCommand(std::string entry);
 FtpCommand deleteCommand(std::string entry);
 FtpCommand renameCommand(std::string from, std::string to);
 FtpCommand sizeCommand(std::string entry);
-FtpCommand putCommand(std::string localPath, std::string remoteName);
+FtpCommand putCommand(std::string localPath, std::string remoteName, bool ownerOnly = false);
 FtpCommand getCommand(std::string remoteName, std::string localPath);
 FtpCommand closeCommand();
 

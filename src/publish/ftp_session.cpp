@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -60,6 +61,7 @@ std::string failedName(const FtpCommand& command) {
 void FtpSession::beginOperation() {
   if (busy_++ == 0) {
     failures_.clear();
+    folderLost_ = false;
     // An upload or a remote operation is timed as a log-on is; the page
     // shows it with the operation's next change.
     if (!display_.counting) {
@@ -184,7 +186,18 @@ bool FtpSession::admit(const QueuedCommand& next) {
   // Once the connection is lost the rest of an operation is not sent (a new
   // connection would need a new log-on), and after a log-off nothing goes
   // out but a log-on.
-  if (connectionLost_ && busy_ > 0) return false;
+  // Every file so held back is named: the box after the operation lists
+  // what the server does not have.
+  const bool put = next.command.verb == FtpVerb::Put;
+  if (connectionLost_ && busy_ > 0) {
+    if (counting_ && put) failures_.count(failedName(next.command), "Not sent: the connection was lost.");
+    return false;
+  }
+  // Nor is a file sent anywhere but into the project's folder.
+  if (folderLost_ && busy_ > 0 && put) {
+    if (counting_) failures_.count(failedName(next.command), "Not sent: the project folder could not be entered.");
+    return false;
+  }
   if (connection_.barred() && next.command.verb != FtpVerb::Close) {
     if (counting_ && next.command.verb != FtpVerb::Dir)
       failures_.count(failedName(next.command), "Not connected; log on first.");
@@ -359,19 +372,25 @@ bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
 }
 
 // The server accepted the log-on: the session's controls open and the
-// saved folders are entered before the listing shows.
+// saved folders are entered before the listing shows. `done` is told true
+// only when the session stands in the project's folder: nothing is made or
+// sent anywhere else.
 void FtpSession::loggedOn(const SessionSettings& s, const SessionDone& done) {
   loginFolder_ = transfer_.loginFolder();
   stopFtpAnimation();
   setStatus("Successfully Logged In");
   setSessionControls(true);
-  if (!s.serverFolder.empty()) goToServerFolder();
-  if (!s.subFolder.empty()) enterSubFolder();
-  action([this, done] {
+  auto reached = std::make_shared<bool>(true);
+  if (!s.serverFolder.empty()) goToServerFolder(reached);
+  if (!s.subFolder.empty())
+    action([this, reached] {
+      if (*reached) enterSubFolder(reached);
+    });
+  action([this, done, reached] {
     display_.dirNowVisible = true;
     display_.remoteListEnabled = true;
     changed();
-    if (done) done(true);
+    if (done) done(*reached);
   });
 }
 
@@ -384,7 +403,7 @@ void FtpSession::logOnFailed() {
   setSessionControls(false);
 }
 
-void FtpSession::goToServerFolder() {
+void FtpSession::goToServerFolder(const std::shared_ptr<bool>& reached) {
   const auto s = settings_();
   const int climbs = countChar(s.serverFolder);
   for (int i = 0; i < climbs; ++i)
@@ -394,23 +413,38 @@ void FtpSession::goToServerFolder() {
     });
   // The folder's own message tells of a refused CD; it is not counted.
   quietCommand(cdCommand(s.serverFolder.substr(std::min(s.serverFolder.size(), std::size_t(3 * climbs)))),
-               [this, s](bool) {
+               [this, s, reached](bool entered) {
                  requestListing();
                  setStatus("Changed to root directory");
-                 if (remoteFolderError_)
+                 // An empty CD (a server folder of climbs only) stays put.
+                 if (!entered && transfer_.responseCode() != kCodeEmptyArgument) *reached = false;
+                 if (remoteFolderError_ || !*reached)
                    message("No server folder " + s.serverFolder + " exists", MessageStyle::Critical, "No Directory",
                            false, ShadowLevel::Light);
                });
 }
 
-void FtpSession::enterSubFolder() {
+// Each folder of the sub folder's path is made when missing, parents first.
+void FtpSession::enterSubFolder(const std::shared_ptr<bool>& reached) {
   const auto s = settings_();
-  command(mkDirCommand(s.subFolder));
-  command(cdCommand(s.subFolder));
-  putFtpLog();
-  action([this] {
-    requestListing();
-    setStatus("Changed to sub folder");
+  std::string path;
+  for (const auto& piece : strSplit(s.subFolder, '/')) {
+    if (piece.empty()) continue;
+    path += (path.empty() ? "" : "/") + piece;
+    command(mkDirCommand(path));
+  }
+  quietCommand(cdCommand(s.subFolder), [this, s, reached](bool entered) {
+    if (!entered) {
+      *reached = false;
+      message("The sub folder " + s.subFolder + " could not be made or entered on the server",
+              MessageStyle::Critical, "No Directory", false, ShadowLevel::Light);
+      return;
+    }
+    putFtpLog();
+    action([this] {
+      requestListing();
+      setStatus("Changed to sub folder");
+    });
   });
 }
 
@@ -499,6 +533,8 @@ void FtpSession::commandFailed() {
     services_.dialogs.msgBox(box);
   }
   if (code == kCodeRefused) remoteFolderError_ = true;
+  if (counting_ && code == kCodeConnectionAborted && queue_.current().command.verb == FtpVerb::Put)
+    failures_.count(failedName(queue_.current().command), "Not completed: the connection was lost.");
   if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {
     // A folder that exists already is expected; everything else the server
     // refuses (or that was never sent) is what failed.
@@ -522,26 +558,6 @@ void FtpSession::commandCompleted() {
     for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
     changed();
   }
-}
-
-bool FtpSession::finish(const std::string& success, const std::string& failure) {
-  if (stopped()) {
-    // Ended on purpose: what was not sent is no failure to report.
-    failures_.clear();
-    return false;
-  }
-  if (connectionLost_) {
-    // Said already by the state handler; the page shows "Not Connected".
-    failures_.connectionLost();
-    return false;
-  }
-  if (failures_.empty()) {
-    if (!success.empty()) setStatus(success);
-    return true;
-  }
-  setStatus(failure);
-  message(failures_.report(), MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
-  return false;
 }
 
 void FtpSession::resetProgress() {

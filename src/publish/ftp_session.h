@@ -210,8 +210,9 @@ class FtpSession : private JobSession {
   void requestListing() override;
   void putFtpLog();
   void writeLogFile();
-  void goToServerFolder();
-  void enterSubFolder();
+  // Each tells `reached` false when its folder could not be entered.
+  void goToServerFolder(const std::shared_ptr<bool>& reached);
+  void enterSubFolder(const std::shared_ptr<bool>& reached);
   std::optional<int> logOnTimeout(const SessionSettings& s);
   bool prepareLogOn(const SessionSettings& s, int timeout);
   void loggedOn(const SessionSettings& s, const SessionDone& done);
@@ -270,6 +271,7 @@ class FtpSession : private JobSession {
   bool connectionLost_ = false;  // during the running operation
   bool statusHeld_ = false;      // an operation's own status stays until the next command
   bool lastDropped_ = false;     // the last command ended with the connection lost
+  bool folderLost_ = false;      // the running operation could not go back to the project folder
   FailureTally failures_;
 };
 

@@ -3,7 +3,34 @@
 // for, made here so that the session's state has one owner.
 #include "publish/ftp_session.h"
 
+#include <memory>
+
 namespace kelo {
+
+bool FtpSession::finish(const std::string& success, const std::string& failure) {
+  if (stopped()) {
+    // Ended on purpose: what was not sent is no failure to report.
+    failures_.clear();
+    return false;
+  }
+  if (connectionLost_) {
+    // The loss is said already by the state handler (the page shows "Not
+    // Connected"); the files it kept from the server are named.
+    if (failures_.empty()) {
+      failures_.connectionLost();
+    } else {
+      message(failures_.report(), MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
+    }
+    return false;
+  }
+  if (failures_.empty()) {
+    if (!success.empty()) setStatus(success);
+    return true;
+  }
+  setStatus(failure);
+  message(failures_.report(), MessageStyle::Exclamation, "FTP Info", true, ShadowLevel::Light);
+  return false;
+}
 
 bool FtpSession::endJob(const std::string& success, const std::string& failure) {
   const bool ok = finish(success, failure);
@@ -30,9 +57,17 @@ void FtpSession::returnToProjectFolder() {
       resetStack();
       remoteFolderError_ = false;
       const auto s = settings_();
-      if (!s.serverFolder.empty()) goToServerFolder();
-      if (!s.subFolder.empty()) enterSubFolder();
-      action([this] { setRemoteListEnabled(true); });
+      auto reached = std::make_shared<bool>(true);
+      if (!s.serverFolder.empty()) goToServerFolder(reached);
+      if (!s.subFolder.empty())
+        action([this, reached] {
+          if (*reached) enterSubFolder(reached);
+        });
+      action([this, reached] {
+        // The files still queued are not sent elsewhere (see admit).
+        if (!*reached) folderLost_ = true;
+        setRemoteListEnabled(true);
+      });
     });
   });
 }

@@ -27,6 +27,12 @@ std::string htmlAreaStatus(const UploadFile& file) {
 
 const char* const kNotPlain = "Not a plain file name; it was not sent.";
 
+// The site's connection includes hold the database password: readable by
+// their owner (the web server's user on most hosts) only.
+bool holdsConnection(const std::string& name) {
+  return name.ends_with("_connect.php") || name.ends_with("_connect.asp");
+}
+
 }  // namespace
 
 void UploadJobs::moveToRoot() { s_.returnToProjectFolder(); }
@@ -102,7 +108,7 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
           s_.action([this, name] { s_.countFailure(name, kNotPlain); });
           continue;
         }
-        s_.command(putCommand(joinPath(p->localFolder, "", name), name), [this](bool) {
+        s_.command(putCommand(joinPath(p->localFolder, "", name), name, holdsConnection(name)), [this](bool) {
           s_.setStatus("Uploading files complete");
           s_.stepProgress();
         });
@@ -241,11 +247,12 @@ void UploadJobs::prepareImageUpload(const UploadPlan& plan, Done done) {
     if (done) done(false);
     return;
   }
-  s_.message("Kelo will change to the image directory '" + folder +
-                 "'. You will need to navigate to your image files locally and multi-select the images you wish to "
-                 "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-             MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
-  if (!plan.thumbnailField.empty())
+  if (plan.pictureInstructions)
+    s_.message("Kelo will change to the image directory '" + folder +
+                   "'. You will need to navigate to your image files locally and multi-select the images you wish to "
+                   "upload. Once you have selected these files then simply click on the right arrow to upload them.",
+               MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
+  if (plan.pictureInstructions && !plan.thumbnailField.empty())
     s_.message(
            "You have also selected to use thumbnails in your project.  Once you have finished uploading your "
            "images then simply click on the small button with 3 colorful boxes to begin.",

@@ -25,6 +25,9 @@ struct UploadPlan {
   std::string picturesFolder;
   std::string thumbnailField;
   std::string thumbnailsFolder;
+  // The page's boxes that tell how to pick the pictures on the page; a run
+  // without a window says its own once.
+  bool pictureInstructions = true;
 };
 
 // The upload jobs of an FTP session: back to the remote project folder, a

@@ -27,6 +27,7 @@
 #include "ui/pages/mysql_view.h"
 #include "ui/pages/relations_view.h"
 #include "ui/pages/generate_view.h"
+#include "run/folder_upload_list.h"
 #include "run/generation_job.h"
 #include "pages/wizard/page_jobs.h"
 #include "run/writer_table.h"
@@ -88,7 +89,10 @@ Wizard::Wizard(WizardOptions options)
       dropDown_(model_, services_, exit_, options_.openDatabase),
       relations_(model_, services_, exit_, pickers_, options_.openDatabase) {
   ftp_ = std::make_unique<FtpPageLogic>(model_, services_, exit_, ftpTransfer_,
-                                        FtpPageOptions{options_.ftpLogFile, htmlAreaManifest()});
+                                        FtpPageOptions{options_.ftpLogFile, htmlAreaManifest(),
+                                                       [this](const std::string& folder) {
+                                                         return uploadListInFolder(model_, dialogs_, folder);
+                                                       }});
   hostTest_ = std::make_unique<HostTest>(model_, dialogs_, dialogs_, options_.urls ? *options_.urls : browser_,
                                          hostTestTransfer_,
                                          HostTestOptions{options_.ftpLogFile, options_.hostTestFolder});

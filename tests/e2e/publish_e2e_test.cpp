@@ -3,122 +3,37 @@
 // sent to the loopback FTP server, whose folder then holds the site byte for
 // byte. A wrong password and a stopped server end the command with the
 // page's message and a non-zero status.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include "e2e_support.h"
-#include "model/project_model.h"
-#include "model/projectfile/error_log.h"
-#include "model/projectfile/project_reader.h"
-#include "model/projectfile/project_writer.h"
-#include "schema/test_services.h"
-#include "support/ftp_server.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
+#include "publish_example.h"
 
 namespace kelo::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-using schema::test::shellQuoted;
+using namespace publishing;
 
-std::pair<int, std::string> run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, out};
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-class PublishExample : public ::testing::Test {
+class PublishExample : public PublishProject {
  protected:
   void SetUp() override {
     KELO_REQUIRE_E2E();
     ftp = testing::ftpServerEnv();
     KELO_REQUIRE_FTP(ftp);
-    db = *schema::test::serviceEnv();
-    database = "kelo_publish_" + std::to_string(::getpid());
-    ASSERT_EQ(schema::test::mysqlQuery(db, "", "DROP DATABASE IF EXISTS `" + database +
-                                                   "`; CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4"),
-              "");
-    ASSERT_EQ(schema::test::mysqlQuery(db, database, bytes(fs::path(KELO_SOURCE_MEDIA) / "examples/dogs/dogs.sql")),
-              "");
+    makeProject();
     subFolder = "dogs-" + std::to_string(::getpid());
-    testing::writeFile(dir / "db-password", db.at("KELO_TEST_MYSQL_PASSWORD") + "\n");
-    testing::writeFile(dir / "ftp-password", ftp->password + "\n");
-    testing::writeFile(dir / "wrong-password", "not the password\n");
-
-    // The example project, pointed at the test database, then given the
-    // FTP server's address the way a user types it on the FTP page.
-    const auto [written, out] =
-        run(kelogen() + " --write-example dogsMySQL " + shellQuoted((dir / "project").string()) + " --host " +
-            shellQuoted(db.at("KELO_TEST_MYSQL_HOST")) + " --port " + shellQuoted(db.at("KELO_TEST_MYSQL_PORT")) +
-            " --database " + shellQuoted(database) + " --user " + shellQuoted(db.at("KELO_TEST_MYSQL_USER")) +
-            " --password-file " + shellQuoted((dir / "db-password").string()));
-    ASSERT_EQ(written, 0) << out;
-    project = lines(out).at(0);
-    ProjectModel model;
-    testing::ScriptedDialogs quiet;
-    loadProject(model, project, quiet, ErrorLog(dir / "Error.log"));
-    ASSERT_TRUE(model.shared.loadOk);
-    model.frmFTP.ftpServer.setText(ftp->address());
-    model.frmFTP.ftpServerFolder.setText("");
-    model.frmFTP.ftpSubFolder.setText(subFolder);
-    model.frmFTP.ftpUserName.setText(ftp->user);
-    model.frmFTP.ftpPassword.setText("");
-    model.frmSave.saveDir.setPath(fs::path(project).parent_path().string());
-    ASSERT_TRUE(saveProject(model, quiet));
+    pointAt(ftp->address(), ftp->user, ftp->password, "", subFolder);
   }
   void TearDown() override {
-    if (!database.empty()) schema::test::mysqlQuery(db, "", "DROP DATABASE IF EXISTS `" + database + "`");
+    PublishProject::TearDown();
     if (ftp && !subFolder.empty()) fs::remove_all(fs::path(ftp->root) / subFolder);
   }
 
-  std::string kelogen() const {
-    return "XDG_DATA_HOME=" + shellQuoted((dir / "data").string()) + " " + shellQuoted(KELO_KELOGEN);
-  }
-  std::pair<int, std::string> publish(const std::string& passwordFile) {
-    return run(kelogen() + " --publish " + shellQuoted(project) + " --out " + shellQuoted((dir / "site").string()) +
-               " --password-file " + shellQuoted((dir / passwordFile).string()) + " 2>" +
-               shellQuoted((dir / "publish.err").string()));
-  }
-
-  testing::TempDir dir;
   std::optional<testing::FtpServerEnv> ftp;
-  schema::test::ServiceEnv db;
-  std::string database;
   std::string subFolder;
-  std::string project;
 };
 
 TEST_F(PublishExample, TheGeneratedSiteLandsOnTheServerByteForByte) {
-  const auto [generated, written] =
-      run(kelogen() + " --generate " + shellQuoted(project) + " --out " + shellQuoted((dir / "site").string()) +
-          " 2>" + shellQuoted((dir / "generate.err").string()));
-  ASSERT_EQ(generated, 0) << bytes(dir / "generate.err");
+  const std::string written = generate();
 
   const auto [status, out] = publish("ftp-password");
   ASSERT_EQ(status, 0) << bytes(dir / "publish.err");
@@ -186,6 +101,100 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   const std::string stoppedErr = bytes(dir / "publish.err");
   EXPECT_NE(stoppedErr.find("12029"), std::string::npos) << stoppedErr;
   EXPECT_NE(stoppedErr.find("Logon attempt failed."), std::string::npos) << stoppedErr;
+}
+
+// A Server Folder that is not there, and a Sub Folder that cannot be made:
+// the run stops before anything is sent, naming the folder.
+TEST_F(PublishExample, AFolderThatCannotBeReachedStopsTheRunBeforeAnythingIsSent) {
+  generate();
+  const fs::path root(ftp->root);
+  testing::writeFile(root / (subFolder + "-file"), "a file, not a folder\n");
+  struct Case {
+    std::string serverFolder, sub, named;
+  };
+  for (const Case& c : {Case{"nosuch-" + subFolder, subFolder, "No server folder nosuch-" + subFolder + " exists"},
+                        Case{"", subFolder + "-file/site",
+                             "The sub folder " + subFolder + "-file/site could not be made or entered"}}) {
+    SCOPED_TRACE(c.serverFolder + " " + c.sub);
+    pointAt(ftp->address(), ftp->user, ftp->password, c.serverFolder, c.sub);
+    const auto before = bytes(ftp->log);
+    const auto [status, out] = publish("ftp-password");
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(publishErrors().find(c.named), std::string::npos) << publishErrors();
+    const std::string commands = bytes(ftp->log).substr(before.size());
+    EXPECT_EQ(commands.find("STOR"), std::string::npos) << commands;
+    EXPECT_FALSE(fs::exists(root / subFolder));
+  }
+  fs::remove(root / (subFolder + "-file"));
+
+  // A Sub Folder whose parents are missing is made, parents first, and the
+  // site lands there, as printed.
+  pointAt(ftp->address(), ftp->user, ftp->password, "", subFolder + "/new1/new2");
+  const auto [status, out] = publish("ftp-password");
+  ASSERT_EQ(status, 0) << publishErrors();
+  ASSERT_FALSE(out.empty());
+  for (const auto& line : lines(out)) {
+    ASSERT_EQ(line.rfind("/" + subFolder + "/new1/new2/", 0), 0u) << line;
+    EXPECT_TRUE(fs::is_regular_file(root / line.substr(1))) << line;
+  }
+}
+
+// The connection drops in the middle of a page the server already holds:
+// the server keeps that page whole, every file not sent or not completed is
+// named, and a rerun completes the site.
+TEST_F(PublishExample, AConnectionDroppedMidFileLeavesNoPageHalfWritten) {
+  const std::string written = generate();
+  testing::TempDir rundir;
+  const std::string prefix = "KELO_TEST_RUNDIR=" + shellQuoted(rundir.path().string()) + " " + KELO_SCRIPTS_DIR;
+  // The second upload of kelo_compat.php is cut off half-way.
+  ASSERT_EQ(std::system(("KELO_FTP_DROP_IN=kelo_compat.php:2 " + prefix + "/ftp-start >/dev/null").c_str()), 0);
+  struct Stop {
+    std::string command;
+    ~Stop() { std::system(command.c_str()); }
+  } stop{prefix + "/ftp-stop >/dev/null"};
+  const auto own = testing::ftpServerEnv(rundir.path().string());
+  ASSERT_TRUE(own);
+  pointAt(own->address(), own->user, own->password, "", subFolder);
+  const fs::path remote = fs::path(own->root) / subFolder;
+  const fs::path site = dir / "site";
+  ASSERT_TRUE(fs::exists(site / "kelo_compat.php"));
+
+  auto [first, sentFirst] = publish("ftp-password");
+  ASSERT_EQ(first, 0) << publishErrors();
+  const std::string whole = bytes(remote / "kelo_compat.php");
+  EXPECT_EQ(whole, bytes(site / "kelo_compat.php"));
+  // A bigger page this time, so that the cut falls inside it.
+  {
+    std::ofstream grow(site / "kelo_compat.php", std::ios::app | std::ios::binary);
+    grow << "<?php /*" << std::string(300000, 'x') << "*/ ?>\n";
+  }
+
+  const auto [dropped, sentSecond] = publish("ftp-password");
+  EXPECT_NE(dropped, 0);
+  EXPECT_EQ(bytes(remote / "kelo_compat.php"), whole);
+  const std::string err = publishErrors();
+  std::set<std::string> printed;
+  for (const auto& line : lines(sentSecond)) printed.insert(line.substr(subFolder.size() + 2));
+  EXPECT_FALSE(printed.count("kelo_compat.php"));
+  std::size_t unsent = 0;
+  for (const auto& path : lines(written)) {
+    const std::string relative = fs::relative(path, site).string();
+    if (relative.ends_with("_readme.txt") || printed.count(relative)) continue;
+    ++unsent;
+    EXPECT_NE(err.find("\n  " + relative + "\n"), std::string::npos) << relative << "\n" << err;
+  }
+  EXPECT_GT(unsent, 1u);
+
+  const auto [rerun, sentThird] = publish("ftp-password");
+  ASSERT_EQ(rerun, 0) << publishErrors();
+  for (const auto& path : lines(written)) {
+    const fs::path relative = fs::relative(path, site);
+    if (relative.string().ends_with("_readme.txt")) continue;
+    EXPECT_TRUE(bytes(remote / relative) == bytes(path)) << relative;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(remote))
+    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -361,8 +361,13 @@ TEST_F(FtpServerTest, AStoppedServerResetsThePageWithinTheTimeout) {
   settle(session->transfer());
   settle(session->transfer());
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
-  ASSERT_FALSE(dialogs.prompts.empty());
-  EXPECT_EQ(dialogs.prompts.back().rfind("12030 ", 0), 0u) << dialogs.prompts.back();
+  // The loss is said, then the file it kept from the server named.
+  ASSERT_GE(dialogs.prompts.size(), 2u);
+  const std::string lost = dialogs.prompts[dialogs.prompts.size() - 2];
+  EXPECT_EQ(lost.rfind("12030 ", 0), 0u) << lost;
+  EXPECT_EQ(dialogs.prompts.back(),
+            "These could not be completed on the server:\r\na.txt\r\n\r\nThe server said: Not completed: the "
+            "connection was lost.");
   EXPECT_FALSE(session->loggedOn());
   EXPECT_EQ(session->display().status, "Not Connected");
   EXPECT_FALSE(session->display().sessionControls);

@@ -178,13 +178,35 @@ TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
   }
 }
 
-TEST_F(SessionTest, AMissingServerFolderIsReportedAndTheSubFolderStillMade) {
+// The log-on says whether the session stands in the project's folder: a
+// folder it cannot reach is named, and nothing is made or sent elsewhere.
+TEST_F(SessionTest, AMissingServerFolderIsReportedAndNothingIsMadeElsewhere) {
   settings.serverFolder = "public";
   settings.subFolder = "shop";
-  EXPECT_TRUE(logOn());
+  EXPECT_FALSE(logOn());
   EXPECT_EQ(dialogs.prompts(), (Names{"No server folder public exists"}));
   EXPECT_EQ(dialogs.shown[0].title, "No Directory");
-  EXPECT_TRUE(transfer.folders.count("/home/kelo/shop"));
+  EXPECT_FALSE(transfer.folders.count("/home/kelo/shop"));
+  for (const auto& command : sent()) EXPECT_EQ(command.rfind("PUT", 0), std::string::npos) << command;
+}
+
+TEST_F(SessionTest, ASubFolderIsMadeParentsFirstOrTheLogOnSaysItCannot) {
+  settings.serverFolder = "www";
+  settings.subFolder = "new1/new2";
+  EXPECT_TRUE(logOn());
+  EXPECT_TRUE(transfer.folders.count("/home/kelo/www/new1/new2"));
+  EXPECT_TRUE(transfer.files.count("/home/kelo/www/new1/new2/ftp.log"));
+  EXPECT_TRUE(dialogs.prompts().empty());
+  session.logOff();
+  settle(transfer);
+  sent();
+
+  // A file stands where a folder of the path would be made.
+  transfer.addFile("/home/kelo/www/blocked", "x");
+  settings.subFolder = "blocked/shop";
+  EXPECT_FALSE(logOn());
+  EXPECT_EQ(dialogs.prompts(), (Names{"The sub folder blocked/shop could not be made or entered on the server"}));
+  for (const auto& command : sent()) EXPECT_EQ(command.rfind("PUT", 0), std::string::npos) << command;
 }
 
 TEST_F(SessionTest, FoldersAreEnteredAndLeftWithTheStackInStep) {

@@ -83,7 +83,10 @@ void FakeTransfer::execute(const FtpCommand& command) {
       cwd = resolve("..");
       break;
     case FtpVerb::MkDir:
-      if (command.first.empty() || folders.count(path) || files.count(path)) return refused();
+      // As servers do, a folder is made only inside one that exists.
+      if (command.first.empty() || folders.count(path) || files.count(path) ||
+          !folders.count(path.substr(0, std::max<std::size_t>(1, path.rfind('/')))))
+        return refused();
       folders.insert(path);
       break;
     case FtpVerb::RmDir:

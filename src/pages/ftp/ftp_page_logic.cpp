@@ -153,9 +153,25 @@ void FtpPageLogic::send(const std::vector<std::string>& selectedFiles) {
 
 void FtpPageLogic::receive(int index) { session_.receive(index, local_.folder()); }
 
-void FtpPageLogic::upload(SessionDone done) { session_.uploadSite(plan(), std::move(done)); }
+void FtpPageLogic::upload(SessionDone done) {
+  const UploadPlan p = plan();
+  // A folder without the site would be "uploaded" with nothing of it sent.
+  if (options_.siteFiles && p.uploadList.empty()) {
+    services_.dialogs.msgBox(messageBox("The folder " + p.localFolder +
+                                            " holds none of this project's pages: generate the site first.",
+                                        MessageStyle::Exclamation, "FTP Upload", ShadowLevel::Darker));
+    if (done) done(false);
+    return;
+  }
+  session_.uploadSite(p, std::move(done));
+}
 
-UploadPlan FtpPageLogic::plan() const { return ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest); }
+// The whole site the folder holds, whether or not this session generated it.
+UploadPlan FtpPageLogic::plan() const {
+  UploadPlan p = ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest);
+  if (options_.siteFiles) p.uploadList = options_.siteFiles(p.localFolder);
+  return p;
+}
 
 void FtpPageLogic::leave(PageId to, bool clearErrors) {
   // A job between two of its commands: leaving would close the session

@@ -25,6 +25,9 @@ struct FtpPageOptions {
   std::filesystem::path logFile;
   // The rich-text editor's files in upload order, each with its folder.
   std::vector<UploadFile> htmlAreaManifest;
+  // The site's files that a run of the project leaves in a folder, in upload
+  // order (as kelogen --publish sends them); none: the project's own list.
+  std::function<std::vector<std::string>(const std::string& folder)> siteFiles;
 };
 
 // The FTP page without its window: the server boxes and the session they
