@@ -369,6 +369,50 @@ TEST_F(FtpPageTest, UploadButtonsRunTheirJobOnlyWhenItApplies) {
   EXPECT_EQ(transfer.files["/home/kelo/www/dogs/thumbs/p.php"], "<?php ?>\r\n");
 }
 
+// Upload sends the whole site the output folder holds for the project (as
+// kelogen --publish does), whether or not this session generated it, then
+// whatever else the project's own list names; a folder without the site is
+// refused, naming it, with nothing sent.
+TEST_F(FtpPageTest, UploadSendsTheSiteTheFolderHoldsOrRefuses) {
+  std::vector<std::string> site;
+  std::string askedFor;
+  FakeTransfer own;
+  own.addFolder("/home/kelo/www");
+  FtpPageOptions options{dir / "state/ftp.log", {}};
+  options.siteFiles = [&](const std::string& folder) {
+    askedFor = folder;
+    return site;
+  };
+  FtpPageLogic page(model, fakes.services, exit, own, options);
+  page.activate();
+  for (const char* name : {"dogs_menu.php", "kelo_compat.php", "login.php", "extra.php"})
+    testing::writeFile(dir / "out" / name, std::string("<?php // ") + name + " ?>\r\n");
+  model.frmFTP.ftpUploadList.setItems({"dogs_menu.php", "extra.php"});
+
+  site = {"dogs_menu.php", "kelo_compat.php", "login.php"};
+  bool sentAll = false;
+  fakes.dialogs.answer(MessageButton::Yes);  // "upload your Web pages?"
+  page.upload([&](bool ok) { sentAll = ok; });
+  settle(own);
+  EXPECT_TRUE(sentAll) << (prompts().empty() ? "" : prompts().back());
+  EXPECT_EQ(askedFor, (dir / "out").string());
+  for (const char* name : {"dogs_menu.php", "kelo_compat.php", "login.php", "extra.php"})
+    EXPECT_EQ(own.files["/home/kelo/www/dogs/" + std::string(name)], std::string("<?php // ") + name + " ?>\r\n")
+        << name;
+
+  site.clear();
+  model.frmFTP.ftpUploadList.setItems({});
+  own.commands.clear();
+  fakes.dialogs.shown.clear();
+  bool refused = true;
+  page.upload([&](bool ok) { refused = !ok; });
+  settle(own);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(prompts(), (Names{"The folder " + (dir / "out").string() +
+                              " holds none of this project's pages: generate the site first."}));
+  EXPECT_TRUE(own.commands.empty());
+}
+
 TEST_F(FtpPageTest, AReceivedFileShowsInTheLocalList) {
   logic.activate();
   transfer.addFolder("/home/kelo/www/dogs");

@@ -1,5 +1,7 @@
 #include "pages/ftp/ftp_page_logic.h"
 
+#include <algorithm>
+
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
 #include "pages/wizard/help_texts.h"
@@ -166,10 +168,15 @@ void FtpPageLogic::upload(SessionDone done) {
   session_.uploadSite(p, std::move(done));
 }
 
-// The whole site the folder holds, whether or not this session generated it.
+// The whole site the folder holds, whether or not this session generated
+// it, then what else the project's own list names.
 UploadPlan FtpPageLogic::plan() const {
   UploadPlan p = ftpUploadPlan(m_, local_.folder(), options_.htmlAreaManifest);
-  if (options_.siteFiles) p.uploadList = options_.siteFiles(p.localFolder);
+  if (!options_.siteFiles) return p;
+  std::vector<std::string> files = options_.siteFiles(p.localFolder);
+  for (const auto& name : p.uploadList)
+    if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+  p.uploadList = std::move(files);
   return p;
 }
 

@@ -27,7 +27,7 @@ struct FtpPageOptions {
   std::vector<UploadFile> htmlAreaManifest;
   // The site's files that a run of the project leaves in a folder, in upload
   // order (as kelogen --publish sends them); none: the project's own list.
-  std::function<std::vector<std::string>(const std::string& folder)> siteFiles;
+  std::function<std::vector<std::string>(const std::string& folder)> siteFiles = nullptr;
 };
 
 // The FTP page without its window: the server boxes and the session they
