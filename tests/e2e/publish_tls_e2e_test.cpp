@@ -75,7 +75,9 @@ TEST_F(PublishOverTls, EveryFileArrivesWhenDataConnectionsMustReuseTheSession) {
   ASSERT_EQ(status, 0) << publishErrors();
   expectSiteOnServer(written, out);
   const std::string log = serverLog();
-  EXPECT_EQ(log.find("522"), std::string::npos) << log;
+  // No data connection was refused for want of the session.
+  const auto refused = log.find("\"522");
+  EXPECT_EQ(refused, std::string::npos) << log.substr(refused < 3000 ? 0 : refused - 3000, 3400);
   // The connection include, which holds the database password, is its
   // owner's only.
   EXPECT_EQ(fs::status(remote() / "dogs_connect.php").permissions() & fs::perms::all,
