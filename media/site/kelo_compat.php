@@ -545,10 +545,11 @@ if (!function_exists('mysql_pconnect')) {
     // array(errno, error, affected rows, insert id), or null.
     $GLOBALS['kelo_mysql_write'] = null;
 
-    // A write the database still took with a warning (a table it cannot
-    // refuse on, or a mode the strict flag does not cover) is undone and
-    // read as refused by that warning's number, which the pages name the
-    // field by; a note (trailing blanks dropped, say) is no refusal.
+    // A write the database still took with a warning that it stored a
+    // value other than the one given (cut, clipped, replaced by "?", a zero
+    // date or a default) is undone and read as refused by that warning's
+    // number, which the pages name the field by. Other warnings (an unsafe
+    // statement for the binary log, say) and notes refuse nothing.
     function kelo_mysql_write($link, $query)
     {
         mysqli_begin_transaction($link);
@@ -556,7 +557,8 @@ if (!function_exists('mysql_pconnect')) {
         $state = array(mysqli_errno($link), mysqli_error($link), mysqli_affected_rows($link), mysqli_insert_id($link));
         if ($result && mysqli_warning_count($link) > 0 && ($warnings = mysqli_query($link, 'SHOW WARNINGS'))) {
             while ($warning = mysqli_fetch_row($warnings)) {
-                if (strcasecmp($warning[0], 'Note') != 0) {
+                if (strcasecmp($warning[0], 'Note') != 0
+                    && in_array((int)$warning[1], array(1048, 1261, 1262, 1263, 1264, 1265, 1292, 1364, 1366, 1406))) {
                     $state = array((int)$warning[1], (string)$warning[2], -1, 0);
                     $result = false;
                     break;
