@@ -17,6 +17,39 @@ if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
     }
 }
 
+// The address a page redirects to is sent percent-encoded: a page named
+// after a table whose name goes beyond ASCII, or a value carried along, is
+// UTF-8, which a Location header may not hold raw. Bytes outside printable
+// ASCII are encoded; what is encoded already stays as it is.
+if (!function_exists('keloLocationEncoded')) {
+    function keloLocationEncoded($address)
+    {
+        return preg_replace_callback('/[^\x21-\x7E]/', 'keloLocationByte', (string)$address);
+    }
+
+    function keloLocationByte($found)
+    {
+        return rawurlencode($found[0]);
+    }
+
+    function keloLocationHeader()
+    {
+        foreach (headers_list() as $line) {
+            if (strncasecmp($line, 'Location:', 9) == 0) {
+                $address = ltrim(substr($line, 9));
+                $encoded = keloLocationEncoded($address);
+                if ($encoded !== $address) {
+                    header('Location: ' . $encoded, true);
+                }
+            }
+        }
+    }
+
+    if (function_exists('header_register_callback')) {
+        header_register_callback('keloLocationHeader');
+    }
+}
+
 // Every page names the session cookie of its application (on the line that
 // includes this file), before its session starts: applications on one login
 // table share a session, and no other application's log-in, log-out, tokens
@@ -476,6 +509,7 @@ if (!function_exists('mysql_pconnect')) {
         $link = @mysqli_connect(($persistent ? 'p:' : '') . $host, (string)$user, (string)$password, '', $port, $socket);
         if ($link) {
             mysqli_set_charset($link, 'utf8mb4');
+            kelo_mysql_strict($link);
             $GLOBALS['kelo_mysql_link'] = $link;
         }
         return $link;
@@ -497,10 +531,59 @@ if (!function_exists('mysql_pconnect')) {
         return $link ? mysqli_select_db($link, $database) : false;
     }
 
+    // The session refuses a value its column cannot hold, whatever the
+    // server's own mode: without STRICT_ALL_TABLES the server stores "?" for
+    // a character the column lacks, clips a number to its range or stores a
+    // zero date, and only warns. The server's other flags are kept.
+    function kelo_mysql_strict($link)
+    {
+        @mysqli_query($link, "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', "
+            . "CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))");
+    }
+
+    // What the last write left to read after its own COMMIT or ROLLBACK:
+    // array(errno, error, affected rows, insert id), or null.
+    $GLOBALS['kelo_mysql_write'] = null;
+
+    // A write the database still took with a warning that it stored a
+    // value other than the one given (cut, clipped, replaced by "?", a zero
+    // date or a default) is undone and read as refused by that warning's
+    // number, which the pages name the field by. Other warnings (an unsafe
+    // statement for the binary log, say) and notes refuse nothing.
+    function kelo_mysql_write($link, $query)
+    {
+        mysqli_begin_transaction($link);
+        $result = mysqli_query($link, $query);
+        $state = array(mysqli_errno($link), mysqli_error($link), mysqli_affected_rows($link), mysqli_insert_id($link));
+        if ($result && mysqli_warning_count($link) > 0 && ($warnings = mysqli_query($link, 'SHOW WARNINGS'))) {
+            while ($warning = mysqli_fetch_row($warnings)) {
+                if (strcasecmp($warning[0], 'Note') != 0
+                    && in_array((int)$warning[1], array(1048, 1261, 1262, 1263, 1264, 1265, 1292, 1364, 1366, 1406))) {
+                    $state = array((int)$warning[1], (string)$warning[2], -1, 0);
+                    $result = false;
+                    break;
+                }
+            }
+            mysqli_free_result($warnings);
+        }
+        if ($result) {
+            mysqli_commit($link);
+        } else {
+            mysqli_rollback($link);
+        }
+        $GLOBALS['kelo_mysql_write'] = $state;
+        return $result;
+    }
+
     function mysql_query($query, $link = null)
     {
         $link = kelo_mysql_link($link);
-        return $link ? mysqli_query($link, $query) : false;
+        $GLOBALS['kelo_mysql_write'] = null;
+        if (!$link) {
+            return false;
+        }
+        return preg_match('/\A\s*(INSERT|UPDATE|REPLACE)\b/i', (string)$query) ? kelo_mysql_write($link, $query)
+                                                                               : mysqli_query($link, $query);
     }
 
     function mysql_fetch_assoc($result)
@@ -562,24 +645,36 @@ if (!function_exists('mysql_pconnect')) {
     function mysql_insert_id($link = null)
     {
         $link = kelo_mysql_link($link);
+        if ($link && $GLOBALS['kelo_mysql_write'] !== null) {
+            return $GLOBALS['kelo_mysql_write'][3];
+        }
         return $link ? mysqli_insert_id($link) : false;
     }
 
     function mysql_affected_rows($link = null)
     {
         $link = kelo_mysql_link($link);
+        if ($link && $GLOBALS['kelo_mysql_write'] !== null) {
+            return $GLOBALS['kelo_mysql_write'][2];
+        }
         return $link ? mysqli_affected_rows($link) : -1;
     }
 
     function mysql_error($link = null)
     {
         $link = kelo_mysql_link($link);
+        if ($link && $GLOBALS['kelo_mysql_write'] !== null) {
+            return $GLOBALS['kelo_mysql_write'][1];
+        }
         return $link ? mysqli_error($link) : (string)mysqli_connect_error();
     }
 
     function mysql_errno($link = null)
     {
         $link = kelo_mysql_link($link);
+        if ($link && $GLOBALS['kelo_mysql_write'] !== null) {
+            return $GLOBALS['kelo_mysql_write'][0];
+        }
         return $link ? mysqli_errno($link) : (int)mysqli_connect_errno();
     }
 

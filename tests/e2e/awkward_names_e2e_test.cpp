@@ -689,8 +689,15 @@ TEST(AwkwardNamesE2eTest, EveryTableNameMakesWorkingPagesOrIsRefusedWithItsReaso
     EXPECT_TRUE(contains(rows.body, ">Rex<")) << rows.body;
     EXPECT_TRUE(contains(rows.body, ">Fido<")) << rows.body;
 
+    // Sent to log in from a record page, the keeper is sent back to it by
+    // a percent-encoded address: a header holds no raw UTF-8.
     HttpClient keeper;
-    ASSERT_EQ(logInWithForm(keeper, site->url("login.php"), "keeper", "pw4").status, 302);
+    EXPECT_EQ(keeper.get(url(base + "_edit_detail.php?key=1&itemNumber=0")).status, 302);
+    const Response back = logInWithForm(keeper, site->url("login.php"), "keeper", "pw4");
+    ASSERT_EQ(back.status, 302);
+    EXPECT_TRUE(contains(back.location, encodedPath(base + "_edit_detail.php"))) << back.location;
+    EXPECT_TRUE(std::ranges::all_of(back.location, [](unsigned char b) { return b > 0x20 && b < 0x7F; }))
+        << back.location;
     const std::string table = quotedColumn(c.table);
     Form named = search;
     set(named, "name", "Fi");

@@ -127,12 +127,12 @@ TEST(ColumnKindsE2eTest, DatesAndTimesKeepTheirTimeThroughEverySave) {
   expectCleanServerLog(*s.site);
 }
 
-// A point (its stored form holds NUL bytes) and a BLOB with bytes that are
-// no text.
+// A point (its stored form holds NUL bytes), a BLOB with bytes that are no
+// text and a VARBINARY holding a latin1 "é".
 constexpr const char* kPlacesSql = R"(
 CREATE TABLE places (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(20) NOT NULL,
-  location GEOMETRY NOT NULL, picture BLOB NULL);
-INSERT INTO places VALUES (1, 'Home', ST_GeomFromText('POINT(1 2)'), 0x4B454C4F00FF3C623E00);
+  location GEOMETRY NOT NULL, picture BLOB NULL, code VARBINARY(8) NULL);
+INSERT INTO places VALUES (1, 'Home', ST_GeomFromText('POINT(1 2)'), 0x4B454C4F00FF3C623E00, 0x43E9);
 )";
 
 TEST(ColumnKindsE2eTest, BytesAreNeverShownNorWrittenAndAnAddNeedingThemIsRefused) {
@@ -143,7 +143,9 @@ TEST(ColumnKindsE2eTest, BytesAreNeverShownNorWrittenAndAnAddNeedingThemIsRefuse
   const auto site = generateSite(options);
   ASSERT_TRUE(site);
   const std::string base = site->pageBaseName();
-  const auto stored = [&] { return site->query("SELECT id, name, HEX(location), HEX(picture) FROM places ORDER BY id"); };
+  const auto stored = [&] {
+    return site->query("SELECT id, name, HEX(location), HEX(picture), HEX(code) FROM places ORDER BY id");
+  };
   const std::string before = stored();
 
   HttpClient visitor;
@@ -157,13 +159,26 @@ TEST(ColumnKindsE2eTest, BytesAreNeverShownNorWrittenAndAnAddNeedingThemIsRefuse
     EXPECT_FALSE(contains(r.body, "KELO")) << r.body;
     EXPECT_FALSE(contains(r.body, "name=\"location\"")) << r.body;
     EXPECT_FALSE(contains(r.body, "name=\"picture\"")) << r.body;
+    EXPECT_FALSE(contains(r.body, "name=\"code\"")) << r.body;
     if (page.starts_with("_search") || page.starts_with("_detail")) {
       EXPECT_TRUE(contains(r.body, "(GEOMETRY, 25 bytes)")) << r.body;
       EXPECT_TRUE(contains(r.body, "(BLOB, 10 bytes)")) << r.body;
     }
   }
 
-  // Another field changed: stored, and both byte values stay as they were.
+  // No search reads bytes: the search form gives them no box (a box the
+  // results page would ignore), and the run says so.
+  const auto searchForm = visitor.get(site->url(base + "_search_form.php"));
+  expectNoFault(searchForm);
+  EXPECT_TRUE(contains(searchForm.body, "name=\"name\"")) << searchForm.body;
+  for (const std::string bytes : {"location", "picture", "code"}) {
+    EXPECT_FALSE(contains(searchForm.body, "name=\"" + bytes + "\"")) << searchForm.body;
+    EXPECT_TRUE(contains(site->runMessages(), "The search field \"" + bytes + "\" holds bytes, which no search reads; "
+                                              "the search form gives it no box."))
+        << site->runMessages();
+  }
+
+  // Another field changed: stored, and the byte values stay as they were.
   const auto edit = visitor.get(site->url(base + "_edit_detail.php?key=1&itemNumber=0"));
   std::string action;
   Form form = postedFields(edit.body, "edit", action);

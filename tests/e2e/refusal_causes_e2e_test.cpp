@@ -24,6 +24,7 @@ INSERT INTO hulls VALUES (1), (2);
 CREATE TABLE vessels (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(40) NOT NULL,
   hull_id INT NULL, rating ENUM('G','PG','R') NULL, features SET('Trailers','Commentaries') NULL,
   tonnage DECIMAL(10,2) NULL, yard INT NULL, slip INT NULL, callsign VARCHAR(10) NULL, photo VARCHAR(40) NULL, log TEXT NULL,
+  grade ENUM('é', 'ü') NULL,
   UNIQUE KEY berth (yard, slip), UNIQUE KEY sign (callsign),
   CONSTRAINT vessel_hull FOREIGN KEY (hull_id) REFERENCES hulls (id)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 INSERT INTO vessels (name, hull_id, rating, features, tonnage, yard, slip, callsign, photo) VALUES
@@ -164,6 +165,14 @@ TEST_F(RefusalCausesE2eTest, EachRefusalNamesItsCauseAndItsFields) {
   EXPECT_TRUE(contains(visitor.get(url("_add_form.php")).body, "Gross<br>Tonnage"));
   EXPECT_EQ(edit(visitor, "Sirius", {{"features", ""}, {"rating", "R"}}).status, 302);
   EXPECT_EQ(site_->query("SELECT rating, features IS NULL FROM vessels WHERE name = 'Sirius'"), "R\t1\n");
+  // A member typed in another case beyond ASCII, which the column's
+  // collation holds equal: stored as the member is spelled.
+  EXPECT_EQ(edit(visitor, "Sirius", {{"grade", "É"}}).status, 302);
+  EXPECT_EQ(site_->query("SELECT HEX(grade) FROM vessels WHERE name = 'Sirius'"), "C3A9\n");
+  EXPECT_EQ(edit(visitor, "Sirius", {{"grade", "Ü"}, {"rating", "r"}}).status, 302);
+  EXPECT_EQ(site_->query("SELECT HEX(grade), rating FROM vessels WHERE name = 'Sirius'"), "C3BC\tR\n");
+  EXPECT_TRUE(contains(edit(visitor, "Sirius", {{"grade", "Ö"}}).body, "grade: not one of the values its field takes: é, ü."));
+  EXPECT_EQ(site_->query("SELECT HEX(grade) FROM vessels WHERE name = 'Sirius'"), "C3BC\n");
   expectCleanServerLog(*site_);
 }
 
@@ -172,7 +181,7 @@ TEST_F(RefusalCausesE2eTest, EachRefusalNamesItsCauseAndItsFields) {
 TEST_F(RefusalCausesE2eTest, AViewTheDatabaseCannotChangeIsNamedAsSuch) {
   ASSERT_EQ(site_->query("RENAME TABLE vessels TO vessels_stored;"
                          "CREATE VIEW vessels AS SELECT id, name, hull_id, rating, features, tonnage, yard, slip, callsign,"
-                         " photo, log FROM vessels_stored GROUP BY id"),
+                         " photo, log, grade FROM vessels_stored GROUP BY id"),
             "");
   const std::string before = site_->query("SELECT * FROM vessels_stored ORDER BY id");
   const char* const reason =

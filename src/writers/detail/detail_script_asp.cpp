@@ -1,6 +1,7 @@
 // The ASP server script of the detail page. Its changed lines are listed in
 // tests/writers/detail/expected/CHANGES.md.
 
+#include <algorithm>
 #include <set>
 
 #include "generate/clean_include.h"
@@ -155,6 +156,10 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
                 for (const auto& local : facts.relationLocals) declarations.dim(facts.names.expression(local));
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
+                if (run.options().mysqlServer && std::ranges::any_of(facts.lookups, [](const DetailLookup& l) {
+                      return l.entry().displayField != l.entry().valueField;
+                    }))
+                  declarations.dim("keloLookupText");
                 for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
               }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},

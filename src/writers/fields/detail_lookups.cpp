@@ -1,7 +1,10 @@
 // The detail page's look-up of a linked row's text, and the edit form's of
 // the record's value, for a value stored as text (a number's are the
 // numeric kind's): asked for only when the value is not empty, quoted for
-// the statement.
+// the statement. A look-up whose display column is its value column shows
+// the stored value itself; another compares the value column's characters
+// exactly, so that under a case- or accent-blind collation a row spelled
+// otherwise ("Ä" for a stored "ä") never lends its text.
 
 #include "writers/fields/field_kind_writer.h"
 
@@ -9,6 +12,7 @@ namespace kelo {
 
 void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
                                            const Printer::Callback& found) const {
+  if (*lookup.columns.display == *lookup.columns.linkedKey) return;
   const auto inputs = out.withVars({{"value", *lookup.value},
                                     {"display", *lookup.columns.display},
                                     {"linked", *lookup.columns.linked},
@@ -18,6 +22,7 @@ void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const AspDe
 
 void FieldKindWriter::writePhpDetailLookup(Printer& out, const LinkedColumns& lookup,
                                            const Printer::Callback& found) const {
+  if (*lookup.display == *lookup.linkedKey) return;
   const auto inputs =
       out.withVars({{"display", *lookup.display}, {"linked", *lookup.linked}, {"linkedKey", *lookup.linkedKey}});
   writePhpKindDetailLookup(out, found);
@@ -35,7 +40,8 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, bool mysql, const P
   if (mysql) {
     out.print({{"found", found}}, R"(
       If «value» & "" <> "" And «value» & "" <> " " Then
-           keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'", connect
+           keloLookupText = "'" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'"
+           keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1", connect
            «found»
       End If
     )");
@@ -53,7 +59,8 @@ void FieldKindWriter::writePhpKindDetailLookup(Printer& out, const Printer::Call
   out.print({{"found", found}}, R"(
     if ($keloLookupKey !== "" && $keloLookupKey !== " ")
     {
-         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+         $keloLookupText = "'" . mysql_real_escape_string($keloLookupKey, $Link) . "'";
+         $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupText . " AND CONVERT(«linkedKey:sqlid,phpq» USING utf8mb4) COLLATE utf8mb4_bin = " . $keloLookupText . " LIMIT 1", $Link);
          «found»
     }
   )");

@@ -28,6 +28,8 @@ LeftOut leftOutOf(const FieldFacts& field, const Dialect& dialect) {
 
 std::vector<FieldFacts> searchFieldFacts(const RunOptions& options, const Dialect& dialect) {
   auto fields = fieldFactsOf(options, FieldList::Search);
+  // Bytes are never searched: a box for them would be a dead one.
+  std::erase_if(fields, [](const FieldFacts& field) { return field.isBinary(); });
   for (auto& field : fields) {
     if (FieldKindRules::searchesYesNo(field, dialect.script())) {
       field.lookups.clear();
@@ -50,6 +52,10 @@ std::vector<RunMessage> searchControlNotices(const RunOptions& options, const Di
     const LeftOut left = leftOutOf(field, dialect);
     // A message of the run, not page text: the name stands as it is.
     const RunMessage name = RunMessage("The search field \"") + field.name + "\"";
+    if (field.isBinary()) {
+      notices.push_back(name + " holds bytes, which no search reads; the search form gives it no box.");
+      continue;
+    }
     if (left.lookups) {
       notices.push_back(name + " is searched as Any, Yes or No; its drop-down list is left out of the search form.");
       continue;

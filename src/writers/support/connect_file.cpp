@@ -85,6 +85,8 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
   switch (form) {
     case ConnectionLine::MySql:
       out.line(R"(connect.Open "server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»")");
+      out.line("' Refuse a value its column cannot hold, whatever the server's own mode");
+      out.line(R"x(connect.Execute "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))")x");
       break;
     case ConnectionLine::SqlServerDsnLess:
       out.line(R"(connect.Open "Driver={SQL Server};Server=«sqlServer»;Database=«database»;UID=«user»;PWD=«password»")");

@@ -31,6 +31,7 @@ Dim website
 Dim notes
 Dim owner_id
 Dim keloLookup
+Dim keloLookupText
 Dim keloShown0
 Dim keloShown1
 
@@ -217,7 +218,8 @@ Set keloLookup = Server.CreateObject("ADODB.Recordset")
 keloDigits.Pattern = "^-?\d+(\.\d+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
-     keloLookup.Open "SELECT registered_name FROM registry WHERE `call name` = '" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'", connect
+     keloLookupText = "'" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'"
+     keloLookup.Open "SELECT registered_name FROM registry WHERE `call name` = " & keloLookupText & " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1", connect
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown0 = keloLookup(0)

@@ -168,7 +168,8 @@ $keloShown[0] = $name;
 $keloLookupKey = (string)$Row['name'];
 if ($keloLookupKey !== "" && $keloLookupKey !== " ")
 {
-     $keloLookup = mysql_query("SELECT registered_name FROM registry WHERE `call name` = '" . mysql_real_escape_string($keloLookupKey, $Link) . "' LIMIT 1", $Link);
+     $keloLookupText = "'" . mysql_real_escape_string($keloLookupKey, $Link) . "'";
+     $keloLookup = mysql_query("SELECT registered_name FROM registry WHERE `call name` = " . $keloLookupText . " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " . $keloLookupText . " LIMIT 1", $Link);
      $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
      if ($keloLookupRow && $keloLookupRow[0] !== null)
           $keloShown[0] = $keloLookupRow[0];

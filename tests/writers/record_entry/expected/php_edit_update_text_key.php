@@ -36,14 +36,14 @@ $keloTexts = array();
 // does not fit is refused, its field and the reason named, before any
 // SQL runs.
 $keloColumns = array();
-$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE, COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
 while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
      $keloColumns[$keloFact[0]] = $keloFact;
 // Why a value does not fit its column, in the visitor's words; "" when it
 // fits. typed: a rich text as the visitor typed it, before cleaning.
 function keloUnfit($columns, $name, $value, $number, $typed = null)
 {
-     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '');
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null);
      $type = strtolower($column[1]);
      $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
      if ($number)
@@ -110,6 +110,23 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
                     if (!in_array($lower(rtrim($one, ' ')), $members, true))
                          $fits = false;
+          }
+          // A member typed otherwise than listed ("É" for "é") fits where
+          // the column's collation holds the two equal, as the database
+          // compares them; it stores the member's own spelling.
+          if (!$fits && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
+          {
+               $fits = true;
+               $in = array();
+               foreach ($listed as $member)
+                    $in[] = "'" . mysql_real_escape_string($member) . "'";
+               foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
+               {
+                    $asked = mysql_query("SELECT CONVERT('" . mysql_real_escape_string($one) . "' USING " . $column[5] . ") COLLATE " . $column[8] . " IN (" . implode(', ', $in) . ")");
+                    $answer = $asked ? mysql_fetch_row($asked) : false;
+                    if (!$answer || (string)$answer[0] !== '1')
+                         $fits = false;
+               }
           }
           if (!$fits)
                return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'

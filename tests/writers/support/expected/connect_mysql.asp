@@ -1,6 +1,8 @@
 <%
 Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
 connect.Open "server=dbhost;driver=MySQL;db=shop;uid=web;pwd={a$b""c;d}"
+' Refuse a value its column cannot hold, whatever the server's own mode
+connect.Execute "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))"
 Dim keloSiteKey, keloLoginTries, keloLoginWindow
 keloSiteKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"   ' the key of the log-in fingerprints: the site's own secret
 keloLoginTries = 5   ' failed log-ins a user name may have (an address four times as many)
